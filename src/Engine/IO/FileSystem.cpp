@@ -1,0 +1,28 @@
+#include "Engine/IO/FileSystem.h"
+
+#include "Engine/IO/NativeFileSystem.h"
+
+#include <utility>
+
+namespace Quill::Engine {
+
+namespace {
+
+// Not a Global: the disk outlives an application, and what is written during shutdown must take the same seam.
+IFileSystem* overridingFileSystem = nullptr;
+
+} // namespace
+
+IFileSystem& FileSystem() {
+    static NativeFileSystem native;
+    return overridingFileSystem != nullptr ? *overridingFileSystem : native;
+}
+
+FileSystemOverride::FileSystemOverride(IFileSystem& replacement)
+    : _previous(std::exchange(overridingFileSystem, &replacement)) {}
+
+FileSystemOverride::~FileSystemOverride() {
+    overridingFileSystem = _previous;
+}
+
+} // namespace Quill::Engine

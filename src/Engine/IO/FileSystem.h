@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Engine/Core/Errors.h"
+#include "Engine/IO/Bytes.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// The user lacks the permission for a file operation.
+QUILL_ERROR(AccessDeniedError, IOError);
+
+/// How a file is opened, and whom it is shared with meanwhile. An opener that is not welcome gets an IOError.
+enum class FileMode {
+    Read,          ///< An existing file, shared with other readers.
+    ReadWrite,     ///< An existing file, shared with nobody.
+    Create,        ///< A new or emptied file, readable too, shared with nobody.
+    CreatePrivate, ///< As Create, and no other user of the machine may read it.
+};
+
+enum class IfExists { Replace, Fail };
+
+struct FileStatus {
+    bool isFolder = false;
+    std::chrono::system_clock::time_point created;
+};
+
+struct FolderEntry {
+    std::string name;
+    bool isFolder = false;
+};
+
+/// An open file, unbuffered. Destroying it without Close releases it and reports nothing.
+class IFile {
+public:
+    virtual ~IFile() = default;
+
+    /// Fills the buffer, short only at the end of the file, and returns the count.
+    virtual std::size_t Read(std::int64_t offset, ByteSpan buffer) = 0;
+    virtual void Write(std::int64_t offset, ByteView bytes) = 0;
+    virtual std::int64_t Length() = 0;
+    /// Returns once everything written would survive a power cut.
+    virtual void Sync() = 0;
+    virtual void Close() = 0;
+};
+
+/// The one seam through which the game touches the disk. Every failure is an IOError.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    /// Empty when nothing can be seen at the path.
+    virtual std::optional<FileStatus> Status(const std::string& path) = 0;
+    virtual std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) = 0;
+    /// Atomic: whoever looks sees the old file or the new one.
+    virtual void Rename(const std::string& from, const std::string& to, IfExists ifExists) = 0;
+    virtual void Remove(const std::string& path) = 0;
+    /// The parent must exist; the folder itself may.
+    virtual void CreateFolder(const std::string& path) = 0;
+    virtual std::vector<FolderEntry> ReadFolder(const std::string& path) = 0;
+    /// Returns once the folder's list of names would survive a power cut.
+    virtual void SyncFolder(const std::string& path) = 0;
+};
+
+/// The file system in use: the machine's own, unless a FileSystemOverride is alive.
+IFileSystem& FileSystem();
+
+/// Puts another file system in place for as long as it lives.
+class FileSystemOverride final {
+public:
+    explicit FileSystemOverride(IFileSystem& replacement);
+    ~FileSystemOverride();
+    FileSystemOverride(const FileSystemOverride&) = delete;
+    FileSystemOverride& operator=(const FileSystemOverride&) = delete;
+
+private:
+    IFileSystem* _previous;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,145 @@
+#include "Engine/IO/Files.h"
+
+#include "Engine/IO/Paths.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace Quill::Engine::Files {
+
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+constexpr const char* UnfinishedSuffix = ".partial";
+
+std::string ContainingFolder(const std::string& path) {
+    const std::string folder = Paths::Folder(path);
+    return folder.empty() ? "." : folder;
+}
+
+void DiscardUnfinished(const std::string& path) {
+    try {
+        Delete(path);
+    } catch (const IOError&) {
+        // The failure that brought us here is the one to report; the next write reuses the leftover.
+    }
+}
+
+void WriteAtomically(const std::string& path, ByteView bytes, FileMode mode, IfExists ifExists) {
+    const std::string folder = ContainingFolder(path);
+    const std::string unfinished = path + UnfinishedSuffix;
+    CreateFolder(folder);
+
+    // Kept open across the rename, so that its lock keeps a second writer off the unfinished file.
+    const std::unique_ptr<IFile> file = FileSystem().Open(unfinished, mode);
+    try {
+        file->Write(0, bytes);
+        file->Sync();
+        FileSystem().Rename(unfinished, path, ifExists);
+    } catch (const IOError&) {
+        DiscardUnfinished(unfinished);
+        throw;
+    }
+    file->Close();
+    FileSystem().SyncFolder(folder);
+}
+
+void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
+    for (const FolderEntry& entry : FileSystem().ReadFolder(folder)) {
+        const std::string path = Paths::Join(folder, entry.name);
+        if (entry.isFolder) {
+            CollectFiles(path, paths);
+        } else {
+            paths.push_back(path);
+        }
+    }
+}
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    const std::optional<FileStatus> status = FileSystem().Status(path);
+    return status && !status->isFolder;
+}
+
+bool FolderExists(const std::string& path) {
+    const std::optional<FileStatus> status = FileSystem().Status(path);
+    return status && status->isFolder;
+}
+
+std::chrono::system_clock::time_point CreationTime(const std::string& path) {
+    const std::optional<FileStatus> status = FileSystem().Status(path);
+    if (!status) {
+        throw IOError("Cannot find \"" + path + "\"");
+    }
+    return status->created;
+}
+
+Bytes ReadBytes(const std::string& path) {
+    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    Bytes bytes(static_cast<std::size_t>(file->Length()));
+    bytes.resize(file->Read(0, bytes));
+    return bytes;
+}
+
+std::string ReadText(const std::string& path) {
+    const Bytes bytes = ReadBytes(path);
+    const std::string_view text = AsText(bytes);
+    return std::string(text.starts_with(Utf8Mark) ? text.substr(Utf8Mark.size()) : text);
+}
+
+void WriteBytes(const std::string& path, ByteView bytes) {
+    WriteAtomically(path, bytes, FileMode::Create, IfExists::Replace);
+}
+
+void WriteText(const std::string& path, std::string_view text) {
+    WriteBytes(path, AsBytes(text));
+}
+
+void CreateSecret(const std::string& path, ByteView bytes) {
+    WriteAtomically(path, bytes, FileMode::CreatePrivate, IfExists::Fail);
+}
+
+void Copy(const std::string& from, const std::string& to) {
+    WriteBytes(to, ReadBytes(from));
+}
+
+void Move(const std::string& from, const std::string& to) {
+    const std::string folder = ContainingFolder(to);
+    CreateFolder(folder);
+    FileSystem().Rename(from, to, IfExists::Replace);
+    FileSystem().SyncFolder(folder);
+}
+
+bool Delete(const std::string& path) {
+    if (!Exists(path)) {
+        return false;
+    }
+    FileSystem().Remove(path);
+    return true;
+}
+
+void CreateFolder(const std::string& path) {
+    if (FolderExists(path)) {
+        return;
+    }
+    const std::string parent = ContainingFolder(std::string(Paths::TrimTrailing(path)));
+    if (parent != path) {
+        CreateFolder(parent);
+    }
+    FileSystem().CreateFolder(path);
+    // A durable file is worth nothing in a folder that is not.
+    FileSystem().SyncFolder(parent);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+    std::vector<std::string> paths;
+    if (FolderExists(folder)) {
+        CollectFiles(folder, paths);
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+} // namespace Quill::Engine::Files

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Engine/IO/Bytes.h"
+#include "Engine/IO/FileSystem.h"
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Whole-file operations; FileStream opens a file piece by piece. Every failure is an IOError that names the path.
+///
+/// Writes and copies create missing folders and are atomic and durable: whenever the game or the power dies, the path
+/// holds the old content or the new, and the new once the call has returned.
+namespace Quill::Engine::Files {
+
+/// False for a folder.
+bool Exists(const std::string& path);
+bool FolderExists(const std::string& path);
+std::chrono::system_clock::time_point CreationTime(const std::string& path);
+
+Bytes ReadBytes(const std::string& path);
+/// The file as UTF-8, without a leading byte-order mark.
+std::string ReadText(const std::string& path);
+
+void WriteBytes(const std::string& path, ByteView bytes);
+void WriteText(const std::string& path, std::string_view text);
+/// Writes a file that only this user can read, and fails rather than replace one.
+void CreateSecret(const std::string& path, ByteView bytes);
+
+void Copy(const std::string& from, const std::string& to);
+void Move(const std::string& from, const std::string& to);
+/// False when there was no such file.
+bool Delete(const std::string& path);
+
+/// Creates the folder and its missing parents.
+void CreateFolder(const std::string& path);
+/// The full path of every file in and below the folder, sorted; empty when there is no such folder.
+std::vector<std::string> List(const std::string& folder);
+
+} // namespace Quill::Engine::Files

@@ -1,0 +1,122 @@
+#include "Support/FaultyFileSystem.h"
+
+#include <utility>
+
+namespace Quill::Engine {
+
+class FaultyFileSystem::File final : public IFile {
+public:
+    File(FaultyFileSystem& owner, std::unique_ptr<IFile> file) : _owner(owner), _file(std::move(file)) {}
+
+    std::size_t Read(std::int64_t offset, ByteSpan buffer) override {
+        _owner.Step();
+        return _file->Read(offset, buffer);
+    }
+
+    void Write(std::int64_t offset, ByteView bytes) override {
+        if (_owner.IsNextWriteTorn()) {
+            _file->Write(offset, bytes.first(bytes.size() / 2));
+        }
+        _owner.Step(Needs::Room);
+        _file->Write(offset, bytes);
+    }
+
+    std::int64_t Length() override {
+        _owner.Step();
+        return _file->Length();
+    }
+
+    void Sync() override { _owner.Step(Needs::Room); }
+
+    void Close() override {
+        _file->Close();
+        _owner.Step();
+    }
+
+private:
+    FaultyFileSystem& _owner;
+    std::unique_ptr<IFile> _file;
+};
+
+std::ostream& operator<<(std::ostream& stream, FileFault fault) {
+    constexpr const char* names[] = {"Error", "FullDisk", "Death"};
+    return stream << names[static_cast<int>(fault)];
+}
+
+FaultyFileSystem::FaultyFileSystem(FileFault fault, int operation) {
+    FailAt(fault, operation);
+}
+
+bool FaultyFileSystem::Run(FileFault fault, int operation, const std::function<void()>& work) {
+    FaultyFileSystem fileSystem(fault, operation);
+    try {
+        work();
+    } catch (const IOError&) {
+        if (!fileSystem.HasStruck()) {
+            throw;
+        }
+    }
+    return fileSystem.HasStruck();
+}
+
+void FaultyFileSystem::FailAt(FileFault fault, int operation) {
+    _fault = fault;
+    _failingOperation = operation;
+    _operationCount = 0;
+}
+
+std::optional<FileStatus> FaultyFileSystem::Status(const std::string& path) {
+    return _disk.Status(path);
+}
+
+std::unique_ptr<IFile> FaultyFileSystem::Open(const std::string& path, FileMode mode) {
+    // An empty file takes no room, so a full disk still lets an opener truncate one.
+    Step();
+    return std::make_unique<File>(*this, _disk.Open(path, mode));
+}
+
+void FaultyFileSystem::Rename(const std::string& from, const std::string& to, IfExists ifExists) {
+    Step();
+    _disk.Rename(from, to, ifExists);
+}
+
+void FaultyFileSystem::Remove(const std::string& path) {
+    Step();
+    _disk.Remove(path);
+}
+
+void FaultyFileSystem::CreateFolder(const std::string& path) {
+    Step(Needs::Room);
+    _disk.CreateFolder(path);
+}
+
+std::vector<FolderEntry> FaultyFileSystem::ReadFolder(const std::string& path) {
+    Step();
+    return _disk.ReadFolder(path);
+}
+
+void FaultyFileSystem::SyncFolder(const std::string&) {
+    Step();
+}
+
+void FaultyFileSystem::Step(Needs needs) {
+    const int operation = _operationCount++;
+    if (!_fault || operation < _failingOperation) {
+        return;
+    }
+    if (_fault == FileFault::Death) {
+        throw IOError("The process has died");
+    }
+    if (_fault == FileFault::FullDisk && needs == Needs::Room) {
+        throw IOError("No space left on device");
+    }
+    if (_fault == FileFault::Error && operation == _failingOperation) {
+        throw IOError("Input/output error");
+    }
+}
+
+bool FaultyFileSystem::IsNextWriteTorn() const {
+    return _fault && _fault != FileFault::Error && _operationCount == _failingOperation;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Engine/IO/FileSystem.h"
+
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace Quill::Engine {
+
+enum class FileFault {
+    Error,    ///< That one operation fails.
+    FullDisk, ///< From that operation on, whatever needs room fails; a write just there gets half its bytes in.
+    Death,    ///< The process dies there, halfway through a write: nothing it tries afterwards reaches the disk.
+};
+
+inline constexpr FileFault AllFileFaults[] = {FileFault::Error, FileFault::FullDisk, FileFault::Death};
+
+std::ostream& operator<<(std::ostream& stream, FileFault fault);
+
+/// Stands between the game and the disk while it lives, and fails the n-th file operation, counted from 0.
+///
+/// Looking whether a file exists is not counted and never fails. After a Death the code under test runs on, but to no
+/// effect, so ignore what it reports. Syncs are counted and then skipped, which keeps a sweep over every n quick.
+///
+///     for (int n = 0;; ++n) {
+///         PutOldStateInPlace();
+///         const bool struck = FaultyFileSystem::Run(fault, n, [&] { Save(); });
+///         ExpectOldOrNewState();
+///         if (!struck) { break; }
+///     }
+class FaultyFileSystem final : public IFileSystem {
+public:
+    /// Starts without a fault.
+    FaultyFileSystem() = default;
+    FaultyFileSystem(FileFault fault, int operation);
+
+    /// Runs the work under a fault, swallows an IOError that escapes, and tells whether the work got as far as it.
+    static bool Run(FileFault fault, int operation, const std::function<void()>& work);
+
+    /// Restarts the count.
+    void FailAt(FileFault fault, int operation);
+    void Heal() { _fault.reset(); }
+    bool HasStruck() const { return _fault && _operationCount > _failingOperation; }
+    int OperationCount() const { return _operationCount; }
+
+    std::optional<FileStatus> Status(const std::string& path) override;
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override;
+    void Remove(const std::string& path) override;
+    void CreateFolder(const std::string& path) override;
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override;
+    void SyncFolder(const std::string& path) override;
+
+private:
+    class File;
+    enum class Needs { Nothing, Room };
+
+    /// Counts one operation and throws if it is to fail.
+    void Step(Needs needs = Needs::Nothing);
+    bool IsNextWriteTorn() const;
+
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
+    std::optional<FileFault> _fault;
+    int _failingOperation = 0;
+    int _operationCount = 0;
+};
+
+} // namespace Quill::Engine
