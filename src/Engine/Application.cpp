@@ -1,0 +1,129 @@
+#include "Engine/Application.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Reflection/ContentReader.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/Layers.h"
+#include "Engine/Scene/SceneManager.h"
+
+namespace Quill::Engine {
+
+namespace {
+
+struct StartupHook {
+    StartupTime time;
+    void (*run)();
+};
+
+std::vector<StartupHook>& StartupHooks() {
+    static std::vector<StartupHook> hooks;
+    return hooks;
+}
+
+void RunStartupHooks(StartupTime time) {
+    for (const StartupHook& hook : StartupHooks()) {
+        if (hook.time == time) {
+            LogFailureOf(nullptr, hook.run);
+        }
+    }
+}
+
+struct ProjectFile {
+    static void Describe(TypeBuilder<ProjectFile>& type) {
+        type.Field<&ProjectFile::scenes>("scenes")
+            .Field<&ProjectFile::layers>("layers")
+            .Field<&ProjectFile::sortingLayers>("sortingLayers");
+    }
+
+    std::vector<std::string> scenes;
+    std::vector<std::string> layers = {"Default", "UI"};
+    std::vector<std::string> sortingLayers = {"Default", "UI"};
+};
+
+void ReadProjectFile() {
+    constexpr std::string_view id = "project";
+    AssetStore& store = Global<AssetStore>();
+    if (!store.Contains(id)) {
+        return;
+    }
+    ProjectFile project;
+    ContentReader reader;
+    reader.At(id, [&] { reader.Read(store.ReadJson(id), project); });
+    reader.LogProblems();
+    Global<SceneManager>().SetBuildList(project.scenes);
+    Global<Layers>().objects.Assign(project.layers);
+    Global<Layers>().sorting.Assign(project.sortingLayers);
+}
+
+} // namespace
+
+bool RegisterStartupHook(StartupTime time, void (*hook)()) {
+    StartupHooks().push_back({time, hook});
+    return true;
+}
+
+Application::Application(const ApplicationOptions& options) {
+    ResetGlobals();
+    // Made before anything that uses them, so that they are the last to go.
+    Global<Scheduler>();
+    Global<FrameLoop>();
+    Global<ApplicationPaths>().SetUserFolder(options.userFolder);
+    for (const std::string& folder : options.contentFolders) {
+        Global<AssetStore>().AddFolder(folder);
+    }
+    Global<SceneManager>();
+    ReadProjectFile();
+    RunStartupHooks(StartupTime::EngineStart);
+}
+
+Application::~Application() {
+    for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {
+        if (component && component->_isAwake) {
+            component->Call(&Component::OnApplicationQuit);
+        }
+    }
+    Global<SceneManager>().DestroyEverything();
+    Global<AssetStore>().UnloadAll();
+    LogFailureOf(nullptr, [] { Global<FrameLoop>()._quitting.Raise(); });
+    TaskPromiseBase::AbandonAll();
+    Global<Scheduler>().Clear();
+    DeferredDeletion::Collect();
+    ResetGlobals();
+}
+
+void Application::Boot() {
+    const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
+    if (scenes.empty()) {
+        Log::Error("project.json lists no scene to start with.");
+        return;
+    }
+    Boot(scenes.front());
+}
+
+void Application::Boot(const std::string& firstScene) {
+    RunStartupHooks(StartupTime::BeforeFirstScene);
+    Global<SceneManager>().Open(firstScene, SceneLoadMode::Single);
+    RunStartupHooks(StartupTime::AfterFirstScene);
+}
+
+void Application::Step(float realSeconds) {
+    Global<FrameLoop>().Step(realSeconds);
+}
+
+void Application::SetFocused(bool hasFocus) {
+    if (std::exchange(_hasFocus, hasFocus) == hasFocus) {
+        return;
+    }
+    for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {
+        if (component && component->_isAwake) {
+            LogFailureOf(component.Get(), [&] { component->OnApplicationFocus(hasFocus); });
+        }
+    }
+}
+
+} // namespace Quill::Engine

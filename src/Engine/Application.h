@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Reflection/TypeBuilder.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+struct ApplicationOptions {
+    /// Searched in order. "project.json" in them lists the scenes and layers.
+    std::vector<std::string> contentFolders;
+    /// Where saves and settings go.
+    std::string userFolder;
+};
+
+/// One run of the game, from start to shutdown. It owns every `Global`; only one exists at a time, and another can
+/// follow it in the same process. The host makes one, provides the ports, boots it and steps it.
+class Application {
+public:
+    explicit Application(const ApplicationOptions& options);
+    Application(const Application&) = delete;
+    ~Application();
+
+    /// Runs the start-up hooks around opening the project's first scene.
+    void Boot();
+    /// The same around any scene.
+    void Boot(const std::string& firstScene);
+
+    void Step(float realSeconds);
+
+    /// Tells the components when the window gains or loses the focus.
+    void SetFocused(bool hasFocus);
+
+private:
+    DeferredDeletion _deferredDeletion;
+    bool _hasFocus = true;
+};
+
+enum class StartupTime {
+    /// In the application's constructor, before any port is provided: for engine systems that join the frame.
+    EngineStart,
+    BeforeFirstScene,
+    AfterFirstScene,
+};
+
+bool RegisterStartupHook(StartupTime time, void (*hook)());
+
+/// Has a function called in every run: `QUILL_ON_STARTUP(BeforeFirstScene, ApplicationSettings::Load);` Hooks of
+/// one time come in no particular order.
+#define QUILL_ON_STARTUP(time, ...) \
+    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) = \
+        ::Quill::Engine::RegisterStartupHook(::Quill::Engine::StartupTime::time, __VA_ARGS__)
+
+} // namespace Quill::Engine

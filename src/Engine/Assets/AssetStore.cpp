@@ -1,0 +1,204 @@
+#include "Engine/Assets/AssetStore.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/NearestName.h"
+#include "Engine/Core/TypeNames.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Reflection/Serialization.h"
+#include "Engine/Scene/SceneBuilder.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Quill::Engine {
+
+namespace {
+
+const std::string JsonSuffix = ".json";
+
+std::string AssetIdOfFile(std::string name) {
+    if (name.ends_with(JsonSuffix)) {
+        name.resize(name.size() - JsonSuffix.size());
+    }
+    return name;
+}
+
+/// Ids also come from saved files, so one must not be able to lead out of the content folder.
+bool StaysInsideFolder(std::string_view name) {
+    return !name.starts_with('/') && name.find("..") == std::string_view::npos;
+}
+
+} // namespace
+
+void AssetStore::AddFolder(std::string folder) {
+    _folders.push_back(std::move(folder));
+}
+
+void AssetStore::AddFile(std::string name, std::string bytes) {
+    _memoryFiles[std::move(name)] = std::move(bytes);
+}
+
+void AssetStore::Add(std::string id, const Ref<Asset>& asset) {
+    Remember(id, asset);
+    EnableLoadedAssets();
+}
+
+bool AssetStore::Contains(std::string_view id) const {
+    return _loaded.contains(id) || _parsed.contains(id) || HasFile(std::string(id) + JsonSuffix) || HasFile(id);
+}
+
+std::vector<std::string> AssetStore::Ids(std::string_view prefix) const {
+    std::set<std::string> ids;
+    for (const std::string& folder : _folders) {
+        for (const std::string& path : Files::List(folder)) {
+            ids.insert(AssetIdOfFile(path.substr(path.find_first_not_of('/', folder.size()))));
+        }
+    }
+    for (const auto& [name, bytes] : _memoryFiles) {
+        ids.insert(AssetIdOfFile(name));
+    }
+    std::erase_if(ids, [prefix](const std::string& id) { return !id.starts_with(prefix); });
+    return {ids.begin(), ids.end()};
+}
+
+Object& AssetStore::Require(std::string_view id, const std::type_info& type) {
+    const auto known = _loaded.find(id);
+    Object* asset = known != _loaded.end() ? known->second.Get() : &LoadFile(std::string(id));
+    EnableLoadedAssets();
+    if (const auto* root = dynamic_cast<SceneObject*>(asset)) {
+        asset = root->ViewAs(type);
+    }
+    if (!asset || !IsDerivedFrom(typeid(*asset), type)) {
+        throw InvalidCastError("The asset \"" + std::string(id) + "\" is no " + TypeInfo::For(type).Name() + ".");
+    }
+    return *asset;
+}
+
+void AssetStore::RequireExists(std::string_view id) const {
+    if (!Contains(id)) {
+        throw FormatError("unknown asset \"" + std::string(id) + "\"" + SuggestName(id, Ids()));
+    }
+}
+
+std::string AssetStore::IdOf(const Object& asset) const {
+    const auto found = std::ranges::find_if(_loaded, [&asset](const auto& entry) { return entry.second == &asset; });
+    return found != _loaded.end() ? found->first : "";
+}
+
+std::optional<std::string> AssetStore::ReadFile(std::string_view name) const {
+    if (const auto file = _memoryFiles.find(name); file != _memoryFiles.end()) {
+        return file->second;
+    }
+    for (const std::string& folder : _folders) {
+        const std::string path = folder + "/" + std::string(name);
+        if (StaysInsideFolder(name) && Files::Exists(path)) {
+            return Files::ReadText(path);
+        }
+    }
+    return std::nullopt;
+}
+
+const Json& AssetStore::ReadJson(std::string_view id) {
+    if (const auto known = _parsed.find(id); known != _parsed.end()) {
+        return known->second;
+    }
+    const std::string name = std::string(id) + JsonSuffix;
+    const std::optional<std::string> text = ReadFile(name);
+    if (!text) {
+        RequireExists(id);
+        throw FormatError("\"" + std::string(id) + "\" is no JSON file, and nothing imports its kind");
+    }
+    try {
+        return _parsed.emplace(id, Json::Parse(*text)).first->second;
+    } catch (const FormatError& error) {
+        throw FormatError(name + ": " + error.what());
+    }
+}
+
+const Json* AssetStore::ReadJsonOrLog(std::string_view id) {
+    try {
+        return &ReadJson(id);
+    } catch (const Exception& error) {
+        Log::Error(error.what());
+        return nullptr;
+    }
+}
+
+void AssetStore::UnloadAll() {
+    for (const auto& [id, loaded] : std::map(_loaded)) {
+        if (const Ref<Asset> asset = loaded.As<Asset>()) {
+            LogFailureOf(asset.Get(), [&] { asset->OnDisable(); });
+        }
+    }
+    for (const auto& [id, loaded] : std::exchange(_loaded, {})) {
+        DestroyImmediately(loaded.As<SceneObject>());
+    }
+}
+
+bool AssetStore::HasFile(std::string_view name) const {
+    const auto holdsFile = [name](const std::string& folder) { return Files::Exists(folder + "/" + std::string(name)); };
+    return _memoryFiles.contains(name) || (StaysInsideFolder(name) && std::ranges::any_of(_folders, holdsFile));
+}
+
+Object& AssetStore::LoadFile(const std::string& id) {
+    ++_loadDepth;
+    const Finally leave([this] { --_loadDepth; });
+    for (const std::string& fileName : {id, id + JsonSuffix}) {
+        if (const AssetImporter* importer = FindAssetImporter(fileName)) {
+            return Import(id, fileName, *importer);
+        }
+    }
+    const Json& json = ReadJson(id);
+    const Json* typeName = json.Find(TypeKey);
+    if (!typeName) {
+        SceneBuilder::BuildTemplate(id, json, [&](SceneObject& root) { Remember(id, &root); });
+        return *_loaded.at(id);
+    }
+    Ref<Object> asset;
+    try {
+        asset = TypeInfo::Named(typeName->AsString(), typeid(Asset)).Create();
+    } catch (const Exception& error) {
+        throw FormatError(id + ": " + error.what());
+    }
+    // Kept before its fields are read, since assets link to each other in circles.
+    Remember(id, asset);
+    ContentReader reader;
+    reader.At(id, [&] { reader.ReadFields(json, *asset); });
+    reader.LogProblems();
+    return *asset;
+}
+
+Object& AssetStore::Import(const std::string& id, const std::string& fileName, const AssetImporter& importer) {
+    try {
+        RequireExists(id);
+        return Remember(id, importer.import(id, ReadFile(fileName).value_or("")));
+    } catch (const std::exception& error) {
+        const std::string problem = fileName + ": " + error.what();
+        if (!importer.makePlaceholder) {
+            throw FormatError(problem);
+        }
+        Log::Error(problem);
+        return Remember(id, importer.makePlaceholder());
+    }
+}
+
+Object& AssetStore::Remember(const std::string& id, const Ref<Object>& loaded) {
+    _loaded[id] = loaded;
+    if (const Ref<Asset> asset = loaded.As<Asset>()) {
+        asset->_assetId = id;
+        _awaitingEnable.push_back(asset);
+    }
+    return *loaded;
+}
+
+void AssetStore::EnableLoadedAssets() {
+    if (_loadDepth > 0) {
+        return;
+    }
+    for (const Handle<Asset>& asset : std::exchange(_awaitingEnable, {})) {
+        LogFailureOf(asset.Get(), [&] { asset->OnEnable(); });
+    }
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Engine/Assets/Asset.h"
+#include "Engine/Core/Json.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// Loads the files of the content folder, each once, and keeps them for the whole run. A `Global`.
+///
+/// A file's id is its path in that folder without ".json". A JSON file with a "$type" is an asset of that class, one
+/// without is a template (or a scene), and other files go through an `AssetImporter`.
+class AssetStore {
+public:
+    /// Folders are searched in the order they were added.
+    void AddFolder(std::string folder);
+    /// Gives a file from memory, ahead of the folders: `AddFile("templates/Coin.json", text)`.
+    void AddFile(std::string name, std::string bytes);
+    /// Files an asset that code has made.
+    void Add(std::string id, const Ref<Asset>& asset);
+
+    bool Contains(std::string_view id) const;
+    /// Every id that starts with `prefix`, sorted.
+    std::vector<std::string> Ids(std::string_view prefix = "") const;
+
+    /// The asset, or for a template its root object or that object's `T`. Throws `FormatError` when there is no such
+    /// asset and `InvalidCastError` when it is no `T`. Mistakes inside the file are logged.
+    template <class T>
+    Handle<T> Load(std::string_view id) {
+        return CheckedCast<T>(&Require(id, typeid(T)));
+    }
+
+    /// The asset in "resources/" with that name; empty, and no error, when there is none.
+    template <class T>
+    Handle<T> LoadResource(std::string_view name) {
+        const std::string id = "resources/" + std::string(name);
+        return Contains(id) ? dynamic_cast<T*>(&Require(id)) : nullptr;
+    }
+
+    Object& Require(std::string_view id, const std::type_info& type = typeid(Object));
+    /// Throws `FormatError`, with the nearest id, unless it `Contains` that one.
+    void RequireExists(std::string_view id) const;
+    /// The id of a loaded asset or template; empty for any other object.
+    std::string IdOf(const Object& asset) const;
+
+    /// The bytes of a file, by its name with every ending; nothing when there is no such file.
+    std::optional<std::string> ReadFile(std::string_view name) const;
+    /// A JSON file, parsed once. Throws `FormatError` when it is missing or malformed.
+    const Json& ReadJson(std::string_view id);
+    const Json* ReadJsonOrLog(std::string_view id);
+
+    /// Disables the assets and destroys the templates. Part of shutting down.
+    void UnloadAll();
+
+private:
+    bool HasFile(std::string_view name) const;
+    Object& LoadFile(const std::string& id);
+    Object& Import(const std::string& id, const std::string& fileName, const AssetImporter& importer);
+    Object& Remember(const std::string& id, const Ref<Object>& loaded);
+    void EnableLoadedAssets();
+
+    std::vector<std::string> _folders;
+    std::map<std::string, std::string, std::less<>> _memoryFiles;
+    std::map<std::string, Json, std::less<>> _parsed;
+    std::map<std::string, Ref<Object>, std::less<>> _loaded;
+    std::vector<Handle<Asset>> _awaitingEnable;
+    int _loadDepth = 0;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "Engine/Core/Function.h"
+
+#include <coroutine>
+
+namespace Quill::Engine {
+
+/// Something a task or a routine can `co_await`. Apart from `EndOfFrame`, no wait ends in the frame it began in.
+struct Wait {
+    int frames = 1;
+    double seconds = 0.0;
+    bool isScaled = true;
+    bool endsAtEndOfFrame = false;
+    Function<bool()> condition;
+
+    bool await_ready() const { return condition && condition(); }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> coroutine) const {
+        coroutine.promise().Suspend(*this);
+    }
+    void await_resume() const {}
+};
+
+inline Wait NextFrame() {
+    return {};
+}
+
+inline Wait WaitFrames(int count) {
+    return {.frames = count};
+}
+
+/// Game time: it stands still at time scale 0.
+inline Wait WaitSeconds(float seconds) {
+    return {.seconds = seconds};
+}
+
+inline Wait WaitRealSeconds(float seconds) {
+    return {.seconds = seconds, .isScaled = false};
+}
+
+/// Until after this frame's late updates.
+inline Wait EndOfFrame() {
+    return {.frames = 0, .endsAtEndOfFrame = true};
+}
+
+inline Wait EndOfNextFrame() {
+    return {.endsAtEndOfFrame = true};
+}
+
+/// Does not wait at all if the condition holds; otherwise tests it once a frame.
+inline Wait WaitUntil(Function<bool()> condition) {
+    return {.condition = std::move(condition)};
+}
+
+/// A wait that has begun.
+class Deadline {
+public:
+    Deadline() = default;
+    explicit Deadline(Wait wait);
+
+    bool IsDue(bool isEndOfFrame) const;
+
+private:
+    double Clock() const;
+
+    Wait _wait;
+    int _frame = 0;
+    double _time = 0.0;
+};
+
+template <class Parameter>
+constexpr bool IsBorrowedParameter = std::is_reference_v<Parameter> || std::is_pointer_v<Parameter> ||
+                                     requires(Parameter view) { view.remove_prefix(0); } ||
+                                     requires(Parameter span) { span.subspan(0); };
+
+/// Whether a coroutine with these parameters owns all that it can touch after a wait. A first parameter that refers
+/// to an `Object` is its `this`, which the promise keeps alive; a lambda's closure is no such thing.
+template <class... Parameters>
+constexpr bool OwnsItsParameters = (!IsBorrowedParameter<Parameters> && ...);
+
+template <class Self, class... Parameters>
+    requires std::is_base_of_v<Object, Self>
+constexpr bool OwnsItsParameters<Self&, Parameters...> = (!IsBorrowedParameter<Parameters> && ...);
+
+/// Base of the promises: keeps the object of a member coroutine alive for as long as the coroutine exists.
+class CoroutineOwner {
+public:
+    CoroutineOwner() = default;
+
+    template <class First, class... Rest>
+    explicit CoroutineOwner(First& first, Rest&...) {
+        if constexpr (std::is_base_of_v<Object, First>) {
+            _owner = const_cast<std::remove_const_t<First>*>(&first);
+        }
+    }
+
+protected:
+    Ref<Object> _owner;
+};
+
+template <class Promise, class... Parameters>
+struct CheckedCoroutineTraits {
+    static_assert(OwnsItsParameters<Parameters...>,
+                  "A coroutine outlives its call: take parameters by value (no references, pointers or views), and make "
+                  "it a free function or a member of an Object, not a lambda.");
+    using promise_type = Promise;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,142 @@
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <unordered_set>
+#include <utility>
+
+namespace Quill::Engine {
+
+namespace {
+
+/// Builds a `Json` from the parser's notifications.
+class JsonTreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json TakeResult() { return std::move(_result); }
+
+    bool null() override { return Put(Json()); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(int64_t value) override { return Put(value); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Put(static_cast<int64_t>(value)) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(true); }
+    bool start_array(size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(std::string& name) override {
+        Container& container = _open.back();
+        if (!container.keys.insert(name).second) {
+            throw FormatError("the key \"" + name + "\" is repeated" + Place());
+        }
+        container.members.push_back({std::move(name), Json()});
+        return true;
+    }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string message = error.what();
+        throw FormatError(message.substr(message.find("] ") + 2));
+    }
+
+private:
+    // Everything that walks a value recurses, so damaged input must not choose the depth.
+    static constexpr size_t MaxDepth = 200;
+
+    struct Container {
+        bool isObject = false;
+        std::vector<Json> items;
+        std::vector<Json::Member> members;
+        std::unordered_set<std::string> keys;
+    };
+
+    bool Open(bool isObject) {
+        if (_open.size() >= MaxDepth) {
+            throw FormatError("values are nested too deeply");
+        }
+        _open.push_back({.isObject = isObject});
+        return true;
+    }
+
+    bool Close() {
+        Container container = std::move(_open.back());
+        _open.pop_back();
+        return Put(container.isObject ? Json::MakeObject(std::move(container.members))
+                                      : Json::MakeArray(std::move(container.items)));
+    }
+
+    bool Put(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (_open.back().isObject) {
+            _open.back().members.back().value = std::move(value);
+        } else {
+            _open.back().items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::string Place() const {
+        std::string place;
+        for (size_t depth = 0; depth + 1 < _open.size(); ++depth) {
+            if (_open[depth].isObject) {
+                place += (place.empty() ? " in " : " > ") + _open[depth].members.back().key;
+            }
+        }
+        return place;
+    }
+
+    std::vector<Container> _open;
+    Json _result;
+};
+
+nlohmann::ordered_json ToLibraryJson(const Json& json) {
+    switch (json.GetKind()) {
+    case Json::Kind::Null:
+        break;
+    case Json::Kind::Bool:
+        return json.AsBool();
+    case Json::Kind::Integer:
+        return json.AsInt64();
+    case Json::Kind::Real:
+        return json.AsDouble();
+    case Json::Kind::String:
+        return json.AsString();
+    case Json::Kind::Array: {
+        auto array = nlohmann::ordered_json::array();
+        for (const Json& item : json.Items()) {
+            array.push_back(ToLibraryJson(item));
+        }
+        return array;
+    }
+    case Json::Kind::Object: {
+        auto object = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : json.Members()) {
+            object[key] = ToLibraryJson(value);
+        }
+        return object;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    constexpr bool strict = true;
+    constexpr bool ignoreComments = true;
+    JsonTreeBuilder builder;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &builder, nlohmann::json::input_format_t::json, strict,
+                              ignoreComments);
+    return builder.TakeResult();
+}
+
+std::string Json::Dump(bool indented) const {
+    return ToLibraryJson(*this).dump(indented ? 2 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace Quill::Engine

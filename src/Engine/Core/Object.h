@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Quill::Engine {
+
+class Object;
+class TypeInfo;
+
+/// What the handles of one object share. It outlives the object for as long as a handle remains.
+struct Lifeline {
+    Object* target = nullptr;
+    int references = 0;
+};
+
+/// Base of every shared thing, and a virtual base of every interface. Main thread only.
+///
+/// Make one with `New<T>()`. When its last `Ref` goes it is deleted at the end of that frame (at once, if no
+/// application runs), so `this` never dangles inside a call, whatever the handlers it raises do to its owner.
+class Object {
+public:
+    Object() = default;
+    /// A copy is a new object: references to the original do not follow.
+    Object(const Object&) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    /// False once destroyed. Only a task or a `Ref` can still be holding the object by then.
+    bool IsAlive() const { return !_isDestroyed; }
+
+    const TypeInfo& GetType() const;
+
+    /// The text that stands for the object in messages.
+    virtual std::string ToString() const;
+
+protected:
+    /// Makes every handle to this object read as empty, and ends its subscriptions.
+    void MarkDestroyed();
+
+private:
+    friend class DeferredDeletion;
+    friend class HandleBase;
+    friend class RefBase;
+
+    void OnUnreferenced();
+    Lifeline* GetLifeline();
+
+    Lifeline* _lifeline = nullptr;
+    // Starts at one, which `New` adopts: a constructor may hand out `this`, and an object on the stack is never deleted.
+    int _references = 1;
+    bool _isDestroyed = false;
+    bool _isAwaitingDeletion = false;
+};
+
+/// While one exists, objects that lose their last `Ref` wait for `Collect`. The application holds it.
+class DeferredDeletion {
+public:
+    DeferredDeletion();
+    DeferredDeletion(const DeferredDeletion&) = delete;
+    ~DeferredDeletion();
+
+    static void Collect();
+};
+
+[[noreturn]] void ThrowNullReference();
+[[noreturn]] void ThrowInvalidCast(const Object& object, const std::type_info& wanted);
+
+/// A checked downcast: null stays null, and any other kind of object throws `InvalidCastError`.
+template <class T>
+T* CheckedCast(Object* object) {
+    T* result = dynamic_cast<T*>(object);
+    if (object && !result) {
+        ThrowInvalidCast(*object, typeid(T));
+    }
+    return result;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,107 @@
+#include "Engine/Events/ListenerList.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Reflection/TypeInfo.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+void EventBinding::Invoke(EventArguments arguments) const {
+    Object* receiver = target.Get();
+    if (!receiver) {
+        return;
+    }
+    AnyValue values[MaxArguments] = {constant};
+    if (box) {
+        box(arguments, values);
+    }
+    method->invoke(*receiver, values);
+}
+
+void ListenerList::Listener::Close() {
+    owner = nullptr;
+    sink = nullptr;
+}
+
+ListenerList::~ListenerList() {
+    DisconnectAll();
+}
+
+Subscription ListenerList::Connect(const Handle<Object>& owner, EventSink sink, HandlerKey key) {
+    if (!owner && !owner.IsStale()) {
+        throw ArgumentError("A subscription needs an owner.");
+    }
+    if (_listeners.size() == _listeners.capacity()) {
+        DropClosedListeners();
+    }
+    auto* listener = new Listener();
+    _listeners.emplace_back(listener);
+    listener->owner = owner;
+    listener->sink = std::move(sink);
+    listener->key = key;
+    return Subscription(listener);
+}
+
+void ListenerList::Disconnect(const Object* owner, HandlerKey key) {
+    for (size_t index = 0; index < _listeners.size(); ++index) {
+        const CountedPointer<Listener> listener = _listeners[index];
+        if (listener->owner == owner && listener->key == key) {
+            listener->Close();
+        }
+    }
+}
+
+void ListenerList::DisconnectAll() {
+    for (const CountedPointer<Listener>& listener : std::vector(_listeners)) {
+        listener->Close();
+    }
+}
+
+int ListenerList::SubscriberCount() const {
+    return static_cast<int>(std::ranges::count_if(_listeners, [](const auto& listener) { return listener->IsOpen(); }));
+}
+
+void ListenerList::Raise(EventArguments arguments) {
+    const CountedPointer<ListenerList> keepAlive(this);
+    bool sawClosedListener = false;
+    {
+        ++_raiseDepth;
+        const Finally leave([this] { --_raiseDepth; });
+        const size_t count = _listeners.size();
+        for (size_t index = 0; index < _bindings.size(); ++index) {
+            _bindings[index].Invoke(arguments);
+        }
+        for (size_t index = 0; index < count; ++index) {
+            const Listener& listener = *_listeners[index].Get();
+            if (listener.owner) {
+                listener.sink(arguments);
+            } else {
+                sawClosedListener = true;
+            }
+        }
+    }
+    if (sawClosedListener) {
+        DropClosedListeners();
+    }
+}
+
+void ListenerList::DropClosedListeners() {
+    if (_raiseDepth > 0) {
+        return;
+    }
+    // Releasing a closure can run any destructor, so the list is made whole first.
+    std::vector<CountedPointer<Listener>> closed;
+    std::erase_if(_listeners, [&closed](const CountedPointer<Listener>& listener) {
+        if (listener->IsOpen()) {
+            return false;
+        }
+        closed.push_back(listener);
+        return true;
+    });
+    for (const CountedPointer<Listener>& listener : closed) {
+        listener->Close();
+    }
+}
+
+} // namespace Quill::Engine

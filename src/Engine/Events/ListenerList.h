@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Engine/Core/AnyValue.h"
+#include "Engine/Events/ObservableBase.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+struct MethodInfo;
+
+/// Copies a raise's arguments into `values`, for methods that are called by name.
+using ArgumentBoxer = void (*)(EventArguments arguments, AnyValue* values);
+
+/// A method that a content file has bound to an event.
+struct EventBinding {
+    static constexpr size_t MaxArguments = 4;
+
+    Handle<Object> target;
+    const MethodInfo* method = nullptr;
+    /// Null when the method takes `constant`, or nothing, in place of the event's arguments.
+    ArgumentBoxer box = nullptr;
+    AnyValue constant;
+    /// As written in the file.
+    std::string text;
+
+    void Invoke(EventArguments arguments) const;
+};
+
+/// The bindings and subscribers of one event.
+class ListenerList final : public EventSource {
+public:
+    ~ListenerList() override;
+
+    Subscription Connect(const Handle<Object>& owner, EventSink sink, HandlerKey key) override;
+    void Disconnect(const Object* owner, HandlerKey key) override;
+    void DisconnectAll();
+    int SubscriberCount() const;
+
+    /// Calls the bindings, then the subscribers. Those added meanwhile wait for the next raise; those removed are
+    /// not called.
+    void Raise(EventArguments arguments);
+
+    const std::vector<EventBinding>& Bindings() const { return _bindings; }
+    void SetBindings(std::vector<EventBinding> bindings) { _bindings = std::move(bindings); }
+
+private:
+    struct Listener final : Connection {
+        Handle<Object> owner;
+        EventSink sink;
+        HandlerKey key;
+
+        void Close() override;
+        bool IsOpen() const override { return static_cast<bool>(owner); }
+    };
+
+    void DropClosedListeners();
+
+    std::vector<EventBinding> _bindings;
+    std::vector<CountedPointer<Listener>> _listeners;
+    int _raiseDepth = 0;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "Engine/Async/Routine.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneElement.h"
+
+#include <vector>
+
+namespace Quill::Engine {
+
+/// Class attribute: components with a lower order get each hook first. The default is 0.
+struct ExecutionOrder {
+    int value = 0;
+};
+
+/// Class attribute: the component's object gets a `RectTransform`.
+struct NeedsRectTransform {};
+
+/// A component that implements this is called every frame while it is active and enabled. Others cost a frame nothing.
+class IUpdatable {
+public:
+    virtual void Update() = 0;
+
+protected:
+    ~IUpdatable() = default;
+};
+
+/// The same, after the updates, routines, tasks and animation.
+class ILateUpdatable {
+public:
+    virtual void LateUpdate() = 0;
+
+protected:
+    ~ILateUpdatable() = default;
+};
+
+/// A piece of behaviour or data on a scene object, which owns it. An exception that leaves a hook is logged.
+class Component : public SceneElement {
+public:
+    static void Describe(TypeBuilder<Component>& type);
+
+    /// The component's own switch, apart from its object's.
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const;
+
+    /// Runs the routine's first step now and the others as its waits end. It goes on while the component is disabled,
+    /// and ends when the object is deactivated or destroyed. On an inactive object nothing is started.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+    /// "Canvas/Play (Button)".
+    std::string ToString() const override;
+
+protected:
+    /// Once, when its object is first active, even if the component is disabled. All fields and links of the scene or
+    /// template are filled by then, but other components may not be awake.
+    virtual void OnAwake() {}
+    /// Whenever it becomes active and enabled, inside the call that made it so.
+    virtual void OnEnable() {}
+    /// Once, after it was first enabled and before its first update.
+    virtual void OnFirstFrame() {}
+    virtual void OnDisable() {}
+    /// Only if it was awake. It and everything destroyed with it are still whole.
+    virtual void OnDestroy() {}
+
+    // These reach awake components on active objects.
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+    /// Its object or one above it has a new parent.
+    virtual void OnParentChanged() {}
+    /// Its object gained, lost or reordered a child.
+    virtual void OnChildrenChanged() {}
+    /// Its object's rectangle has a new size.
+    virtual void OnRectResized() {}
+
+private:
+    friend class Application;
+    friend class FrameLoop;
+    friend class RectTransform;
+    friend class SceneObject;
+
+    /// Runs whichever hooks bring it in line with its switches. Hooks may flip those again and re-enter.
+    void Refresh();
+    void Call(void (Component::*hook)());
+    void RunDestroyHook();
+    int Order() const;
+
+    std::vector<RoutineHandle> _routines;
+    bool _isEnabled = true;
+    bool _isAwake = false;
+    bool _isRunning = false;
+    bool _hadFirstFrame = false;
+    bool _isInUpdateList = false;
+    bool _isInLateUpdateList = false;
+    bool _isBeingDestroyed = false;
+    bool _ranDestroyHook = false;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,107 @@
+#include "Engine/Scene/FrameLoop.h"
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+template <class Interface>
+void FrameLoop::UpdateList<Interface>::Add(Component& component) {
+    auto* target = dynamic_cast<Interface*>(&component);
+    if (!target || std::exchange(component.*isListed, true)) {
+        return;
+    }
+    const int order = component.Order();
+    needsSorting |= !entries.empty() && order < entries.back().order;
+    entries.push_back({&component, target, order});
+}
+
+template <class Interface>
+void FrameLoop::UpdateList<Interface>::Run() {
+    if (std::exchange(needsSorting, false)) {
+        std::ranges::stable_sort(entries, {}, &Entry::order);
+    }
+    const size_t count = entries.size();
+    for (size_t index = 0; index < count; ++index) {
+        Component* component = entries[index].component.Get();
+        if (component && component->_isRunning) {
+            LogFailureOf(component, [&] { (entries[index].target->*call)(); });
+        } else if (component) {
+            component->*isListed = false;
+            entries[index].component = nullptr;
+        }
+    }
+    std::erase_if(entries, [](const Entry& entry) { return !entry.component; });
+}
+
+void FrameLoop::Step(float realSeconds) {
+    Scheduler& scheduler = Global<Scheduler>();
+    Time::Advance(realSeconds);
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::Interaction);
+    RunPhase(FramePhase::Loading);
+    RunFirstFrameHooks();
+    _updates.Run();
+    RunPhase(FramePhase::Update);
+    scheduler.RunRoutines();
+    scheduler.RunTasks();
+    // Again, so that nothing made during this frame is drawn before its first-frame hook.
+    RunFirstFrameHooks();
+    RunPhase(FramePhase::Animation);
+    _lateUpdates.Run();
+    RunPhase(FramePhase::LateUpdate);
+    scheduler.RunEndOfFrame();
+    DestroyDoomed();
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Draw);
+    DeferredDeletion::Collect();
+}
+
+Observable<> FrameLoop::On(FramePhase phase) const {
+    const Observable<> raised = _phases[static_cast<size_t>(phase)];
+    return Observable<>(ObservableBase([raised](const Handle<Object>& owner, EventSink sink) {
+        return raised.Connect(owner, [owner, sink](EventArguments arguments) {
+            LogFailureOf(owner.Get(), [&] { sink(arguments); });
+        });
+    }));
+}
+
+void FrameLoop::Enlist(Component& component) {
+    if (!component._hadFirstFrame) {
+        _starting.emplace_back(&component);
+        return;
+    }
+    _updates.Add(component);
+    _lateUpdates.Add(component);
+}
+
+void FrameLoop::RunFirstFrameHooks() {
+    while (!_starting.empty()) {
+        std::vector<Handle<Component>> batch = std::exchange(_starting, {});
+        std::erase_if(batch, [](const Handle<Component>& component) { return !component; });
+        const auto order = [](const Handle<Component>& component) { return component->Order(); };
+        if (!std::ranges::is_sorted(batch, {}, order)) {
+            std::ranges::stable_sort(batch, {}, order);
+        }
+        for (const Handle<Component>& component : batch) {
+            if (component && component->_isRunning && !std::exchange(component->_hadFirstFrame, true)) {
+                Enlist(*component);
+                component->Call(&Component::OnFirstFrame);
+            }
+        }
+    }
+}
+
+void FrameLoop::DestroyDoomed() {
+    while (!_doomed.empty()) {
+        for (const Handle<SceneElement>& element : std::exchange(_doomed, {})) {
+            DestroyImmediately(element);
+        }
+    }
+}
+
+} // namespace Quill::Engine

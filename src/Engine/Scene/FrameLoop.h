@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Engine/Events/Event.h"
+#include "Engine/Scene/Component.h"
+
+#include <array>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// The points of a frame where an engine system can do its work, in the order they come.
+enum class FramePhase {
+    /// Devices are read.
+    Input,
+    /// Pointer events are delivered.
+    Interaction,
+    /// Asset and scene operations asked for in earlier frames complete. First-frame hooks follow.
+    Loading,
+    /// After the components' updates. Routines and task completions follow.
+    Update,
+    /// Before the components' late updates.
+    Animation,
+    /// After the components' late updates.
+    LateUpdate,
+    /// After the end-of-frame waits and destruction.
+    Layout,
+    Draw,
+};
+
+/// Runs one frame in its fixed order. A `Global`.
+class FrameLoop {
+public:
+    void Step(float realSeconds);
+
+    /// Emits once a frame. A subscriber that throws is logged, and the others still run.
+    Observable<> On(FramePhase phase) const;
+
+    /// Emits when the application shuts down, after the scenes are gone.
+    Observable<> Quitting() const { return _quitting; }
+
+    /// Asks the host to shut down after this frame.
+    void RequestQuit() { _isQuitRequested = true; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
+    /// Has a component that was just enabled get its first-frame hook and its updates.
+    void Enlist(Component& component);
+    void DestroyAtEndOfFrame(const Handle<SceneElement>& element) { _doomed.push_back(element); }
+
+private:
+    friend class Application;
+
+    /// The components that get one of the per-frame calls, in execution order.
+    template <class Interface>
+    struct UpdateList {
+        struct Entry {
+            Handle<Component> component;
+            Interface* target = nullptr;
+            int order = 0;
+        };
+
+        bool Component::* isListed;
+        void (Interface::*call)();
+        std::vector<Entry> entries;
+        bool needsSorting = false;
+
+        void Add(Component& component);
+        void Run();
+    };
+
+    void RunPhase(FramePhase phase) const { _phases[static_cast<size_t>(phase)].Raise(); }
+    void RunFirstFrameHooks();
+    void DestroyDoomed();
+
+    std::array<Event<>, static_cast<size_t>(FramePhase::Draw) + 1> _phases;
+    Event<> _quitting;
+    std::vector<Handle<Component>> _starting;
+    UpdateList<IUpdatable> _updates{&Component::_isInUpdateList, &IUpdatable::Update};
+    UpdateList<ILateUpdatable> _lateUpdates{&Component::_isInLateUpdateList, &ILateUpdatable::LateUpdate};
+    std::vector<Handle<SceneElement>> _doomed;
+    bool _isQuitRequested = false;
+};
+
+} // namespace Quill::Engine

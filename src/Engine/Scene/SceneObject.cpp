@@ -1,0 +1,236 @@
+#include "Engine/Scene/SceneObject.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/TypeNames.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+QUILL_REGISTER(SceneObject, SceneElement);
+
+void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
+    type.Method<&SceneObject::SetActive>("SetActive")
+        .Method<&SceneObject::SetName>("SetName")
+        .Method<&SceneObject::SetAsFirstSibling>("SetAsFirstSibling")
+        .Method<&SceneObject::SetAsLastSibling>("SetAsLastSibling")
+        .Method<[](SceneObject& object) { Destroy(&object); }>("Destroy");
+}
+
+Handle<SceneObject> SceneObject::Create(std::string name, const Handle<SceneObject>& parent) {
+    SceneObject& object = CreateBare(std::move(name));
+    if (parent && parent->_rectTransform) {
+        object.Attach(New<RectTransform>());
+    } else {
+        object.Attach(New<Transform>());
+    }
+    object.Place({.parent = parent});
+    return &object;
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? _parent->Path() + "/" + _name : _name;
+}
+
+void SceneObject::SetActive(bool isActive) {
+    _isActiveSelf = isActive;
+    RefreshActivity();
+}
+
+Handle<Scene> SceneObject::GetScene() const {
+    return _parent ? _parent->GetScene() : _scene;
+}
+
+Handle<SceneObject> SceneObject::Parent() const {
+    return _parent && !_parent->_scene ? _parent : nullptr;
+}
+
+void SceneObject::SetParent(const Handle<SceneObject>& parent, Keep keep) {
+    if (!GetScene()) {
+        throw InvalidOperationError("\"" + Path() + "\" is a template or destroyed, and cannot be moved.");
+    }
+    SceneObject& newParent = parent ? *parent : GetScene()->Node();
+    if (newParent.IsChildOf(this)) {
+        throw InvalidOperationError("\"" + Path() + "\" cannot be moved under itself.");
+    }
+    if (&newParent == _parent) {
+        return;
+    }
+    const Ref<SceneObject> oldParent = _parent;
+    const Transform::Pose pose = keep == Keep::WorldPlacement ? _transform->WorldPose() : Transform::Pose();
+    Unlink();
+    LinkUnder(newParent);
+    RefreshRectangles();
+    if (keep == Keep::WorldPlacement) {
+        _transform->SetWorldPose(pose);
+    }
+    RefreshActivity();
+    oldParent->Notify(&Component::OnChildrenChanged);
+    newParent.Notify(&Component::OnChildrenChanged);
+    NotifyTree(&Component::OnParentChanged);
+}
+
+bool SceneObject::IsChildOf(const Handle<SceneObject>& ancestor) const {
+    return ancestor == this || (_parent && _parent->IsChildOf(ancestor));
+}
+
+Handle<SceneObject> SceneObject::ChildAt(int index) const {
+    if (index < 0 || index >= _childCount) {
+        throw OutOfRangeError("\"" + Path() + "\" has no child " + std::to_string(index) + ".");
+    }
+    SceneObject* child = _firstChild;
+    for (int skipped = 0; skipped < index; ++skipped) {
+        child = child->_nextSibling;
+    }
+    return child;
+}
+
+std::vector<Handle<SceneObject>> SceneObject::Children() const {
+    std::vector<Handle<SceneObject>> children;
+    children.reserve(_childCount);
+    for (SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+        children.emplace_back(child);
+    }
+    return children;
+}
+
+Handle<SceneObject> SceneObject::FindChild(std::string_view path) const {
+    const size_t slash = path.find('/');
+    for (SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+        if (child->_name == path.substr(0, slash)) {
+            return slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+int SceneObject::SiblingIndex() const {
+    int index = 0;
+    for (const SceneObject* sibling = _previousSibling; sibling; sibling = sibling->_previousSibling) {
+        ++index;
+    }
+    return index;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    if (!_parent) {
+        return;
+    }
+    SceneObject& parent = *_parent;
+    Unlink();
+    LinkUnder(parent, index < parent._childCount ? parent.ChildAt(std::max(index, 0)).Get() : nullptr);
+    parent.Notify(&Component::OnChildrenChanged);
+}
+
+void SceneObject::SetAsLastSibling() {
+    if (_parent) {
+        SetSiblingIndex(_parent->_childCount);
+    }
+}
+
+Handle<Component> SceneObject::AddComponent(const TypeInfo& type) {
+    const Ref<Component> component = type.Create().Cast<Component>();
+    Attach(component);
+    Wake(*component);
+    return component;
+}
+
+Handle<RectTransform> SceneObject::EnsureRectTransform() {
+    if (!_rectTransform) {
+        const Ref<Transform> plain = _transform;
+        const Ref<RectTransform> rectangle = New<RectTransform>();
+        _components.erase(_components.begin());
+        _transform = nullptr;
+        Attach(rectangle);
+        rectangle->SetLocalPosition(plain->LocalPosition());
+        rectangle->SetLocalRotation(plain->LocalRotation());
+        rectangle->SetLocalScale(plain->LocalScale());
+        plain->MarkDestroyed();
+    }
+    return _rectTransform;
+}
+
+Object* SceneObject::ViewAs(const std::type_info& type) const {
+    if (IsDerivedFrom(typeid(SceneObject), type)) {
+        return GetObject().Get();
+    }
+    const auto match =
+        std::ranges::find_if(_components, [&type](const auto& component) { return component->GetType().IsA(type); });
+    return match != _components.end() ? match->Get() : nullptr;
+}
+
+SceneObject& SceneObject::CreateBare(std::string name) {
+    const Ref<SceneObject> object = New<SceneObject>();
+    object->_self = object;
+    object->_object = object;
+    object->_name = std::move(name);
+    return *object;
+}
+
+void SceneObject::Attach(const Ref<Component>& component) {
+    auto* transform = dynamic_cast<Transform*>(component.Get());
+    if (!IsAlive() || (transform && _transform)) {
+        throw InvalidOperationError("\"" + Path() + "\" cannot take a " + component->GetType().Name() + ".");
+    }
+    component->_object = this;
+    if (transform) {
+        _transform = transform;
+        _rectTransform = dynamic_cast<RectTransform*>(transform);
+        _components.insert(_components.begin(), component);
+        return;
+    }
+    if (NeedsRectTransform need; !_rectTransform && component->GetType().TryGetAttribute(need)) {
+        EnsureRectTransform();
+    }
+    _components.push_back(component);
+}
+
+void SceneObject::LinkUnder(SceneObject& parent, SceneObject* before) {
+    _parent = &parent;
+    _nextSibling = before;
+    _previousSibling = before ? before->_previousSibling : parent._lastChild;
+    (_previousSibling ? _previousSibling->_nextSibling : parent._firstChild) = this;
+    (before ? before->_previousSibling : parent._lastChild) = this;
+    ++parent._childCount;
+    _transform->Invalidate();
+}
+
+void SceneObject::Unlink() {
+    if (!_parent) {
+        return;
+    }
+    (_previousSibling ? _previousSibling->_nextSibling : _parent->_firstChild) = _nextSibling;
+    (_nextSibling ? _nextSibling->_previousSibling : _parent->_lastChild) = _previousSibling;
+    --_parent->_childCount;
+    _parent = nullptr;
+    _previousSibling = nullptr;
+    _nextSibling = nullptr;
+}
+
+void SceneObject::Notify(void (Component::*hook)()) {
+    for (size_t index = 0; index < _components.size() && _isActiveInHierarchy; ++index) {
+        if (_components[index]->_isAwake) {
+            _components[index]->Call(hook);
+        }
+    }
+}
+
+void SceneObject::NotifyTree(void (Component::*hook)()) {
+    Notify(hook);
+    for (const Handle<SceneObject>& child : Children()) {
+        if (child) {
+            child->NotifyTree(hook);
+        }
+    }
+}
+
+void SceneObject::RefreshRectangles() {
+    if (_rectTransform) {
+        _rectTransform->Recalculate();
+    }
+}
+
+} // namespace Quill::Engine

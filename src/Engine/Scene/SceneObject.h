@@ -1,0 +1,176 @@
+#pragma once
+
+#include "Engine/Events/Event.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quill::Engine {
+
+class Scene;
+
+/// What stays the same when an object gets a new parent.
+enum class Keep { LocalPlacement, WorldPlacement };
+
+/// Where a new instance goes. Without a parent it is a root of the active scene.
+struct Placement {
+    Handle<SceneObject> parent;
+    Keep keep = Keep::LocalPlacement;
+    /// In world space.
+    std::optional<Vec3> position;
+    std::optional<Vec3> rotation;
+};
+
+/// A named node of a scene, with a transform and other components. The scene owns it until it is destroyed.
+class SceneObject final : public SceneElement {
+public:
+    static void Describe(TypeBuilder<SceneObject>& type);
+
+    /// A new, active object under `parent`, or at the top of the active scene. Under a rectangle it is one too.
+    static Handle<SceneObject> Create(std::string name, const Handle<SceneObject>& parent = nullptr);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    /// The names from the top of its scene down to it: "Canvas/Panel/Play".
+    std::string Path() const;
+    std::string ToString() const override { return Path(); }
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool IsActiveSelf() const { return _isActiveSelf; }
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    /// Runs the hooks of everything that this switches on or off, inside the call.
+    void SetActive(bool isActive);
+
+    /// Empty for a template.
+    Handle<Scene> GetScene() const;
+
+    /// Empty at the top of a scene.
+    Handle<SceneObject> Parent() const;
+    /// Makes it the last child of `parent` or, given none, a root of its scene.
+    void SetParent(const Handle<SceneObject>& parent, Keep keep = Keep::WorldPlacement);
+    /// Whether it is `ancestor` or lies below it.
+    bool IsChildOf(const Handle<SceneObject>& ancestor) const;
+
+    int ChildCount() const { return _childCount; }
+    Handle<SceneObject> ChildAt(int index) const;
+    /// A copy of the list, safe to walk while the tree changes.
+    std::vector<Handle<SceneObject>> Children() const;
+    /// The child with that name, or the descendant at "Panel/Play"; active or not.
+    Handle<SceneObject> FindChild(std::string_view path) const;
+
+    int SiblingIndex() const;
+    /// An index beyond either end means that end.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // For walks that run every frame and change nothing. A scene's roots hang under its one hidden node.
+    SceneObject* ParentNode() const { return _parent; }
+    SceneObject* FirstChild() const { return _firstChild; }
+    SceneObject* NextSibling() const { return _nextSibling; }
+    const std::vector<Ref<Component>>& Components() const { return _components; }
+
+    /// On an active object the new component's `OnAwake` and `OnEnable` run inside the call, after `configure`.
+    template <class T>
+    Handle<T> AddComponent(const std::type_identity_t<Action<T&>>& configure = nullptr) {
+        const Ref<T> component = New<T>();
+        Attach(component);
+        configure.InvokeIfSet(*component);
+        Wake(*component);
+        return component;
+    }
+
+    template <class T>
+    Handle<T> GetOrAddComponent() {
+        const Handle<T> existing = GetComponent<T>();
+        return existing ? existing : AddComponent<T>();
+    }
+
+    Handle<Component> AddComponent(const TypeInfo& type);
+
+    /// Replaces a plain transform by a rectangle; links to the old transform go empty.
+    Handle<RectTransform> EnsureRectTransform();
+
+    /// Itself if it is a `type`, else its first component that is one, else null.
+    Object* ViewAs(const std::type_info& type) const;
+
+    /// Emits while it is being destroyed, after its components' `OnDestroy`.
+    Observable<> Destroyed() const { return _destroyed; }
+
+private:
+    friend class RectTransform;
+    friend class Scene;
+    friend class SceneBuilder;
+    friend class SceneElement;
+    friend class Transform;
+    friend void DestroyImmediately(const Handle<SceneElement>& element);
+    friend Handle<SceneElement> InstantiateElement(const SceneElement& original, const Placement& placement);
+
+    /// An object in no scene and without a transform yet.
+    static SceneObject& CreateBare(std::string name);
+    SceneObject& CopyStructure(Cloner& cloner) const;
+    void CopyFieldsTo(SceneObject& copy, Cloner& cloner) const;
+    void Place(const Placement& placement);
+
+    void Attach(const Ref<Component>& component);
+    void Wake(Component& component) { component.Refresh(); }
+    void RemoveComponent(Component& component);
+
+    void LinkUnder(SceneObject& parent, SceneObject* before = nullptr);
+    void Unlink();
+    void Notify(void (Component::*hook)());
+    void NotifyTree(void (Component::*hook)());
+
+    void RefreshActivity();
+    void UpdateActivityFlags(std::vector<Ref<Component>>& affected);
+    void RefreshRectangles();
+
+    void DestroyTree();
+    void RunDestroyHooks();
+    void Dismantle();
+
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _isActiveSelf = true;
+    bool _isActiveInHierarchy = false;
+    bool _isBeingDestroyed = false;
+    bool _ranDestroyHooks = false;
+
+    /// It owns itself until it is destroyed; the links of the tree own nothing.
+    Ref<SceneObject> _self;
+    /// Set on a scene's hidden node only.
+    Scene* _scene = nullptr;
+    SceneObject* _parent = nullptr;
+    SceneObject* _firstChild = nullptr;
+    SceneObject* _lastChild = nullptr;
+    SceneObject* _previousSibling = nullptr;
+    SceneObject* _nextSibling = nullptr;
+    int _childCount = 0;
+
+    /// The transform comes first.
+    std::vector<Ref<Component>> _components;
+    Transform* _transform = nullptr;
+    RectTransform* _rectTransform = nullptr;
+    Event<> _destroyed;
+};
+
+Handle<SceneElement> InstantiateElement(const SceneElement& original, const Placement& placement);
+
+/// Copies a template or a live object with everything below it, and gives the copy's counterpart of `original`, which
+/// may be the object or one of its components. Described fields are copied; links and bindings within the subtree
+/// follow the copy. If the copy is active, its `OnAwake` and `OnEnable` hooks have run on return.
+template <class T>
+Handle<T> Instantiate(const Handle<T>& original, const Placement& placement = {}) {
+    return InstantiateElement(*original.template Cast<SceneElement>(), placement).template Cast<T>();
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,185 @@
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Reflection/Cloner.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+Handle<SceneElement> InstantiateElement(const SceneElement& original, const Placement& placement) {
+    const SceneObject& source = *original.GetObject();
+    Cloner cloner;
+    SceneObject& copy = source.CopyStructure(cloner);
+    try {
+        source.CopyFieldsTo(copy, cloner);
+    } catch (...) {
+        copy.DestroyTree();
+        throw;
+    }
+    copy._name += "(Clone)";
+    const Handle<SceneElement> counterpart =
+        CheckedCast<SceneElement>(cloner.Counterpart(const_cast<SceneElement*>(&original)));
+    if (placement.keep == Keep::WorldPlacement) {
+        copy._transform->SetWorldPose(source._transform->WorldPose());
+    }
+    copy.Place(placement);
+    return counterpart;
+}
+
+SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
+    // Made first, so that a class which cannot be copied leaves nothing half built.
+    std::vector<Ref<Component>> components;
+    components.reserve(_components.size());
+    for (const Ref<Component>& component : _components) {
+        components.push_back(component->GetType().Create().Cast<Component>());
+        cloner.Pair(*component, *components.back());
+    }
+    SceneObject& copy = CreateBare(_name);
+    cloner.Pair(*this, copy);
+    copy._tag = _tag;
+    copy._layer = _layer;
+    copy._isActiveSelf = _isActiveSelf;
+    copy._components = std::move(components);
+    copy._transform = static_cast<Transform*>(copy._components.front().Get());
+    copy._rectTransform = _rectTransform ? static_cast<RectTransform*>(copy._transform) : nullptr;
+    for (const Ref<Component>& component : copy._components) {
+        component->_object = copy._object;
+    }
+    try {
+        for (const SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+            child->CopyStructure(cloner).LinkUnder(copy);
+        }
+    } catch (...) {
+        copy.DestroyTree();
+        throw;
+    }
+    return copy;
+}
+
+void SceneObject::CopyFieldsTo(SceneObject& copy, Cloner& cloner) const {
+    _transform->CopyTo(*copy._transform);
+    for (size_t index = 1; index < _components.size(); ++index) {
+        cloner.CopyFields(*_components[index], *copy._components[index]);
+    }
+    SceneObject* copiedChild = copy._firstChild;
+    for (const SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+        child->CopyFieldsTo(*copiedChild, cloner);
+        copiedChild = copiedChild->_nextSibling;
+    }
+}
+
+void SceneObject::Place(const Placement& placement) {
+    const Ref<SceneObject> parent = placement.parent ? placement.parent.Get() : &Global<SceneManager>().ActiveScene()->Node();
+    const bool keepsWorld = placement.keep == Keep::WorldPlacement;
+    const Transform::Pose pose = keepsWorld ? _transform->WorldPose() : Transform::Pose();
+    LinkUnder(*parent);
+    RefreshRectangles();
+    if (keepsWorld) {
+        _transform->SetWorldPose(pose);
+    }
+    if (placement.position) {
+        _transform->SetPosition(*placement.position);
+    }
+    if (placement.rotation) {
+        _transform->SetRotation(*placement.rotation);
+    }
+    RefreshActivity();
+    parent->Notify(&Component::OnChildrenChanged);
+}
+
+void SceneObject::RefreshActivity() {
+    std::vector<Ref<Component>> affected;
+    UpdateActivityFlags(affected);
+    if (!_isActiveInHierarchy) {
+        for (const Ref<Component>& component : affected) {
+            component->StopAllRoutines();
+        }
+    } else if (std::ranges::any_of(affected, [](const auto& component) { return component->Order() != 0; })) {
+        std::ranges::stable_sort(affected, {}, [](const auto& component) { return component->Order(); });
+    }
+    for (const Ref<Component>& component : affected) {
+        component->Refresh();
+    }
+}
+
+void SceneObject::UpdateActivityFlags(std::vector<Ref<Component>>& affected) {
+    const bool isHeldActive = _parent ? _parent->_isActiveInHierarchy : _scene != nullptr;
+    const bool isActive = _isActiveSelf && !_isBeingDestroyed && isHeldActive;
+    if (isActive == _isActiveInHierarchy) {
+        return;
+    }
+    _isActiveInHierarchy = isActive;
+    // The transform has no hooks.
+    affected.insert(affected.end(), _components.begin() + 1, _components.end());
+    for (SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+        child->UpdateActivityFlags(affected);
+    }
+}
+
+void SceneObject::RemoveComponent(Component& component) {
+    if (&component == _transform) {
+        Log::Error("The transform of \"" + Path() + "\" cannot be destroyed on its own.");
+        return;
+    }
+    const Ref<Component> keepAlive = &component;
+    component.RunDestroyHook();
+    std::erase(_components, keepAlive);
+    component.MarkDestroyed();
+}
+
+void SceneObject::DestroyTree() {
+    if (std::exchange(_isBeingDestroyed, true)) {
+        return;
+    }
+    const Ref<SceneObject> keepAlive = this;
+    RefreshActivity();
+    RunDestroyHooks();
+    const Ref<SceneObject> parent = _parent;
+    Dismantle();
+    if (parent) {
+        parent->Notify(&Component::OnChildrenChanged);
+    }
+}
+
+void SceneObject::RunDestroyHooks() {
+    if (std::exchange(_ranDestroyHooks, true)) {
+        return;
+    }
+    _isBeingDestroyed = true;
+    for (const Ref<Component>& component : std::vector(_components)) {
+        component->RunDestroyHook();
+    }
+    LogFailureOf(this, [this] { _destroyed.Raise(); });
+    for (const Handle<SceneObject>& child : Children()) {
+        // A hook may have moved a child to safety.
+        if (child && child->_parent == this) {
+            child->RunDestroyHooks();
+        }
+    }
+}
+
+void SceneObject::Dismantle() {
+    while (const Ref<SceneObject> child = _firstChild) {
+        // Does nothing unless a hook has only just put it here.
+        child->RunDestroyHooks();
+        if (child->_parent == this) {
+            child->Dismantle();
+        }
+    }
+    Unlink();
+    for (const Ref<Component>& component : std::exchange(_components, {})) {
+        component->MarkDestroyed();
+    }
+    _transform = nullptr;
+    _rectTransform = nullptr;
+    _scene = nullptr;
+    _isActiveInHierarchy = false;
+    MarkDestroyed();
+    _self = nullptr;
+}
+
+} // namespace Quill::Engine

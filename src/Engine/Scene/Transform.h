@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+#include "Engine/Scene/Component.h"
+
+namespace Quill::Engine {
+
+/// Where an object is. Rotations are Euler angles in degrees, applied around z, then x, then y; z is the one that
+/// turns things on screen, counter-clockwise.
+class Transform : public Component {
+public:
+    struct Pose {
+        Vec3 position;
+        Vec3 rotation;
+        Vec3 scale{1.0f};
+    };
+
+    static void Describe(TypeBuilder<Transform>& type);
+
+    Vec3 LocalPosition() const { return _local.position; }
+    virtual void SetLocalPosition(Vec3 position);
+    Vec3 LocalRotation() const { return _local.rotation; }
+    void SetLocalRotation(Vec3 degrees);
+    Vec3 LocalScale() const { return _local.scale; }
+    void SetLocalScale(Vec3 scale);
+
+    Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+    void SetPosition(Vec3 position);
+    /// The sum of the rotations down to it, which is exact while they share an axis.
+    Vec3 Rotation() const;
+    void SetRotation(Vec3 degrees);
+    /// The product of the scales down to it.
+    Vec3 WorldScale() const;
+
+    Pose WorldPose() const { return {Position(), Rotation(), WorldScale()}; }
+    void SetWorldPose(const Pose& pose);
+
+    /// Cached until it or an ancestor moves.
+    const Matrix& LocalToWorld() const;
+    /// All zero when a scale of zero has flattened it.
+    Matrix WorldToLocal() const;
+    Vec3 TransformPoint(Vec3 local) const { return Engine::TransformPoint(LocalToWorld(), local); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return Engine::TransformPoint(WorldToLocal(), world); }
+
+protected:
+    virtual void CopyTo(Transform& copy) const;
+
+private:
+    friend class SceneObject;
+
+    const Transform* ParentTransform() const;
+    Matrix LocalMatrix() const;
+    void Invalidate();
+
+    Pose _local;
+    mutable Matrix _localToWorld;
+    mutable bool _isStale = true;
+};
+
+} // namespace Quill::Engine

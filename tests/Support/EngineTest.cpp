@@ -1,0 +1,106 @@
+#include "Support/EngineTest.h"
+
+#include "Support/SourceTree.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+namespace Quill::Testing {
+
+namespace {
+
+std::string MakeTemporaryUserFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "fizzwick-test-XXXXXX";
+    if (!mkdtemp(path.data())) {
+        throw IOError("Could not make a temporary folder.");
+    }
+    return path;
+}
+
+} // namespace
+
+EngineTest::EngineTest() : _userFolder(MakeTemporaryUserFolder()) {
+    _previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
+        (level == LogLevel::Error ? _errors : level == LogLevel::Warning ? _warnings : _infos).emplace_back(message);
+    });
+    Restart();
+}
+
+EngineTest::~EngineTest() {
+    _application.reset();
+    Log::SetSink(_previousSink);
+    for (const std::string& error : _errors) {
+        ADD_FAILURE() << "Unexpected error: " << error;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(_userFolder, ignored);
+}
+
+void EngineTest::Restart() {
+    _application.reset();
+    _application = std::make_unique<Application>(ApplicationOptions{
+        .contentFolders = {SourcePath("tests/data"), SourcePath("content")},
+        .userFolder = _userFolder,
+    });
+    _isBooted = false;
+    for (const auto& [name, text] : _addedFiles) {
+        Global<AssetStore>().AddFile(name, text);
+    }
+}
+
+void EngineTest::AddFile(const std::string& name, const std::string& text) {
+    _addedFiles.emplace_back(name, text);
+    Global<AssetStore>().AddFile(name, text);
+}
+
+Handle<Scene> EngineTest::LoadScene(const std::string& json) {
+    const std::string id = "scenes/Test" + std::to_string(++_sceneCount);
+    Global<AssetStore>().AddFile(id + ".json", json);
+    SceneManager& scenes = Global<SceneManager>();
+    if (std::exchange(_isBooted, true) || scenes.SceneCount() > 0) {
+        return scenes.Open(id, SceneLoadMode::Additive);
+    }
+    _application->Boot(id);
+    return scenes.SceneCount() > 0 ? scenes.SceneAt(0) : nullptr;
+}
+
+void EngineTest::Step(int frames, float secondsEach) {
+    for (int frame = 0; frame < frames; ++frame) {
+        _application->Step(secondsEach);
+    }
+}
+
+void EngineTest::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool EngineTest::StepUntil(const Function<bool()>& condition, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
+        Step();
+    }
+    return condition();
+}
+
+testing::AssertionResult EngineTest::TookError(std::string_view text) {
+    const auto match =
+        std::ranges::find_if(_errors, [text](const std::string& error) { return error.find(text) != std::string::npos; });
+    if (match == _errors.end()) {
+        return testing::AssertionFailure() << "No error contains \"" << text << "\".";
+    }
+    _errors.erase(match);
+    return testing::AssertionSuccess();
+}
+
+Handle<SceneObject> EngineTest::FindObject(std::string_view pathEnd) const {
+    const SceneManager& scenes = Global<SceneManager>();
+    for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+        if (const Handle<SceneObject> object = scenes.FindObject(pathEnd, inactive)) {
+            return object;
+        }
+    }
+    throw KeyNotFoundError("No object's path ends with \"" + std::string(pathEnd) + "\".");
+}
+
+} // namespace Quill::Testing

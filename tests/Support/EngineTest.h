@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Engine/Application.h"
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Quill::Testing {
+
+using namespace Engine;
+
+/// Runs a test in an application of its own, with a throwaway user folder and with `tests/data` over `content`.
+/// Any error that is logged and not claimed by `TookError` fails the test. It is an `Object`, so `this` can own
+/// subscriptions and its member functions can be coroutines.
+class EngineTest : public testing::Test, public Object {
+public:
+    static constexpr float FrameSeconds = 1.0f / 60.0f;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Shuts the application down and starts another on the same user folder, with the same added files.
+    void Restart();
+    Application& App() { return *_application; }
+    const std::string& UserFolder() const { return _userFolder; }
+
+    /// Gives the application a content file: `AddFile("templates/Coin.json", R"({...})")`.
+    void AddFile(const std::string& name, const std::string& text);
+
+    /// Opens a scene, written as in a file, beside those that are open. The first one boots the application.
+    Handle<Scene> LoadScene(const std::string& json);
+
+    /// The object whose path ends with `pathEnd`, active or not, or its `T`. Throws when there is none.
+    template <class T = SceneObject>
+    Handle<T> Find(std::string_view pathEnd) const {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            return FindObject(pathEnd);
+        } else {
+            return FindObject(pathEnd)->RequireComponent<T>();
+        }
+    }
+
+    void Step(int frames = 1, float secondsEach = FrameSeconds);
+    void StepSeconds(float seconds);
+    /// Steps until the condition holds. False if it still does not after that many frames.
+    [[nodiscard]] bool StepUntil(const Function<bool()>& condition, int maxFrames = 600);
+
+    /// Steps until the task has ended, and gives its result or throws its error.
+    template <class T>
+    T Await(const Task<T>& task, int maxFrames = 600) {
+        EXPECT_TRUE(StepUntil([&task] { return task.IsCompleted(); }, maxFrames)) << "The task did not end.";
+        return task.Result();
+    }
+
+    /// Claims the first logged error that contains `text`: `EXPECT_TRUE(TookError("no such field"))`.
+    [[nodiscard]] testing::AssertionResult TookError(std::string_view text);
+    /// Claims them all.
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    const std::vector<std::string>& Warnings() const { return _warnings; }
+    const std::vector<std::string>& Infos() const { return _infos; }
+
+protected:
+    /// Shuts down while the members of the test's own fixture still exist. An override must call it.
+    void TearDown() override { _application.reset(); }
+
+private:
+    Handle<SceneObject> FindObject(std::string_view pathEnd) const;
+
+    std::string _userFolder;
+    std::vector<std::pair<std::string, std::string>> _addedFiles;
+    std::vector<std::string> _errors;
+    std::vector<std::string> _warnings;
+    std::vector<std::string> _infos;
+    Log::Sink _previousSink;
+    std::unique_ptr<Application> _application;
+    bool _isBooted = false;
+    int _sceneCount = 0;
+};
+
+} // namespace Quill::Testing
+
+namespace Quill::Engine {
+
+// Without these, a failed comparison prints a link's bytes.
+template <class T>
+void PrintTo(const Handle<T>& link, std::ostream* out) {
+    *out << (link ? link.GetUntyped()->ToString() : "empty");
+}
+
+template <class T>
+void PrintTo(const Ref<T>& link, std::ostream* out) {
+    PrintTo(Handle<Object>(link.GetUntyped()), out);
+}
+
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.Dump();
+}
+
+} // namespace Quill::Engine
