@@ -12,6 +12,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(
     -Wall -Wextra -Werror -Wsuggest-override
     -Wno-missing-designated-field-initializers -Wno-missing-field-initializers -Wno-overloaded-virtual
+    # clang 19 blames every std::stable_sort for a deprecated function that libstdc++ 12 uses inside it.
+    -Wno-deprecated-declarations
     # The rules of the game depend on exact float results.
     -ffp-contract=off
     -pthread)

@@ -49,8 +49,8 @@ bool RegisterStartupHook(StartupTime time, void (*hook)());
 
 /// Has a function called in every run: `QUILL_ON_STARTUP(BeforeFirstScene, ApplicationSettings::Load);` Hooks of
 /// one time come in no particular order.
-#define QUILL_ON_STARTUP(time, ...) \
-    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) = \
+#define QUILL_ON_STARTUP(time, ...)                                                                                    \
+    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) =                                         \
         ::Quill::Engine::RegisterStartupHook(::Quill::Engine::StartupTime::time, __VA_ARGS__)
 
 } // namespace Quill::Engine

@@ -84,8 +84,8 @@ bool EngineTest::StepUntil(const Function<bool()>& condition, int maxFrames) {
 }
 
 testing::AssertionResult EngineTest::TookError(std::string_view text) {
-    const auto match =
-        std::ranges::find_if(_errors, [text](const std::string& error) { return error.find(text) != std::string::npos; });
+    const auto match = std::ranges::find_if(
+        _errors, [text](const std::string& error) { return error.find(text) != std::string::npos; });
     if (match == _errors.end()) {
         return testing::AssertionFailure() << "No error contains \"" << text << "\".";
     }

@@ -52,8 +52,8 @@ bool RegisterAssetImporter(const AssetImporter& importer);
 const AssetImporter* FindAssetImporter(std::string_view fileName);
 
 /// `QUILL_ASSET_IMPORTER(.suffix = ".wav", .import = ImportSound);`
-#define QUILL_ASSET_IMPORTER(...) \
-    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) = \
+#define QUILL_ASSET_IMPORTER(...)                                                                                      \
+    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) =                                         \
         ::Quill::Engine::RegisterAssetImporter({__VA_ARGS__})
 
 } // namespace Quill::Engine

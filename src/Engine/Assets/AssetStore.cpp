@@ -137,7 +137,9 @@ void AssetStore::UnloadAll() {
 }
 
 bool AssetStore::HasFile(std::string_view name) const {
-    const auto holdsFile = [name](const std::string& folder) { return Files::Exists(folder + "/" + std::string(name)); };
+    const auto holdsFile = [name](const std::string& folder) {
+        return Files::Exists(folder + "/" + std::string(name));
+    };
     return _memoryFiles.contains(name) || (StaysInsideFolder(name) && std::ranges::any_of(_folders, holdsFile));
 }
 

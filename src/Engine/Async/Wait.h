@@ -70,9 +70,9 @@ private:
 };
 
 template <class Parameter>
-constexpr bool IsBorrowedParameter = std::is_reference_v<Parameter> || std::is_pointer_v<Parameter> ||
-                                     requires(Parameter view) { view.remove_prefix(0); } ||
-                                     requires(Parameter span) { span.subspan(0); };
+constexpr bool IsBorrowedParameter =
+    std::is_reference_v<Parameter> || std::is_pointer_v<Parameter> ||
+    requires(Parameter view) { view.remove_prefix(0); } || requires(Parameter span) { span.subspan(0); };
 
 /// Whether a coroutine with these parameters owns all that it can touch after a wait. A first parameter that refers
 /// to an `Object` is its `this`, which the promise keeps alive; a lambda's closure is no such thing.
@@ -101,9 +101,10 @@ protected:
 
 template <class Promise, class... Parameters>
 struct CheckedCoroutineTraits {
-    static_assert(OwnsItsParameters<Parameters...>,
-                  "A coroutine outlives its call: take parameters by value (no references, pointers or views), and make "
-                  "it a free function or a member of an Object, not a lambda.");
+    static_assert(
+        OwnsItsParameters<Parameters...>,
+        "A coroutine outlives its call: take parameters by value (no references, pointers or views), and make "
+        "it a free function or a member of an Object, not a lambda.");
     using promise_type = Promise;
 };
 

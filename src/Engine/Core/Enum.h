@@ -37,25 +37,31 @@ private:
 
 /// Names an enumeration's members, for content files and for text. Write it at namespace scope, after the
 /// enumeration (or after the class that holds it): `QUILL_ENUM(Loader::Mode, WhenCreated, Manual);`
-#define QUILL_ENUM(E, ...) \
-    [[maybe_unused]] inline const ::Quill::Engine::EnumInfo& DescribeEnum(E) { \
-        using enum E; \
-        static const ::Quill::Engine::EnumInfo info(#__VA_ARGS__, {__VA_ARGS__}); \
-        return info; \
-    } \
+#define QUILL_ENUM(E, ...)                                                                                             \
+    [[maybe_unused]] inline const ::Quill::Engine::EnumInfo& DescribeEnum(E) {                                         \
+        using enum E;                                                                                                  \
+        static const ::Quill::Engine::EnumInfo info(#__VA_ARGS__, {__VA_ARGS__});                                      \
+        return info;                                                                                                   \
+    }                                                                                                                  \
     static_assert(std::is_enum_v<E>)
 
 /// Gives an enumeration of bit flags `|`, `&`, `~`, `|=` and `&=`.
-#define QUILL_FLAGS(E) \
-    [[maybe_unused]] constexpr E operator|(E left, E right) { \
-        return static_cast<E>(static_cast<int64_t>(left) | static_cast<int64_t>(right)); \
-    } \
-    [[maybe_unused]] constexpr E operator&(E left, E right) { \
-        return static_cast<E>(static_cast<int64_t>(left) & static_cast<int64_t>(right)); \
-    } \
-    [[maybe_unused]] constexpr E operator~(E flags) { return static_cast<E>(~static_cast<int64_t>(flags)); } \
-    [[maybe_unused]] constexpr E& operator|=(E& left, E right) { return left = left | right; } \
-    [[maybe_unused]] constexpr E& operator&=(E& left, E right) { return left = left & right; } \
+#define QUILL_FLAGS(E)                                                                                                 \
+    [[maybe_unused]] constexpr E operator|(E left, E right) {                                                          \
+        return static_cast<E>(static_cast<int64_t>(left) | static_cast<int64_t>(right));                               \
+    }                                                                                                                  \
+    [[maybe_unused]] constexpr E operator&(E left, E right) {                                                          \
+        return static_cast<E>(static_cast<int64_t>(left) & static_cast<int64_t>(right));                               \
+    }                                                                                                                  \
+    [[maybe_unused]] constexpr E operator~(E flags) {                                                                  \
+        return static_cast<E>(~static_cast<int64_t>(flags));                                                           \
+    }                                                                                                                  \
+    [[maybe_unused]] constexpr E& operator|=(E& left, E right) {                                                       \
+        return left = left | right;                                                                                    \
+    }                                                                                                                  \
+    [[maybe_unused]] constexpr E& operator&=(E& left, E right) {                                                       \
+        return left = left & right;                                                                                    \
+    }                                                                                                                  \
     static_assert(std::is_enum_v<E>)
 
 template <class E>

@@ -11,7 +11,8 @@ namespace Quill::Engine {
 namespace {
 
 std::string DescribeJsonKind(Json::Kind kind) {
-    constexpr const char* names[] = {"null", "true or false", "a whole number", "a number", "text", "a list", "an object"};
+    constexpr const char* names[] = {"null", "true or false", "a whole number", "a number",
+                                     "text", "a list",        "an object"};
     return names[static_cast<int>(kind)];
 }
 

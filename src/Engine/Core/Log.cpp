@@ -59,7 +59,8 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::WriteToConsole(LogLevel level, std::string_view message) {
     constexpr const char* labels[] = {"info", "warning", "error"};
-    std::fprintf(stderr, "%s: %.*s\n", labels[static_cast<int>(level)], static_cast<int>(message.size()), message.data());
+    std::fprintf(stderr, "%s: %.*s\n", labels[static_cast<int>(level)], static_cast<int>(message.size()),
+                 message.data());
 }
 
 std::string MessageOf(std::exception_ptr error) {

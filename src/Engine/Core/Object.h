@@ -47,7 +47,8 @@ private:
     Lifeline* GetLifeline();
 
     Lifeline* _lifeline = nullptr;
-    // Starts at one, which `New` adopts: a constructor may hand out `this`, and an object on the stack is never deleted.
+    // Starts at one, which `New` adopts: a constructor may hand out `this`, and an object on the stack is never
+    // deleted.
     int _references = 1;
     bool _isDestroyed = false;
     bool _isAwaitingDeletion = false;

@@ -26,8 +26,9 @@ public:
     /// Subscribes a receiver whose work the publisher waits for. It hears `PublishAsync` only.
     template <class Message>
     Subscription SubscribeAsync(const Handle<Object>& owner, Function<Task<>(Message)> receiver) {
-        return Receive<Delivery<Message>>().Subscribe(
-            owner, [receiver](const Delivery<Message>& delivery) { delivery.tasks.push_back(receiver(delivery.message)); });
+        return Receive<Delivery<Message>>().Subscribe(owner, [receiver](const Delivery<Message>& delivery) {
+            delivery.tasks.push_back(receiver(delivery.message));
+        });
     }
 
     /// Starts every asynchronous receiver in turn, and completes when all of them have.

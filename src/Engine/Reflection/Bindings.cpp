@@ -110,7 +110,8 @@ BindingFit FitOf(const ParameterInfo& argument, const ParameterInfo& parameter) 
         return BindingFit::Upcast;
     }
     // Some subclass may implement an interface, but none can be of two unrelated classes.
-    const bool areClasses = TypeInfo::For(*argument.type).IsRegistered() && TypeInfo::For(*parameter.type).IsRegistered();
+    const bool areClasses =
+        TypeInfo::For(*argument.type).IsRegistered() && TypeInfo::For(*parameter.type).IsRegistered();
     return !areClasses || IsDerivedFrom(*parameter.type, *argument.type) ? BindingFit::CheckedCast : BindingFit::None;
 }
 

@@ -49,16 +49,21 @@ TypeInfo& TypeOf() {
 template <class T, T (*FromJson)(const Json&), Json (*ToJson)(const T&)>
 class PlainCodec final : public Codec {
 public:
-    void Read(ContentReader&, const Json& json, void* value) const override { *static_cast<T*>(value) = FromJson(json); }
+    void Read(ContentReader&, const Json& json, void* value) const override {
+        *static_cast<T*>(value) = FromJson(json);
+    }
     Json Write(const void* value) const override { return ToJson(*static_cast<const T*>(value)); }
-    void Copy(Cloner&, const void* from, void* to) const override { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+    void Copy(Cloner&, const void* from, void* to) const override {
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
+    }
 };
 
 template <class T, class... Types>
 concept OneOf = (std::is_same_v<T, Types> || ...);
 
 template <class T>
-concept BuiltInValue = OneOf<T, bool, uint8_t, int, uint32_t, int64_t, float, double, std::string, Vec2, Vec3, Vec4, Rect, Color, Json>;
+concept BuiltInValue =
+    OneOf<T, bool, uint8_t, int, uint32_t, int64_t, float, double, std::string, Vec2, Vec3, Vec4, Rect, Color, Json>;
 
 template <BuiltInValue T>
 struct CodecFor<T> {
@@ -307,7 +312,9 @@ struct CodecFor<Event<Values...>> {
             .arguments = {ParameterOf<Values>()...},
             .box = &Bound::Unpacker::Box,
             .isWired = [](const void* event) { return static_cast<const Bound*>(event)->IsWired(); },
-            .listeners = [](const void* event) -> ListenerList& { return static_cast<const Bound*>(event)->Listeners(); },
+            .listeners = [](const void* event) -> ListenerList& {
+                return static_cast<const Bound*>(event)->Listeners();
+            },
         });
         return codec;
     }

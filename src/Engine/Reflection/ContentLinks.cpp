@@ -62,7 +62,8 @@ Object* ResolveLink(std::string_view link, const std::type_info& wanted, const L
         target = sceneObject->ViewAs(wanted);
     }
     if (!target || !IsDerivedFrom(typeid(*target), wanted)) {
-        throw FormatError("\"" + std::string(link) + (target ? "\" is no " : "\" has no ") + TypeInfo::For(wanted).Name());
+        throw FormatError("\"" + std::string(link) + (target ? "\" is no " : "\" has no ") +
+                          TypeInfo::For(wanted).Name());
     }
     return target;
 }

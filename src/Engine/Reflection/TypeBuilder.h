@@ -103,7 +103,8 @@ private:
     template <auto Callable, class... Parameters>
     void AddMethod(std::string_view name, ParameterList<Parameters...>) {
         const auto invoke = [](Object& target, const AnyValue* arguments) {
-            Invoke<Callable, Parameters...>(*CheckedCast<T>(&target), arguments, std::index_sequence_for<Parameters...>());
+            Invoke<Callable, Parameters...>(*CheckedCast<T>(&target), arguments,
+                                            std::index_sequence_for<Parameters...>());
         };
         _description.methods.push_back({name, {ParameterOf<Parameters>()...}, invoke});
     }
@@ -137,8 +138,8 @@ bool RegisterType(std::string_view name) {
 /// Makes a class known to content by the name written here, and chains its table to its base's. Every component,
 /// asset and object that content creates or clones has one in its `.cpp`, and so has each plain class between it and
 /// a base with fields: `QUILL_REGISTER(ComboBadge, BaseBehaviour);`
-#define QUILL_REGISTER(Class, ...) \
-    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) = \
+#define QUILL_REGISTER(Class, ...)                                                                                     \
+    [[maybe_unused]] static const bool QUILL_JOIN(isRegistered, __COUNTER__) =                                         \
         ::Quill::Engine::RegisterType<Class, __VA_ARGS__>(#Class)
 
 } // namespace Quill::Engine

@@ -64,9 +64,8 @@ void FrameLoop::Step(float realSeconds) {
 Observable<> FrameLoop::On(FramePhase phase) const {
     const Observable<> raised = _phases[static_cast<size_t>(phase)];
     return Observable<>(ObservableBase([raised](const Handle<Object>& owner, EventSink sink) {
-        return raised.Connect(owner, [owner, sink](EventArguments arguments) {
-            LogFailureOf(owner.Get(), [&] { sink(arguments); });
-        });
+        return raised.Connect(
+            owner, [owner, sink](EventArguments arguments) { LogFailureOf(owner.Get(), [&] { sink(arguments); }); });
     }));
 }
 

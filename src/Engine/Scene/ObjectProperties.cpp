@@ -77,7 +77,8 @@ void ReadScaleProperty(const Json& json, SceneObject& object) {
     if (json.IsNumber()) {
         object.GetTransform()->SetLocalScale({json.AsFloat(), json.AsFloat(), 1.0f});
     } else {
-        object.GetTransform()->SetLocalScale(json.Items().size() == 2 ? Vec3(ReadJson<Vec2>(json), 1.0f) : ReadJson<Vec3>(json));
+        object.GetTransform()->SetLocalScale(json.Items().size() == 2 ? Vec3(ReadJson<Vec2>(json), 1.0f)
+                                                                      : ReadJson<Vec3>(json));
     }
 }
 
@@ -106,7 +107,8 @@ const ObjectProperty ObjectProperties[] = {
     {"anchor", true, ReadAnchorProperty},
     {"pivot", true, ReadPivotProperty},
     {"margins", true, ReadMarginsProperty},
-    {"size", true, [](const Json& json, SceneObject& object) { object.GetRectTransform()->SetSizeDelta(ReadJson<Vec2>(json)); }},
+    {"size", true,
+     [](const Json& json, SceneObject& object) { object.GetRectTransform()->SetSizeDelta(ReadJson<Vec2>(json)); }},
     {"position", false, ReadPositionProperty},
     {"rotation", false, ReadRotationProperty},
     {"scale", false, ReadScaleProperty},

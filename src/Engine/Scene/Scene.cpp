@@ -3,7 +3,10 @@
 namespace Quill::Engine {
 
 Scene::Scene(std::string path, int buildIndex, int id)
-    : _path(std::move(path)), _name(_path.substr(_path.rfind('/') + 1)), _buildIndex(buildIndex), _id(id),
+    : _path(std::move(path)),
+      _name(_path.substr(_path.rfind('/') + 1)),
+      _buildIndex(buildIndex),
+      _id(id),
       _node(&SceneObject::CreateBare(_name)) {
     _node->Attach(New<Transform>());
     _node->_scene = this;

@@ -30,7 +30,8 @@ bool SceneElement::Search(Reach reach, Inactive inactive, void* results, Visitor
     }
     if (reach == Reach::Down) {
         for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
-            if ((child->IsActiveSelf() || inactive == Inactive::Include) && child->Search(reach, inactive, results, visit)) {
+            if ((child->IsActiveSelf() || inactive == Inactive::Include) &&
+                child->Search(reach, inactive, results, visit)) {
                 return true;
             }
         }

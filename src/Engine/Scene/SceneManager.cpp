@@ -21,7 +21,8 @@ bool PathEndsWith(const SceneObject& object, std::string_view pathEnd) {
     if (object.Name() != pathEnd.substr(slash + 1)) {
         return false;
     }
-    return slash == std::string_view::npos || (object.Parent() && PathEndsWith(*object.Parent(), pathEnd.substr(0, slash)));
+    return slash == std::string_view::npos ||
+           (object.Parent() && PathEndsWith(*object.Parent(), pathEnd.substr(0, slash)));
 }
 
 SceneObject* FindByPathEnd(const SceneObject& parent, std::string_view pathEnd, Inactive inactive) {
@@ -75,7 +76,8 @@ Handle<Scene> SceneManager::Open(const std::string& path, SceneLoadMode mode) {
         }
     }
     const auto listed = std::ranges::find(_buildList, path);
-    const int buildIndex = listed != _buildList.end() ? static_cast<int>(listed - _buildList.begin()) : Scene::NoBuildIndex;
+    const int buildIndex =
+        listed != _buildList.end() ? static_cast<int>(listed - _buildList.begin()) : Scene::NoBuildIndex;
     const Ref<Scene> scene = New<Scene>(path, buildIndex, ++_lastSceneId);
     SceneBuilder::BuildScene(scene->Node(), path, *json);
     _scenes.push_back(scene);

@@ -73,7 +73,8 @@ void SceneObject::CopyFieldsTo(SceneObject& copy, Cloner& cloner) const {
 }
 
 void SceneObject::Place(const Placement& placement) {
-    const Ref<SceneObject> parent = placement.parent ? placement.parent.Get() : &Global<SceneManager>().ActiveScene()->Node();
+    const Ref<SceneObject> parent =
+        placement.parent ? placement.parent.Get() : &Global<SceneManager>().ActiveScene()->Node();
     const bool keepsWorld = placement.keep == Keep::WorldPlacement;
     const Transform::Pose pose = keepsWorld ? _transform->WorldPose() : Transform::Pose();
     LinkUnder(*parent);
