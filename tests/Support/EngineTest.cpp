@@ -1,5 +1,8 @@
 #include "Support/EngineTest.h"
 
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SystemInfo.h"
+#include "Engine/Core/WallClock.h"
 #include "Support/SourceTree.h"
 
 #include <algorithm>
@@ -39,11 +42,16 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart() {
+    const DateTime now = _application ? DateTime::UtcNow() : DateTime(2024, 5, 1, 12);
     _application.reset();
     _application = std::make_unique<Application>(ApplicationOptions{
         .contentFolders = {SourcePath("tests/data"), SourcePath("content")},
         .userFolder = _userFolder,
     });
+    Global<WallClock>().Fix(now);
+    Global<WallClock>().SetUtcOffset(TimeSpan());
+    Global<SystemInfo>().languageCode = "en";
+    Random::SeedRun(++_runCount);
     _isBooted = false;
     for (const auto& [name, text] : _addedFiles) {
         Global<AssetStore>().AddFile(name, text);

@@ -21,6 +21,9 @@ using namespace Engine;
 /// Runs a test in an application of its own, with a throwaway user folder and with `tests/data` over `content`.
 /// Any error that is logged and not claimed by `TookError` fails the test. It is an `Object`, so `this` can own
 /// subscriptions and its member functions can be coroutines.
+///
+/// Every machine looks alike to it: random numbers are seeded, the language is English, and the clock starts on
+/// Wednesday, 1 May 2024, at noon in a zone equal to UTC and runs on through restarts.
 class EngineTest : public testing::Test, public Object {
 public:
     static constexpr float FrameSeconds = 1.0f / 60.0f;
@@ -83,6 +86,7 @@ private:
     Log::Sink _previousSink;
     std::unique_ptr<Application> _application;
     bool _isBooted = false;
+    int _runCount = 0;
     int _sceneCount = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Decimal.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Text/NumberText.h"
 
 #include <cmath>
@@ -20,6 +21,14 @@ Decimal Decimal::FromDouble(double value) {
         ThrowDecimalOverflow();
     }
     return FromMillionths(std::llround(millionths));
+}
+
+Decimal Decimal::FromJson(const Json& json) {
+    return FromDouble(json.AsDouble());
+}
+
+Json Decimal::ToJson() const {
+    return AsDouble();
 }
 
 std::string Decimal::ToString(std::string_view format) const {

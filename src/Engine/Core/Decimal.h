@@ -8,6 +8,8 @@
 
 namespace Quill::Engine {
 
+class Json;
+
 /// An exact number with six decimals, for prices: 19.99 times 100 is 1999, which a double misses.
 /// A result beyond some nine trillion throws `OutOfRangeError`.
 class Decimal {
@@ -18,6 +20,8 @@ public:
 
     /// Rounds to the nearest millionth.
     static Decimal FromDouble(double value);
+    static Decimal FromJson(const Json& json);
+    Json ToJson() const;
 
     double AsDouble() const { return static_cast<double>(_millionths) / One; }
     /// Truncates toward zero.

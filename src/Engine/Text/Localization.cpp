@@ -1,0 +1,94 @@
+#include "Engine/Text/Localization.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SystemInfo.h"
+#include "Engine/Reflection/ContentReader.h"
+#include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
+
+namespace Quill::Engine {
+namespace {
+
+constexpr std::string_view StringTablesFolder = "strings/";
+
+/// Mistakes are logged, and cost only the entries that they touch.
+Localization::StringTable ReadStringTable(const std::string& id) {
+    Localization::StringTable entries;
+    if (const Json* json = Global<AssetStore>().ReadJsonOrLog(id)) {
+        ContentReader reader;
+        reader.At(id, [&] { reader.Read(*json, entries); });
+        reader.LogProblems();
+    }
+    return entries;
+}
+
+} // namespace
+
+Localization::Localization() {
+    LoadTables();
+    _selectedLocale = StartingLocale();
+}
+
+std::string Localization::IdOfTable(std::string_view locale, std::string_view table) {
+    return Format("{0}{1}/{2}", StringTablesFolder, locale, table);
+}
+
+Task<std::string> Localization::SelectedLocaleAsync() {
+    co_await NextFrame();
+    co_return Global<Localization>().SelectedLocale();
+}
+
+void Localization::SelectLocale(std::string_view locale) {
+    if (locale == _selectedLocale) {
+        return;
+    }
+    if (!HasLocale(locale)) {
+        Log::Warning(Format("The locale \"{0}\" is not available.", locale));
+        return;
+    }
+    _selectedLocale = locale;
+    _selectedLocaleChanged.Raise(_selectedLocale);
+}
+
+const std::string* Localization::FindEntry(std::string_view table, std::string_view key) const {
+    const std::string* entry = FindEntryIn(_selectedLocale, table, key);
+    return entry ? entry : FindEntryIn(DefaultLocale, table, key);
+}
+
+void Localization::AddEntries(std::string_view locale, std::string_view table, const StringTable& entries) {
+    StringTable& target = _locales[locale][table];
+    for (const auto& [key, text] : entries) {
+        target[key] = text;
+    }
+}
+
+void Localization::LoadTables() {
+    for (const std::string& id : Global<AssetStore>().Ids(StringTablesFolder)) {
+        const std::vector<std::string> names = Split(id.substr(StringTablesFolder.size()), '/');
+        if (names.size() != 2) {
+            Log::Error(Format("{0}: a string table belongs at {1}.json", id, IdOfTable("<locale>", "<table>")));
+            continue;
+        }
+        AddEntries(names[0], names[1], ReadStringTable(id));
+    }
+}
+
+std::string Localization::StartingLocale() const {
+    for (const std::string& locale : {Global<SystemInfo>().languageCode}) {
+        if (HasLocale(locale)) {
+            return locale;
+        }
+    }
+    return std::string(DefaultLocale);
+}
+
+const std::string* Localization::FindEntryIn(std::string_view locale, std::string_view table,
+                                             std::string_view key) const {
+    const auto* tables = _locales.Find(locale);
+    const StringTable* entries = tables ? tables->Find(table) : nullptr;
+    return entries ? entries->Find(key) : nullptr;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,47 @@
+#include "Engine/Core/Curve.h"
+#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Decimal.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Gradient.h"
+#include "Engine/Core/OrderedMap.h"
+#include "Engine/Reflection/Serialization.h"
+
+#include <gtest/gtest.h>
+
+namespace Quill::Engine {
+namespace {
+
+template <class T>
+void ExpectJsonForm(std::string_view text, const T& value) {
+    EXPECT_EQ(ReadJson<T>(Json::Parse(text)), value) << text;
+    EXPECT_EQ(ReadJson<T>(Json::Parse(WriteJson(value).Dump())), value) << text;
+}
+
+TEST(ValueJson, ShortFormsAreReadAndSurviveWriting) {
+    ExpectJsonForm("null", Curve());
+    ExpectJsonForm(R"("BounceOut")", Curve(Easing::BounceOut));
+    ExpectJsonForm("[[0, 0, 2], [1, 1]]", Curve(Easing::EaseOut));
+    ExpectJsonForm(R"({"keys": [[0, 1, 2, 3, 0.25, 0.5]], "after": "Loop"})",
+                   Curve({{0, 1, 2, 3, WeightedMode::Both, 0.25f, 0.5f}}, CurveWrap::Clamp, CurveWrap::Loop));
+    ExpectJsonForm(R"(["#000000", "#ffffff00"])",
+                   Gradient({{0, Color::Black()}, {1, Color::White()}}, {{0, 1}, {1, 0}}));
+    ExpectJsonForm(R"("2024-03-05T07:08:09.0000001Z")", DateTime(2024, 3, 5, 7, 8, 9) + TimeSpan(1));
+    ExpectJsonForm("90", TimeSpan::FromMinutes(1.5));
+    ExpectJsonForm("4.99", Decimal(499) / 100);
+}
+
+TEST(ValueJson, MapsKeepTheOrderOfTheFile) {
+    const Json json = Json::Parse(R"({"z": 1, "a": 2})");
+    EXPECT_EQ(WriteJson(ReadJson<OrderedMap<std::string, int>>(json)).Dump(), json.Dump());
+}
+
+TEST(ValueJson, MistakesAreRefused) {
+    for (const char* text : {R"("Bouncy")", "[[1]]", R"({"key": []})", "3"}) {
+        EXPECT_THROW(ReadJson<Curve>(Json::Parse(text)), FormatError) << text;
+    }
+    EXPECT_THROW(ReadJson<Gradient>(Json::Parse(R"({"colors": [[0]]})")), FormatError);
+    EXPECT_THROW(ReadJson<DateTime>("tomorrow"), FormatError);
+}
+
+} // namespace
+} // namespace Quill::Engine

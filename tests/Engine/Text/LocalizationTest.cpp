@@ -1,0 +1,123 @@
+#include "Engine/Text/Localization.h"
+
+#include "Engine/Core/SystemInfo.h"
+#include "Engine/Reflection/Serialization.h"
+#include "Engine/Text/LocalizedAsset.h"
+#include "Engine/Text/LocalizedString.h"
+#include "Support/EngineTest.h"
+
+namespace Quill::Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class LocalizedNoteEvent final : public LocalizedAssetEvent<TextAsset> {};
+QUILL_REGISTER(LocalizedNoteEvent, LocalizedAssetEvent<TextAsset>);
+
+class LocalizationTest : public Testing::EngineTest {
+protected:
+    LocalizationTest() {
+        AddFile("strings/en/test.json", R"({
+            "shop": "Peakwood", "motto": "Fizz!", "pair": "{1} and {0:0.0}", "broken": "Day {DAY",
+            "visit": "Level {LEVEL:00} of {SHOP}, {PLAYER}"
+        })");
+        AddFile("strings/eo/test.json", R"({"shop": "Pintarbaro", "visit": "{SHOP}: nivelo {LEVEL}"})");
+    }
+
+    static LocalizedString Visit() {
+        return ReadJson<LocalizedString>(Json::Parse(R"({
+            "table": "test", "key": "visit", "variables": {"LEVEL": 3, "SHOP": {"table": "test", "key": "shop"}}
+        })"));
+    }
+
+    static void Select(std::string_view locale) { Global<Localization>().SelectLocale(locale); }
+
+    std::vector<std::string> _heard;
+    const Action<std::string> _hear = [this](std::string text) { _heard.push_back(text); };
+};
+
+TEST_F(LocalizationTest, FillsPlaceholdersFromArgumentsThenVariables) {
+    LocalizedString visit = Visit();
+    EXPECT_EQ(visit.GetLocalizedString(), "Level 03 of Peakwood, {PLAYER}");
+    visit.SetArguments({{"PLAYER", "{SHOP}"}});
+    EXPECT_EQ(visit.GetLocalizedString(), "Level 03 of Peakwood, {SHOP}");
+    EXPECT_EQ(visit.GetLocalizedString({{"PLAYER", "Ada"}, {"LEVEL", 12}}), "Level 12 of Peakwood, Ada");
+    EXPECT_EQ(LocalizedString("test", "pair").GetLocalizedStringAt({1.25f, "salt"}), "salt and 1.3");
+}
+
+TEST_F(LocalizationTest, VariablesKeepTheirKindsAndCopiesAreApart) {
+    const LocalizedString original = ReadJson<LocalizedString>(WriteJson(Visit()));
+    LocalizedString visit = original;
+    int changes = 0;
+    visit.Changed().Subscribe(this, [&] { ++changes; });
+
+    EXPECT_FALSE(visit.TrySetVariable("LEVEL", "4-2"));
+    EXPECT_FALSE(visit.TrySetVariable("PLAYER", "Ada"));
+    EXPECT_TRUE(visit.TrySetVariable("LEVEL", 7));
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(visit.GetLocalizedString(), "Level 07 of Peakwood, {PLAYER}");
+    EXPECT_EQ(original.GetLocalizedString(), "Level 03 of Peakwood, {PLAYER}");
+}
+
+TEST_F(LocalizationTest, FollowsTheLocaleAndFallsBackToTheDefault) {
+    const LocalizedString visit = Visit();
+    Global<Localization>().SelectedLocaleChanged().Subscribe(this, _hear);
+    Select("eo");
+    Select("eo");
+    Select("xx");
+
+    EXPECT_THAT(_heard, ElementsAre("eo"));
+    EXPECT_EQ(visit.GetLocalizedString(), "Pintarbaro: nivelo 3");
+    EXPECT_EQ(LocalizedString("test", "motto").GetLocalizedString(), "Fizz!");
+    EXPECT_EQ(LocalizedString("test", "absent").GetLocalizedString(), "");
+    EXPECT_EQ(LocalizedString("absent", "shop").GetLocalizedString(), "");
+}
+
+TEST_F(LocalizationTest, AReleasedOrFailedLoadDeliversNothing) {
+    LoadScene(R"({"/Box": {}})");
+    LocalizedString("test", "shop").LoadAsync(Find("Box"), _hear);
+    DestroyImmediately(Find("Box"));
+    LocalizedString("test", "shop").LoadAsync(this, _hear).Dispose();
+    LocalizedString("test", "absent").LoadAsync(this, _hear);
+    LocalizedString("test", "motto").LoadAsync(this, _hear);
+    EXPECT_TRUE(_heard.empty());
+    Step(2);
+    EXPECT_THAT(_heard, ElementsAre("Fizz!"));
+}
+
+TEST_F(LocalizationTest, ReportsMistakesAndKeepsTheRest) {
+    AddFile("strings/en/mixed.json", R"({"number": 4, "fine": "Fine"})");
+    AddFile("strings/en/torn.json", "{");
+    EXPECT_EQ(LocalizedString("mixed", "fine").GetLocalizedString(), "Fine");
+    EXPECT_TRUE(TookError("number"));
+    EXPECT_TRUE(TookError("torn.json"));
+
+    EXPECT_EQ(LocalizedString("test", "broken").GetLocalizedString(), "Day {DAY");
+    EXPECT_TRUE(TookError("\"broken\""));
+
+    ReadJson<LocalizedString>(Json::Parse(R"({"table": "test", "key": "moto"})"));
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("motto")));
+}
+
+TEST_F(LocalizationTest, ALocalizedAssetDeliversOnlyTheLatestLanguage) {
+    AddFile("notes/en.txt", "Hello");
+    AddFile("notes/eo.txt", "Saluton");
+    LoadScene(R"({"/Sign": {"LocalizedNoteEvent": {"asset": {"en": "@notes/en.txt", "eo": "@notes/eo.txt"}}}})");
+    Find<LocalizedNoteEvent>("Sign")->AssetUpdated().Subscribe(this,
+                                                               [this](Handle<TextAsset> note) { _hear(note->Text()); });
+
+    Select("eo");
+    Step(3);
+    Select("en");
+    Step(3);
+    Find("Sign")->SetActive(false);
+    Select("eo");
+    Step(3);
+
+    EXPECT_THAT(_heard, ElementsAre("Saluton", "Hello"));
+    EXPECT_EQ(AssetOperation::CountUnreleased("notes/en.txt"), 0);
+}
+
+} // namespace
+} // namespace Quill::Engine
