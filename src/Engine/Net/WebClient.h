@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Net/WebResponse.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// The kind of network that the device says it is on. Whether that leads to the internet only a request can tell.
+enum class NetworkReachability { None, Carrier, Local };
+
+enum class WebMethod { Get, Post, Put };
+
+struct WebRequest {
+    WebMethod method = WebMethod::Get;
+    std::string url;
+    std::vector<WebHeader> headers;
+    std::string body;
+};
+
+/// The port to the web: `co_await GetPort<WebClient>().Send({.url = address})`.
+class WebClient : public virtual Object {
+public:
+    virtual NetworkReachability Reachability() const = 0;
+
+    /// Completes in a later frame. A transfer that fails does not fail the task: the response tells of it.
+    virtual Task<WebResponse> Send(WebRequest request) = 0;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,27 @@
+#include "Platform/StandIns.h"
+
+#include "Engine/Core/Global.h"
+#include "Platform/LocalUrlOpener.h"
+#include "Platform/LocalWebClient.h"
+
+namespace Quill::Platform {
+
+using namespace Engine;
+
+namespace {
+
+template <class Port, class StandIn>
+void InstallStandIn() {
+    if (!FindPort<Port>()) {
+        ProvidePort<Port>(New<StandIn>());
+    }
+}
+
+} // namespace
+
+void InstallStandIns() {
+    InstallStandIn<WebClient, LocalWebClient>();
+    InstallStandIn<UrlOpener, LocalUrlOpener>();
+}
+
+} // namespace Quill::Platform

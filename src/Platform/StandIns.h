@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Quill::Platform {
+
+/// Plugs a local stand-in into the port of every outside service that has no implementation yet. A test reaches one
+/// through its port: `FindPort<WebClient>().Cast<LocalWebClient>()->SetOnline(false)`.
+void InstallStandIns();
+
+} // namespace Quill::Platform
