@@ -76,7 +76,9 @@ void SoundEngine::Post(const SoundEvent& event, const Handle<SceneObject>& emitt
     }
     for (const SoundAction& action : bank->events.At(event.name).actions) {
         if (!action.when.IsSet() || GetSwitch(action.when.group, emitter) == action.when.value) {
-            Perform(action, {.emitter = emitter, .bank = bank, .event = event.name, .bus = action.bus, .volume = action.volume});
+            Perform(
+                action,
+                {.emitter = emitter, .bank = bank, .event = event.name, .bus = action.bus, .volume = action.volume});
         }
     }
 }

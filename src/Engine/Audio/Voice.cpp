@@ -18,9 +18,12 @@ Handle<Voice> Voice::Play(const Handle<AudioClip>& clip, const VoiceOptions& opt
 }
 
 Voice::Voice(const Handle<AudioClip>& clip, const VoiceOptions& options)
-    : _device(FindPort<AudioDevice>()), _secondsLeft(clip->Seconds()), _volume(options.volume),
+    : _device(FindPort<AudioDevice>()),
+      _secondsLeft(clip->Seconds()),
+      _volume(options.volume),
       _fade(options.fadeInSeconds > 0.0f ? 0.0f : 1.0f),
-      _fadePerSecond(options.fadeInSeconds > 0.0f ? 1.0f / options.fadeInSeconds : 0.0f), _loops(options.loops) {
+      _fadePerSecond(options.fadeInSeconds > 0.0f ? 1.0f / options.fadeInSeconds : 0.0f),
+      _loops(options.loops) {
     if (_device) {
         _playback = _device->Play(clip, AudibleVolume(), _loops);
         SendPause();

@@ -65,7 +65,8 @@ void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
 
 ConvexShape BoxCollider2D::Shape() const {
     const Vec2 half = _size / 2.0f;
-    return ConvexShape(std::array{ToWorld(-half), ToWorld({half.x, -half.y}), ToWorld(half), ToWorld({-half.x, half.y})});
+    return ConvexShape(
+        std::array{ToWorld(-half), ToWorld({half.x, -half.y}), ToWorld(half), ToWorld({-half.x, half.y})});
 }
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {

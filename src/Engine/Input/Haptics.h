@@ -19,7 +19,8 @@ enum class HapticPreset {
     RigidImpact,
     SoftImpact,
 };
-QUILL_ENUM(HapticPreset, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact);
+QUILL_ENUM(HapticPreset, None, Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact,
+           RigidImpact, SoftImpact);
 
 /// A preset, or with `HapticPreset::None` a steady buzz. Amplitude and frequency run from 0 to 1.
 struct Vibration {

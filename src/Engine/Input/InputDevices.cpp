@@ -54,7 +54,8 @@ bool InputDevices::PressFinger(int fingerId, Vec2 position) {
     if (!isMultiTouchEnabled && !touches.empty()) {
         return !std::ranges::all_of(touches, &Touch::HasLifted);
     }
-    touches.push_back({.fingerId = fingerId, .position = position, .rawPosition = position, .tapCount = CountTap(position)});
+    touches.push_back(
+        {.fingerId = fingerId, .position = position, .rawPosition = position, .tapCount = CountTap(position)});
     return true;
 }
 
