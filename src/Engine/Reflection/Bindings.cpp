@@ -83,11 +83,11 @@ Object& FindReceiver(const BindingText& parts, const LinkScope& scope) {
             if (method->name != parts.method) {
                 continue;
             }
-            if (found && found != receiver) {
+            if (found && &found->GetType() != &receiver->GetType()) {
                 throw FormatError("both " + found->GetType().Name() + " and " + receiver->GetType().Name() +
                                   " have this method: write \"path:Type." + parts.method + "\"");
             }
-            found = receiver;
+            found = found ? found : receiver;
         }
     }
     if (!found) {

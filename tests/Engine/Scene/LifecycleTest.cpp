@@ -1,0 +1,131 @@
+#include "Engine/Scene/Probe.h"
+#include "Engine/Scene/RectTransform.h"
+
+namespace Quill::Testing {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, HooksComeInExecutionOrderThenHierarchyOrder) {
+    LoadScene(R"({"/A": {"Probe": {}, "/B": {"EarlyProbe": {}}, "/Off": {"active": false, "Probe": {}}},
+                  "/C": {"Probe": {"enabled": false}}})");
+    EXPECT_THAT(Journal::Take(), ElementsAre("B awake", "B enable", "A awake", "A enable", "C awake"));
+    Step();
+    EXPECT_THAT(Journal::Take(), ElementsAre("B first", "A first", "B update", "A update", "B late", "A late"));
+
+    const Handle<Probe> child = Find<Probe>("B");
+    Find<Probe>("A")->SetEnabled(false);
+    Destroy(Find("A"));
+    EXPECT_TRUE(child);
+    Step();
+    EXPECT_THAT(Journal::Take(), ElementsAre("A disable", "B update", "B late", "B disable", "A destroy", "B destroy"));
+    EXPECT_FALSE(child);
+    EXPECT_THROW(child->Note("late"), NullReferenceError);
+}
+
+TEST_F(LifecycleTest, AnyHookMayDeactivateOrDestroyItsOwnObject) {
+    for (const std::string hook : {"awake", "enable", "first", "update", "late", "disable", "destroy"}) {
+        for (const bool destroys : {false, true}) {
+            const Handle<SceneObject> object = SceneObject::Create("A");
+            SceneObject::Create("B", object)->AddComponent<Probe>();
+            object->AddComponent<Probe>([&](Probe& probe) {
+                probe.reaction = [=](const std::string& what) {
+                    if (what == hook) {
+                        destroys ? DestroyImmediately(object) : object->SetActive(false);
+                    }
+                };
+            });
+            Step();
+            Destroy(object);
+            Step();
+            const std::vector<std::string> lines = Journal::Take();
+            EXPECT_EQ(std::ranges::count(lines, "A enable"), std::ranges::count(lines, "A disable")) << hook;
+            EXPECT_EQ(std::ranges::count(lines, "A destroy"), 1) << hook;
+            EXPECT_EQ(std::ranges::count(lines, "B destroy"), 1) << hook;
+        }
+    }
+}
+
+TEST_F(LifecycleTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
+    LoadScene(R"({"/Shop": {"/A": {"Probe": {}}}, "/B": {"Probe": {}}})");
+    Find<Probe>("A")->reaction = [](const std::string& what) {
+        if (what == "update") {
+            throw ArgumentError("Spilled.");
+        }
+    };
+    Step();
+    EXPECT_TRUE(TookError("ArgumentError: Spilled. [in Shop/A (Probe)]"));
+    EXPECT_THAT(Journal::Take(), testing::Contains("B update"));
+}
+
+TEST_F(LifecycleTest, ASingleLoadReplacesAllButLastingObjectsAndAnnouncesInOrder) {
+    AddFile("scenes/Next.json", R"({"/New": {"Probe": {}}})");
+    LoadScene(R"({"/Old": {"Probe": {}}, "/Keeper": {}, "/Rider": {}})");
+    SceneManager& scenes = Global<SceneManager>();
+    scenes.MakeLasting(Find("Keeper"));
+    Find("Rider")->SetParent(Find("Keeper"));
+    scenes.SceneUnloaded().Subscribe(this, [] { Global<Journal>().lines.push_back("unloaded"); });
+    scenes.ActiveSceneChanged().Subscribe(this, [] { Global<Journal>().lines.push_back("active"); });
+    scenes.SceneLoaded().Subscribe(this, [] { Global<Journal>().lines.push_back("loaded"); });
+    Journal::Take();
+
+    const Ref<SceneOperation> load = scenes.LoadAsync("scenes/Next", SceneLoadMode::Single);
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    EXPECT_THAT(Journal::Take(), ElementsAre("Old disable", "Old destroy", "unloaded", "New awake", "New enable",
+                                             "active", "loaded", "New first", "New update", "New late"));
+    EXPECT_EQ(scenes.ActiveScene(), load->GetScene());
+    EXPECT_TRUE(Find("Keeper/Rider"));
+}
+
+TEST_F(LifecycleTest, UnloadingWaitsAFrameAndPassesTheActiveSceneOn) {
+    const Handle<Scene> first = LoadScene("{}");
+    const Handle<Scene> second = LoadScene("{}");
+    SceneManager& scenes = Global<SceneManager>();
+    scenes.UnloadAsync(first);
+    scenes.UnloadAsync(first);
+    EXPECT_TRUE(first);
+    Step();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(scenes.ActiveScene(), second);
+    EXPECT_THROW(scenes.SceneAt(1), OutOfRangeError);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsTheChosenPlacement) {
+    LoadScene(R"({"/Tray": {"position": [10, 0], "rotation": 90, "scale": 2}, "/Cup": {"position": [10, 4]}})");
+    const Handle<Transform> cup = Find("Cup")->GetTransform();
+    Find("Cup")->SetParent(Find("Tray"));
+    EXPECT_NEAR(cup->LocalPosition().x, 2.0f, 1e-5f);
+    EXPECT_NEAR(cup->Position().y, 4.0f, 1e-5f);
+    EXPECT_EQ(cup->LocalScale().x, 0.5f);
+
+    Find("Tray")->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    EXPECT_NEAR(cup->Position().x, 0.0f, 1e-5f);
+    EXPECT_THROW(Find("Tray")->SetParent(Find("Cup")), InvalidOperationError);
+    Find("Cup")->SetParent(nullptr, Keep::LocalPlacement);
+    EXPECT_NEAR(cup->Position().x, 2.0f, 1e-5f);
+}
+
+TEST_F(LifecycleTest, RectanglesFollowTheirParentWithOneNoticePerChangedAxis) {
+    LoadScene(R"({"/Panel": {"size": [200, 100],
+                             "/Fill": {"anchor": "fill", "margins": 10, "Probe": {}},
+                             "/Corner": {"anchor": "top-right", "size": [20, 20], "position": [-5, -5]}}})");
+    Journal::Take();
+    Find("Panel")->GetRectTransform()->SetSize({400.0f, 300.0f});
+    EXPECT_THAT(Journal::Take(), ElementsAre("Fill resized", "Fill resized"));
+    EXPECT_EQ(Find("Fill")->GetRectTransform()->Size(), Vec2(380.0f, 280.0f));
+    EXPECT_EQ(Find("Corner")->GetRectTransform()->WorldCorners()[2], Vec3(195.0f, 145.0f, 0.0f));
+}
+
+TEST_F(LifecycleTest, TheApplicationCanRunTwiceWithNothingCarriedOver) {
+    LoadScene(R"({"/A": {"Probe": {}}})");
+    const Handle<Probe> probe = Find<Probe>("A");
+    Step(3);
+    Restart();
+    EXPECT_FALSE(probe);
+    EXPECT_THAT(Journal::Take(), IsEmpty());
+    EXPECT_EQ(Global<SceneManager>().SceneCount(), 0);
+}
+
+} // namespace Quill::Testing
