@@ -1,0 +1,115 @@
+#include "Engine/Graphics/Mesh.h"
+
+#include "Engine/Core/Errors.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+namespace {
+
+Vertex VertexBetween(const Vertex& from, const Vertex& to, float share) {
+    const auto channel = [share](uint8_t start, uint8_t end) {
+        return Color32::ToByte(glm::mix<float>(start, end, share) / 255.0f);
+    };
+    return {glm::mix(from.position, to.position, share),
+            glm::mix(from.uv, to.uv, share),
+            {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g), channel(from.color.b, to.color.b),
+             channel(from.color.a, to.color.a)}};
+}
+
+} // namespace
+
+void Mesh::Clear() {
+    _vertices.clear();
+    _indices.clear();
+    _parts.clear();
+}
+
+void Mesh::UseTexture(const Ref<Texture>& texture, BlendMode blend) {
+    if (!_parts.empty() && _parts.back().indexCount == 0) {
+        _parts.pop_back();
+    }
+    if (_parts.empty() || _parts.back().texture != texture || _parts.back().blend != blend) {
+        _parts.push_back({.texture = texture, .blend = blend, .firstIndex = _indices.size()});
+    }
+}
+
+int Mesh::AddVertex(const Vertex& vertex) {
+    _vertices.push_back(vertex);
+    return VertexCount() - 1;
+}
+
+void Mesh::AddTriangle(int first, int second, int third) {
+    const auto [lowest, highest] = std::minmax({first, second, third});
+    if (lowest < 0 || highest >= VertexCount()) {
+        throw OutOfRangeError("A triangle names a vertex that the mesh does not have.");
+    }
+    if (_parts.empty()) {
+        UseTexture(nullptr);
+    }
+    MeshPart& part = _parts.back();
+    part.firstVertex = part.indexCount == 0 ? lowest : std::min(part.firstVertex, lowest);
+    part.lastVertex = std::max(part.lastVertex, highest);
+    part.indexCount += 3;
+    _indices.insert(_indices.end(), {first, second, third});
+}
+
+void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& third, const Vertex& fourth) {
+    const int start = VertexCount();
+    _vertices.insert(_vertices.end(), {first, second, third, fourth});
+    AddTriangle(start, start + 1, start + 2);
+    AddTriangle(start + 2, start + 3, start);
+}
+
+void Mesh::AddRect(const Rect& area, const Rect& uv, Color32 color) {
+    const Vec2 min = area.Min();
+    const Vec2 max = area.Max();
+    const Vec2 uvMin = uv.Min();
+    const Vec2 uvMax = uv.Max();
+    AddQuad({{min, 0.0f}, uvMin, color}, {{min.x, max.y, 0.0f}, {uvMin.x, uvMax.y}, color}, {{max, 0.0f}, uvMax, color},
+            {{max.x, min.y, 0.0f}, {uvMax.x, uvMin.y}, color});
+}
+
+void Mesh::AddCut(const Mesh& source, const MeshPart& part, Vec2 pointOnLine, Vec2 normal) {
+    UseTexture(part.texture, part.blend);
+    const auto distanceOf = [&](const Vertex& vertex) { return glm::dot(Vec2(vertex.position) - pointOnLine, normal); };
+    const std::span<const int> indices = source.IndicesOf(part);
+    for (size_t triangle = 0; triangle < indices.size(); triangle += 3) {
+        const int start = VertexCount();
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const Vertex& from = source._vertices[indices[triangle + corner]];
+            const Vertex& to = source._vertices[indices[triangle + (corner + 1) % 3]];
+            const float fromDistance = distanceOf(from);
+            const float toDistance = distanceOf(to);
+            if (fromDistance > 0.0f) {
+                AddVertex(from);
+            }
+            if ((fromDistance > 0.0f) != (toDistance > 0.0f)) {
+                AddVertex(VertexBetween(from, to, fromDistance / (fromDistance - toDistance)));
+            }
+        }
+        for (int last = start + 2; last < VertexCount(); ++last) {
+            AddTriangle(start, last - 1, last);
+        }
+    }
+}
+
+std::span<const int> Mesh::IndicesOf(const MeshPart& part) const {
+    return std::span(_indices).subspan(part.firstIndex, part.indexCount);
+}
+
+Rect Mesh::Bounds() const {
+    if (_vertices.empty()) {
+        return {};
+    }
+    Vec2 min = _vertices.front().position;
+    Vec2 max = min;
+    for (const Vertex& vertex : _vertices) {
+        min = glm::min(min, Vec2(vertex.position));
+        max = glm::max(max, Vec2(vertex.position));
+    }
+    return Rect::FromCorners(min, max);
+}
+
+} // namespace Quill::Engine

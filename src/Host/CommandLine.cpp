@@ -1,0 +1,123 @@
+#include "Host/CommandLine.h"
+
+#include "Engine/Core/BuildInfo.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <ostream>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int LongestScreenSide = 8192;
+
+template <class Number>
+bool TryReadWholeNumber(std::string_view text, Number& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+WindowSize ReadSize(std::string_view text) {
+    const auto tryReadSide = [](std::string_view digits, int& side) {
+        return TryReadWholeNumber(digits, side) && side >= 1 && side <= LongestScreenSide;
+    };
+    const size_t cross = text.find('x');
+    WindowSize size;
+    if (cross == std::string_view::npos || !tryReadSide(text.substr(0, cross), size.width) ||
+        !tryReadSide(text.substr(cross + 1), size.height)) {
+        throw ArgumentError("--size: expected a size such as 540x960, not \"" + std::string(text) + "\"");
+    }
+    return size;
+}
+
+std::uint64_t ReadSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    if (!TryReadWholeNumber(text, seed)) {
+        throw ArgumentError("--seed: expected a whole number, not \"" + text + "\"");
+    }
+    return seed;
+}
+
+DateTime ReadUtcTime(const std::string& text) {
+    DateTime time;
+    if (!DateTime::TryParse(text, time)) {
+        throw ArgumentError("--now: expected a time such as 2030-01-31T09:00:00Z, not \"" + text + "\"");
+    }
+    return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
+}
+
+/// The nearest "content" beside or above the program, wherever it is started from.
+std::string FindContentFolder() {
+    const std::string program = Paths::Absolute("/proc/self/exe");
+    for (std::string folder = Paths::Folder(program); folder.size() > 1; folder = Paths::Folder(folder)) {
+        if (Files::FolderExists(Paths::Join(folder, "content"))) {
+            return Paths::Join(folder, "content");
+        }
+    }
+    throw ArgumentError("there is no \"content\" folder beside or above " + program + "; name one with --content-dir");
+}
+
+void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
+    const auto addParsed = [&parser](const std::string& name, auto& target, auto read, const std::string& help) {
+        return parser.add_option_function<std::string>(
+            name, [&target, read](const std::string& text) { target = read(text); }, help);
+    };
+    parser.set_help_flag("--help", "Show this help");
+    parser.set_version_flag("--version", "fizzwick " + BuildInfo().version, "Show the version");
+    parser.add_option("--user-dir", options.userFolder, "Where saves go (default: $XDG_DATA_HOME/fizzwick)")
+        ->type_name("DIR");
+    parser.add_option("--content-dir", options.contentFolder, "The game's content (default: found from the program)")
+        ->type_name("DIR");
+    addParsed("--size", options.size, ReadSize, "The size of the window, or of the screen without one")
+        ->type_name("WxH");
+    parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    parser.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
+    parser.add_option("--play", options.playFile, "Play the commands in a file, then quit")->type_name("FILE");
+    addParsed("--seed", options.seed, ReadSeed, "Seed the random numbers")->type_name("N");
+    addParsed("--now", options.now, ReadUtcTime, "Start the clock at this time")->type_name("UTC-TIME");
+    parser.add_flag("--verbose", options.verbose, "Log more than warnings and errors");
+}
+
+void CompletePaths(LaunchOptions& options) {
+    if (options.contentFolder.empty()) {
+        options.contentFolder = FindContentFolder();
+    } else if (!Files::FolderExists(options.contentFolder)) {
+        throw ArgumentError("--content-dir: there is no folder " + options.contentFolder);
+    }
+    if (!options.playFile.empty() && !Files::Exists(options.playFile)) {
+        throw ArgumentError("--play: there is no file " + options.playFile);
+    }
+    if (options.userFolder.empty()) {
+        options.userFolder = ApplicationPaths::DefaultUserFolder();
+    }
+    // Now, so that a folder that cannot be made shows before the player has anything to lose.
+    Files::CreateFolder(options.userFolder);
+}
+
+} // namespace
+
+std::optional<ExitCode> ParseCommandLine(std::span<const char* const> arguments, LaunchOptions& options,
+                                         std::ostream& output, std::ostream& errors) {
+    CLI::App parser("Fizzwick 2: run a potion shop against the clock.", "fizzwick");
+    DeclareFlags(parser, options);
+    try {
+        parser.parse(static_cast<int>(arguments.size()), arguments.data());
+        CompletePaths(options);
+        return std::nullopt;
+    } catch (const CLI::Success& request) {
+        parser.exit(request, output, errors);
+        return ExitCode::Success;
+    } catch (const std::runtime_error& error) {
+        errors << "fizzwick: " << error.what() << '\n';
+        return ExitCode::BadUsage;
+    }
+}
+
+} // namespace Quill::Host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Core/DateTime.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Quill::Host {
+
+/// What the program's exit code says.
+enum class ExitCode { Success = 0, Failure = 1, BadUsage = 2 };
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// How the game was asked to run.
+struct LaunchOptions {
+    std::string userFolder;
+    std::string contentFolder;
+    std::optional<WindowSize> size;
+    bool fullscreen = false;
+    bool headless = false;
+    /// Empty if a person plays.
+    std::string playFile;
+    std::optional<std::uint64_t> seed;
+    std::optional<Engine::DateTime> now;
+    bool verbose = false;
+};
+
+/// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to
+/// start: help or the version has been written to `output`, or one line about what is wrong to `errors`.
+std::optional<ExitCode> ParseCommandLine(std::span<const char* const> arguments, LaunchOptions& options,
+                                         std::ostream& output, std::ostream& errors);
+
+} // namespace Quill::Host

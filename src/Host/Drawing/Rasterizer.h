@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Graphics/RenderDevice.h"
+#include "Host/Drawing/PackedPixel.h"
+
+#include <vector>
+
+namespace Quill::Host {
+
+/// Pixels in main memory, which the rasteriser samples or draws into.
+class PixelSurface final : public Engine::DeviceTexture {
+public:
+    PixelSurface(int width, int height, std::vector<PackedPixel> pixels);
+
+    Engine::PixelBox Area() const { return {0, 0, width, height}; }
+
+    const int width;
+    const int height;
+    std::vector<PackedPixel> pixels;
+};
+
+/// Draws a call's triangles as a graphics card would: sampled at pixel centres, shared edges once, filtered bilinearly.
+void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture);
+
+} // namespace Quill::Host

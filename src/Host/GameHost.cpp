@@ -1,0 +1,113 @@
+#include "Host/GameHost.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/WallClock.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "Host/Drawing/DrawingPorts.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+
+/// Sends the log to the console for as long as it exists, and notes whether any of it was an error.
+class ConsoleLog final {
+public:
+    explicit ConsoleLog(bool isVerbose) {
+        _previous = Log::SetSink([this, isVerbose](LogLevel level, std::string_view message) {
+            _hasErrors |= level == LogLevel::Error;
+            if (isVerbose || level != LogLevel::Info) {
+                Log::WriteToConsole(level, message);
+            }
+        });
+    }
+
+    ConsoleLog(const ConsoleLog&) = delete;
+    ~ConsoleLog() { Log::SetSink(_previous); }
+
+    bool HasErrors() const { return _hasErrors; }
+
+private:
+    Log::Sink _previous;
+    bool _hasErrors = false;
+};
+
+} // namespace
+
+GameHost::GameHost(const LaunchOptions& options) : _application({{options.contentFolder}, options.userFolder}) {
+    if (options.seed) {
+        Random::SeedRun(*options.seed);
+    }
+    if (options.now || options.headless) {
+        Global<WallClock>().Fix(options.now.value_or(DateTime::UtcNow()));
+    }
+    ProvideDrawingPorts();
+    if (!options.headless) {
+        _window.emplace(options.size, options.fullscreen);
+    } else if (options.size) {
+        Screen::SetSize(options.size->width, options.size->height);
+    }
+}
+
+void GameHost::Run() {
+    _application.Boot();
+    while (!Global<FrameLoop>().IsQuitRequested()) {
+        if (_window) {
+            StepInWindow();
+        } else {
+            _application.Step(HeadlessFrameSeconds);
+        }
+    }
+}
+
+void GameHost::StepInWindow() {
+    const float seconds = _pacer.AwaitFrame(Screen::TargetFrameRate());
+    HandleWindowEvents();
+    _application.Step(seconds);
+    if (!_window->IsMinimized()) {
+        _window->Show();
+    }
+}
+
+void GameHost::HandleWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            Global<FrameLoop>().RequestQuit();
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            _application.SetFocused(true);
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            _application.SetFocused(false);
+        }
+    }
+    LogFailureOf(nullptr, [this] { _window->Measure(); });
+}
+
+ExitCode RunProgram(std::span<const char* const> arguments, const Action<>& provideServices) {
+    LaunchOptions options;
+    if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
+        return *code;
+    }
+    const ConsoleLog log(options.verbose);
+    try {
+        GameHost host(options);
+        provideServices();
+        host.Run();
+    } catch (const std::exception& error) {
+        std::cerr << "fizzwick: " << error.what() << '\n';
+        return ExitCode::Failure;
+    }
+    return !options.playFile.empty() && log.HasErrors() ? ExitCode::Failure : ExitCode::Success;
+}
+
+} // namespace Quill::Host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Application.h"
+#include "Engine/Core/Function.h"
+#include "Host/CommandLine.h"
+#include "Host/FramePacer.h"
+#include "Host/Window.h"
+
+#include <optional>
+#include <span>
+
+namespace Quill::Host {
+
+/// Runs the application on this machine: gives it its ports, and steps it in a window or without one.
+class GameHost final {
+public:
+    /// Throws if there is to be a window and it cannot be opened.
+    explicit GameHost(const LaunchOptions& options);
+
+    /// Boots the game and steps it until it is asked to quit.
+    void Run();
+
+private:
+    void StepInWindow();
+    void HandleWindowEvents();
+
+    Engine::Application _application;
+    std::optional<Window> _window;
+    FramePacer _pacer;
+};
+
+/// The whole program. `provideServices` plugs in the ports that are not the host's, just before the game boots.
+ExitCode RunProgram(std::span<const char* const> arguments, const Engine::Action<>& provideServices);
+
+} // namespace Quill::Host

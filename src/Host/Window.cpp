@@ -1,0 +1,124 @@
+#include "Host/Window.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Rendering.h"
+#include "Engine/Graphics/Screen.h"
+#include "Host/Drawing/SdlRenderDevice.h"
+#include "Host/Drawing/SoftwareRenderDevice.h"
+#include "Host/SdlError.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int SmallestWindowSide = 160;
+
+WindowSize DefaultWindowSize() {
+    SDL_Rect desktop{};
+    const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const int height = isKnown ? std::min(desktop.h * 9 / 10, Screen::DesignHeight) : Screen::DesignHeight / 2;
+    return {height * Screen::DesignWidth / Screen::DesignHeight, height};
+}
+
+/// With no display to be found, SDL falls back on a driver whose windows nobody can see.
+bool HasFallenBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The video subsystem runs for as long as the window is held.
+std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw SdlError("Cannot use the display");
+    }
+    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    if (HasFallenBackToNoDisplay()) {
+        throw InvalidOperationError("There is no display to open a window on; --headless runs without one.");
+    }
+    const WindowSize size = wantedSize.value_or(DefaultWindowSize());
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Fizzwick 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    if (!window) {
+        throw SdlError("Cannot open a window");
+    }
+    SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
+    return {window, [video](SDL_Window* owned) { SDL_DestroyWindow(owned); }};
+}
+
+} // namespace
+
+Window::Window(std::optional<WindowSize> size, bool fullscreen) : _window(OpenWindow(size, fullscreen)) {
+    if (TryAccelerate()) {
+        ProvidePort<IRenderDevice>(_accelerated);
+    } else {
+        Log::Info("There is no accelerated renderer; drawing in software.");
+        _software = New<SoftwareRenderDevice>();
+        ProvidePort<IRenderDevice>(_software);
+    }
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(Native()), &dpi, nullptr, nullptr) == 0) {
+        Screen::SetDpi(dpi);
+    }
+    Measure();
+}
+
+Window::~Window() = default;
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void Window::Measure() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(Native(), &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void Window::Show() {
+    Rendering::DrawFrame();
+    if (_accelerated) {
+        _accelerated->Present();
+    } else {
+        ShowSoftwareFrame();
+    }
+}
+
+bool Window::TryAccelerate() {
+    // Naming a render driver in the environment would otherwise switch batching off.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* created = SDL_CreateRenderer(Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!created) {
+        return false;
+    }
+    const std::shared_ptr<SDL_Renderer> renderer(
+        created, [window = _window](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); });
+    if (!SdlRenderDevice::Supports(*renderer)) {
+        return false;
+    }
+    _accelerated = New<SdlRenderDevice>(renderer);
+    return true;
+}
+
+void Window::ShowSoftwareFrame() {
+    const PixelSurface& frame = _software->ScreenSurface();
+    SDL_Surface* shown = SDL_GetWindowSurface(Native());
+    if (!shown) {
+        throw SdlError("Cannot draw into the window");
+    }
+    SDL_ConvertPixels(std::min(frame.width, shown->w), std::min(frame.height, shown->h), SDL_PIXELFORMAT_RGBA32,
+                      frame.pixels.data(), frame.width * int{sizeof(PackedPixel)}, shown->format->format, shown->pixels,
+                      shown->pitch);
+    SDL_UpdateWindowSurface(Native());
+}
+
+} // namespace Quill::Host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Host/CommandLine.h"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Window;
+
+namespace Quill::Host {
+
+class SdlRenderDevice;
+class SoftwareRenderDevice;
+
+/// The game's window. It provides the render device that draws into it, and keeps `Screen` at its size in pixels.
+class Window final {
+public:
+    /// Without a size it is as large a portrait window as suits the display. Throws `SdlError`.
+    Window(std::optional<WindowSize> size, bool fullscreen);
+    Window(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* Native() const { return _window.get(); }
+    bool IsMinimized() const;
+
+    /// Tells `Screen` the window's present size.
+    void Measure();
+
+    /// Draws the frame and shows it.
+    void Show();
+
+private:
+    bool TryAccelerate();
+    void ShowSoftwareFrame();
+
+    std::shared_ptr<SDL_Window> _window;
+    Engine::Ref<SdlRenderDevice> _accelerated;
+    Engine::Ref<SoftwareRenderDevice> _software;
+};
+
+} // namespace Quill::Host

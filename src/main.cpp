@@ -1,0 +1,7 @@
+#include "Host/GameHost.h"
+#include "Platform/StandIns.h"
+
+int main(int argumentCount, char** arguments) {
+    using namespace Quill;
+    return static_cast<int>(Host::RunProgram({arguments, arguments + argumentCount}, Platform::InstallStandIns));
+}
