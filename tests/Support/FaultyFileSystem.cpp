@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Quill::Engine {
+namespace Quill::Testing {
 
 class FaultyFileSystem::File final : public IFile {
 public:
@@ -119,4 +119,4 @@ bool FaultyFileSystem::IsNextWriteTorn() const {
     return _fault && _fault != FileFault::Error && _operationCount == _failingOperation;
 }
 
-} // namespace Quill::Engine
+} // namespace Quill::Testing

@@ -6,7 +6,9 @@
 #include <optional>
 #include <ostream>
 
-namespace Quill::Engine {
+namespace Quill::Testing {
+
+using namespace Engine;
 
 enum class FileFault {
     Error,    ///< That one operation fails.
@@ -67,4 +69,4 @@ private:
     int _operationCount = 0;
 };
 
-} // namespace Quill::Engine
+} // namespace Quill::Testing

@@ -1,0 +1,106 @@
+#include "Engine/IO/Settings.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Scene/FrameLoop.h"
+
+#include <utility>
+
+namespace Quill::Engine {
+
+Settings::Settings() : _path(Paths::Join(Global<ApplicationPaths>().PersistentData(), "settings.json")) {
+    try {
+        Load();
+    } catch (const IOError& error) {
+        _isFileUnreadable = true;
+        Log::Error(std::string("The stored settings are left alone, and defaults are used. ") + error.what());
+    }
+    Global<FrameLoop>().Quitting().Subscribe(this, &Settings::Flush);
+}
+
+int Settings::GetInt(std::string_view key, int defaultValue) const {
+    const Json* value = Find(key);
+    return value && value->IsInteger() ? value->AsInt() : defaultValue;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
+    const Json* value = Find(key);
+    return value && value->IsString() ? value->AsString() : std::string(defaultValue);
+}
+
+void Settings::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void Settings::SetString(std::string_view key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void Settings::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) {
+        _hasChanged = true;
+    }
+}
+
+void Settings::Flush() {
+    if (!_hasChanged || _isFileUnreadable) {
+        return;
+    }
+    Json root = Json::MakeObject();
+    for (const auto& [key, value] : _values) {
+        root.Set(key, value);
+    }
+    try {
+        Files::WriteText(_path, root.Dump(true) + "\n");
+        _hasChanged = false;
+    } catch (const IOError& error) {
+        Log::Error(std::string("The stored settings were not written. ") + error.what());
+    }
+}
+
+void Settings::Load() {
+    if (!Files::Exists(_path)) {
+        return;
+    }
+    try {
+        Parse(Files::ReadText(_path));
+    } catch (const FormatError& error) {
+        SetDamagedFileAside(error.what());
+    }
+}
+
+void Settings::Parse(std::string_view text) {
+    const Json root = Json::Parse(text);
+    for (const auto& [key, value] : root.Members()) {
+        if (!value.IsString() && !(value.IsInteger() && std::in_range<int>(value.AsInt64()))) {
+            throw FormatError("\"" + key + "\" is neither text nor a 32-bit integer.");
+        }
+        _values.emplace(key, value);
+    }
+}
+
+void Settings::SetDamagedFileAside(std::string_view reason) {
+    _values.clear();
+    const std::string aside = _path + ".damaged";
+    Files::Move(_path, aside);
+    Log::Error("The stored settings are damaged; they were moved to \"" + aside + "\" and defaults are used. " +
+               std::string(reason));
+}
+
+const Json* Settings::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void Settings::Set(std::string_view key, Json value) {
+    Json& stored = _values[std::string(key)];
+    if (stored != value) {
+        stored = std::move(value);
+        _hasChanged = true;
+    }
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Object.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Quill::Engine {
+
+/// The device's stored settings, shared by all save slots; reach them as `Global<Settings>()`.
+///
+/// They are read from "settings.json" in the user folder on first use, and written by `Flush` and when the game quits.
+/// A key holds one value; asking for another kind than was stored gives the default.
+class Settings final : public Object {
+public:
+    Settings();
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, std::string value);
+    void DeleteKey(std::string_view key);
+
+    /// Writes what has changed. A failure is logged, and the next flush tries again.
+    void Flush();
+
+private:
+    void Load();
+    void Parse(std::string_view text);
+    void SetDamagedFileAside(std::string_view reason);
+    const Json* Find(std::string_view key) const;
+    void Set(std::string_view key, Json value);
+
+    std::string _path;
+    std::map<std::string, Json, std::less<>> _values;
+    bool _hasChanged = false;
+    /// A file that could not be read may be perfectly good, so this run must not write over it.
+    bool _isFileUnreadable = false;
+};
+
+} // namespace Quill::Engine

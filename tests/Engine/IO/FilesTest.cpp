@@ -1,0 +1,86 @@
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
+
+#include <filesystem>
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+
+using FilesTest = EngineTest;
+
+TEST_F(FilesTest, WritesCopiesListsAndDeletes) {
+    const std::string root = UserFolder();
+    Files::WriteText(root + "/b/deep/note.txt", "a long first version");
+    Files::WriteText(root + "/b/deep/note.txt", "\xEF\xBB\xBFshort");
+    Files::Copy(root + "/b/deep/note.txt", root + "/a/copy.txt");
+
+    EXPECT_EQ(Files::ReadText(root + "/a/copy.txt"), "short");
+    EXPECT_THAT(Files::List(root + "/"), testing::ElementsAre(root + "/a/copy.txt", root + "/b/deep/note.txt"));
+    EXPECT_TRUE(Files::List(root + "/none").empty());
+    EXPECT_FALSE(Files::Exists(root + "/a"));
+    EXPECT_TRUE(Files::Delete(root + "/a/copy.txt"));
+    EXPECT_FALSE(Files::Delete(root + "/a/copy.txt"));
+}
+
+TEST_F(FilesTest, WhatIsMissingOrInTheWayIsAnIOError) {
+    const std::string file = UserFolder() + "/file";
+    EXPECT_THROW(Files::ReadBytes(file), IOError);
+    Files::WriteText(file, "");
+    EXPECT_THROW(Files::WriteText(file + "/below", ""), IOError);
+    EXPECT_THROW(Files::ReadBytes(UserFolder()), IOError);
+}
+
+TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldContentOrTheNew) {
+    const std::string path = UserFolder() + "/save";
+    for (const FileFault fault : AllFileFaults) {
+        bool struck = true;
+        for (int operation = 0; struck; ++operation) {
+            SCOPED_TRACE(testing::Message() << fault << " at " << operation);
+            Files::WriteText(path, "old content");
+            bool succeeded = false;
+            struck = FaultyFileSystem::Run(fault, operation, [&] {
+                Files::WriteText(path, "new content");
+                succeeded = true;
+            });
+            EXPECT_THAT(Files::ReadText(path), testing::AnyOf("new content", succeeded ? "" : "old content"));
+            EXPECT_TRUE(fault == FileFault::Death || Files::List(UserFolder()).size() == 1);
+        }
+    }
+}
+
+TEST_F(FilesTest, ASecretIsPrivateAndNeverReplaced) {
+    using std::filesystem::perms;
+    const std::string path = UserFolder() + "/secret";
+    Files::CreateSecret(path, AsBytes("first"));
+    EXPECT_THROW(Files::CreateSecret(path, AsBytes("second")), IOError);
+    EXPECT_EQ(Files::ReadText(path), "first");
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(FilesTest, TheUserFolderHasOneSpelling) {
+    const std::string expected = Paths::Absolute(UserFolder()) + "/saves";
+    std::filesystem::create_directory_symlink(UserFolder(), UserFolder() + "/link");
+    for (const char* spelling : {"/saves", "/saves/", "/./other/../saves", "/link/saves"}) {
+        ApplicationPaths paths;
+        paths.SetUserFolder(UserFolder() + spelling);
+        EXPECT_EQ(paths.PersistentData(), expected) << spelling;
+    }
+    EXPECT_THROW(ApplicationPaths().PersistentData(), InvalidOperationError);
+}
+
+TEST(PathsTest, JoinsAndSplits) {
+    EXPECT_EQ(Paths::Join("keys/", "/home/a"), "keys/home/a");
+    EXPECT_EQ(Paths::Join("/", "a"), "/a");
+    EXPECT_EQ(Paths::Join("", "a"), "a");
+    EXPECT_EQ(Paths::Folder("/a"), "/");
+    EXPECT_EQ(Paths::Folder("a"), "");
+    EXPECT_EQ(Paths::Stem("a.b/save.dat.meta"), "save.dat");
+    EXPECT_EQ(Paths::Extension("a.b/save"), "");
+}
+
+} // namespace
+} // namespace Quill::Engine

@@ -1,0 +1,60 @@
+#include "Engine/IO/Settings.h"
+#include "Engine/IO/Files.h"
+#include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+
+class SettingsTest : public EngineTest {
+protected:
+    const std::string _path = UserFolder() + "/settings.json";
+};
+
+TEST_F(SettingsTest, SurviveQuitting) {
+    Global<Settings>().SetInt("slot", -2);
+    Global<Settings>().SetString("locale", "");
+    Global<Settings>().SetInt("gone", 1);
+    Global<Settings>().Flush();
+    Global<Settings>().DeleteKey("gone");
+    Restart();
+
+    const Settings& settings = Global<Settings>();
+    EXPECT_EQ(settings.GetInt("slot"), -2);
+    EXPECT_EQ(settings.GetString("slot", "no text"), "no text");
+    EXPECT_TRUE(settings.HasKey("locale"));
+    EXPECT_EQ(settings.GetInt("locale", 7), 7);
+    EXPECT_FALSE(settings.HasKey("gone"));
+}
+
+TEST_F(SettingsTest, ADamagedFileIsSetAside) {
+    for (const char* text : {"", R"({"slot": 1)", "[1]", R"({"slot": 1, "b": []})", R"({"slot": 4294967296})"}) {
+        Restart();
+        Files::WriteText(_path, text);
+        EXPECT_FALSE(Global<Settings>().HasKey("slot")) << text;
+        EXPECT_TRUE(TookError("settings.json.damaged"));
+        EXPECT_EQ(Files::ReadText(_path + ".damaged"), text);
+        EXPECT_FALSE(Files::Exists(_path));
+    }
+}
+
+TEST_F(SettingsTest, AFailedFlushIsTriedAgain) {
+    Global<Settings>().SetInt("slot", 1);
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [] { Global<Settings>().Flush(); });
+    EXPECT_TRUE(TookError("were not written"));
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 1);
+}
+
+TEST_F(SettingsTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
+    Files::WriteText(_path, R"({"slot": 2})");
+    FaultyFileSystem::Run(FileFault::Error, 0, [] { Global<Settings>().SetInt("other", 1); });
+    EXPECT_TRUE(TookError("left alone"));
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 2);
+}
+
+} // namespace
+} // namespace Quill::Engine

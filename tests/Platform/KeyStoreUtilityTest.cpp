@@ -1,0 +1,48 @@
+#include "Engine/IO/Files.h"
+#include "Engine/IO/KeyStore.h"
+#include "Support/EngineTest.h"
+#include "Support/TestBytes.h"
+
+namespace Quill::Platform {
+namespace {
+
+using namespace Testing;
+
+class KeyStoreUtilityTest : public EngineTest {
+protected:
+    static IKeyStore& Store() { return GetPort<IKeyStore>(); }
+
+    const std::string _masterKey = UserFolder() + "/master.key";
+};
+
+TEST_F(KeyStoreUtilityTest, ValuesComeBackInALaterRunAndNoTwoLookAlike) {
+    for (const Bytes& plain : {Bytes(), CountingBytes(88)}) {
+        const Bytes stored = Store().EncryptBytesWithAES(plain);
+        EXPECT_EQ(stored.size(), 12 + plain.size() + 16);
+        EXPECT_NE(stored, Store().EncryptBytesWithAES(plain));
+        Restart();
+        EXPECT_EQ(Store().DecryptBytesWithAES(stored), plain);
+    }
+}
+
+TEST_F(KeyStoreUtilityTest, AnyDamageIsNoticed) {
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    for (size_t index = 0; index < stored.size(); ++index) {
+        Bytes flipped = stored;
+        flipped[index] ^= 1;
+        EXPECT_THROW(Store().DecryptBytesWithAES(flipped), CryptographicError);
+        EXPECT_THROW(Store().DecryptBytesWithAES(ByteView(stored).first(index)), CryptographicError);
+    }
+}
+
+TEST_F(KeyStoreUtilityTest, TheMasterKeyIsMadeOnlyByEncryptingAndNeverReplaced) {
+    EXPECT_THROW(Store().DecryptBytesWithAES(CountingBytes(40)), CryptographicError);
+    EXPECT_FALSE(Files::Exists(_masterKey));
+
+    Files::WriteText(_masterKey, "cut short");
+    EXPECT_THROW(Store().EncryptBytesWithAES({}), CryptographicError);
+    EXPECT_EQ(Files::ReadText(_masterKey), "cut short");
+}
+
+} // namespace
+} // namespace Quill::Platform
