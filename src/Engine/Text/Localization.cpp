@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SystemInfo.h"
+#include "Engine/IO/Settings.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
@@ -76,7 +77,8 @@ void Localization::LoadTables() {
 }
 
 std::string Localization::StartingLocale() const {
-    for (const std::string& locale : {Global<SystemInfo>().languageCode}) {
+    const std::string stored = Global<Settings>().GetString(LocaleSettingKey);
+    for (const std::string& locale : {stored, Global<SystemInfo>().languageCode}) {
         if (HasLocale(locale)) {
             return locale;
         }

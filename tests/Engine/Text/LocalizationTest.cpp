@@ -1,6 +1,7 @@
 #include "Engine/Text/Localization.h"
 
 #include "Engine/Core/SystemInfo.h"
+#include "Engine/IO/Settings.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Text/LocalizedAsset.h"
 #include "Engine/Text/LocalizedString.h"
@@ -72,6 +73,20 @@ TEST_F(LocalizationTest, FollowsTheLocaleAndFallsBackToTheDefault) {
     EXPECT_EQ(LocalizedString("test", "motto").GetLocalizedString(), "Fizz!");
     EXPECT_EQ(LocalizedString("test", "absent").GetLocalizedString(), "");
     EXPECT_EQ(LocalizedString("absent", "shop").GetLocalizedString(), "");
+}
+
+TEST_F(LocalizationTest, StartsInTheStoredLocaleThenTheDevices) {
+    const struct {
+        const char* stored;
+        const char* device;
+        const char* expected;
+    } cases[] = {{"eo", "en", "eo"}, {"xx", "eo", "eo"}, {"", "xx", "en"}};
+    for (const auto& [stored, device, expected] : cases) {
+        Restart();
+        Global<Settings>().SetString(Localization::LocaleSettingKey, stored);
+        Global<SystemInfo>().languageCode = device;
+        EXPECT_EQ(Await(Localization::SelectedLocaleAsync()), expected);
+    }
 }
 
 TEST_F(LocalizationTest, AReleasedOrFailedLoadDeliversNothing) {
