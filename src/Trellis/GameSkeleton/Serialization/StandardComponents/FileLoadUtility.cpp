@@ -1,0 +1,140 @@
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
+
+#include "Engine/Core/Global.h"
+#include "Trellis/IO/DiskUtility.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/HMACStreamHashValidator.h"
+#include "Trellis/Serialization/Json/MiniJsonSerializer.h"
+#include "Trellis/Serialization/SerializationError.h"
+
+namespace Quill::Trellis {
+
+namespace {
+
+Task<AnyValue> ReadThroughStages(std::string path, FileLoadUtility::AsyncStep deserialize, FileStages stages,
+                                 CancellationToken token) {
+    StreamLayers layers(DiskUtility::CreateReadStream(path));
+    IStreamHashValidator::HashedContent hashed;
+    if (stages.validator) {
+        hashed = co_await stages.validator->ExtractHashAsync(layers.Top(), token);
+        layers.Push(hashed.content);
+    }
+    if (stages.encryptor) {
+        layers.Push(co_await stages.encryptor->DecryptAsync(layers.Top(), path, token));
+    }
+    if (stages.compressor) {
+        layers.Push(co_await stages.compressor->DecompressAsync(layers.Top(), token));
+    }
+    AnyValue data;
+    if (deserialize) {
+        data = co_await deserialize(layers.Top(), token);
+    }
+    if (stages.validator && !stages.validator->ValidateHash(*hashed.content, hashed.hash, path)) {
+        throw CryptographicError("Validation failed.");
+    }
+    layers.Close();
+    co_return data;
+}
+
+} // namespace
+
+FileLoadSettings::FileLoadSettings()
+    : DefaultStreamDecompressor(New<GZipStreamCompressor>()),
+      DefaultStreamDecryptor(New<AESStreamEncryptor>()),
+      DefaultStreamValidator(New<HMACStreamHashValidator>()),
+      DefaultJsonDeserializer(New<MiniJsonSerializer>()) {}
+
+FileLoadSettings& FileLoadUtility::Settings() {
+    return Global<FileLoadSettings>();
+}
+
+LoadFileResultOf<Bytes> FileLoadUtility::LoadBytesFromFile(const FileLocation& file, const FileStages& stages) {
+    return LoadBytes(file, stages, {}).Result();
+}
+
+Task<LoadFileResultOf<Bytes>> FileLoadUtility::LoadBytesFromFileAsync(const FileLocation& file,
+                                                                      const FileStages& stages, CancellationToken token,
+                                                                      Callback<Bytes> resultCallback) {
+    return DeliverFileResult(LoadBytes(file, stages, token), resultCallback);
+}
+
+LoadFileResultOf<std::string> FileLoadUtility::LoadTextFromFile(const FileLocation& file, TextEncoding encoding,
+                                                                const FileStages& stages) {
+    return LoadText(file, encoding, stages, {}).Result();
+}
+
+Task<LoadFileResultOf<std::string>>
+FileLoadUtility::LoadTextFromFileAsync(const FileLocation& file, TextEncoding encoding, const FileStages& stages,
+                                       CancellationToken token, Callback<std::string> resultCallback) {
+    return DeliverFileResult(LoadText(file, encoding, stages, token), resultCallback);
+}
+
+LoadFileResult FileLoadUtility::LoadObjectOfTypeFromFile(const FileLocation& file, RecordType type,
+                                                         Ref<IStreamSerializer> deserializer,
+                                                         const FileStages& stages) {
+    return LoadObjectOfTypeFromFileAsync(file, type, deserializer, stages, {}).Result();
+}
+
+Task<LoadFileResult> FileLoadUtility::LoadObjectOfTypeFromFileAsync(const FileLocation& file, RecordType type,
+                                                                    Ref<IStreamSerializer> deserializer,
+                                                                    const FileStages& stages, CancellationToken token) {
+    const AsyncStep read = [deserializer, type](Ref<Stream> stream, CancellationToken stepToken) {
+        return deserializer->DeserializeOfTypeAsync(stream, type, stepToken);
+    };
+    return Load(file, type, read, stages, token);
+}
+
+Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, AsyncStep deserialize, FileStages stages,
+                                           CancellationToken token) {
+    LoadFileResult result;
+    result.FilePath = file.Path();
+    if (!DiskUtility::FileExists(file)) {
+        result.SetFileNotFoundError(type, result.FilePath);
+        co_return result;
+    }
+    try {
+        result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
+    } catch (...) {
+        Settings().HandleException(result, type);
+    }
+    co_return result;
+}
+
+Task<LoadFileResult> FileLoadUtility::LoadBytes(const FileLocation& file, const FileStages& stages,
+                                                CancellationToken token) {
+    const Step read = [](Stream& stream) { return stream.ReadToEnd(Settings().BufferSize); };
+    return Load(file, RecordType::Of<Bytes>(), AsAsync(read), stages, token);
+}
+
+Task<LoadFileResult> FileLoadUtility::LoadText(const FileLocation& file, TextEncoding encoding,
+                                               const FileStages& stages, CancellationToken token) {
+    const Step read = [encoding](Stream& stream) { return DecodeTextFile(stream.ReadToEnd(), encoding); };
+    return Load(file, RecordType::Of<std::string>(), AsAsync(read), stages, token);
+}
+
+Task<LoadFileResult> FileLoadUtility::LoadObjectFromText(FileLocation file, RecordType type, TextEncoding encoding,
+                                                         Ref<IStringSerializer> deserializer, FileStages stages,
+                                                         CancellationToken token) {
+    const LoadFileResultOf<std::string> text = co_await LoadText(file, encoding, stages, token);
+    LoadFileResult result;
+    result.Copy(text);
+    if (!text.Success()) {
+        co_return result;
+    }
+    try {
+        result.SetData(deserializer->DeserializeOfType(type, text.Data()));
+    } catch (const SerializationError&) {
+        result.SetSerializationError(type, result.FilePath);
+        Log::Exception(std::current_exception());
+    }
+    co_return result;
+}
+
+FileLoadUtility::AsyncStep FileLoadUtility::AsAsync(Step step) {
+    return [step](Ref<Stream> stream, CancellationToken token) {
+        token.ThrowIfCanceled();
+        return CompletedTask(step ? step(*stream) : AnyValue());
+    };
+}
+
+} // namespace Quill::Trellis

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Engine/Core/Function.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/FileSystem.h"
+#include "Engine/IO/KeyStore.h"
+#include "Trellis/IO/Compression/StreamCompressor.h"
+#include "Trellis/Security/StreamEncryptor.h"
+#include "Trellis/Security/StreamHashValidator.h"
+#include "Trellis/Serialization/RecordType.h"
+
+#include <exception>
+#include <vector>
+
+namespace Quill::Trellis {
+
+/// The optional stages of a save or a load. A file loads only through the stages that it was saved with.
+struct FileStages {
+    Ref<IStreamCompressor> compressor;
+    Ref<IStreamEncryptor> encryptor;
+    Ref<IStreamHashValidator> validator;
+};
+
+/// The streams of one save or load, stacked on its file. Whatever happens, none of them outlives this open.
+class StreamLayers final {
+public:
+    explicit StreamLayers(Ref<Stream> file) { Push(file); }
+    StreamLayers(const StreamLayers&) = delete;
+    ~StreamLayers();
+
+    const Ref<Stream>& Top() const { return _layers.back(); }
+    void Push(Ref<Stream> layer) { _layers.push_back(std::move(layer)); }
+    /// Closes them from the top down, which writes their last bytes and can fail.
+    void Close();
+
+private:
+    std::vector<Ref<Stream>> _layers;
+};
+
+/// What a pipeline does with a failure besides reporting it in the result.
+struct FileFailurePolicy {
+    /// Inside a catch block: sorts the exception into the result's code, then logs and rethrows it if so set.
+    template <class Result>
+    void HandleException(Result& result, RecordType type) const {
+        try {
+            throw;
+        } catch (const CryptographicError&) {
+            result.SetCryptographicError(type, result.FilePath);
+        } catch (const AccessDeniedError&) {
+            // Not a fault of the disk, so it goes with all the other failures.
+            result.SetSerializationError(type, result.FilePath);
+        } catch (const IOError&) {
+            result.SetIOError(type, result.FilePath);
+        } catch (...) {
+            result.SetSerializationError(type, result.FilePath);
+        }
+        if (LogExceptions) {
+            Log::Exception(std::current_exception());
+        }
+        if (ThrowExceptions) {
+            throw;
+        }
+    }
+
+    bool LogExceptions = false;
+    bool ThrowExceptions = false;
+};
+
+/// Ends an awaitable save or load, whose work has begun: in the next frame at the earliest, and after its callback.
+template <class Result, class Untyped>
+Task<Result> DeliverFileResult(Task<Untyped> work, Action<const Result&> resultCallback) {
+    co_await NextFrame();
+    const Result result = co_await work;
+    resultCallback.InvokeIfSet(result);
+    co_return result;
+}
+
+} // namespace Quill::Trellis

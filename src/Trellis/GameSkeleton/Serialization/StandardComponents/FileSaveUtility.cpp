@@ -1,0 +1,140 @@
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
+
+#include "Engine/Core/Global.h"
+#include "Trellis/IO/DiskUtility.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/HMACStreamHashValidator.h"
+#include "Trellis/Serialization/Json/MiniJsonSerializer.h"
+#include "Trellis/Serialization/SerializationError.h"
+
+namespace Quill::Trellis {
+
+namespace {
+
+Task<> AppendHashToFile(std::string path, Ref<IStreamHashValidator> validator, CancellationToken token) {
+    StreamLayers file(DiskUtility::CreateReadWriteStream(path));
+    co_await validator->EmbedHashAsync(file.Top(), path, token);
+    file.Close();
+}
+
+} // namespace
+
+FileSaveSettings::FileSaveSettings()
+    : DefaultStreamCompressor(New<GZipStreamCompressor>()),
+      DefaultStreamEncryptor(New<AESStreamEncryptor>()),
+      DefaultStreamValidator(New<HMACStreamHashValidator>()),
+      DefaultJsonSerializer(New<MiniJsonSerializer>()) {}
+
+FileSaveSettings& FileSaveUtility::Settings() {
+    return Global<FileSaveSettings>();
+}
+
+SaveFileResultOf<Bytes> FileSaveUtility::SaveBytesToFile(const FileLocation& file, const Bytes& data,
+                                                         const FileStages& stages) {
+    return SaveBytes(file, data, stages, {}).Result();
+}
+
+Task<SaveFileResultOf<Bytes>> FileSaveUtility::SaveBytesToFileAsync(const FileLocation& file, const Bytes& data,
+                                                                    const FileStages& stages, CancellationToken token,
+                                                                    Callback<Bytes> resultCallback) {
+    return DeliverFileResult(SaveBytes(file, data, stages, token), resultCallback);
+}
+
+SaveFileResultOf<std::string> FileSaveUtility::SaveTextToFile(const FileLocation& file, const std::string& text,
+                                                              TextEncoding encoding, const FileStages& stages) {
+    return SaveText(file, text, encoding, stages, {}).Result();
+}
+
+Task<SaveFileResultOf<std::string>> FileSaveUtility::SaveTextToFileAsync(const FileLocation& file,
+                                                                         const std::string& text, TextEncoding encoding,
+                                                                         const FileStages& stages,
+                                                                         CancellationToken token,
+                                                                         Callback<std::string> resultCallback) {
+    return DeliverFileResult(SaveText(file, text, encoding, stages, token), resultCallback);
+}
+
+SaveFileResult FileSaveUtility::SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
+                                                       Ref<IStreamSerializer> serializer, const FileStages& stages) {
+    return SaveObjectOfTypeToFileAsync(file, type, data, serializer, stages, {}).Result();
+}
+
+Task<SaveFileResult> FileSaveUtility::SaveObjectOfTypeToFileAsync(const FileLocation& file, RecordType type,
+                                                                  const AnyValue& data,
+                                                                  Ref<IStreamSerializer> serializer,
+                                                                  const FileStages& stages, CancellationToken token) {
+    const AsyncStep write = [serializer, type, data](Ref<Stream> stream, CancellationToken stepToken) {
+        return serializer->SerializeOfTypeAsync(stream, type, data, stepToken);
+    };
+    return Save(file, type, data, write, stages, token);
+}
+
+Task<SaveFileResult> FileSaveUtility::Save(FileLocation file, RecordType type, AnyValue data, AsyncStep serialize,
+                                           FileStages stages, CancellationToken token) {
+    const std::string& path = file.Path();
+    SaveFileResult result;
+    result.SetData(std::move(data));
+    result.FilePath = path;
+    try {
+        DiskUtility::CreateDirectoryFromFilePathIfNotExists(path);
+        StreamLayers layers(DiskUtility::CreateWriteStream(path));
+        if (stages.encryptor) {
+            layers.Push(co_await stages.encryptor->EncryptAsync(layers.Top(), path, token));
+        }
+        if (stages.compressor) {
+            layers.Push(co_await stages.compressor->CompressAsync(layers.Top(), token));
+        }
+        if (serialize) {
+            co_await serialize(layers.Top(), token);
+        }
+        if (stages.validator) {
+            layers.Close();
+            co_await AppendHashToFile(path, stages.validator, token);
+        }
+        result.IsCompressed = stages.compressor != nullptr;
+        result.IsEncrypted = stages.encryptor != nullptr;
+        result.IsHashed = stages.validator != nullptr;
+        layers.Close();
+    } catch (...) {
+        Settings().HandleException(result, type);
+    }
+    co_return result;
+}
+
+Task<SaveFileResult> FileSaveUtility::SaveBytes(const FileLocation& file, const Bytes& data, const FileStages& stages,
+                                                CancellationToken token) {
+    const Step write = [data](Stream& stream) { stream.Write(data); };
+    return Save(file, RecordType::Of<Bytes>(), data, AsAsync(write), stages, token);
+}
+
+Task<SaveFileResult> FileSaveUtility::SaveText(const FileLocation& file, const std::string& text, TextEncoding encoding,
+                                               const FileStages& stages, CancellationToken token) {
+    const Step write = [text, encoding](Stream& stream) { stream.Write(EncodeTextFile(text, encoding)); };
+    return Save(file, RecordType::Of<std::string>(), text, AsAsync(write), stages, token);
+}
+
+Task<SaveFileResult> FileSaveUtility::SaveObjectAsText(FileLocation file, RecordType type, AnyValue data,
+                                                       TextEncoding encoding, Ref<IStringSerializer> serializer,
+                                                       FileStages stages, CancellationToken token) {
+    SaveFileResult result;
+    result.SetData(data);
+    result.FilePath = file.Path();
+    try {
+        token.ThrowIfCanceled();
+        const std::string text = serializer->SerializeOfType(type, data);
+        result.Copy(co_await SaveText(file, text, encoding, stages, token));
+    } catch (const SerializationError&) {
+        result.SetSerializationError(type, result.FilePath);
+        Log::Exception(std::current_exception());
+    }
+    co_return result;
+}
+
+FileSaveUtility::AsyncStep FileSaveUtility::AsAsync(Step step) {
+    return [step](Ref<Stream> stream, CancellationToken token) {
+        token.ThrowIfCanceled();
+        step.InvokeIfSet(*stream);
+        return CompletedTask();
+    };
+}
+
+} // namespace Quill::Trellis

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "Trellis/GameSkeleton/Serialization/FileResults.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FilePipeline.h"
+#include "Trellis/IO/DirectoryType.h"
+#include "Trellis/IO/TextEncoding.h"
+#include "Trellis/Serialization/StreamSerializer.h"
+#include "Trellis/Serialization/StringSerializer.h"
+
+#include <string>
+
+namespace Quill::Trellis {
+
+/// The switches of `FileSaveUtility`, and stages for callers to pass. No operation uses a default stage by itself.
+struct FileSaveSettings : FileFailurePolicy {
+    FileSaveSettings();
+
+    Ref<IStreamCompressor> DefaultStreamCompressor;
+    Ref<IStreamEncryptor> DefaultStreamEncryptor;
+    Ref<IStreamHashValidator> DefaultStreamValidator;
+    Ref<IStringSerializer> DefaultJsonSerializer;
+};
+
+/// Writes one file: the payload through the compressor and the encryptor, and then the hash behind it all.
+///
+/// A failure is reported in the result, and leaves the file as it then was: guarding the old content is the saver's
+/// job. The awaitable forms write the whole file inside the call, and report in the next frame. Cancellation gives 501.
+class FileSaveUtility final {
+public:
+    using Step = Action<Stream&>;
+    using AsyncStep = Function<Task<>(Ref<Stream>, CancellationToken)>;
+    template <class T>
+    using Callback = Action<const SaveFileResultOf<T>&>;
+
+    static FileSaveSettings& Settings();
+
+    /// `serialize` writes the payload, and `data` only goes into the result.
+    template <class T>
+    static SaveFileResultOf<T> SaveToFile(const FileLocation& file, Payload<T> data, Step serialize,
+                                          const FileStages& stages = {}) {
+        return Save(file, RecordType::Of<T>(), std::move(data), AsAsync(serialize), stages, {}).Result();
+    }
+
+    template <class T>
+    static Task<SaveFileResultOf<T>> SaveToFileAsync(const FileLocation& file, Payload<T> data, AsyncStep serialize,
+                                                     const FileStages& stages = {}, CancellationToken token = {},
+                                                     Callback<T> resultCallback = {}) {
+        return DeliverFileResult(Save(file, RecordType::Of<T>(), std::move(data), serialize, stages, token),
+                                 resultCallback);
+    }
+
+    static SaveFileResultOf<Bytes> SaveBytesToFile(const FileLocation& file, const Bytes& data,
+                                                   const FileStages& stages = {});
+    static Task<SaveFileResultOf<Bytes>> SaveBytesToFileAsync(const FileLocation& file, const Bytes& data,
+                                                              const FileStages& stages = {},
+                                                              CancellationToken token = {},
+                                                              Callback<Bytes> resultCallback = {});
+
+    static SaveFileResultOf<std::string> SaveTextToFile(const FileLocation& file, const std::string& text,
+                                                        TextEncoding encoding, const FileStages& stages = {});
+    static Task<SaveFileResultOf<std::string>> SaveTextToFileAsync(const FileLocation& file, const std::string& text,
+                                                                   TextEncoding encoding, const FileStages& stages = {},
+                                                                   CancellationToken token = {},
+                                                                   Callback<std::string> resultCallback = {});
+
+    static SaveFileResult SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
+                                                 Ref<IStreamSerializer> serializer, const FileStages& stages = {});
+    /// Ends inside the call, so that a saver or loader can do all its steps before the game has a chance to quit.
+    static Task<SaveFileResult> SaveObjectOfTypeToFileAsync(const FileLocation& file, RecordType type,
+                                                            const AnyValue& data, Ref<IStreamSerializer> serializer,
+                                                            const FileStages& stages = {},
+                                                            CancellationToken token = {});
+
+    template <class T>
+    static SaveFileResultOf<T> SaveObjectToFile(const FileLocation& file, Payload<T> data,
+                                                Ref<IStreamSerializer> serializer, const FileStages& stages = {}) {
+        return SaveObjectOfTypeToFile(file, RecordType::Of<T>(), std::move(data), serializer, stages);
+    }
+
+    template <class T>
+    static Task<SaveFileResultOf<T>> SaveObjectToFileAsync(const FileLocation& file, Payload<T> data,
+                                                           Ref<IStreamSerializer> serializer,
+                                                           const FileStages& stages = {}, CancellationToken token = {},
+                                                           Callback<T> resultCallback = {}) {
+        return DeliverFileResult(
+            SaveObjectOfTypeToFileAsync(file, RecordType::Of<T>(), std::move(data), serializer, stages, token),
+            resultCallback);
+    }
+
+    /// A `SerializationError` of the serializer is always logged and leaves the file alone; its other errors escape.
+    template <class T>
+    static SaveFileResultOf<T> SaveObjectToTextFile(const FileLocation& file, Payload<T> data, TextEncoding encoding,
+                                                    Ref<IStringSerializer> serializer, const FileStages& stages = {}) {
+        return SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, {}).Result();
+    }
+
+    template <class T>
+    static Task<SaveFileResultOf<T>>
+    SaveObjectToTextFileAsync(const FileLocation& file, Payload<T> data, TextEncoding encoding,
+                              Ref<IStringSerializer> serializer, const FileStages& stages = {},
+                              CancellationToken token = {}, Callback<T> resultCallback = {}) {
+        return DeliverFileResult(
+            SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, token),
+            resultCallback);
+    }
+
+private:
+    // Both forms run these tasks. Only a caller's own awaitable step can make one wait, so a blocking form finds it
+    // done.
+    static Task<SaveFileResult> Save(FileLocation file, RecordType type, AnyValue data, AsyncStep serialize,
+                                     FileStages stages, CancellationToken token);
+    static Task<SaveFileResult> SaveBytes(const FileLocation& file, const Bytes& data, const FileStages& stages,
+                                          CancellationToken token);
+    static Task<SaveFileResult> SaveText(const FileLocation& file, const std::string& text, TextEncoding encoding,
+                                         const FileStages& stages, CancellationToken token);
+    static Task<SaveFileResult> SaveObjectAsText(FileLocation file, RecordType type, AnyValue data,
+                                                 TextEncoding encoding, Ref<IStringSerializer> serializer,
+                                                 FileStages stages, CancellationToken token);
+    static AsyncStep AsAsync(Step step);
+};
+
+} // namespace Quill::Trellis

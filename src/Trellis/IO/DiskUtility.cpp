@@ -1,0 +1,112 @@
+#include "Trellis/IO/DiskUtility.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Text/Format.h"
+#include "Trellis/Security/Cryptography.h"
+
+namespace Quill::Trellis {
+
+namespace {
+
+template <class Work>
+bool TryOnDisk(std::string_view failurePattern, Work work) {
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Log::Error(Format(failurePattern, error.what()));
+        Log::Exception(std::current_exception());
+        return false;
+    }
+}
+
+/// Eight characters, a dot and three more. Not from the game's random numbers, which a probe must not disturb.
+std::string RandomFileName() {
+    const std::string digits = Cryptography::ToHex(Cryptography::RandomBytes(6));
+    return digits.substr(0, 8) + "." + digits.substr(8, 3);
+}
+
+} // namespace
+
+std::string DiskUtility::CombinePath(DirectoryType directoryType, std::string_view path) {
+    return DirectoryTypeExtensions::Append(directoryType, path);
+}
+
+std::string DiskUtility::TrimLeadingSlashes(std::string_view text) {
+    return std::string(Paths::TrimLeading(text));
+}
+
+std::string DiskUtility::TrimTrailingSlashes(std::string_view text) {
+    return std::string(Paths::TrimTrailing(text));
+}
+
+bool DiskUtility::FileExists(const FileLocation& file) {
+    return Files::Exists(file.Path());
+}
+
+bool DiskUtility::DeleteFile(const FileLocation& file) {
+    return TryOnDisk("Encountered an exception while deleting file: {0}", [&] { return Files::Delete(file.Path()); });
+}
+
+Task<bool> DiskUtility::DeleteFileAsync(FileLocation file) {
+    co_return DeleteFile(file);
+}
+
+bool DiskUtility::CopyFile(const FileLocation& source, const FileLocation& destination) {
+    return FileExists(source) && TryOnDisk("Encountered an exception while copying file: {0}", [&] {
+               CreateDirectoryFromFilePathIfNotExists(destination.Path());
+               Files::Copy(source.Path(), destination.Path());
+               return true;
+           });
+}
+
+Task<bool> DiskUtility::CopyFileAsync(FileLocation source, FileLocation destination) {
+    co_return CopyFile(source, destination);
+}
+
+void DiskUtility::CreateDirectoryFromFilePathIfNotExists(const std::string& filePath) {
+    CreateDirectoryItNotExists(Paths::Folder(filePath));
+}
+
+void DiskUtility::CreateDirectoryItNotExists(const std::string& directory) {
+    if (directory.empty()) {
+        throw ArgumentError("The directory's name is empty.");
+    }
+    Files::CreateFolder(directory);
+}
+
+bool DiskUtility::CanWriteToDirectory(const std::string& directory) {
+    if (!Files::FolderExists(directory)) {
+        return false;
+    }
+    try {
+        const std::string probe = Paths::Join(directory, RandomFileName());
+        FileStream(probe, FileMode::Create).Close();
+        return Files::Delete(probe);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool DiskUtility::CanWriteToDirectory(DirectoryType directoryType) {
+    return CanWriteToDirectory(DirectoryTypeExtensions::ToDirectoryPath(directoryType));
+}
+
+bool DiskUtility::CanWriteToFilePathDirectory(const FileLocation& file) {
+    return CanWriteToDirectory(Paths::Folder(file.Path()));
+}
+
+Ref<FileStream> DiskUtility::CreateWriteStream(const std::string& filePath) {
+    return New<FileStream>(filePath, FileMode::Create, BufferSize);
+}
+
+Ref<FileStream> DiskUtility::CreateReadStream(const std::string& filePath) {
+    return New<FileStream>(filePath, FileMode::Read, BufferSize);
+}
+
+Ref<FileStream> DiskUtility::CreateReadWriteStream(const std::string& filePath) {
+    return New<FileStream>(filePath, FileMode::ReadWrite, BufferSize);
+}
+
+} // namespace Quill::Trellis

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Engine/IO/FileStream.h"
+#include "Trellis/IO/DirectoryType.h"
+
+#include <string>
+#include <string_view>
+
+namespace Quill::Trellis {
+
+/// The disk as the savers, loaders and backups use it. A failed copy or delete is logged and answered with false.
+///
+/// The awaitable forms end inside the call: a task that waits is dropped when the game quits, and a save must not be.
+namespace DiskUtility {
+
+inline constexpr std::size_t BufferSize = 4096;
+
+std::string CombinePath(DirectoryType directoryType, std::string_view path);
+std::string TrimLeadingSlashes(std::string_view text);
+std::string TrimTrailingSlashes(std::string_view text);
+
+bool FileExists(const FileLocation& file);
+/// False, without a word, for a missing file.
+bool DeleteFile(const FileLocation& file);
+Task<bool> DeleteFileAsync(FileLocation file);
+/// Replaces the destination atomically and creates its folder. False, without a word, for a missing source.
+bool CopyFile(const FileLocation& source, const FileLocation& destination);
+Task<bool> CopyFileAsync(FileLocation source, FileLocation destination);
+
+/// These two throw what goes wrong, as the streams do; a path without a folder is an `ArgumentError`.
+void CreateDirectoryFromFilePathIfNotExists(const std::string& filePath);
+void CreateDirectoryItNotExists(const std::string& directory);
+
+/// Finds out by creating and deleting a file. False for a missing directory.
+bool CanWriteToDirectory(const std::string& directory);
+bool CanWriteToDirectory(DirectoryType directoryType);
+bool CanWriteToFilePathDirectory(const FileLocation& file);
+
+/// The caller closes these; until then the file is shared with nobody, or for reading with other readers. They serve
+/// the awaitable pipeline too.
+Ref<FileStream> CreateWriteStream(const std::string& filePath);
+Ref<FileStream> CreateReadStream(const std::string& filePath);
+Ref<FileStream> CreateReadWriteStream(const std::string& filePath);
+
+} // namespace DiskUtility
+
+} // namespace Quill::Trellis

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Trellis/Fwd.h"
+
+#include <string>
+#include <string_view>
+
+namespace Quill::Trellis {
+
+/// Values that must not lie on disk in the clear, such as the keys of the save files.
+///
+/// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`; a "/" in a key leads
+/// into a subfolder. Nothing is kept in memory, and every failure is thrown.
+namespace SecurePrefs {
+
+void SetString(const std::string& key, std::string_view value);
+std::string GetString(const std::string& key, std::string_view defaultValue = {});
+void SetFloat(const std::string& key, float value);
+float GetFloat(const std::string& key, float defaultValue = 0.0f);
+void SetInt(const std::string& key, int value);
+int GetInt(const std::string& key, int defaultValue = 0);
+
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+void DeleteAll();
+/// There is never anything to save: each value is on disk when its setter returns.
+inline void Save() {}
+
+} // namespace SecurePrefs
+
+} // namespace Quill::Trellis

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Engine/Async/Cancellation.h"
+#include "Engine/IO/Stream.h"
+#include "Trellis/Fwd.h"
+
+#include <string>
+
+namespace Quill::Trellis {
+
+/// The encryption stage of the file pipeline. The stream that it returns owns the one that it was given.
+///
+/// `id` names the stream, so that a key can be kept for it; the pipeline passes the file's path.
+class IStreamEncryptor : public virtual Object {
+public:
+    static constexpr const char* DefaultStreamId = "default_stream";
+
+    /// May write a header to the stream at once.
+    virtual Ref<Stream> Encrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) = 0;
+    virtual Ref<Stream> Decrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) = 0;
+
+    Task<Ref<Stream>> EncryptAsync(Ref<Stream> stream, std::string id = DefaultStreamId, CancellationToken token = {});
+    Task<Ref<Stream>> DecryptAsync(Ref<Stream> stream, std::string id = DefaultStreamId, CancellationToken token = {});
+};
+
+using StreamEncryptor = IStreamEncryptor;
+
+} // namespace Quill::Trellis

@@ -1,0 +1,13 @@
+#include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
+
+namespace Quill::Trellis {
+
+void MessagePackBinaryStreamSerializer::SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) {
+    stream.Write(MessagePackSerializer::SerializeOfType(type, graph, Options));
+}
+
+AnyValue MessagePackBinaryStreamSerializer::DeserializeOfType(Stream& stream, RecordType type) {
+    return MessagePackSerializer::DeserializeOfType(type, stream.ReadToEnd(), Options);
+}
+
+} // namespace Quill::Trellis

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Async/Cancellation.h"
+#include "Engine/IO/Stream.h"
+#include "Trellis/Serialization/RecordType.h"
+
+namespace Quill::Trellis {
+
+/// Writes one record to a stream and reads it back. Failures are thrown; the file pipeline turns them into codes.
+///
+/// The awaitable forms test their token and then do all their work inside the call, so that the game cannot change a
+/// record halfway through, nor quit with a file half written. Those of the other pipeline stages do the same.
+class IStreamSerializer : public virtual Object {
+public:
+    virtual void SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) = 0;
+    virtual AnyValue DeserializeOfType(Stream& stream, RecordType type) = 0;
+
+    Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph, CancellationToken token = {});
+    Task<AnyValue> DeserializeOfTypeAsync(Ref<Stream> stream, RecordType type, CancellationToken token = {});
+
+    template <class T>
+    void Serialize(Stream& stream, Payload<T> graph) {
+        SerializeOfType(stream, RecordType::Of<T>(), std::move(graph));
+    }
+
+    template <class T>
+    Payload<T> Deserialize(Stream& stream) {
+        return PayloadOf<T>(DeserializeOfType(stream, RecordType::Of<T>()));
+    }
+
+    template <class T>
+    Task<> SerializeAsync(Ref<Stream> stream, Payload<T> graph, CancellationToken token = {}) {
+        return SerializeOfTypeAsync(stream, RecordType::Of<T>(), std::move(graph), token);
+    }
+
+    /// Serializes the graph as its own class.
+    Task<> SerializeAsync(Ref<Stream> stream, AnyValue graph, CancellationToken token = {});
+
+    template <class T>
+    Task<Payload<T>> DeserializeAsync(Ref<Stream> stream, CancellationToken token = {}) {
+        co_return PayloadOf<T>(co_await DeserializeOfTypeAsync(stream, RecordType::Of<T>(), token));
+    }
+};
+
+using StreamSerializer = IStreamSerializer;
+
+} // namespace Quill::Trellis

@@ -1,0 +1,48 @@
+#include "Trellis/IO/SecurePrefs.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/KeyStore.h"
+#include "Support/EngineTest.h"
+#include "Support/TestBytes.h"
+
+namespace Quill::Trellis {
+namespace {
+
+using namespace Testing;
+
+using SecurePrefsTest = EngineTest;
+
+TEST_F(SecurePrefsTest, ValuesComeBackAndLieProtectedInTheirDocumentedBytes) {
+    EXPECT_EQ(SecurePrefs::GetString("text", "none"), "none");
+    EXPECT_EQ(SecurePrefs::GetFloat("real", 2.5f), 2.5f);
+    SecurePrefs::SetString("text", "aé");
+    SecurePrefs::SetInt("whole", -2);
+    SecurePrefs::SetFloat("real", 1.0f);
+    Restart();
+
+    EXPECT_EQ(SecurePrefs::GetString("text"), "aé");
+    EXPECT_EQ(SecurePrefs::GetInt("whole"), -2);
+    EXPECT_EQ(SecurePrefs::GetFloat("real"), 1.0f);
+    for (const auto& [key, hex] : {std::pair{"text", "6100e900"}, {"whole", "feffffff"}, {"real", "0000803f"}}) {
+        const Bytes stored = Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key");
+        EXPECT_EQ(GetPort<IKeyStore>().DecryptBytesWithAES(stored), FromHex(hex));
+    }
+    SecurePrefs::SetString("short", "a");
+    EXPECT_THROW(SecurePrefs::GetInt("short"), ArgumentError);
+}
+
+TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {
+    const std::string bystander = UserFolder() + "/Keys/readme.txt";
+    Files::WriteText(bystander, "");
+    SecurePrefs::SetInt("/home/player/save.dat", 1);
+    SecurePrefs::SetInt("other", 2);
+    EXPECT_TRUE(Files::Exists(UserFolder() + "/Keys/home/player/save.dat.key"));
+
+    SecurePrefs::DeleteKey("other");
+    SecurePrefs::DeleteKey("other");
+    EXPECT_FALSE(SecurePrefs::HasKey("other"));
+    SecurePrefs::DeleteAll();
+    EXPECT_THAT(Files::List(UserFolder() + "/Keys"), testing::ElementsAre(bystander));
+}
+
+} // namespace
+} // namespace Quill::Trellis
