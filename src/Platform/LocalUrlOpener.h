@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Net/UrlOpener.h"
+#include "Engine/Net/IUrlOpener.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace Quill::Platform {
 
 /// Stands in for the browser where nobody is watching: it only notes the links.
-class LocalUrlOpener final : public Engine::UrlOpener {
+class LocalUrlOpener final : public Engine::IUrlOpener {
 public:
     void Open(const std::string& url) override { _openedUrls.push_back(url); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Net/WebClient.h"
+#include "Engine/Net/IWebClient.h"
 
 #include <string>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace Quill::Platform {
 
 /// Stands in for the web and never touches the network. While online it answers "204 No Content" unless told otherwise.
-class LocalWebClient final : public Engine::WebClient {
+class LocalWebClient final : public Engine::IWebClient {
 public:
     Engine::NetworkReachability Reachability() const override { return _reachability; }
     Engine::Task<Engine::WebResponse> Send(Engine::WebRequest request) override;

@@ -20,8 +20,8 @@ void InstallStandIn() {
 } // namespace
 
 void InstallStandIns() {
-    InstallStandIn<WebClient, LocalWebClient>();
-    InstallStandIn<UrlOpener, LocalUrlOpener>();
+    InstallStandIn<IWebClient, LocalWebClient>();
+    InstallStandIn<IUrlOpener, LocalUrlOpener>();
 }
 
 } // namespace Quill::Platform

@@ -1,7 +1,7 @@
 #include "Engine/Audio/SoundEngine.h"
 
 #include "Engine/Async/Wait.h"
-#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/IAudioDevice.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -12,7 +12,7 @@ namespace Quill::Engine {
 
 namespace {
 
-void PrepareClips(const SoundBank& bank, AudioDevice& device) {
+void PrepareClips(const SoundBank& bank, IAudioDevice& device) {
     for (const auto& [name, event] : bank.events) {
         for (const SoundAction& action : event.actions) {
             for (const Handle<AudioClip>& clip : action.play) {
@@ -142,7 +142,7 @@ void SoundEngine::Install(const SoundBank& bank) {
     for (const SoundState& state : bank.states) {
         _states.TryAdd(state.group, state.value);
     }
-    if (const Handle<AudioDevice> device = FindPort<AudioDevice>()) {
+    if (const Handle<IAudioDevice> device = FindPort<IAudioDevice>()) {
         PrepareClips(bank, *device);
     }
     RefreshVolumes();

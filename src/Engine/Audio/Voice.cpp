@@ -18,7 +18,7 @@ Handle<Voice> Voice::Play(const Handle<AudioClip>& clip, const VoiceOptions& opt
 }
 
 Voice::Voice(const Handle<AudioClip>& clip, const VoiceOptions& options)
-    : _device(FindPort<AudioDevice>()),
+    : _device(FindPort<IAudioDevice>()),
       _secondsLeft(clip->Seconds()),
       _volume(options.volume),
       _fade(options.fadeInSeconds > 0.0f ? 0.0f : 1.0f),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/IAudioDevice.h"
 #include "Engine/Core/Handle.h"
 
 #include <vector>
@@ -38,8 +38,8 @@ private:
     void SendVolume() const;
     void SendPause() const;
 
-    Handle<AudioDevice> _device;
-    AudioDevice::PlaybackId _playback = AudioDevice::NoPlayback;
+    Handle<IAudioDevice> _device;
+    IAudioDevice::PlaybackId _playback = IAudioDevice::NoPlayback;
     float _secondsLeft;
     float _volume;
     float _fade;

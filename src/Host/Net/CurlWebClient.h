@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine/Net/WebClient.h"
+#include "Engine/Net/IWebClient.h"
 
 namespace Quill::Host {
 
 /// The real web, through libcurl. A transfer advances a little every frame and never blocks one.
-class CurlWebClient final : public Engine::WebClient {
+class CurlWebClient final : public Engine::IWebClient {
 public:
     CurlWebClient();
     CurlWebClient(const CurlWebClient&) = delete;

@@ -8,7 +8,7 @@
 namespace Quill::Engine {
 
 /// The port to the loudspeakers. The game never reads anything back from it, and runs the same without one.
-class AudioDevice : public virtual Object {
+class IAudioDevice : public virtual Object {
 public:
     /// Names one playing of a clip. Using it after that has ended does nothing.
     using PlaybackId = std::int64_t;

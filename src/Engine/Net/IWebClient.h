@@ -21,8 +21,8 @@ struct WebRequest {
     std::string body;
 };
 
-/// The port to the web: `co_await GetPort<WebClient>().Send({.url = address})`.
-class WebClient : public virtual Object {
+/// The port to the web: `co_await GetPort<IWebClient>().Send({.url = address})`.
+class IWebClient : public virtual Object {
 public:
     virtual NetworkReachability Reachability() const = 0;
 

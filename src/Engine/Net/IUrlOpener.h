@@ -6,8 +6,8 @@
 
 namespace Quill::Engine {
 
-/// The port that hands a web or mail link to the player's browser or mail program: `GetPort<UrlOpener>().Open(link)`.
-class UrlOpener : public virtual Object {
+/// The port that hands a web or mail link to the player's browser or mail program: `GetPort<IUrlOpener>().Open(link)`.
+class IUrlOpener : public virtual Object {
 public:
     virtual void Open(const std::string& url) = 0;
 };
