@@ -6,7 +6,9 @@
 #include "Engine/Core/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Host/Audio/SdlAudioDevice.h"
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/Net/DesktopUrlOpener.h"
 
 #include <SDL.h>
 
@@ -54,8 +56,13 @@ GameHost::GameHost(const LaunchOptions& options) : _application({{options.conten
     ProvideDrawingPorts();
     if (!options.headless) {
         _window.emplace(options.size, options.fullscreen);
+        SdlAudioDevice::ProvideIfAvailable();
     } else if (options.size) {
         Screen::SetSize(options.size->width, options.size->height);
+    }
+    // A play file's taps must not open anybody's browser.
+    if (_window && options.playFile.empty()) {
+        ProvidePort<IUrlOpener>(New<DesktopUrlOpener>());
     }
 }
 
@@ -80,8 +87,11 @@ void GameHost::StepInWindow() {
 }
 
 void GameHost::HandleWindowEvents() {
+    glm::ivec2 windowSize;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        SDL_GetWindowSize(_window->Native(), &windowSize.x, &windowSize.y);
+        _input.Translate(event, windowSize);
         if (event.type == SDL_QUIT) {
             Global<FrameLoop>().RequestQuit();
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

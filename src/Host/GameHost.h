@@ -4,6 +4,7 @@
 #include "Engine/Core/Function.h"
 #include "Host/CommandLine.h"
 #include "Host/FramePacer.h"
+#include "Host/Input/SdlInput.h"
 #include "Host/Window.h"
 
 #include <optional>
@@ -26,6 +27,7 @@ private:
 
     Engine::Application _application;
     std::optional<Window> _window;
+    SdlInput _input;
     FramePacer _pacer;
 };
 

@@ -1,0 +1,76 @@
+#include "Host/Audio/SdlAudioDevice.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Audio/SoundEngine.h"
+#include "Engine/IO/Files.h"
+#include "Support/EngineTest.h"
+#include "Support/WaveFile.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace Quill::Testing {
+
+namespace {
+
+class SdlAudioDeviceTest : public EngineTest {
+protected:
+    void Start(const char* driver) {
+        setenv("SDL_AUDIODRIVER", driver, 1);
+        setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
+        Host::SdlAudioDevice::ProvideIfAvailable();
+        AddFile("hum.wav", MakeWaveFile(0.1f, 8000));
+        AddFile("Bank.json", R"({
+            "$type": "SoundBank",
+            "buses": {"Music": {"parameter": "Volume"}},
+            "events": {"Play": {"play": "@hum.wav", "bus": "Music", "loop": true}, "Stop": {"stop": "Music"}}
+        })");
+        Await(Global<SoundEngine>().LoadBankAsync(Global<AssetStore>().Load<SoundBank>("Bank")));
+    }
+
+    /// Waits until the newest sample that SDL has written to its file has that value.
+    testing::AssertionResult OutputReaches(std::int16_t expected) {
+        std::int16_t sample = -1;
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const Bytes output = Files::ReadBytes(OutputPath());
+            if (!output.empty()) {
+                std::memcpy(&sample, output.data() + output.size() - sizeof(sample), sizeof(sample));
+            }
+            if (sample == expected) {
+                return testing::AssertionSuccess();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return testing::AssertionFailure() << "the output stays at " << sample;
+    }
+
+    std::string OutputPath() const { return UserFolder() + "/output.raw"; }
+};
+
+TEST_F(SdlAudioDeviceTest, PostedEventsReachTheOutput) {
+    Start("disk");
+    SoundEngine& sound = Global<SoundEngine>();
+    sound.Post({"Play"}, nullptr);
+    EXPECT_TRUE(OutputReaches(8000));
+    sound.SetParameter({"Volume"}, 50);
+    EXPECT_TRUE(OutputReaches(4000));
+    sound.Suspend();
+    EXPECT_TRUE(OutputReaches(0));
+    sound.WakeUp();
+    EXPECT_TRUE(OutputReaches(4000));
+    sound.Post({"Stop"}, nullptr);
+    EXPECT_TRUE(OutputReaches(0));
+}
+
+TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameRunsSilent) {
+    Start("no-such-driver");
+    EXPECT_FALSE(FindPort<IAudioDevice>());
+    Global<SoundEngine>().Post({"Play"}, nullptr);
+    EXPECT_EQ(Global<SoundEngine>().VoicesOf({"Play"}).size(), 1u);
+}
+
+} // namespace
+
+} // namespace Quill::Testing

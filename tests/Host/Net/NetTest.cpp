@@ -1,0 +1,136 @@
+#include "Engine/IO/Files.h"
+#include "Host/Net/CurlWebClient.h"
+#include "Host/Net/DesktopUrlOpener.h"
+#include "Support/EngineTest.h"
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace Quill::Testing {
+
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// Takes one request on the loopback address, and answers it once it ends with the expected bytes.
+class OneRequestServer {
+public:
+    OneRequestServer(std::string requestEnd, std::string answer) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof(address);
+        EXPECT_EQ(bind(_socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        listen(_socket, 1);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size);
+        _url = fmt::format("http://127.0.0.1:{}/path", ntohs(address.sin_port));
+        _thread = std::thread([=, this] { Serve(requestEnd, answer); });
+    }
+
+    ~OneRequestServer() { Finish(); }
+
+    const std::string& Url() const { return _url; }
+
+    /// Stops listening, and gives the request that came.
+    std::string Finish() {
+        if (_thread.joinable()) {
+            shutdown(_socket, SHUT_RDWR);
+            _thread.join();
+            close(_socket);
+        }
+        return _request;
+    }
+
+private:
+    void Serve(const std::string& requestEnd, const std::string& answer) {
+        const int client = accept(_socket, nullptr, nullptr);
+        char byte = 0;
+        while (!_request.ends_with(requestEnd) && recv(client, &byte, 1, 0) == 1) {
+            _request += byte;
+        }
+        send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(client);
+    }
+
+    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    std::string _url;
+    std::string _request;
+    std::thread _thread;
+};
+
+class NetTest : public EngineTest {
+protected:
+    void SetUp() override { setenv("no_proxy", "127.0.0.1", 1); }
+
+    bool StepInRealTimeUntil(const Function<bool()>& condition) {
+        const auto pausingCondition = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return condition();
+        };
+        return StepUntil(pausingCondition, 10000);
+    }
+
+    WebResponse Fetch(const WebRequest& request) {
+        const Task<WebResponse> task = New<Host::CurlWebClient>()->Send(request);
+        EXPECT_TRUE(StepInRealTimeUntil([&] { return task.IsCompleted(); }));
+        return task.Result();
+    }
+};
+
+TEST_F(NetTest, GetGivesStatusHeadersAndBody) {
+    OneRequestServer server("\r\n\r\n", "HTTP/1.1 200 OK\r\nCache-Control: no-store\r\nContent-Length: 2\r\n\r\nOK");
+    const WebResponse response = Fetch({.url = server.Url()});
+    EXPECT_THAT(server.Finish(), StartsWith("GET /path "));
+    EXPECT_TRUE(response.Succeeded());
+    EXPECT_EQ(response.Header("CACHE-CONTROL"), "no-store");
+    EXPECT_EQ(response.body, "OK");
+}
+
+TEST_F(NetTest, PostAndPutCarryBinaryBodies) {
+    const std::string body = "a\0b!"s;
+    for (const auto& [method, name] : {std::pair(WebMethod::Post, "POST "), std::pair(WebMethod::Put, "PUT ")}) {
+        OneRequestServer server(body, "HTTP/1.1 500 Oops\r\nContent-Length: 0\r\n\r\n");
+        const WebResponse response =
+            Fetch({method, server.Url(), {{"Content-type", "application/octet-stream"}}, body});
+        const std::string request = server.Finish();
+        EXPECT_THAT(request, StartsWith(name));
+        EXPECT_THAT(request, HasSubstr("Content-type: application/octet-stream\r\n"));
+        EXPECT_EQ(response.ErrorText(), "500");
+    }
+}
+
+TEST_F(NetTest, ARefusedConnectionOrALocalFileIsATransferError) {
+    OneRequestServer server("", "");
+    server.Finish();
+    EXPECT_NE(Fetch({.url = server.Url()}).transferError, "");
+
+    Files::WriteText(UserFolder() + "/secret", "hush");
+    EXPECT_NE(Fetch({.url = "file://" + UserFolder() + "/secret"}).transferError, "");
+}
+
+TEST_F(NetTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
+    const std::string program = UserFolder() + "/opener";
+    Files::WriteText(program, "#!/bin/sh\nprintf '%s:%s' $# \"$1\" > \"$0.new\" && mv \"$0.new\" \"$0.got\"\n");
+    chmod(program.c_str(), S_IRWXU);
+    const std::string link = "mailto:shop@example.test?subject=a b; $(exit) `exit` 'c'";
+
+    New<Host::DesktopUrlOpener>(program)->Open("--version");
+    New<Host::DesktopUrlOpener>(program + "-missing")->Open(link);
+    EXPECT_EQ(Warnings().size(), 2u);
+
+    New<Host::DesktopUrlOpener>(program)->Open(link);
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return Files::Exists(program + ".got"); }));
+    EXPECT_EQ(Files::ReadText(program + ".got"), "1:" + link);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
