@@ -1,0 +1,155 @@
+#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Host/Drawing/SdlImageCodec.h"
+#include "Host/Support/DrawingTest.h"
+
+namespace Quill::Testing {
+namespace {
+
+/// Decodes as the real codec does, and counts how often.
+class CountingCodec final : public IImageCodec {
+public:
+    Bitmap Decode(ByteView bytes) override {
+        ++decodeCount;
+        return _codec.Decode(bytes);
+    }
+    Bytes EncodePng(const Bitmap&) override { return {}; }
+    Bytes EncodeJpeg(const Bitmap&, int) override { return {}; }
+
+    int decodeCount = 0;
+
+private:
+    Host::SdlImageCodec _codec;
+};
+
+/// A screen of 40 by 40 pixels with a camera at its middle, one world unit to the pixel.
+class SpriteDrawingTest : public DrawingTest {
+public:
+    SpriteDrawingTest() {
+        Screen::SetSize(40, 40);
+        AddFile("red.svg", R"(<svg viewBox="0 0 20 20" data-ppu="1"><rect width="20" height="20" fill="#f00"/></svg>)");
+        // Blue, with a red square at its top left.
+        AddFile("flag.svg", R"(<svg width="10" height="10" data-ppu="1" data-border="4 0 0 4">
+            <rect width="10" height="10" fill="#00f"/><rect width="3" height="3" fill="#f00"/></svg>)");
+        LoadScene(R"({"/Camera": {"Camera": {"size": 20}}})");
+    }
+
+    static Rect RedArea() { return Frame::Draw().BoundsOf(Hex("#ff0000")); }
+};
+
+TEST_F(SpriteDrawingTest, ADrawingStaysSharpAndIsRasterisedOnlyForANewSize) {
+    const Ref<CountingCodec> codec = New<CountingCodec>();
+    ProvidePort<IImageCodec>(codec);
+    LoadScene(R"({"/Flag": {"SpriteRenderer": "@flag.svg"}})");
+    EXPECT_EQ(RedArea(), (Rect{{15, 22}, {3, 3}}));
+
+    Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
+    EXPECT_EQ(RedArea(), (Rect{{0, 28}, {12, 12}}));
+
+    for (const float scale : {3.7f, 3.0f, 4.1f, 1.0f}) {
+        Find<Transform>("Flag")->SetLocalScale(Vec3(scale));
+        Frame::Draw();
+    }
+    EXPECT_EQ(codec->decodeCount, 2);
+
+    // The large raster is let go after a long time unused; the small one is still on screen.
+    Step(2000);
+    Frame::Draw();
+    Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
+    Frame::Draw();
+    EXPECT_EQ(codec->decodeCount, 3);
+}
+
+TEST_F(SpriteDrawingTest, SlicingKeepsTheBorderAndTilingRepeats) {
+    LoadScene(R"({"/Flag": {"SpriteRenderer": {"sprite": "@flag.svg", "drawMode": "Sliced", "size": [30, 20]}}})");
+    EXPECT_EQ(RedArea(), (Rect{{5, 27}, {3, 3}}));
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#0000ff")), (Rect{{5, 10}, {30, 20}}));
+
+    Find<SpriteRenderer>("Flag")->SetDrawMode(SpriteDrawMode::Tiled);
+    Find<SpriteRenderer>("Flag")->SetSize({24, 20});
+    EXPECT_EQ(RedArea(), (Rect{{8, 17}, {23, 13}}));
+}
+
+TEST_F(SpriteDrawingTest, MaterialValuesChangeTheLookAndTheRenderersOwnWin) {
+    LoadScene(
+        R"({"/Heart": {"SpriteRenderer": {"sprite": "@red.svg", "materials": [{"properties": {"_Fill": 0.25}}]}}})");
+    MaterialProperties& own = Find<SpriteRenderer>("Heart")->Properties();
+    EXPECT_EQ(RedArea(), (Rect{{10, 10}, {20, 5}}));
+
+    own.SetFloat("_Fill", 0.5f);
+    own.SetFloat("_RevealProgress", 0.4f);
+    EXPECT_EQ(RedArea(), (Rect{{10, 10}, {8, 10}}));
+
+    own.SetFloat("_Brightness", 0.5f);
+    own.SetFloat("_OutlineSize", 0.1f);
+    EXPECT_THAT(Frame::Draw().At(12, 12), IsColor("#800000"));
+    EXPECT_EQ(RedArea(), (Rect{{16, 10}, {2, 10}}));
+
+    own = {.floats = {{"_GrayPhase", 1.0f}}};
+    EXPECT_THAT(Frame::Draw().At(12, 12), IsColor("#4c4c4c"));
+    own.SetFloat("_GrayPhase", 0.5f);
+    EXPECT_THAT(Frame::Draw().At(12, 12), IsColor("#a52626"));
+
+    own = {.floats = {{"_Fill", 0.0f}}};
+    EXPECT_EQ(RedArea(), Rect());
+}
+
+TEST_F(SpriteDrawingTest, ASpriteMaskActsOnlyWithinItsGroup) {
+    LoadScene(R"({
+        "/Window": {"SortingGroup": {},
+            "/Mask": {"position": [10, 10], "SpriteMask": "@flag.svg"},
+            "/Figure": {"SpriteRenderer": {"sprite": "@red.svg", "mask": "VisibleInside"}}},
+        "/Stranger": {"position": [10, 0], "SpriteRenderer": {"sprite": "@red.svg", "mask": "VisibleInside"}}
+    })");
+    EXPECT_EQ(RedArea(), (Rect{{25, 25}, {5, 5}}));
+
+    Find<SpriteRenderer>("Figure")->SetMaskInteraction(MaskInteraction::VisibleOutside);
+    EXPECT_THAT(Frame::Draw().At(27, 27), IsColor("#000000"));
+    EXPECT_THAT(Frame::Draw().At(12, 12), IsColor("#ff0000"));
+}
+
+TEST_F(SpriteDrawingTest, TheTutorialOverlayLetsBothStencilValuesThrough) {
+    LoadScene(R"({
+        "/Shelf": {"scale": 2, "SpriteRenderer": "@red.svg"},
+        "/Target": {"position": [-10, 10], "SpriteRenderer": "@red.svg"},
+        "/Overlay": {"RectangleShape": {"size": [40, 40], "color": "#00000080", "properties": {"_StencilTest": 1}}}
+    })");
+    EXPECT_EQ(RedArea(), Rect());
+    for (const float stencil : {1.0f, 2.0f}) {
+        Find<SpriteRenderer>("Target")->InstanceMaterial()->SetFloat("_StencilPass", stencil);
+        EXPECT_EQ(RedArea(), (Rect{{0, 20}, {20, 20}}));
+        EXPECT_THAT(Frame::Draw().At(30, 10), IsColor("#7f0000"));
+    }
+}
+
+TEST_F(SpriteDrawingTest, APictureTakesItsLayoutFromASideFile) {
+    Bitmap picture(4, 2, Hex("#ff0000"));
+    picture.Set(3, 0, Hex("#12345678"));
+    const Bytes png = GetPort<IImageCodec>().EncodePng(picture);
+    EXPECT_EQ(GetPort<IImageCodec>().Decode(png).At(3, 0), Hex("#12345678"));
+
+    AddFile("bar.png", std::string(AsText(png)));
+    AddFile("bar.png.meta", R"({"pixelsPerUnit": 1, "pivot": [0, 1]})");
+    LoadScene(R"({"/Bar": {"SpriteRenderer": "@bar.png"}})");
+    EXPECT_EQ(RedArea(), (Rect{{20, 18}, {4, 2}}));
+
+    const Bytes jpeg = GetPort<IImageCodec>().EncodeJpeg(Bitmap(8, 8, Hex("#ff8000")), 75);
+    EXPECT_THAT(GetPort<IImageCodec>().Decode(jpeg).At(4, 4), IsColor("#ff8000"));
+}
+
+TEST_F(SpriteDrawingTest, AMissingOrDamagedImageIsNamedAndShowsThePlaceholder) {
+    const Bytes png = GetPort<IImageCodec>().EncodePng(Bitmap(8, 8));
+    AddFile("cut.png", std::string(AsText(png)).substr(0, 45));
+    AddFile("empty.jpg", "");
+    AddFile("cut.svg", R"(<svg width="9" height="9"><rect wid)");
+    AddFile("sizeless.svg", "<svg></svg>");
+    for (const std::string name : {"gone.svg", "gone.png", "cut.png", "empty.jpg", "cut.svg", "sizeless.svg"}) {
+        LoadScene(R"({"/Broken": {"scale": 30, "SpriteRenderer": "@)" + name + R"("}})");
+        EXPECT_TRUE(TookError(name));
+        EXPECT_GT(Frame::Draw().BoundsOf(Hex("#ff00ff")).Width(), 20) << name;
+        DestroyImmediately(Find("Broken"));
+    }
+}
+
+} // namespace
+} // namespace Quill::Testing
