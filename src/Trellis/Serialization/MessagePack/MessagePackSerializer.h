@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Object.h"
 #include "Engine/IO/Bytes.h"
 #include "Trellis/Serialization/MessagePack/MessagePackReader.h"
