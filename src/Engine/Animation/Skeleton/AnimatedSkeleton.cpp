@@ -116,7 +116,7 @@ void AnimatedSkeleton::RefreshMesh() {
     _tracks->Apply(*skeleton);
     CarrySprings();
     skeleton->PlaceBones(std::exchange(_secondsSincePosed, 0.0f));
-    FillMesh(*skeleton);
+    ShowPose(*skeleton);
 }
 
 void AnimatedSkeleton::CarrySprings() {

@@ -74,7 +74,7 @@ public:
 protected:
     /// Local units to a pixel of the drawing.
     virtual float UnitsPerPixel() const = 0;
-    virtual void FillMesh(const Skeleton& skeleton) = 0;
+    virtual void ShowPose(const Skeleton& skeleton) = 0;
 
     void BuildIfNeeded();
 
