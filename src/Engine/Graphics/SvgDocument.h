@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ public:
 
     /// The same drawing, stretched to fill exactly that many pixels.
     std::string TextAtSize(int width, int height) const;
+
+    /// The elements directly under the root, by their ids. Each is a drawing of the same size, with the definitions.
+    std::map<std::string, SvgDocument, std::less<>> Parts() const;
+
+    /// What lies in that rectangle, which is given in pixels from the top left corner.
+    SvgDocument Cropped(float left, float top, float width, float height) const;
 
 private:
     bool ReadRoot(std::string_view text);
