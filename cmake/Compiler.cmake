@@ -14,6 +14,8 @@ add_compile_options(
     -Wno-missing-designated-field-initializers -Wno-missing-field-initializers -Wno-overloaded-virtual
     # clang 19 blames every std::stable_sort for a deprecated function that libstdc++ 12 uses inside it.
     -Wno-deprecated-declarations
+    # Vectors that start at zero have a copy constructor of their own, but are as cheap to copy as ever.
+    -Wno-range-loop-construct
     # The rules of the game depend on exact float results.
     -ffp-contract=off
     -pthread)

@@ -6,6 +6,9 @@ set(sourceHeaders
     type_traits unordered_map unordered_set utility variant vector
     glm/glm.hpp)
 
+# Math.h asks for vectors that start at zero, but GLM has been included here by the time it does.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
 # The file-by-file build leaves these out, so that it shows a file that forgets to include one.
 if(QUILL_UNITY)
     set(engineHeaders
