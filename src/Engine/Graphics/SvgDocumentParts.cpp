@@ -54,8 +54,8 @@ std::vector<std::string_view> SvgChildElements(std::string_view text) {
 
 std::map<std::string, SvgDocument, std::less<>> SvgDocument::Parts() const {
     const auto isShared = [](std::string_view element) {
-        return element.starts_with("<defs") || element.starts_with("<style") || element.starts_with("<linearGradient") ||
-               element.starts_with("<radialGradient");
+        return element.starts_with("<defs") || element.starts_with("<style") ||
+               element.starts_with("<linearGradient") || element.starts_with("<radialGradient");
     };
     const std::vector<std::string_view> elements = SvgChildElements(_body);
     std::string shared;
@@ -87,8 +87,8 @@ SvgDocument SvgDocument::Cropped(float left, float top, float width, float heigh
     cropped._width = width;
     cropped._height = height;
     std::erase_if(cropped._attributes, [](const auto& attribute) { return attribute.first == "viewBox"; });
-    cropped._attributes.emplace_back("viewBox", fmt::format("{} {} {} {}", view[0] + left * across, view[1] + top * down,
-                                                            width * across, height * down));
+    cropped._attributes.emplace_back("viewBox", fmt::format("{} {} {} {}", view[0] + left * across,
+                                                            view[1] + top * down, width * across, height * down));
     return cropped;
 }
 

@@ -28,7 +28,10 @@ glm::mat2 TurnedAxes(float radians) {
 } // namespace
 
 Skeleton::Skeleton(Ref<SkeletonData> data)
-    : _data(std::move(data)), _pose(_data->SetupPose()), _placements(_pose.bones.size()), _swings(_pose.bones.size()),
+    : _data(std::move(data)),
+      _pose(_data->SetupPose()),
+      _placements(_pose.bones.size()),
+      _swings(_pose.bones.size()),
       _drawOrder(_pose.slots.size()) {
     PlaceBones();
 }
@@ -163,9 +166,12 @@ void Skeleton::AddTo(Mesh& mesh, std::span<const int> slots, float scale, Color 
         }
         const std::array<Vec2, 4> corners = CornersOf(slot, *picture);
         const Color32 color = Color32::From(picture->color * _pose.slots[slot].tint * tint);
-        const auto vertex = [&](size_t corner, Vec2 uv) { return Vertex{Vec3(corners[corner] * scale, 0.0f), uv, color}; };
+        const auto vertex = [&](size_t corner, Vec2 uv) {
+            return Vertex{Vec3(corners[corner] * scale, 0.0f), uv, color};
+        };
         mesh.UseTexture(picture->texture, picture->blend);
-        mesh.AddQuad(vertex(0, {0.0f, 0.0f}), vertex(1, {1.0f, 0.0f}), vertex(2, {1.0f, 1.0f}), vertex(3, {0.0f, 1.0f}));
+        mesh.AddQuad(vertex(0, {0.0f, 0.0f}), vertex(1, {1.0f, 0.0f}), vertex(2, {1.0f, 1.0f}),
+                     vertex(3, {0.0f, 1.0f}));
     }
 }
 

@@ -111,7 +111,8 @@ private:
             throw FormatError("it has no keys");
         }
         // Bare values that blend run from the first moment to the last. Those that switch each get an equal share.
-        const bool switches = channel.property == ChannelProperty::Attachment || channel.property == ChannelProperty::Order;
+        const bool switches =
+            channel.property == ChannelProperty::Attachment || channel.property == ChannelProperty::Order;
         const float spacing = _duration / static_cast<float>(std::max(Count(keys) - (switches ? 0 : 1), 1));
         for (const Json& key : keys) {
             const float evenTime = spacing * static_cast<float>(channel.keys.size());
@@ -127,7 +128,8 @@ private:
         if (fields.size() < 2 || fields.size() > 3) {
             throw FormatError("a key is a value, [time, value] or [time, value, ease]");
         }
-        return {ReadTime(fields[0]), ReadValue(channel, fields[1]), fields.size() == 3 ? ReadJson<Curve>(fields[2]) : _ease};
+        return {ReadTime(fields[0]), ReadValue(channel, fields[1]),
+                fields.size() == 3 ? ReadJson<Curve>(fields[2]) : _ease};
     }
 
     float ReadTime(const Json& json) const {

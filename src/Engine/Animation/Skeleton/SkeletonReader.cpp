@@ -182,7 +182,8 @@ void SkeletonReader::ReadBone(const std::string& name, const Json& json) {
     }
     const auto entry = ReadJson<BoneEntry>(json);
     if (entry.stiffness <= 0.0f || entry.stiffness > StiffestSpring || entry.damping < 0.0f) {
-        throw FormatError(fmt::format("a spring needs a stiffness up to {} and a damping of 0 or more", StiffestSpring));
+        throw FormatError(
+            fmt::format("a spring needs a stiffness up to {} and a damping of 0 or more", StiffestSpring));
     }
     const int parent = _data->_layout.RequireBone(entry.parent);
     const Vec2 joint = entry.at.value_or(_joints[parent]);
@@ -198,7 +199,8 @@ void SkeletonReader::ReadSlot(const std::string& name, const Json& json) {
     SkeletonLayout& layout = _data->_layout;
     const int slot = Count(layout.slots);
     layout.slots.push_back({name, layout.RequireBone(entry.bone)});
-    _data->_setupPose.slots.push_back({entry.color, entry.hidden ? SlotPose::NoAttachment : Count(layout.attachmentKeys)});
+    _data->_setupPose.slots.push_back(
+        {entry.color, entry.hidden ? SlotPose::NoAttachment : Count(layout.attachmentKeys)});
 
     for (const std::string& held : entry.holds.empty() ? std::vector{name} : entry.holds) {
         const int key = Count(layout.attachmentKeys);

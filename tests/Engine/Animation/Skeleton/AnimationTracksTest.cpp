@@ -19,9 +19,8 @@ protected:
         Record(events.ended, "end");
         Record(events.disposed, "dispose");
         Record(events.completed, "complete");
-        events.keyed.Subscribe(this, [this](const Ref<TrackEntry>&, const SkeletonEvent& event) {
-            _heard.push_back(event.name);
-        });
+        events.keyed.Subscribe(
+            this, [this](const Ref<TrackEntry>&, const SkeletonEvent& event) { _heard.push_back(event.name); });
     }
 
     void Record(const TrackEvents::EntryEvent& event, const std::string& what) {
@@ -81,9 +80,9 @@ TEST_F(AnimationTracksTest, AQueuedEntryStartsAsItsDelaySays) {
         float delay;
         float start;
     };
-    const Case cases[] = {{"rise", false, 0, 1},     {"rise", false, 0.25f, 0.25f}, {"rise", false, 2, 2},
-                          {"rise", false, -0.25f, 0.75f}, {"right", false, 0, 0.5f}, {"right", true, 1.5f, 1.5f},
-                          {"rise", true, 0, 1}};
+    const Case cases[] = {
+        {"rise", false, 0, 1},     {"rise", false, 0.25f, 0.25f}, {"rise", false, 2, 2}, {"rise", false, -0.25f, 0.75f},
+        {"right", false, 0, 0.5f}, {"right", true, 1.5f, 1.5f},   {"rise", true, 0, 1}};
     for (const Case& each : cases) {
         _tracks->ClearTracks();
         _tracks->SetAnimation(0, "left", each.firstLoops);

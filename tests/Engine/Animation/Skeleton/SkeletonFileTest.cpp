@@ -17,7 +17,8 @@ protected:
 
     /// A figure with the fox's bones and slots, at that time of a clip.
     Ref<Skeleton> PosedBy(const std::string& clip, float time) {
-        const Ref<SkeletonData> data = Load(R"({"base": "@skeletons/fox.skeleton", "animations": {"a": )" + clip + "}}");
+        const Ref<SkeletonData> data =
+            Load(R"({"base": "@skeletons/fox.skeleton", "animations": {"a": )" + clip + "}}");
         const Ref<Skeleton> skeleton = New<Skeleton>(data);
         AnimationTracks tracks(data);
         tracks.SetAnimation(0, "a", false)->SetTrackTime(time);
@@ -54,7 +55,8 @@ TEST_F(SkeletonFileTest, KeysPlaceABoneAndThoseBelowIt) {
 
 TEST_F(SkeletonFileTest, KeysChangeWhatASlotShowsItsTintAndItsPlace) {
     const Ref<Skeleton> skeleton = PosedBy(R"({"eyes.show": ["eyes_open", "eyes_shut"], "hat.show": null,
-        "shadow.order": 2, "shadow.color": "#ff0000", "shadow.alpha": 0.5})", 0.6f);
+        "shadow.order": 2, "shadow.color": "#ff0000", "shadow.alpha": 0.5})",
+                                           0.6f);
     const SkeletonLayout& layout = skeleton->Data()->Layout();
     const int eyes = layout.RequireSlot("eyes");
     EXPECT_EQ(skeleton->ShownAttachment(eyes), skeleton->FindAttachment(eyes, "eyes_shut"));

@@ -38,7 +38,8 @@ TEST_F(WorldSkeletonTest, IsAbsentUntilItHasDataAndIsMadeAnewByEveryRebuild) {
 }
 
 TEST_F(WorldSkeletonTest, PlaysAtItsTimeScaleAndStandsStillWhileDisabled) {
-    LoadScene(R"({"/Fox": {"WorldSkeleton": {"data": "@skeletons/fox.skeleton", "animation": "idle", "timeScale": 2}}})");
+    LoadScene(
+        R"({"/Fox": {"WorldSkeleton": {"data": "@skeletons/fox.skeleton", "animation": "idle", "timeScale": 2}}})");
     const Handle<WorldSkeleton> fox = Find<WorldSkeleton>("Fox");
     Step(30);
     fox->SetEnabled(false);
@@ -57,11 +58,13 @@ TEST_F(WorldSkeletonTest, AMistypedAnimationIsLoggedAndTheFigureIsStillBuilt) {
 }
 
 TEST_F(WorldSkeletonTest, SpringsTrailBehindAsMuchMovementAsTheyInheritAndSettle) {
-    AddFile("reed.skeleton.json", R"({"bones": {"reed": {"spring": [0, -100]}, "top": {"parent": "reed", "at": [0, -100]}}})");
+    AddFile("reed.skeleton.json",
+            R"({"bones": {"reed": {"spring": [0, -100]}, "top": {"parent": "reed", "at": [0, -100]}}})");
     LoadScene(R"({"/Reed": {"WorldSkeleton": {"data": "@reed.skeleton"}}})");
     const Handle<WorldSkeleton> reed = Find<WorldSkeleton>("Reed");
     const auto lean = [&] { return reed->GetSkeleton()->BonePosition(2).x; };
 
+    Step();
     reed->GetTransform()->SetPosition({1000, 0, 0});
     Step();
     EXPECT_THAT(lean(), testing::AllOf(testing::Lt(-10), testing::Gt(-60)));
@@ -88,11 +91,13 @@ TEST_F(WorldSkeletonTest, TheSeparatorSharesTheSlotsOutWhileItIsEnabled) {
         "/Back": {"SkeletonPart": {}}, "/Front": {"SkeletonPart": {}}}})");
     Find<WorldSkeleton>("Fox")->SetMaskInteraction(MaskInteraction::VisibleInside);
     Step();
-    EXPECT_THAT((std::array{PicturesOf("Fox"), PicturesOf("Back"), PicturesOf("Front")}), testing::ElementsAre(0, 14, 2));
+    EXPECT_THAT((std::array{PicturesOf("Fox"), PicturesOf("Back"), PicturesOf("Front")}),
+                testing::ElementsAre(0, 14, 2));
     EXPECT_EQ(Find<MeshRenderer>("Front")->MaskInteraction(), MaskInteraction::VisibleInside);
 
     Find<RenderSeparator>("Fox")->SetEnabled(false);
-    EXPECT_THAT((std::array{PicturesOf("Fox"), PicturesOf("Back"), PicturesOf("Front")}), testing::ElementsAre(16, 0, 0));
+    EXPECT_THAT((std::array{PicturesOf("Fox"), PicturesOf("Back"), PicturesOf("Front")}),
+                testing::ElementsAre(16, 0, 0));
     EXPECT_TRUE(Find<MeshRenderer>("Fox")->IsEnabled());
 }
 
