@@ -69,6 +69,9 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
 
+    /// Half the width and height of the view at a distance, in world units.
+    Vec2 HalfViewAt(float distance) const;
+
     /// Whether any of a rectangle in some object's space may be in view.
     bool CanSee(const Rect& area, const Matrix& localToWorld) const;
 
@@ -78,8 +81,6 @@ private:
 
     /// Where it is and how it is turned; scale is left out.
     Matrix CameraToWorld() const;
-    /// Half the width and height of the view at a distance, in world units.
-    Vec2 HalfViewAt(float distance) const;
 
     bool _isMain = false;
     bool _isOrthographic = true;

@@ -128,6 +128,19 @@ float DrawContext::PixelsPerUnit(const Matrix& localToWorld) const {
     return toPixels[3].w > 0.0f ? longerAxis / toPixels[3].w : 0.0f;
 }
 
+Matrix DrawContext::SnapToPixels(const Matrix& localToWorld) const {
+    const Matrix toPixels = _worldToPixels * localToWorld;
+    const Vec2 origin = ToPixel(toPixels, {});
+    const glm::mat2 axes(Vec2{toPixels[0]}, Vec2{toPixels[1]});
+    const Vec2 shift = glm::inverse(axes) * (glm::round(origin) - origin) * toPixels[3].w;
+
+    Matrix snapped = localToWorld;
+    if (std::isfinite(shift.x) && std::isfinite(shift.y)) {
+        snapped[3] = localToWorld * Vec4(shift, 0.0f, 1.0f);
+    }
+    return snapped;
+}
+
 void DrawContext::Clear(Color color) {
     if (_device && !_clips.front().IsEmpty()) {
         _device->Clear(CurrentTarget(), _clips.front(), Premultiplied(color));

@@ -42,6 +42,9 @@ public:
     /// How many pixels of the target one local unit covers: the size for which to rasterise text.
     float PixelsPerUnit(const Matrix& localToWorld) const;
 
+    /// The same placement, moved by less than a pixel so that its origin lies on a pixel's corner.
+    Matrix SnapToPixels(const Matrix& localToWorld) const;
+
     /// Replaces everything in the viewport.
     void Clear(Color color);
 

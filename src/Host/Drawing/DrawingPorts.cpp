@@ -6,12 +6,14 @@
 #include "Engine/IO/Files.h"
 #include "Host/Drawing/SdlImageCodec.h"
 #include "Host/Drawing/SoftwareRenderDevice.h"
+#include "Host/Fonts/SdlFontSystem.h"
 
 namespace Quill::Host {
 
 using namespace Engine;
 
 void ProvideDrawingPorts() {
+    ProvidePort<IFontSystem>(New<SdlFontSystem>());
     ProvidePort<IImageCodec>(New<SdlImageCodec>());
     ProvidePort<IRenderDevice>(New<SoftwareRenderDevice>());
 }

@@ -1,0 +1,206 @@
+#include "Engine/UI/Canvas.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Graphics/Roster.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/CanvasElement.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasScaler.h"
+
+namespace Quill::Engine {
+
+namespace {
+
+// Whatever wakes on a canvas finds its rectangle at full size.
+constexpr int CanvasExecutionOrder = -1000;
+
+template <class Visitor>
+void VisitCanvasElements(const SceneObject& object, Visitor visit) {
+    for (const Ref<Component>& component : object.Components()) {
+        if (auto* element = dynamic_cast<CanvasElement*>(component.Get()); element && element->IsEnabled()) {
+            visit(*element);
+        }
+    }
+}
+
+} // namespace
+
+QUILL_REGISTER(Canvas, Drawable);
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Attribute(NeedsRectTransform{})
+        .Attribute(ExecutionOrder{CanvasExecutionOrder})
+        .Field<&Canvas::_mode>("mode")
+        .Field<&Canvas::_camera>("camera")
+        .Field<&Canvas::_planeDistance>("planeDistance")
+        .Field<&Canvas::_overrideSorting>("overrideSorting")
+        .Method<&Canvas::SetMode>("SetMode")
+        .Method<&Canvas::SetWorldCamera>("SetWorldCamera")
+        .Method<&Canvas::SetOverrideSorting>("SetOverrideSorting");
+}
+
+void Canvas::SetMode(CanvasMode mode) {
+    _mode = mode;
+    FitToView();
+}
+
+void Canvas::SetWorldCamera(const Handle<Camera>& camera) {
+    _camera = camera;
+    FitToView();
+}
+
+Handle<Camera> Canvas::EventCamera() const {
+    const Canvas& root = Root();
+    if (root._mode == CanvasMode::Overlay) {
+        return nullptr;
+    }
+    return root._mode == CanvasMode::World && !root._camera ? Camera::Main() : root._camera;
+}
+
+const Canvas& Canvas::Root() const {
+    const Handle<Canvas> enclosing = Enclosing();
+    return enclosing ? enclosing->Root() : *this;
+}
+
+Rect Canvas::PixelRect() const {
+    const Handle<Camera> camera = EventCamera();
+    return camera ? camera->PixelRect() : Screen::Area();
+}
+
+float Canvas::ScaleFactor() const {
+    const Handle<CanvasScaler> scaler = Root().GetComponent<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFor(PixelRect().size) : 1.0f;
+}
+
+bool Canvas::DrawsItself() const {
+    if (!_overrideSorting && !IsRoot()) {
+        return false;
+    }
+    for (const Canvas* canvas = this; canvas; canvas = canvas->Enclosing().Get()) {
+        if (!canvas->IsEnabled()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Canvas::IsDrawnWithParent(const SceneObject& child) {
+    if (!child.IsActiveSelf()) {
+        return false;
+    }
+    const Handle<Canvas> canvas = child.GetComponent<Canvas>();
+    return !canvas || (canvas->IsEnabled() && !canvas->_overrideSorting);
+}
+
+void Canvas::FitToView() {
+    if (!GetObject()->IsActiveInHierarchy()) {
+        return;
+    }
+    if (!IsRoot() || _mode == CanvasMode::World) {
+        RestoreOwnPlacement();
+        return;
+    }
+    RememberOwnPlacement();
+
+    RectTransform& rectangle = *GetRectTransform();
+    const Vec2 size = PixelRect().size / ScaleFactor();
+    if (rectangle.Size() != size || rectangle.Pivot() != Vec2(0.5f)) {
+        rectangle.SetPivot(Vec2(0.5f));
+        rectangle.SetSize(size);
+    }
+    // Placing it anew would have every matrix below it worked out again.
+    const Transform::Pose wanted = PoseInView();
+    const Transform::Pose pose = rectangle.WorldPose();
+    if (pose.position != wanted.position || pose.rotation != wanted.rotation || pose.scale != wanted.scale) {
+        rectangle.SetWorldPose(wanted);
+    }
+}
+
+bool Canvas::IsOverlay() const {
+    return Mode() != CanvasMode::World && !EventCamera();
+}
+
+bool Canvas::IsSeenBy(const Camera& camera) const {
+    return Mode() == CanvasMode::World ? Drawable::IsSeenBy(camera) : WorldCamera() == &camera;
+}
+
+void Canvas::Draw(DrawContext& context) {
+    if (DrawsItself()) {
+        const float alpha = CanvasGroup::EffectOn(GetObject()->ParentNode()).alpha;
+        PaintSubtree(*GetObject(), {.context = context, .tint = Color::White().WithAlpha(alpha)});
+    }
+}
+
+void Canvas::OnAwake() {
+    // A hidden canvas keeps its size too: lists on it lay themselves out before it is shown.
+    Screen::Resized().Subscribe(this, &Canvas::FitToView);
+    Global<FrameLoop>().On(FramePhase::Layout).Subscribe(this, &Canvas::FitToView);
+    FitToView();
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    Roster<Canvas>::Join(*this);
+    FitToView();
+}
+
+void Canvas::OnDisable() {
+    Roster<Canvas>::Leave(*this);
+    Drawable::OnDisable();
+}
+
+Handle<Canvas> Canvas::Enclosing() const {
+    const SceneObject* parent = GetObject()->ParentNode();
+    return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+}
+
+Transform::Pose Canvas::PoseInView() const {
+    const Rect pixels = PixelRect();
+    const Handle<Camera> camera = EventCamera();
+    if (!camera) {
+        return {.position = Vec3(pixels.Center(), 0.0f), .scale = Vec3(ScaleFactor())};
+    }
+    const Vec3 center = camera->ScreenToWorldPoint({pixels.Center(), _planeDistance});
+    const float unitsPerPixel = 2.0f * camera->HalfViewAt(_planeDistance).y / pixels.Height();
+    return {center, camera->GetTransform()->Rotation(), Vec3(ScaleFactor() * unitsPerPixel)};
+}
+
+void Canvas::RememberOwnPlacement() {
+    if (_ownPlacement) {
+        return;
+    }
+    const RectTransform& rectangle = *GetRectTransform();
+    _ownPlacement = {{rectangle.LocalPosition(), rectangle.LocalRotation(), rectangle.LocalScale()},
+                     rectangle.Pivot(),
+                     rectangle.OffsetMin(),
+                     rectangle.OffsetMax()};
+}
+
+void Canvas::RestoreOwnPlacement() {
+    const std::optional<OwnPlacement> own = std::exchange(_ownPlacement, std::nullopt);
+    if (!own) {
+        return;
+    }
+    RectTransform& rectangle = *GetRectTransform();
+    rectangle.SetLocalPosition(own->pose.position);
+    rectangle.SetLocalRotation(own->pose.rotation);
+    rectangle.SetLocalScale(own->pose.scale);
+    rectangle.SetPivot(own->pivot);
+    rectangle.SetOffsets(own->offsetMin, own->offsetMax);
+}
+
+void Canvas::PaintSubtree(const SceneObject& object, CanvasPaint paint) {
+    VisitCanvasElements(object, [&](CanvasElement& element) { element.BeginSubtree(paint); });
+    VisitCanvasElements(object, [&](CanvasElement& element) { element.Paint(paint); });
+    for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
+        if (IsDrawnWithParent(*child)) {
+            PaintSubtree(*child, paint);
+        }
+    }
+    VisitCanvasElements(object, [&](CanvasElement& element) { element.EndSubtree(paint); });
+}
+
+} // namespace Quill::Engine

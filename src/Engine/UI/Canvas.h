@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Drawable.h"
+#include "Engine/Scene/Transform.h"
+
+#include <optional>
+
+namespace Quill::Engine {
+
+struct CanvasPaint;
+
+enum class CanvasMode {
+    /// Covers the screen, over all cameras. A world unit is a pixel.
+    Overlay,
+    /// Covers the view of its camera, sorted among what else that shows. Without a camera it is an overlay.
+    Camera,
+    /// Stays where its transform puts it.
+    World,
+};
+QUILL_ENUM(CanvasMode, Overlay, Camera, World);
+
+/// Draws the graphics on and below its object, in hierarchy order. Disabled, it hides them from eyes and pointers.
+///
+/// A canvas inside another takes its mode and camera from the outermost one, and is drawn in its turn unless it
+/// overrides sorting. Then it has its own place in the drawing order, and the masks above it do not apply.
+class Canvas final : public Drawable {
+public:
+    static void Describe(TypeBuilder<Canvas>& type);
+
+    CanvasMode Mode() const { return Root()._mode; }
+    void SetMode(CanvasMode mode);
+
+    const Handle<Camera>& WorldCamera() const { return Root()._camera; }
+    void SetWorldCamera(const Handle<Camera>& camera);
+
+    /// The camera that maps screen points to its world; none if it is an overlay.
+    Handle<Camera> EventCamera() const;
+
+    bool OverridesSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+
+    /// The outermost canvas around it, or itself.
+    const Canvas& Root() const;
+    bool IsRoot() const { return !Enclosing(); }
+
+    /// The pixels that its root is stretched over, and how many of them make one of its units.
+    Rect PixelRect() const;
+    float ScaleFactor() const;
+
+    /// Whether it is a step of its own in the drawing order, and no disabled canvas hides it.
+    bool DrawsItself() const;
+
+    /// Whether a child is drawn by the same step as its parent.
+    static bool IsDrawnWithParent(const SceneObject& child);
+
+    /// Stretches a root canvas over its screen or camera. It does so by itself every frame.
+    void FitToView();
+
+    bool IsOverlay() const override;
+    bool IsSeenBy(const Camera& camera) const override;
+    void Draw(DrawContext& context) override;
+
+private:
+    struct OwnPlacement {
+        Transform::Pose pose;
+        Vec2 pivot;
+        Vec2 offsetMin;
+        Vec2 offsetMax;
+    };
+
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override { FitToView(); }
+
+    Handle<Canvas> Enclosing() const;
+    Transform::Pose PoseInView() const;
+    void RememberOwnPlacement();
+    void RestoreOwnPlacement();
+    static void PaintSubtree(const SceneObject& object, CanvasPaint paint);
+
+    CanvasMode _mode = CanvasMode::Overlay;
+    Handle<Camera> _camera;
+    float _planeDistance = 5.0f;
+    bool _overrideSorting = false;
+    /// How it lay before it was first stretched, for when it is moved into another canvas.
+    std::optional<OwnPlacement> _ownPlacement;
+};
+
+} // namespace Quill::Engine

@@ -1,0 +1,48 @@
+#include "Engine/UI/CanvasGroup.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+QUILL_REGISTER(CanvasGroup, CanvasElement);
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
+    type.Field<&CanvasGroup::_alpha>("alpha")
+        .Field<&CanvasGroup::_interactable>("interactable")
+        .Field<&CanvasGroup::_blocksRaycasts>("blocksRaycasts")
+        .Field<&CanvasGroup::_ignoreParentGroups>("ignoreParentGroups")
+        .Method<&CanvasGroup::SetAlpha>("SetAlpha")
+        .Method<&CanvasGroup::SetInteractable>("SetInteractable")
+        .Method<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts");
+}
+
+CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {
+    Effect effect;
+    for (; object; object = object->ParentNode()) {
+        bool isLast = false;
+        for (const Handle<CanvasGroup>& group : object->GetComponents<CanvasGroup>()) {
+            if (group->IsEnabled()) {
+                effect.alpha *= group->_alpha;
+                effect.isInteractable &= group->_interactable;
+                effect.blocksRaycasts &= group->_blocksRaycasts;
+                isLast |= group->_ignoreParentGroups;
+            }
+        }
+        if (isLast) {
+            break;
+        }
+    }
+    return effect;
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+    _alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void CanvasGroup::BeginSubtree(CanvasPaint& paint) {
+    paint.tint.a = _ignoreParentGroups ? _alpha : paint.tint.a * _alpha;
+}
+
+} // namespace Quill::Engine

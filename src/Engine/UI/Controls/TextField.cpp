@@ -1,0 +1,193 @@
+#include "Engine/UI/Controls/TextField.h"
+
+#include "Engine/Core/Numeric.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/DrawContext.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Strings.h"
+#include "Engine/UI/Pointer/EventSystem.h"
+#include "Engine/UI/ScreenPoints.h"
+#include "Engine/UI/Text/Text.h"
+
+#include <cmath>
+
+namespace Quill::Engine {
+
+namespace {
+
+constexpr double CaretBlinkSeconds = 1.0;
+
+} // namespace
+
+QUILL_REGISTER(TextField, Selectable);
+
+void TextField::Describe(TypeBuilder<TextField>& type) {
+    type.Field<&TextField::_text>("text")
+        .Field<&TextField::_label>("label")
+        .Field<&TextField::_placeholder>("placeholder")
+        .Field<&TextField::_characterLimit>("characterLimit")
+        .Field<&TextField::_multiline>("multiline")
+        .Field<&TextField::_onValueChanged>("onValueChanged")
+        .Field<&TextField::_onEndEdit>("onEndEdit")
+        .Method<&TextField::SetText>("SetText")
+        .Method<&TextField::Focus>("Focus");
+}
+
+void TextField::SetText(const std::string& text) {
+    const std::u32string characters = ToCodePoints(_characterLimit > 0 ? FirstCodePoints(text, _characterLimit) : text);
+    Store(characters, static_cast<int>(characters.size()));
+}
+
+bool TextField::IsFocused() const {
+    const Handle<EventSystem> system = EventSystem::Current();
+    return system && system->Focused() == GetObject();
+}
+
+void TextField::Focus() {
+    const Handle<EventSystem> system = EventSystem::Current();
+    if (system && IsActiveAndEnabled() && IsInteractable()) {
+        system->SetFocused(GetObject());
+        _isEditing = true;
+        MoveCaret(CountCodePoints(_text));
+    }
+}
+
+void TextField::OnPointerDown(PointerEventData& eventData) {
+    if (!RespondsTo(eventData)) {
+        return;
+    }
+    Focus();
+    Vec2 point;
+    if (_label && TryScreenToLocal(*_label->GetTransform(), eventData.position, eventData.pressCamera, point)) {
+        MoveCaret(CaretIndexNearest(point));
+    }
+}
+
+void TextField::EndSubtree(const CanvasPaint& paint) {
+    const bool isLit = std::fmod(Time::PreciseUnscaled() - _caretMoveTime, CaretBlinkSeconds) < CaretBlinkSeconds / 2;
+    if (_isEditing && _label && isLit) {
+        Mesh caret;
+        caret.AddRect(_label->CaretAt(_caret), WholeTexture, Color32::From(_label->Color()));
+        paint.context.Draw(caret, paint.displacement * _label->GetTransform()->LocalToWorld(), {.tint = paint.tint});
+    }
+}
+
+void TextField::OnEnable() {
+    if (_label) {
+        // What the player types is never markup, and shrinks to stay in the box.
+        _label->SetRichText(false);
+        _label->SetFitsToSize(true);
+        _label->SetWraps(_multiline);
+    }
+    ShowText();
+}
+
+void TextField::OnDisable() {
+    Selectable::OnDisable();
+    EndEditing();
+}
+
+void TextField::Update() {
+    if (_isEditing && !(IsFocused() && IsInteractable())) {
+        EndEditing();
+    }
+    for (const Keystroke& keystroke : Input::Keystrokes()) {
+        if (_isEditing) {
+            Apply(keystroke);
+        }
+    }
+}
+
+void TextField::Apply(const Keystroke& keystroke) {
+    switch (keystroke.key) {
+    case Key::None:
+        return Insert(keystroke.text);
+    case Key::Backspace:
+        return Erase(_caret - 1);
+    case Key::Delete:
+        return Erase(_caret);
+    case Key::Left:
+        return MoveCaret(_caret - 1);
+    case Key::Right:
+        return MoveCaret(_caret + 1);
+    case Key::Up:
+    case Key::Home:
+        return MoveCaret(0);
+    case Key::Down:
+    case Key::End:
+        return MoveCaret(CountCodePoints(_text));
+    case Key::Enter:
+        return _multiline ? Insert("\n") : EndEditing();
+    case Key::Escape:
+    case Key::Tab:
+        return EndEditing();
+    }
+}
+
+void TextField::Insert(const std::string& typed) {
+    std::u32string characters = ToCodePoints(_text);
+    int caret = _caret;
+    for (const char32_t character : ToCodePoints(typed)) {
+        const bool isAllowed = character >= ' ' || (_multiline && character == '\n');
+        if (isAllowed && (_characterLimit <= 0 || std::ssize(characters) < _characterLimit)) {
+            characters.insert(caret++, 1, character);
+        }
+    }
+    Store(characters, caret);
+}
+
+void TextField::Erase(int index) {
+    std::u32string characters = ToCodePoints(_text);
+    if (index >= 0 && index < std::ssize(characters)) {
+        Store(characters.erase(index, 1), index);
+    }
+}
+
+void TextField::MoveCaret(int index) {
+    _caret = Clamp(index, 0, CountCodePoints(_text));
+    _caretMoveTime = Time::PreciseUnscaled();
+}
+
+void TextField::Store(const std::u32string& characters, int caret) {
+    const std::string previous = std::exchange(_text, FromCodePoints(characters));
+    MoveCaret(caret);
+    ShowText();
+    if (_text != previous) {
+        _onValueChanged.Raise(_text);
+    }
+}
+
+void TextField::EndEditing() {
+    if (IsFocused()) {
+        EventSystem::Current()->SetFocused(nullptr);
+    }
+    if (std::exchange(_isEditing, false)) {
+        _onEndEdit.Raise(_text);
+    }
+}
+
+void TextField::ShowText() {
+    if (_label) {
+        _label->SetText(_text);
+    }
+    if (_placeholder) {
+        _placeholder->SetActive(_text.empty());
+    }
+}
+
+int TextField::CaretIndexNearest(Vec2 localPoint) const {
+    // The line is chosen first, so that a press beyond the end of a short line stays on it.
+    const auto remoteness = [&](int index) {
+        const Vec2 offset = glm::abs(_label->CaretAt(index).Center() - localPoint);
+        return std::pair(offset.y, offset.x);
+    };
+    int nearest = 0;
+    for (int index = CountCodePoints(_text); index > 0; --index) {
+        if (remoteness(index) < remoteness(nearest)) {
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
+} // namespace Quill::Engine

@@ -1,0 +1,215 @@
+#include "Engine/UI/Pointer/EventSystem.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Numeric.h"
+#include "Engine/Graphics/Roster.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "Engine/UI/Pointer/EventDelivery.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/PointerHandlers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quill::Engine {
+
+namespace {
+
+/// A handler that throws must not leave the pointer half pressed.
+template <class Handler>
+void SendPointerEvent(Handle<SceneObject> object, void (Handler::*function)(PointerEventData&),
+                      PointerEventData& pointer) {
+    const Ref<SceneObject> source = object;
+    LogFailureOf(source.Get(), [&] { DeliverEvent<Handler>(object, function, pointer); });
+}
+
+void HoverOver(PointerEventData& pointer, Handle<SceneObject> object) {
+    std::vector<Handle<SceneObject>> hovered;
+    for (; object; object = object->Parent()) {
+        hovered.push_back(object);
+    }
+    const std::vector<Handle<SceneObject>> before = std::exchange(pointer.hovered, hovered);
+    for (const Handle<SceneObject>& left : before) {
+        if (std::ranges::find(hovered, left) == hovered.end()) {
+            SendPointerEvent(left, &IPointerExitHandler::OnPointerExit, pointer);
+        }
+    }
+    for (const Handle<SceneObject>& under : hovered) {
+        if (std::ranges::find(before, under) == before.end()) {
+            SendPointerEvent(under, &IPointerEnterHandler::OnPointerEnter, pointer);
+        }
+        if (pointer.delta != Vec2()) {
+            SendPointerEvent(under, &IPointerMoveHandler::OnPointerMove, pointer);
+        }
+    }
+}
+
+void ReleasePointer(PointerEventData& pointer) {
+    if (!std::exchange(pointer.isPressed, false)) {
+        return;
+    }
+    const Handle<SceneObject> clicked = FindEventHandler<IPointerClickHandler>(pointer.currentRaycast.object);
+    SendPointerEvent(pointer.pressedObject, &IPointerUpHandler::OnPointerUp, pointer);
+    if (clicked == pointer.clickCandidate) {
+        SendPointerEvent(clicked, &IPointerClickHandler::OnPointerClick, pointer);
+    }
+    if (pointer.isDragging) {
+        SendPointerEvent(pointer.draggedObject, &IEndDragHandler::OnEndDrag, pointer);
+    }
+    pointer.pressedObject = nullptr;
+    pointer.clickCandidate = nullptr;
+    pointer.draggedObject = nullptr;
+    pointer.isDragging = false;
+}
+
+/// Ends whatever the pointer was doing, without a click.
+void CancelPointer(PointerEventData& pointer) {
+    pointer.clickCandidate = nullptr;
+    ReleasePointer(pointer);
+    HoverOver(pointer, nullptr);
+}
+
+} // namespace
+
+QUILL_REGISTER(EventSystem, Component);
+
+void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+    type.Field<&EventSystem::_dragThreshold>("dragThreshold");
+}
+
+Handle<EventSystem> EventSystem::Current() {
+    const std::vector<EventSystem*>& systems = Roster<EventSystem>::Members();
+    return systems.empty() ? nullptr : systems.front();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screenPoint) const {
+    return GraphicRaycaster::RaycastAll(screenPoint);
+}
+
+void EventSystem::OnEnable() {
+    Roster<EventSystem>::Join(*this);
+    _frameSubscription = Global<FrameLoop>().On(FramePhase::Interaction).Subscribe(this, &EventSystem::ProcessFrame);
+}
+
+void EventSystem::OnDisable() {
+    Roster<EventSystem>::Leave(*this);
+    _frameSubscription.Dispose();
+    _focused = nullptr;
+    for (const auto& [pointerId, pointer] : std::exchange(_pointers, {})) {
+        CancelPointer(*pointer);
+    }
+}
+
+void EventSystem::ProcessFrame() {
+    // Any handler may switch this system off.
+    for (const Touch& touch : Input::Touches()) {
+        if (Current() == this) {
+            ProcessTouch(touch);
+        }
+    }
+    if (Current() == this && Input::Mouse().isPresent) {
+        ProcessMouse(Input::Mouse());
+    }
+}
+
+void EventSystem::ProcessTouch(const Touch& touch) {
+    const Ref<PointerEventData> pointer = PointerAt(touch.fingerId, touch.position);
+    pointer->currentRaycast = FrontHitAt(touch.position);
+    if (touch.phase != TouchPhase::Canceled) {
+        HoverOver(*pointer, pointer->currentRaycast.object);
+        if (touch.phase == TouchPhase::Began) {
+            Press(*pointer);
+        } else {
+            Drag(*pointer);
+        }
+    }
+    if (touch.phase == TouchPhase::Ended) {
+        ReleasePointer(*pointer);
+    }
+    if (touch.HasLifted()) {
+        _pointers.erase(touch.fingerId);
+        CancelPointer(*pointer);
+    }
+}
+
+void EventSystem::ProcessMouse(const MouseState& mouse) {
+    const RaycastResult hit = FrontHitAt(mouse.position);
+    for (int index = 0; index < std::ssize(mouse.buttons) && Current() == this; ++index) {
+        const Ref<PointerEventData> pointer = PointerAt(PointerEventData::MousePointerId - index, mouse.position);
+        pointer->button = static_cast<PointerButton>(index);
+        pointer->currentRaycast = hit;
+        pointer->scrollDelta = mouse.wheel;
+        if (pointer->button == PointerButton::Left) {
+            HoverOver(*pointer, hit.object);
+            if (mouse.wheel != Vec2()) {
+                SendPointerEvent(FindEventHandler<IScrollHandler>(hit.object), &IScrollHandler::OnScroll, *pointer);
+            }
+        }
+
+        const ButtonState& button = mouse.buttons[index];
+        if (button.wentDown) {
+            Press(*pointer);
+        } else {
+            Drag(*pointer);
+        }
+        if (button.wentUp) {
+            ReleasePointer(*pointer);
+        }
+    }
+}
+
+Ref<PointerEventData> EventSystem::PointerAt(int pointerId, Vec2 position) {
+    Ref<PointerEventData>& pointer = _pointers[pointerId];
+    if (!pointer) {
+        pointer = New<PointerEventData>(this);
+        pointer->pointerId = pointerId;
+        pointer->position = position;
+    }
+    pointer->delta = position - std::exchange(pointer->position, position);
+    return pointer;
+}
+
+RaycastResult EventSystem::FrontHitAt(Vec2 screenPoint) const {
+    const std::vector<RaycastResult> hits = RaycastAll(screenPoint);
+    return hits.empty() ? RaycastResult{.screenPosition = screenPoint} : hits.front();
+}
+
+void EventSystem::Press(PointerEventData& pointer) {
+    const RaycastResult hit = pointer.currentRaycast;
+    pointer.isPressed = true;
+    pointer.useDragThreshold = true;
+    pointer.delta = {};
+    pointer.pressPosition = pointer.position;
+    pointer.pressCamera = hit.raycaster ? hit.raycaster->EventCamera() : nullptr;
+    pointer.clickCandidate = FindEventHandler<IPointerClickHandler>(hit.object);
+    const Handle<SceneObject> downHandler = FindEventHandler<IPointerDownHandler>(hit.object);
+    pointer.pressedObject = downHandler ? downHandler : pointer.clickCandidate;
+    pointer.draggedObject = FindEventHandler<IDragHandler>(hit.object);
+    if (pointer.pressedObject != _focused) {
+        _focused = nullptr;
+    }
+
+    SendPointerEvent(downHandler, &IPointerDownHandler::OnPointerDown, pointer);
+    SendPointerEvent(pointer.draggedObject, &IInitializePotentialDragHandler::OnInitializePotentialDrag, pointer);
+}
+
+void EventSystem::Drag(PointerEventData& pointer) {
+    if (!pointer.draggedObject || pointer.delta == Vec2()) {
+        return;
+    }
+    if (!pointer.isDragging) {
+        if (pointer.useDragThreshold && Distance(pointer.pressPosition, pointer.position) < _dragThreshold) {
+            return;
+        }
+        pointer.isDragging = true;
+        SendPointerEvent(pointer.draggedObject, &IBeginDragHandler::OnBeginDrag, pointer);
+        if (pointer.pressedObject != pointer.draggedObject) {
+            pointer.clickCandidate = nullptr;
+            SendPointerEvent(std::exchange(pointer.pressedObject, nullptr), &IPointerUpHandler::OnPointerUp, pointer);
+        }
+    }
+    SendPointerEvent(pointer.draggedObject, &IDragHandler::OnDrag, pointer);
+}
+
+} // namespace Quill::Engine

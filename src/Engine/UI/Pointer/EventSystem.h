@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Events/Subscription.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/UI/Pointer/PointerEventData.h"
+
+#include <map>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// Turns fingers and the mouse into the events of `PointerHandlers.h`, at the start of each frame.
+/// One is enough for the whole game; of several, only the current one works.
+class EventSystem final : public Component {
+public:
+    static void Describe(TypeBuilder<EventSystem>& type);
+
+    /// The one that has been enabled the longest; empty when there is none.
+    static Handle<EventSystem> Current();
+
+    /// Every object under the point that catches pointers, the front-most first.
+    std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;
+
+    /// The object that keystrokes are meant for. A press on anything else takes the focus from it.
+    const Handle<SceneObject>& Focused() const { return _focused; }
+    void SetFocused(const Handle<SceneObject>& object) { _focused = object; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ProcessFrame();
+    void ProcessTouch(const Touch& touch);
+    void ProcessMouse(const MouseState& mouse);
+    Ref<PointerEventData> PointerAt(int pointerId, Vec2 position);
+    RaycastResult FrontHitAt(Vec2 screenPoint) const;
+
+    void Press(PointerEventData& pointer);
+    void Drag(PointerEventData& pointer);
+
+    /// In pixels.
+    float _dragThreshold = 10.0f;
+    std::map<int, Ref<PointerEventData>> _pointers;
+    Handle<SceneObject> _focused;
+    Subscription _frameSubscription;
+};
+
+} // namespace Quill::Engine

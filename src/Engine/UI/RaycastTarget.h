@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/UI/Graphic.h"
+
+namespace Quill::Engine {
+
+/// An invisible rectangle that catches pointers.
+class RaycastTarget : public Graphic {
+public:
+    void Draw(const CanvasPaint&) override {}
+
+private:
+    void FillMesh(Mesh&) override {}
+};
+
+} // namespace Quill::Engine

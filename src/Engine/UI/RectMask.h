@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/UI/CanvasElement.h"
+#include "Engine/UI/Padding.h"
+
+namespace Quill::Engine {
+
+/// Cuts off what lies outside its upright rectangle, for eyes and pointers alike. Much cheaper than a `Mask`.
+class RectMask final : public CanvasElement {
+public:
+    static void Describe(TypeBuilder<RectMask>& type);
+
+    void BeginSubtree(CanvasPaint& paint) override;
+    void EndSubtree(const CanvasPaint& paint) override;
+    bool AdmitsPointer(Vec2 screenPoint, const Handle<Camera>& camera) const override;
+
+private:
+    Rect VisibleArea() const;
+
+    Padding _padding;
+};
+
+} // namespace Quill::Engine

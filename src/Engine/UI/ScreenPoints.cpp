@@ -1,0 +1,42 @@
+#include "Engine/UI/ScreenPoints.h"
+
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Canvas.h"
+
+#include <cmath>
+
+namespace Quill::Engine {
+
+Vec2 WorldToScreen(Vec3 world, const Handle<Camera>& camera) {
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+bool TryScreenToLocal(const Transform& transform, Vec2 screenPoint, const Handle<Camera>& camera, Vec2& local) {
+    const auto sightAt = [&](float depth) {
+        const Vec3 screen(screenPoint, depth);
+        return camera ? camera->ScreenToWorldPoint(screen) : screen;
+    };
+    const Vec3 origin = sightAt(0.0f);
+    const Matrix& localToWorld = transform.LocalToWorld();
+
+    // Solves pivot + x * right + y * up = origin + depth * sight. A scale of zero in z does no harm this way.
+    const glm::mat3 directions(Vec3{localToWorld[0]}, Vec3{localToWorld[1]}, origin - sightAt(1.0f));
+    const Vec2 solution = glm::inverse(directions) * (origin - Vec3(localToWorld[3]));
+    const bool isSolved = std::isfinite(solution.x) && std::isfinite(solution.y);
+    local = isSolved ? solution : Vec2();
+    return isSolved;
+}
+
+bool ContainsScreenPoint(const RectTransform& rectangle, Vec2 screenPoint, const Handle<Camera>& camera) {
+    Vec2 point;
+    return TryScreenToLocal(rectangle, screenPoint, camera, point) && rectangle.LocalRect().Contains(point);
+}
+
+Vec2 ScreenCenterOf(const RectTransform& rectangle) {
+    const Handle<Canvas> canvas = rectangle.GetComponentInParent<Canvas>();
+    const Vec3 center = rectangle.TransformPoint(Vec3(rectangle.LocalRect().Center(), 0.0f));
+    return WorldToScreen(center, canvas ? canvas->EventCamera() : Camera::Main());
+}
+
+} // namespace Quill::Engine

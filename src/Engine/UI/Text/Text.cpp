@@ -1,0 +1,120 @@
+#include "Engine/UI/Text/Text.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/DrawContext.h"
+#include "Engine/Scene/RectTransform.h"
+
+#include <algorithm>
+
+namespace Quill::Engine {
+
+namespace {
+
+/// How far a label that fits to its size may shrink.
+constexpr float SmallestFittedShare = 0.3f;
+constexpr float CaretWidthShare = 0.06f;
+constexpr float CaretDepthShare = 0.15f;
+
+} // namespace
+
+QUILL_REGISTER(Text, Graphic);
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    type.Field<&Text::_text>("text")
+        .Field<&Text::_font>("font")
+        .Field<&Text::_fontSize>("fontSize")
+        .Field<&Text::_bold>("bold")
+        .Field<&Text::_richText>("richText")
+        .Field<&Text::_alignment>("alignment")
+        .Field<&Text::_wrap>("wrap")
+        .Field<&Text::_fitToSize>("fitToSize")
+        .Field<&Text::_lineSpacing>("lineSpacing")
+        .Field<&Text::_outlineColor>("outlineColor")
+        .Field<&Text::_outlineWidth>("outlineWidth")
+        .Method<&Text::SetText>("SetText")
+        .Method<&Text::SetFontSize>("SetFontSize")
+        .Method<&Text::SetOutlineColor>("SetOutlineColor")
+        .Method<&Text::ResizeToPreferredWidth>("ResizeToPreferredWidth");
+}
+
+float Text::PreferredWidth() const {
+    return Measured().Measure(_fontSize).x;
+}
+
+float Text::PreferredHeight() const {
+    return Measured().Measure(_fontSize, WrapsNow() ? LocalRect().Width() : TextLayout::Unlimited).y;
+}
+
+void Text::ResizeToPreferredWidth() {
+    GetRectTransform()->SetSize(Axis::Horizontal, PreferredWidth());
+}
+
+const std::vector<PlacedGlyph>& Text::Glyphs() const {
+    const Rect box = LocalRect();
+    if (_arrangedRect != box) {
+        const float smallest = _fitToSize ? _fontSize * SmallestFittedShare : _fontSize;
+        const float size = Measured().LargestFittingSize(smallest, _fontSize, box.size, WrapsNow());
+        _glyphs = Measured().Arrange(size, box, WrapsNow(), _alignment);
+        _arrangedRect = box;
+    }
+    return _glyphs;
+}
+
+Rect Text::CaretAt(int index) const {
+    const std::vector<PlacedGlyph>& glyphs = Glyphs();
+    PlacedGlyph neighbor;
+    if (glyphs.empty()) {
+        const TextLayout blank(ParsePlainText(" "), _font, _bold, _lineSpacing);
+        neighbor = blank.Arrange(_fontSize, LocalRect(), false, _alignment).front();
+    } else if (index < std::ssize(glyphs)) {
+        neighbor = glyphs[std::max(index, 0)];
+    } else {
+        neighbor = glyphs.back();
+        neighbor.pen.x += neighbor.advance;
+    }
+    return {neighbor.pen - Vec2(CaretWidthShare / 2.0f, CaretDepthShare) * neighbor.size,
+            Vec2(CaretWidthShare, 1.0f) * neighbor.size};
+}
+
+LayoutDemand Text::Demand(Axis axis) const {
+    return {.preferred = axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight()};
+}
+
+void Text::Draw(const CanvasPaint& paint) {
+    if (_text.empty() || Color().a <= 0.0f) {
+        return;
+    }
+    const Matrix localToWorld = PaintedLocalToWorld(paint);
+    ChooseGlyphScale(paint.context.PixelsPerUnit(localToWorld));
+    DrawMesh(CurrentMesh(), paint, _glyphScale.isExact ? paint.context.SnapToPixels(localToWorld) : localToWorld);
+}
+
+void Text::FillMesh(Mesh& mesh) {
+    GlyphPainter{Color(), _outlineColor, _outlineWidth, _glyphScale}.Paint(Glyphs(), mesh);
+}
+
+void Text::ForgetMeasures() {
+    _layout.reset();
+    _arrangedRect.reset();
+    Layout::Invalidate(*this);
+}
+
+const TextLayout& Text::Measured() const {
+    if (!_layout) {
+        _layout.emplace(_richText ? ParseRichText(_text) : ParsePlainText(_text), _font, _bold, _lineSpacing);
+    }
+    return *_layout;
+}
+
+// A label that was given no size is one line around its position.
+bool Text::WrapsNow() const {
+    return _wrap && LocalRect().Width() > 0.0f;
+}
+
+void Text::ChooseGlyphScale(float pixelsPerUnit) {
+    const bool wasJustDrawn = _lastDrawnFrame == Time::FrameCount() - 1;
+    _lastDrawnFrame = Time::FrameCount();
+    ChangeLook(_glyphScale, {pixelsPerUnit, !wasJustDrawn || pixelsPerUnit == _glyphScale.pixelsPerUnit});
+}
+
+} // namespace Quill::Engine

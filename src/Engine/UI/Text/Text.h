@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Engine/UI/Alignment.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/Text/Font.h"
+#include "Engine/UI/Text/GlyphPainter.h"
+#include "Engine/UI/Text/TextLayout.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+
+/// A label, on a canvas or, with a `TextRenderer` beside it, in the world. `RichText.h` lists its tags.
+/// Every measure is up to date when it is asked for, and is worked out again only after a change.
+class Text final : public Graphic, public ILayoutElement {
+public:
+    static void Describe(TypeBuilder<Text>& type);
+
+    Text() { SetRaycastTarget(false); }
+
+    /// As it was set, tags and all.
+    const std::string& GetText() const { return _text; }
+    void SetText(const std::string& text) { ChangeWording(_text, text); }
+
+    /// In the units of its rectangle. With `FitsToSize` this is the largest it may get.
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size) { ChangeWording(_fontSize, size); }
+    void SetBold(bool isBold) { ChangeWording(_bold, isBold); }
+    void SetRichText(bool isRichText) { ChangeWording(_richText, isRichText); }
+    void SetAlignment(Alignment alignment) { ChangeWording(_alignment, alignment); }
+    void SetWraps(bool wraps) { ChangeWording(_wrap, wraps); }
+
+    /// Whether it shrinks until it fits its rectangle.
+    bool FitsToSize() const { return _fitToSize; }
+    void SetFitsToSize(bool fits) { ChangeWording(_fitToSize, fits); }
+
+    Engine::Color OutlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Engine::Color color) { ChangeLook(_outlineColor, color); }
+    /// As a fraction of the font size.
+    void SetOutlineWidth(float width) { ChangeLook(_outlineWidth, width); }
+
+    /// The width of its longest line, were it not wrapped.
+    float PreferredWidth() const;
+    /// Its height, wrapped at its present width.
+    float PreferredHeight() const;
+    /// Gives its rectangle the preferred width, keeping the anchors.
+    void ResizeToPreferredWidth();
+
+    /// One for each character outside the tags, in its own space.
+    const std::vector<PlacedGlyph>& Glyphs() const;
+
+    /// Where a caret stands before the character with that index, or after the last one.
+    Rect CaretAt(int index) const;
+
+    LayoutDemand Demand(Axis axis) const override;
+    void Draw(const CanvasPaint& paint) override;
+
+private:
+    void OnEnable() override { Layout::Invalidate(*this); }
+    void OnDisable() override { Layout::Invalidate(*this); }
+    void FillMesh(Mesh& mesh) override;
+
+    template <class T>
+    void ChangeWording(T& setting, const T& value) {
+        if (ChangeLook(setting, value)) {
+            ForgetMeasures();
+        }
+    }
+
+    void ForgetMeasures();
+    const TextLayout& Measured() const;
+    bool WrapsNow() const;
+    void ChooseGlyphScale(float pixelsPerUnit);
+
+    std::string _text;
+    std::string _font = Font::DefaultFamily;
+    float _fontSize = 36.0f;
+    bool _bold = false;
+    bool _richText = true;
+    Alignment _alignment = Alignment::Center;
+    bool _wrap = true;
+    bool _fitToSize = false;
+    float _lineSpacing = 1.0f;
+    Engine::Color _outlineColor = Engine::Color::Black();
+    float _outlineWidth = 0.0f;
+
+    mutable std::optional<TextLayout> _layout;
+    mutable std::vector<PlacedGlyph> _glyphs;
+    mutable std::optional<Rect> _arrangedRect;
+    GlyphScale _glyphScale;
+    std::optional<int> _lastDrawnFrame;
+};
+
+} // namespace Quill::Engine

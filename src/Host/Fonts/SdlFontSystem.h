@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Engine/UI/Text/FontSystem.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Quill::Host {
+
+/// Finds the machine's fonts through fontconfig.
+class SdlFontSystem final : public Engine::IFontSystem {
+public:
+    SdlFontSystem();
+    ~SdlFontSystem() override;
+
+    Engine::Ref<Engine::IFontFace> Open(const std::string& family, bool bold) override;
+    Engine::Ref<Engine::IFontFace> FindSubstitute(char32_t character, bool bold) override;
+
+private:
+    class Catalog;
+
+    /// A path and the index of a face in that file.
+    using FaceLocation = std::pair<std::string, int>;
+
+    Engine::Ref<Engine::IFontFace> FaceAt(const FaceLocation& location);
+
+    std::unique_ptr<Catalog> _catalog;
+    std::map<FaceLocation, Engine::Ref<Engine::IFontFace>> _faces;
+};
+
+} // namespace Quill::Host
