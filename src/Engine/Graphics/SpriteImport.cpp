@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/VectorTexture.h"
@@ -46,6 +47,9 @@ Ref<Asset> ImportDrawing(const std::string& id, const std::string& bytes) {
     const std::optional<SvgDocument> document = SvgDocument::Parse(bytes);
     if (!document) {
         throw FormatError("expected a complete <svg> element with a width and height or a viewBox");
+    }
+    for (const std::string& element : document->UnsupportedElements()) {
+        Log::Warning(id + ": <" + element + "> is not supported, and is left out.");
     }
     return MakeImportedSprite(id, New<VectorTexture>(*document, id), LayoutFieldsOf(*document));
 }

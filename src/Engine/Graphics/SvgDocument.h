@@ -33,8 +33,10 @@ public:
     /// What lies in that rectangle, which is given in pixels from the top left corner.
     SvgDocument Cropped(float left, float top, float width, float height) const;
 
+    /// The kinds of element in it that the rasteriser does not know, and will leave out.
+    std::vector<std::string> UnsupportedElements() const;
+
 private:
-    bool ReadRoot(std::string_view text);
     bool ReadSize();
 
     std::vector<std::pair<std::string, std::string>> _attributes;

@@ -30,6 +30,11 @@ TEST_F(SpriteTest, ABadLayoutIsReportedWithItsFile) {
     }
 }
 
+TEST_F(SpriteTest, WhatTheRasteriserWouldSilentlyDropIsWarnedOf) {
+    Import("sign.svg", "<svg width='9' height='9'><text>Open</text></svg>");
+    EXPECT_THAT(Warnings(), testing::ElementsAre(testing::StartsWith("sign.svg: <text>")));
+}
+
 TEST_F(SpriteTest, AnAtlasIsAskedForOnceAndOnlyIfItIsMissing) {
     const std::string head = "<svg width='9' height='9' data-atlas=";
     AddFile("frog.svg", head + "'Swamp'/>");

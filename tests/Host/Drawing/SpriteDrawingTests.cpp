@@ -60,6 +60,19 @@ TEST_F(SpriteDrawingTest, ADrawingStaysSharpAndIsRasterisedOnlyForANewSize) {
     EXPECT_EQ(codec->decodeCount, 3);
 }
 
+TEST_F(SpriteDrawingTest, AGradientMayBeGivenInFractionsPercentagesOrUserSpace) {
+    int number = 0;
+    for (const std::string run :
+         {"x2='0' y2='1'", "x2='0%' y2='100%'", "x2='0' y2='40' gradientUnits='userSpaceOnUse'"}) {
+        const std::string name = "sky" + std::to_string(++number) + ".svg";
+        AddFile(name, "<svg width='40' height='40' data-ppu='1'><defs><linearGradient id='g' " + run + R"svg(>
+            <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient></defs>
+            <rect width="40" height="40" fill="url(#g)"/></svg>)svg");
+        LoadScene(R"({"/Sky": {"SpriteRenderer": "@)" + name + R"("}})");
+        EXPECT_THAT(Frame::Draw().At(20, 29), IsColor("#bf0040", 6)) << run;
+    }
+}
+
 TEST_F(SpriteDrawingTest, SlicingKeepsTheBorderAndTilingRepeats) {
     LoadScene(R"({"/Flag": {"SpriteRenderer": {"sprite": "@flag.svg", "drawMode": "Sliced", "size": [30, 20]}}})");
     EXPECT_EQ(RedArea(), (Rect{{5, 27}, {3, 3}}));

@@ -95,8 +95,10 @@ void AddArc(Mesh& mesh, const Arc& arc, float pixel, const Function<Color(float,
 
     std::vector<BandStop> rings = FringedBand(arc.innerRadius, arc.outerRadius, pixel);
     if (arc.innerRadius <= 0.0f) {
-        rings.erase(rings.begin());
-        rings.front().position = 0.0f;
+        // A small hub keeps the fringes along a slice's straight sides a whole pixel wide, nearly to the centre.
+        const float hub = std::min(2.0f * pixel, rings[2].position);
+        rings[0] = {0.0f, 0.0f, rings[1].coverage};
+        rings[1] = {hub, hub / arc.outerRadius, rings[1].coverage};
     }
     const int start = mesh.VertexCount();
     for (const BandStop& ring : rings) {
