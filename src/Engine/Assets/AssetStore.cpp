@@ -144,8 +144,8 @@ bool AssetStore::HasFile(std::string_view name) const {
 }
 
 Object& AssetStore::LoadFile(const std::string& id) {
-    ++_loadDepth;
-    const Finally leave([this] { --_loadDepth; });
+    _loading.push_back(id);
+    const Finally leave([this] { _loading.pop_back(); });
     for (const std::string& fileName : {id, id + JsonSuffix}) {
         if (const AssetImporter* importer = FindAssetImporter(fileName)) {
             return Import(id, fileName, *importer);
@@ -195,7 +195,7 @@ Object& AssetStore::Remember(const std::string& id, const Ref<Object>& loaded) {
 }
 
 void AssetStore::EnableLoadedAssets() {
-    if (_loadDepth > 0) {
+    if (!_loading.empty()) {
         return;
     }
     for (const Handle<Asset>& asset : std::exchange(_awaitingEnable, {})) {

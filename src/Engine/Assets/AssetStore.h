@@ -46,6 +46,8 @@ public:
     void RequireExists(std::string_view id) const;
     /// The id of a loaded asset or template; empty for any other object.
     std::string IdOf(const Object& asset) const;
+    /// The asset whose fields are being read right now; empty outside a load.
+    std::string IdBeingLoaded() const { return _loading.empty() ? std::string() : _loading.back(); }
 
     /// The bytes of a file, by its name with every ending; nothing when there is no such file.
     std::optional<std::string> ReadFile(std::string_view name) const;
@@ -68,7 +70,8 @@ private:
     std::map<std::string, Json, std::less<>> _parsed;
     std::map<std::string, Ref<Object>, std::less<>> _loaded;
     std::vector<Handle<Asset>> _awaitingEnable;
-    int _loadDepth = 0;
+    /// The files being read, each for a link in the one before it.
+    std::vector<std::string> _loading;
 };
 
 } // namespace Quill::Engine

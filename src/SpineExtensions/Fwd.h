@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Trellis/Fwd.h"
+
+/// Skeleton animation that content drives.
+namespace Quill::SpineExtensions {
+
+using namespace Trellis;
+
+} // namespace Quill::SpineExtensions

@@ -1,0 +1,65 @@
+#include "Vellum/Framework/ContentShorthand.h"
+
+#include "Engine/Reflection/Serialization.h"
+
+namespace Quill::Vellum::ContentShorthand {
+
+namespace {
+
+Json WithDefaultType(Json record, const std::type_info& defaultType) {
+    const TypeInfo& type = TypeInfo::For(defaultType);
+    if (record.IsObject() && !record.Find(TypeKey) && type.CanCreate()) {
+        const bool isNameUnique = TypeInfo::TryNamed(type.Name()) == &type;
+        record.Set(TypeKey, isNameUnique ? type.Name() : type.FullName());
+    }
+    return record;
+}
+
+Json ObjectWith(std::string key, Json value) {
+    return Json::MakeObject({{std::move(key), std::move(value)}});
+}
+
+} // namespace
+
+Json ExpandAsset(const Json& written, const std::type_info& defaultType) {
+    const Json* data = written.Find("data");
+    const bool isLongForm = data && written.Members().size() == 1;
+    return ObjectWith("data", WithDefaultType(isLongForm ? *data : written, defaultType));
+}
+
+Json ExpandWrapper(const Json& written, const std::type_info& defaultType) {
+    if (written.Find("useAsset")) {
+        Json wrapper = written;
+        if (const Json* data = written.Find("data")) {
+            wrapper.Set("data", WithDefaultType(*data, defaultType));
+        }
+        return wrapper;
+    }
+    const Json* config = written.Find("config");
+    const Json& content = config ? *config : written;
+    Json wrapper = config ? written : Json::MakeObject();
+    wrapper.Remove("config");
+    wrapper.Set("useAsset", content.IsString());
+    wrapper.Set(content.IsString() ? "asset" : "data", WithDefaultType(content, defaultType));
+    return wrapper;
+}
+
+Json ExpandList(const Json& written) {
+    return written.IsArray() ? ObjectWith("definitions", written) : written;
+}
+
+Json ExpandCatalog(const Json& written, const std::type_info& defaultType) {
+    Json catalog = ExpandList(written);
+    const Json* definitions = catalog.Find("definitions");
+    if (!definitions) {
+        return catalog;
+    }
+    Json typed = Json::MakeArray();
+    for (const Json& definition : definitions->Items()) {
+        typed.Add(WithDefaultType(definition.IsString() ? ObjectWith("config", definition) : definition, defaultType));
+    }
+    catalog.Set("definitions", std::move(typed));
+    return catalog;
+}
+
+} // namespace Quill::Vellum::ContentShorthand
