@@ -8,7 +8,8 @@
 
 namespace Quill::Trellis {
 
-/// Class attribute: where a `GlobalAsset` is kept, if not under its class name. Only the file name finds it at run time.
+/// Class attribute: where a `GlobalAsset` is kept, if not under its class name. Only the file name finds it at run
+/// time.
 class GlobalAssetAttribute {
 public:
     GlobalAssetAttribute() = default;

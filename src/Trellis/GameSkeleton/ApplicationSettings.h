@@ -16,7 +16,9 @@ public:
     ApplicationSettingsProperty() = default;
     explicit ApplicationSettingsProperty(std::string value) : _value(std::move(value)) {}
 
-    static ApplicationSettingsProperty FromJson(const Json& json) { return ApplicationSettingsProperty(json.AsString()); }
+    static ApplicationSettingsProperty FromJson(const Json& json) {
+        return ApplicationSettingsProperty(json.AsString());
+    }
     Json ToJson() const { return _value; }
 
     const std::string& Value() const { return _value; }

@@ -7,8 +7,9 @@
 
 namespace Quill::Trellis {
 
-/// Tags a start-up method: `type.Tagged<&AdService::InitializeService>("InitializeService", InitializeMethodAttribute)`.
-/// The component is ready only when that method, or work that it starts, calls `SetInitialized`.
+/// Tags a start-up method: `type.Tagged<&AdService::InitializeService>("InitializeService",
+/// InitializeMethodAttribute)`. The component is ready only when that method, or work that it starts, calls
+/// `SetInitialized`.
 inline constexpr std::string_view InitializeMethodAttribute = "InitializeMethod";
 
 /// A kernel component: it has an initialisation state, and methods tagged for start-up.
@@ -25,8 +26,8 @@ template <class T>
 class GameSkeletonBehaviour : public GameSkeletonBehaviourBase {
 public:
     static void Describe(TypeBuilder<GameSkeletonBehaviour>& type) {
-        type.template Base<GameSkeletonBehaviourBase>()
-            .template Field<&GameSkeletonBehaviour::_onInitialized>("onInitialized");
+        type.template Base<GameSkeletonBehaviourBase>().template Field<&GameSkeletonBehaviour::_onInitialized>(
+            "onInitialized");
     }
 
     Event<Handle<T>>& OnInitializedEvent() { return _onInitialized; }

@@ -41,7 +41,8 @@ void ProgressHandle::AddDependency(const Ref<ProgressHandle>& progressHandle, fl
     }
     _dependencies.Add(progressHandle, progressWeight);
     Reweigh(dependency, 0.0f, progressWeight, recalculate);
-    _dependencySubscriptions += dependency.ProgressChanged().Subscribe(this, &ProgressHandle::OnDependencyProgressChanged);
+    _dependencySubscriptions +=
+        dependency.ProgressChanged().Subscribe(this, &ProgressHandle::OnDependencyProgressChanged);
     _dependencySubscriptions += dependency.Completed().Subscribe(this, &ProgressHandle::OnDependencyCompleted);
     // Its own notice has been and gone, and this handle would wait for it for ever.
     if (dependency.IsComplete()) {

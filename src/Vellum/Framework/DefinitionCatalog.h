@@ -13,7 +13,8 @@ namespace Quill::Vellum {
 /// Where one kind's catalog departs from the usual way of initialising.
 struct CatalogRules {
     bool initializesDefinitions = true;
-    /// Passes over an entry that is missing or has no key. Otherwise a missing one throws, and "" is a key like any other.
+    /// Passes over an entry that is missing or has no key. Otherwise a missing one throws, and "" is a key like any
+    /// other.
     bool skipsKeyless = true;
 };
 

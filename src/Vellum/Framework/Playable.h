@@ -82,7 +82,9 @@ public:
     float TotalElapsedTime() const { return OffsetTime() + CurrentElapsedTime(); }
     float LastTotalElapsedTime() const { return OffsetTime() + LastElapsedTime(); }
     float GetElapsedTime(const Ref<IPlayableContext>& context) const { return context->ElapsedTime() - StartTime(); }
-    float GetTotalElapsedTime(const Ref<IPlayableContext>& context) const { return OffsetTime() + GetElapsedTime(context); }
+    float GetTotalElapsedTime(const Ref<IPlayableContext>& context) const {
+        return OffsetTime() + GetElapsedTime(context);
+    }
 };
 
 /// A state that ends a stretch of play, and remembers how long that stretch and all play so far have lasted.
@@ -159,13 +161,15 @@ using IPlayablePlayerEventData = PlayablePlayerEventData;
 /// Runs sessions, and cues their events as time passes.
 class IPlayablePlayer : public virtual Object {
 public:
-    virtual Ref<IPlayableSession> Init(const Handle<IPlayableSequence>& sequence, const Ref<IPlayableContext>& context) = 0;
+    virtual Ref<IPlayableSession> Init(const Handle<IPlayableSequence>& sequence,
+                                       const Ref<IPlayableContext>& context) = 0;
     virtual void Play(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) = 0;
     virtual void Pause(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) = 0;
     virtual void Stop(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) = 0;
     virtual void Reset(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) = 0;
     virtual void Process(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) = 0;
-    virtual void Skip(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context, float newElapsedTime) = 0;
+    virtual void Skip(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context,
+                      float newElapsedTime) = 0;
 
     virtual Observable<PlayablePlayerEventData> OnInitAsObservable() const = 0;
     virtual Observable<PlayablePlayerEventData> OnPlayAsObservable() const = 0;
