@@ -88,7 +88,7 @@ std::string WithGradientsInPercentages(std::string_view text, std::string_view o
 std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
     std::optional<std::string_view> rest = AfterSvgRootName(text);
     SvgDocument document;
-    if (!rest || !TakeSvgAttributes(*rest, document._attributes) || !document.ReadSize()) {
+    if (!rest || !document.TakeAttributes(*rest) || !document.ReadSize()) {
         return std::nullopt;
     }
     // The rasteriser draws what it can of a file that was cut short, and would not tell.
@@ -143,6 +143,10 @@ std::vector<std::string> SvgDocument::UnsupportedElements() const {
     std::vector<std::string> elements{"clipPath", "filter", "image", "mask", "pattern", "text", "use"};
     std::erase_if(elements, [this](const std::string& name) { return _body.find("<" + name) == std::string::npos; });
     return elements;
+}
+
+bool SvgDocument::TakeAttributes(std::string_view& text) {
+    return TakeSvgAttributes(text, _attributes);
 }
 
 bool SvgDocument::ReadSize() {

@@ -37,6 +37,7 @@ public:
     std::vector<std::string> UnsupportedElements() const;
 
 private:
+    bool TakeAttributes(std::string_view& text);
     bool ReadSize();
 
     std::vector<std::pair<std::string, std::string>> _attributes;

@@ -66,7 +66,8 @@ std::map<std::string, SvgDocument, std::less<>> SvgDocument::Parts() const {
     std::map<std::string, SvgDocument, std::less<>> parts;
     for (const std::string_view element : elements) {
         SvgDocument opening;
-        opening.ReadRoot(element.substr(std::min(element.find_first_of(" \t\r\n/>"), element.size())));
+        std::string_view afterName = element.substr(std::min(element.find_first_of(" \t\r\n/>"), element.size()));
+        opening.TakeAttributes(afterName);
         if (!isShared(element) && !opening.Attribute("id").empty()) {
             SvgDocument& part = parts.emplace(opening.Attribute("id"), *this).first->second;
             part._body = fmt::format(">{}{}</svg>", shared, element);
