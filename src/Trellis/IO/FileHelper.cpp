@@ -19,17 +19,16 @@ namespace {
 
 constexpr int SavedJpegQuality = 75;
 
-/// The first word of the log line for the exception that is being handled.
-std::string KindOfCurrentFailure() {
-    try {
-        throw;
-    } catch (const IOError&) {
-        return "IO";
-    } catch (const SerializationError&) {
-        return "Serialization";
-    } catch (...) {
-        return "Generic";
+template <class Kind>
+bool IsErrorOfKind(const std::exception& error) {
+    return dynamic_cast<const Kind*>(&error) != nullptr;
+}
+
+std::string LoadFailureIntroduction(const std::exception& error) {
+    if (IsErrorOfKind<SerializationError>(error)) {
+        return "Serialization error while loading data: ";
     }
+    return IsErrorOfKind<IOError>(error) ? "IO error while loading data: " : "Generic error while loading data: ";
 }
 
 void LogCurrentFailure(const std::string& introduction) {
@@ -140,7 +139,8 @@ void FileHelper::CopyFile(const File& source, const File& destination, const Res
         Files::Copy(source.Path(), destination.Path());
     } catch (const std::exception& error) {
         callback.InvokeIfSet(false, error.what());
-        LogCurrentFailure(KindOfCurrentFailure() + " error while copying file: ");
+        LogCurrentFailure(IsErrorOfKind<IOError>(error) ? "IO error while copying file: "
+                                                        : "Generic error while copying file: ");
         return;
     }
     callback.InvokeIfSet(true, "Successfully copied file from: " + source.Path() + " to: " + destination.Path());
@@ -207,7 +207,7 @@ void FileHelper::LoadBinaryData(const std::string& fullPath, const LoadCallback&
         data = ReadAsJson(reader);
     } catch (const std::exception& error) {
         callback.InvokeIfSet(false, {}, error.what());
-        LogCurrentFailure(KindOfCurrentFailure() + " error while loading data: ");
+        LogCurrentFailure(LoadFailureIntroduction(error));
         return;
     }
     callback.InvokeIfSet(true, data, "Success");

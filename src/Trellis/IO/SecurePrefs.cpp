@@ -1,10 +1,12 @@
 #include "Trellis/IO/SecurePrefs.h"
 
+#include "Engine/Application.h"
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
 #include "Trellis/IO/DirectoryType.h"
+#include "Trellis/IO/SecurePrefsSettings.h"
 #include "Trellis/IO/TextEncoding.h"
 
 #include <algorithm>
@@ -15,11 +17,15 @@ namespace Quill::Trellis {
 
 namespace {
 
-constexpr const char* KEYS_SUBPATH = "Keys";
-constexpr const char* KEYS_FILEXT = ".key";
+constexpr const char* KEYS_SUBPATH = SecurePrefsSettings::DEFAULT_KEYS_SUBPATH;
+constexpr const char* KEYS_FILEXT = SecurePrefsSettings::DEFAULT_KEYS_FILEXT;
 
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory.");
 using NumberBytes = std::array<std::uint8_t, 4>;
+
+struct SecurePrefsState {
+    Ref<SecurePrefsSettings> settings = New<SecurePrefsSettings>();
+};
 
 std::string KeysFolder() {
     return DirectoryTypeExtensions::Append(DirectoryType::PersistentData, KEYS_SUBPATH);
@@ -48,6 +54,8 @@ NumberBytes FetchNumberBytes(const std::string& key) {
 }
 
 } // namespace
+
+QUILL_ON_STARTUP(AfterFirstScene, SecurePrefs::OnRuntimeMethodLoad);
 
 void SecurePrefs::SetString(const std::string& key, std::string_view value) {
     EncryptAndStoreBytes(key, EncodeText(value, TextEncoding::UTF16LittleEndian));
@@ -91,6 +99,22 @@ void SecurePrefs::DeleteAll() {
             Files::Delete(path);
         }
     }
+}
+
+void SecurePrefs::OnRuntimeMethodLoad() {
+    Global<SecurePrefsState>().settings = SecurePrefsSettings::Instance();
+}
+
+bool SecurePrefs::AutoSave() {
+    return Global<SecurePrefsState>().settings->AutoSave;
+}
+
+std::string SecurePrefs::KeysDirectoryName() {
+    return Global<SecurePrefsState>().settings->KeysDirectoryName;
+}
+
+std::string SecurePrefs::KeysFileExtension() {
+    return Global<SecurePrefsState>().settings->KeysFileExtension;
 }
 
 } // namespace Quill::Trellis

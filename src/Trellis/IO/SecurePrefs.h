@@ -26,6 +26,12 @@ void DeleteAll();
 /// There is never anything to save: each value is on disk when its setter returns.
 inline void Save() {}
 
+/// Reads the `SecurePrefsSettings` asset, if there is one. Until then the three below give their defaults.
+void OnRuntimeMethodLoad();
+bool AutoSave();
+std::string KeysDirectoryName();
+std::string KeysFileExtension();
+
 } // namespace SecurePrefs
 
 } // namespace Quill::Trellis

@@ -44,5 +44,14 @@ TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {
     EXPECT_THAT(Files::List(UserFolder() + "/Keys"), testing::ElementsAre(bystander));
 }
 
+TEST_F(SecurePrefsTest, TheSettingsAreReadAtStartUpAndMoveNoKey) {
+    AddFile("resources/SecurePrefsSettings.json", R"({"$type": "SecurePrefsSettings", "keysDirectoryName": "Vault"})");
+    EXPECT_EQ(SecurePrefs::KeysDirectoryName(), "Keys");
+    LoadScene("{}");
+    EXPECT_EQ(SecurePrefs::KeysDirectoryName(), "Vault");
+    SecurePrefs::SetInt("a", 1);
+    EXPECT_TRUE(Files::Exists(UserFolder() + "/Keys/a.key"));
+}
+
 } // namespace
 } // namespace Quill::Trellis
