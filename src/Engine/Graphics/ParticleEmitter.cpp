@@ -6,6 +6,8 @@
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/Transform.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 
