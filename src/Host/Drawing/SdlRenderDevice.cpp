@@ -97,9 +97,15 @@ Ref<DeviceTexture> SdlRenderDevice::CreateTarget(int width, int height) {
 
 void SdlRenderDevice::Clear(DeviceTexture* target, const PixelBox& area, Color32 color) {
     Aim(target, area);
+    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
+    PixelBox whole;
+    SDL_GetRendererOutputSize(_renderer.get(), &whole.right, &whole.bottom);
+    if (area == whole) {
+        SDL_RenderClear(_renderer.get());
+        return;
+    }
     const SDL_Rect rectangle = ToSdlRect(area);
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer.get(), color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(_renderer.get(), &rectangle);
 }
 
