@@ -56,7 +56,8 @@ void AddFilledShare(Mesh& mesh, const Mesh& whole, const Rect& area, FillMethod 
 QUILL_REGISTER(Image, Graphic);
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Field<&Image::_sprite>("sprite")
+    type.Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"sprite", json}}) : json; })
+        .Field<&Image::_sprite>("sprite")
         .Field<&Image::_fillAmount>("fillAmount")
         .Field<&Image::_fillMethod>("fillMethod")
         .Field<&Image::_preserveAspect>("preserveAspect")

@@ -9,7 +9,8 @@ namespace Quill::Engine {
 QUILL_REGISTER(LocalizedText, Component);
 
 void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
-    type.Field<&LocalizedText::_string>("string")
+    type.Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"string", json}}) : json; })
+        .Field<&LocalizedText::_string>("string")
         .Field<&LocalizedText::_label>("label")
         .Field<&LocalizedText::_onUpdateString>("onUpdateString")
         .Method<&LocalizedText::SetStringReference>("SetStringReference")

@@ -20,7 +20,8 @@ constexpr float CaretDepthShare = 0.15f;
 QUILL_REGISTER(Text, Graphic);
 
 void Text::Describe(TypeBuilder<Text>& type) {
-    type.Field<&Text::_text>("text")
+    type.Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"text", json}}) : json; })
+        .Field<&Text::_text>("text")
         .Field<&Text::_font>("font")
         .Field<&Text::_fontSize>("fontSize")
         .Field<&Text::_bold>("bold")
