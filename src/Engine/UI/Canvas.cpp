@@ -17,12 +17,25 @@ namespace {
 // Whatever wakes on a canvas finds its rectangle at full size.
 constexpr int CanvasExecutionOrder = -1000;
 
-template <class Visitor>
-void VisitCanvasElements(const SceneObject& object, Visitor visit) {
+/// `open` holds the elements of the objects above, so that the whole walk shares one list.
+void PaintSubtree(const SceneObject& object, CanvasPaint paint, std::vector<CanvasElement*>& open) {
+    const size_t first = open.size();
     for (const Ref<Component>& component : object.Components()) {
         if (auto* element = dynamic_cast<CanvasElement*>(component.Get()); element && element->IsEnabled()) {
-            visit(*element);
+            element->BeginSubtree(paint);
+            open.push_back(element);
         }
+    }
+    for (size_t index = first; index < open.size(); ++index) {
+        open[index]->Paint(paint);
+    }
+    for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
+        if (Canvas::IsDrawnWithParent(*child)) {
+            PaintSubtree(*child, paint, open);
+        }
+    }
+    for (; open.size() > first; open.pop_back()) {
+        open.back()->EndSubtree(paint);
     }
 }
 
@@ -130,7 +143,8 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 void Canvas::Draw(DrawContext& context) {
     if (DrawsItself()) {
         const float alpha = CanvasGroup::EffectOn(GetObject()->ParentNode()).alpha;
-        PaintSubtree(*GetObject(), {.context = context, .tint = Color::White().WithAlpha(alpha)});
+        std::vector<CanvasElement*> open;
+        PaintSubtree(*GetObject(), {.context = context, .tint = Color::White().WithAlpha(alpha)}, open);
     }
 }
 
@@ -190,17 +204,6 @@ void Canvas::RestoreOwnPlacement() {
     rectangle.SetLocalScale(own->pose.scale);
     rectangle.SetPivot(own->pivot);
     rectangle.SetOffsets(own->offsetMin, own->offsetMax);
-}
-
-void Canvas::PaintSubtree(const SceneObject& object, CanvasPaint paint) {
-    VisitCanvasElements(object, [&](CanvasElement& element) { element.BeginSubtree(paint); });
-    VisitCanvasElements(object, [&](CanvasElement& element) { element.Paint(paint); });
-    for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
-        if (IsDrawnWithParent(*child)) {
-            PaintSubtree(*child, paint);
-        }
-    }
-    VisitCanvasElements(object, [&](CanvasElement& element) { element.EndSubtree(paint); });
 }
 
 } // namespace Quill::Engine

@@ -9,8 +9,6 @@
 
 namespace Quill::Engine {
 
-struct CanvasPaint;
-
 enum class CanvasMode {
     /// Covers the screen, over all cameras. A world unit is a pixel.
     Overlay,
@@ -79,7 +77,6 @@ private:
     Transform::Pose PoseInView() const;
     void RememberOwnPlacement();
     void RestoreOwnPlacement();
-    static void PaintSubtree(const SceneObject& object, CanvasPaint paint);
 
     CanvasMode _mode = CanvasMode::Overlay;
     Handle<Camera> _camera;

@@ -56,7 +56,7 @@ void AddFilledShare(Mesh& mesh, const Mesh& whole, const Rect& area, FillMethod 
 QUILL_REGISTER(Image, Graphic);
 
 void Image::Describe(TypeBuilder<Image>& type) {
-    type.Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"sprite", json}}) : json; })
+    type.Shorthand(ExpandSpriteShorthand)
         .Field<&Image::_sprite>("sprite")
         .Field<&Image::_fillAmount>("fillAmount")
         .Field<&Image::_fillMethod>("fillMethod")

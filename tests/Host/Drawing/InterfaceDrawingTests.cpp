@@ -70,8 +70,8 @@ TEST_F(InterfaceDrawingTest, AMaskShowsItsChildrenInTheShapeOfItsGraphic) {
 TEST_F(InterfaceDrawingTest, AnImageFillsFromEachSide) {
     ShowOnCanvas(R"("/Bar": {"size": [100, 100], "Image": {"fillAmount": 0.25}})");
     const std::pair<FillMethod, Rect> cases[] = {
-        {FillMethod::FromLeft, {{50, 50}, {25, 100}}},    {FillMethod::FromRight, {{125, 50}, {25, 100}}},
-        {FillMethod::FromBottom, {{50, 50}, {100, 25}}},  {FillMethod::FromTop, {{50, 125}, {100, 25}}},
+        {FillMethod::FromLeft, {{50, 50}, {25, 100}}},   {FillMethod::FromRight, {{125, 50}, {25, 100}}},
+        {FillMethod::FromBottom, {{50, 50}, {100, 25}}}, {FillMethod::FromTop, {{50, 125}, {100, 25}}},
         {FillMethod::Clockwise, {{100, 100}, {50, 50}}}, {FillMethod::CounterClockwise, {{50, 100}, {50, 50}}},
     };
     for (const auto& [method, filled] : cases) {
@@ -84,7 +84,8 @@ TEST_F(InterfaceDrawingTest, AnImageFillsFromEachSide) {
 }
 
 TEST_F(InterfaceDrawingTest, AButtonShowsEvenTheBriefestPress) {
-    ShowOnCanvas(R"("/Button": {"size": [160, 160], "RaycastTarget": {}, "Button": {}, "/Face": {"anchor": "fill", "Image": {}}})");
+    ShowOnCanvas(
+        R"("/Button": {"size": [160, 160], "RaycastTarget": {}, "Button": {}, "/Face": {"anchor": "fill", "Image": {}}})");
     InputFeed::MoveMouse({100, 100});
     InputFeed::PressMouse();
     InputFeed::ReleaseMouse();
@@ -112,7 +113,8 @@ TEST_F(InterfaceDrawingTest, TextLiesWhereItIsAligned) {
 }
 
 TEST_F(InterfaceDrawingTest, AnOutlineSurroundsEachGlyphEvenly) {
-    ShowOnCanvas(R"("/Label": {"Text": {"fontSize": 80, "bold": true, "outlineWidth": 0.1, "outlineColor": "#ff0000"}})");
+    ShowOnCanvas(
+        R"("/Label": {"Text": {"fontSize": 80, "bold": true, "outlineWidth": 0.1, "outlineColor": "#ff0000"}})");
     // Among them are glyphs that reach left of the pen, above the ascent and below the baseline.
     for (const char* glyph : {"H", "j", "Ẫ", "ĩ", "."}) {
         Find<Text>("Label")->SetText(glyph);

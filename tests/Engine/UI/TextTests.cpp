@@ -1,0 +1,121 @@
+#include "Engine/Text/Localization.h"
+#include "Engine/Text/Strings.h"
+#include "Engine/UI/CanvasTest.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+
+namespace Quill::Testing {
+namespace {
+
+class TextTest : public CanvasTest {
+public:
+    /// Ten characters to the line, and two lines.
+    Handle<Text> ShowLabel() {
+        ShowOnCanvas(R"("/Label": {"size": [100, 50], "Text": {"fontSize": 20}})");
+        return Find<Text>("Label");
+    }
+};
+
+/// What is shown, with "|" wherever the baseline changes.
+std::string Shown(const Text& label) {
+    std::string shown;
+    const std::vector<PlacedGlyph>& glyphs = label.Glyphs();
+    for (size_t index = 0; index < glyphs.size(); ++index) {
+        if (index > 0 && glyphs[index].pen.y != glyphs[index - 1].pen.y) {
+            shown += '|';
+        }
+        AppendCodePoint(shown, glyphs[index].style.character);
+    }
+    return shown;
+}
+
+TEST_F(TextTest, BreaksLinesAndReadsOnlyTheTagsItKnows) {
+    const Handle<Text> label = ShowLabel();
+    const std::pair<const char*, const char*> cases[] = {
+        {"exactly 10", "exactly 10"},
+        {"exactly 10   more", "exactly 10   |more"},
+        {"a well-brewed tea", "a well-|brewed tea"},
+        {"abracadabrakadam", "abracadabr|akadam"},
+        {"buy now 5\u00a0gems", "buy now |5\u00a0gems"},
+        {"a\n\nb<br>c", "a\n|\n|b\n|c"},
+        {"<b>a</b></color>b", "ab"},
+        {"1 < 2 <b>>", "1 < 2 >"},
+        {"<wand><", "<wand><"},
+        {"<size=0%>", "<size=0%>"},
+        {"<color=#1>", "<color=#1>"},
+    };
+    for (const auto& [text, shown] : cases) {
+        label->SetText(text);
+        EXPECT_EQ(Shown(*label), shown);
+        EXPECT_EQ(label->GetText(), text);
+    }
+}
+
+TEST_F(TextTest, TagsStyleWhatTheyEnclose) {
+    const Handle<Text> label = ShowLabel();
+    label->SetText(
+        "<color=#FF0000>a<color=#00ff0080>b</color>c</color>4<sup><size=125%>5</size></sup><sprite index=2>");
+    const std::vector<PlacedGlyph>& glyphs = label->Glyphs();
+    ASSERT_EQ(glyphs.size(), 6u);
+    EXPECT_EQ(glyphs[1].style.color, (Color32{0, 255, 0, 128}));
+    EXPECT_EQ(glyphs[2].style.color, (Color32{255, 0, 0, 255}));
+    EXPECT_FALSE(glyphs[3].style.color);
+    EXPECT_EQ(glyphs[4].size, 12.5f);
+    EXPECT_GT(glyphs[4].pen.y, glyphs[3].pen.y);
+    EXPECT_EQ(glyphs[5].style.spriteIndex, 2);
+    EXPECT_EQ(glyphs[5].pen.y, glyphs[3].pen.y);
+}
+
+TEST_F(TextTest, ALabelAtItsPreferredWidthDoesNotWrap) {
+    const Handle<Text> label = ShowLabel();
+    label->SetText("a rather long name");
+    EXPECT_EQ(label->PreferredWidth(), 180);
+    EXPECT_EQ(label->PreferredHeight(), 50);
+
+    label->SetFontSize(33.3f);
+    label->ResizeToPreferredWidth();
+    EXPECT_EQ(Shown(*label), "a rather long name");
+}
+
+TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
+    const Handle<Text> label = ShowLabel();
+    label->SetFitsToSize(true);
+    const std::pair<std::string, float> cases[] = {
+        {"fits", 20}, {std::string(20, 'x'), 10}, {"1\n2\n3\n4", 10}, {std::string(900, 'x'), 6}};
+    for (const auto& [text, size] : cases) {
+        label->SetText(text);
+        EXPECT_NEAR(label->Glyphs().front().size, size, 0.05f) << text;
+    }
+}
+
+TEST_F(TextTest, ALocalizedLabelFollowsItsVariablesAndTheLanguage) {
+    Global<Localization>().AddEntries("en", LocalizedString::DefaultTable,
+                                      {{"level", "Level {N}"}, {"day", "Day {N}"}});
+    Global<Localization>().AddEntries("de", LocalizedString::DefaultTable, {{"day", "Tag {N}"}});
+    ShowOnCanvas(R"("/Label": {"Text": {}, "LocalizedText": {"string": {"key": "level", "variables": {"N": 1}}}})");
+    const Handle<Text> label = Find<Text>("Label");
+    const Handle<LocalizedText> localized = Find<LocalizedText>("Label");
+    EXPECT_EQ(label->GetText(), "Level 1");
+
+    localized->StringReference().SetVariable("N", 2);
+    EXPECT_EQ(label->GetText(), "Level 2");
+    localized->SetEntry("day");
+    EXPECT_EQ(label->GetText(), "Day 2");
+
+    localized->OnUpdateString().Subscribe(this, [&label](const std::string& text) { label->SetText(ToUpper(text)); });
+    Global<Localization>().SelectLocale("de");
+    EXPECT_EQ(label->GetText(), "TAG 2");
+
+    localized->SetStringReference({});
+    EXPECT_EQ(label->GetText(), "");
+}
+
+TEST_F(TextTest, AShortTextKeepsTheStyleOfItsTemplate) {
+    AddFile("templates/Title.json", R"({"Text": {"text": "Title", "fontSize": 80}})");
+    ShowOnCanvas(R"("/Shop": {"template": "@templates/Title", "Text": "Shop"})");
+    EXPECT_EQ(Find<Text>("Shop")->GetText(), "Shop");
+    EXPECT_EQ(Find<Text>("Shop")->FontSize(), 80);
+}
+
+} // namespace
+} // namespace Quill::Testing
