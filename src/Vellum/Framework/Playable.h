@@ -50,7 +50,8 @@ public:
 /// A timeline, or one of its tracks.
 class IPlayableSequence : public virtual Object {
 public:
-    virtual Handle<IPlayablePlayer> Player() const = 0;
+    /// May be made anew for each call.
+    virtual Ref<IPlayablePlayer> Player() const = 0;
     virtual Handle<IPlayableSequence> Parent() const = 0;
     virtual std::vector<Handle<IPlayableSequence>> Children() const = 0;
     virtual std::vector<Handle<IPlayableEvent>> Events() const = 0;

@@ -31,7 +31,8 @@ int Animator::GetInteger(int hash) {
 void Animator::Play(std::string_view stateName) {
     Bind();
     for (BoundLayer& layer : _layers) {
-        const int state = FindIndex(layer.states, [&](const BoundState& other) { return other.info.IsName(stateName); });
+        const int state =
+            FindIndex(layer.states, [&](const BoundState& other) { return other.info.IsName(stateName); });
         if (state >= 0) {
             layer.requestedState = state;
             return;
@@ -119,7 +120,8 @@ void Animator::Unbind() {
     _parameters.clear();
 }
 
-Animator::BoundState Animator::BindState(const AnimatorLayer& layer, const std::string& path, const AnimatorState& state) {
+Animator::BoundState Animator::BindState(const AnimatorLayer& layer, const std::string& path,
+                                         const AnimatorState& state) {
     BoundState bound{.definition = &state, .path = path};
     bound.info = {
         .nameHash = AnimatorHash(path.substr(path.rfind('.') + 1)),

@@ -144,7 +144,8 @@ void AnimatorGraph::CheckNames() const {
     }
 }
 
-void AnimatorGraph::CheckTransitions(const AnimatorLayer& layer, const std::vector<AnimatorTransition>& transitions) const {
+void AnimatorGraph::CheckTransitions(const AnimatorLayer& layer,
+                                     const std::vector<AnimatorTransition>& transitions) const {
     for (const AnimatorTransition& transition : transitions) {
         RequireGraphName(layer.states, transition.to, "state");
         for (const AnimatorCondition& condition : transition.conditions) {

@@ -49,7 +49,8 @@ PoseMixer::Channel& PoseMixer::ChannelAt(const std::string& address) {
         const size_t colon = address.find(':');
         const bool hasPath = colon != std::string::npos;
         Object& target = ResolvePath(hasPath ? address.substr(0, colon) : "", {.origin = _root.Get()});
-        channel.property = AnimatedProperty::Find(*CheckedCast<SceneObject>(&target), address.substr(hasPath ? colon + 1 : 0));
+        channel.property =
+            AnimatedProperty::Find(*CheckedCast<SceneObject>(&target), address.substr(hasPath ? colon + 1 : 0));
         channel.first = channel.property.Read();
     });
     return channel;

@@ -33,8 +33,10 @@ struct AnimatorStateInfo {
 /// Code that runs when an animator enters or leaves a state. Each animator has its own copies of those in its graph.
 class StateBehaviour : public virtual Object {
 public:
-    virtual void OnStateEnter(const Handle<Animator>& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
-    virtual void OnStateExit(const Handle<Animator>& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
+    virtual void OnStateEnter(const Handle<Animator>& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                              int /*layerIndex*/) {}
+    virtual void OnStateExit(const Handle<Animator>& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
+                             int /*layerIndex*/) {}
 
 protected:
     /// Its animator is rebound or destroyed. Its subscriptions end afterwards.

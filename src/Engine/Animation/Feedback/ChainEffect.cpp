@@ -10,10 +10,8 @@ namespace Quill::Engine {
 QUILL_REGISTER(ChainEffect, FeedbackEffect);
 
 void ChainEffect::Entry::Describe(TypeBuilder<Entry>& type) {
-    type.Field<&Entry::player>("player")
-        .Field<&Entry::isActive>("active")
-        .Field<&Entry::delay>("delay")
-        .Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"player", json}}) : json; });
+    type.Field<&Entry::player>("player").Field<&Entry::isActive>("active").Field<&Entry::delay>("delay").Shorthand(
+        [](const Json& json) { return json.IsString() ? Json::MakeObject({{"player", json}}) : json; });
 }
 
 void ChainEffect::Describe(TypeBuilder<ChainEffect>& type) {
@@ -77,7 +75,8 @@ std::vector<ChainEffect::Start> ChainEffect::Schedule(bool drawsDelays) const {
     for (const Entry& entry : _entries) {
         if (entry.isActive && entry.player) {
             const bool isRandom = drawsDelays && entry.delay.x < entry.delay.y;
-            time += isRandom ? Random::Shared().Range(entry.delay.x, entry.delay.y) : std::max(entry.delay.x, entry.delay.y);
+            time += isRandom ? Random::Shared().Range(entry.delay.x, entry.delay.y)
+                             : std::max(entry.delay.x, entry.delay.y);
             starts.push_back({entry.player, time});
         }
     }

@@ -186,7 +186,8 @@ AnimatedProperty AnimatedProperty::PositionOf(SceneObject& object) {
 }
 
 AnimatedProperty AnimatedProperty::AlphaOf(SceneObject& object) {
-    const bool isGroup = object.ChildCount() > 0 || object.GetComponent<CanvasGroup>() || object.GetComponent<FadeGroup>();
+    const bool isGroup =
+        object.ChildCount() > 0 || object.GetComponent<CanvasGroup>() || object.GetComponent<FadeGroup>();
     if (const std::optional<AnimatedProperty> color = isGroup ? std::nullopt : OfAnyComponent(object, "color")) {
         const auto get = [color] { return ToChannels(color->_get().a); };
         const auto set = [color](Vec4 value) { color->_set(Vec4(Vec3(color->_get()), value.x)); };

@@ -61,12 +61,15 @@ void TimelinePlayer::Stop() {
 
 void TimelinePlayer::SetTime(double seconds) {
     _time = std::max(0.0, seconds);
-    _nextAnnouncement = std::ranges::lower_bound(_announcements, _time, {}, &Announcement::time) - _announcements.begin();
+    _nextAnnouncement =
+        std::ranges::lower_bound(_announcements, _time, {}, &Announcement::time) - _announcements.begin();
 }
 
 Handle<SceneObject> TimelinePlayer::TargetOf(const TimelineTrack& track) const {
     Handle<SceneObject> target;
-    LogFailureOf(this, [&] { target = CheckedCast<SceneObject>(&ResolvePath(track.TargetPath(), {.origin = GetObject().Get()})); });
+    LogFailureOf(this, [&] {
+        target = CheckedCast<SceneObject>(&ResolvePath(track.TargetPath(), {.origin = GetObject().Get()}));
+    });
     return target;
 }
 
@@ -169,7 +172,8 @@ void TimelinePlayer::Announce(const Announcement& announcement) {
         if (!object) {
             continue;
         }
-        for (const Handle<ITimelineNotificationReceiver>& receiver : object->GetComponents<ITimelineNotificationReceiver>()) {
+        for (const Handle<ITimelineNotificationReceiver>& receiver :
+             object->GetComponents<ITimelineNotificationReceiver>()) {
             if (receiver) {
                 receiver->OnNotify(this, announcement.notification);
             }
