@@ -10,6 +10,8 @@
 #include "Host/Fonts/SdlFontFace.h"
 #include "Host/Support/DrawingTest.h"
 
+#include <set>
+
 namespace Quill::Testing {
 namespace {
 
@@ -156,6 +158,34 @@ TEST_F(InterfaceDrawingTest, TextIsAsSharpInTheWorldAndScaledUpAsAtItsOwnSize) {
             << name;
         Find(name)->SetActive(false);
     }
+}
+
+TEST_F(InterfaceDrawingTest, AGrowingLabelBorrowsAFewGlyphSizesAndSharpensAtRest) {
+    ShowOnCanvas(R"("/Label": {"Text": {"text": "H", "fontSize": 40}})");
+    std::set<float> glyphPlaces;
+    for (int percent = 100; percent < 200; percent += 2) {
+        Find<Transform>("Label")->SetLocalScale(Vec3(static_cast<float>(percent) / 100));
+        Step();
+        EXPECT_NEAR(Ink().Height(), 0.28f * static_cast<float>(percent), 2.5f);
+        glyphPlaces.insert(Find<Text>("Label")->CurrentMesh().Vertices().front().uv.x);
+    }
+    EXPECT_LE(glyphPlaces.size(), 5u);
+
+    Step();
+    Frame::Draw();
+    EXPECT_FALSE(glyphPlaces.contains(Find<Text>("Label")->CurrentMesh().Vertices().front().uv.x));
+}
+
+TEST_F(InterfaceDrawingTest, LabelsSurviveTheAtlasStartingAfresh) {
+    ShowOnCanvas(R"("/Label": {"Text": "Rune"}, "/Flood": {"position": [0, 2000], "Text": "WM@&"})");
+    const Rect before = Ink();
+    for (int size = 300; size < 330; ++size) {
+        Find<Text>("Flood")->SetFontSize(static_cast<float>(size));
+        Frame::Draw();
+    }
+    EXPECT_EQ(Ink(), before);
+    Find<Text>("Label")->SetVerticesDirty();
+    EXPECT_EQ(Ink(), before);
 }
 
 TEST_F(InterfaceDrawingTest, PairsAreKerned) {
