@@ -3,6 +3,7 @@
 #include "Engine/Core/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/TypeNames.h"
+#include "Engine/Reflection/TypeInfo.h"
 
 namespace Quill::Vellum {
 
