@@ -158,14 +158,14 @@ Rect Skeleton::Bounds() const {
     return min.x <= max.x ? Rect::FromCorners(min, max) : Rect();
 }
 
-void Skeleton::AddTo(Mesh& mesh, std::span<const int> slots, float scale, Color tint) const {
+void Skeleton::AddTo(Mesh& mesh, std::span<const int> slots, float scale) const {
     for (const int slot : slots) {
         const SkeletonAttachment* picture = VisiblePicture(slot);
         if (!picture) {
             continue;
         }
         const std::array<Vec2, 4> corners = CornersOf(slot, *picture);
-        const Color32 color = Color32::From(picture->color * _pose.slots[slot].tint * tint);
+        const Color32 color = Color32::From(picture->color * _pose.slots[slot].tint);
         const auto vertex = [&](size_t corner, Vec2 uv) {
             return Vertex{Vec3(corners[corner] * scale, 0.0f), uv, color};
         };

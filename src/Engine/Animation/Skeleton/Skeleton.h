@@ -59,7 +59,7 @@ public:
     std::span<const int> DrawOrder() const { return _drawOrder; }
 
     /// Adds the pictures of those slots, at `scale` units to the pixel.
-    void AddTo(Mesh& mesh, std::span<const int> slots, float scale, Color tint = {}) const;
+    void AddTo(Mesh& mesh, std::span<const int> slots, float scale) const;
 
 private:
     /// A bone's axes and joint.
