@@ -30,7 +30,8 @@ Handle<SpineSkeletonController> SpineSkeletonAnimator::SkeletonController() cons
 void SpineSkeletonAnimator::OnAwake() {
     for (const Ref<SpineAnimationCommandGroup>& group : _animationCommands) {
         if (group->Key().empty() || !_animationCommandLUT.emplace(group->Key(), group).second) {
-            throw ArgumentError(Format("Each command group needs a key of its own, and \"{0}\" is none.", group->Key()));
+            throw ArgumentError(
+                Format("Each command group needs a key of its own, and \"{0}\" is none.", group->Key()));
         }
     }
 }
@@ -38,8 +39,8 @@ void SpineSkeletonAnimator::OnAwake() {
 void SpineSkeletonAnimator::OnEnable() {
     const Handle<SpineSkeletonController> controller = SkeletonController();
     _onSkeletonRebuild = controller->OnRebuildAsObservable().Subscribe(this, &SpineSkeletonAnimator::OnRebuild);
-    _onSkeletonAnimationRebuild =
-        controller->OnRebuildSkeletonAnimationAsObservable().Subscribe(this, &SpineSkeletonAnimator::OnRebuildAnimation);
+    _onSkeletonAnimationRebuild = controller->OnRebuildSkeletonAnimationAsObservable().Subscribe(
+        this, &SpineSkeletonAnimator::OnRebuildAnimation);
 }
 
 void SpineSkeletonAnimator::OnDisable() {

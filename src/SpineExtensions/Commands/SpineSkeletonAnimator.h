@@ -9,7 +9,8 @@
 
 namespace Quill::SpineExtensions {
 
-/// Plays a figure's command groups by key. What is asked for before the figure exists is played, in order, once it does.
+/// Plays a figure's command groups by key. What is asked for before the figure exists is played, in order, once it
+/// does.
 class SpineSkeletonAnimator final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<SpineSkeletonAnimator>& type);

@@ -94,8 +94,8 @@ template <class T>
 class SpineSkeletonControllerOf : public SpineSkeletonController {
 public:
     static void Describe(TypeBuilder<SpineSkeletonControllerOf>& type) {
-        type.template Base<SpineSkeletonController>()
-            .template Field<&SpineSkeletonControllerOf::_skeletonComponent>("skeletonComponent");
+        type.template Base<SpineSkeletonController>().template Field<&SpineSkeletonControllerOf::_skeletonComponent>(
+            "skeletonComponent");
     }
 
     Handle<T> SkeletonComponent() const { return _skeletonComponent ? _skeletonComponent : GetComponent<T>(); }

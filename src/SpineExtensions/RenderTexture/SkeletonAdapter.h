@@ -15,7 +15,8 @@ public:
 
     /// Takes what content has left out from the renderer's object.
     virtual void AssignComponentsFor(const SkeletonRenderTextureRenderer& renderer) = 0;
-    virtual Handle<SkeletonRenderTextureTarget> CreateRenderTargetFor(const SkeletonRenderTextureRenderer& renderer) = 0;
+    virtual Handle<SkeletonRenderTextureTarget>
+    CreateRenderTargetFor(const SkeletonRenderTextureRenderer& renderer) = 0;
 
     /// In between these two the figure does not draw itself, and each new pose goes into the renderer's targets.
     void OnEnableFor(SkeletonRenderTextureRenderer& renderer);
