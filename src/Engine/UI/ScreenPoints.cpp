@@ -1,12 +1,40 @@
 #include "Engine/UI/ScreenPoints.h"
 
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Input/Collider2D.h"
+#include "Engine/Input/Collider3D.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 
 #include <cmath>
 
 namespace Quill::Engine {
+
+namespace {
+
+Handle<Camera> CameraShowingLayer(int layer) {
+    std::vector<Handle<Camera>> cameras = Camera::InDrawingOrder();
+    cameras.insert(cameras.begin(), Camera::Main());
+    for (const Handle<Camera>& camera : cameras) {
+        if (camera && camera->ShownLayers().Contains(layer)) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+Vec3 WorldPlaceOf(const SceneObject& object) {
+    if (const auto collider = object.GetComponentInChildren<Collider2D>()) {
+        return {collider->Shape().Center(), collider->GetTransform()->Position().z};
+    }
+    if (const auto collider = object.GetComponentInChildren<Collider3D>()) {
+        return collider->WorldCenter();
+    }
+    return object.GetTransform()->Position();
+}
+
+} // namespace
 
 Vec2 WorldToScreen(Vec3 world, const Handle<Camera>& camera) {
     return camera ? camera->WorldToScreenPoint(world) : world;
@@ -37,6 +65,17 @@ Vec2 ScreenCenterOf(const RectTransform& rectangle) {
     const Handle<Canvas> canvas = rectangle.GetComponentInParent<Canvas>();
     const Vec3 center = rectangle.TransformPoint(Vec3(rectangle.LocalRect().Center(), 0.0f));
     return WorldToScreen(center, canvas ? canvas->EventCamera() : Camera::Main());
+}
+
+std::optional<Vec2> ScreenPlaceOf(const SceneObject& object) {
+    if (object.GetRectTransform() && object.GetComponentInParent<Canvas>()) {
+        return ScreenCenterOf(*object.GetRectTransform());
+    }
+    const Handle<Camera> camera = CameraShowingLayer(object.Layer());
+    if (!camera) {
+        return std::nullopt;
+    }
+    return WorldToScreen(WorldPlaceOf(object), camera);
 }
 
 } // namespace Quill::Engine

@@ -3,10 +3,13 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
 
+#include <optional>
+
 namespace Quill::Engine {
 
 class Camera;
 class RectTransform;
+class SceneObject;
 class Transform;
 
 // No camera stands for an overlay canvas, whose world is the screen's pixels.
@@ -20,5 +23,9 @@ bool ContainsScreenPoint(const RectTransform& rectangle, Vec2 screenPoint, const
 
 /// Where on screen the middle of a rectangle is, seen through its canvas.
 Vec2 ScreenCenterOf(const RectTransform& rectangle);
+
+/// Where a player would point to mean an object: the middle of its rectangle on a canvas, or else of the first collider
+/// on or below it, or else its position. Nothing when no camera shows it.
+std::optional<Vec2> ScreenPlaceOf(const SceneObject& object);
 
 } // namespace Quill::Engine

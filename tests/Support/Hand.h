@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Input/Touch.h"
+#include "Support/EngineTest.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+/// Plays as a person does, through the real devices, frames and hit tests: `Hand(*this).Drag("Potion", "Patron")`.
+/// Each hand is one finger, or the mouse. Every move steps at least one frame.
+class Hand {
+public:
+    /// A point in pixels from the lower left, or the place on screen of an object, which may be given by its path's end.
+    class Target {
+    public:
+        Target(Vec2 screenPoint) : _screenPoint(screenPoint) {}
+        Target(const std::string& pathEnd);
+        Target(const char* pathEnd) : Target(std::string(pathEnd)) {}
+        Target(const HandleBase& objectOrComponent);
+
+        /// Where the main camera shows that point.
+        static Target InWorld(float x, float y);
+
+        Vec2 ScreenPoint() const { return _screenPoint; }
+
+    private:
+        Vec2 _screenPoint;
+    };
+
+    explicit Hand(EngineTest& test, int fingerId = 0) : _test(test), _fingerId(fingerId) {}
+    static Hand Mouse(EngineTest& test) { return Hand(test, MouseFingerId); }
+
+    // One frame each.
+    Hand& Press(const Target& target);
+    Hand& MoveTo(const Target& target);
+    Hand& Release();
+    /// As when the system takes a finger away.
+    Hand& Cancel();
+
+    Hand& Tap(const Target& target) { return Press(target).Release(); }
+    /// In a straight line, over that many frames.
+    Hand& SlideTo(const Target& target, int frames = 6);
+    Hand& Drag(const Target& from, const Target& to) { return Press(from).SlideTo(to).Release(); }
+
+private:
+    bool IsMouse() const { return _fingerId == MouseFingerId; }
+    Hand& Step();
+
+    EngineTest& _test;
+    int _fingerId;
+    Vec2 _position;
+};
+
+} // namespace Quill::Testing
