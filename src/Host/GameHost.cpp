@@ -53,6 +53,9 @@ GameHost::GameHost(const LaunchOptions& options) : _application({{options.conten
     if (options.now || options.headless) {
         Global<WallClock>().Fix(options.now.value_or(DateTime::UtcNow()));
     }
+    if (!options.playFile.empty()) {
+        _playDriver = New<PlayDriver>(options.playFile, std::cout);
+    }
     ProvideDrawingPorts();
     if (!options.headless) {
         _window.emplace(options.size, options.fullscreen);
@@ -61,7 +64,7 @@ GameHost::GameHost(const LaunchOptions& options) : _application({{options.conten
         Screen::SetSize(options.size->width, options.size->height);
     }
     // A play file's taps must not open anybody's browser.
-    if (_window && options.playFile.empty()) {
+    if (_window && !_playDriver) {
         ProvidePort<IUrlOpener>(New<DesktopUrlOpener>());
     }
 }
@@ -73,6 +76,9 @@ void GameHost::Run() {
             StepInWindow();
         } else {
             _application.Step(HeadlessFrameSeconds);
+        }
+        if (_playDriver) {
+            _playDriver->Advance();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "Host/CommandLine.h"
 #include "Host/FramePacer.h"
 #include "Host/Input/SdlInput.h"
+#include "Host/Play/PlayDriver.h"
 #include "Host/Window.h"
 
 #include <optional>
@@ -29,6 +30,7 @@ private:
     std::optional<Window> _window;
     SdlInput _input;
     FramePacer _pacer;
+    Engine::Ref<PlayDriver> _playDriver;
 };
 
 /// The whole program. `provideServices` plugs in the ports that are not the host's, just before the game boots.

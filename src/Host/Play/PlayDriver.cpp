@@ -1,0 +1,198 @@
+#include "Host/Play/PlayDriver.h"
+
+#include "Engine/Async/Wait.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/Graphics/Rendering.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Input/InputFeed.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "Host/Play/PlayTargets.h"
+
+#include <fmt/format.h>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+// The routines here are stepped by hand, once a frame, so the only thing that they wait for is the next frame.
+
+namespace {
+
+constexpr int FramesToDrag = 12;
+/// How long a press lasts, and how long the game is given to answer a release.
+constexpr int FramesToSettle = 3;
+
+Routine PassFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        co_await NextFrame();
+    }
+}
+
+Routine PassSeconds(float seconds) {
+    const double end = Time::PreciseUnscaled() + seconds;
+    while (Time::PreciseUnscaled() < end) {
+        co_await NextFrame();
+    }
+}
+
+Routine PressAt(Vec2 place) {
+    InputFeed::MoveMouse(place);
+    InputFeed::PressMouse();
+    co_await PassFrames(FramesToSettle);
+}
+
+Routine LetGo() {
+    InputFeed::ReleaseMouse();
+    co_await PassFrames(FramesToSettle);
+}
+
+Routine TapAt(Vec2 place) {
+    co_await PressAt(place);
+    co_await LetGo();
+}
+
+Routine DragBetween(Vec2 from, Vec2 to) {
+    co_await PressAt(from);
+    for (int frame = 1; frame <= FramesToDrag; ++frame) {
+        InputFeed::MoveMouse(glm::mix(from, to, static_cast<float>(frame) / FramesToDrag));
+        co_await NextFrame();
+    }
+    co_await LetGo();
+}
+
+Routine WaitForTarget(std::string target, float seconds) {
+    const double end = Time::PreciseUnscaled() + seconds;
+    while (!PlayTargets::Exists(target)) {
+        if (Time::PreciseUnscaled() >= end) {
+            throw InvalidOperationError(fmt::format("\"{}\" did not appear within {} s", target, seconds));
+        }
+        co_await NextFrame();
+    }
+}
+
+void ExpectText(const std::string& target, const std::string& expected) {
+    const std::string text = PlayTargets::TextOf(target);
+    if (text != expected) {
+        throw InvalidOperationError(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, text, expected));
+    }
+}
+
+void SaveScreenshot(const std::string& path) {
+    const Bytes png = GetPort<IImageCodec>().EncodePng(Rendering::CaptureFrame());
+    if (png.empty()) {
+        throw IOError("cannot encode the screenshot");
+    }
+    Files::WriteBytes(path, png);
+}
+
+} // namespace
+
+PlayDriver::PlayDriver(std::string path, std::ostream& output) : _path(std::move(path)), _output(output) {
+    try {
+        _commands = ParsePlayScript(Files::ReadText(_path));
+    } catch (const PlayError& error) {
+        throw FormatError(fmt::format("{}, {}", _path, error.what()));
+    }
+    InputFeed::SetMousePresent(true);
+}
+
+void PlayDriver::Advance() {
+    FrameLoop& frameLoop = Global<FrameLoop>();
+    try {
+        if (TakeStep() && !frameLoop.IsQuitRequested()) {
+            return;
+        }
+        FailIfChecksRemain();
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("{}, line {}: {}", _path, _commands[_current].line, error.what()));
+    }
+    // The routine keeps this driver alive.
+    _performance = {};
+    frameLoop.RequestQuit();
+}
+
+bool PlayDriver::TakeStep() {
+    for (; _current < _commands.size(); ++_current) {
+        if (!_performance) {
+            _performance = Perform(_commands[_current]);
+        }
+        if (_performance.Advance()) {
+            return true;
+        }
+        _performance = {};
+    }
+    return false;
+}
+
+// A play may well end by tapping the game's own way out, but one that is cut short of its checks has not passed them.
+void PlayDriver::FailIfChecksRemain() {
+    for (; _current < _commands.size(); ++_current) {
+        const PlayVerb verb = _commands[_current].verb;
+        if (verb == PlayVerb::WaitFor || verb == PlayVerb::ExpectText) {
+            throw InvalidOperationError("the game quit before this was checked");
+        }
+    }
+}
+
+Routine PlayDriver::Perform(PlayCommand command) {
+    const std::vector<std::string>& words = command.words;
+    switch (command.verb) {
+    case PlayVerb::Wait:
+        co_await PassSeconds(command.amount);
+        break;
+    case PlayVerb::WaitFor:
+        co_await WaitForTarget(words[0], command.amount);
+        break;
+    case PlayVerb::Tap:
+        co_await TapAt(PlayTargets::PlaceOf(words[0]));
+        break;
+    case PlayVerb::Drag:
+        co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
+        break;
+    case PlayVerb::ExpectText:
+        ExpectText(words[0], words[1]);
+        break;
+    case PlayVerb::RandomTaps:
+        co_await TapAtRandom(static_cast<int>(command.amount));
+        break;
+    case PlayVerb::Tree:
+        PlayTargets::PrintTree(_output);
+        break;
+    case PlayVerb::Screenshot:
+        SaveScreenshot(words[0]);
+        break;
+    case PlayVerb::Quit:
+        _commands.resize(_current + 1);
+        break;
+    }
+}
+
+Routine PlayDriver::TapAtRandom(int count) {
+    constexpr float DragShare = 0.25f;
+    constexpr int LongestPauseFrames = 8;
+    for (int done = 0; done < count; ++done) {
+        const std::vector<Vec2> livePlaces = PlayTargets::LivePlaces();
+        const Vec2 place = PickRandomPlace(livePlaces);
+        if (_random.Value() < DragShare) {
+            co_await DragBetween(place, PickRandomPlace(livePlaces));
+        } else {
+            co_await TapAt(place);
+        }
+        co_await PassFrames(_random.Next(LongestPauseFrames + 1));
+    }
+}
+
+Vec2 PlayDriver::PickRandomPlace(const std::vector<Vec2>& livePlaces) {
+    constexpr float LiveShare = 0.85f;
+    if (!livePlaces.empty() && _random.Value() < LiveShare) {
+        return _random.Pick(livePlaces);
+    }
+    return Vec2{_random.Value(), _random.Value()} * Screen::Size();
+}
+
+} // namespace Quill::Host

@@ -1,0 +1,134 @@
+#include "Host/Play/PlayTargets.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Input/ColliderWorld.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/PointerHandlers.h"
+#include "Engine/UI/ScreenPoints.h"
+#include "Engine/UI/Text/Text.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <optional>
+#include <ostream>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+namespace {
+
+std::optional<int> ParseCoordinate(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+std::optional<Vec2> ParsePoint(std::string_view target) {
+    const std::size_t comma = target.find(',');
+    if (comma == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<int> column = ParseCoordinate(target.substr(0, comma));
+    const std::optional<int> row = ParseCoordinate(target.substr(comma + 1));
+    if (!column || !row) {
+        return std::nullopt;
+    }
+    const Vec2 pixelCenter = Vec2(*column, *row) + 0.5f;
+    return Vec2(pixelCenter.x, Screen::Size().y - pixelCenter.y);
+}
+
+Handle<SceneObject> RequireTarget(const std::string& target) {
+    const SceneManager& scenes = Global<SceneManager>();
+    if (const Handle<SceneObject> object = scenes.FindObject(target)) {
+        return object;
+    }
+    const bool isInactive = static_cast<bool>(scenes.FindObject(target, Inactive::Include));
+    throw ArgumentError(fmt::format("\"{}\" {}", target, isInactive ? "is not active" : "names no object"));
+}
+
+std::optional<Vec2> VisiblePlaceOf(const SceneObject& object) {
+    const std::optional<Vec2> place = ScreenPlaceOf(object);
+    return place && Screen::Area().Contains(*place) ? place : std::nullopt;
+}
+
+bool AnswersPointer(const Handle<Component>& component) {
+    const bool isHandler = component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>() || component.Is<IDragHandler>();
+    return isHandler && component->IsEnabled();
+}
+
+bool IsInFrontAt(const Handle<SceneObject>& object, Vec2 place) {
+    const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(place);
+    return !hits.empty() && hits.front().object->IsChildOf(object);
+}
+
+void PrintChildren(const SceneObject& parent, std::ostream& output) {
+    for (const Handle<SceneObject>& child : parent.Children()) {
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        output << child->Path();
+        if (const Handle<Text> text = child->GetComponent<Text>()) {
+            // Quoted as `expect-text` wants it.
+            output << ' ' << Json(text->GetText()).Dump();
+        }
+        output << '\n';
+        PrintChildren(*child, output);
+    }
+}
+
+} // namespace
+
+bool PlayTargets::Exists(const std::string& target) {
+    return ParsePoint(target) || Global<SceneManager>().FindObject(target);
+}
+
+Vec2 PlayTargets::PlaceOf(const std::string& target) {
+    const std::optional<Vec2> point = ParsePoint(target);
+    const std::optional<Vec2> place = point ? point : ScreenPlaceOf(*RequireTarget(target));
+    if (!place || !Screen::Area().Contains(*place)) {
+        throw ArgumentError(fmt::format("\"{}\" is not on screen", target));
+    }
+    return *place;
+}
+
+std::string PlayTargets::TextOf(const std::string& target) {
+    const Handle<Text> text = RequireTarget(target)->GetComponentInChildren<Text>();
+    if (!text) {
+        throw ArgumentError(fmt::format("\"{}\" has no text", target));
+    }
+    return text->GetText();
+}
+
+std::vector<Vec2> PlayTargets::LivePlaces() {
+    std::vector<Vec2> places;
+    for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {
+        if (!AnswersPointer(component)) {
+            continue;
+        }
+        const std::optional<Vec2> place = VisiblePlaceOf(*component->GetObject());
+        if (place && IsInFrontAt(component->GetObject(), *place)) {
+            places.push_back(*place);
+        }
+    }
+    for (const Handle<Collider2D>& collider : Global<ColliderWorld>().Colliders2D()) {
+        if (const std::optional<Vec2> place = VisiblePlaceOf(*collider->GetObject())) {
+            places.push_back(*place);
+        }
+    }
+    return places;
+}
+
+void PlayTargets::PrintTree(std::ostream& output) {
+    for (const SceneObject* node : Global<SceneManager>().Nodes()) {
+        PrintChildren(*node, output);
+    }
+    output.flush();
+}
+
+} // namespace Quill::Host

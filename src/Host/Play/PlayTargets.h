@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/Scene/SceneObject.h"
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Quill::Host {
+
+/// What the words of a play file stand for in the open scenes. A target is the end of an active object's path, or "x,y"
+/// in pixels from the top left, as on a screenshot. A target that cannot serve is an `ArgumentError` that says why.
+namespace PlayTargets {
+
+bool Exists(const std::string& target);
+
+/// In the engine's screen coordinates.
+Engine::Vec2 PlaceOf(const std::string& target);
+
+/// The text on the target or, failing that, the first one below it.
+std::string TextOf(const std::string& target);
+
+/// The places on screen of everything that would answer a press: controls that nothing covers, and colliders.
+std::vector<Engine::Vec2> LivePlaces();
+
+/// One line for each active object: its path, and its text if it has one.
+void PrintTree(std::ostream& output);
+
+} // namespace PlayTargets
+
+} // namespace Quill::Host
