@@ -11,7 +11,8 @@ namespace Quill::Testing {
 /// Each hand is one finger, or the mouse. Every move steps at least one frame.
 class Hand {
 public:
-    /// A point in pixels from the lower left, or the place on screen of an object, which may be given by its path's end.
+    /// A point in pixels from the lower left, or the place on screen of an object, which may be given by its path's
+    /// end.
     class Target {
     public:
         Target(Vec2 screenPoint) : _screenPoint(screenPoint) {}

@@ -56,6 +56,14 @@ Vec2 ConvexShape::Center() const {
     return sum / static_cast<float>(_cornerCount);
 }
 
+ConvexShape ConvexShape::MovedBy(Vec2 offset) const {
+    ConvexShape moved = *this;
+    for (Vec2& corner : moved._corners) {
+        corner += offset;
+    }
+    return moved;
+}
+
 // The separation of two convex outlines is the widest gap between their shadows on any axis. That axis is either
 // square to an edge or runs from a corner of one to a corner of the other, so only those are tried.
 float ConvexShape::SeparationFrom(const ConvexShape& other) const {

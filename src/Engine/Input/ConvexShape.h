@@ -26,6 +26,7 @@ public:
     static ConvexShape Capsule(Vec2 center, Vec2 size, CapsuleDirection direction, float degrees = 0.0f);
 
     Vec2 Center() const;
+    ConvexShape MovedBy(Vec2 offset) const;
 
     /// The gap between the two shapes. When they overlap it is negative: minus the shortest move that parts them.
     float SeparationFrom(const ConvexShape& other) const;

@@ -58,7 +58,8 @@ std::optional<Vec2> VisiblePlaceOf(const SceneObject& object) {
 }
 
 bool AnswersPointer(const Handle<Component>& component) {
-    const bool isHandler = component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>() || component.Is<IDragHandler>();
+    const bool isHandler =
+        component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>() || component.Is<IDragHandler>();
     return isHandler && component->IsEnabled();
 }
 
