@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Quill::Testing {
+
+/// Another program, run without a shell. It is told to end if it is still running when this goes.
+class ChildProcess {
+public:
+    /// The program is looked for on the path. All that it prints goes to `outputPath`.
+    ChildProcess(std::vector<std::string> arguments, std::string outputPath);
+    ChildProcess(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    /// Its exit code, or -1 if a signal ended it or it outlasts the test's patience.
+    int Wait();
+
+    /// Waits until it has printed `text`. False if it ends without, or outlasts the test's patience.
+    [[nodiscard]] bool WaitForOutput(const std::string& text);
+
+    /// Asks it to end, as closing its window would.
+    void Terminate();
+
+    std::string Output() const;
+
+private:
+    bool HasEnded();
+
+    std::string _outputPath;
+    pid_t _id = 0;
+    int _exitCode = -1;
+};
+
+} // namespace Quill::Testing

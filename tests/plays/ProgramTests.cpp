@@ -1,0 +1,181 @@
+#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/IO/Files.h"
+#include "Host/Drawing/DrawingPorts.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <sstream>
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Runs the built program on a tiny game of its own.
+class ProgramTest : public EngineTest {
+protected:
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    std::vector<std::string> CommandLineFor(const std::string& script) {
+        Files::WriteText(UserFolder() + "/test.play", script);
+        return {ProgramPath(),
+                "--content-dir",
+                SourcePath("tests/plays/counter"),
+                "--user-dir",
+                UserFolder(),
+                "--size",
+                "270x480",
+                "--seed",
+                "1",
+                "--play",
+                UserFolder() + "/test.play"};
+    }
+
+    Outcome RunToEnd(const std::vector<std::string>& arguments) {
+        ChildProcess process(arguments, UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+
+    Outcome Play(const std::string& script) {
+        std::vector<std::string> arguments = CommandLineFor(script);
+        arguments.emplace_back("--headless");
+        return RunToEnd(arguments);
+    }
+};
+
+TEST_F(ProgramTest, APlayGoesThroughTheRealHitTests) {
+    const Outcome outcome = Play(R"(
+        # The cover takes this one.
+        tap Covered
+        expect-text Sign Closed
+        tap Canvas/Open
+        expect-text Sign "We are open"   # with a remark
+        drag Potion Patron
+        wait-for Served 0
+        wait 0.1
+        tree
+        quit
+        tap Nothing
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Canvas/Sign \"We are open\"\n"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Named")));
+}
+
+TEST_F(ProgramTest, APointIsCountedAsOnAScreenshot) {
+    const std::string picture = UserFolder() + "/new folder/shot.png";
+    const Outcome outcome = Play("tap 20,10\r\nwait-for Opened\r\nwait 0.5\r\nscreenshot \"" + picture + "\"");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    Host::ProvideDrawingPorts();
+    const Bitmap shot = GetPort<IImageCodec>().Decode(Files::ReadBytes(picture));
+    EXPECT_EQ(shot.Height(), 480);
+    EXPECT_EQ(shot.At(20, 10).r, 0xff);
+    EXPECT_EQ(shot.At(20, 100).r, 0x20);
+}
+
+TEST_F(ProgramTest, RandomTapsFindWhatIsLiveAndRepeatWithTheSeed) {
+    const std::string script = "random-taps 300\nwait-for Opened 0\nwait-for Served 0\ntree";
+    const Outcome outcome = Play(script);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(Play(script).output, outcome.output);
+}
+
+TEST_F(ProgramTest, AFailureNamesItsLineAndStopsThePlay) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap Nothing", "\"Nothing\" names no object"},
+        {"tap Served", "\"Served\" is not active"},
+        {"drag Potion Cellar", "\"Cellar\" is not on screen"},
+        {"tap 10,9999", "\"10,9999\" is not on screen"},
+        {"wait-for Served 0.5", "\"Served\" did not appear within 0.5 s"},
+        {"expect-text Sign Open", "\"Sign\" reads \"Closed\", not \"Open\""},
+        {"expect-text Potion Open", "\"Potion\" has no text"},
+        {"screenshot /dev/null/shot.png", ""},
+        {"jump", "there is no command \"jump\""},
+        {"drag Potion", "expected drag TARGET TARGET"},
+        {"wait nan", "\"nan\" is not a time"},
+        {"random-taps 2.5", "\"2.5\" is not a count"},
+        {"tap \"Open", "a quotation mark is not closed"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Outcome outcome = Play("wait 0\n\n" + command + "\ntree");
+        EXPECT_EQ(outcome.exitCode, 1) << command;
+        EXPECT_THAT(outcome.output, HasSubstr("test.play, line 3: " + complaint));
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Cover")));
+    }
+}
+
+TEST_F(ProgramTest, AnErrorInTheLogFailsAPlayThatPassed) {
+    Files::WriteText(UserFolder() + "/content/project.json", R"({"scenes": ["Bad"]})");
+    Files::WriteText(UserFolder() + "/content/Bad.json", R"({"/Shelf": {"NoSuchComponent": {}}})");
+    std::vector<std::string> arguments = CommandLineFor("wait-for Shelf");
+    arguments[2] = UserFolder() + "/content";
+    arguments.emplace_back("--headless");
+    const Outcome outcome = RunToEnd(arguments);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("test.play")));
+}
+
+/// The same in a real window on a display of its own, worked from outside as a person would.
+class WindowTest : public ProgramTest {
+protected:
+    void Open(const std::string& script) {
+        const std::string numberFile = UserFolder() + "/display";
+        // Xvfb prints its number among its warnings, unless those are sent elsewhere.
+        _display.emplace(
+            std::vector<std::string>{"sh", "-c",
+                                     "exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null"},
+            numberFile);
+        ASSERT_TRUE(_display->WaitForOutput("\n"));
+        setenv("DISPLAY", (":" + std::to_string(std::stoi(_display->Output()))).c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+        _game.emplace(CommandLineFor("tree\n" + script), UserFolder() + "/game");
+        ASSERT_TRUE(_game->WaitForOutput("Canvas/Sign")) << _game->Output();
+    }
+
+    /// In `commands`, "%1" is the game's window.
+    void Xdotool(const std::string& commands) {
+        std::vector<std::string> arguments{"xdotool", "search", "--sync", "--onlyvisible", "--name", "Fizzwick"};
+        std::istringstream words(commands);
+        arguments.insert(arguments.end(), std::istream_iterator<std::string>(words), {});
+        const Outcome outcome = RunToEnd(arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    }
+
+    std::optional<ChildProcess> _display;
+    std::optional<ChildProcess> _game;
+};
+
+TEST_F(WindowTest, AnswersRealClicksDragsAndKeys) {
+    ASSERT_NO_FATAL_FAILURE(Open("wait-for Opened 60\nwait-for Served 60\nwait-for Named 60\nexpect-text Name Mab"));
+    Xdotool("windowfocus --sync %1 mousemove --window %1 20 10 click 1");
+    Xdotool("mousemove --window %1 63 288 mousedown 1 mousemove --window %1 207 288 mouseup 1");
+    Xdotool("mousemove --window %1 135 460 click 1");
+    EXPECT_EQ(RunToEnd({"xdotool", "key", "M", "a", "x", "BackSpace", "b", "Return"}).exitCode, 0);
+    EXPECT_EQ(_game->Wait(), 0) << _game->Output();
+}
+
+TEST_F(WindowTest, APlayThatIsCutShortOfItsChecksFails) {
+    ASSERT_NO_FATAL_FAILURE(Open("wait 60\nwait-for Opened"));
+    _game->Terminate();
+    EXPECT_EQ(_game->Wait(), 1);
+    EXPECT_THAT(_game->Output(), HasSubstr("line 3: the game quit before this was checked"));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
