@@ -1,0 +1,11 @@
+#include "Trellis/GameSkeleton/GameSettings.h"
+
+namespace Quill::Trellis {
+
+QUILL_REGISTER(GameSettings, BaseScriptableObject);
+
+void GameSettings::Describe(TypeBuilder<GameSettings>& type) {
+    type.Field<&GameSettings::_gameSceneSettings>("gameSceneSettings");
+}
+
+} // namespace Quill::Trellis

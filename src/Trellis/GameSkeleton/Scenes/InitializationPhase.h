@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Trellis/GameSkeleton/Loaders/GameSkeletonLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Trellis {
+
+/// The standard names of a scene's phases. They also tag a controller's methods, which run when that phase has ended:
+/// `type.Tagged<&Hub::Open>("Open", GameSceneInitializationPhase::OnObjectsLoaded)`.
+struct GameSceneInitializationPhase {
+    /// The step before the first phase; never a phase itself.
+    static constexpr std::string_view OnSceneLoaded = "OnSceneLoaded";
+    static constexpr std::string_view OnSubsystemsInitialized = "OnSubsystemsInitialized";
+    static constexpr std::string_view OnServicesInitialized = "OnServicesInitialized";
+    static constexpr std::string_view OnScenesInitialized = "OnScenesInitialized";
+    static constexpr std::string_view OnObjectsLoaded = "OnObjectsLoaded";
+
+    static std::vector<std::string> ToList();
+};
+
+/// A loader of a phase. Content may write one of weight 1 as just its path.
+struct LoaderSpecification {
+    static void Describe(TypeBuilder<LoaderSpecification>& type);
+
+    Handle<GameSkeletonLoaderBase> loader;
+    float weight = 1.0f;
+};
+
+/// Loaders that start together. Content may write a phase that has none as just its name.
+class InitializationPhase {
+public:
+    static constexpr std::string_view Custom = "Custom";
+
+    static void Describe(TypeBuilder<InitializationPhase>& type);
+
+    bool UseCustomName() const { return _name == Custom; }
+    const std::string& Name() const { return UseCustomName() ? _customName : _name; }
+    const std::vector<LoaderSpecification>& Loaders() const { return _loaders; }
+    float TotalWeight() const;
+    std::string NameAndWeight() const;
+
+    /// Whether another phase of `sequence`, or the step before them all, has that name.
+    bool IsPhaseNameUsed(std::string_view phaseName, const std::vector<InitializationPhase>& sequence) const;
+    bool ValidateCustomName(const std::vector<InitializationPhase>& sequence, std::string& errorMessage) const;
+
+private:
+    std::vector<LoaderSpecification> _loaders;
+    std::string _name;
+    std::string _customName;
+};
+
+} // namespace Quill::Trellis
