@@ -30,7 +30,7 @@ void KernelRegistry::Unregister(Component& member, bool destroyObject) {
         Log::Warning(Format(_messages.notRegistered, member.ToString()));
         return;
     }
-    _registeredTypes.RemoveIf([&member](const auto& entry) { return entry.second == &member; });
+    _registeredTypes.RemoveIf([&member](const TypeInfo*, const Handle<Component>& holder) { return holder == &member; });
     if (destroyObject) {
         Destroy(member.GetObject());
     }

@@ -33,7 +33,7 @@ Routine AddressableGameSceneManager::LoadByAddress(Ref<GameSceneInstance> instan
     const Ref<SceneOperation> load =
         Global<SceneManager>().LoadAsync(instance->GameSceneType().Address(), ToLoadSceneMode(instance->LoadMode()));
     load->SetAllowsActivation(false);
-    _handles.RemoveIf([](const auto& entry) { return !entry.first; });
+    _handles.RemoveIf([](const Handle<GameSceneInstance>& loaded, const auto&) { return !loaded; });
     _handles[instance] = load;
     co_await WaitUntil([load] { return load->IsAwaitingActivation(); });
     load->SetAllowsActivation(true);

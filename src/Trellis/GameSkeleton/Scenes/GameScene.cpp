@@ -168,7 +168,7 @@ std::vector<int> GameScene::ToBuildIndices() {
 
 std::string GameScene::ToStaticClassName(std::string_view text) {
     std::string name;
-    for (const std::string& word : SplitAny(text, " _.-", EmptyPieces::Remove)) {
+    for (const std::string& word : SplitAny(text, " _.-", EmptyPieces::Drop)) {
         name += ToUpper(word.substr(0, 1)) + word.substr(1);
     }
     std::erase_if(name, [](char character) { return !IsDigit(character) && !IsAsciiLetter(character); });
