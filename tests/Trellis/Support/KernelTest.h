@@ -50,7 +50,9 @@ public:
         }
         AddGameScene(gameScene, json);
         const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()->LoadGameScene(gameScene, GameSceneLoadMode::Additive, std::move(parameters))->Owner();
+            GameSceneManager::Instance()
+                ->LoadGameScene(gameScene, GameSceneLoadMode::Additive, std::move(parameters))
+                ->Owner();
         EXPECT_TRUE(this->StepUntil([&] { return instance->IsInitialized(); })) << "The scene did not initialise.";
         return instance->GetGameSceneController();
     }

@@ -41,7 +41,8 @@ void BootLoaderSceneController::OnFirstFrame() {
         return;
     }
     GameSystem::SetInstance(_gameSystem);
-    _gameSystem->OnInitializedAsObservable().First().Subscribe(this, &BootLoaderSceneController::OnGameSystemInitialized);
+    _gameSystem->OnInitializedAsObservable().First().Subscribe(this,
+                                                               &BootLoaderSceneController::OnGameSystemInitialized);
     _gameSystem->InitializeOnBoot();
 }
 

@@ -40,7 +40,8 @@ Ref<GameServiceControllerBase> GameServiceManager::GetServiceController(const Ty
     return service ? service->GetControllerBase() : nullptr;
 }
 
-bool GameServiceManager::TryGetServiceController(const TypeInfo& type, Ref<GameServiceControllerBase>& controller) const {
+bool GameServiceManager::TryGetServiceController(const TypeInfo& type,
+                                                 Ref<GameServiceControllerBase>& controller) const {
     controller = GetServiceController(type);
     return static_cast<bool>(controller);
 }
@@ -50,7 +51,8 @@ Ref<GameServiceControllerBase> GameServiceManager::CreateServiceController(const
     return service ? service->CreateControllerBase() : nullptr;
 }
 
-bool GameServiceManager::TryCreateServiceController(const TypeInfo& type, Ref<GameServiceControllerBase>& controller) const {
+bool GameServiceManager::TryCreateServiceController(const TypeInfo& type,
+                                                    Ref<GameServiceControllerBase>& controller) const {
     controller = CreateServiceController(type);
     return static_cast<bool>(controller);
 }

@@ -16,7 +16,8 @@ void KernelRegistry::Register(Component& member, const TypeKeys& keys, const Han
         } else if (member.GetType().IsA(key->Info())) {
             _registeredTypes[key] = &member;
         } else {
-            Log::Warning(Format(_messages.keyIncompatible, member.ToString(), member.GetType().FullName(), key->FullName()));
+            Log::Warning(
+                Format(_messages.keyIncompatible, member.ToString(), member.GetType().FullName(), key->FullName()));
         }
     }
     if (!home->IsChildOf(member.GetObject())) {
@@ -30,7 +31,8 @@ void KernelRegistry::Unregister(Component& member, bool destroyObject) {
         Log::Warning(Format(_messages.notRegistered, member.ToString()));
         return;
     }
-    _registeredTypes.RemoveIf([&member](const TypeInfo*, const Handle<Component>& holder) { return holder == &member; });
+    _registeredTypes.RemoveIf(
+        [&member](const TypeInfo*, const Handle<Component>& holder) { return holder == &member; });
     if (destroyObject) {
         Destroy(member.GetObject());
     }

@@ -38,7 +38,8 @@ Ref<ProgressHandle> GameSceneLoaderBase::LoadPreset(GameSceneManager& manager, c
                                                     const GameScene& loadingScene) {
     const Ref<ProgressHandle> load = manager.LoadGameScenePreset(preset, loadingScene);
     if (!load) {
-        Log::Error("The scene settings have no " + EnumName(preset.presetType) + " preset \"" + preset.presetKey + "\".");
+        Log::Error("The scene settings have no " + EnumName(preset.presetType) + " preset \"" + preset.presetKey +
+                   "\".");
     }
     return load;
 }
@@ -90,7 +91,8 @@ void GameScenePresetLoader::Describe(TypeBuilder<GameScenePresetLoader>& type) {
 }
 
 Ref<ProgressHandle> GameScenePresetLoader::Load() {
-    return LoadNextFrame([this](GameSceneManager& manager) { return LoadPreset(manager, _gameScenePreset, LoadingScene()); });
+    return LoadNextFrame(
+        [this](GameSceneManager& manager) { return LoadPreset(manager, _gameScenePreset, LoadingScene()); });
 }
 
 void LoadGameScenesOnInitializeGameScene::Describe(TypeBuilder<LoadGameScenesOnInitializeGameScene>& type) {

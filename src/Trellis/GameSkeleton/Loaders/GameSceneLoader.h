@@ -27,7 +27,8 @@ protected:
     void Follow(const Ref<ProgressHandle>& load);
 
     /// Logs when the scene settings lack the preset.
-    static Ref<ProgressHandle> LoadPreset(GameSceneManager& manager, const GameScenePreset& preset, const GameScene& loadingScene);
+    static Ref<ProgressHandle> LoadPreset(GameSceneManager& manager, const GameScenePreset& preset,
+                                          const GameScene& loadingScene);
 
     Ref<ProgressHandle> CreateHandle() override;
 

@@ -13,7 +13,8 @@ void GameSubsystemLoader::ReportGroup(const Handle<GameSubsystemGroup>& group) {
     _initializedGameSubsystemGroup.Raise(this, group);
 }
 
-void GameSubsystemLoader::ReportMember(const Handle<GameSubsystemGroup>& group, const Handle<GameSubsystemBase>& subsystem) {
+void GameSubsystemLoader::ReportMember(const Handle<GameSubsystemGroup>& group,
+                                       const Handle<GameSubsystemBase>& subsystem) {
     _initializedGameSubsystem.Raise(this, group, subsystem);
 }
 
@@ -25,7 +26,8 @@ void GameServiceLoader::ReportGroup(const Handle<GameServiceGroup>& group) {
     _initializedGameServiceGroup.Raise(this, group);
 }
 
-void GameServiceLoader::ReportMember(const Handle<GameServiceGroup>& group, const Ref<GameServiceControllerBase>& controller) {
+void GameServiceLoader::ReportMember(const Handle<GameServiceGroup>& group,
+                                     const Ref<GameServiceControllerBase>& controller) {
     _initializedGameService.Raise(this, group, controller);
 }
 

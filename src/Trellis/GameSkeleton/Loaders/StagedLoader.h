@@ -38,7 +38,8 @@ protected:
 
 private:
     Ref<ProgressHandle> CreateHandle() override {
-        return New<LoaderHandle>(this, [](const StagedLoader& loader) { return Count(loader._initializationSequence); });
+        return New<LoaderHandle>(this,
+                                 [](const StagedLoader& loader) { return Count(loader._initializationSequence); });
     }
 
     Group& CurrentGroup() const { return *At(_initializationSequence, _initializingIndex); }

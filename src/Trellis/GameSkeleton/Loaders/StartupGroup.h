@@ -16,7 +16,8 @@ public:
     using GroupHandle = EvenlySharedProgressHandle<Self>;
 
     static void Describe(TypeBuilder<StartupGroup>& type) {
-        type.template Field<&StartupGroup::_groupId>("groupId").template Field<&StartupGroup::_timeoutSeconds>("timeoutSeconds");
+        type.template Field<&StartupGroup::_groupId>("groupId").template Field<&StartupGroup::_timeoutSeconds>(
+            "timeoutSeconds");
     }
 
     const std::string& GroupId() const { return _groupId; }
@@ -25,7 +26,8 @@ public:
     /// Starts the members a frame from now, in a routine of `loader`.
     Ref<GroupHandle> Initialize(Component& loader) {
         if (!_handle) {
-            _handle = New<GroupHandle>(static_cast<Self*>(this), [](const Self& group) { return Count(group._members); });
+            _handle =
+                New<GroupHandle>(static_cast<Self*>(this), [](const Self& group) { return Count(group._members); });
         }
         loader.StartRoutine(StartMembers());
         return _handle;
@@ -104,7 +106,9 @@ public:
     }
 
 private:
-    void ReportMember(GameSubsystemBase& member) override { _initializedGameSubsystem.Raise(this, member.GetOriginal()); }
+    void ReportMember(GameSubsystemBase& member) override {
+        _initializedGameSubsystem.Raise(this, member.GetOriginal());
+    }
 
     Event<Handle<GameSubsystemGroup>, Handle<GameSubsystemBase>> _initializedGameSubsystem;
 };
@@ -120,7 +124,9 @@ public:
     }
 
 private:
-    void ReportMember(GameServiceBase& member) override { _initializedGameService.Raise(this, member.GetControllerBase()); }
+    void ReportMember(GameServiceBase& member) override {
+        _initializedGameService.Raise(this, member.GetControllerBase());
+    }
 
     Event<Handle<GameServiceGroup>, Ref<GameServiceControllerBase>> _initializedGameService;
 };

@@ -46,7 +46,19 @@ constexpr GameScene GameScene::OrvineLevelList("OrvineLevelList", 31, "OrvineLev
 
 namespace {
 
-constexpr GameScene SceneTable[] = {GameScene::Bootloader, GameScene::Splash, GameScene::Title, GameScene::Overworld, GameScene::VenueHub, GameScene::TransitionLoader, GameScene::TitleLoader, GameScene::QuickLoader, GameScene::Dialogue, GameScene::DialogueTester, GameScene::VenueProgress, GameScene::PatronWorkerUI, GameScene::DebugMenu, GameScene::VenueGameplay, GameScene::LevelList, GameScene::PartyHost, GameScene::SummonWorkers, GameScene::ShopUpgradeUI, GameScene::Profile, GameScene::PatronTokenAdd, GameScene::VenueQuest, GameScene::CharacterSequence, GameScene::Results, GameScene::ChapterSelect, GameScene::Tutorial, GameScene::Settings, GameScene::DailyLogin, GameScene::Migration, GameScene::Market, GameScene::CloudSyncConflict, GameScene::CloudSyncSilent, GameScene::OrvineLevelList,};
+constexpr GameScene SceneTable[] = {
+    GameScene::Bootloader,        GameScene::Splash,          GameScene::Title,
+    GameScene::Overworld,         GameScene::VenueHub,        GameScene::TransitionLoader,
+    GameScene::TitleLoader,       GameScene::QuickLoader,     GameScene::Dialogue,
+    GameScene::DialogueTester,    GameScene::VenueProgress,   GameScene::PatronWorkerUI,
+    GameScene::DebugMenu,         GameScene::VenueGameplay,   GameScene::LevelList,
+    GameScene::PartyHost,         GameScene::SummonWorkers,   GameScene::ShopUpgradeUI,
+    GameScene::Profile,           GameScene::PatronTokenAdd,  GameScene::VenueQuest,
+    GameScene::CharacterSequence, GameScene::Results,         GameScene::ChapterSelect,
+    GameScene::Tutorial,          GameScene::Settings,        GameScene::DailyLogin,
+    GameScene::Migration,         GameScene::Market,          GameScene::CloudSyncConflict,
+    GameScene::CloudSyncSilent,   GameScene::OrvineLevelList,
+};
 
 template <class Property, class Value>
 bool TryFindScene(Property property, const Value& value, GameScene& gameScene) {

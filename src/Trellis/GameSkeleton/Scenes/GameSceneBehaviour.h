@@ -56,8 +56,12 @@ public:
     /// Ends the registration.
     virtual void DisposeIdentifier();
 
-    Observable<OnIdentifierForGameSceneChangedInfo> OnIdentifierChangedAsObservable() const { return _onIdentifierChanged; }
-    Observable<OnIdentifierForGameSceneDisposedInfo> OnIdentifierDisposedAsObservable() const { return _onIdentifierDisposed; }
+    Observable<OnIdentifierForGameSceneChangedInfo> OnIdentifierChangedAsObservable() const {
+        return _onIdentifierChanged;
+    }
+    Observable<OnIdentifierForGameSceneDisposedInfo> OnIdentifierDisposedAsObservable() const {
+        return _onIdentifierDisposed;
+    }
 
 protected:
     virtual Handle<IGameSceneBehaviour> IdentifiedBehaviour() = 0;
@@ -99,7 +103,8 @@ public:
     bool Register();
     void Unregister();
     bool RegisterWithGameScene(const Handle<GameSceneInstance>& instance, const Handle<IGameSceneBehaviour>& behaviour);
-    void UnregisterFromGameScene(const Handle<GameSceneInstance>& instance, const Handle<IGameSceneBehaviour>& behaviour);
+    void UnregisterFromGameScene(const Handle<GameSceneInstance>& instance,
+                                 const Handle<IGameSceneBehaviour>& behaviour);
 
 private:
     Handle<IGameSceneBehaviour> IdentifiedBehaviour() override { return _component; }

@@ -130,7 +130,8 @@ void GameSceneController::FindInitializeMethods() {
         for (const TaggedMethod& method : ancestor->description->taggedMethods) {
             if (Contains(GetType().TaggedMethods(method.tag), &method)) {
                 const bool isGeneral = method.tag == InitializeMethodAttribute;
-                _initializeMethods[isGeneral ? GameSceneInitializationPhase::OnSceneLoaded : method.tag].push_back(&method);
+                _initializeMethods[isGeneral ? GameSceneInitializationPhase::OnSceneLoaded : method.tag].push_back(
+                    &method);
             }
         }
     }
@@ -199,13 +200,14 @@ void GameSceneController::StartLoader(const LoaderSpecification& entry, int phas
             CompletePhase(phaseIndex);
         }
     };
+    // A loader that is initialised already would not report again, so a finished handle stands in for it.
+    const bool isDone = entry.loader->IsInitialized();
+    const Ref<ProgressHandle> handle = isDone ? New<ProgressHandle>(entry.loader) : entry.loader->PrepareHandle();
     // Before the load, which may be over within the call and take the controller's handle with it.
-    const Ref<ProgressHandle> handle = entry.loader->PrepareHandle();
     if (_controllerHandle) {
         _controllerHandle->AddDependency(handle, entry.weight, false);
     }
-    if (entry.loader->IsInitialized()) {
-        // It would not report a second time.
+    if (isDone) {
         handle->Complete(false);
         onLoaded();
         return;
@@ -254,7 +256,8 @@ void GameSceneController::ForgetIdentifier(std::string_view identifier, const Ha
     }
 }
 
-bool GameSceneController::TryClaimIdentifier(const std::string& identifier, const Handle<IGameSceneBehaviour>& behaviour) {
+bool GameSceneController::TryClaimIdentifier(const std::string& identifier,
+                                             const Handle<IGameSceneBehaviour>& behaviour) {
     Handle<IGameSceneBehaviour>& holder = _gameSceneBehaviours[identifier];
     if (!holder) {
         holder = behaviour;

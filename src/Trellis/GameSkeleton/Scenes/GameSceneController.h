@@ -51,7 +51,8 @@ public:
     bool TryGetRegisteredGameSceneBehaviour(std::string_view identifier, Handle<IGameSceneBehaviour>& behaviour) const;
     /// The entry follows the provider's identifier from then on. False when another behaviour holds that.
     bool RegisterGameSceneBehaviour(IHasIdentifierForGameScene& provider, const Handle<IGameSceneBehaviour>& behaviour);
-    void UnregisterGameSceneBehaviour(IHasIdentifierForGameScene& provider, const Handle<IGameSceneBehaviour>& behaviour);
+    void UnregisterGameSceneBehaviour(IHasIdentifierForGameScene& provider,
+                                      const Handle<IGameSceneBehaviour>& behaviour);
 
 protected:
     GameSceneController() = default;

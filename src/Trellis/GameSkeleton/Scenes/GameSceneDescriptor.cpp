@@ -19,7 +19,10 @@ void GameSceneDescriptor::Describe(TypeBuilder<GameSceneDescriptor>& type) {
 
 GameSceneDescriptor::GameSceneDescriptor(std::string key, const GameScene& gameScene, bool isUniqueInstance,
                                          GameSceneLoadMode loadMode, GameSceneParameters parameters)
-    : key(std::move(key)), isUniqueInstance(isUniqueInstance), gameSceneKey(gameScene.Key()), loadMode(loadMode),
+    : key(std::move(key)),
+      isUniqueInstance(isUniqueInstance),
+      gameSceneKey(gameScene.Key()),
+      loadMode(loadMode),
       _runtimeParameters(std::move(parameters)) {}
 
 std::string GameSceneDescriptor::GameSceneInstanceId() const {

@@ -24,14 +24,17 @@ void GameSceneHandle::AddGameSceneControllerHandle(const Ref<ProgressHandle>& ha
 }
 
 GameSceneInstance::GameSceneInstance(const GameSceneDescriptor& descriptor)
-    : _instanceId(descriptor.GameSceneInstanceId()), _gameSceneType(descriptor.GetGameScene()),
-      _loadMode(descriptor.loadMode), _handle(New<GameSceneHandle>(this, descriptor.loadWeight, descriptor.initWeight)) {
+    : _instanceId(descriptor.GameSceneInstanceId()),
+      _gameSceneType(descriptor.GetGameScene()),
+      _loadMode(descriptor.loadMode),
+      _handle(New<GameSceneHandle>(this, descriptor.loadWeight, descriptor.initWeight)) {
     AddParameters(descriptor.GetParameters());
 }
 
 GameSceneInstance::GameSceneInstance(const std::string& instanceId, const GameScene& gameScene,
                                      const GameSceneParameters& parameters)
-    : _instanceId(instanceId.empty() ? GenerateUniqueId() : instanceId), _gameSceneType(gameScene),
+    : _instanceId(instanceId.empty() ? GenerateUniqueId() : instanceId),
+      _gameSceneType(gameScene),
       _handle(New<GameSceneHandle>(this, GameSkeletonConstants::DEFAULT_SCENE_LOAD_WEIGHT,
                                    GameSkeletonConstants::DEFAULT_SCENE_INIT_WEIGHT)) {
     AddParameters(parameters);

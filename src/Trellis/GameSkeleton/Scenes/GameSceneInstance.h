@@ -30,7 +30,8 @@ class GameSceneInstance final : public GameSkeletonObject<GameSceneInstance> {
 public:
     /// Both throw `ArgumentError` when a parameter's name is repeated.
     explicit GameSceneInstance(const GameSceneDescriptor& descriptor);
-    GameSceneInstance(const std::string& instanceId, const GameScene& gameScene, const GameSceneParameters& parameters = {});
+    GameSceneInstance(const std::string& instanceId, const GameScene& gameScene,
+                      const GameSceneParameters& parameters = {});
 
     static std::string GenerateUniqueId();
 

@@ -76,7 +76,8 @@ Handle<Scene> GameSceneManager::GetLoadedScene(const Handle<GameSceneInstance>& 
 }
 
 GameSceneInstanceList GameSceneManager::AssignableGameSceneInstances() const {
-    return _loadingQueue.Filtered([](const GameSceneInstance& instance) { return !instance.HasAssignedGameSceneController(); });
+    return _loadingQueue.Filtered(
+        [](const GameSceneInstance& instance) { return !instance.HasAssignedGameSceneController(); });
 }
 
 void GameSceneManager::PrintSceneStack() const {
@@ -128,11 +129,13 @@ void GameSceneManager::OnLoadStateChanged(const Handle<GameSceneInstance>& insta
 void GameSceneManager::OnSceneLoaded(const Handle<Scene>& scene, SceneLoadMode mode) {
     // A single-mode load has told its instance the scene's handle already, by making the scene active.
     const Ref<GameSceneInstance> instance =
-        mode == SceneLoadMode::Single ? _loadingQueue.Get(scene) : _loadingQueue.Find([&](const GameSceneInstance& waiting) {
-            return waiting.GameSceneType().BuildIndex() == scene->BuildIndex();
-        });
+        mode == SceneLoadMode::Single ? _loadingQueue.Get(scene)
+                                      : _loadingQueue.Find([&](const GameSceneInstance& waiting) {
+                                            return waiting.GameSceneType().BuildIndex() == scene->BuildIndex();
+                                        });
     if (!instance) {
-        Log::Error("A Scene without a GameSceneInstance was loaded. GameSceneManager will be out of sync with SceneManager.");
+        Log::Error(
+            "A Scene without a GameSceneInstance was loaded. GameSceneManager will be out of sync with SceneManager.");
         return;
     }
     instance->SetSceneHandle(scene->Id());

@@ -37,7 +37,8 @@ public:
                                        GameSceneParameters parameters = {}, const LoadingDisplay& display = {});
     Ref<GameSceneHandle> LoadGameScene(const GameSceneDescriptor& descriptor, const LoadingDisplay& display = {});
     Ref<GameSceneHandle> LoadGameScene(const Ref<GameSceneInstance>& instance, const LoadingDisplay& display = {});
-    Ref<GameSceneGroupHandle> LoadGameSceneGroup(const GameSceneGroupDescriptor& descriptor, const LoadingDisplay& display = {});
+    Ref<GameSceneGroupHandle> LoadGameSceneGroup(const GameSceneGroupDescriptor& descriptor,
+                                                 const LoadingDisplay& display = {});
     Ref<GameSceneSequenceHandle> LoadGameSceneSequence(const GameSceneSequenceDescriptor& descriptor,
                                                        const LoadingDisplay& display = {});
     /// Empty, and no message, when the settings have no such preset.
@@ -50,7 +51,8 @@ public:
     void UnloadGameScene(const GameSceneController& controller);
     void SetActiveGameScene(const Handle<GameSceneInstance>& instance);
     void SetActiveGameScene(const GameSceneController& controller);
-    void MoveGameObjectToGameSceneInstance(const Handle<SceneObject>& object, const Handle<GameSceneInstance>& instance);
+    void MoveGameObjectToGameSceneInstance(const Handle<SceneObject>& object,
+                                           const Handle<GameSceneInstance>& instance);
 
     /// Links a controller that has just woken with the oldest request for its scene that has none.
     bool AssignInstance(GameSceneController& controller);
@@ -71,7 +73,9 @@ public:
     Handle<GameSceneInstance> ActiveGameSceneInstance() const { return _activeGameSceneInstance; }
     Handle<GameSceneInstance> RootGameSceneInstance() const { return _sceneStack.AtIndex(0); }
     Handle<GameSceneInstance> LeafGameSceneInstance() const { return _sceneStack.AtIndex(_sceneStack.Count() - 1); }
-    int GetIndexOfLoadedGameSceneInstance(const GameSceneInstance& instance) const { return _sceneStack.IndexOf(instance); }
+    int GetIndexOfLoadedGameSceneInstance(const GameSceneInstance& instance) const {
+        return _sceneStack.IndexOf(instance);
+    }
     void PrintSceneStack() const;
 
     InstanceEvent GameSceneInstanceLoaded() const { return _gameSceneInstanceLoaded; }
@@ -108,7 +112,8 @@ private:
     void StartGroup(const Ref<GameSceneGroup>& group);
     void StartGroupAt(const Handle<GameSceneSequence>& sequence, int position);
 
-    void OnLoadStateChanged(const Handle<GameSceneInstance>& instance, GameSceneLoadState previous, GameSceneLoadState state);
+    void OnLoadStateChanged(const Handle<GameSceneInstance>& instance, GameSceneLoadState previous,
+                            GameSceneLoadState state);
     void OnSceneLoaded(const Handle<Scene>& scene, SceneLoadMode mode);
     void OnActiveSceneChanged(const Handle<Scene>& previousScene, const Handle<Scene>& nextScene);
     void OnSceneUnloaded(const Handle<Scene>& scene);

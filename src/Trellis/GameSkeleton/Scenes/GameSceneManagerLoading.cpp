@@ -29,7 +29,8 @@ LoadingDisplay::LoadingDisplay(const GameScene& gameScene) {
     }
 }
 
-GameSceneDescriptor GameSceneManager::GetDefaultGameSceneDescriptor(const GameScene& gameScene, GameSceneLoadMode loadMode,
+GameSceneDescriptor GameSceneManager::GetDefaultGameSceneDescriptor(const GameScene& gameScene,
+                                                                    GameSceneLoadMode loadMode,
                                                                     GameSceneParameters parameters) {
     return GameSceneDescriptor("Default", gameScene, false, loadMode, std::move(parameters));
 }
@@ -43,11 +44,13 @@ Ref<GameSceneHandle> GameSceneManager::LoadGameScene(const GameScene& gameScene,
     return LoadGameScene(GetDefaultGameSceneDescriptor(gameScene, loadMode, std::move(parameters)), display);
 }
 
-Ref<GameSceneHandle> GameSceneManager::LoadGameScene(const GameSceneDescriptor& descriptor, const LoadingDisplay& display) {
+Ref<GameSceneHandle> GameSceneManager::LoadGameScene(const GameSceneDescriptor& descriptor,
+                                                     const LoadingDisplay& display) {
     return LoadGameScene(New<GameSceneInstance>(descriptor), display);
 }
 
-Ref<GameSceneHandle> GameSceneManager::LoadGameScene(const Ref<GameSceneInstance>& instance, const LoadingDisplay& display) {
+Ref<GameSceneHandle> GameSceneManager::LoadGameScene(const Ref<GameSceneInstance>& instance,
+                                                     const LoadingDisplay& display) {
     const Ref<GameSceneHandle> handle = instance->GetHandle();
     // Checked before a loading scene is shown for nothing, and again after it, when much may have changed.
     if (display.loadingScene && !ValidateLoadGameScene(*instance)) {
@@ -85,7 +88,8 @@ Ref<GameSceneSequenceHandle> GameSceneManager::LoadGameSceneSequence(const GameS
     return sequence->GetHandle();
 }
 
-Ref<ProgressHandle> GameSceneManager::LoadGameScenePreset(const GameScenePreset& preset, const LoadingDisplay& display) {
+Ref<ProgressHandle> GameSceneManager::LoadGameScenePreset(const GameScenePreset& preset,
+                                                          const LoadingDisplay& display) {
     const Handle<GameSceneSettings> settings = GameSceneSettings::Instance();
     if (!settings) {
         return nullptr;
@@ -115,7 +119,8 @@ Ref<GameSceneHandle> GameSceneManager::LateLoadGameScene(const GameSceneDescript
     const Ref<GameSceneInstance> instance = New<GameSceneInstance>(descriptor);
     if (ValidateLoadGameScene(*instance)) {
         Accept(instance);
-        TryAttachAndShowProgressIndicator(progressIndicator, instance->GetHandle(), [instance] { instance->BeginLoading(); });
+        TryAttachAndShowProgressIndicator(progressIndicator, instance->GetHandle(),
+                                          [instance] { instance->BeginLoading(); });
     }
     return instance->GetHandle();
 }
@@ -171,7 +176,8 @@ void GameSceneManager::WithIndicator(const LoadingDisplay& display, IndicatorAct
 }
 
 void GameSceneManager::TryAttachAndShowProgressIndicator(const Handle<ProgressIndicator>& progressIndicator,
-                                                         const Ref<ProgressHandle>& progressHandle, const Action<>& proceed) {
+                                                         const Ref<ProgressHandle>& progressHandle,
+                                                         const Action<>& proceed) {
     if (!progressIndicator || !progressHandle || !progressIndicator->IsInitialized()) {
         proceed();
         return;
@@ -186,7 +192,8 @@ Routine GameSceneManager::LoadBuiltScene(Ref<GameSceneInstance> instance) {
     co_await NextFrame();
     instance->BeginLoading();
     const int buildIndex = instance->GameSceneType().BuildIndex();
-    co_await FollowLoad(instance, Global<SceneManager>().LoadAsync(buildIndex, ToLoadSceneMode(instance->LoadMode())), 0.0f);
+    co_await FollowLoad(instance, Global<SceneManager>().LoadAsync(buildIndex, ToLoadSceneMode(instance->LoadMode())),
+                        0.0f);
 }
 
 template <class Batch>

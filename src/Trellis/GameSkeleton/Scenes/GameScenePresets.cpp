@@ -17,7 +17,8 @@ void GameScenePreset::Describe(TypeBuilder<GameScenePreset>& type) {
 }
 
 void DeferredGameScenePreset::Describe(TypeBuilder<DeferredGameScenePreset>& type) {
-    type.Field<&DeferredGameScenePreset::gameSceneKey>("gameSceneKey").Field<&DeferredGameScenePreset::preset>("preset");
+    type.Field<&DeferredGameScenePreset::gameSceneKey>("gameSceneKey")
+        .Field<&DeferredGameScenePreset::preset>("preset");
 }
 
 void GameSceneGroupDescriptorEntry::Describe(TypeBuilder<GameSceneGroupDescriptorEntry>& type) {
@@ -27,14 +28,16 @@ void GameSceneGroupDescriptorEntry::Describe(TypeBuilder<GameSceneGroupDescripto
 }
 
 void GameSceneGroupDescriptor::Describe(TypeBuilder<GameSceneGroupDescriptor>& type) {
-    type.Field<&GameSceneGroupDescriptor::key>("key").Field<&GameSceneGroupDescriptor::gameSceneDescriptors>("gameSceneDescriptors");
+    type.Field<&GameSceneGroupDescriptor::key>("key").Field<&GameSceneGroupDescriptor::gameSceneDescriptors>(
+        "gameSceneDescriptors");
 }
 
 void GameSceneGroupDescriptor::AddGameSceneDescriptor(const GameSceneDescriptor& descriptor, float weightInGroup) {
     gameSceneDescriptors->push_back({descriptor, weightInGroup});
 }
 
-void GameSceneGroupDescriptor::SetParameters(std::string_view gameSceneDescriptorKey, const GameSceneParameters& parameters) {
+void GameSceneGroupDescriptor::SetParameters(std::string_view gameSceneDescriptorKey,
+                                             const GameSceneParameters& parameters) {
     for (GameSceneGroupDescriptorEntry& entry : *gameSceneDescriptors) {
         if (entry.gameSceneDescriptor.key == gameSceneDescriptorKey) {
             entry.gameSceneDescriptor.SetParameters(parameters);
@@ -42,7 +45,8 @@ void GameSceneGroupDescriptor::SetParameters(std::string_view gameSceneDescripto
     }
 }
 
-void GameSceneGroupDescriptor::AddParameters(std::string_view gameSceneDescriptorKey, const GameSceneParameters& parameters) {
+void GameSceneGroupDescriptor::AddParameters(std::string_view gameSceneDescriptorKey,
+                                             const GameSceneParameters& parameters) {
     for (GameSceneGroupDescriptorEntry& entry : *gameSceneDescriptors) {
         if (entry.gameSceneDescriptor.key == gameSceneDescriptorKey) {
             entry.gameSceneDescriptor.AddParameters(parameters);
@@ -57,10 +61,12 @@ void GameSceneSequenceDescriptorEntry::Describe(TypeBuilder<GameSceneSequenceDes
 }
 
 void GameSceneSequenceDescriptor::Describe(TypeBuilder<GameSceneSequenceDescriptor>& type) {
-    type.Field<&GameSceneSequenceDescriptor::key>("key").Field<&GameSceneSequenceDescriptor::gameSceneGroups>("gameSceneGroups");
+    type.Field<&GameSceneSequenceDescriptor::key>("key").Field<&GameSceneSequenceDescriptor::gameSceneGroups>(
+        "gameSceneGroups");
 }
 
-void GameSceneSequenceDescriptor::AddGameSceneGroupDescriptor(const GameSceneGroupDescriptor& group, float weightInSequence) {
+void GameSceneSequenceDescriptor::AddGameSceneGroupDescriptor(const GameSceneGroupDescriptor& group,
+                                                              float weightInSequence) {
     gameSceneGroups->push_back({group, weightInSequence});
 }
 

@@ -89,8 +89,10 @@ struct GameSceneSequenceDescriptor {
     static void Describe(TypeBuilder<GameSceneSequenceDescriptor>& type);
 
     void AddGameSceneGroupDescriptor(const GameSceneGroupDescriptor& group, float weightInSequence);
-    void SetParameters(std::string_view groupKey, std::string_view gameSceneDescriptorKey, const GameSceneParameters& parameters);
-    void AddParameters(std::string_view groupKey, std::string_view gameSceneDescriptorKey, const GameSceneParameters& parameters);
+    void SetParameters(std::string_view groupKey, std::string_view gameSceneDescriptorKey,
+                       const GameSceneParameters& parameters);
+    void AddParameters(std::string_view groupKey, std::string_view gameSceneDescriptorKey,
+                       const GameSceneParameters& parameters);
     std::string ToString() const { return key; }
 
     std::string key;

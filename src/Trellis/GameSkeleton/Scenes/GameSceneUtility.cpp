@@ -9,7 +9,8 @@ namespace {
 Handle<GameSceneManager> ValidatedManager() {
     const Handle<GameSceneManager> manager = GameSceneManager::FindRegisteredInstance();
     if (!manager) {
-        Log::Error("Error: GameSceneManager is not registered with GameSystem. You are calling this method at the wrong time.");
+        Log::Error("Error: GameSceneManager is not registered with GameSystem. You are calling this method at the "
+                   "wrong time.");
     }
     return manager;
 }

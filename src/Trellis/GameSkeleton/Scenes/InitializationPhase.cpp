@@ -6,14 +6,14 @@
 namespace Quill::Trellis {
 
 std::vector<std::string> GameSceneInitializationPhase::ToList() {
-    const auto names = {OnSceneLoaded, OnSubsystemsInitialized, OnServicesInitialized, OnScenesInitialized, OnObjectsLoaded};
+    const auto names = {OnSceneLoaded, OnSubsystemsInitialized, OnServicesInitialized, OnScenesInitialized,
+                        OnObjectsLoaded};
     return {names.begin(), names.end()};
 }
 
 void LoaderSpecification::Describe(TypeBuilder<LoaderSpecification>& type) {
-    type.Field<&LoaderSpecification::loader>("loader")
-        .Field<&LoaderSpecification::weight>("weight")
-        .Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"loader", json}}) : json; });
+    type.Field<&LoaderSpecification::loader>("loader").Field<&LoaderSpecification::weight>("weight").Shorthand(
+        [](const Json& json) { return json.IsString() ? Json::MakeObject({{"loader", json}}) : json; });
 }
 
 void InitializationPhase::Describe(TypeBuilder<InitializationPhase>& type) {
@@ -31,12 +31,14 @@ std::string InitializationPhase::NameAndWeight() const {
     return Format("{0} ({1})", Name(), TotalWeight());
 }
 
-bool InitializationPhase::IsPhaseNameUsed(std::string_view phaseName, const std::vector<InitializationPhase>& sequence) const {
+bool InitializationPhase::IsPhaseNameUsed(std::string_view phaseName,
+                                          const std::vector<InitializationPhase>& sequence) const {
     return phaseName == GameSceneInitializationPhase::OnSceneLoaded ||
            Any(sequence, [&](const InitializationPhase& other) { return &other != this && other.Name() == phaseName; });
 }
 
-bool InitializationPhase::ValidateCustomName(const std::vector<InitializationPhase>& sequence, std::string& errorMessage) const {
+bool InitializationPhase::ValidateCustomName(const std::vector<InitializationPhase>& sequence,
+                                             std::string& errorMessage) const {
     errorMessage.clear();
     if (UseCustomName() && _customName.empty()) {
         errorMessage = "Phase Name cannot be blank.";

@@ -26,11 +26,14 @@ public:
     static void Describe(TypeBuilder<GameSkeletonBehaviourSignalDispatcher>& type) {
         using Self = GameSkeletonBehaviourSignalDispatcher;
         type.template Base<BaseBehaviour>()
-            .template Field<&Self::_sendsGameSkeletonBehaviourInitializedSignal>("sendsGameSkeletonBehaviourInitializedSignal")
+            .template Field<&Self::_sendsGameSkeletonBehaviourInitializedSignal>(
+                "sendsGameSkeletonBehaviourInitializedSignal")
             .template Field<&Self::_eventPublishers>("eventPublishers");
     }
 
-    bool IsSubscribedToEventPublisher(const Handle<T>& publisher) const { return Contains(_eventPublishers, publisher); }
+    bool IsSubscribedToEventPublisher(const Handle<T>& publisher) const {
+        return Contains(_eventPublishers, publisher);
+    }
 
     void AddEventPublisher(const Handle<T>& publisher) {
         if (AddUnique(_eventPublishers, publisher)) {

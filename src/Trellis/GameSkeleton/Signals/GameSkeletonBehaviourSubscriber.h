@@ -40,7 +40,8 @@ protected:
     virtual void Subscribe(T& publisher) {
         _onInitialized.Dispose();
         if (_listensToInitializedEvent) {
-            _onInitialized = publisher.OnInitializedAsObservable().Subscribe(this, &GameSkeletonBehaviourSubscriber::OnInitialized);
+            _onInitialized =
+                publisher.OnInitializedAsObservable().Subscribe(this, &GameSkeletonBehaviourSubscriber::OnInitialized);
         }
     }
 

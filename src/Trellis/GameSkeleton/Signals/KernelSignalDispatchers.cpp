@@ -67,10 +67,12 @@ void GameSceneManagerSignalDispatcher::Subscribe(GameSubsystemBase& gameSubsyste
             subscriptions += event.Subscribe(this, publish);
         }
     };
-    relay(_sendsGameSceneInstanceLoadedSignal, manager->GameSceneInstanceLoaded(), &PublishInstanceSignal<GameSceneInstanceLoaded>);
+    relay(_sendsGameSceneInstanceLoadedSignal, manager->GameSceneInstanceLoaded(),
+          &PublishInstanceSignal<GameSceneInstanceLoaded>);
     relay(_sendsGameSceneInstanceInitializedSignal, manager->GameSceneInstanceInitialized(),
           &PublishInstanceSignal<GameSceneInstanceInitialized>);
-    relay(_sendsActiveGameSceneInstanceChangedSignal, manager->ActiveGameSceneInstanceChanged(), &PublishActiveInstanceSignal);
+    relay(_sendsActiveGameSceneInstanceChangedSignal, manager->ActiveGameSceneInstanceChanged(),
+          &PublishActiveInstanceSignal);
     relay(_sendsGameSceneInstanceUnloadingSignal, manager->GameSceneInstanceUnloading(),
           &PublishInstanceSignal<GameSceneInstanceUnloading>);
     relay(_sendsGameSceneInstanceUnloadedSignal, manager->GameSceneInstanceUnloaded(),

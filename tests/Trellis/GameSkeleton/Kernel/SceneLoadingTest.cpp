@@ -109,7 +109,8 @@ TEST_F(SceneLoadingTest, TheHandleCompletesBeforeTheSceneIsAnnouncedReady) {
     instance->GetGameSceneController()->UnloadScene();
     instance->GetGameSceneController()->UnloadScene();
     Step();
-    EXPECT_THAT(trace, ElementsAre("Market loaded", "completed", "Market ready", "Market unloading", "Market unloaded"));
+    EXPECT_THAT(trace,
+                ElementsAre("Market loaded", "completed", "Market ready", "Market unloading", "Market unloaded"));
     EXPECT_FALSE(instance);
 }
 
@@ -120,7 +121,8 @@ TEST_F(SceneLoadingTest, RefusedRequestsSayWhyAndNeverComplete) {
     ASSERT_TRUE(Completes(accepted));
     EXPECT_FALSE(Completes(manager->LoadGameScene(unique)));
     manager->LoadGameScene(GameScene::Invalid, Additive);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("currently loading"), HasSubstr("already loaded"), HasSubstr("is invalid")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("currently loading"), HasSubstr("already loaded"), HasSubstr("is invalid")));
     EXPECT_FALSE(manager->LoadGameScenePreset({"Unknown"}));
     EXPECT_THROW(manager->LoadGameScene(GameScene::Market, Additive, {{"twice", 1}, {"twice", 2}}), ArgumentError);
 }
@@ -138,13 +140,15 @@ TEST_F(SceneLoadingTest, ASequenceLoadsItsGroupsInTurnWhateverTheirWeights) {
 TEST_F(SceneLoadingTest, ALoadingScenesIndicatorOutlivesItAndHoldsTheLoadBack) {
     AddGameScene(GameScene::QuickLoader, R"({"/Curtain": {"Curtain": {}}, "/Controller": {"LoadingSceneController": {
         "gameSceneKey": "QuickLoader", "progressIndicator": "/Curtain", "initializationSequence": ["OnObjectsLoaded"]}}})");
-    const Ref<GameSceneHandle> handle = manager->LoadGameScene(GameScene::Market, SingleRoot, {}, GameScene::QuickLoader);
+    const Ref<GameSceneHandle> handle =
+        manager->LoadGameScene(GameScene::Market, SingleRoot, {}, GameScene::QuickLoader);
     EXPECT_FALSE(Completes(handle));
     const Handle<Curtain> curtain = Find<Curtain>("GameSystem/Curtain");
     curtain->proceedWithLoad();
     ASSERT_TRUE(Completes(handle));
-    EXPECT_THAT(trace, ElementsAre("QuickLoader loaded", "QuickLoader ready", "QuickLoader unloading", "QuickLoader unloaded",
-                                   "Bootloader unloading", "Bootloader unloaded", "Market loaded", "Market ready"));
+    EXPECT_THAT(trace,
+                ElementsAre("QuickLoader loaded", "QuickLoader ready", "QuickLoader unloading", "QuickLoader unloaded",
+                            "Bootloader unloading", "Bootloader unloaded", "Market loaded", "Market ready"));
     EXPECT_THAT(curtain->values, ElementsAre(0.5f, 1.0f));
     EXPECT_TRUE(curtain->isCompleted);
 }
@@ -166,7 +170,8 @@ TEST_F(SceneLoadingTest, LoadersThatAreDoneAtOnceOrAlreadyStillCompleteTheScenes
             {"name": "OnObjectsLoaded", "loaders": [{"loader": ":InstantLoader#2", "weight": 2}]}]}}})");
     const Ref<GameSceneHandle> handle = manager->LoadGameScene(GameScene::Results, Additive);
     ASSERT_TRUE(Completes(handle));
-    EXPECT_THAT(handle->Owner()->GetGameSceneController().Cast<PhasedController>()->steps, ElementsAre("begin", "finish"));
+    EXPECT_THAT(handle->Owner()->GetGameSceneController().Cast<PhasedController>()->steps,
+                ElementsAre("begin", "finish"));
     EXPECT_TRUE(manager->LoadedGameSceneInstances().Get(GameScene::Market)->IsInitialized());
 }
 
@@ -191,7 +196,8 @@ TEST_F(SceneLoadingTest, RegistrationsFollowTheirIdentifier) {
 
 TEST_F(SceneLoadingTest, ASceneOutsideTheBuildListLoadsByItsAddress) {
     AddFile("extra/Cellar.json", "{}");
-    const Ref<GameSceneInstance> instance = New<GameSceneInstance>("", GameScene("Cellar", -1, "Cellar", "extra/Cellar"));
+    const Ref<GameSceneInstance> instance =
+        New<GameSceneInstance>("", GameScene("Cellar", -1, "Cellar", "extra/Cellar"));
     manager->LoadGameScene(instance);
     ASSERT_TRUE(StepUntil([&] { return instance->GetHandle()->Progress() == 1.0f; }));
     EXPECT_EQ(manager->GetLoadedScene(instance)->Name(), "Cellar");

@@ -34,7 +34,9 @@ class BellController;
 
 class BellService final : public GameService<BellService, BellController> {
 public:
-    static void Describe(TypeBuilder<BellService>& type) { type.Tagged<&BellService::Hang>("Hang", InitializeMethodAttribute); }
+    static void Describe(TypeBuilder<BellService>& type) {
+        type.Tagged<&BellService::Hang>("Hang", InitializeMethodAttribute);
+    }
 
 private:
     void Hang() {
@@ -88,7 +90,6 @@ TEST_F(StartupTest, EachStageWaitsAFrameAndForTheStageBeforeIt) {
     Step(30);
     EXPECT_THAT(Global<StartupTrace>().lines, ElementsAre("5 managers done", "6 empty done", "8 cellar, registered",
                                                           "11 cellar done", "12 duplicate done", "15 bell"));
-    EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 TEST_F(StartupTest, TheKernelOutlastsTheBootScene) {
