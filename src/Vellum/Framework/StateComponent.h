@@ -28,7 +28,7 @@ public:
     virtual void OnRemovedFrom(const Handle<TOwner>& owner) = 0;
 };
 
-/// Carries state components, and finds each under its registered types.
+/// Carries state components, and finds each under its registered types. `StateOwner` implements it.
 template <class TOwner, class TState>
 class IHasStateComponents : public virtual Object {
 public:

@@ -1,19 +1,9 @@
 #include "Vellum/Core/Scenario/ScenarioSessionBase.h"
 
 #include "Engine/Core/Collections.h"
-#include "Engine/Core/Errors.h"
-#include "Engine/Core/TypeNames.h"
 #include "Engine/Reflection/TypeInfo.h"
 
 namespace Quill::Vellum {
-
-namespace {
-
-bool IsPlayableStateA(const IPlayableState& state, const std::type_info& type) {
-    return IsDerivedFrom(typeid(state), type);
-}
-
-} // namespace
 
 ScenarioSessionBase::ScenarioSessionBase(const Handle<IPlayableSequence>& sequence,
                                          const Ref<IPlayableContext>& context)
@@ -24,47 +14,10 @@ ScenarioSessionBase::ScenarioSessionBase(const Handle<IPlayableSequence>& sequen
 }
 
 Ref<IPlayableState> ScenarioSessionBase::GetStateOfType(const std::type_info& type) const {
-    if (const auto registered = _statesMap.find(type); registered != _statesMap.end()) {
-        return registered->second;
+    if (const Ref<IPlayableState> registered = StateOwner::GetStateOfType(type)) {
+        return registered;
     }
-    return FirstOrDefault(_states,
-                          [&type](const Ref<IPlayableState>& state) { return IsPlayableStateA(*state, type); });
-}
-
-void ScenarioSessionBase::AddState(const Ref<IPlayableState>& state) {
-    const TypeList& types = state->RegisteredTypes();
-    if (Any(types, [this](std::type_index type) { return _statesMap.contains(type); })) {
-        throw ArgumentError("The session already has a state of the same type as " + state->GetType().Name() + ".");
-    }
-    for (const std::type_index type : types) {
-        _statesMap.emplace(type, state);
-    }
-    _states.push_back(state);
-    state->OnAddedTo(this);
-    _onStateAdded.Raise(state);
-}
-
-void ScenarioSessionBase::RemoveStateOfType(const std::type_info& type) {
-    int index = Count(_states) - 1;
-    while (index >= 0 && !IsPlayableStateA(*_states[index], type)) {
-        --index;
-    }
-    if (index < 0) {
-        return;
-    }
-    const Ref<IPlayableState> state = RemoveAt(_states, index);
-    for (const std::type_index registered : state->RegisteredTypes()) {
-        _statesMap.erase(registered);
-    }
-    state->OnRemovedFrom(this);
-    _onStateRemoved.Raise(state);
-}
-
-void ScenarioSessionBase::ClearState() {
-    _statesMap.clear();
-    for (const Ref<IPlayableState>& state : std::exchange(_states, {})) {
-        state->OnRemovedFrom(this);
-    }
+    return FirstOrDefault(_states, [&type](const Ref<IPlayableState>& state) { return state->GetType().IsA(type); });
 }
 
 void ScenarioSessionBase::OnProcess(const Ref<IPlayableContext>& context) {

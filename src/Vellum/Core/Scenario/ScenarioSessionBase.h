@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Vellum/Core/Scenario/ScenarioContracts.h"
+#include "Vellum/Framework/StateOwner.h"
 
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace Quill::Vellum {
@@ -26,7 +25,7 @@ private:
 
 /// One run through a timeline or track, which cues each event as time passes over it. It keeps the context of its last
 /// process, so a context must link to a session by a `Handle`.
-class ScenarioSessionBase : public virtual IPlayableSession {
+class ScenarioSessionBase : public StateOwner<IPlayableSession, IPlayableState> {
 public:
     ScenarioSessionBase(const Handle<IPlayableSequence>& sequence, const Ref<IPlayableContext>& context);
 
@@ -41,16 +40,8 @@ public:
     /// The index of the event after the last one that was cued.
     int TrackerPosition() const { return _trackerPosition; }
 
-    std::vector<Ref<IPlayableState>> States() const override { return _states; }
     /// Finds a state by any of its classes and interfaces, registered or not.
     Ref<IPlayableState> GetStateOfType(const std::type_info& type) const override;
-    /// Throws `ArgumentError` when another state has one of its registered types.
-    void AddState(const Ref<IPlayableState>& state) override;
-    void RemoveStateOfType(const std::type_info& type) override;
-    /// Announces no removals.
-    void ClearState() override;
-    Observable<Ref<IPlayableState>> OnStateAddedAsObservable() const override { return _onStateAdded; }
-    Observable<Ref<IPlayableState>> OnStateRemovedAsObservable() const override { return _onStateRemoved; }
 
     void OnInit(const Ref<IPlayableContext>& /*context*/) override {}
     void OnPlay(const Ref<IPlayableContext>& /*context*/) override {}
@@ -69,12 +60,8 @@ protected:
 private:
     void CueDueEvents(const IPlayablePlayState& play, const Ref<IPlayableContext>& context);
 
-    std::vector<Ref<IPlayableState>> _states;
-    std::unordered_map<std::type_index, Ref<IPlayableState>> _statesMap;
     /// In time order.
     std::vector<Handle<IPlayableEvent>> _events;
-    Event<Ref<IPlayableState>> _onStateAdded;
-    Event<Ref<IPlayableState>> _onStateRemoved;
     float _elapsedTime = 0.0f;
     int _trackerPosition = 0;
     Ref<IPlayableContext> _lastUpdateContext;

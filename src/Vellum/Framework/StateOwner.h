@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Core/Collections.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Vellum/Framework/StateComponent.h"
+
+#include <vector>
+
+namespace Quill::Vellum {
+
+/// The usual bookkeeping of `IHasStateComponents`, for an implementer of `TOwner` to derive from. An owner carries a
+/// handful of states at most, so they are searched rather than mapped.
+template <class TOwner, class TState>
+class StateOwner : public virtual TOwner {
+public:
+    static void Describe(TypeBuilder<StateOwner>& type) {
+        type.template Field<&StateOwner::_states>("states")
+            .template Field<&StateOwner::_onStateAdded>("onStateAdded")
+            .template Field<&StateOwner::_onStateRemoved>("onStateRemoved");
+    }
+
+    std::vector<Ref<TState>> States() const override { return _states; }
+
+    /// Only by a registered type.
+    Ref<TState> GetStateOfType(const std::type_info& type) const override { return FindRegistered(type); }
+
+    /// Throws `ArgumentError` when another state has one of its registered types.
+    void AddState(const Ref<TState>& state) override {
+        if (Any(state->RegisteredTypes(), [this](std::type_index type) { return FindRegistered(type) != nullptr; })) {
+            throw ArgumentError(this->ToString() + " already has a state of the type of " + state->GetType().Name() +
+                                ".");
+        }
+        _states.push_back(state);
+        state->OnAddedTo(this);
+        _onStateAdded.Raise(state);
+    }
+
+    /// Removes the last state that is of that class or interface, registered or not.
+    void RemoveStateOfType(const std::type_info& type) override {
+        for (int index = Count(_states) - 1; index >= 0; --index) {
+            if (_states[index]->GetType().IsA(type)) {
+                const Ref<TState> state = RemoveAt(_states, index);
+                state->OnRemovedFrom(this);
+                _onStateRemoved.Raise(state);
+                return;
+            }
+        }
+    }
+
+    /// Announces no removals.
+    void ClearState() override {
+        for (const Ref<TState>& state : std::exchange(_states, {})) {
+            state->OnRemovedFrom(this);
+        }
+    }
+
+    Observable<Ref<TState>> OnStateAddedAsObservable() const override { return _onStateAdded; }
+    Observable<Ref<TState>> OnStateRemovedAsObservable() const override { return _onStateRemoved; }
+
+protected:
+    /// Tells the states that content has given it of their owner. A component calls it as it wakes.
+    void MaterializeStates() {
+        for (const Ref<TState>& state : States()) {
+            state->OnAddedTo(this);
+        }
+    }
+
+    std::vector<Ref<TState>> _states;
+
+private:
+    Ref<TState> FindRegistered(std::type_index type) const {
+        return FirstOrDefault(_states,
+                              [type](const Ref<TState>& state) { return Contains(state->RegisteredTypes(), type); });
+    }
+
+    Event<Ref<TState>> _onStateAdded;
+    Event<Ref<TState>> _onStateRemoved;
+};
+
+} // namespace Quill::Vellum
