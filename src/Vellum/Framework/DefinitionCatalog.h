@@ -92,19 +92,23 @@ protected:
         _definitionsByKey.clear();
         for (int index = 0; index < Count(_definitions); ++index) {
             const Ref<TDefinition> definition = _definitions[index];
-            if (rules.skipsKeyless && (!definition || definition->Key().empty())) {
+            if (rules.skipsKeyless && (!definition || LookUpKeyOf(*definition).empty())) {
                 continue;
             }
             if (rules.initializesDefinitions) {
                 definition->Initialize();
             }
             AssignNumber(*definition, index + 1);
-            if (!_definitionsByKey.TryAdd(definition->Key(), definition)) {
-                ThrowDuplicateKey(definition->Key());
+            const std::string key = LookUpKeyOf(*definition);
+            if (!_definitionsByKey.TryAdd(key, definition)) {
+                ThrowDuplicateKey(key);
             }
         }
         SetIsInitialized(true);
     }
+
+    /// For kinds that are found by something other than their own key.
+    virtual std::string LookUpKeyOf(const TDefinition& definition) const { return definition.Key(); }
 
     /// For kinds whose definitions know their position, counted from 1.
     virtual void AssignNumber(TDefinition& /*definition*/, int /*number*/) {}

@@ -1,0 +1,26 @@
+#include "FW2/Core/Config/LocalizedMixIns.h"
+
+namespace Quill::FW2 {
+
+void LocalizedNamesMixIn::Describe(TypeBuilder<LocalizedNamesMixIn>& type) {
+    type.Field<&LocalizedNamesMixIn::_fullName>("fullName").Field<&LocalizedNamesMixIn::_shortName>("shortName");
+}
+
+void NamedMixIn::Describe(TypeBuilder<NamedMixIn>& type) {
+    type.Base<LocalizedNamesMixIn>();
+}
+
+std::string NamedMixIn::ListElementLabel() const {
+    const LocalizedString& name = ShortName();
+    return "[" + Key() + "] " + (name.IsEmpty() ? Constants::DefaultListElementLabel : name.GetLocalizedString());
+}
+
+void LocalizedDescriptionMixIn::Describe(TypeBuilder<LocalizedDescriptionMixIn>& type) {
+    type.Field<&LocalizedDescriptionMixIn::_description>("description");
+}
+
+void AcquisitionHintMixIn::Describe(TypeBuilder<AcquisitionHintMixIn>& type) {
+    type.Field<&AcquisitionHintMixIn::_acquisitionHint>("acquisitionHint");
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,9 @@
+#include "FW2/Core/Config/NamedConfig.h"
+
+namespace Quill::FW2 {
+
+void NamedConfig::Describe(TypeBuilder<NamedConfig>& type) {
+    type.Base<DataConfigBase>().Base<NamedMixIn>();
+}
+
+} // namespace Quill::FW2

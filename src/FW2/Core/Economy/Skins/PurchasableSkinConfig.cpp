@@ -1,0 +1,9 @@
+#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
+
+namespace Quill::FW2 {
+
+void PurchasableSkinMixIn::Describe(TypeBuilder<PurchasableSkinMixIn>& type) {
+    type.Base<PurchasableBase<>>().Field<&PurchasableSkinMixIn::_autoAcquire>("autoAcquire");
+}
+
+} // namespace Quill::FW2
