@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Errors.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -16,7 +16,9 @@ TEST_F(TriggerSwitchTest, TogglesRepeatTriesDoNotAndALockStopsBoth) {
     })");
     const auto oven = Find<Vellum::TriggerSwitch>("Oven");
     std::vector<bool> heard;
-    oven->OnSwitchOnAsObservable().Merge(oven->OnSwitchOffAsObservable()).Subscribe(this, [&](bool value) { heard.push_back(value); });
+    oven->OnSwitchOnAsObservable().Merge(oven->OnSwitchOffAsObservable()).Subscribe(this, [&](bool value) {
+        heard.push_back(value);
+    });
 
     oven->Toggle(true);
     oven->Toggle(true);
