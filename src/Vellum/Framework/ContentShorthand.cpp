@@ -1,13 +1,36 @@
 #include "Vellum/Framework/ContentShorthand.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Vellum/Framework/DataConfig.h"
+
+#include <typeindex>
+#include <unordered_map>
 
 namespace Quill::Vellum::ContentShorthand {
 
 namespace {
 
+/// The classes that carry `DefaultFor`, by the base that they replace.
+struct ReplacedDefaults {
+    ReplacedDefaults() {
+        for (const TypeInfo* type : TypeInfo::DerivedFrom(typeid(IDataConfig))) {
+            if (DefaultFor attribute; type->TryGetAttribute(attribute)) {
+                replacements.emplace(*attribute.base, type);
+            }
+        }
+    }
+
+    const TypeInfo& Resolve(const std::type_info& defaultType) const {
+        const auto found = replacements.find(defaultType);
+        return found != replacements.end() ? *found->second : TypeInfo::For(defaultType);
+    }
+
+    std::unordered_map<std::type_index, const TypeInfo*> replacements;
+};
+
 Json WithDefaultType(Json record, const std::type_info& defaultType) {
-    const TypeInfo& type = TypeInfo::For(defaultType);
+    const TypeInfo& type = Global<ReplacedDefaults>().Resolve(defaultType);
     if (record.IsObject() && !record.Find(TypeKey) && type.CanCreate()) {
         const bool isNameUnique = TypeInfo::TryNamed(type.Name()) == &type;
         record.Set(TypeKey, isNameUnique ? type.Name() : type.FullName());

@@ -7,6 +7,12 @@
 /// makes a record that has no "$type" a `defaultType`.
 namespace Quill::Vellum::ContentShorthand {
 
+/// Class attribute of a game's subclass of a config that the framework's own fields and assets hold: content gets the
+/// subclass wherever `base` would be the default.
+struct DefaultFor {
+    const std::type_info* base = nullptr;
+};
+
 /// An asset written as the fields of its record.
 Json ExpandAsset(const Json& written, const std::type_info& defaultType);
 

@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 
 namespace Quill::Vellum {
 
@@ -13,8 +14,19 @@ void DefinitionCatalog::Describe(TypeBuilder<DefinitionCatalog>& type) {
 }
 
 void DefinitionCatalog::ThrowDuplicateKey(std::string_view key) const {
-    const std::string place = _sourceFile.empty() ? "" : _sourceFile + ": ";
-    throw ArgumentError(place + GetType().Name() + " has a duplicate key \"" + std::string(key) + "\".");
+    throw ArgumentError(WithSourceFile(GetType().Name() + " has a duplicate key \"" + std::string(key) + "\"."));
+}
+
+void DefinitionCatalog::LogDuplicateKey(std::string_view key) const {
+    LogFault("Duplicate key found while creating lookup entry for " + std::string(key));
+}
+
+void DefinitionCatalog::LogFault(const std::string& message) const {
+    Log::Error(WithSourceFile(message));
+}
+
+std::string DefinitionCatalog::WithSourceFile(const std::string& message) const {
+    return _sourceFile.empty() ? message : _sourceFile + ": " + message;
 }
 
 void DefinitionCatalog::RememberSourceFile() {

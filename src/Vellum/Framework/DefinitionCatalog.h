@@ -38,7 +38,12 @@ public:
 protected:
     [[noreturn]] void ThrowDuplicateKey(std::string_view key) const;
 
+    // For kinds that report bad content and stay uninitialised instead.
+    void LogDuplicateKey(std::string_view key) const;
+    void LogFault(const std::string& message) const;
+
 private:
+    std::string WithSourceFile(const std::string& message) const;
     void RememberSourceFile();
 
     std::string _key;

@@ -1,0 +1,8 @@
+#include "Vellum/Core/Catalog/ItemConfigBase.h"
+
+namespace Quill::Vellum {
+
+QUILL_REGISTER(ItemConfigBase, DataConfigBase);
+QUILL_REGISTER(ItemConfigAsset, DataConfigAsset);
+
+} // namespace Quill::Vellum
