@@ -68,7 +68,7 @@ void Localization::AddEntries(std::string_view locale, std::string_view table, c
 void Localization::LoadTables() {
     for (const std::string& id : Global<AssetStore>().Ids(StringTablesFolder)) {
         const std::vector<std::string> names = Split(id.substr(StringTablesFolder.size()), '/');
-        if (names.size() != 2) {
+        if (names.size() < 2) {
             Log::Error(Format("{0}: a string table belongs at {1}.json", id, IdOfTable("<locale>", "<table>")));
             continue;
         }

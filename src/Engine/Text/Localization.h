@@ -13,7 +13,8 @@ namespace Quill::Engine {
 /// The game's languages and their texts, reached as `Global<Localization>()`.
 ///
 /// A locale is a code such as "en" and a folder of the content: "strings/<locale>/<table>.json" holds one object that
-/// maps keys to texts. An entry that the selected locale lacks is taken from the default locale.
+/// maps keys to texts. A large table is a folder of such files, one for each topic. An entry that the selected locale
+/// lacks is taken from the default locale.
 class Localization {
 public:
     using StringTable = OrderedMap<std::string, std::string>;

@@ -57,6 +57,11 @@ PriceList PurchasableMixIn::GetDefaultPrice(const Ref<IHasEconomy>& gameBalance)
     return priceTemplate ? priceTemplate->DefaultPrice() : PriceList();
 }
 
+bool PurchasableMixIn::TryGetDefaultPrice(const Ref<IHasEconomy>& gameBalance, PriceList& prices) const {
+    prices = GetDefaultPrice(gameBalance);
+    return !UsesPriceTemplate() || !prices.empty();
+}
+
 void PurchasableDataConfigBase::Describe(TypeBuilder<PurchasableDataConfigBase>& type) {
     type.Base<DataConfigBase>().Base<PurchasableBase<>>();
 }

@@ -36,6 +36,8 @@ public:
     bool TryGetPriceForGroup(const Ref<IHasEconomy>& gameBalance, const IPriceGroup* group, PriceList& prices) const;
     /// The main group of a template, but all of its own prices.
     PriceList GetDefaultPrice(const Ref<IHasEconomy>& gameBalance) const;
+    /// For spending, where an empty list is free: false when its template is not registered or has no main price.
+    bool TryGetDefaultPrice(const Ref<IHasEconomy>& gameBalance, PriceList& prices) const;
 
 protected:
     /// Whose set-up answers everything above. An offer or a listing may defer to its content.
