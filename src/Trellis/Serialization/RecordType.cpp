@@ -2,8 +2,15 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/IO/Bytes.h"
+#include "Trellis/Utilities/TypeUtility.h"
 
 namespace Quill::Trellis {
+
+RecordType RecordType::Named(std::string_view qualifiedName) {
+    const std::string_view fullName = qualifiedName.substr(0, qualifiedName.find(','));
+    const TypeInfo* type = TypeInfo::TryNamed(fullName);
+    return type ? RecordType(type->Info(), nullptr) : RecordType();
+}
 
 std::string RecordType::FullName() const {
     // The compiler's names for these two are no reading for anybody.
@@ -11,6 +18,10 @@ std::string RecordType::FullName() const {
         return "Bytes";
     }
     return *_id == typeid(std::string) ? "String" : FullTypeName(*_id);
+}
+
+std::string RecordType::QualifiedName() const {
+    return TypeUtility::GetFullNameWithAssembly(TypeInfo::For(*_id));
 }
 
 Ref<Object> RecordType::Create() const {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 
@@ -27,6 +28,9 @@ Payload<T> PayloadOf(const AnyValue& value) {
 /// How a type is written and read is the serializer's business; see `IFormatterResolver` for the save format.
 class RecordType final {
 public:
+    /// No type at all; it tests false.
+    RecordType() : RecordType(typeid(void), nullptr) {}
+
     template <class T>
     static RecordType Of() {
         if constexpr (std::is_base_of_v<Object, T> && std::is_default_constructible_v<T>) {
@@ -39,9 +43,16 @@ public:
     /// The value's own class. It equals the `Of` of that class, but cannot `Create`.
     static RecordType OfValue(const AnyValue& value) { return RecordType(value.HeldType(), nullptr); }
 
+    /// The registered class with that `QualifiedName`, or none. It cannot `Create` either; its `TypeInfo` can.
+    static RecordType Named(std::string_view qualifiedName);
+
+    explicit operator bool() const { return *_id != typeid(void); }
+
     const std::type_info& Id() const { return *_id; }
     /// As messages print it: "Quill.FW2.PlayerSaveData".
     std::string FullName() const;
+    /// As files store it: "Quill.FW2.PlayerSaveData, Quill.FW2".
+    std::string QualifiedName() const;
 
     /// Whether it is `Base` or derives from it.
     template <class Base>
