@@ -11,6 +11,8 @@ namespace Quill::FW2 {
 class DataIdentifier : public DataConfigBase, public LocalizedNamesMixIn, public virtual IHasListElementLabel {
 public:
     static void Describe(TypeBuilder<DataIdentifier>& type);
+
+    bool Equals(const Ref<DataIdentifier>& other) const { return other && other->Key() == Key(); }
 };
 
 /// Base of an attribute: a value that goes by the key, names and label of its "identifier".
