@@ -77,6 +77,19 @@ TEST_F(RewardTest, NamesFallBackStepByStep) {
     }
 }
 
+TEST_F(RewardTest, ACollectibleComesOnceAndShowsItself) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"("PatronRewardConfig": {"content": {"fullName": "gold", "shortName": "crate"}})", "Gold"},
+        {R"("InfiniteManaRewardConfig": {"content": {"duration": 30}})", "30m"},
+        {R"("FriendshipTokenRewardConfig": {"content": {"patronToken": {"config": null, "quantity": 15}}})", "15"},
+    };
+    for (const auto& [container, name] : cases) {
+        const auto reward = Read<RankRewardDefinition>("{" + container + R"(, "quantity": 4})");
+        EXPECT_EQ(reward->DisplayName(), name);
+        EXPECT_EQ(reward->Quantity(), 1);
+    }
+}
+
 TEST_F(RewardTest, APoolRoundsItsDrawsUpAndRetriesMisses) {
     const auto pool = Read<Pool>(R"({"hasRange": true, "quantity": 2.3, "maxQuantity": 2.3, "rewards": [
         {"CoinRewardConfig": "@gold", "chance": 0.2}, {"GemRewardConfig": "@ruby", "chance": 0.3}]})");

@@ -57,6 +57,16 @@ TEST_F(SkinTest, ARewardShowsItsContentsSkinsInItsOwnTerms) {
     EXPECT_FALSE(skin->HasAssetForType(ResourceAssetType::RewardIcon));
 }
 
+TEST_F(SkinTest, APatronHasOnlyItsPortraitToShow) {
+    const std::string patron = R"("content": {"skins": [{"key": "default", "assets": {"Portrait": "@a"}}]}})";
+    const auto skin = Read<IRewardConfig>(R"({"$type": "PatronRewardConfig", )" + patron)->GetDefaultSkin();
+    EXPECT_EQ(skin->GetAssetForType(RewardAssetType::RankRewardIcon).Id(), "a");
+    EXPECT_THROW(skin->GetAssetForType(RewardAssetType::FlierRewardIcon), OutOfRangeError);
+
+    const auto bundled = Read<IBundledContentConfig>(R"({"$type": "BundledPatronConfig", )" + patron);
+    EXPECT_EQ(bundled->GetDefaultSkin()->GetAssetForType(BundledContentAssetType::Thumbnail).Id(), "a");
+}
+
 TEST_F(SkinTest, ABundledResourceHasSkinsWithoutPictures) {
     const auto bundled = Read<BundledCoinsConfig>(R"({"content": "@gold", "quantity": 5})");
     EXPECT_FALSE(bundled->GetDefaultSkin()->HasAssetForType(BundledContentAssetType::Thumbnail));

@@ -19,6 +19,8 @@ public:
 
         bool Claimable() const override { return false; }
         float Chance() const { return _chance; }
+        /// Whether a chance is worth showing: not for a profile item, nor for nothing.
+        bool ShowChance() const;
 
     private:
         float _chance = 0.0f;

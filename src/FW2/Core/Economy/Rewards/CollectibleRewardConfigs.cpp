@@ -1,0 +1,22 @@
+#include "FW2/Core/Economy/Rewards/CollectibleRewardConfigs.h"
+
+#include "Engine/Text/Format.h"
+#include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/PowerUps/PowerUpConfig.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(FriendshipTokenRewardConfig, SkinnableRewardConfig<FriendshipTokenConfig>);
+QUILL_REGISTER(InfiniteManaRewardConfig, SkinnableRewardConfig<InfiniteManaConfig, Constants::PowerUpAssetType>);
+QUILL_REGISTER(PatronRewardConfig, NamedRewardConfig<PatronConfig, Constants::PatronAssetType>);
+
+std::string FriendshipTokenRewardConfig::DisplayName() const {
+    return ToText(Content()->PatronToken()->StartingQuantity());
+}
+
+std::string InfiniteManaRewardConfig::DisplayName() const {
+    return ToText(Content()->Duration()) + "m";
+}
+
+} // namespace Quill::FW2
