@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Trellis/Fwd.h"
+
+#include <string>
+
+/// Under the `StreamId` strategies a file's keys are named after its path, so a copy of the file is unreadable until
+/// they follow it. Where there is no such key nothing happens. A failure of the key store is thrown.
+namespace Quill::Trellis::FileKeys {
+
+void CopyDecryptionKey(const std::string& fromPath, const std::string& toPath);
+void CopyValidationKey(const std::string& fromPath, const std::string& toPath);
+
+} // namespace Quill::Trellis::FileKeys

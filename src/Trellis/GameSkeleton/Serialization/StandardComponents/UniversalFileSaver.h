@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Trellis/GameSkeleton/Serialization/FileSaver.h"
+
+#include <string>
+
+namespace Quill::Trellis {
+
+class StreamCompressorBehaviour;
+class StreamEncryptorBehaviour;
+class StreamHashValidatorBehaviour;
+class StreamSerializerBehaviour;
+
+/// Saves through the stages that scene data gives it, and guards the old file against a failed write.
+///
+/// Unless a hook waits, the awaitable forms end inside the call, so quitting cannot catch a save halfway.
+class UniversalFileSaver : public FileSaver {
+public:
+    enum class SafetyMechanism {
+        None,
+        TempStream, ///< Writes a temporary file, and copies it over the real one once it is whole.
+        TempBackup, ///< Copies the real file aside, and back again if the write fails.
+    };
+
+    struct OnEventData {
+        std::string FilePath;
+    };
+
+    struct OnSaveEventData : OnEventData {
+        AnyValue SaveData;
+    };
+
+    static void Describe(TypeBuilder<UniversalFileSaver>& type);
+
+    SaveFileResult SaveFileOfType(RecordType type, const std::string& filePath, const AnyValue& saveData) override;
+    Task<SaveFileResult> SaveFileOfTypeAsync(RecordType type, std::string filePath, AnyValue saveData,
+                                             CancellationToken token = {}) override;
+    DeleteFileResult DeleteFileOfType(RecordType type, const std::string& filePath) override;
+    Task<DeleteFileResult> DeleteFileOfTypeAsync(RecordType type, std::string filePath,
+                                                 CancellationToken token = {}) override;
+
+    std::string GetTempFilePath(const std::string& filePath) const { return filePath + _tempSuffix; }
+
+    // One hook each: before any file is touched, and after a delete however it went. An operation runs only the hook
+    // of its own form.
+    void SetOnSavingDelegate(Action<OnSaveEventData> hook) { _onSavingDelegate = hook; }
+    void SetOnSavingAsyncDelegate(Function<Task<>(OnSaveEventData)> hook) { _onSavingAsyncDelegate = hook; }
+    void SetOnDeletedDelegate(Action<OnEventData> hook) { _onDeletedDelegate = hook; }
+    void SetOnDeletedAsyncDelegate(Function<Task<>(OnEventData)> hook) { _onDeletedAsyncDelegate = hook; }
+
+private:
+    /// What is to be saved.
+    struct Content {
+        RecordType type;
+        AnyValue data;
+        CancellationToken token;
+    };
+
+    bool HasSafetyMechanism() const { return _safetyMechanism != SafetyMechanism::None; }
+
+    SaveFileResult WriteGuarded(const std::string& filePath, const Content& content) const;
+    SaveFileResult WriteThroughTempFile(const std::string& filePath, const Content& content) const;
+    SaveFileResult WriteWithOldFileAside(const std::string& filePath, const Content& content) const;
+    SaveFileResult Write(const std::string& filePath, const Content& content) const;
+    bool CopyWithKeys(const std::string& fromPath, const std::string& toPath) const;
+    void CleanUpTempFile(const std::string& filePath) const;
+
+    static SaveFileResult FailedCopy(const std::string& filePath, const Content& content);
+    static DeleteFileResult Delete(RecordType type, const std::string& filePath);
+
+    SafetyMechanism _safetyMechanism = SafetyMechanism::None;
+    bool _cleanUpTempFiles = true;
+    std::string _tempSuffix = ".tmp";
+    Handle<StreamSerializerBehaviour> _serializer;
+    Handle<StreamCompressorBehaviour> _compressor;
+    Handle<StreamEncryptorBehaviour> _encryptor;
+    Handle<StreamHashValidatorBehaviour> _validator;
+
+    Action<OnSaveEventData> _onSavingDelegate;
+    Function<Task<>(OnSaveEventData)> _onSavingAsyncDelegate;
+    Action<OnEventData> _onDeletedDelegate;
+    Function<Task<>(OnEventData)> _onDeletedAsyncDelegate;
+};
+QUILL_ENUM(UniversalFileSaver::SafetyMechanism, None, TempStream, TempBackup);
+
+} // namespace Quill::Trellis
