@@ -11,6 +11,10 @@
 #include <SDL.h>
 #include <algorithm>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace Quill::Host {
 
 using namespace Engine;
@@ -18,6 +22,13 @@ using namespace Engine;
 namespace {
 
 constexpr int SmallestWindowSide = 160;
+
+// The graphics driver and D-Bus lose some of what they allocate while starting.
+#if __has_feature(address_sanitizer)
+using DriverStartup = __lsan::ScopedDisabler;
+#else
+struct DriverStartup {};
+#endif
 
 WindowSize DefaultWindowSize() {
     SDL_Rect desktop{};
@@ -34,6 +45,7 @@ bool HasFallenBackToNoDisplay() {
 
 /// The video subsystem runs for as long as the window is held.
 std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
+    [[maybe_unused]] const DriverStartup startup;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("Cannot use the display");
@@ -94,6 +106,7 @@ void Window::Show() {
 }
 
 bool Window::TryAccelerate() {
+    [[maybe_unused]] const DriverStartup startup;
     // Naming a render driver in the environment would otherwise switch batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* created = SDL_CreateRenderer(Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
