@@ -38,6 +38,15 @@ void DynamicRuntimeInstantiatorCore::LoadTemplate(const AssetReference& referenc
 }
 
 Task<> DynamicRuntimeInstantiatorCore::ReplaceTemplate(AssetReference reference) {
+    const int request = ++_requestCount;
+    // A load cannot be stopped, so it is seen to its end. Of the requests made meanwhile, only the last counts.
+    if (_loader->IsAssetLoading()) {
+        const AssetOperation runningLoad = _loader->AssetToLoad().Operation();
+        co_await runningLoad.AsTask();
+    }
+    if (!IsAlive() || request != _requestCount) {
+        co_return;
+    }
     co_await UnloadTemplateIfLoaded();
     if (IsAlive() && _loader) {
         _loader->SetAssetToLoad(reference);

@@ -46,6 +46,7 @@ private:
     Handle<SceneObject> _parent;
     bool _inheritLayer = false;
     std::vector<Handle<SceneObject>> _instances;
+    int _requestCount = 0;
 };
 
 /// An instantiator of templates whose root has a `T`.
