@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Data/AssetTypes.h"
-#include "Vellum/Core/PairingUtility.h"
+#include "Vellum/Core/Catalog/PairingUtility.h"
 
 #include <string>
 #include <utility>
