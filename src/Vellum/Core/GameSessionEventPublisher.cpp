@@ -1,7 +1,5 @@
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
-
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(GameSessionEventPublisher, ScopedSignalPublisher<GameSessionEventBroadcaster>);

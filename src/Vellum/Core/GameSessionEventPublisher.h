@@ -3,7 +3,6 @@
 #include "Trellis/Signals/SignalPublisher.h"
 #include "Vellum/Core/IGameSessionEventChannel.h"
 
-
 namespace Quill::Vellum {
 
 using GameSessionEventBroadcaster = ScopedSignalBroadcaster<IGameSessionEventChannel>;

@@ -3,7 +3,6 @@
 #include "Vellum/Core/Fwd.h"
 #include "Vellum/Framework/StateComponent.h"
 
-
 namespace Quill::Vellum {
 
 /// One situation that an item is in. An item has no status but the states that it carries.

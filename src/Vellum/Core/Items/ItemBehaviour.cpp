@@ -6,7 +6,6 @@
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemBehaviour, BaseBehaviour);

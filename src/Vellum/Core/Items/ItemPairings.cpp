@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Collections.h"
 
-
 namespace Quill::Vellum {
 
 std::vector<Handle<IItem>> ItemPairings::Items() const {
@@ -18,6 +17,7 @@ bool ItemPairings::Contains(const Handle<IItem>& item) const {
 }
 
 void ItemPairings::Add(const Handle<IItem>& item) {
+    RemoveIf(_items, [](const Handle<IItem>& listed) { return !listed; });
     AddUnique(_items, item);
 }
 

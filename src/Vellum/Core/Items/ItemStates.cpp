@@ -37,7 +37,9 @@ void FulfilledItemStateBase::Describe(TypeBuilder<FulfilledItemStateBase>& type)
 }
 
 void MergedItemStateBase::Describe(TypeBuilder<MergedItemStateBase>& type) {
-    type.Field<&MergedItemStateBase::_merger>("merger").Field<&MergedItemStateBase::_baseItem>("baseItem").Field<&MergedItemStateBase::_modifierItem>("modifierItem");
+    type.Field<&MergedItemStateBase::_merger>("merger")
+        .Field<&MergedItemStateBase::_baseItem>("baseItem")
+        .Field<&MergedItemStateBase::_modifierItem>("modifierItem");
 }
 
 void OrderedItemStateBase::Describe(TypeBuilder<OrderedItemStateBase>& type) {

@@ -101,7 +101,9 @@ public:
     void RemoveCandidate(const Handle<IItem>& item) { _candidates.Remove(item); }
     bool ContainsCandidate(const Handle<IItem>& item) const { return _candidates.Contains(item); }
     void ClearCandidates() { _candidates.Clear(); }
-    void ReplaceCandidate(const Handle<IItem>& previousItem, const Handle<IItem>& newItem) { _candidates.Replace(previousItem, newItem); }
+    void ReplaceCandidate(const Handle<IItem>& previousItem, const Handle<IItem>& newItem) {
+        _candidates.Replace(previousItem, newItem);
+    }
 
 private:
     Handle<IOrder> _order;
@@ -124,7 +126,9 @@ public:
     void RemoveProspect(const Handle<IItem>& item) { _prospects.Remove(item); }
     bool ContainsProspect(const Handle<IItem>& item) const { return _prospects.Contains(item); }
     void ClearProspects() { _prospects.Clear(); }
-    void ReplaceProspect(const Handle<IItem>& previousItem, const Handle<IItem>& newItem) { _prospects.Replace(previousItem, newItem); }
+    void ReplaceProspect(const Handle<IItem>& previousItem, const Handle<IItem>& newItem) {
+        _prospects.Replace(previousItem, newItem);
+    }
 
 private:
     Handle<IItemPreparer> _preparer;

@@ -1,7 +1,5 @@
 #include "Vellum/Core/Items/ItemViewBase.h"
 
-
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemViewBase, BaseBehaviour);

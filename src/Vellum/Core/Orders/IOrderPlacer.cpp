@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 bool IOrderPlacer::HasDecision() const {

@@ -3,7 +3,6 @@
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemCandidacyMapper, IdentifiableGameSceneBehaviour);
@@ -76,7 +75,9 @@ void ItemCandidacyMapper::OnEnable() {
     _trackedPreparedItems.Clear();
     EnableTrackedOrders();
 
-    const auto listen = [this](auto handler) { _itemSubscriptions += GameSessionEventBroadcaster::Subscribe(this, handler); };
+    const auto listen = [this](auto handler) {
+        _itemSubscriptions += GameSessionEventBroadcaster::Subscribe(this, handler);
+    };
     listen(&ItemCandidacyMapper::OnItemStored);
     listen(&ItemCandidacyMapper::OnItemMerged);
     listen(&ItemCandidacyMapper::OnItemServed);

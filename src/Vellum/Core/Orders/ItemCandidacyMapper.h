@@ -3,15 +3,18 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Quill::Vellum {
 
 /// Keeps track of which prepared items could become which order entries, and which can be served as they are. It only
-/// listens to the level's signals, and writes each pairing into the states of both items. The game looks it up as
-/// "map_item".
+/// listens to the level's signals, and writes each pairing into the states of both items.
 class ItemCandidacyMapper : public IdentifiableGameSceneBehaviour {
 public:
+    /// What the game looks it up by, and so the "identifier" that a level's scene must give it.
+    static constexpr std::string_view LevelIdentifier = "map_item";
+
     static void Describe(TypeBuilder<ItemCandidacyMapper>& type);
 
     // Copies, in the order the items were first tracked.

@@ -3,7 +3,6 @@
 #include "Engine/Core/Collections.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(OrderBehaviour, BaseBehaviour);

@@ -3,7 +3,6 @@
 #include "Engine/Core/Collections.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(OrderTrackerBase, BaseBehaviour);

@@ -3,7 +3,6 @@
 #include "Engine/Text/Format.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(OrderViewBase, BaseBehaviour);

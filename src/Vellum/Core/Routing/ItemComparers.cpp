@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 namespace {
@@ -37,8 +36,14 @@ int ProspectsCountOf(const IItem& item) {
 
 } // namespace
 
-PreparedItemComparer::PreparedItemComparer(Ref<IItemCatalog> catalog, Ref<IItemDefinition> itemToAdd, ComparerOrder layerComplexityOrder, ComparerOrder complexityOrder, ComparerOrder prospectsOrder)
-    : _catalog(std::move(catalog)), _itemToAdd(std::move(itemToAdd)), _layerComplexityOrder(layerComplexityOrder), _complexityOrder(complexityOrder), _prospectsOrder(prospectsOrder) {}
+PreparedItemComparer::PreparedItemComparer(Ref<IItemCatalog> catalog, Ref<IItemDefinition> itemToAdd,
+                                           ComparerOrder layerComplexityOrder, ComparerOrder complexityOrder,
+                                           ComparerOrder prospectsOrder)
+    : _catalog(std::move(catalog)),
+      _itemToAdd(std::move(itemToAdd)),
+      _layerComplexityOrder(layerComplexityOrder),
+      _complexityOrder(complexityOrder),
+      _prospectsOrder(prospectsOrder) {}
 
 int PreparedItemComparer::Compare(const IItem& left, const IItem& right) const {
     if (const int byLayer = CompareLayers(left, right)) {
@@ -69,7 +74,8 @@ int OrderedItemComparer::Compare(const IItem& left, const IItem& right) const {
     if (const int byComplexity = CompareComplexities(_complexityOrder, left, right)) {
         return byComplexity;
     }
-    return CompareInOrder(_candidatesOrder, left.GetState<IOrderedItemState>()->CandidatesCount(), right.GetState<IOrderedItemState>()->CandidatesCount());
+    return CompareInOrder(_candidatesOrder, left.GetState<IOrderedItemState>()->CandidatesCount(),
+                          right.GetState<IOrderedItemState>()->CandidatesCount());
 }
 
 } // namespace Quill::Vellum

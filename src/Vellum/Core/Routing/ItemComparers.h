@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 
-
 namespace Quill::Vellum {
 
 /// How one key counts in a comparison.
@@ -12,7 +11,8 @@ enum class ComparerOrder { Asc, Desc, Exclude };
 class PreparedItemComparer {
 public:
     /// Without `itemToAdd` the layers do not count.
-    PreparedItemComparer(Ref<IItemCatalog> catalog, Ref<IItemDefinition> itemToAdd, ComparerOrder layerComplexityOrder, ComparerOrder complexityOrder, ComparerOrder prospectsOrder);
+    PreparedItemComparer(Ref<IItemCatalog> catalog, Ref<IItemDefinition> itemToAdd, ComparerOrder layerComplexityOrder,
+                         ComparerOrder complexityOrder, ComparerOrder prospectsOrder);
 
     /// Negative when `left` comes first.
     int Compare(const IItem& left, const IItem& right) const;
@@ -30,7 +30,8 @@ private:
 /// Ranks order entries: by complexity, then by how many candidates they have.
 class OrderedItemComparer {
 public:
-    OrderedItemComparer(ComparerOrder complexityOrder, ComparerOrder candidatesOrder) : _complexityOrder(complexityOrder), _candidatesOrder(candidatesOrder) {}
+    OrderedItemComparer(ComparerOrder complexityOrder, ComparerOrder candidatesOrder)
+        : _complexityOrder(complexityOrder), _candidatesOrder(candidatesOrder) {}
 
     /// Negative when `left` comes first.
     int Compare(const IItem& left, const IItem& right) const;

@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Routing/RoutingStrategyBase.h"
 
-
 namespace Quill::Vellum {
 
 /// Never merges.
@@ -14,13 +13,17 @@ private:
 /// Finishes one item at a time: merges into the most complex one, and takes a vacant slot only failing that.
 class DepthRoutingStrategy : public RoutingStrategyBase {
 protected:
-    Plan GetPlan() const override { return {.preference = Preference::MergeFirst, .complexityOrder = ComparerOrder::Desc}; }
+    Plan GetPlan() const override {
+        return {.preference = Preference::MergeFirst, .complexityOrder = ComparerOrder::Desc};
+    }
 };
 
 /// Spreads out: takes a vacant slot, and merges into the least complex item only failing that.
 class BreadthRoutingStrategy : public RoutingStrategyBase {
 protected:
-    Plan GetPlan() const override { return {.preference = Preference::VacantFirst, .complexityOrder = ComparerOrder::Asc}; }
+    Plan GetPlan() const override {
+        return {.preference = Preference::VacantFirst, .complexityOrder = ComparerOrder::Asc};
+    }
 };
 
 /// Ranks items by the layer that the new one would go into, and equals by its fallback.
@@ -33,7 +36,8 @@ public:
 
 protected:
     Plan LayeredPlan(Preference preference, ComparerOrder layerOrder) const {
-        const ComparerOrder byFallback = _fallback == FallbackStrategy::Depth ? ComparerOrder::Desc : ComparerOrder::Asc;
+        const ComparerOrder byFallback =
+            _fallback == FallbackStrategy::Depth ? ComparerOrder::Desc : ComparerOrder::Asc;
         return {.preference = preference, .layerOrder = layerOrder, .complexityOrder = byFallback};
     }
 

@@ -4,7 +4,6 @@
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-
 namespace Quill::Vellum {
 
 namespace {
@@ -30,12 +29,15 @@ std::vector<Handle<IItem>> EntriesOpenTo(const IPreparedItemState& origin, const
         return entry->HasState<IOrderedItemState>() && entry->Definition()->Candidates().Contains(result);
     });
     const OrderedItemComparer comparer(ComparerOrder::Desc, ComparerOrder::Asc);
-    StableSort(entries, [&](const Handle<IItem>& left, const Handle<IItem>& right) { return comparer.Compare(*left, *right) < 0; });
+    StableSort(entries, [&](const Handle<IItem>& left, const Handle<IItem>& right) {
+        return comparer.Compare(*left, *right) < 0;
+    });
     return entries;
 }
 
 /// The entry's most complex candidate at that station that is still free, and the first among equals.
-Handle<IItem> FindLinedUpItem(const IItem& entry, const Handle<IItemPreparer>& preparer, int minimumComplexity, const std::vector<Handle<IItem>>& taken) {
+Handle<IItem> FindLinedUpItem(const IItem& entry, const Handle<IItemPreparer>& preparer, int minimumComplexity,
+                              const std::vector<Handle<IItem>>& taken) {
     Handle<IItem> best;
     for (const Handle<IItem>& candidate : entry.GetState<IOrderedItemState>()->Candidates()) {
         const Ref<IPreparedItemState> prepared = candidate->FindState<IPreparedItemState>();
@@ -69,10 +71,13 @@ bool ServesAnOpenOrder(const Handle<IItem>& origin, const IItemDefinition& modif
     return false;
 }
 
-Handle<IItemSlot> FindBestMerge(ItemSlotList slots, const PreparedItemComparer& comparer, const IItemDefinition& added, MergeValidation isValid) {
+Handle<IItemSlot> FindBestMerge(ItemSlotList slots, const PreparedItemComparer& comparer, const IItemDefinition& added,
+                                MergeValidation isValid) {
     // Items can be ranked only by their definitions. Without a catalog the validation says what is wrong.
     if (ItemCatalogUtility::GetActiveItemCatalogInstance()) {
-        StableSort(slots, [&](const Handle<IItemSlot>& left, const Handle<IItemSlot>& right) { return comparer.Compare(*left->Item(), *right->Item()) < 0; });
+        StableSort(slots, [&](const Handle<IItemSlot>& left, const Handle<IItemSlot>& right) {
+            return comparer.Compare(*left->Item(), *right->Item()) < 0;
+        });
     }
     return FirstOrDefault(slots, [&](const Handle<IItemSlot>& slot) {
         return !slot->Item()->HasState<IProcessingItemState>() && isValid(slot->Item(), added);
@@ -80,7 +85,8 @@ Handle<IItemSlot> FindBestMerge(ItemSlotList slots, const PreparedItemComparer& 
 }
 
 Handle<IItemSlot> FindSmartRoute(const IItemDefinition& added, const GroupedItemSlots& slots) {
-    const PreparedItemComparer comparer(nullptr, nullptr, ComparerOrder::Exclude, ComparerOrder::Desc, ComparerOrder::Desc);
+    const PreparedItemComparer comparer(nullptr, nullptr, ComparerOrder::Exclude, ComparerOrder::Desc,
+                                        ComparerOrder::Desc);
     return FindBestMerge(slots.candidates, comparer, added, &ServesAnOpenOrder);
 }
 
@@ -103,12 +109,14 @@ GroupedItemSlots::GroupedItemSlots(const ItemSlotList& targets) {
     }
 }
 
-bool RoutingStrategyBase::TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets, Handle<IItemSlot>& route) const {
+bool RoutingStrategyBase::TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets,
+                                       Handle<IItemSlot>& route) const {
     route = FindRoute(GetPlan(), itemDefinition, GroupedItemSlots(targets));
     return static_cast<bool>(route);
 }
 
-Handle<IItemSlot> RoutingStrategyBase::FindRoute(const Plan& plan, const Ref<IItemDefinition>& added, const GroupedItemSlots& slots) {
+Handle<IItemSlot> RoutingStrategyBase::FindRoute(const Plan& plan, const Ref<IItemDefinition>& added,
+                                                 const GroupedItemSlots& slots) {
     const Handle<IItemSlot> vacant = FindVacantRoute(*added, slots);
     if (plan.preference == Preference::VacantOnly || slots.ItemCount() == 0) {
         return vacant;
@@ -123,9 +131,11 @@ Handle<IItemSlot> RoutingStrategyBase::FindRoute(const Plan& plan, const Ref<IIt
     return merge ? merge : vacant;
 }
 
-Handle<IItemSlot> RoutingStrategyBase::FindMergeRoute(const Plan& plan, const Ref<IItemDefinition>& added, const GroupedItemSlots& slots) {
+Handle<IItemSlot> RoutingStrategyBase::FindMergeRoute(const Plan& plan, const Ref<IItemDefinition>& added,
+                                                      const GroupedItemSlots& slots) {
     const ComparerOrder prospectsOrder = plan.isSmart ? ComparerOrder::Asc : ComparerOrder::Exclude;
-    const PreparedItemComparer comparer(ItemCatalogUtility::GetActiveItemCatalogInstance(), added, plan.layerOrder, plan.complexityOrder, prospectsOrder);
+    const PreparedItemComparer comparer(ItemCatalogUtility::GetActiveItemCatalogInstance(), added, plan.layerOrder,
+                                        plan.complexityOrder, prospectsOrder);
     if (!plan.sparesCandidates) {
         return FindBestMerge(slots.occupiedSlots, comparer, *added, &HasRecipeFor);
     }

@@ -12,7 +12,8 @@ using ItemSlotList = std::vector<Handle<IItemSlot>>;
 class IRoutingStrategy : public virtual Object {
 public:
     /// Of equally good slots, the first in `targets` wins.
-    virtual bool TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets, Handle<IItemSlot>& route) const = 0;
+    virtual bool TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets,
+                              Handle<IItemSlot>& route) const = 0;
 };
 
 /// A station's slots, by what lies in them.
@@ -32,7 +33,8 @@ struct GroupedItemSlots {
 /// The steps that all strategies share. Each strategy only says which of them it takes.
 class RoutingStrategyBase : public IRoutingStrategy {
 public:
-    bool TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets, Handle<IItemSlot>& route) const override;
+    bool TryRouteItem(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets,
+                      Handle<IItemSlot>& route) const override;
 
 protected:
     enum class Preference { VacantOnly, VacantFirst, MergeFirst };
@@ -50,8 +52,10 @@ protected:
     virtual Plan GetPlan() const = 0;
 
 private:
-    static Handle<IItemSlot> FindRoute(const Plan& plan, const Ref<IItemDefinition>& added, const GroupedItemSlots& slots);
-    static Handle<IItemSlot> FindMergeRoute(const Plan& plan, const Ref<IItemDefinition>& added, const GroupedItemSlots& slots);
+    static Handle<IItemSlot> FindRoute(const Plan& plan, const Ref<IItemDefinition>& added,
+                                       const GroupedItemSlots& slots);
+    static Handle<IItemSlot> FindMergeRoute(const Plan& plan, const Ref<IItemDefinition>& added,
+                                            const GroupedItemSlots& slots);
 };
 
 } // namespace Quill::Vellum

@@ -3,7 +3,6 @@
 #include "Vellum/Core/Routing/RoutingStrategies.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-
 namespace Quill::Vellum {
 
 namespace {
@@ -58,11 +57,13 @@ void SmartItemSlotRouter::SetRoutingStrategy(RoutingStrategy routingStrategy) {
     }
 }
 
-bool SmartItemSlotRouter::TryGetRoute(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets, Handle<IItemSlot>& route) const {
+bool SmartItemSlotRouter::TryGetRoute(const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets,
+                                      Handle<IItemSlot>& route) const {
     return TryGetRoute(_strategy, itemDefinition, targets, route);
 }
 
-bool SmartItemSlotRouter::TryGetRoute(const Ref<IRoutingStrategy>& strategy, const Ref<IItemDefinition>& itemDefinition, const ItemSlotList& targets, Handle<IItemSlot>& route) const {
+bool SmartItemSlotRouter::TryGetRoute(const Ref<IRoutingStrategy>& strategy, const Ref<IItemDefinition>& itemDefinition,
+                                      const ItemSlotList& targets, Handle<IItemSlot>& route) const {
     route = nullptr;
     return strategy && strategy->TryRouteItem(itemDefinition, targets, route);
 }

@@ -3,7 +3,6 @@
 #include "Engine/Core/Collections.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemAvailabilitySelector, TouchableForwarder::TouchableSelectorBase);

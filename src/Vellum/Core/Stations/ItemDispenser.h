@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Stations/StationFixture.h"
 
-
 namespace Quill::Vellum {
 
 /// Fills a station's slots with new items of one kind.

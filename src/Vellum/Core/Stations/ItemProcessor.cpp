@@ -6,7 +6,6 @@
 #include "Vellum/Core/Touch/Tap/TapResponder.h"
 #include "Vellum/Core/Touch/TouchableBehaviour.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemProcessor, StationFixture);

@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Stations/StationFixture.h"
 
-
 namespace Quill::Vellum {
 
 /// The item side of a tool, driven by the tool's timer. Given no slot or an empty one, it does nothing.

@@ -166,12 +166,15 @@ void ItemSlot::ObserveItem() {
     using Forwarded = DropZoneForwarder::ForwardEventData;
     forwarder->SetTarget(itemZone);
     FilterZone(*forwarder);
-    _itemDisposables += forwarder->OnReceiveAsDropZoneForwardedAsObservable().Subscribe(this, [this](const Forwarded& drop) { Prepare(CarriedItem(drop.droppable)); });
-    _itemDisposables += forwarder->OnReceiveAsPlaceTargetForwardedAsObservable().Subscribe(this, [this](const Forwarded& placing) { Prepare(CarriedItem(placing.placeable)); });
+    _itemDisposables += forwarder->OnReceiveAsDropZoneForwardedAsObservable().Subscribe(
+        this, [this](const Forwarded& drop) { Prepare(CarriedItem(drop.droppable)); });
+    _itemDisposables += forwarder->OnReceiveAsPlaceTargetForwardedAsObservable().Subscribe(
+        this, [this](const Forwarded& placing) { Prepare(CarriedItem(placing.placeable)); });
 }
 
 void ItemSlot::FilterZone(DropZoneBehaviour& zone) {
-    const auto accepts = [slot = Handle<ItemSlot>(this)](const auto& /*zone*/, const auto& /*hand*/, const auto& carried) {
+    const auto accepts = [slot = Handle<ItemSlot>(this)](const auto& /*zone*/, const auto& /*hand*/,
+                                                         const auto& carried) {
         return slot && slot->CanReceive(CarriedItem(carried));
     };
     zone.SetDroppableFilterDelegate(accepts);
@@ -179,8 +182,10 @@ void ItemSlot::FilterZone(DropZoneBehaviour& zone) {
 }
 
 void ItemSlot::ListenToZone(DropZoneBehaviour& zone, Subscriptions& subscriptions) {
-    subscriptions += zone.OnReceiveAsDropZoneAsObservable().Subscribe(this, [this](const OnReceiveDropZoneEventData& drop) { Prepare(CarriedItem(drop.droppable)); });
-    subscriptions += zone.OnReceiveAsPlaceTargetAsObservable().Subscribe(this, [this](const OnReceivePlaceTargetEventData& placing) { Prepare(CarriedItem(placing.placeable)); });
+    subscriptions += zone.OnReceiveAsDropZoneAsObservable().Subscribe(
+        this, [this](const OnReceiveDropZoneEventData& drop) { Prepare(CarriedItem(drop.droppable)); });
+    subscriptions += zone.OnReceiveAsPlaceTargetAsObservable().Subscribe(
+        this, [this](const OnReceivePlaceTargetEventData& placing) { Prepare(CarriedItem(placing.placeable)); });
 }
 
 bool ItemSlot::CanReceive(const Handle<IItem>& item) {

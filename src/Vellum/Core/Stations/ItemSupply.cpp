@@ -2,7 +2,6 @@
 
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ItemSupply, StationFixture);

@@ -3,7 +3,6 @@
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Stations/StationFixture.h"
 
-
 namespace Quill::Vellum {
 
 /// A crate or jar of one ingredient. It keeps one item ready, and makes the next as soon as that is stored or merged.

@@ -3,7 +3,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(StationFixture, BaseBehaviour);

@@ -1,7 +1,5 @@
 #include "Vellum/Core/Stations/ToolTimerWithStateProgressCommands.h"
 
-
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(ToolTimerWithStateProgressCommands, BaseBehaviour);

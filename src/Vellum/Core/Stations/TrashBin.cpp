@@ -1,7 +1,5 @@
 #include "Vellum/Core/Stations/TrashBin.h"
 
-
-
 namespace Quill::Vellum {
 
 QUILL_REGISTER(TrashBin, BaseBehaviour);

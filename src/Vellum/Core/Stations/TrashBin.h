@@ -3,7 +3,6 @@
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Fwd.h"
 
-
 namespace Quill::Vellum {
 
 /// Marks the object that items are thrown away into.
