@@ -65,6 +65,14 @@ TEST_F(OfferTest, ItsOwnPricesAndProductsWin) {
     EXPECT_TRUE(alone.IsFree());
 }
 
+TEST_F(OfferTest, AListingLendsItsPriceAndItsSkinsButNoPicture) {
+    const auto offer = Read<IContentOfferConfig>(R"({"$type": "StoreListingOfferConfig", "content": {
+        "$type": "CoinStoreListingConfig", "content": "@gold", "prices": [{"GemPriceConfig": "@ruby"}],
+        "skins": [{"key": "default", "assets": {"Display": "@a"}}]}})");
+    EXPECT_THAT(KeysOf(offer->Prices()), testing::ElementsAre("ruby"));
+    EXPECT_FALSE(offer->GetDefaultSkin()->HasAssetForType(Constants::ContentOfferAssetType{}));
+}
+
 TEST_F(OfferTest, ABonusCombinesWithANumber) {
     const auto offer = Read<BonusModifierOfferConfig>(
         R"({"bonus": {"baseValue": 1, "modValue": 2, "baseMultValue": 1, "multValue": 3}})");

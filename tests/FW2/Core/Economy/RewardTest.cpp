@@ -90,6 +90,13 @@ TEST_F(RewardTest, ACollectibleComesOnceAndShowsItself) {
     }
 }
 
+TEST_F(RewardTest, AChestShowsNoChanceForAProfileItem) {
+    using Entry = ChestConfig::ChestRewardDefinition;
+    EXPECT_TRUE(Read<Entry>(R"({"GemRewardConfig": "@ruby"})")->ShowChance());
+    EXPECT_FALSE(Read<Entry>(R"({"PlayerBadgeRewardConfig": {"content": {"key": "star"}}})")->ShowChance());
+    EXPECT_FALSE(New<Entry>()->ShowChance());
+}
+
 TEST_F(RewardTest, APoolRoundsItsDrawsUpAndRetriesMisses) {
     const auto pool = Read<Pool>(R"({"hasRange": true, "quantity": 2.3, "maxQuantity": 2.3, "rewards": [
         {"CoinRewardConfig": "@gold", "chance": 0.2}, {"GemRewardConfig": "@ruby", "chance": 0.3}]})");

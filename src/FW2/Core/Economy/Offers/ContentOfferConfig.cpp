@@ -1,6 +1,11 @@
 #include "FW2/Core/Economy/Offers/ContentOfferConfig.h"
 
+#include "FW2/Core/Economy/Shop/StoreListingConfig.h"
+
 namespace Quill::FW2 {
+
+QUILL_REGISTER(StoreListingOfferConfig,
+               SkinnableContentOfferConfig<IStoreListingConfig, Constants::StoreListingAssetType>);
 
 void IContentOfferConfig::Describe(TypeBuilder<IContentOfferConfig>& type) {
     type.Base<IOfferConfig>().Field<&IContentOfferConfig::_key>("key");

@@ -1,6 +1,7 @@
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
 
 #include "Engine/Core/Random.h"
+#include "FW2/Core/Economy/Profile/ProfileItems.h"
 
 namespace Quill::FW2 {
 
@@ -21,6 +22,11 @@ void ChestConfig::Describe(TypeBuilder<ChestConfig>& type) {
 
 void ChestConfig::ChestRewardDefinition::Describe(TypeBuilder<ChestRewardDefinition>& type) {
     type.Field<&ChestRewardDefinition::_chance>("chance");
+}
+
+bool ChestConfig::ChestRewardDefinition::ShowChance() const {
+    const Ref<IDataConfig> content = UntypedContent();
+    return content && !content.Is<ProfileItemConfig>();
 }
 
 void ChestConfig::ChestWeightedRewardPool::Describe(TypeBuilder<ChestWeightedRewardPool>& type) {
