@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FW2/Core/Resolvers/RecordFormatter.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quill::FW2 {
+
+/// Writes a record of one of several classes as `[case key, map]`. Only the listed classes count, not what derives from
+/// them: any other is written as nil, and an unknown key reads as no record.
+class RecordUnion final : public IRecordFormatter {
+public:
+    struct Case {
+        int key = 0;
+        const RecordFormatter* formatter = nullptr;
+    };
+
+    template <class T>
+    static Case Of(int key) {
+        return {key, &RecordFormatter::Of<T>()};
+    }
+
+    RecordUnion(std::string name, std::vector<Case> cases) : _name(std::move(name)), _cases(std::move(cases)) {}
+
+    const std::string& Name() const { return _name; }
+
+    void Write(MessagePackWriter& writer, MessagePackData* record) const override;
+    Ref<MessagePackData> Read(MessagePackReader& reader) const override;
+
+private:
+    const Case* CaseOf(const MessagePackData& record) const;
+
+    std::string _name;
+    std::vector<Case> _cases;
+};
+
+} // namespace Quill::FW2

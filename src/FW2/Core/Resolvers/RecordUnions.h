@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FW2/Fwd.h"
+
+namespace Quill::FW2 {
+
+class RecordUnion;
+
+// The lists that hold records of several classes. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& PlayerResourceUnion();
+const RecordUnion& ChapterResourceUnion();
+
+} // namespace Quill::FW2
