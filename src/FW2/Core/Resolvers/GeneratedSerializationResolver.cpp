@@ -1,5 +1,6 @@
 #include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
 
+#include "Engine/Application.h"
 #include "Engine/Core/Global.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
 #include "FW2/Core/Resolvers/RecordFormatter.h"
@@ -35,6 +36,8 @@ struct ResolverRegistration {
 };
 
 } // namespace
+
+QUILL_ON_STARTUP(BeforeFirstScene, RegisterMessagePackResolvers::Initialize);
 
 const IMessagePackFormatter* GeneratedSerializationResolver::GetFormatter(RecordType type) const {
     static const TaggableMixinFormatter taggable;

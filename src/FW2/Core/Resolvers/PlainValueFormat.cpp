@@ -42,7 +42,10 @@ void WritePlain(MessagePackWriter& writer, const AnyValue& value) {
         writer.WriteNil();
         return;
     }
-    const bool isWritten = TryWritePlainAsAny<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t, std::int64_t, std::uint64_t, float, double, std::string, Bytes, DateTime, PlainValueList, PlainValueMap>(writer, value);
+    const bool isWritten =
+        TryWritePlainAsAny<bool, std::int8_t, std::uint8_t, std::int16_t, std::uint16_t, std::int32_t, std::uint32_t,
+                           std::int64_t, std::uint64_t, float, double, std::string, Bytes, DateTime, PlainValueList,
+                           PlainValueMap>(writer, value);
     if (!isWritten) {
         throw SerializationError(FullTypeName(value.HeldType()) + " is not a plain value.");
     }

@@ -16,7 +16,9 @@ void RecordListCodec::Read(ContentReader& reader, const Json& json, void* value)
     std::vector<Ref<MessagePackData>> entries(items.size());
     for (std::size_t index = 0; index < items.size(); ++index) {
         if (!items[index].IsNull()) {
-            reader.At(std::to_string(index), [&] { entries[index] = reader.ReadOwned(items[index], _element, nullptr).Cast<MessagePackData>(); });
+            reader.At(std::to_string(index), [&] {
+                entries[index] = reader.ReadOwned(items[index], _element, nullptr).Cast<MessagePackData>();
+            });
         }
     }
     _locate(value).Assign(std::move(entries));

@@ -32,7 +32,9 @@ private:
 template <std::derived_from<Quill::FW2::RecordListBase> List>
 struct Quill::Engine::CodecFor<List> {
     static const Codec& Get() {
-        static const FW2::RecordListCodec codec(typeid(typename List::Record), [](void* list) -> FW2::RecordListBase& { return *static_cast<List*>(list); });
+        static const FW2::RecordListCodec codec(typeid(typename List::Record), [](void* list) -> FW2::RecordListBase& {
+            return *static_cast<List*>(list);
+        });
         return codec;
     }
 };

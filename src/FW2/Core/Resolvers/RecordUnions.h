@@ -8,6 +8,7 @@ class RecordUnion;
 
 // The lists that hold records of several classes. A case's key is in the players' files: never change or reuse one.
 const RecordUnion& PlayerResourceUnion();
+const RecordUnion& UnpackableAssetUnion();
 const RecordUnion& ChapterResourceUnion();
 
 } // namespace Quill::FW2

@@ -4,7 +4,8 @@
 
 namespace Quill::FW2 {
 
-// An interface with one implementer, or with one base that all its implementers share, is that class under another name.
+// An interface with one implementer, or with one base that all its implementers share, is that class under another
+// name.
 
 // The bases
 class BaseVersionedMessagePackMap;

@@ -54,7 +54,8 @@ void BaseVersionedMessagePackMap::ClearRecords(RecordListBase& list) {
     list.Clear();
 }
 
-bool BaseVersionedMessagePackMap::TryAddKeyed(RecordListBase& list, std::string_view key, const Ref<MessagePackData>& record, const std::type_info& element) {
+bool BaseVersionedMessagePackMap::TryAddKeyed(RecordListBase& list, std::string_view key,
+                                              const Ref<MessagePackData>& record, const std::type_info& element) {
     if (list.FindByKey(key)) {
         return false;
     }
@@ -67,7 +68,8 @@ bool BaseVersionedMessagePackMap::TryAddKeyed(RecordListBase& list, std::string_
     return true;
 }
 
-bool BaseVersionedMessagePackMap::TryRemoveKeyed(RecordListBase& list, std::string_view key, const std::type_info& element) {
+bool BaseVersionedMessagePackMap::TryRemoveKeyed(RecordListBase& list, std::string_view key,
+                                                 const std::type_info& element) {
     if (!RemoveRecord(list, list.FindByKey(key))) {
         return false;
     }

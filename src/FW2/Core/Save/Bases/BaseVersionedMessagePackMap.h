@@ -33,7 +33,8 @@ protected:
         return isAdded;
     }
 
-    /// False when its key is taken. Otherwise appends, observes, dirties and announces; a numbered list announces twice.
+    /// False when its key is taken. Otherwise appends, observes, dirties and announces; a numbered list announces
+    /// twice.
     template <class T>
     bool TryAddRecord(KeyedList<T>& list, const std::type_identity_t<Ref<T>>& record) {
         return TryAddKeyed(list, record->Key(), record, typeid(T));
@@ -53,7 +54,8 @@ protected:
     void ClearRecords(RecordListBase& list);
 
 private:
-    bool TryAddKeyed(RecordListBase& list, std::string_view key, const Ref<MessagePackData>& record, const std::type_info& element);
+    bool TryAddKeyed(RecordListBase& list, std::string_view key, const Ref<MessagePackData>& record,
+                     const std::type_info& element);
     bool TryRemoveKeyed(RecordListBase& list, std::string_view key, const std::type_info& element);
 };
 

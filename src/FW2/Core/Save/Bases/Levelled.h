@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Save/Fwd.h"
 #include "Engine/Core/Ref.h"
+#include "FW2/Core/Save/Fwd.h"
 
 namespace Quill::FW2 {
 

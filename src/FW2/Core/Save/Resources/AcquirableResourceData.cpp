@@ -42,7 +42,8 @@ void AcquirableResourceData::SetAcquisitionChannel(const IAcquisitionChannel* ch
 }
 
 void ClaimableResourceData::Describe(TypeBuilder<ClaimableResourceData>& type) {
-    KeyTable(type).Row<&ClaimableResourceData::_isClaimed>("claimed").Row<&ClaimableResourceData::_claimedUTC>("claimed_ts");
+    KeyTable(type).Row<&ClaimableResourceData::_isClaimed>("claimed").Row<&ClaimableResourceData::_claimedUTC>(
+        "claimed_ts");
 }
 
 void ClaimableResourceData::SetClaimedUTC(std::optional<DateTime> time) {

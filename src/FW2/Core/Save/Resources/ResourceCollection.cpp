@@ -16,7 +16,8 @@ int SetByRule(const Ref<CountableResourceData>& resource, ResourceKind::SetRule 
 
 } // namespace
 
-bool IHasGameResourceDataCollection::TryAddResource(const Ref<IResourceDefinition>& definition, Ref<CountableResourceData>& resource) {
+bool IHasGameResourceDataCollection::TryAddResource(const Ref<IResourceDefinition>& definition,
+                                                    Ref<CountableResourceData>& resource) {
     const ResourceKind* kind = KindOf(definition);
     resource = kind ? kind->create(definition) : nullptr;
     return resource && TryAdd(resource);
@@ -27,7 +28,8 @@ void IHasGameResourceDataCollection::AddResource(const Ref<IResourceDefinition>&
     TryAddResource(definition, resource);
 }
 
-bool IHasGameResourceDataCollection::TryInitializeResourceIfNotExists(const Ref<IResourceDefinition>& definition, Ref<CountableResourceData>& resource) {
+bool IHasGameResourceDataCollection::TryInitializeResourceIfNotExists(const Ref<IResourceDefinition>& definition,
+                                                                      Ref<CountableResourceData>& resource) {
     resource = InitializedResource(definition);
     return static_cast<bool>(resource);
 }
@@ -80,7 +82,8 @@ const ResourceKind* IHasGameResourceDataCollection::KindOf(const Ref<IResourceDe
     return nullptr;
 }
 
-Ref<CountableResourceData> IHasGameResourceDataCollection::InitializedResource(const Ref<IResourceDefinition>& definition) {
+Ref<CountableResourceData>
+IHasGameResourceDataCollection::InitializedResource(const Ref<IResourceDefinition>& definition) {
     if (!HasResource(definition)) {
         AddResource(definition);
     }

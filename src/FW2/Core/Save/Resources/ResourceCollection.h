@@ -88,7 +88,8 @@ public:
 
     /// Finds the record, or makes it with its starting quantity. All that follows begins with this, so even counting
     /// can make the save dirty.
-    bool TryInitializeResourceIfNotExists(const Ref<IResourceDefinition>& definition, Ref<CountableResourceData>& resource);
+    bool TryInitializeResourceIfNotExists(const Ref<IResourceDefinition>& definition,
+                                          Ref<CountableResourceData>& resource);
 
     int CountResource(const Ref<IResourceDefinition>& definition);
     // These two give the quantity that is then held. See `ResourceDataUtility` for the limits.
