@@ -1,4 +1,6 @@
+#include "FW2/Core/Config/Mutators/AppetizerLimitMutator.h"
 #include "FW2/Core/Config/Mutators/PatronMutator.h"
+#include "FW2/Core/Config/Mutators/TableContentMutator.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Items/Modifications/IModification.h"
 #include "Trellis/Core/BaseBehaviour.h"
@@ -21,8 +23,11 @@ private:
     int _priority = 0;
 };
 
-/// Notes which modifications it had been given by the time it was applied.
-class RecordingMutation final : public BaseBehaviour, public IPatronMutation {
+/// Notes its settings, and which modifications it had been given by the time it was applied.
+class RecordingMutation final : public BaseBehaviour,
+                                public IPatronMutation,
+                                public IAppetizerLimitMutation,
+                                public ITableContentMutation {
 public:
     Ref<ILevelSessionContext> ActivationContext() const override { return {}; }
     Handle<IMutableLevelSession> Session() const override { return {}; }
@@ -31,6 +36,10 @@ public:
     void AddModifications(const std::vector<Ref<IPatronModification>>& modifications) override {
         AddRange(_priorities, Select(modifications, [](const auto& added) { return added->Priority(); }));
     }
+
+    void AddLimit(int limitCount) override { settings.push_back(std::to_string(limitCount)); }
+    void SetPreparerKey(std::string key) override { settings.push_back(key); }
+    void AddItemKeys(const std::vector<std::string>& itemKeys) override { AddRange(settings, itemKeys); }
 
     void OnApply(const Handle<IMutableLevelSession>&, const Ref<ILevelSessionContext>&,
                  const Ref<ILevelMutatorDefinition>&) override {
@@ -42,6 +51,7 @@ public:
     }
 
     std::vector<int> applied;
+    std::vector<std::string> settings;
 
 private:
     std::vector<int> _priorities;
@@ -95,6 +105,22 @@ TEST_F(LevelMutatorTest, OneMutationIsAppliedHoweverOftenItsMutatorIsListed) {
     mutator->RevertMutation(_session, nullptr);
     Step();
     EXPECT_EQ(AssetOperation::CountUnreleased("mutation"), 0);
+}
+
+TEST_F(LevelMutatorTest, EachKindHandsItsMutationItsSettings) {
+    const std::string skins = R"("skins": [{"key": "default", "assets": {"Gameplay": "@mutation"}}])";
+    const std::pair<Ref<ILevelMutatorDefinition>, std::vector<std::string>> cases[] = {
+        {Read<AppetizerLimitMutatorDefinition>(R"({"limitCount": 3, )" + skins + "}"), {"3"}},
+        {Read<TableContentMutatorDefinition>(
+             R"({"itemKeys": ["b"], "config": {"preparerKey": "table", "itemKeys": ["a", "b"], )" + skins + "}}"),
+         {"table", "a", "b", "b"}},
+    };
+    for (const auto& [mutator, settings] : cases) {
+        Await(mutator->ApplyMutation(_session, nullptr));
+        Handle<ILevelMutation> mutation;
+        ASSERT_TRUE(_session->TryGetMutation(mutator, mutation));
+        EXPECT_EQ(mutation.Cast<RecordingMutation>()->settings, settings);
+    }
 }
 
 TEST_F(LevelMutatorTest, NothingIsLeftBehindWhenThereIsNothingToApplyOrNobodyToApplyItTo) {
