@@ -1,0 +1,57 @@
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Decorations/DecorationCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Pests/PestCatalog.h"
+#include "FW2/Core/Config/Tools/ToolCatalog.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/ProgressSignals.h"
+
+namespace Quill::FW2 {
+
+// Kept out of the headers, so that a listener need not include the content it ignores.
+
+Ref<IChapterConfig> LevelEventData::ChapterConfig() const {
+    return chapterDefinition->Config();
+}
+
+Ref<ILevelConfig> LevelEventData::LevelConfig() const {
+    return levelDefinition->Config();
+}
+
+Ref<IAppetizerConfig> OnLevelAppetizerLimitedEventData::Config() const {
+    return definition->Config();
+}
+
+Ref<IAppetizerConfig> OnAppetizerGiven::Config() const {
+    return definition->Config();
+}
+
+Ref<IPatronConfigBridge> PatronEventData::Config() const {
+    return definition ? definition->Config() : nullptr;
+}
+
+Ref<IPestConfigBridge> PestEventData::Config() const {
+    return definition ? definition->Config() : nullptr;
+}
+
+Ref<IWorkerConfig> OnWorkerSummonedEventData::Config() const {
+    return definition->Config();
+}
+
+Ref<IChapterConfig> ToolEventData::ChapterConfig() const {
+    return chapterDefinition->Config();
+}
+
+Ref<IToolConfig> ToolEventData::Config() const {
+    return definition->Config();
+}
+
+Ref<IDecorationConfig> DecorationEventData::Config() const {
+    return definition->Config();
+}
+
+} // namespace Quill::FW2

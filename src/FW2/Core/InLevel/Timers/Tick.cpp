@@ -1,0 +1,36 @@
+#include "FW2/Core/InLevel/Timers/Tick.h"
+
+#include "Engine/Core/Time.h"
+#include "FW2/Core/InLevel/Timers/ITimer.h"
+
+namespace Quill::FW2 {
+
+Ref<ITick> InternalTick::EngineTick() {
+    return New<InternalTick>(TickReading{
+        .time = Time::Now(),
+        .frameCount = Time::FrameCount(),
+        .deltaTime = Time::Delta(),
+        .elapsedTime = Time::Now(),
+        .timeScale = Time::Scale(),
+        .inverseTimeScale = InverseOrZero(Time::Scale()),
+        .unscaledElapsedTime = Time::Unscaled(),
+    });
+}
+
+Ref<ITick> InternalTick::StartTick() {
+    return New<InternalTick>(TickReading{.time = Time::Now(), .frameCount = Time::FrameCount()});
+}
+
+Ref<ITick> InternalTick::FromTimer(const ITimer& timer) {
+    return New<InternalTick>(TickReading{
+        .time = Time::Now(),
+        .frameCount = Time::FrameCount(),
+        .deltaTime = timer.DeltaTime(),
+        .elapsedTime = timer.ElapsedTime(),
+        .timeScale = timer.TimeScale(),
+        .inverseTimeScale = timer.InverseTimeScale(),
+        .unscaledElapsedTime = timer.UnscaledElapsedTime(),
+    });
+}
+
+} // namespace Quill::FW2
