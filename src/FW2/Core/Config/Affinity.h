@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Handle.h"
+#include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Fwd.h"
 
 namespace Quill::FW2 {

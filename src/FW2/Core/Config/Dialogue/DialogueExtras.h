@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Dialogue/DialogueTransitions.h"
 
