@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FW2/Core/Level/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+#include "Vellum/Core/Fwd.h"
+
+namespace Quill::FW2 {
+
+class AuxiliarySlotBehaviour;
+class VisitorSlotBehaviour;
+
+/// The shop floor's slots and queues. A level's script names each by its position in its own list.
+class LevelMap final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<LevelMap>& type);
+
+    const std::vector<Handle<VisitorSlotBehaviour>>& VisitorSlots() const { return _visitorSlots; }
+    const std::vector<Handle<AuxiliarySlotBehaviour>>& AuxiliarySlots() const { return _auxiliarySlots; }
+
+    bool TryGetSlot(int slotId, Handle<IVisitorSlot>& slot) const;
+    Handle<IVisitorSlot> GetSlot(int slotId) const;
+    bool TryGetQueue(int queueId, Handle<IVisitorQueue>& queue) const;
+    Handle<IVisitorQueue> GetQueue(int queueId) const;
+    bool TryGetPaymentTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const;
+    bool TryGetPatronTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const;
+
+private:
+    void OnAwake() override;
+
+    std::vector<Handle<VisitorSlotBehaviour>> _visitorSlots;
+    std::vector<Handle<AuxiliarySlotBehaviour>> _auxiliarySlots;
+    std::vector<Handle<IVisitorQueue>> _visitorQueues;
+    std::vector<Handle<IVisitorQueue>> _paymentTargetedQueues;
+    std::vector<Handle<IVisitorQueue>> _patronTargetedQueues;
+    int _countertopSortingLayer = 0;
+};
+
+} // namespace Quill::FW2
