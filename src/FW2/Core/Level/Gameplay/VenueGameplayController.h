@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/OrderedSet.h"
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
