@@ -1,6 +1,9 @@
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
 
+#include "Engine/Reflection/TypeBuilder.h"
 namespace Quill::Trellis {
+
+QUILL_REGISTER(MessagePackBinaryStreamSerializer, IStreamSerializer);
 
 void MessagePackBinaryStreamSerializer::SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) {
     stream.Write(MessagePackSerializer::SerializeOfType(type, graph, Options));

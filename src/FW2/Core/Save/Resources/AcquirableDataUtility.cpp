@@ -23,7 +23,7 @@ bool IsDataAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntime
     return !levelled || levelled->Level() >= LowestAcquiredLevel(definition.As<IHasStartingLevel>());
 }
 
-bool TryMarkAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition,
+bool TryAcquireDataIfNotAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition,
                      const IAcquisitionChannel* channel) {
     bool hasChanged = false;
     const Ref<IHasLevel> levelled = data.As<IHasLevel>();

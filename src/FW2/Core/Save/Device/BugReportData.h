@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Reflection/TypeInfo.h"
+#include "FW2/Core/Save/Bases/SavedValues.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "Trellis/Serialization/Records/MessagePackData.h"
+
+namespace Quill::FW2 {
+
+/// What a bug report uploads. Writing it counts as a write of the save inside, which is left clean and stamped.
+class BugReportData final : public MessagePackData {
+public:
+    static void Describe(TypeBuilder<BugReportData>& type);
+
+    SavedText Title;
+    SavedText Message;
+    SavedText GameVersion;
+    SavedText DeviceModel;
+    SavedText DeviceOS;
+    SavedText GameLanguage;
+    SavedText DeviceLanguage;
+    Ref<PlayerSaveData> PlayerData;
+};
+
+} // namespace Quill::FW2
