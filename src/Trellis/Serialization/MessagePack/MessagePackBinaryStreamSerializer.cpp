@@ -1,6 +1,7 @@
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+
 namespace Quill::Trellis {
 
 QUILL_REGISTER(MessagePackBinaryStreamSerializer, IStreamSerializer);
