@@ -54,7 +54,8 @@ Bytes Double(double value) {
 }
 
 Bytes Text(std::string_view text) {
-    return Joined(text.size() < 32 ? BigEndian(0xA0 + text.size(), 0, 0) : BigEndian(0xD9, text.size(), 1), AsBytes(text));
+    return Joined(text.size() < 32 ? BigEndian(0xA0 + text.size(), 0, 0) : BigEndian(0xD9, text.size(), 1),
+                  AsBytes(text));
 }
 
 Bytes Time(std::uint32_t seconds) {

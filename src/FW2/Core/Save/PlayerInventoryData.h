@@ -13,8 +13,8 @@ namespace Quill::FW2 {
 
 /// All that the player owns outside the chapters: resources, characters, profile items and unopened assets.
 ///
-/// Each `TryAcquire` hands out the record that is then held, and says whether it is a new one. A character with a record
-/// may still be unacquired: ask `PatronDataUtility` or `WorkerDataUtility`.
+/// Each `TryAcquire` hands out the record that is then held, and says whether it is a new one. A character with a
+/// record may still be unacquired: ask `PatronDataUtility` or `WorkerDataUtility`.
 class PlayerInventoryData final : public BaseVersionedMessagePackMap, public IHasGameResourceDataCollection {
 public:
     static void Describe(TypeBuilder<PlayerInventoryData>& type);
@@ -39,38 +39,60 @@ public:
     const KeyedList<PatronSaveData>& Patrons() const { return _patrons; }
     bool TryGetPatron(std::string_view patronKey, Ref<IPatronSaveData>& patron) const;
     Ref<IPatronSaveData> GetPatron(std::string_view patronKey) const;
-    bool TryAcquirePatron(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IPatronDefinitionBridge>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IPatronSaveData>& patron);
-    Ref<IPatronSaveData> AcquirePatron(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IPatronDefinitionBridge>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquirePatron(const Ref<IGameProgressionConfig>& gameProgression,
+                          const Ref<IPatronDefinitionBridge>& definition, const IAcquisitionChannel* acquisitionChannel,
+                          Ref<IPatronSaveData>& patron);
+    Ref<IPatronSaveData> AcquirePatron(const Ref<IGameProgressionConfig>& gameProgression,
+                                       const Ref<IPatronDefinitionBridge>& definition,
+                                       const IAcquisitionChannel* acquisitionChannel);
 
     const KeyedList<KeeperSaveData>& Keepers() const { return _keepers; }
     bool TryGetKeeper(std::string_view keeperKey, Ref<IKeeperSaveData>& keeper) const;
     Ref<IKeeperSaveData> GetKeeper(std::string_view keeperKey) const;
-    bool TryAcquireKeeper(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IKeeperDefinition>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IKeeperSaveData>& keeper);
-    Ref<IKeeperSaveData> AcquireKeeper(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IKeeperDefinition>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquireKeeper(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IKeeperDefinition>& definition,
+                          const IAcquisitionChannel* acquisitionChannel, Ref<IKeeperSaveData>& keeper);
+    Ref<IKeeperSaveData> AcquireKeeper(const Ref<IGameProgressionConfig>& gameProgression,
+                                       const Ref<IKeeperDefinition>& definition,
+                                       const IAcquisitionChannel* acquisitionChannel);
 
     const KeyedList<WorkerSaveData>& Workers() const { return _workers; }
     bool TryGetWorker(std::string_view workerKey, Ref<IWorkerSaveData>& worker) const;
     Ref<IWorkerSaveData> GetWorker(std::string_view workerKey) const;
-    bool TryAcquireWorker(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IWorkerDefinition>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IWorkerSaveData>& worker);
-    Ref<IWorkerSaveData> AcquireWorker(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IWorkerDefinition>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquireWorker(const Ref<IGameProgressionConfig>& gameProgression, const Ref<IWorkerDefinition>& definition,
+                          const IAcquisitionChannel* acquisitionChannel, Ref<IWorkerSaveData>& worker);
+    Ref<IWorkerSaveData> AcquireWorker(const Ref<IGameProgressionConfig>& gameProgression,
+                                       const Ref<IWorkerDefinition>& definition,
+                                       const IAcquisitionChannel* acquisitionChannel);
 
     const KeyedList<PlayerAvatarData>& Avatars() const { return _avatars; }
-    bool TryGetAvatar(std::string_view key, Ref<IPlayerAvatarData>& avatar) const { return _avatars.TryGetData(key, avatar); }
+    bool TryGetAvatar(std::string_view key, Ref<IPlayerAvatarData>& avatar) const {
+        return _avatars.TryGetData(key, avatar);
+    }
     Ref<IPlayerAvatarData> GetAvatar(std::string_view key) const { return _avatars.GetData(key); }
-    bool TryAcquireAvatar(const Ref<IPlayerAvatarDefinition>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IPlayerAvatarData>& avatar);
-    Ref<IPlayerAvatarData> AcquireAvatar(const Ref<IPlayerAvatarDefinition>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquireAvatar(const Ref<IPlayerAvatarDefinition>& definition, const IAcquisitionChannel* acquisitionChannel,
+                          Ref<IPlayerAvatarData>& avatar);
+    Ref<IPlayerAvatarData> AcquireAvatar(const Ref<IPlayerAvatarDefinition>& definition,
+                                         const IAcquisitionChannel* acquisitionChannel);
 
     const KeyedList<PlayerBadgeData>& Badges() const { return _badges; }
-    bool TryGetBadge(std::string_view key, Ref<IPlayerBadgeData>& badge) const { return _badges.TryGetData(key, badge); }
+    bool TryGetBadge(std::string_view key, Ref<IPlayerBadgeData>& badge) const {
+        return _badges.TryGetData(key, badge);
+    }
     Ref<IPlayerBadgeData> GetBadge(std::string_view key) const { return _badges.GetData(key); }
-    bool TryAcquireBadge(const Ref<IPlayerBadgeDefinition>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IPlayerBadgeData>& badge);
-    Ref<IPlayerBadgeData> AcquireBadge(const Ref<IPlayerBadgeDefinition>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquireBadge(const Ref<IPlayerBadgeDefinition>& definition, const IAcquisitionChannel* acquisitionChannel,
+                         Ref<IPlayerBadgeData>& badge);
+    Ref<IPlayerBadgeData> AcquireBadge(const Ref<IPlayerBadgeDefinition>& definition,
+                                       const IAcquisitionChannel* acquisitionChannel);
 
     const KeyedList<PlayerTitleData>& Titles() const { return _titles; }
-    bool TryGetTitle(std::string_view key, Ref<IPlayerTitleData>& title) const { return _titles.TryGetData(key, title); }
+    bool TryGetTitle(std::string_view key, Ref<IPlayerTitleData>& title) const {
+        return _titles.TryGetData(key, title);
+    }
     Ref<IPlayerTitleData> GetTitle(std::string_view key) const { return _titles.GetData(key); }
-    bool TryAcquireTitle(const Ref<IPlayerTitleDefinition>& definition, const IAcquisitionChannel* acquisitionChannel, Ref<IPlayerTitleData>& title);
-    Ref<IPlayerTitleData> AcquireTitle(const Ref<IPlayerTitleDefinition>& definition, const IAcquisitionChannel* acquisitionChannel);
+    bool TryAcquireTitle(const Ref<IPlayerTitleDefinition>& definition, const IAcquisitionChannel* acquisitionChannel,
+                         Ref<IPlayerTitleData>& title);
+    Ref<IPlayerTitleData> AcquireTitle(const Ref<IPlayerTitleDefinition>& definition,
+                                       const IAcquisitionChannel* acquisitionChannel);
 
     const RecordList<IUnpackableAssetData>& Unpackables() const { return _unpackables; }
     const RecordList<IUnpackableAssetData>& Assets() const { return _unpackables; }

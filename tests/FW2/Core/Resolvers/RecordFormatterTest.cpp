@@ -1,5 +1,5 @@
-#include "FW2/Core/Data/Tags/TaggableMixin.h"
 #include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Data/Tags/TaggableMixin.h"
 #include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
 #include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Resolvers/RecordUnion.h"
@@ -136,7 +136,8 @@ TEST_F(RecordFormatterTest, WritesEachKindInItsOwnFormWhateverFormItWasReadFrom)
         {"values", "81 a161 81 a162 97 c0 c3 ca3f800000 cb3ff0000000000000 a178 c40109 d6ff5e0be100"},
     };
     for (const auto& [key, read, written] : cases) {
-        EXPECT_EQ(MessagePackSerializer::Serialize<Sampler>(Load({{key, FromHex(read)}})), SamplerWith(key, FromHex(written)))
+        EXPECT_EQ(MessagePackSerializer::Serialize<Sampler>(Load({{key, FromHex(read)}})),
+                  SamplerWith(key, FromHex(written)))
             << key << " " << read;
     }
 }
@@ -191,17 +192,24 @@ TEST_F(RecordFormatterTest, UnknownAndUnlistedUnionCasesBecomeNilAndStayInTheLis
 
     // It derives from a case, which is not enough.
     sampler->resources.Append(New<ChapterManaData>());
-    EXPECT_EQ(MessagePackSerializer::Serialize<Sampler>(sampler), SamplerWith("union", Wire::List({Wire::Nil(), Wire::Case(2, gem), Wire::Nil()})));
+    EXPECT_EQ(MessagePackSerializer::Serialize<Sampler>(sampler),
+              SamplerWith("union", Wire::List({Wire::Nil(), Wire::Case(2, gem), Wire::Nil()})));
 
     const auto loadShortUnion = [] { Load({{"union", Wire::List({Wire::List({Wire::Int(2)})})}}); };
-    EXPECT_THAT(loadShortUnion, testing::ThrowsMessage<SerializationError>("Invalid Union data was detected. Type:global::Quill.FW2.Core.IPlayerResourceData"));
+    EXPECT_THAT(loadShortUnion,
+                testing::ThrowsMessage<SerializationError>(
+                    "Invalid Union data was detected. Type:global::Quill.FW2.Core.IPlayerResourceData"));
 }
 
 TEST_F(RecordFormatterTest, ResourcesAndAssetsKeepTheirCasesAndKeys) {
-    const Bytes consumable = FromHex("84 a8636f6e73756d6564 02 a87175616e74697479 05 a36b6579 a178 a8747970655f766572 01");
+    const Bytes consumable =
+        FromHex("84 a8636f6e73756d6564 02 a87175616e74697479 05 a36b6579 a178 a8747970655f766572 01");
     const Bytes countable = Wire::Keyed("x", {{"quantity", Wire::Int(5)}});
     const Bytes chest = Wire::Keyed("x", {{"deterministic", Wire::Bool(true)}, {"seed", Wire::Int(-9)}});
-    const Bytes tokens = Wire::Keyed("x", {{"random", Wire::Bool(true)}, {"deterministic", Wire::Bool(false)}, {"seed", Wire::Int(3)}, {"quantity", Wire::Int(4)}});
+    const Bytes tokens = Wire::Keyed("x", {{"random", Wire::Bool(true)},
+                                           {"deterministic", Wire::Bool(false)},
+                                           {"seed", Wire::Int(3)},
+                                           {"quantity", Wire::Int(4)}});
     const struct {
         const RecordUnion& cases;
         int key;
@@ -237,7 +245,8 @@ TEST_F(RecordFormatterTest, ResourcesAndAssetsKeepTheirCasesAndKeys) {
         {TypeOf<GenericConsumableResourceData>(), consumable},
         {TypeOf<GenericCountableResourceData>(), countable},
         {TypeOf<GenericAcquirableResourceData>(), Wire::Acquired("x")},
-        {TypeOf<ClaimableResourceData>(), Wire::Acquired("x", {{"claimed", Wire::Bool(true)}, {"claimed_ts", Wire::Time(9)}})},
+        {TypeOf<ClaimableResourceData>(),
+         Wire::Acquired("x", {{"claimed", Wire::Bool(true)}, {"claimed_ts", Wire::Time(9)}})},
         {TypeOf<UnpackableAssetData>(), Wire::Versioned({{"key", Wire::Nil()}})},
         {TypeOf<IndexedVersionedMessagePackMap>(), Wire::Versioned({{"idx", Wire::Int(3)}})},
         {TypeOf<IdentifiableVersionedMessagePackMap>(), Wire::Versioned({{"id", Wire::Int(3)}})},

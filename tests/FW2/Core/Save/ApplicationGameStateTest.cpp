@@ -28,7 +28,9 @@ TEST_F(ApplicationGameStateTest, ANewStateIsWrittenWithAllThreeChannels) {
     state->VO()->SetVolume(40.0f);
     state->BGM()->SetEnabled(false);
     state->SetActiveTutorial(true);
-    const auto channel = [](float volume, bool isOn) { return Wire::Map({{"volume", Wire::Float(volume)}, {"on", Wire::Bool(isOn)}}); };
+    const auto channel = [](float volume, bool isOn) {
+        return Wire::Map({{"volume", Wire::Float(volume)}, {"on", Wire::Bool(isOn)}});
+    };
     const Bytes expected = Wire::Versioned({
         {"last_boot_scene", Wire::Text("Title")},
         {"last_save_slot_index", Wire::Int(0)},
@@ -66,7 +68,8 @@ TEST_F(ApplicationGameStateTest, AVolumeChangeReachesTheStateWhereverItsChannelC
 TEST_F(ApplicationGameStateTest, AnnouncesChangesAndResetsOnlySoundAndHaptics) {
     const Ref<ApplicationGameStateData> state = New<ApplicationGameStateData>();
     std::vector<std::string> announced;
-    state->PropertyChanged().Subscribe(this, [&](const Handle<Object>&, const std::string& name) { announced.push_back(name); });
+    state->PropertyChanged().Subscribe(
+        this, [&](const Handle<Object>&, const std::string& name) { announced.push_back(name); });
     state->SetHapticsEnabled(true);
     state->SFX()->SetEnabled(true);
     state->VO()->SetVolume(100.0f);

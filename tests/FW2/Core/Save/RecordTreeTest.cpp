@@ -45,7 +45,8 @@ class RecordTreeTest : public Testing::EngineTest {
 protected:
     RecordTreeTest() {
         root->SetDirty(false);
-        root->PropertyChangedAsObservable().Subscribe(this, [this](const PropertyChangedEventData& change) { announced.push_back(change.PropertyName()); });
+        root->PropertyChangedAsObservable().Subscribe(
+            this, [this](const PropertyChangedEventData& change) { announced.push_back(change.PropertyName()); });
     }
 
     Ref<Bough> root = New<Bough>();
@@ -116,7 +117,8 @@ TEST_F(RecordTreeTest, DroppedAndDisposedRecordsNoLongerReport) {
 }
 
 TEST_F(RecordTreeTest, AWalkSkipsNullEntriesAndMeetsWhatIsAddedMeanwhile) {
-    const Bytes bytes = Wire::Map({{"boughs", Wire::List({Wire::Nil(), Wire::Keyed(""), Wire::Nil(), Wire::Keyed("a")})}});
+    const Bytes bytes =
+        Wire::Map({{"boughs", Wire::List({Wire::Nil(), Wire::Keyed(""), Wire::Nil(), Wire::Keyed("a")})}});
     MessagePackReader reader(bytes);
     const Ref<Bough> tree = RecordFormatter::Of<Bough>().Read(reader).Cast<Bough>();
     EXPECT_FALSE(tree->boughs.HasData(""));
@@ -133,7 +135,7 @@ TEST_F(RecordTreeTest, AWalkSkipsNullEntriesAndMeetsWhatIsAddedMeanwhile) {
 TEST_F(RecordTreeTest, AnUnknownChannelIsKeptAndAMissingClaimTimeAlwaysCountsAsAChange) {
     const auto rank = ReadJson<Ref<ClaimableResourceData>>(Json::Parse(R"({"acquisition": 7})"));
     EXPECT_EQ(rank->AcquisitionChannel(), nullptr);
-    EXPECT_EQ(WriteFields(*rank)["acquisition"], Json(7));
+    EXPECT_EQ(*WriteFields(*rank).Find("acquisition"), Json(7));
     EXPECT_TRUE(rank->IsNew());
     EXPECT_EQ(rank->AcquiredUTC(), DateTime::UtcNow());
 

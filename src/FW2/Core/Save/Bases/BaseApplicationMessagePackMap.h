@@ -7,7 +7,8 @@
 namespace Quill::FW2 {
 
 /// Base of a record that belongs to no slot, and so carries the application's version itself.
-class BaseApplicationMessagePackMap : public ParentRecord<ApplicationMessagePackMap<BaseApplicationMessagePackMap>>, public PropertyNotifier {
+class BaseApplicationMessagePackMap : public ParentRecord<ApplicationMessagePackMap<BaseApplicationMessagePackMap>>,
+                                      public PropertyNotifier {
 public:
     static void Describe(TypeBuilder<BaseApplicationMessagePackMap>& type);
 };

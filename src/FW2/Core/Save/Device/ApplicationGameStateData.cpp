@@ -89,7 +89,8 @@ Ref<AudioSettingsData> ApplicationGameStateData::Channel(Ref<AudioSettingsData>&
     return channel;
 }
 
-void ApplicationGameStateData::SetChannel(Ref<AudioSettingsData>& channel, const Ref<AudioSettingsData>& replacement, const char* name) {
+void ApplicationGameStateData::SetChannel(Ref<AudioSettingsData>& channel, const Ref<AudioSettingsData>& replacement,
+                                          const char* name) {
     if (channel == replacement) {
         return;
     }

@@ -24,7 +24,7 @@ bool IsDataAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntime
 }
 
 bool TryAcquireDataIfNotAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition,
-                     const IAcquisitionChannel* channel) {
+                                 const IAcquisitionChannel* channel) {
     bool hasChanged = false;
     const Ref<IHasLevel> levelled = data.As<IHasLevel>();
     const Ref<IHasStartingLevel> start = definition.As<IHasStartingLevel>();

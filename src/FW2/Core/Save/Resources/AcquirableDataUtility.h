@@ -9,8 +9,9 @@ namespace Quill::FW2::AcquirableDataUtility {
 /// False without a record.
 bool IsDataAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition);
 
-/// Lifts a level that is too low to the starting one, and replaces the channel `Unacquired`. Says whether it did either,
-/// so it is usually false for a record that the inventory has just made.
-bool TryAcquireDataIfNotAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition, const IAcquisitionChannel* channel);
+/// Lifts a level that is too low to the starting one, and replaces the channel `Unacquired`. Says whether it did
+/// either, so it is usually false for a record that the inventory has just made.
+bool TryAcquireDataIfNotAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition,
+                                 const IAcquisitionChannel* channel);
 
 } // namespace Quill::FW2::AcquirableDataUtility
