@@ -1,8 +1,12 @@
 #include "FW2/Core/Resolvers/RecordUnions.h"
 
 #include "FW2/Core/Resolvers/RecordUnion.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 
 namespace Quill::FW2 {
 
@@ -41,6 +45,47 @@ const RecordUnion& ChapterResourceUnion() {
                                                                RecordUnion::Of<ChapterManaData>(2),
                                                                RecordUnion::Of<ChapterAppetizerData>(3),
                                                            });
+    return cases;
+}
+
+const RecordUnion& PatronResourceUnion() {
+    static const RecordUnion cases("IPatronResourceData", {
+                                                              RecordUnion::Of<PatronTokenData>(0),
+                                                              RecordUnion::Of<PatronLoyaltyData>(1),
+                                                          });
+    return cases;
+}
+
+const RecordUnion& WorkerResourceUnion() {
+    static const RecordUnion cases("IWorkerResourceData", {
+                                                              RecordUnion::Of<WorkerPPData>(0),
+                                                          });
+    return cases;
+}
+
+const RecordUnion& TriggerUnion() {
+    static const RecordUnion cases("ITriggerData", {
+                                                       RecordUnion::Of<ScheduledTriggerData>(0),
+                                                       RecordUnion::Of<DailyFortuneTriggerData>(1),
+                                                       RecordUnion::Of<DailyLoginTriggerData>(2),
+                                                       RecordUnion::Of<DailyOfferTriggerData>(3),
+                                                       RecordUnion::Of<DailyPartyTriggerData>(4),
+                                                       RecordUnion::Of<DailyQuestTriggerData>(5),
+                                                       RecordUnion::Of<WeeklyChestTriggerData>(6),
+                                                       RecordUnion::Of<ReturningPlayerTriggerData>(7),
+                                                       RecordUnion::Of<InfiniteManaTriggerData>(8),
+                                                       RecordUnion::Of<ManaRefillTriggerData>(9),
+                                                       RecordUnion::Of<IncentivizedAdAllowanceTriggerData>(100),
+                                                   });
+    return cases;
+}
+
+const RecordUnion& TaskTierUnion() {
+    static const RecordUnion cases("TaskTierSaveData", {
+                                                           RecordUnion::Of<QuestTierData>(0),
+                                                           RecordUnion::Of<EpicTierData>(1),
+                                                           RecordUnion::Of<DailyQuestTierData>(2),
+                                                       });
     return cases;
 }
 

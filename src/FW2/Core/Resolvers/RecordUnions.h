@@ -10,5 +10,10 @@ class RecordUnion;
 const RecordUnion& PlayerResourceUnion();
 const RecordUnion& UnpackableAssetUnion();
 const RecordUnion& ChapterResourceUnion();
+const RecordUnion& PatronResourceUnion();
+const RecordUnion& WorkerResourceUnion();
+const RecordUnion& TriggerUnion();
+/// Serves a lone tier of any kind. A task knows the class of its own, and saves them as bare maps.
+const RecordUnion& TaskTierUnion();
 
 } // namespace Quill::FW2

@@ -161,11 +161,13 @@ using ILeaderboardSaveData = LeaderboardSaveData;
 using IRankableSaveData = ChapterSaveData;
 
 // Tasks
+class TaskSaveData;
 class TaskTierSaveData;
 class QuestSaveData;
 class ChapterQuestSaveData;
 class EpicSaveData;
 class DailyQuestSaveData;
+using ITaskSaveData = TaskSaveData;
 using ITaskTierData = TaskTierSaveData;
 using IQuestSaveData = QuestSaveData;
 using IChapterQuestData = ChapterQuestSaveData;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 namespace Quill::FW2 {
 
@@ -19,6 +20,17 @@ public:
 
 protected:
     BaseVersionedMessagePackMap();
+
+    /// As `Change`, but announces the property before it becomes dirty.
+    template <class Field, class Value>
+    void ChangeAndAnnounce(Field& field, Value&& value, const char* propertyName) {
+        if (field == value) {
+            return;
+        }
+        field = std::forward<Value>(value);
+        OnPropertyChanged(propertyName);
+        SetDirty(true);
+    }
 
     /// Observes a new child and becomes dirty.
     void OnAdded(const Ref<MessagePackData>& record);

@@ -135,6 +135,11 @@ protected:
     explicit KeyedList(RecordListBase::LookUps lookUps) : RecordList<T>(lookUps, nullptr) {}
 };
 
+/// Numbers count from 1 and indices from 0. Whatever a file holds below 1 is no number, and gives -1.
+constexpr int IndexOfNumber(int number) {
+    return number < 1 ? -1 : number - 1;
+}
+
 /// A keyed list of `IHasIndex` records, which are also found by their number: the index plus 1.
 template <class T>
 class NumberedList final : public KeyedList<T> {

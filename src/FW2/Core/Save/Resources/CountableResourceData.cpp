@@ -17,12 +17,7 @@ CountableResourceData::CountableResourceData(const Ref<IResourceDefinition>& def
     : KeyedVersionedMessagePackMap(definition), _quantity(definition->StartingQuantity()) {}
 
 void CountableResourceData::SetQuantity(int quantity) {
-    if (quantity == _quantity) {
-        return;
-    }
-    _quantity = quantity;
-    OnPropertyChanged("Quantity");
-    SetDirty(true);
+    ChangeAndAnnounce(_quantity, quantity, "Quantity");
 }
 
 void ConsumableResourceData::Describe(TypeBuilder<ConsumableResourceData>& type) {

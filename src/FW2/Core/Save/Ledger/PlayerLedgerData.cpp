@@ -1,0 +1,139 @@
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+
+#include "Engine/Core/Collections.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Strings.h"
+#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Purchasing/Billing/Transaction.h"
+
+#include <utility>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PlayerLedgerData, BaseVersionedMessagePackMap);
+
+void PlayerLedgerData::Describe(TypeBuilder<PlayerLedgerData>& type) {
+    KeyTable(type).Row<&PlayerLedgerData::_transactions>("transactions");
+}
+
+bool PlayerLedgerData::TryPrepareTransaction(std::string productRef, const Ref<IStoreListingDefinition>& listing,
+                                             const Ref<IPriceTag>& priceTag, int quantity,
+                                             Ref<IPlayerTransactionData>& record) {
+    try {
+        record = New<PlayerTransactionData>(std::move(productRef), listing, priceTag, quantity);
+    } catch (const InvalidOperationError&) {
+        Log::Exception(std::current_exception());
+        record = nullptr;
+        return false;
+    }
+    _unclaimedTransactions.push_back(record);
+    AddRecord(_transactions, record);
+    return true;
+}
+
+bool PlayerLedgerData::TryGetUnclaimedTransaction(const Ref<IBillingTransaction>& transaction,
+                                                  Ref<IPlayerTransactionData>& record) const {
+    record = FirstOrDefault(_unclaimedTransactions, [&](const Ref<IPlayerTransactionData>& candidate) {
+        return candidate->Quantity() == transaction->RequestedQuantity() &&
+               candidate->BillingProductId() == transaction->Product()->InternalId();
+    });
+    return static_cast<bool>(record);
+}
+
+bool PlayerLedgerData::TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
+                                                Ref<IPlayerTransactionData>& record) const {
+    record = FirstOrDefault(_transactions, [&](const Ref<IPlayerTransactionData>& candidate) {
+        return candidate->IsClaimed() && !IsBlank(transaction->Id()) && candidate->TransactionId() == transaction->Id();
+    });
+    return static_cast<bool>(record);
+}
+
+bool PlayerLedgerData::TryClaimTransaction(const Ref<IBillingTransaction>& transaction,
+                                           const Ref<IPlayerTransactionData>& record) {
+    if (!Contains(_unclaimedTransactions, record) || record->IsClaimed() || record->IsRevoked() ||
+        transaction->TransactionState() != BillingTransactionState::Purchased) {
+        return false;
+    }
+    const Ref<IBillingPrice> price = transaction->Product()->Price();
+    record->SetLocalizedPrice(price->LocalizedPrice());
+    record->SetCurrencyCode(price->CurrencyCode());
+    record->SetTransactionId(transaction->Id());
+    record->SetQuantity(transaction->PurchasedQuantity());
+    record->SetTransactionTag(transaction->Tag());
+    return record->MarkClaimed(transaction->DateUTC());
+}
+
+bool PlayerLedgerData::TryFindAndClaimTransaction(const Ref<IBillingTransaction>& transaction,
+                                                  Ref<IPlayerTransactionData>& record) {
+    return TryGetUnclaimedTransaction(transaction, record) && TryClaimTransaction(transaction, record);
+}
+
+bool PlayerLedgerData::TryRevokeTransaction(const Ref<IBillingTransaction>& transaction,
+                                            const Ref<IPlayerTransactionData>& record) {
+    if (!Contains(_transactions, record) || !record->IsClaimed() ||
+        transaction->TransactionState() != BillingTransactionState::Revoked) {
+        return false;
+    }
+    const Ref<IBillingRevocation> revocation = transaction->RevocationInfo();
+    return revocation ? record->MarkRevoked(revocation->DateUTC()) : record->MarkRevoked();
+}
+
+bool PlayerLedgerData::TryFindAndRevokeTransaction(const Ref<IBillingTransaction>& transaction,
+                                                   Ref<IPlayerTransactionData>& record) {
+    return TryGetClaimedTransaction(transaction, record) && TryRevokeTransaction(transaction, record);
+}
+
+bool PlayerLedgerData::TryCancelTransaction(const Ref<IPlayerTransactionData>& record) {
+    // The argument may be an element of the very list that it leaves.
+    const Ref<IPlayerTransactionData> cancelled = record;
+    return Remove(_unclaimedTransactions, cancelled) && RemoveRecord(_transactions, cancelled);
+}
+
+bool PlayerLedgerData::TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction,
+                                                   Ref<IPlayerTransactionData>& record) {
+    return TryGetUnclaimedTransaction(transaction, record) && TryCancelTransaction(record);
+}
+
+void PlayerLedgerData::CancelAllUnclaimedTransactions() {
+    for (const Ref<IPlayerTransactionData>& record : std::exchange(_unclaimedTransactions, {})) {
+        RemoveRecord(_transactions, record);
+    }
+}
+
+void PlayerLedgerData::Dispose() {
+    _transactionListeners.clear();
+    BaseVersionedMessagePackMap::Dispose();
+}
+
+void PlayerLedgerData::Observe(const Ref<MessagePackData>& child) {
+    BaseVersionedMessagePackMap::Observe(child);
+    if (const Ref<IPlayerTransactionData> record = child.As<IPlayerTransactionData>()) {
+        _transactionListeners[child] +=
+            record->OnClaimedAsObservable().Subscribe(this, &PlayerLedgerData::OnTransactionClaimed);
+    }
+}
+
+void PlayerLedgerData::Unobserve(const Ref<MessagePackData>& child) {
+    BaseVersionedMessagePackMap::Unobserve(child);
+    _transactionListeners.erase(child);
+}
+
+void PlayerLedgerData::ObserveChildren() {
+    UnobserveAll();
+    _transactionListeners.clear();
+    for (const Ref<IPlayerTransactionData>& record : _unclaimedTransactions) {
+        Observe(record);
+    }
+}
+
+void PlayerLedgerData::OnFieldsReplaced() {
+    _unclaimedTransactions = Where(_transactions, [](const auto& record) { return !record->IsClaimed(); });
+    BaseVersionedMessagePackMap::OnFieldsReplaced();
+}
+
+void PlayerLedgerData::OnTransactionClaimed(const Ref<IPlayerTransactionData>& record) {
+    Remove(_unclaimedTransactions, record);
+}
+
+} // namespace Quill::FW2

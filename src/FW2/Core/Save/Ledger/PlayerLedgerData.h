@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
+#include "FW2/Purchasing/Billing/Fwd.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Quill::FW2 {
+
+/// Every purchase for real money, from its request on. One that was never claimed survives a restart, so that the
+/// store's late answer still finds it. An operation that answers false has changed nothing.
+class PlayerLedgerData final : public BaseVersionedMessagePackMap {
+public:
+    static void Describe(TypeBuilder<PlayerLedgerData>& type);
+
+    // Oldest first.
+    const RecordList<PlayerTransactionData>& Transactions() const { return _transactions; }
+    const std::vector<Ref<IPlayerTransactionData>>& UnclaimedTransactions() const { return _unclaimedTransactions; }
+
+    /// Before the store is asked to charge. A listing without a product for the price tag is logged.
+    bool TryPrepareTransaction(std::string productRef, const Ref<IStoreListingDefinition>& listing,
+                               const Ref<IPriceTag>& priceTag, int quantity, Ref<IPlayerTransactionData>& record);
+
+    /// The oldest with the transaction's product and requested quantity.
+    bool TryGetUnclaimedTransaction(const Ref<IBillingTransaction>& transaction,
+                                    Ref<IPlayerTransactionData>& record) const;
+    /// By the transaction's id.
+    bool TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
+                                  Ref<IPlayerTransactionData>& record) const;
+
+    // `TryFindAnd...` looks the record up first, and hands it out even when the step then fails.
+
+    /// Needs an unclaimed record, and a transaction that is `Purchased`.
+    bool TryClaimTransaction(const Ref<IBillingTransaction>& transaction, const Ref<IPlayerTransactionData>& record);
+    bool TryFindAndClaimTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
+
+    /// Needs a claimed record, and a transaction that is `Revoked`. The caller saves: a record that was loaded as
+    /// claimed is not observed.
+    bool TryRevokeTransaction(const Ref<IBillingTransaction>& transaction, const Ref<IPlayerTransactionData>& record);
+    bool TryFindAndRevokeTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
+
+    /// Deletes an unclaimed record. A claimed one stays for good.
+    bool TryCancelTransaction(const Ref<IPlayerTransactionData>& record);
+    bool TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
+    void CancelAllUnclaimedTransactions();
+
+    void Dispose() override;
+
+private:
+    void ForEachChild(const ChildVisitor& visit) const override { visit(_transactions); }
+    void Observe(const Ref<MessagePackData>& child) override;
+    void Unobserve(const Ref<MessagePackData>& child) override;
+    void ObserveChildren() override;
+    void OnFieldsReplaced() override;
+    void OnTransactionClaimed(const Ref<IPlayerTransactionData>& record);
+
+    RecordList<PlayerTransactionData> _transactions;
+    std::vector<Ref<IPlayerTransactionData>> _unclaimedTransactions;
+    std::unordered_map<Handle<MessagePackData>, Subscriptions> _transactionListeners;
+};
+
+} // namespace Quill::FW2
