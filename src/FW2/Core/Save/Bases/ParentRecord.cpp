@@ -27,6 +27,15 @@ void ChildObserver::Dispose() {
     UnobserveAll();
 }
 
+void ChildObserver::CleanDescendants() {
+    ForEachChild(ChildVisitor([](const Ref<MessagePackData>& child) {
+        child->SetIsDirty(false);
+        if (const Ref<ChildObserver> parent = child.As<ChildObserver>()) {
+            parent->CleanDescendants();
+        }
+    }));
+}
+
 void ChildObserver::Observe(const Ref<MessagePackData>& child) {
     if (!child) {
         return;

@@ -32,6 +32,9 @@ public:
     /// Stops all observing, here and below. The records can still be read and written.
     virtual void Dispose();
 
+    /// Cleans every record below, also those under a clean parent, which `SetDirty(false)` does not reach.
+    void CleanDescendants();
+
 protected:
     /// Shows `visit` every child record and child list. Observing, cleaning and disposing all follow from it.
     virtual void ForEachChild(const ChildVisitor& /*visit*/) const {}
