@@ -2,8 +2,10 @@
 #include "FW2/Core/Data/Loading/AsyncRuntimeAssetLoadAwaiter.h"
 #include "FW2/Core/Data/Loading/BatchAssetLoader.h"
 #include "FW2/Core/Data/Loading/DeferrableProgressIndicator.h"
+#include "FW2/Core/Data/Loading/LoadingBarProgressIndicator.h"
 #include "FW2/Core/Data/Loading/ManualLoader.h"
 #include "FW2/Core/Data/Loading/ProgressBarController.h"
+#include "FW2/Core/Data/Wiring/ShowsOnCallback.h"
 #include "Support/EngineTest.h"
 #include "Trellis/AssetManagement/StandardBinders.h"
 #include "Trellis/AssetManagement/StandardLoaders.h"
@@ -144,6 +146,38 @@ TEST_F(LoadingTest, DeferredStepsWaitForContentUnlessItWasEarly) {
     indicator->ProceedHide();
     Step();
     EXPECT_FALSE(indicator);
+}
+
+TEST_F(LoadingTest, TheLoadingBarWaitsForItsViewAndLeavesOnlyWhenSeenFull) {
+    for (const bool isViewEarly : {false, true}) {
+        Restart();
+        Open(R"({"UIView": {"onShow": ".:OnViewShow"}, "ShowsOnCallback": {"view": "."},
+            "ProgressBarController": {"timeToFill": 1},
+            "LoadingBarProgressIndicator": {"progressBarController": ".", "view": "."}})");
+        const auto indicator = Find<ProgressIndicator>("Subject");
+        const auto showView = [this] {
+            Find<IUIView>("Subject")->Hide(Find<IUIView>("Subject"));
+            Find<ShowsOnCallback>("Subject")->ShowView();
+        };
+        if (isViewEarly) {
+            showView();
+        }
+        int proceeded = 0;
+        indicator->Show([&] { ++proceeded; });
+        StepSeconds(0.5f);
+        EXPECT_EQ(proceeded, isViewEarly ? 1 : 0);
+        showView();
+        StepSeconds(0.3f);
+        EXPECT_EQ(proceeded, 1);
+
+        const Ref<ProgressHandle> load = New<ProgressHandle>();
+        indicator->SetProgressHandle(load);
+        load->Complete(false);
+        StepSeconds(1.1f);
+        EXPECT_TRUE(indicator);
+        StepSeconds(0.2f);
+        EXPECT_FALSE(indicator);
+    }
 }
 
 } // namespace
