@@ -30,7 +30,9 @@ public:
     virtual Constants::PatronMood Mood() const = 0;
     virtual Constants::PatronPhase Phase() const = 0;
     virtual Handle<ILevelSession> LevelSession() const = 0;
+    /// The first of its config in this level, as the session finds when it is spawned.
     virtual bool IsFirstVisit() const = 0;
+    virtual void SetIsFirstVisit(bool isFirstVisit) = 0;
     virtual int PatronLevel() const = 0;
 
     // Each is empty until that component has attached itself.

@@ -1,6 +1,7 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Mutators/LevelMutatorDefinitionBase.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
@@ -27,6 +28,10 @@ void LevelVariant::Describe(TypeBuilder<LevelVariant>& type) {
 
 Ref<IItemCatalog> LevelVariant::Items() const {
     return _items.Catalog();
+}
+
+Ref<IItemCatalog> LevelVariant::ItemsOrThoseOf(const ChapterConfig& chapter) const {
+    return Items() ? Items() : chapter.Items();
 }
 
 Ref<ToolCatalog> LevelVariant::Tools() const {

@@ -41,6 +41,7 @@ public:
     const std::vector<Ref<ILevelMutatorDefinition>>& Mutators() const { return _mutators; }
     /// Empty when the chapter's items are used.
     Ref<IItemCatalog> Items() const;
+    Ref<IItemCatalog> ItemsOrThoseOf(const ChapterConfig& chapter) const;
     Ref<ToolCatalog> Tools() const;
     /// A `LevelTimeline`.
     const Ref<ScenarioTimelineBase>& Timeline() const { return _timeline; }

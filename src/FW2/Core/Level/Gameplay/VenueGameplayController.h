@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "Engine/Core/OrderedSet.h"
-#include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Level/Gameplay/OrderComplexity.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 namespace Quill::FW2 {
@@ -33,8 +32,6 @@ QUILL_ENUM(GameplayState, Uninitialized, Initialized, Started, Restart, Restarti
 /// `Initialize` once and `Play` for each attempt.
 class VenueGameplayController final : public IdentifiableGameSceneBehaviour {
 public:
-    using ComplexityMap = OrderedMap<Constants::PaymentGroup, OrderedSet<int>>;
-
     /// What it is registered as in its scene, unless content says otherwise.
     static constexpr std::string_view DefaultIdentifier = "gameplay";
 
@@ -50,7 +47,7 @@ public:
     Handle<FW2::LevelDirector> LevelDirector() const { return _levelDirector; }
     const Ref<VenueGameplayOptions>& GameplayOptions() const { return _gameplayOptions; }
     /// The complexities that an order can have, shared out among the sizes of payment.
-    const ComplexityMap& OrderComplexityMap() const { return _orderComplexityMap; }
+    const OrderComplexityGroups& OrderComplexityMap() const { return _orderComplexityMap; }
 
     /// Does nothing for the controller of another kind of scene.
     void Initialize(const Handle<GameSceneController>& controller);
@@ -87,12 +84,14 @@ private:
     void Enter(GameplayState state, const StateEvent& event);
     template <class TSignal>
     void Publish(const Handle<ILevelSession>& session) const;
-    void FlipTransition(Action<> onCompleted = {});
+    void TransitionIn();
+    void TransitionOut(Action<> onHidden);
+    void LeaveAttempt();
     void BeginNextAttempt(bool force);
     void CancelDrain();
     void End();
     void OnLevelCompleted(const Ref<ResultsOptions>& options);
-    void OnLevelFailed(const Ref<ResultsOptions>& options);
+    void OnLevelFailed();
     void BuildOrderComplexityMap();
 
     Vec3 _initialPosition{};
@@ -111,10 +110,13 @@ private:
     Handle<VenueGameplaySceneController> _sceneController;
     Ref<VenueGameplayOptions> _gameplayOptions;
     Ref<LevelDefinitionPath> _levelDefinitionPath;
-    ComplexityMap _orderComplexityMap;
+    OrderComplexityGroups _orderComplexityMap;
     GameplayState _state = GameplayState::Uninitialized;
     /// The next `Play` begins a later attempt.
     bool _restart = false;
+    // Kept apart from the state, which a pause overwrites.
+    bool _hasEnded = false;
+    bool _isLeavingAttempt = false;
     Ref<LevelDrain> _drain;
     Subscription _transitionCompleted;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Core/OrderedMap.h"
 #include "FW2/Core/Config/Fwd.h"

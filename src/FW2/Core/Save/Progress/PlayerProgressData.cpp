@@ -21,6 +21,11 @@ bool PlayerProgressData::InitializeSeason(const Ref<ISeasonDefinition>& definiti
     return InitializeData(_seasons, New<SeasonSaveData>(definition), season);
 }
 
+Ref<IChapterSaveData> PlayerProgressData::FindChapter(std::string_view seasonKey, std::string_view chapterKey) const {
+    const Ref<ISeasonSaveData> season = GetSeason(seasonKey);
+    return season ? season->GetChapter(chapterKey) : nullptr;
+}
+
 bool PlayerProgressData::InitializeEpic(const Ref<IEpicDefinition>& definition, Ref<IEpicSaveData>& epic) {
     return InitializeData(_epics, New<EpicSaveData>(definition), epic);
 }

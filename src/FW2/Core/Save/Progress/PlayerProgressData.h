@@ -31,6 +31,8 @@ public:
     bool TryGetSeason(const auto& keyOrNumber, Ref<ISeasonSaveData>& season) const {
         return _seasons.TryGetData(keyOrNumber, season);
     }
+    /// Empty when the player has not reached it.
+    Ref<IChapterSaveData> FindChapter(std::string_view seasonKey, std::string_view chapterKey) const;
 
     const KeyedList<EpicSaveData>& Epics() const { return _epics; }
     bool InitializeEpic(const Ref<IEpicDefinition>& definition, Ref<IEpicSaveData>& epic);
