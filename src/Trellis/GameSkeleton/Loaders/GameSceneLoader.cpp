@@ -35,8 +35,8 @@ void GameSceneLoaderBase::Follow(const Ref<ProgressHandle>& load) {
 }
 
 Ref<ProgressHandle> GameSceneLoaderBase::LoadPreset(GameSceneManager& manager, const GameScenePreset& preset,
-                                                    const GameScene& loadingScene) {
-    const Ref<ProgressHandle> load = manager.LoadGameScenePreset(preset, loadingScene);
+                                                    const LoadingDisplay& display) {
+    const Ref<ProgressHandle> load = manager.LoadGameScenePreset(preset, display);
     if (!load) {
         Log::Error("The scene settings have no " + EnumName(preset.presetType) + " preset \"" + preset.presetKey +
                    "\".");

@@ -25,16 +25,17 @@ protected:
 
     /// The last two of those steps, for a load that has been started.
     void Follow(const Ref<ProgressHandle>& load);
+    /// Stops following that load, and reports initialised.
+    virtual void OnProgressHandleCompleted(const Ref<ProgressHandle>& load);
 
     /// Logs when the scene settings lack the preset.
     static Ref<ProgressHandle> LoadPreset(GameSceneManager& manager, const GameScenePreset& preset,
-                                          const GameScene& loadingScene);
+                                          const LoadingDisplay& display);
 
     Ref<ProgressHandle> CreateHandle() override;
 
 private:
     Routine MakeRequest(SceneRequest request);
-    void OnProgressHandleCompleted(const Ref<ProgressHandle>& load);
     void OnGameSceneInstanceInitialized(const Handle<GameSceneInstance>& instance);
 
     Event<Handle<GameSceneInstance>> _initializedGameSceneInstance;

@@ -1,0 +1,101 @@
+#include "FW2/Core/AppServices/ApplicationManager.h"
+
+#include "Engine/Text/Pattern.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
+#include "Trellis/IO/DiskUtility.h"
+#include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
+#include "Trellis/Utilities/SystemUtility.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ApplicationManager, GameSubsystem<ApplicationManager>);
+
+void ApplicationManager::Describe(TypeBuilder<ApplicationManager>& type) {
+    type.Field<&ApplicationManager::_useInstancedPath>("useInstancedPath")
+        .Field<&ApplicationManager::_gameStateDataPath>("gameStateDataPath")
+        .Field<&ApplicationManager::_instancedGameStateDataPath>("instancedGameStateDataPath")
+        .Field<&ApplicationManager::_instancedGameStateDataPathIndexPattern>("instancedGameStateDataPathIndexPattern")
+        .Field<&ApplicationManager::_bootableSceneKeys>("bootableSceneKeys")
+        .Method<&ApplicationManager::SaveGameStateData>("SaveGameStateData")
+        .Method<&ApplicationManager::ClearGameStateData>("ClearGameStateData")
+        .Method<&ApplicationManager::DeleteFromDisk>("DeleteFromDisk")
+        .Method<&ApplicationManager::DeleteGameStateDataFromDiskAsync>("DeleteGameStateDataFromDiskAsync")
+        .Tagged<&ApplicationManager::InitializeApplicationManager>("InitializeApplicationManager",
+                                                                   InitializeMethodAttribute);
+}
+
+std::string ApplicationManager::GameStateDataPath() const {
+    if (!_useInstancedPath) {
+        return _gameStateDataPath;
+    }
+    return Pattern(_instancedGameStateDataPathIndexPattern)
+        .Replace(_instancedGameStateDataPath, std::to_string(SystemUtility::InstanceNumber()));
+}
+
+void ApplicationManager::SaveGameStateData() {
+    if (_gameStateData && _gameStateData->IsDirty()) {
+        WriteGameStateDataToDiskAsync();
+    }
+}
+
+void ApplicationManager::ClearGameStateData() {
+    _gameStateData = New<ApplicationGameStateData>();
+}
+
+void ApplicationManager::CreateGameStateDataIfNeeded() {
+    if (!_gameStateData) {
+        ClearGameStateData();
+    }
+}
+
+Task<LoadFileResultOf<ApplicationGameStateData>> ApplicationManager::LoadGameStateDataFromDiskAsync() const {
+    return FileLoadUtility::LoadObjectFromFileAsync<ApplicationGameStateData>(
+        {DirectoryType::PersistentData, GameStateDataPath()}, New<MessagePackBinaryStreamSerializer>());
+}
+
+Task<SaveFileResultOf<ApplicationGameStateData>> ApplicationManager::WriteGameStateDataToDiskAsync() const {
+    // A save empties its file first, so it goes to one that can be lost.
+    const FileLocation file(DirectoryType::PersistentData, GameStateDataPath());
+    const FileLocation draft(file.Path() + ".tmp");
+    auto result = FileSaveUtility::SaveObjectToFile<ApplicationGameStateData>(draft, _gameStateData,
+                                                                              New<MessagePackBinaryStreamSerializer>());
+    result.FilePath = file.Path();
+    if (result.Success() && !DiskUtility::CopyFile(draft, file)) {
+        result.SetIOError();
+    }
+    DiskUtility::DeleteFile(draft);
+
+    // Serializing has made it clean, and the next save must try again.
+    if (!result.Success() && _gameStateData) {
+        _gameStateData->SetDirty(true);
+    }
+    co_return result;
+}
+
+Task<> ApplicationManager::DeleteGameStateDataFromDiskAsync() const {
+    return DiskUtility::DeleteFileAsync({DirectoryType::PersistentData, GameStateDataPath()}).IgnoringErrors();
+}
+
+Task<> ApplicationManager::InitializeApplicationManager() {
+    // Whatever is wrong with the file comes back as a result without a record, and costs only these settings.
+    _gameStateData = (co_await LoadGameStateDataFromDiskAsync()).Data();
+    CreateGameStateDataIfNeeded();
+
+    if (const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance()) {
+        scenes->GameSceneInstanceLoaded().Resubscribe(this, &ApplicationManager::OnSceneLoaded);
+    }
+    SetInitialized();
+}
+
+void ApplicationManager::OnSceneLoaded(const Handle<GameSceneInstance>& instance) {
+    const std::string key = instance->GameSceneTypeKey();
+    if (instance->LoadMode() == GameSceneLoadMode::SingleRoot && Contains(_bootableSceneKeys, key)) {
+        _gameStateData->SetLastBootSceneKey(key);
+        SaveGameStateData();
+    }
+}
+
+} // namespace Quill::FW2

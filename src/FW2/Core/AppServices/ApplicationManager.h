@@ -1,0 +1,52 @@
+#pragma once
+
+#include "FW2/Core/Save/Fwd.h"
+#include "FW2/Fwd.h"
+#include "Trellis/GameSkeleton/Kernel/GameSubsystem.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
+#include "Trellis/GameSkeleton/Serialization/FileResults.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::FW2 {
+
+/// Keeps what the device remembers across slots, in "State/application.dat", and notes each root screen that the game
+/// can start into. It must start after the scene manager.
+class ApplicationManager final : public GameSubsystem<ApplicationManager> {
+public:
+    static void Describe(TypeBuilder<ApplicationManager>& type);
+
+    bool HasStateData() const { return static_cast<bool>(_gameStateData); }
+    /// Empty until it has started. A change reaches the disk with the next `SaveGameStateData`.
+    const Ref<ApplicationGameStateData>& GameStateData() const { return _gameStateData; }
+    /// Under the persistent data directory.
+    std::string GameStateDataPath() const;
+
+    /// Writes the state if it has changed.
+    void SaveGameStateData();
+    /// Goes on with a default state, without writing it.
+    void ClearGameStateData();
+    void CreateGameStateDataIfNeeded();
+    /// Leaves the file alone; `DeleteGameStateDataFromDiskAsync` is what removes it.
+    void DeleteFromDisk() {}
+
+    Task<LoadFileResultOf<ApplicationGameStateData>> LoadGameStateDataFromDiskAsync() const;
+    /// The file is replaced whole or not at all, inside the call, so two writes never overlap.
+    Task<SaveFileResultOf<ApplicationGameStateData>> WriteGameStateDataToDiskAsync() const;
+    Task<> DeleteGameStateDataFromDiskAsync() const;
+
+private:
+    Task<> InitializeApplicationManager();
+    void OnSceneLoaded(const Handle<GameSceneInstance>& instance);
+
+    bool _useInstancedPath = false;
+    std::string _gameStateDataPath = "State/application.dat";
+    std::string _instancedGameStateDataPath = "State/application_@{Index}.dat";
+    std::string _instancedGameStateDataPathIndexPattern = "@{Index}";
+    std::vector<std::string> _bootableSceneKeys;
+
+    Ref<ApplicationGameStateData> _gameStateData;
+};
+
+} // namespace Quill::FW2

@@ -1,0 +1,294 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
+
+#include "Engine/Core/Guid.h"
+#include "Engine/IO/Settings.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataPreset.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PlayerDataService, GameService<PlayerDataService, PlayerDataController>);
+
+void PlayerDataService::Describe(TypeBuilder<PlayerDataService>& type) {
+    type.Field<&PlayerDataService::_loadErrorResolution>("loadErrorResolution")
+        .Field<&PlayerDataService::_newDataCreation>("newDataCreation")
+        .Field<&PlayerDataService::_preset>("preset")
+        .Field<&PlayerDataService::_availableSlots>("availableSlots")
+        .Field<&PlayerDataService::_onPlayerDataLoaded>("onPlayerDataLoaded")
+        .Field<&PlayerDataService::_onPlayerDataReplaced>("onPlayerDataReplaced")
+        .Field<&PlayerDataService::_onPlayerDataSaving>("onPlayerDataSaving")
+        .Field<&PlayerDataService::_onPlayerDataSaved>("onPlayerDataSaved")
+        .Field<&PlayerDataService::_onPlayerDataCreated>("onPlayerDataCreated")
+        .Field<&PlayerDataService::_onPlayerDataDeleted>("onPlayerDataDeleted")
+        .Field<&PlayerDataService::_onPlayerDataLoadAborted>("onPlayerDataLoadAborted")
+        .Field<&PlayerDataService::_onPlayerDataSavingSuspended>("onPlayerDataSavingSuspended")
+        .Tagged<&PlayerDataService::InitializeService>("InitializeService", InitializeMethodAttribute);
+}
+
+const Ref<IPlayerSaveData>& PlayerDataService::PlayerSaveData() const {
+    if (!IsInitialized()) {
+        throw InvalidOperationError("Tried to retrieve PlayerSaveData before PlayerDataService was initialized.");
+    }
+    return _playerSaveData;
+}
+
+Task<> PlayerDataService::SetActiveSlotAsync(int slot) {
+    RequireSlot(slot, "load");
+    if (co_await LoadOrCreateAndActivate(slot)) {
+        StoreLastUsedSlotIndex(_activeSlot);
+    } else {
+        _onPlayerDataLoadAborted.Raise({{.slotNumber = slot}});
+    }
+}
+
+Task<> PlayerDataService::LoadActiveSlotAsync() {
+    const int slot = FetchLastUsedSlotIndex();
+    // With no save in hand, nothing can be written to the wrong slot meanwhile.
+    if (!_playerSaveData) {
+        _activeSlot = slot;
+    }
+    if (!co_await LoadOrCreateAndActivate(slot)) {
+        _onPlayerDataLoadAborted.Raise({{.slotNumber = slot}});
+    }
+}
+
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync(int slot) {
+    RequireSlot(slot, "load");
+    const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
+    if (!_saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(file)) {
+        co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
+    }
+
+    std::string failure;
+    try {
+        const auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        if (result.Success() && result.Data()) {
+            co_return {.data = result.Data()};
+        }
+        failure = EnumName(result.Success() ? LoadFileResultCode::SerializationException : result.ResultCode);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    co_return co_await ResolveLoadError(failure);
+}
+
+Task<Ref<IPlayerSaveData>> PlayerDataService::CreateNewPlayerSaveData() const {
+    Ref<IPlayerSaveData> saveData;
+    if (_newDataCreation == NewDataCreationMode::Preset && _preset) {
+        saveData = co_await _preset->CreateAsync();
+    }
+    if (saveData) {
+        saveData->SoftReset(false);
+    } else {
+        saveData = New<IPlayerSaveData>();
+    }
+    saveData->SetPlayerId(NewGuid());
+    co_return saveData;
+}
+
+Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataAsync(int slot) {
+    return slot == _activeSlot ? CompletedTask(_playerSaveData) : GetPlayerSaveDataFromDiskAsync(slot);
+}
+
+Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int slot) {
+    const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
+    if (!HasSlot(slot) || !_saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(file)) {
+        co_return nullptr;
+    }
+    try {
+        co_return (co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file)).Data();
+    } catch (const std::exception&) {
+        co_return nullptr;
+    }
+}
+
+Task<bool> PlayerDataService::SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context) {
+    return SaveToDiskAsync(_activeSlot, _playerSaveData, context);
+}
+
+Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData,
+                                              Ref<IPlayerDataSaveContext> context) {
+    RequireSlot(slot, "save");
+    if (_savingSuspended || !saveData) {
+        co_return false;
+    }
+    // If the active save is replaced while it is being written, the end of that write must not bring it back.
+    const bool wasActive = slot == _activeSlot && saveData == _playerSaveData;
+    const PlayerDataEventData save{{.slotNumber = slot}, saveData};
+
+    _onPlayerDataSaving.Raise({save});
+    const auto result = co_await _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
+    if (!result.Success()) {
+        Log::Warning(Format("PlayerDataService couldn't save slot {0}. {1}", slot, result.ResultCode));
+        co_return false;
+    }
+    if (!wasActive && slot == _activeSlot && saveData != _playerSaveData) {
+        ReplaceActiveSave(saveData, true);
+    }
+    _onPlayerDataSaved.Raise({save, context});
+    co_return true;
+}
+
+void PlayerDataService::SuspendSaving(bool isSuspended) {
+    if (isSuspended == _savingSuspended) {
+        return;
+    }
+    _onPlayerDataSavingSuspended.Raise({.isSuspended = isSuspended});
+    _savingSuspended = isSuspended;
+}
+
+Task<> PlayerDataService::DeleteSlotAsync(int slot) {
+    RequireSlot(slot, "delete");
+    if (slot == _activeSlot) {
+        const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
+        // Another slot may have been loaded during that wait.
+        if (slot == _activeSlot) {
+            ReplaceActiveSave(newGame, false);
+        }
+    }
+
+    const auto result =
+        co_await _saveDataController->DeleteDataFileOnDiskAsync<IPlayerSaveData>(GetSaveFileDescriptor(slot));
+    if (result.Success() || result.ResultCode == DeleteFileResultCode::FileNotFound) {
+        _onPlayerDataDeleted.Raise({{.slotNumber = slot}});
+    } else {
+        Log::Error(Format("PlayerDataService couldn't delete slot {0}. {1}", slot, result.ResultCode));
+    }
+}
+
+Task<> PlayerDataService::DeleteAllSlotsAsync() {
+    std::vector<Task<>> deletions;
+    for (int slot = 0; slot < _availableSlots; ++slot) {
+        deletions.push_back(DeleteSlotAsync(slot));
+    }
+    return WhenAll(deletions);
+}
+
+Task<Ref<IPlayerSaveData>> PlayerDataService::OverwritePlayerSaveData(Handle<PlayerSaveDataPresetAsset> preset,
+                                                                      bool publish) {
+    const std::string playerId = _playerSaveData ? _playerSaveData->PlayerId() : NewGuid();
+    if (preset) {
+        OverwritePlayerSaveData(co_await preset->CreateAsync(), publish);
+    }
+    if (_playerSaveData) {
+        _playerSaveData->SetPlayerId(playerId);
+    }
+    co_return _playerSaveData;
+}
+
+Ref<IPlayerSaveData> PlayerDataService::OverwritePlayerSaveData(const Ref<IPlayerSaveData>& saveData, bool publish) {
+    if (saveData) {
+        saveData->SoftReset(false);
+        ReplaceActiveSave(saveData, publish);
+    }
+    return _playerSaveData;
+}
+
+Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
+    std::vector<Ref<ISaveFileDescriptor>> files;
+    for (int slot = 0; slot < _availableSlots; ++slot) {
+        files.push_back(GetSaveFileDescriptor(slot));
+    }
+    _playerSaveMetas.clear();
+    const auto results = co_await _saveDataController->LoadMetaFilesFromDiskAsync<PlayerSaveMeta>(files);
+    _playerSaveMetas = Select(results, [](const auto& result) { return result.Data(); });
+    co_return _playerSaveMetas;
+}
+
+int PlayerDataService::FetchLastUsedSlotIndex() const {
+    const Ref<ApplicationGameStateData> state = FindApplicationState();
+    const int slot = state ? state->LastUsedSaveSlotIndex() : Global<Settings>().GetInt(ActiveSlotKeyFallback);
+    // Anyone can edit either store, and the number goes into a file name.
+    return HasSlot(slot) ? slot : 0;
+}
+
+void PlayerDataService::StoreLastUsedSlotIndex(int slot) const {
+    if (const Ref<ApplicationGameStateData> state = FindApplicationState()) {
+        state->SetLastUsedSaveSlotIndex(slot);
+        return;
+    }
+    Global<Settings>().SetInt(ActiveSlotKeyFallback, slot);
+    Global<Settings>().Flush();
+}
+
+Ref<ISaveFileDescriptor> PlayerDataService::GetSaveFileDescriptor(int slot) const {
+    return UniversalSaveFileDescriptor::DescriptorForIndex(slot);
+}
+
+Task<> PlayerDataService::InitializeService() {
+    if (!ApplicationManager::TryGetRegisteredInstance(_applicationManager) || !_applicationManager->IsInitialized()) {
+        throw InvalidOperationError(
+            "PlayerDataService requires an initialized ApplicationManager to get game state data.");
+    }
+    if (!SaveDataController::TryGetInstance(_saveDataController)) {
+        throw InvalidOperationError(
+            "PlayerDataService requires an initialized SaveDataService to save and load player data.");
+    }
+    co_await LoadActiveSlotAsync();
+    SetInitialized();
+}
+
+Task<bool> PlayerDataService::LoadOrCreateAndActivate(int slot) {
+    const LoadOrCreateResult result = co_await LoadOrCreateAsync(slot);
+    if (result.aborted) {
+        co_return false;
+    }
+    // Both change in one step, or a save in between would write one slot's game into another's file.
+    _activeSlot = slot;
+    const Ref<IPlayerSaveData> previous = std::exchange(_playerSaveData, result.data);
+
+    const PlayerDataEventData save{{.slotNumber = slot}, result.data};
+    if (result.isNew) {
+        _onPlayerDataCreated.Raise({save});
+    } else {
+        _onPlayerDataLoaded.Raise({save});
+    }
+    if (previous) {
+        previous->Dispose();
+    }
+    co_return true;
+}
+
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(std::string reason) {
+    if (_loadErrorResolution == LoadErrorResolution::AbortRevert) {
+        Log::Error(Format("PlayerDataService couldn't load the save data. Aborting. {0}", reason));
+        co_return {.aborted = true};
+    }
+    Log::Error(Format("PlayerDataService couldn't load the save data. Creating a new one. {0}", reason));
+    co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
+}
+
+void PlayerDataService::ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish) {
+    const Ref<IPlayerSaveData> previous = std::exchange(_playerSaveData, saveData);
+    if (previous && previous != saveData) {
+        previous->Dispose();
+    }
+    if (publish) {
+        _onPlayerDataReplaced.Raise({{{.slotNumber = _activeSlot}, saveData}, previous});
+    }
+}
+
+void PlayerDataService::RequireSlot(int slot, std::string_view verb) const {
+    if (!HasSlot(slot)) {
+        throw OutOfRangeError(Format("PlayerDataService tried to {2} slot {0} but only {1} slots are available.", slot,
+                                     _availableSlots, verb));
+    }
+}
+
+Ref<ApplicationGameStateData> PlayerDataService::FindApplicationState() const {
+    if (_applicationManager && _applicationManager->HasStateData()) {
+        return _applicationManager->GameStateData();
+    }
+    Log::Warning("The application state data is unavailable. PlayerDataService falls back to the stored settings for "
+                 "the last used slot index.");
+    return nullptr;
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "Trellis/GameSkeleton/Kernel/GameService.h"
+#include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Quill::Trellis {
+class SaveDataController;
+}
+
+namespace Quill::FW2 {
+
+class ApplicationManager;
+class PlayerDataController;
+class PlayerSaveDataPresetAsset;
+
+/// Owns the save slots: which one is active, its save, and the summaries of all. Nothing saves by itself.
+///
+/// A slot outside 0 to `AvailableSlots` - 1 fails the operation with `OutOfRangeError`, unless it says otherwise.
+class PlayerDataService final : public GameService<PlayerDataService, PlayerDataController> {
+public:
+    /// What happens when a slot has a file, but no copy of it can be read.
+    enum class LoadErrorResolution { CreateNew, AbortRevert };
+    /// `GameConfig` starts from an empty save, as `Empty` does.
+    enum class NewDataCreationMode { Empty, Preset, GameConfig };
+
+    struct LoadOrCreateResult {
+        Ref<IPlayerSaveData> data;
+        bool isNew = false;
+        bool aborted = false;
+    };
+
+    /// The stored setting that holds the last used slot when there is no application state.
+    static constexpr std::string_view ActiveSlotKeyFallback = "PlayerDataService_ActiveSlot";
+
+    static void Describe(TypeBuilder<PlayerDataService>& type);
+
+    int ActiveSlot() const { return _activeSlot; }
+    int AvailableSlots() const { return _availableSlots; }
+    /// Throws before the service is initialised. Empty when the load at start-up was abandoned.
+    const Ref<IPlayerSaveData>& PlayerSaveData() const;
+
+    /// Loads the slot, also if it is the active one. When that is abandoned, the active slot stays as it was.
+    Task<> SetActiveSlotAsync(int slot);
+    Task<> LoadActiveSlotAsync();
+    Task<bool> LoadOrCreateIntoActiveSlotAsync() { return LoadOrCreateAndActivate(_activeSlot); }
+    Task<LoadOrCreateResult> LoadOrCreateAsync(int slot);
+    /// A save with a new player id, which belongs to no slot yet.
+    Task<Ref<IPlayerSaveData>> CreateNewPlayerSaveData() const;
+
+    // These give nothing for a slot that has no readable save.
+    Task<Ref<IPlayerSaveData>> GetPlayerSaveDataAsync(int slot);
+    Task<Ref<IPlayerSaveData>> GetPlayerSaveDataFromDiskAsync(int slot);
+
+    // These tell whether the save was written. Another save, once written to the active slot, becomes the active one.
+    Task<bool> SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context = nullptr);
+    Task<bool> SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData, Ref<IPlayerDataSaveContext> context);
+    bool SavingSuspended() const { return _savingSuspended; }
+    /// While it is set, saves are dropped rather than queued.
+    void SuspendSaving(bool isSuspended);
+
+    /// Deleting the active slot leaves a new, unsaved game in it.
+    Task<> DeleteSlotAsync(int slot);
+    Task<> DeleteAllSlotsAsync();
+
+    // These replace the active save in memory only. The first keeps the player's id.
+    Task<Ref<IPlayerSaveData>> OverwritePlayerSaveData(Handle<PlayerSaveDataPresetAsset> preset, bool publish);
+    Ref<IPlayerSaveData> OverwritePlayerSaveData(const Ref<IPlayerSaveData>& saveData, bool publish);
+
+    /// Reads the summaries afresh: one for each slot, empty where it is missing or unreadable.
+    Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync();
+    const std::vector<Ref<PlayerSaveMeta>>& PlayerSaveMetas() const { return _playerSaveMetas; }
+
+    /// 0 when what is stored names no slot.
+    int FetchLastUsedSlotIndex() const;
+    void StoreLastUsedSlotIndex(int slot) const;
+    Ref<ISaveFileDescriptor> GetSaveFileDescriptor(int slot) const;
+
+    Observable<OnPlayerDataLoadedEvent> OnPlayerDataLoadedAsObservable() const { return _onPlayerDataLoaded; }
+    Observable<OnPlayerDataReplacedEvent> OnPlayerDataReplacedAsObservable() const { return _onPlayerDataReplaced; }
+    Observable<OnPlayerDataSavingEvent> OnPlayerDataSavingAsObservable() const { return _onPlayerDataSaving; }
+    Observable<OnPlayerDataSavedEvent> OnPlayerDataSavedAsObservable() const { return _onPlayerDataSaved; }
+    Observable<OnPlayerDataCreatedEvent> OnPlayerDataCreatedAsObservable() const { return _onPlayerDataCreated; }
+    Observable<OnPlayerDataDeletedEvent> OnPlayerDataDeletedAsObservable() const { return _onPlayerDataDeleted; }
+    Observable<OnPlayerDataLoadAbortedEvent> OnPlayerDataLoadAbortedAsObservable() const {
+        return _onPlayerDataLoadAborted;
+    }
+    Observable<OnPlayerDataSavingSuspendedEvent> OnPlayerDataSavingSuspendedAsObservable() const {
+        return _onPlayerDataSavingSuspended;
+    }
+
+private:
+    Task<> InitializeService();
+    Task<bool> LoadOrCreateAndActivate(int slot);
+    Task<LoadOrCreateResult> ResolveLoadError(std::string reason);
+    void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);
+    bool HasSlot(int slot) const { return slot >= 0 && slot < _availableSlots; }
+    void RequireSlot(int slot, std::string_view verb) const;
+    Ref<ApplicationGameStateData> FindApplicationState() const;
+
+    LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;
+    NewDataCreationMode _newDataCreation = NewDataCreationMode::Empty;
+    Handle<PlayerSaveDataPresetAsset> _preset;
+    int _availableSlots = 3;
+
+    int _activeSlot = 0;
+    bool _savingSuspended = false;
+    Ref<IPlayerSaveData> _playerSaveData;
+    std::vector<Ref<PlayerSaveMeta>> _playerSaveMetas;
+
+    Event<OnPlayerDataLoadedEvent> _onPlayerDataLoaded;
+    Event<OnPlayerDataReplacedEvent> _onPlayerDataReplaced;
+    Event<OnPlayerDataSavingEvent> _onPlayerDataSaving;
+    Event<OnPlayerDataSavedEvent> _onPlayerDataSaved;
+    Event<OnPlayerDataCreatedEvent> _onPlayerDataCreated;
+    Event<OnPlayerDataDeletedEvent> _onPlayerDataDeleted;
+    Event<OnPlayerDataLoadAbortedEvent> _onPlayerDataLoadAborted;
+    Event<OnPlayerDataSavingSuspendedEvent> _onPlayerDataSavingSuspended;
+
+    Handle<ApplicationManager> _applicationManager;
+    Ref<SaveDataController> _saveDataController;
+};
+
+QUILL_ENUM(PlayerDataService::LoadErrorResolution, CreateNew, AbortRevert);
+QUILL_ENUM(PlayerDataService::NewDataCreationMode, Empty, Preset, GameConfig);
+
+} // namespace Quill::FW2

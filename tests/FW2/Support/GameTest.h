@@ -1,0 +1,62 @@
+#pragma once
+
+#include "FW2/Core/Config/Fwd.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "FW2/Fwd.h"
+#include "Platform/StandIns.h"
+#include "Trellis/Support/KernelTest.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+using namespace FW2;
+
+/// The game's own boot scene, which stops short of loading a first screen. `overrides` is merged into it, object by
+/// object: `R"({"/GameSystem": {"/PlayerData": {"PlayerDataService": {"availableSlots": 1}}}})"`.
+std::string GameBootSceneJson(const std::string& overrides = "{}");
+
+inline constexpr const char* SampleSeasonKey = "s01";
+Ref<IChapterDefinition> FindSampleChapter(const std::string& chapterKey);
+
+/// Adds the game's real services to a fixture, such as `EngineTest` or one that can draw. They run on the sample
+/// configuration, and with a new game in slot 0 unless an earlier run of the test has saved one.
+template <class Fixture>
+class WithGame : public WithKernel<Fixture> {
+public:
+    /// Returns once every service is initialised, and the configuration too. Call it again after `Restart`.
+    void BootGame(const std::string& overrides = "{}") {
+        Global<AssetStore>().AddFile(GameScene::Bootloader.Path() + ".json", GameBootSceneJson(overrides));
+        Platform::InstallStandIns();
+        this->App().Boot();
+        const Handle<GameSceneController> boot = this->template Find<GameSceneController>("Controller");
+        ASSERT_TRUE(this->StepUntil([&] { return boot->IsInitialized(); })) << "The game did not start.";
+        Config();
+    }
+
+    static Ref<IGameConfig> Config() {
+        Ref<IGameConfig> gameConfig;
+        GameSessionUtility::GetAndInitialize(gameConfig);
+        return gameConfig;
+    }
+
+    static Ref<IPlayerSaveData> Save() { return GameSessionUtility::GetPlayerSaveData(); }
+
+    static Ref<IChapterDefinition> Chapter(const std::string& chapterKey = "c01") {
+        return FindSampleChapter(chapterKey);
+    }
+
+    /// Makes the chapter's record if the save has none.
+    static Ref<IChapterSaveData> ChapterSave(const std::string& chapterKey = "c01") {
+        Ref<IChapterDefinition> chapter;
+        Ref<IChapterSaveData> chapterData;
+        GameSessionUtility::GetAndInitializeChapter(SampleSeasonKey, chapterKey, chapter, chapterData);
+        return chapterData;
+    }
+};
+
+using GameTest = WithGame<EngineTest>;
+
+} // namespace Quill::Testing
