@@ -3,6 +3,7 @@
 #include "FW2/Core/Resolvers/RecordUnion.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
@@ -86,6 +87,11 @@ const RecordUnion& TaskTierUnion() {
                                                            RecordUnion::Of<EpicTierData>(1),
                                                            RecordUnion::Of<DailyQuestTierData>(2),
                                                        });
+    return cases;
+}
+
+const RecordUnion& PlayerSaveUnion() {
+    static const RecordUnion cases("IPlayerSaveData", {RecordUnion::Of<PlayerSaveData>(0)});
     return cases;
 }
 

@@ -15,5 +15,7 @@ const RecordUnion& WorkerResourceUnion();
 const RecordUnion& TriggerUnion();
 /// Serves a lone tier of any kind. A task knows the class of its own, and saves them as bare maps.
 const RecordUnion& TaskTierUnion();
+/// Serves a save that is written as a tagged value. A slot's file holds the bare map.
+const RecordUnion& PlayerSaveUnion();
 
 } // namespace Quill::FW2

@@ -65,7 +65,8 @@ void PlayerSaveMeta::OnSaveDataSaved(const std::string& filePath, const Ref<IMan
 void PlayerSaveMeta::Ingest(const Ref<PlayerSaveData>& playerSaveData) {
     _nickname = playerSaveData->Profile()->Nickname();
     _level = playerSaveData->Level();
-    _avatar = playerSaveData->Profile()->EquippedAvatar();
+    const std::string avatar = playerSaveData->Profile()->EquippedAvatar();
+    _avatar = avatar.empty() ? SavedText() : avatar;
     _timestampUTC = playerSaveData->ModifiedUTC();
     _xp = 0;
     _coins = 0;

@@ -1,5 +1,7 @@
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Resolvers/RecordUnion.h"
+#include "FW2/Core/Resolvers/RecordUnions.h"
 #include "FW2/Core/Save/Characters/KeeperSaveData.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
@@ -13,6 +15,7 @@
 #include "FW2/Core/Save/Player/PlayerTrackingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterTrackingData.h"
@@ -162,6 +165,36 @@ TEST_F(WholeSaveTest, ANilBranchIsReplacedByAFreshOne) {
     save->Inventory()->AddAsset(New<ChestData>());
     EXPECT_TRUE(save->IsDirty());
     EXPECT_EQ(save->Level(), 3);
+}
+
+TEST_F(WholeSaveTest, AsAUnionItIsCaseZero) {
+    MessagePackWriter writer;
+    PlayerSaveUnion().Write(writer, Load(file).Get());
+    EXPECT_EQ(writer.Written(), Wire::Case(0, file));
+}
+
+TEST_F(WholeSaveTest, ItsSummaryIsWrittenBackByteForByte) {
+    const Bytes bytes = Wire::Versioned({
+        {"name", Wire::Text("Wren")},
+        {"level", Wire::Int(2)},
+        {"xp", Wire::Int(3)},
+        {"coins", Wire::Int(4)},
+        {"coin_type", Wire::Int(5)},
+        {"gems", Wire::Int(6)},
+        {"avatar", Wire::Nil()},
+        {"ts", Wire::Time(7)},
+        {"d_path", Wire::Text("Data/save_0.dat")},
+        {"d_type", Wire::Text("a type")},
+        {"d_type_ver", Wire::Int(8)},
+        {"d_app_ver", Wire::Text("0.9")},
+        {"d_upd8_ts", Wire::Time(10)},
+        {"d_cr8_ts", Wire::Time(9)},
+        {"app_ver", Wire::Text(Load(file)->ApplicationVersion())},
+    });
+    const Ref<PlayerSaveMeta> meta = MessagePackSerializer::Deserialize<PlayerSaveMeta>(bytes);
+    EXPECT_THAT((std::array{meta->Level(), meta->XP(), meta->Coins(), meta->CoinType(), meta->Gems()}), testing::ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_LT(meta->SaveDataCreatedUTC(), meta->SaveDataModifiedUTC());
+    EXPECT_EQ(MessagePackSerializer::Serialize<PlayerSaveMeta>(meta), bytes);
 }
 
 TEST_F(WholeSaveTest, ABugReportCarriesTheWholeSave) {
