@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -72,6 +73,12 @@ void PlayerSaveMeta::Ingest(const Ref<PlayerSaveData>& playerSaveData) {
     _coins = 0;
     _coinType = 0;
     _gems = 0;
+
+    Ref<IGameConfig> config;
+    Ref<IPlayerSaveData> currentSave;
+    if (GameSessionUtility::GetAndInitialize(config, currentSave)) {
+        IngestAmounts(*playerSaveData, *config);
+    }
 }
 
 void PlayerSaveMeta::IngestAmounts(const PlayerSaveData& playerSaveData, const IGameConfig& config) {

@@ -192,7 +192,8 @@ TEST_F(WholeSaveTest, ItsSummaryIsWrittenBackByteForByte) {
         {"app_ver", Wire::Text(Load(file)->ApplicationVersion())},
     });
     const Ref<PlayerSaveMeta> meta = MessagePackSerializer::Deserialize<PlayerSaveMeta>(bytes);
-    EXPECT_THAT((std::array{meta->Level(), meta->XP(), meta->Coins(), meta->CoinType(), meta->Gems()}), testing::ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_THAT((std::array{meta->Level(), meta->XP(), meta->Coins(), meta->CoinType(), meta->Gems()}),
+                testing::ElementsAre(2, 3, 4, 5, 6));
     EXPECT_LT(meta->SaveDataCreatedUTC(), meta->SaveDataModifiedUTC());
     EXPECT_EQ(MessagePackSerializer::Serialize<PlayerSaveMeta>(meta), bytes);
 }
