@@ -11,6 +11,20 @@ namespace Quill::FW2 {
 /// Base of what happens in a level and around it, on `GameSessionEventBroadcaster`.
 using GameSessionSignal = IScopedSignal<IGameSessionEventChannel>;
 
+// Groups of the game-session signals. A subscriber of a group hears nothing: they only sort the records.
+struct IComboEventData : GameSessionSignal {};
+struct IEarningEventData : GameSessionSignal {};
+struct IHeartEventData : GameSessionSignal {};
+struct ICoinEventData : GameSessionSignal {};
+struct IRewardEventData : GameSessionSignal {};
+struct IProfileEventData : GameSessionSignal {};
+struct IEpicListEventData : GameSessionSignal {};
+struct ITimelineEventData : GameSessionSignal {};
+struct ITooltipEventData : GameSessionSignal {};
+struct INotEnoughPopupEventData : GameSessionSignal {};
+struct IBuyManaEventData : GameSessionSignal {};
+struct IMarketUtilityEventData : GameSessionSignal {};
+
 struct IPlayerDataEventChannel : ISignalChannel {};
 struct IGameDataEventChannel : ISignalChannel {};
 struct IAssetEventChannel : ISignalChannel {};
@@ -20,6 +34,9 @@ struct IPopUpStackEventChannel : ISignalChannel {};
 struct IPatronWorkerUIEventChannel : ISignalChannel {};
 struct IUpgradeShopEventChannel : ISignalChannel {};
 struct IVenueHubDecorationEventChannel : ISignalChannel {};
+struct IPurchasingEventChannel : ISignalChannel {};
+struct IMarketEventChannel : ISignalChannel {};
+struct IAdEventChannel : ISignalChannel {};
 
 using PlayerDataEventBroadcaster = ScopedSignalBroadcaster<IPlayerDataEventChannel>;
 using GameDataEventBroadcaster = ScopedSignalBroadcaster<IGameDataEventChannel>;
@@ -30,5 +47,8 @@ using PopUpStackEventBroadcaster = ScopedSignalBroadcaster<IPopUpStackEventChann
 using PatronWorkerUIEventBroadcaster = ScopedSignalBroadcaster<IPatronWorkerUIEventChannel>;
 using UpgradeShopEventBroadcaster = ScopedSignalBroadcaster<IUpgradeShopEventChannel>;
 using VenueHubDecorationEventBroadcaster = ScopedSignalBroadcaster<IVenueHubDecorationEventChannel>;
+using PurchaseEventBroadcaster = ScopedSignalBroadcaster<IPurchasingEventChannel>;
+using MarketEventBroadcaster = ScopedSignalBroadcaster<IMarketEventChannel>;
+using AdEventBroadcaster = ScopedSignalBroadcaster<IAdEventChannel>;
 
 } // namespace Quill::FW2

@@ -55,14 +55,21 @@ struct OnPestEliminatedEventData : PestEventData {};
 /// Nothing publishes this so far.
 struct IOnPestEffectActivatedEventData : PestEventData {};
 
-/// For each worker, as the level starts.
-struct OnWorkerSummonedEventData : GameSessionSignal {
+/// Names a worker.
+struct IWorkerEventData : GameSessionSignal {
     Ref<IWorkerDefinition> definition;
-    Handle<ILevelSession> session;
-    Handle<IWorker> worker;
 
     Ref<IWorkerConfig> Config() const;
 };
+
+/// Names a worker at work in a level.
+struct IWorkerSessionEventData : IWorkerEventData {
+    Handle<ILevelSession> session;
+    Handle<IWorker> worker;
+};
+
+/// For each worker, as the level starts.
+struct OnWorkerSummonedEventData : IWorkerSessionEventData {};
 
 /// A worker's ability has gone off.
 struct WorkerAbilityTriggerEventData : GameSessionSignal {

@@ -34,51 +34,56 @@ struct OnLevelFailedEventData : OnLevelEndedEventData {};
 struct OnLevelQuitEventData : LevelEventData {};
 struct OnLevelRestartEventData : LevelEventData {};
 
-/// Something happened that loses a level which counts it. The same one may be heard twice.
-struct TriggerFailFlagEventData : GameSessionSignal {
+/// Names the running level's session.
+struct IGameplayEventData : GameSessionSignal {
     Handle<ILevelSession> session;
+};
+
+/// Something happened that loses a level which counts it. The same one may be heard twice.
+struct TriggerFailFlagEventData : IGameplayEventData {
     Constants::FailFlags failFlag = Constants::FailFlags::None;
 };
 
 /// Asks for the level's timeline to be paused.
-struct OnTimelinePauseEventData : GameSessionSignal {};
+struct OnTimelinePauseEventData : ITimelineEventData {};
+
+/// Names an appetizer.
+struct IAppetizerEventData : GameSessionSignal {
+    Ref<IAppetizerDefinition> definition;
+
+    Ref<IAppetizerConfig> Config() const;
+};
 
 /// A mutator allows only so many appetizers.
-struct OnLevelAppetizerLimitedEventData : GameSessionSignal {
-    Ref<IAppetizerDefinition> definition;
+struct OnLevelAppetizerLimitedEventData : IAppetizerEventData {
     int limitCount = 0;
-
-    Ref<IAppetizerConfig> Config() const;
 };
 
-struct OnAppetizerGiven : GameSessionSignal {
-    Ref<IAppetizerDefinition> definition;
+struct OnAppetizerGiven : IAppetizerEventData {
     bool infiniteAppetizerEnabled = false;
-
-    Ref<IAppetizerConfig> Config() const;
 };
 
-struct On5xCombo : GameSessionSignal {};
+struct On5xCombo : IComboEventData {};
 
-struct OnComboCoinsEarned : GameSessionSignal {
+struct OnComboCoinsEarned : IComboEventData {
     Handle<ILevelSession> session;
     int coinsEarned = 0;
 };
 
 // A level's totals, once each as it ends.
-struct OnCoinsEarned : GameSessionSignal {
+struct OnCoinsEarned : IEarningEventData {
     std::int64_t coinsAmount = 0;
 };
 
-struct OnTipsEarned : GameSessionSignal {
+struct OnTipsEarned : IEarningEventData {
     std::int64_t tipsAmount = 0;
 };
 
-struct OnHeartsCollected : GameSessionSignal {
+struct OnHeartsCollected : IHeartEventData {
     std::int64_t heartAmount = 0;
 };
 
-struct OnGoldenHeartsCollected : GameSessionSignal {
+struct OnGoldenHeartsCollected : IHeartEventData {
     std::int64_t goldenHeartAmount = 0;
 };
 

@@ -45,19 +45,25 @@ struct DecorationEventData : GameSessionSignal {
 struct OnDecorationOwned : DecorationEventData {};
 struct OnDecorationUnlocked : DecorationEventData {};
 
-struct OnCoinSpent : GameSessionSignal {
+struct OnCoinSpent : ICoinEventData {
     std::int64_t coinAmount = 0;
 };
 
-/// A tier's reward was claimed.
-struct OnVenueQuestCompleted : GameSessionSignal {
+/// Names a quest and one of its tiers.
+struct IQuestEventData : GameSessionSignal {
     Ref<IQuestDefinition> questDefinition;
     Ref<TaskTier> tier;
 };
 
-struct OnPartyHosted : GameSessionSignal {
+/// A tier's reward was claimed.
+struct OnVenueQuestCompleted : IQuestEventData {};
+
+/// Names the party that was hosted.
+struct IPartyHostEventData : GameSessionSignal {
     Ref<IPartyConfig> partyConfig;
 };
+
+struct OnPartyHosted : IPartyHostEventData {};
 
 /// One of the rewards for the player's new level.
 struct OnPlayerLevelUpReward : GameSessionSignal {
@@ -77,12 +83,12 @@ struct OnResourceBurst : GameSessionSignal {
 };
 
 struct OnLevelUpRewardClaimed : GameSessionSignal {};
-struct OnChestOpened : GameSessionSignal {};
-struct OnChestRewardsUnpacked : GameSessionSignal {};
-struct OnEpicClaimedEventData : GameSessionSignal {};
-struct OnAvatarChangedEventData : GameSessionSignal {};
-struct OnBadgeChangedEventData : GameSessionSignal {};
-struct OnTitleChangedEventData : GameSessionSignal {};
+struct OnChestOpened : IRewardEventData {};
+struct OnChestRewardsUnpacked : IRewardEventData {};
+struct OnEpicClaimedEventData : IEpicListEventData {};
+struct OnAvatarChangedEventData : IProfileEventData {};
+struct OnBadgeChangedEventData : IProfileEventData {};
+struct OnTitleChangedEventData : IProfileEventData {};
 
 using IToolEventData = ToolEventData;
 using IOnToolUpgraded = OnToolUpgraded;

@@ -32,9 +32,11 @@ struct ShowFailConditionHighlight : GameSessionSignal {
 struct OnHideWorkerEndEventData : GameSessionSignal {};
 struct ShowResultsContentEventData : GameSessionSignal {};
 struct HideResultsContentEventData : GameSessionSignal {};
+/// Nothing publishes this so far.
+struct ShowResultsButtonEventData : GameSessionSignal {};
 
 /// Asks the pop-up handler with that key to offer mana.
-struct OnSpawnBuyManaPopupEventData : GameSessionSignal {
+struct OnSpawnBuyManaPopupEventData : IBuyManaEventData {
     std::string popupHandlerKey;
     std::string chapterKey;
     bool spawnedFromPlayButton = false;
@@ -44,35 +46,40 @@ struct OnSpawnBuyManaPopupEventData : GameSessionSignal {
     Handle<ManaIndicator> manaIndicator;
 };
 
-struct OnCloseNotEnoughPopupEventData : GameSessionSignal {};
+struct OnCloseNotEnoughPopupEventData : INotEnoughPopupEventData {};
 
 /// A loader of the market has woken.
-struct OnNewMarketSceneLoaderEventData : GameSessionSignal {
+struct OnNewMarketSceneLoaderEventData : IMarketUtilityEventData {
     Handle<MarketSceneLoader> marketSceneLoader;
 };
 
 /// Asks for whatever opens the market.
-struct OnGetMarketSceneLoaderInvokerEventData : GameSessionSignal {
+struct OnGetMarketSceneLoaderInvokerEventData : IMarketUtilityEventData {
     Action<Handle<GameSceneLoaderInvoker>> callback;
 };
 
 /// Asks for purchases that were left unfinished to be seen to.
-struct OnTryInvokeProcessPendingPaymentEventData : GameSessionSignal {
+struct OnTryInvokeProcessPendingPaymentEventData : IMarketUtilityEventData {
     Action<> callback;
 };
 
 struct OnMarketSceneClosedEventData : GameSessionSignal {};
 
 /// Tells the other tooltips to close.
-struct TooltipShownEventData : GameSessionSignal {
+struct TooltipShownEventData : ITooltipEventData {
     int sourceInstanceId = 0;
 };
 
-struct UIPointerDownEventData : GameSessionSignal {
+/// Base of the pointer records, which go out as their own class.
+struct IUIPointerEventData : GameSessionSignal {};
+struct IUIPointerDownEventData : IUIPointerEventData {};
+struct IUIPointerUpEventData : IUIPointerEventData {};
+
+struct UIPointerDownEventData : IUIPointerDownEventData {
     Handle<UIPointerDownHandler> pointerDownHandler;
 };
 
-struct UIPointerUpEventData : GameSessionSignal {
+struct UIPointerUpEventData : IUIPointerUpEventData {
     Handle<UIPointerUpHandler> pointerUpHandler;
 };
 

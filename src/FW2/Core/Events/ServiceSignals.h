@@ -7,6 +7,9 @@
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Save/Fwd.h"
 
+#include <string>
+#include <vector>
+
 /// What the application's services announce, each on a channel of its own.
 namespace Quill::FW2 {
 
@@ -99,6 +102,16 @@ struct OnPopUpExit : PopUpStackEventData {};
 /// Gives the pop-ups their camera.
 struct OnUICameraAssigned : IScopedSignal<IPopUpStackEventChannel> {
     Handle<Camera> uiCamera;
+};
+
+/// Timeline records that nothing publishes or hears.
+struct QueuePatronEvent : IScopedSignal<ITimelineEventChannel> {
+    std::string patronKey;
+    std::vector<std::string> itemKeys;
+};
+
+struct QueueVisitorEvent : IScopedSignal<ITimelineEventChannel> {
+    std::string visitorKey;
 };
 
 using IPlayerDataSlotEventData = PlayerDataSlotEventData;

@@ -22,11 +22,7 @@ Ref<ILevelConfig> LevelEventData::LevelConfig() const {
     return levelDefinition->Config();
 }
 
-Ref<IAppetizerConfig> OnLevelAppetizerLimitedEventData::Config() const {
-    return definition->Config();
-}
-
-Ref<IAppetizerConfig> OnAppetizerGiven::Config() const {
+Ref<IAppetizerConfig> IAppetizerEventData::Config() const {
     return definition->Config();
 }
 
@@ -38,7 +34,7 @@ Ref<IPestConfigBridge> PestEventData::Config() const {
     return definition ? definition->Config() : nullptr;
 }
 
-Ref<IWorkerConfig> OnWorkerSummonedEventData::Config() const {
+Ref<IWorkerConfig> IWorkerEventData::Config() const {
     return definition->Config();
 }
 

@@ -20,7 +20,11 @@ TEST_F(SignalTest, ASignalDoesNotReachTheListenersOfItsBases) {
     GameSessionEventBroadcaster::Subscribe<IOnLevelEndedEventData>(this, [&] { heard += "ended"; });
     GameSessionEventBroadcaster::Subscribe<IOnLevelFailedEventData>(this, [&] { heard += "failed"; });
     GameSessionEventBroadcaster::Subscribe<IOnLevelCompletedEventData>(this, [&] { heard += "completed"; });
+    GameSessionEventBroadcaster::Subscribe<IEarningEventData>(this, [&] { heard += "earning"; });
+    GameSessionEventBroadcaster::Subscribe<IWorkerEventData>(this, [&] { heard += "worker"; });
     GameSessionEventBroadcaster::Publish(OnLevelCompletedEventData{LevelEventData()});
+    GameSessionEventBroadcaster::Publish(OnCoinsEarned{.coinsAmount = 3});
+    GameSessionEventBroadcaster::Publish(OnWorkerSummonedEventData());
     EXPECT_EQ(heard, "completed");
     EXPECT_FALSE(OnPatronServedEventData().Config());
 }
