@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Config/GameConfigContentPath.h"
 #include "FW2/Core/Economy/Fwd.h"
