@@ -1,0 +1,43 @@
+#include "FW2/Core/Widgets/Popups/SimplePopup.h"
+
+#include "Engine/Text/LocalizedString.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(SimplePopup, UICanvasView);
+
+void ClosePopup(UICanvasView& popup) {
+    const Handle<SceneObject> object = popup.GetObject();
+    const auto destroy = [object] { Destroy(object); };
+    const Handle<UIStackableContainer> container = popup.GetComponent<UIStackableContainer>();
+    if (const Handle<IUINavigationStack> stack = container ? container->NavigationStack() : nullptr) {
+        stack->Pop(destroy, {});
+    } else if (const Handle<IUIView> superview = popup.Superview()) {
+        superview->Dismiss(&popup, destroy, {});
+    } else {
+        popup.OnDismiss(&popup, destroy, {});
+    }
+}
+
+void SimplePopup::Describe(TypeBuilder<SimplePopup>& type) {
+    type.Field<&SimplePopup::_title>("title")
+        .Field<&SimplePopup::_description>("description")
+        .Method<&SimplePopup::SetDetails>("SetDetails")
+        .Method<&SimplePopup::OnClick>("OnClick");
+}
+
+void SimplePopup::SetDetails(const std::string& titleKey, const std::string& descriptionKey) {
+    if (_title) {
+        _title->SetStringReference(LocalizedString(std::string(LocalizedString::DefaultTable), titleKey));
+    }
+    if (_description) {
+        _description->SetStringReference(LocalizedString(std::string(LocalizedString::DefaultTable), descriptionKey));
+    }
+}
+
+void SimplePopup::OnClick(const Ref<UIButtonClickEvent>&) {
+    ClosePopup(*this);
+}
+
+} // namespace Quill::FW2
