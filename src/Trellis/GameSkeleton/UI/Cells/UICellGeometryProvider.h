@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/GameSkeleton/UI/Cells/UICellContainerManifest.h"
+#include "Trellis/GameSkeleton/UI/UIBehaviour.h"
+
+namespace Quill::Trellis {
+
+/// What a layout reserves for a cell: its size, pivot and padding.
+class IUICellGeometryProvider : public virtual Object {
+public:
+    /// Every cell measures alike.
+    virtual bool IsUniformGeometry() const = 0;
+    virtual Vec2 GetSizeForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
+    virtual Vec2 GetPivotForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
+    virtual UIEdgeSize GetPaddingForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
+};
+
+class UICellGeometryProviderBase : public UIBehaviour, public virtual IUICellGeometryProvider {};
+
+/// Measures cells alike, or each by the first that knows: the container showing it, its own preference, or the
+/// template of the container that it will be shown in.
+class UICellGeometryProvider : public UICellGeometryProviderBase {
+public:
+    template <class Result>
+    using UniformFunction = Function<Result(const UICellGeometryProvider&)>;
+
+    static void Describe(TypeBuilder<UICellGeometryProvider>& type);
+
+    bool IsUniformGeometry() const override { return _useUniformSize && _useUniformPivot && _useUniformPadding; }
+    /// Throws `ArgumentError` for a cell that can be measured in no way.
+    Vec2 GetSizeForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
+    Vec2 GetPivotForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
+    UIEdgeSize GetPaddingForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
+
+    const UniformFunction<Vec2>& GetUniformSizeDelegate() const { return _getUniformSizeDelegate; }
+    void SetGetUniformSizeDelegate(UniformFunction<Vec2> function) { _getUniformSizeDelegate = std::move(function); }
+    const UniformFunction<Vec2>& GetUniformPivotDelegate() const { return _getUniformPivotDelegate; }
+    void SetGetUniformPivotDelegate(UniformFunction<Vec2> function) { _getUniformPivotDelegate = std::move(function); }
+    const UniformFunction<UIEdgeSize>& GetUniformPaddingDelegate() const { return _getUniformPaddingDelegate; }
+    void SetGetUniformPaddingDelegate(UniformFunction<UIEdgeSize> function) {
+        _getUniformPaddingDelegate = std::move(function);
+    }
+
+private:
+    /// The applying variant of the greatest weight, the earliest of equals; weights below 0 never win.
+    template <class T>
+    static bool TrySelectVariantValue(const std::vector<EvaluatedProperty<T>>& variants, T& value);
+
+    /// The style that the cell names, if the library knows it, and the blueprint of its container. Throws
+    /// `ArgumentError` with the measure's name in the message when there is no way to find one.
+    Handle<UICellContainerBlueprint> RequireBlueprint(const Handle<IUICell>& cell, const char* measure,
+                                                      Handle<IUIStyle>& style) const;
+
+    Ref<UIStyleLibrary> _styleLibrary;
+    Ref<UICellContainerManifest> _containerManifest;
+    bool _useUniformSize = false;
+    UniformFunction<Vec2> _getUniformSizeDelegate;
+    std::vector<EvaluatedProperty<Vec2>> _uniformSizeVariants;
+    bool _useUniformPivot = false;
+    std::vector<EvaluatedProperty<Vec2>> _uniformPivotVariants;
+    UniformFunction<Vec2> _getUniformPivotDelegate;
+    bool _useUniformPadding = false;
+    std::vector<EvaluatedProperty<UIEdgeSize>> _uniformPaddingVariants;
+    UniformFunction<UIEdgeSize> _getUniformPaddingDelegate;
+};
+
+/// A named set of cell measures that a container may follow.
+class UICellStyleAsset : public UIStyleAssetBase {
+public:
+    static void Describe(TypeBuilder<UICellStyleAsset>& type);
+
+    Vec2 Size() const override { return _size; }
+    void SetSize(Vec2 size) override { _size = size; }
+    Vec2 Pivot() const override { return _pivot; }
+    void SetPivot(Vec2 pivot) override { _pivot = pivot; }
+    UIEdgeSize Padding() const override { return _padding; }
+    void SetPadding(const UIEdgeSize& padding) override { _padding = padding; }
+
+private:
+    Vec2 _size{0.0f};
+    Vec2 _pivot{0.0f};
+    UIEdgeSize _padding;
+};
+
+} // namespace Quill::Trellis
