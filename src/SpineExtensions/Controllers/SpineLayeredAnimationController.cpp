@@ -21,7 +21,8 @@ void SpineLayeredAnimationController::LayerAnimation::Describe(TypeBuilder<Layer
 }
 
 float SpineLayeredAnimationController::LayerAnimation::GetWaitTime() const {
-    return Random::Shared().Range(minWaitTime, maxWaitTime);
+    _waitTime = Random::Shared().Range(minWaitTime, maxWaitTime);
+    return _waitTime;
 }
 
 void SpineLayeredAnimationController::Describe(TypeBuilder<SpineLayeredAnimationController>& type) {
@@ -38,6 +39,7 @@ void SpineLayeredAnimationController::Describe(TypeBuilder<SpineLayeredAnimation
 }
 
 void SpineLayeredAnimationController::Initialize() {
+    Tracks()->Events().started.Subscribe(this, &SpineLayeredAnimationController::OnAnimationStarted);
     Tracks()->Events().completed.Subscribe(this, &SpineLayeredAnimationController::OnAnimationCompleted);
     for (const std::vector<LayerAnimation>* layers : {&_layerAnimationsAmbient, &_layerAnimationsRandom}) {
         for (const LayerAnimation& layer : *layers) {
@@ -101,6 +103,8 @@ SpineLayeredAnimationController::GetNextExclusiveAnimation(const std::string& an
     }
     return others.empty() ? nullptr : Random::Shared().Pick(others);
 }
+
+void SpineLayeredAnimationController::OnAnimationStarted(const Ref<TrackEntry>& /*entry*/) {}
 
 void SpineLayeredAnimationController::OnAnimationCompleted(const Ref<TrackEntry>& entry) {
     if (entry->Loop() || entry->IsEmpty()) {

@@ -17,7 +17,7 @@ public:
     struct LayerAnimation {
         static void Describe(TypeBuilder<LayerAnimation>& type);
 
-        /// Draws a new pause.
+        /// Draws a new pause, and keeps it.
         float GetWaitTime() const;
 
         int index = 0;
@@ -28,6 +28,8 @@ public:
         bool activated = false;
         float minWaitTime = 0.0f;
         float maxWaitTime = 0.0f;
+        /// The pause drawn last: a note of what happened, not part of what the layer is.
+        mutable float _waitTime = 0.0f;
     };
 
     static void Describe(TypeBuilder<SpineLayeredAnimationController>& type);
@@ -48,8 +50,11 @@ public:
     /// Any exclusive layer but that one, unless it is the only one.
     const LayerAnimation* GetNextExclusiveAnimation(const std::string& animation) const;
 
-private:
+    /// A layer needs nothing when it starts.
+    void OnAnimationStarted(const Ref<TrackEntry>& entry);
     void OnAnimationCompleted(const Ref<TrackEntry>& entry);
+
+private:
     void Queue(const LayerAnimation& layer);
     void QueueEmptyPose(int track);
     Ref<AnimationTracks> Tracks() const { return _skeletonAnimation->Tracks(); }
