@@ -35,9 +35,11 @@ using IPaymentTipper = PaymentTipperBehaviour;
 using IModdablePaymentTipper = PaymentTipperBehaviour;
 
 // Pests
+class IPest;
+class IPestInitializationContext;
+class IVisitorInitializationContext;
 class PestBehaviour;
 class PestEffectBehaviour;
-using IPest = PestBehaviour;
 using IPestEffect = PestEffectBehaviour;
 
 // Resource givers

@@ -17,7 +17,8 @@ using IVisitorQueueEvent = VisitorQueueEvent;
 /// Visitors who wait for a slot, first come, first served.
 class IVisitorQueue : public virtual Object {
 public:
-    virtual std::vector<Handle<IVisitor>> Visitors() const = 0;
+    /// Front first. It follows the queue as visitors come and go.
+    virtual const std::vector<Handle<IVisitor>>& Visitors() const = 0;
 
     /// At the end.
     virtual void Enqueue(const Handle<IVisitor>& visitor) = 0;

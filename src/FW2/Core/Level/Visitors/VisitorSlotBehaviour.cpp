@@ -1,0 +1,160 @@
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+
+#include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(VisitorSlotBehaviour, BaseBehaviour);
+QUILL_REGISTER(AuxiliarySlotBehaviour, VisitorSlotBehaviour);
+
+void VisitorSlotBehaviour::Describe(TypeBuilder<VisitorSlotBehaviour>& type) {
+    type.Field<&VisitorSlotBehaviour::_preferredEntryPoint>("preferredEntryPoint")
+        .Field<&VisitorSlotBehaviour::_preferredExitPoint>("preferredExitPoint")
+        .Field<&VisitorSlotBehaviour::_walkingSortOrderOffset>("walkingSortOrderOffset")
+        .Field<&VisitorSlotBehaviour::_states>("states")
+        .Field<&VisitorSlotBehaviour::_onBlocked>("onBlocked")
+        .Field<&VisitorSlotBehaviour::_onFreed>("onFreed")
+        .Field<&VisitorSlotBehaviour::_onOccupied>("onOccupied")
+        .Field<&VisitorSlotBehaviour::_onVacated>("onVacated")
+        .Field<&VisitorSlotBehaviour::_onStateAdded>("onStateAdded")
+        .Field<&VisitorSlotBehaviour::_onStateRemoved>("onStateRemoved");
+}
+
+Handle<IWaypoint> VisitorSlotBehaviour::PreferredEntryPoint() const {
+    return _preferredEntryPoint;
+}
+
+Handle<IWaypoint> VisitorSlotBehaviour::PreferredExitPoint() const {
+    return _preferredExitPoint;
+}
+
+std::vector<Handle<IBlocker>> VisitorSlotBehaviour::Blockers() const {
+    const Ref<IBlockedVisitorSlotState> blocked =
+        GetStateOfType(typeid(IBlockedVisitorSlotState)).As<IBlockedVisitorSlotState>();
+    return blocked ? blocked->Blockers() : std::vector<Handle<IBlocker>>();
+}
+
+Handle<IVisitor> VisitorSlotBehaviour::Occupant() const {
+    const Ref<IOccupiedVisitorSlotState> occupied =
+        GetStateOfType(typeid(IOccupiedVisitorSlotState)).As<IOccupiedVisitorSlotState>();
+    return occupied ? occupied->Occupant() : nullptr;
+}
+
+bool VisitorSlotBehaviour::OnOccupied(const Handle<IVisitor>& visitor) {
+    // Whoever asks, the occupant stays.
+    if (IsOccupied()) {
+        return false;
+    }
+    AddState(New<OccupiedVisitorSlotState>(visitor));
+    _onOccupied.Raise(this);
+    return true;
+}
+
+bool VisitorSlotBehaviour::OnVacated(const Handle<IVisitor>& visitor) {
+    if (!IsOccupied() || Occupant() != visitor) {
+        return false;
+    }
+    RemoveStateOfType(typeid(IOccupiedVisitorSlotState));
+    _onVacated.Raise(this);
+    return true;
+}
+
+bool VisitorSlotBehaviour::OnBlocked(const Handle<IBlocker>& blocker) {
+    const bool wasBlocked = IsBlocked();
+    if (!wasBlocked) {
+        AddState(New<BlockedVisitorSlotState>(blocker));
+        _onBlocked.Raise(this);
+        return true;
+    }
+    return GetState<IBlockedVisitorSlotState>()->AddBlocker(blocker);
+}
+
+bool VisitorSlotBehaviour::OnFreed(const Handle<IBlocker>& blocker) {
+    if (!IsBlocked()) {
+        return false;
+    }
+    const Ref<IBlockedVisitorSlotState> blocked = GetState<IBlockedVisitorSlotState>();
+    if (!blocked->RemoveBlocker(blocker)) {
+        return false;
+    }
+    if (blocked->CountBlockers() > 0) {
+        return true;
+    }
+    RemoveStateOfType(typeid(IBlockedVisitorSlotState));
+    _onFreed.Raise(this);
+    return true;
+}
+
+Ref<IVisitorSlotState> VisitorSlotBehaviour::GetStateOfType(const std::type_info& type) const {
+    return _statesMap.GetOrDefault(type);
+}
+
+void VisitorSlotBehaviour::AddState(const Ref<IVisitorSlotState>& state) {
+    for (const std::type_index type : state->RegisteredTypes()) {
+        if (_statesMap.Contains(type)) {
+            throw ArgumentError(ToString() + " already has a state under " + type.name() + ".");
+        }
+    }
+    for (const std::type_index type : state->RegisteredTypes()) {
+        _statesMap.Add(type, state);
+    }
+    _states.push_back(state);
+    state->OnAddedTo(this);
+    _onStateAdded.Raise(state);
+}
+
+void VisitorSlotBehaviour::RemoveStateOfType(const std::type_info& type) {
+    if (const Ref<IVisitorSlotState> state = _statesMap.GetOrDefault(type)) {
+        for (const std::type_index registered : state->RegisteredTypes()) {
+            _statesMap.Remove(registered);
+        }
+        Remove(_states, state);
+        state->OnRemovedFrom(this);
+        _onStateRemoved.Raise(state);
+        return;
+    }
+    // A state that content put in the list under no type of its own leaves without a word.
+    for (int index = Count(_states) - 1; index >= 0; --index) {
+        if (_states[index]->GetType().IsA(type)) {
+            RemoveAt(_states, index);
+            return;
+        }
+    }
+}
+
+void VisitorSlotBehaviour::ClearState() {
+    const std::vector<Ref<IVisitorSlotState>> former = std::exchange(_states, {});
+    _statesMap.clear();
+    for (const Ref<IVisitorSlotState>& state : former) {
+        state->OnRemovedFrom(this);
+    }
+}
+
+void VisitorSlotBehaviour::MapAndMaterializeStates() {
+    for (const auto& [type, state] : _statesMap) {
+        if (Contains(_states, state)) {
+            state->OnRemovedFrom(this);
+        }
+    }
+    _statesMap.clear();
+    for (const Ref<IVisitorSlotState>& state : _states) {
+        for (const std::type_index type : state->RegisteredTypes()) {
+            _statesMap.Add(type, state);
+        }
+        state->OnAddedTo(this);
+    }
+}
+
+void AuxiliarySlotBehaviour::Describe(TypeBuilder<AuxiliarySlotBehaviour>& type) {
+    type.Field<&AuxiliarySlotBehaviour::_mainSlot>("mainSlot");
+}
+
+Handle<IWaypoint> AuxiliarySlotBehaviour::PreferredEntryPoint() const {
+    return _mainSlot ? _mainSlot->PreferredEntryPoint() : nullptr;
+}
+
+Handle<IWaypoint> AuxiliarySlotBehaviour::PreferredExitPoint() const {
+    return _mainSlot ? _mainSlot->PreferredExitPoint() : nullptr;
+}
+
+} // namespace Quill::FW2
