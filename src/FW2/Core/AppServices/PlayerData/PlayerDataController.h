@@ -45,6 +45,7 @@ public:
 
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync() const { return GetGameService()->LoadMetaFilesAsync(); }
     std::vector<Ref<PlayerSaveMeta>> GetLoadedMetaFiles() const { return GetGameService()->PlayerSaveMetas(); }
+    bool HasDataFileOnDisk(int slot) const { return GetGameService()->HasDataFileOnDisk(slot); }
 
     Observable<OnPlayerDataLoadedEvent> OnPlayerDataLoadedAsObservable() const {
         return GetGameService()->OnPlayerDataLoadedAsObservable();

@@ -202,6 +202,11 @@ Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
     co_return _playerSaveMetas;
 }
 
+bool PlayerDataService::HasDataFileOnDisk(int slot) const {
+    return HasSlot(slot) && _saveDataController &&
+           _saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(GetSaveFileDescriptor(slot));
+}
+
 int PlayerDataService::FetchLastUsedSlotIndex() const {
     const Ref<ApplicationGameStateData> state = FindApplicationState();
     const int slot = state ? state->LastUsedSaveSlotIndex() : Global<Settings>().GetInt(ActiveSlotKeyFallback);

@@ -74,6 +74,8 @@ public:
     /// Reads the summaries afresh: one for each slot, empty where it is missing or unreadable.
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync();
     const std::vector<Ref<PlayerSaveMeta>>& PlayerSaveMetas() const { return _playerSaveMetas; }
+    /// Whether the slot has a save on the device, or a backup of one, readable or not.
+    bool HasDataFileOnDisk(int slot) const;
 
     /// 0 when what is stored names no slot.
     int FetchLastUsedSlotIndex() const;
