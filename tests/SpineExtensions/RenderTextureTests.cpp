@@ -55,6 +55,7 @@ TEST_F(FlatFadeTest, AFigureInTheWorldFadesWithoutShowingThroughItself) {
     LoadTiles();
     ExpectHalfFadedAsOnePicture();
     ExpectHalfFadedAsOnePicture();
+    EXPECT_EQ(Target()->RequireComponent<MeshRenderer>()->Mesh()->Name(), "RenderTexture Quad");
 }
 
 TEST_F(FlatFadeTest, SoDoesOneOnAnOverlay) {

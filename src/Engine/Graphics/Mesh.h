@@ -7,6 +7,8 @@
 #include "Engine/Graphics/Texture.h"
 
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
@@ -37,6 +39,10 @@ struct MeshPart {
 /// A vector texture is rasterised for the size of the first triangle of its part, so that one must not be stretched.
 class Mesh final : public Object {
 public:
+    /// What it is for, when one looks at it in a debugger or a log.
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
     /// Empties the mesh and keeps its memory for the next filling.
     void Clear();
 
@@ -69,6 +75,7 @@ public:
     Rect Bounds() const;
 
 private:
+    std::string _name;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<MeshPart> _parts;

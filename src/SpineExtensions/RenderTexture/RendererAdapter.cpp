@@ -22,7 +22,7 @@ void MeshRendererAdapter::Describe(TypeBuilder<MeshRendererAdapter>& type) {
 }
 
 void MeshRendererAdapter::InitializeWith(SkeletonRenderTextureTarget& target) {
-    _renderer = target.GetObject()->GetOrAddComponent<MeshRenderer>();
+    AddOrGetComponent(target.GetObject(), _renderer);
     _renderer->SetSharedMaterial((_quadMaterial ? _quadMaterial : Material::Default())->Copy());
     _renderer->SetEnabled(true);
     OnInitialized(target);
@@ -53,7 +53,7 @@ void MeshRendererAdapter::SetTexture(const Ref<Texture>& texture) {
 }
 
 void CanvasRendererAdapter::InitializeWith(SkeletonRenderTextureTarget& target) {
-    _graphic = target.GetObject()->GetOrAddComponent<MeshGraphic>();
+    AddOrGetComponent(target.GetObject(), _graphic);
     _graphic->SetMaterial(Material::Default()->Copy());
     // The figure itself goes on catching the pointers.
     _graphic->SetRaycastTarget(false);

@@ -3,6 +3,7 @@
 #include "Engine/Events/Event.h"
 #include "Engine/Graphics/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/MeshGraphic.h"
 #include "SpineExtensions/Fwd.h"
 
@@ -25,6 +26,12 @@ public:
 
 protected:
     void OnInitialized(SkeletonRenderTextureTarget& target);
+
+    /// The object's `T`, added if it has none.
+    template <class T>
+    static void AddOrGetComponent(const Handle<SceneObject>& object, Handle<T>& component) {
+        component = object->GetOrAddComponent<T>();
+    }
 
 private:
     Event<Handle<SkeletonRenderTextureTarget>> _onInitialized;

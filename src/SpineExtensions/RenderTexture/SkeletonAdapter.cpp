@@ -46,7 +46,7 @@ void SkeletonAdapter::RenderOntoQuad() {
         }
         PrepareQuad(*target);
         target->AssignRenderTexture();
-        if (std::optional<DrawContext> context; _renderer->TryGetCommandBufferForTarget(target, context)) {
+        if (DrawContext* context = nullptr; _renderer->TryGetCommandBufferForTarget(target, context)) {
             PrepareCommandBuffer(*target, *context);
             RenderCommandBuffer(*context);
         }

@@ -38,7 +38,7 @@ protected:
     virtual bool IsOverlay() const { return false; }
 
     virtual void PlaceTarget(SkeletonRenderTextureTarget& target) const;
-    virtual void RenderCommandBuffer(DrawContext& context) const = 0;
+    virtual void RenderCommandBuffer(DrawContext& context) = 0;
 
     /// How often the renderer wants each material drawn.
     int PassCount() const;

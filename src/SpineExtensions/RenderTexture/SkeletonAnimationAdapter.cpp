@@ -37,6 +37,11 @@ SkeletonAnimationAdapter::CreateRenderTargetFor(const SkeletonRenderTextureRende
 }
 
 void SkeletonAnimationAdapter::SetFigureHidden(bool isHidden) {
+    if (isHidden) {
+        _propertyBlock.emplace();
+    } else {
+        _propertyBlock.reset();
+    }
     if (_skeletonRenderer) {
         _skeletonRenderer->GetRenderer()->SetHidden(isHidden);
     }
@@ -51,7 +56,8 @@ SkeletonAdapter::Bounds SkeletonAnimationAdapter::WorldCorners() const {
     return {corner(min.x, min.y), corner(min.x, max.y), corner(max.x, min.y), corner(max.x, max.y)};
 }
 
-void SkeletonAnimationAdapter::RenderCommandBuffer(DrawContext& context) const {
+void SkeletonAnimationAdapter::RenderCommandBuffer(DrawContext& context) {
+    _propertyBlock = _skeletonRenderer->GetRenderer()->Properties();
     DrawWithEach(_preProcessMaterials, context);
     for (int pass = 0; pass < PassCount(); ++pass) {
         _skeletonRenderer->GetRenderer()->DrawContent(context);
@@ -61,7 +67,7 @@ void SkeletonAnimationAdapter::RenderCommandBuffer(DrawContext& context) const {
 
 void SkeletonAnimationAdapter::DrawWithEach(const std::vector<Ref<Material>>& materials, DrawContext& context) const {
     for (const Ref<Material>& material : materials) {
-        const DrawStyle style{.material = material.Get(), .overrides = &_skeletonRenderer->GetRenderer()->Properties()};
+        const DrawStyle style{.material = material.Get(), .overrides = &*_propertyBlock};
         for (int pass = 0; material && pass < PassCount(); ++pass) {
             context.Draw(*_skeletonRenderer->GetMesh(), _skeletonRenderer->GetTransform()->LocalToWorld(), style);
         }

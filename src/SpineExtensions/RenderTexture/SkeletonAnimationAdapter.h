@@ -3,6 +3,7 @@
 #include "Engine/Animation/Skeleton/SkeletonMeshSource.h"
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quill::SpineExtensions {
@@ -25,13 +26,15 @@ private:
     Observable<> MeshUpdated() const override { return _skeletonRenderer->MeshUpdated(); }
     void SetFigureHidden(bool isHidden) override;
     Bounds WorldCorners() const override;
-    void RenderCommandBuffer(DrawContext& context) const override;
+    void RenderCommandBuffer(DrawContext& context) override;
     void DrawWithEach(const std::vector<Ref<Material>>& materials, DrawContext& context) const;
 
     Handle<SkeletonMeshSource> _skeletonRenderer;
     Ref<Material> _defaultTargetQuadMaterial;
     std::vector<Ref<Material>> _preProcessMaterials;
     std::vector<Ref<Material>> _postProcessMaterials;
+    /// The figure's own values, read afresh for each picture; there only while the figure is drawn off screen.
+    std::optional<MaterialProperties> _propertyBlock;
 };
 
 /// The same, by the name that content gives it for a `SkeletonPart`.

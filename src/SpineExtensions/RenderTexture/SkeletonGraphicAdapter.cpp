@@ -1,5 +1,6 @@
 #include "SpineExtensions/RenderTexture/SkeletonGraphicAdapter.h"
 
+#include "Engine/Core/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/UI/Canvas.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"
@@ -56,14 +57,42 @@ void SkeletonGraphicAdapter::PlaceTarget(SkeletonRenderTextureTarget& target) co
     SkeletonAdapter::PlaceTarget(target);
 }
 
-void SkeletonGraphicAdapter::RenderCommandBuffer(DrawContext& context) const {
-    const Mesh& mesh = *_skeletonGraphic->GetMesh();
+void SkeletonGraphicAdapter::RenderCommandBuffer(DrawContext& context) {
+    const std::span<const MeshPart> parts = _skeletonGraphic->GetMesh()->Parts();
+    if (parts.size() == 1) {
+        RenderSingleMeshToRenderTexture(parts.front(), _skeletonGraphic->Material(), parts.front().texture, context);
+        return;
+    }
+    std::vector<Ref<Material>> materials(parts.size(), _skeletonGraphic->Material());
+    std::vector<Ref<Texture>> textures;
+    for (const MeshPart& part : parts) {
+        textures.push_back(part.texture);
+    }
+    RenderMultipleMeshesToRenderTexture(static_cast<int>(parts.size()), parts, materials, textures, context);
+}
+
+void SkeletonGraphicAdapter::RenderSingleMeshToRenderTexture(const MeshPart& mesh,
+                                                             const Ref<Material>& /*graphicMaterial*/,
+                                                             const Ref<Texture>& texture, DrawContext& context) const {
+    DrawMesh(mesh, texture, context);
+}
+
+void SkeletonGraphicAdapter::RenderMultipleMeshesToRenderTexture(int meshCount, std::span<const MeshPart> meshes,
+                                                                 std::span<const Ref<Material>> /*graphicMaterials*/,
+                                                                 std::span<const Ref<Texture>> textures,
+                                                                 DrawContext& context) const {
+    for (int index = 0; index < meshCount; ++index) {
+        DrawMesh(At(meshes, index), At(textures, index), context);
+    }
+}
+
+void SkeletonGraphicAdapter::DrawMesh(const MeshPart& mesh, const Ref<Texture>& texture, DrawContext& context) const {
+    // The materials are chosen by texture; the figure's own is the fallback for a texture without a pair.
+    const Ref<Material> material = MeshRendererMaterialForTexture(texture);
     const Matrix& localToWorld = _skeletonGraphic->GetTransform()->LocalToWorld();
-    for (const MeshPart& part : mesh.Parts()) {
-        const Ref<Material> material = MeshRendererMaterialForTexture(part.texture);
-        for (int pass = 0; pass < PassCount(); ++pass) {
-            context.Draw(mesh, part, localToWorld, {.tint = _skeletonGraphic->Color(), .material = material.Get()});
-        }
+    for (int pass = 0; pass < PassCount(); ++pass) {
+        context.Draw(*_skeletonGraphic->GetMesh(), mesh, localToWorld,
+                     {.tint = _skeletonGraphic->Color(), .material = material.Get()});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 
+#include <span>
 #include <vector>
 
 namespace Quill::SpineExtensions {
@@ -31,7 +32,14 @@ private:
     Bounds WorldCorners() const override;
     bool IsOverlay() const override;
     void PlaceTarget(SkeletonRenderTextureTarget& target) const override;
-    void RenderCommandBuffer(DrawContext& context) const override;
+    /// A figure whose attachments share one texture is one mesh; otherwise there is one for each texture.
+    void RenderCommandBuffer(DrawContext& context) override;
+    void RenderSingleMeshToRenderTexture(const MeshPart& mesh, const Ref<Material>& graphicMaterial,
+                                         const Ref<Texture>& texture, DrawContext& context) const;
+    void RenderMultipleMeshesToRenderTexture(int meshCount, std::span<const MeshPart> meshes,
+                                             std::span<const Ref<Material>> graphicMaterials,
+                                             std::span<const Ref<Texture>> textures, DrawContext& context) const;
+    void DrawMesh(const MeshPart& mesh, const Ref<Texture>& texture, DrawContext& context) const;
 
     /// The figure's own material, for a texture that has no pair.
     Ref<Material> MeshRendererMaterialForTexture(const Ref<Texture>& texture) const;

@@ -23,11 +23,15 @@ void SkeletonRenderTextureRenderer::CreateRenderTarget() {
 }
 
 bool SkeletonRenderTextureRenderer::TryGetCommandBufferForTarget(const Handle<SkeletonRenderTextureTarget>& target,
-                                                                 std::optional<DrawContext>& commandBuffer) const {
-    if (!Contains(_drawnTargets, target) || !target->RenderTexture()) {
+                                                                 DrawContext*& commandBuffer) {
+    std::optional<DrawContext>* buffer = _commandBuffers.Find(target);
+    if (!buffer || !target->RenderTexture()) {
+        commandBuffer = nullptr;
         return false;
     }
-    commandBuffer.emplace(target->RenderTexture());
+    // The texture changes with the figure's size on screen, so the buffer is opened on the current one.
+    buffer->emplace(target->RenderTexture());
+    commandBuffer = &**buffer;
     return true;
 }
 
@@ -41,7 +45,9 @@ void SkeletonRenderTextureRenderer::OnAwake() {
     if (_renderTargets.empty()) {
         CreateRenderTarget();
     }
-    _drawnTargets = _renderTargets;
+    for (const Handle<SkeletonRenderTextureTarget>& target : _renderTargets) {
+        _commandBuffers.TryAdd(target, std::nullopt);
+    }
     _skeleton->OnRenderingAsObservable().Subscribe(this, &SkeletonRenderTextureRenderer::OnRendering);
     _skeleton->OnRenderedAsObservable().Subscribe(this, &SkeletonRenderTextureRenderer::OnRendered);
     DeactivateTargets();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureTarget.h"
@@ -29,9 +30,9 @@ public:
 
     void CreateRenderTarget();
 
-    /// Opens the target's texture for drawing. Fails while it has none, and for a target added since waking.
-    bool TryGetCommandBufferForTarget(const Handle<SkeletonRenderTextureTarget>& target,
-                                      std::optional<DrawContext>& commandBuffer) const;
+    /// Opens the target's texture for drawing, afresh on each call. Fails while it has none, and for a target added
+    /// since waking.
+    bool TryGetCommandBufferForTarget(const Handle<SkeletonRenderTextureTarget>& target, DrawContext*& commandBuffer);
 
 private:
     void OnAwake() override;
@@ -45,7 +46,8 @@ private:
     std::vector<int> _shaderPasses = {AllPasses};
     Ref<SkeletonAdapter> _skeleton;
     std::vector<Handle<SkeletonRenderTextureTarget>> _renderTargets;
-    std::vector<Handle<SkeletonRenderTextureTarget>> _drawnTargets;
+    /// One for each target that was listed when it woke.
+    OrderedMap<Handle<SkeletonRenderTextureTarget>, std::optional<DrawContext>> _commandBuffers;
 };
 
 } // namespace Quill::SpineExtensions

@@ -66,6 +66,7 @@ void SkeletonRenderTextureTarget::Initialize() {
 
 void SkeletonRenderTextureTarget::CreateQuad() {
     _quadMesh = New<Mesh>();
+    _quadMesh->SetName("RenderTexture Quad");
 }
 
 void SkeletonRenderTextureTarget::OnEnable() {
