@@ -17,6 +17,23 @@ class IPestModification;
 class ITimerModification;
 class IToolModification;
 
+// Items and orders
+class ApplyPatienceRestoration;
+class BonusPatienceRestorerBehaviour;
+class ItemBehaviourBridge;
+class ItemConfig;
+class ItemDefinition;
+class ItemDiscarder;
+class ItemOrderFulfiller;
+class ItemOrderPreparer;
+class ItemView;
+class OrderBehaviourBridge;
+class OrderIndicator;
+class OrderItemView;
+class PaymentHandler;
+class PaymentView;
+class RecipeListItemView;
+
 // What patrons think of the shop
 class AffinityBehaviour;
 class IAffinity;
