@@ -31,7 +31,7 @@ void UIScrollerEventSystemAdapter::OnInitializePotentialDrag(PointerEventData& e
         return;
     }
     _lastPointerEventData = UIScrollerDragEventData::From(eventData);
-    _isTracking = true;
+    _trackingPointers.insert(eventData.pointerId);
     ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragTracked,
                 &UIScrollerEventProxy::OnDragTracked);
 }
@@ -63,10 +63,9 @@ void UIScrollerEventSystemAdapter::OnEndDrag(PointerEventData& eventData) {
 }
 
 void UIScrollerEventSystemAdapter::OnPointerUp(PointerEventData& eventData) {
-    if (!IsLeftButton(eventData) || !_isTracking) {
+    if (!IsLeftButton(eventData) || _trackingPointers.erase(eventData.pointerId) == 0) {
         return;
     }
-    _isTracking = false;
     ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragUntracked,
                 &UIScrollerEventProxy::OnDragUntracked);
 }
@@ -105,7 +104,7 @@ void UIScrollerEventSystemAdapter::OnDisable() {
     if (!last) {
         return;
     }
-    if (std::exchange(_isTracking, false)) {
+    if (!std::exchange(_trackingPointers, {}).empty()) {
         ForwardDrag(*last, &UIScroller::OnDragUntracked, &UIScrollerEventProxy::OnDragUntracked);
     }
     if (std::exchange(_isDragging, false)) {

@@ -6,6 +6,7 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScroller.h"
 
 #include <optional>
+#include <set>
 
 namespace Quill::Trellis {
 
@@ -55,7 +56,8 @@ private:
     Handle<EventSystem> _eventSystem;
     /// The last that began tracking or a drag, or moved one: what ends them if the adapter is switched off.
     std::optional<UIScrollerDragEventData> _lastPointerEventData;
-    bool _isTracking = false;
+    /// Each pointer's own, so that a second finger's release does not use up the first one's.
+    std::set<int> _trackingPointers;
     bool _isDragging = false;
 };
 

@@ -1,0 +1,552 @@
+#include "Trellis/GameSkeleton/UI/Scrolling/UIScrollableDynamicsController.h"
+
+#include "Engine/Core/Time.h"
+#include "Trellis/Animations/UIDecelerationAnimation.h"
+#include "Trellis/Animations/UIRubberBand.h"
+#include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace Quill::Trellis {
+
+namespace {
+
+constexpr int X = 0;
+constexpr int Y = 1;
+/// A direction shorter than this counts as none.
+constexpr float ShortestDirection = 1e-5f;
+
+Vec2 Normalized(Vec2 vector) {
+    const float length = glm::length(vector);
+    return length > ShortestDirection ? vector / length : Vec2();
+}
+
+bool IsSameDirection(Vec2 first, Vec2 second) {
+    return glm::dot(Normalized(first), Normalized(second)) > 0.0f;
+}
+
+UIFloatRange RangeOn(const UIBounds& bounds, int axis) {
+    return {bounds.min[axis], bounds.max[axis]};
+}
+
+} // namespace
+
+QUILL_REGISTER(UIScrollableDynamicsController, UIBehaviour);
+
+void UIScrollableDynamicsController::Describe(TypeBuilder<UIScrollableDynamicsController>& type) {
+    using Self = UIScrollableDynamicsController;
+    type.Field<&Self::_scroller>("scroller")
+        .Field<&Self::_scrollable>("scrollable")
+        .Field<&Self::_enableDragMomentum>("enableDragMomentum")
+        .Field<&Self::_decelerationRate>("decelerationRate")
+        .Field<&Self::_decelerationThreshold>("decelerationThreshold")
+        .Field<&Self::_clampVelocity>("clampVelocity")
+        .Field<&Self::_velocityScale>("velocityScale")
+        .Field<&Self::_maxVelocity>("maxVelocity")
+        .Field<&Self::_velocityStackingThreshold>("velocityStackingThreshold")
+        .Field<&Self::_elasticEdges>("elasticEdges")
+        .Field<&Self::_bounceSpringMass>("bounceSpringMass")
+        .Field<&Self::_bounceSpringStiffness>("bounceSpringStiffness")
+        .Field<&Self::_bounceSpringDampingRatio>("bounceSpringDampingRatio")
+        .Field<&Self::_bounceThreshold>("bounceThreshold")
+        .Field<&Self::_rubberBandStretchCoefficient>("rubberBandStretchCoefficient")
+        .Field<&Self::_snapToAnchors>("snapToAnchors")
+        .Field<&Self::_snapWithMomentum>("snapWithMomentum")
+        .Field<&Self::_snapSpringMass>("snapSpringMass")
+        .Field<&Self::_snapSpringStiffness>("snapSpringStiffness")
+        .Field<&Self::_snapSpringDampingRatio>("snapSpringDampingRatio")
+        .Field<&Self::_snapThreshold>("snapThreshold")
+        .Field<&Self::_useAnchorProvider>("useAnchorProvider")
+        .Field<&Self::_anchorProvider>("anchorProvider")
+        .Field<&Self::_anchorPoints>("anchorPoints")
+        .Field<&Self::_onDecelerating>("onDecelerating")
+        .Field<&Self::_onDecelerated>("onDecelerated")
+        .Field<&Self::_onBouncing>("onBouncing")
+        .Field<&Self::_onBounced>("onBounced")
+        .Field<&Self::_onSnapping>("onSnapping")
+        .Field<&Self::_onSnapped>("onSnapped")
+        .Method<&Self::SetDecelerationRateToNormal>("SetDecelerationRateToNormal")
+        .Method<&Self::SetDecelerationRateToFast>("SetDecelerationRateToFast")
+        .Method<&Self::StartSnapping>("StartSnapping")
+        .Method<[](Self& controller) { controller.StopDecelerating(); }>("StopDecelerating")
+        .Method<[](Self& controller) { controller.StopBouncing(); }>("StopBouncing")
+        .Method<&Self::StopSnapping>("StopSnapping");
+}
+
+void UIScrollableDynamicsController::VelocityCalculator::AddSample(Vec2 position, float time) {
+    _hasCalculatedVelocity = false;
+    _latestTime = std::max(_latestTime, time);
+    if (std::ssize(_samples) > MaxSamples) {
+        _samples.pop_front();
+    }
+    _samples.push_back({position, time});
+}
+
+Vec2 UIScrollableDynamicsController::VelocityCalculator::Velocity() {
+    if (!_hasCalculatedVelocity) {
+        _velocity = CalculateVelocity();
+        _hasCalculatedVelocity = true;
+    }
+    return _velocity;
+}
+
+void UIScrollableDynamicsController::VelocityCalculator::Reset() {
+    _latestTime = 0.0f;
+    _velocity = {};
+    _hasCalculatedVelocity = false;
+    _samples.clear();
+}
+
+Vec2 UIScrollableDynamicsController::VelocityCalculator::CalculateVelocity() const {
+    if (_samples.size() < 2) {
+        return {};
+    }
+    std::vector<PositionInTime> window;
+    for (const PositionInTime& sample : _samples) {
+        if (_latestTime - sample.time <= MaxThreshold) {
+            window.push_back(sample);
+        }
+    }
+    std::ranges::stable_sort(window, {}, &PositionInTime::time);
+    if (window.size() < 2) {
+        return {};
+    }
+    const float span = _latestTime - window.front().time;
+    if (span == 0.0f) {
+        return {};
+    }
+    Vec2 distance;
+    for (std::size_t index = 1; index < window.size(); ++index) {
+        if (window[index].time - window[index - 1].time > 0.0f) {
+            distance += window[index].position - window[index - 1].position;
+        }
+    }
+    return distance / span;
+}
+
+void UIScrollableDynamicsController::SetDecelerationRateToNormal() {
+    _decelerationRate = UIDecelerationAnimation1D::NormalDecelerationRate;
+}
+
+void UIScrollableDynamicsController::SetDecelerationRateToFast() {
+    _decelerationRate = UIDecelerationAnimation1D::FastDecelerationRate;
+}
+
+Handle<IUIAnchorProvider> UIScrollableDynamicsController::AnchorProvider() const {
+    if (_anchorProvider.Get() == static_cast<const IUIAnchorProvider*>(this)) {
+        return nullptr;
+    }
+    return _anchorProvider;
+}
+
+void UIScrollableDynamicsController::SetAnchorProvider(const Handle<IUIAnchorProvider>& provider) {
+    if (provider.Is<Component>()) {
+        _anchorProvider = provider;
+    }
+}
+
+bool UIScrollableDynamicsController::ValidateAnchorProvider(const Handle<Component>& anchorProvider,
+                                                            std::string& errorMessage) {
+    return ValidateComponent<IUIAnchorProvider>(anchorProvider, errorMessage);
+}
+
+void UIScrollableDynamicsController::SetVelocity(Vec2 velocity) {
+    if (_scrollable) {
+        const UIScrollAxis axes = _scrollable->ScrollAxis();
+        if (!HasFlag(axes, UIScrollAxis::Horizontal)) {
+            velocity.x = 0.0f;
+        }
+        if (!HasFlag(axes, UIScrollAxis::Vertical)) {
+            velocity.y = 0.0f;
+        }
+        if (_scrollable->IsAxisLocked()) {
+            const Vec2 masked = velocity;
+            if (std::abs(masked.x) < std::abs(masked.y)) {
+                velocity.x = 0.0f;
+            } else if (std::abs(masked.y) < std::abs(masked.x)) {
+                velocity.y = 0.0f;
+            }
+        }
+    }
+    if (_clampVelocity) {
+        velocity = glm::clamp(velocity, -_maxVelocity, _maxVelocity);
+    }
+    _velocity = velocity;
+}
+
+float UIScrollableDynamicsController::GetTime() const {
+    return Time::Unscaled();
+}
+
+Vec2 UIScrollableDynamicsController::MinAnchorPoint() const {
+    if (_useAnchorProvider && AnchorProvider()) {
+        return AnchorProvider()->MinAnchorPoint();
+    }
+    return _scrollable ? _scrollable->ContentOffsetMin() : Vec2();
+}
+
+Vec2 UIScrollableDynamicsController::MaxAnchorPoint() const {
+    if (_useAnchorProvider && AnchorProvider()) {
+        return AnchorProvider()->MaxAnchorPoint();
+    }
+    return _scrollable ? _scrollable->ContentOffsetMax() : Vec2();
+}
+
+Vec2 UIScrollableDynamicsController::GetNearestAnchorPoint(Vec2 referencePoint) const {
+    if (_useAnchorProvider && AnchorProvider()) {
+        return AnchorProvider()->GetNearestAnchorPoint(referencePoint);
+    }
+    // With no points listed the content comes to rest at the nearest offset that its limits allow.
+    Vec2 nearest = referencePoint;
+    float nearestDistance = INFINITY;
+    for (const Vec2 point : _anchorPoints) {
+        const float distance = glm::distance(point, referencePoint);
+        if (distance < nearestDistance) {
+            nearest = point;
+            nearestDistance = distance;
+        }
+    }
+    return glm::min(glm::max(nearest, MinAnchorPoint()), MaxAnchorPoint());
+}
+
+void UIScrollableDynamicsController::OnEnable() {
+    if (_scrollable) {
+        _scrollable->SetContentOffsetDelegate(OffsetHook());
+        _subscriptions += _scrollable->OnControlLostAsObservable().Subscribe(
+            this, &UIScrollableDynamicsController::OnScrollableControlLost);
+        _subscriptions += _scrollable->OnControlReturnedAsObservable().Subscribe(
+            this, &UIScrollableDynamicsController::OnScrollableControlReturned);
+    }
+    if (_scroller) {
+        _subscriptions += _scroller->OnDragStartingAsObservable().Subscribe(
+            this, &UIScrollableDynamicsController::OnScrollerDragStarting);
+        _subscriptions +=
+            _scroller->OnDragMovedAsObservable().Subscribe(this, &UIScrollableDynamicsController::OnScrollerDragMoved);
+        _subscriptions +=
+            _scroller->OnDragEndedAsObservable().Subscribe(this, &UIScrollableDynamicsController::OnScrollerDragEnded);
+    }
+}
+
+void UIScrollableDynamicsController::OnDisable() {
+    if (_scrollable && _scrollable->ContentOffsetDelegate() == _offsetHook) {
+        _scrollable->SetContentOffsetDelegate(nullptr);
+    }
+    _subscriptions.Clear();
+    _velocityTimer.stoppedAt = Elapsed();
+    _velocityTimer.isRunning = false;
+}
+
+void UIScrollableDynamicsController::OnScrollerDragStarting(const UIScrollerDragEvent& event) {
+    _velocityTimer = {.startTime = GetTime(), .isRunning = true};
+    _velocityCalculator.Reset();
+    AddSample(event.data);
+    if (!_scrollable) {
+        return;
+    }
+    _dragStartContentOffset = _scrollable->ContentOffset();
+    _dragStartContentOffsetRaw = _dragStartContentOffset;
+    _dragStartedWithContentOffsetOutsideBounds = !_scrollable->IsContentOffsetWithinBounds();
+    if (!_dragStartedWithContentOffsetOutsideBounds) {
+        return;
+    }
+    // The offset that the band shows as the current one, so that the drag goes on from there without a jump.
+    const UIBounds limits = _scrollable->ContentOffsetBounds();
+    const Vec2 size = _scrollable->BoundsSize();
+    for (const int axis : {X, Y}) {
+        const UIRubberBand band{_rubberBandStretchCoefficient, size[axis], limits.min[axis], limits.max[axis]};
+        _dragStartContentOffsetRaw[axis] = band.ReverseClamp(_dragStartContentOffset[axis]);
+    }
+}
+
+void UIScrollableDynamicsController::OnScrollerDragMoved(const UIScrollerDragEvent& event) {
+    AddSample(event.data);
+}
+
+void UIScrollableDynamicsController::OnScrollerDragEnded(const UIScrollerDragEvent& event) {
+    AddSample(event.data);
+    const float elapsed = Elapsed();
+    const Vec2 released = _velocityCalculator.Velocity();
+    // A quick second flick the same way adds to the first.
+    const bool stacks = elapsed <= _velocityStackingThreshold && IsSameDirection(_velocity, released);
+    SetVelocity(stacks ? _velocity + released : released);
+    _velocityTimer.stoppedAt = elapsed;
+    _velocityTimer.isRunning = false;
+}
+
+void UIScrollableDynamicsController::OnScrollableControlLost() {
+    StopDecelerating();
+    StopBouncing();
+    StopSnapping();
+}
+
+void UIScrollableDynamicsController::OnScrollableControlReturned() {
+    if (!_scrollable) {
+        return;
+    }
+    if (_snapToAnchors) {
+        StartSnapping(_enableDragMomentum && _snapWithMomentum);
+        return;
+    }
+    const UIBounds limits = _scrollable->ContentOffsetBounds();
+    const Vec2 offset = _scrollable->ContentOffset();
+    for (const int axis : {X, Y}) {
+        if (offset[axis] < limits.min[axis] || offset[axis] > limits.max[axis]) {
+            SetVelocityOn(axis, 0.0f);
+            StartBouncing(axis);
+        } else {
+            StartDecelerating(axis);
+        }
+    }
+}
+
+Vec2 UIScrollableDynamicsController::ApplyRubberBand(Vec2 requested, bool clampToBounds) const {
+    if (!clampToBounds) {
+        return requested;
+    }
+    if (_dragStartedWithContentOffsetOutsideBounds) {
+        requested = requested - _dragStartContentOffset + _dragStartContentOffsetRaw;
+    }
+    const UIBounds limits = _scrollable->ContentOffsetBounds();
+    const Vec2 size = _scrollable->BoundsSize();
+    Vec2 result = requested;
+    for (const int axis : {Y, X}) {
+        const UIRubberBand band{_rubberBandStretchCoefficient, size[axis], limits.min[axis], limits.max[axis]};
+        if (requested[axis] > limits.max[axis]) {
+            result[axis] = IsElasticEdge(ElasticEdgeAbove(axis)) ? band.Clamp(requested[axis]) : limits.max[axis];
+        } else if (requested[axis] < limits.min[axis]) {
+            result[axis] = IsElasticEdge(ElasticEdgeBelow(axis)) ? band.Clamp(requested[axis]) : limits.min[axis];
+        }
+    }
+    return result;
+}
+
+void UIScrollableDynamicsController::StartDeceleratingX() {
+    StartDecelerating(X);
+}
+
+void UIScrollableDynamicsController::StartDeceleratingY() {
+    StartDecelerating(Y);
+}
+
+void UIScrollableDynamicsController::StartBouncingX() {
+    StartBouncing(X);
+}
+
+void UIScrollableDynamicsController::StartBouncingY() {
+    StartBouncing(Y);
+}
+
+void UIScrollableDynamicsController::StartDecelerating(int axis) {
+    if (_velocity[axis] == 0.0f || !_enableDragMomentum || !_scrollable) {
+        return;
+    }
+    StopDecelerating(axis);
+    StopBouncing(axis);
+    if (!_isDecelerating) {
+        _isDecelerating = true;
+        Raise(_onDecelerating);
+    }
+    const UIFloatRange limits = RangeOn(_scrollable->ContentOffsetBounds(), axis);
+    const auto step = [this, axis, limits](float value, float velocity) {
+        SetOffsetOn(axis, std::clamp(value, limits.min, limits.max));
+        SetVelocityOn(axis, velocity);
+    };
+    const auto completed = [this, axis, limits](bool exceedsMin, bool exceedsMax, float finalValue,
+                                                float finalVelocity) {
+        SetOffsetOn(axis, std::clamp(finalValue, limits.min, limits.max));
+        SetVelocityOn(axis, exceedsMin || exceedsMax ? finalVelocity : 0.0f);
+        _decelerationRoutines[axis] = {};
+        if (!_decelerationRoutines[1 - axis].IsRunning()) {
+            _isDecelerating = false;
+            Raise(_onDecelerated);
+        }
+        if ((exceedsMin && IsElasticEdge(ElasticEdgeBelow(axis))) ||
+            (exceedsMax && IsElasticEdge(ElasticEdgeAbove(axis)))) {
+            StartBouncing(axis);
+        }
+    };
+    _decelerationRoutines[axis] = StartRoutine(UIAnimationDynamics::DecelerationRoutine1D(
+        _scrollable->ContentOffset()[axis], _velocity[axis] * _velocityScale[axis], _decelerationRate,
+        _decelerationThreshold, limits, Clock(), nullptr, WhileAlive(this, step), WhileAlive(this, completed)));
+}
+
+void UIScrollableDynamicsController::StartBouncing(int axis) {
+    if (!_scrollable) {
+        return;
+    }
+    StopDecelerating(axis);
+    StopBouncing(axis);
+    if (!_isBouncing) {
+        _isBouncing = true;
+        Raise(_onBouncing);
+    }
+    const auto step = [this, axis](float value, float velocity) {
+        SetOffsetOn(axis, value);
+        SetVelocityOn(axis, velocity);
+    };
+    const auto completed = [this, axis](float value, float velocity) {
+        SetOffsetOn(axis, value);
+        SetVelocityOn(axis, velocity);
+        _bounceRoutines[axis] = {};
+        if (!_bounceRoutines[1 - axis].IsRunning()) {
+            _isBouncing = false;
+            Raise(_onBounced);
+        }
+    };
+    const UISpring spring{_bounceSpringMass, _bounceSpringStiffness, _bounceSpringDampingRatio};
+    _bounceRoutines[axis] = StartRoutine(
+        UIAnimationDynamics::SpringRoutine1D(spring, _scrollable->ContentOffset()[axis], _velocity[axis],
+                                             _bounceThreshold, RangeOn(_scrollable->ContentOffsetBounds(), axis),
+                                             Clock(), WhileAlive(this, step), WhileAlive(this, completed)));
+}
+
+void UIScrollableDynamicsController::StartSnapping(bool fromCurrentMomentum) {
+    if (!_scrollable) {
+        return;
+    }
+    const Vec2 offset = _scrollable->ContentOffset();
+    Vec2 reference = offset;
+    Vec2 startVelocity;
+    if (fromCurrentMomentum) {
+        const UIDecelerationAnimation2D projection{
+            .initialValue = offset,
+            .initialVelocity = _velocity,
+            .decelerationRate = _decelerationRate,
+            .threshold = _decelerationThreshold,
+        };
+        reference = projection.Destination();
+        startVelocity = _velocity;
+    }
+    StopDecelerating();
+    StopBouncing();
+    StopSnapping();
+    _isSnapping = true;
+    Raise(_onSnapping);
+    const Vec2 rest = GetNearestAnchorPoint(reference);
+    const auto step = [this](Vec2 value, Vec2 velocity) {
+        _scrollable->SetContentOffset(value);
+        SetVelocity(velocity);
+    };
+    const auto completed = [this](Vec2 value, Vec2 velocity) {
+        _scrollable->SetContentOffset(value);
+        SetVelocity(velocity);
+        _snapRoutine = {};
+        if (std::exchange(_isSnapping, false)) {
+            Raise(_onSnapped);
+        }
+    };
+    const UISpring spring{_snapSpringMass, _snapSpringStiffness, _snapSpringDampingRatio};
+    _snapRoutine =
+        StartRoutine(UIAnimationDynamics::SpringRoutine2D(spring, offset, startVelocity, _snapThreshold, rest, Clock(),
+                                                          WhileAlive(this, step), WhileAlive(this, completed)));
+}
+
+void UIScrollableDynamicsController::StopDecelerating() {
+    if (!_enableDragMomentum) {
+        return;
+    }
+    StopDecelerating(X);
+    StopDecelerating(Y);
+    _isDecelerating = false;
+}
+
+void UIScrollableDynamicsController::StopDeceleratingX() {
+    StopDecelerating(X);
+}
+
+void UIScrollableDynamicsController::StopDeceleratingY() {
+    StopDecelerating(Y);
+}
+
+void UIScrollableDynamicsController::StopDecelerating(int axis) {
+    if (!_enableDragMomentum) {
+        return;
+    }
+    std::exchange(_decelerationRoutines[axis], {}).Stop();
+    if (!_decelerationRoutines[1 - axis].IsRunning()) {
+        _isDecelerating = false;
+    }
+}
+
+void UIScrollableDynamicsController::StopBouncing() {
+    StopBouncing(X);
+    StopBouncing(Y);
+    _isBouncing = false;
+}
+
+void UIScrollableDynamicsController::StopBouncingX() {
+    StopBouncing(X);
+}
+
+void UIScrollableDynamicsController::StopBouncingY() {
+    StopBouncing(Y);
+}
+
+void UIScrollableDynamicsController::StopBouncing(int axis) {
+    std::exchange(_bounceRoutines[axis], {}).Stop();
+    if (!_bounceRoutines[1 - axis].IsRunning()) {
+        _isBouncing = false;
+    }
+}
+
+void UIScrollableDynamicsController::StopSnapping() {
+    std::exchange(_snapRoutine, {}).Stop();
+    _isSnapping = false;
+}
+
+void UIScrollableDynamicsController::SetOffsetOn(int axis, float value) {
+    Vec2 offset = _scrollable->ContentOffset();
+    offset[axis] = value;
+    _scrollable->SetContentOffset(offset);
+}
+
+void UIScrollableDynamicsController::SetVelocityOn(int axis, float value) {
+    Vec2 velocity = _velocity;
+    velocity[axis] = value;
+    SetVelocity(velocity);
+}
+
+UIAnimationDynamics::TimeSource UIScrollableDynamicsController::Clock() {
+    const Handle<UIScrollableDynamicsController> self = this;
+    return [self] { return self ? self->GetTime() : Time::Unscaled(); };
+}
+
+float UIScrollableDynamicsController::Elapsed() const {
+    return _velocityTimer.isRunning ? GetTime() - _velocityTimer.startTime : _velocityTimer.stoppedAt;
+}
+
+void UIScrollableDynamicsController::AddSample(const UIScrollerDragEventData& data) {
+    if (!_scroller || !_scroller->Viewport()) {
+        return;
+    }
+    const Vec2 position = _scroller->Viewport()->ScreenPointToLocalPointInViewport(data.pointerPosition, data.camera);
+    _velocityCalculator.AddSample(position, Elapsed());
+}
+
+UIScrollable::OffsetHook UIScrollableDynamicsController::OffsetHook() {
+    if (!_offsetHook) {
+        // The content may outlive the controller, and keeps the hook until the controller is disabled.
+        const Handle<UIScrollableDynamicsController> self = this;
+        _offsetHook = [self](const Handle<UIScrollable>& /*scrollable*/, Vec2 requested, bool clampToBounds) {
+            return self ? self->ApplyRubberBand(requested, clampToBounds) : requested;
+        };
+    }
+    return _offsetHook;
+}
+
+UIEdge UIScrollableDynamicsController::ElasticEdgeBelow(int axis) const {
+    // An offset below its least has pulled the content's far edge inwards: its right edge, or its top.
+    return axis == X ? UIEdge::Right : UIEdge::Top;
+}
+
+UIEdge UIScrollableDynamicsController::ElasticEdgeAbove(int axis) const {
+    return axis == X ? UIEdge::Left : UIEdge::Bottom;
+}
+
+void UIScrollableDynamicsController::Raise(const Event<UIScrollableEvent>& event) {
+    event.Raise({_scrollable});
+}
+
+} // namespace Quill::Trellis
