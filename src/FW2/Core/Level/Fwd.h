@@ -24,6 +24,8 @@ using ILevelSession = LevelSession;
 using IModdableLevelSession = LevelSession;
 
 // Patrons
+class IBonusTipper;
+class IPaymentTipper;
 class IPatience;
 class IPatron;
 class PatronBehaviour;
@@ -31,7 +33,6 @@ class PatronPerkBehaviour;
 class PaymentTipperBehaviour;
 class StatusEffectSettings;
 using IPatronPerk = PatronPerkBehaviour;
-using IPaymentTipper = PaymentTipperBehaviour;
 using IModdablePaymentTipper = PaymentTipperBehaviour;
 
 // Pests

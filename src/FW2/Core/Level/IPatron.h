@@ -37,9 +37,16 @@ public:
 
     // Each is empty until that component has attached itself.
     virtual Handle<IPatience> Patience() const = 0;
+    /// A patience sets itself here when it attaches, and nothing when it detaches.
+    virtual void SetPatience(const Handle<IPatience>& patience) = 0;
     virtual Handle<IAffinity> Affinity() const = 0;
     virtual Handle<IPaymentTipper> PaymentTipper() const = 0;
     virtual Handle<IFameGiver> FameGiver() const = 0;
+
+    /// Runs when the patron is tapped; whoever serves sets it for each order placed.
+    using FulfillOrderDelegate = Action<Handle<IPatron>>;
+    virtual FulfillOrderDelegate TappableFulfillOrderDelegate() const = 0;
+    virtual void SetTappableFulfillOrderDelegate(FulfillOrderDelegate fulfillOrder) = 0;
 
     using IInitializable::Initialize;
     virtual void Initialize(const Handle<ILevelSession>& session,

@@ -109,6 +109,9 @@ public:
     void SetIsFirstVisit(bool /*isFirstVisit*/) override {}
     int PatronLevel() const override { return 1; }
     Handle<IPatience> Patience() const override { return nullptr; }
+    void SetPatience(const Handle<IPatience>& /*patience*/) override {}
+    FulfillOrderDelegate TappableFulfillOrderDelegate() const override { return {}; }
+    void SetTappableFulfillOrderDelegate(FulfillOrderDelegate /*fulfillOrder*/) override {}
     Handle<IAffinity> Affinity() const override { return nullptr; }
     Handle<IPaymentTipper> PaymentTipper() const override { return nullptr; }
     Handle<IFameGiver> FameGiver() const override { return nullptr; }
