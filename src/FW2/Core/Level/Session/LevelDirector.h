@@ -60,14 +60,26 @@ public:
 protected:
     void OnAwake() override;
     void OnEnable() override;
-    void OnDisable() override { _timelineTicks.Dispose(); }
+    void OnDisable() override { _timerDisposables.Clear(); }
     void OnDestroy() override;
 
+    // Each timer's tick. Only the timeline's does anything here; the others are for a director of a special kind.
+    virtual void OnLevelTimerTick() {}
+    virtual void OnTimelineTimerTick() { ProcessRootSequence(); }
+    virtual void OnDurationTimerTick() {}
+    virtual void OnSimulationTimerTick() {}
+    virtual void OnPatienceTimerTick() {}
+    virtual void OnToolTimerTick() {}
+    virtual void OnComboTimerTick() {}
+    virtual void OnAbilityTimerTick() {}
+    virtual void OnMovementTimerTick() {}
+    virtual void OnActionTimerTick() {}
+
+    virtual void InitializeTimer(const Ref<ITimer>& timer);
+    virtual void DisposeTimer(const Ref<ITimer>& timer);
+
 private:
-    void InitializeTimer(const Ref<ITimer>& timer);
-    static void DisposeTimer(const Ref<ITimer>& timer);
     void StartTimers();
-    void OnTimelineTimerTick() { ProcessRootSequence(); }
 
     Ref<LevelDefinitionPath> _level;
     Handle<LevelMap> _map;
@@ -76,7 +88,7 @@ private:
     Event<Handle<LevelSession>> _onSessionStopped;
 
     Ref<IPlayableContext> _currentContext;
-    Subscription _timelineTicks;
+    Subscriptions _timerDisposables;
 };
 
 } // namespace Quill::FW2

@@ -97,9 +97,13 @@ public:
 private:
     void StartAfresh();
     void InstallItemCatalog();
+    void ApplyMutators(const Ref<IPlayableContext>& context);
     void FollowSignals();
     void OnPatronSpawned(const Handle<IPatron>& patron);
-    void TakeTickFrom(const Ref<IPlayableContext>& context);
+    /// A copy of the moment of the context, on which timers can follow the timeline.
+    Ref<ITick> GetTickFromContext(const Ref<IPlayableContext>& context);
+    void ClaimWin(const Ref<IChapterSaveData>& chapterData, const Ref<IChapterStandardLevelData>& levelData);
+    void PayOut(const Ref<IChapterSaveData>& chapterData);
 
     Ref<ISeasonDefinition> _season;
     Ref<IChapterDefinition> _chapter;
@@ -112,6 +116,8 @@ private:
     Ref<ILevelResult> _levelResult;
     Ref<FW2::TaggableRegistry> _taggableRegistry;
     Ref<ITick> _timelineTick;
+    float _inverseTimeScale = 1.0f;
+    float _lastInversedTimeScale = 1.0f;
 
     std::vector<Handle<IWorker>> _activeWorkers;
     std::vector<Handle<IPatron>> _activePatrons;

@@ -1,0 +1,70 @@
+#include "FW2/Core/Level/Session/LevelMap.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "Vellum/Core/Visitors/IVisitorQueue.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+template <class TEntry, class TResult>
+bool TryGetEntry(const std::vector<Handle<TEntry>>& entries, int id, Handle<TResult>& entry) {
+    if (id < 0 || id >= static_cast<int>(entries.size())) {
+        entry = nullptr;
+        return false;
+    }
+    entry = entries[static_cast<size_t>(id)];
+    return true;
+}
+
+} // namespace
+
+QUILL_REGISTER(LevelMap, BaseBehaviour);
+
+void LevelMap::Describe(TypeBuilder<LevelMap>& type) {
+    type.Field<&LevelMap::_visitorSlots>("visitorSlots")
+        .Field<&LevelMap::_auxiliarySlots>("auxiliarySlots")
+        .Field<&LevelMap::_visitorQueues>("visitorQueues")
+        .Field<&LevelMap::_paymentTargetedQueues>("paymentTargetedQueues")
+        .Field<&LevelMap::_patronTargetedQueues>("patronTargetedQueues")
+        .Field<&LevelMap::_countertopSortingLayer>("countertopSortingLayer");
+}
+
+void LevelMap::OnAwake() {
+    for (const Handle<VisitorSlotBehaviour>& slot : _visitorSlots) {
+        if (slot) {
+            slot->SetCountertopSortOrder(_countertopSortingLayer);
+        }
+    }
+}
+
+bool LevelMap::TryGetSlot(int slotId, Handle<IVisitorSlot>& slot) const {
+    return TryGetEntry(_visitorSlots, slotId, slot);
+}
+
+Handle<IVisitorSlot> LevelMap::GetSlot(int slotId) const {
+    Handle<IVisitorSlot> slot;
+    TryGetSlot(slotId, slot);
+    return slot;
+}
+
+bool LevelMap::TryGetQueue(int queueId, Handle<IVisitorQueue>& queue) const {
+    return TryGetEntry(_visitorQueues, queueId, queue);
+}
+
+Handle<IVisitorQueue> LevelMap::GetQueue(int queueId) const {
+    Handle<IVisitorQueue> queue;
+    TryGetQueue(queueId, queue);
+    return queue;
+}
+
+bool LevelMap::TryGetPaymentTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const {
+    return TryGetEntry(_paymentTargetedQueues, queueId, queue);
+}
+
+bool LevelMap::TryGetPatronTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const {
+    return TryGetEntry(_patronTargetedQueues, queueId, queue);
+}
+
+} // namespace Quill::FW2
