@@ -30,7 +30,7 @@ protected:
     }
 
     auto Done(const std::string& call) {
-        return [this, call] { Note(call); };
+        return [call] { Note(call); };
     }
 
     Handle<UIViewAnimationEvent> _animation;

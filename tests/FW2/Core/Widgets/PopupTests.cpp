@@ -59,8 +59,8 @@ TEST_F(PopupTest, AnActionButtonRunsItsActionAndNothingElse) {
     Find("Message")->SetActive(false);
     Find("Question")->SetActive(true);
     const Handle<ActionPopup> popup = Find<ActionPopup>("Question");
-    popup->SetAction([this] { Note("first"); }, [this] { Note("second"); });
-    popup->SetAction([this] { Note("first again"); });
+    popup->SetAction([] { Note("first"); }, [] { Note("second"); });
+    popup->SetAction([] { Note("first again"); });
     Hand(*this).Tap("Question/Panel/Action1").Tap("Question/Panel/Action2");
     popup->OnAction3(nullptr);
     EXPECT_EQ(TakeCalls(), (Calls{"first again", "second"}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Global.h"
 #include "Support/EngineTest.h"
 #include "Trellis/Fwd.h"
 
@@ -10,22 +11,32 @@ namespace Quill::Testing {
 
 using namespace Trellis;
 
-/// Notes what happens, in order, for a test to compare with what it expects.
+/// What a test has seen happen, in order.
+struct WidgetCalls {
+    std::vector<std::string> calls;
+};
+
+/// Lets content note a call: `"onCompleted": "/Notes:Note('done')"`.
+class NoteTaker final : public Component {
+public:
+    static void Describe(TypeBuilder<NoteTaker>& type);
+
+    static void Note(const std::string& call) { Global<WidgetCalls>().calls.push_back(call); }
+};
+
+/// A scene may use "NoteTaker"; code notes with `Note` and `Watch`.
 class WidgetTest : public EngineTest {
 public:
     using Calls = std::vector<std::string>;
 
-    void Note(const std::string& call) { _calls.push_back(call); }
-    Calls TakeCalls() { return std::exchange(_calls, {}); }
+    static void Note(const std::string& call) { NoteTaker::Note(call); }
+    static Calls TakeCalls() { return std::exchange(Global<WidgetCalls>().calls, {}); }
 
     /// Notes `call` at each raise.
     template <class... Values>
     void Watch(const Observable<Values...>& event, const std::string& call) {
-        event.Subscribe(this, [this, call] { Note(call); });
+        event.Subscribe(this, [call] { Note(call); });
     }
-
-private:
-    Calls _calls;
 };
 
 } // namespace Quill::Testing

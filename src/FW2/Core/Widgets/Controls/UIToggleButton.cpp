@@ -3,6 +3,7 @@
 #include "Engine/UI/Layout/ContentSizeFitter.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/UI/Scrolling/UIScrollable.h"
 
 namespace Quill::FW2 {
 
@@ -48,6 +49,10 @@ void UIToggleButton::RebuildLayout(const Handle<RectTransform>& target) {
     for (Handle<SceneObject> ancestor = target->GetObject()->Parent(); ancestor; ancestor = ancestor->Parent()) {
         if (ancestor->GetComponent<ContentSizeFitter>()) {
             Layout::Rebuild(ancestor);
+        } else if (ancestor->GetComponent<UIScrollable>()) {
+            // A list measures its content by itself; nothing above it depends on that size.
+            Layout::Rebuild(ancestor);
+            return;
         }
     }
 }

@@ -1,0 +1,11 @@
+#include "FW2/Core/Widgets/WidgetTest.h"
+
+namespace Quill::Testing {
+
+QUILL_REGISTER(NoteTaker, Component);
+
+void NoteTaker::Describe(TypeBuilder<NoteTaker>& type) {
+    type.Method<[](NoteTaker&, const std::string& call) { Note(call); }>("Note");
+}
+
+} // namespace Quill::Testing
