@@ -1,0 +1,141 @@
+#include "FW2/Core/AppServices/CloudSync/CloudSyncConflictController.h"
+
+#include "FW2/Core/AppServices/CloudSync/PlayerSaveMetaView.h"
+#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(CloudSyncDataView, BaseBehaviour);
+QUILL_REGISTER(CloudSyncDataController, BaseBehaviour);
+QUILL_REGISTER(CloudSyncConflictController, BaseBehaviour);
+
+void CloudSyncDataView::Describe(TypeBuilder<CloudSyncDataView>& type) {
+    type.Field<&CloudSyncDataView::_playerSaveMetaView>("playerSaveMetaView")
+        .Field<&CloudSyncDataView::_onLocalData>("onLocalData")
+        .Field<&CloudSyncDataView::_onCloudData>("onCloudData")
+        .Method<&CloudSyncDataView::ShowLocalView>("ShowLocalView")
+        .Method<&CloudSyncDataView::ShowCloudView>("ShowCloudView");
+}
+
+void CloudSyncDataView::SetMeta(const Ref<PlayerSaveMeta>& meta) {
+    _playerSaveMeta = meta;
+    if (_playerSaveMetaView) {
+        _playerSaveMetaView->SetPlayerSaveMeta(meta);
+    }
+}
+
+void CloudSyncDataController::Describe(TypeBuilder<CloudSyncDataController>& type) {
+    type.Field<&CloudSyncDataController::_view>("view");
+}
+
+void CloudSyncDataController::SetLocalData(const Ref<PlayerSaveDataVersion>& version) {
+    _dataSource = CloudSyncDataSource::Local;
+    if (_view) {
+        _view->ShowLocalView();
+    }
+    SetData(version);
+}
+
+void CloudSyncDataController::SetCloudData(const Ref<PlayerSaveDataVersion>& version) {
+    _dataSource = CloudSyncDataSource::Cloud;
+    if (_view) {
+        _view->ShowCloudView();
+    }
+    SetData(version);
+}
+
+void CloudSyncDataController::SetData(const Ref<PlayerSaveDataVersion>& version) {
+    if (!version || !version->PlayerSaveData() || !_view) {
+        return;
+    }
+    const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
+    meta->Ingest(version->PlayerSaveData());
+    _view->SetMeta(meta);
+}
+
+void CloudSyncConflictController::Describe(TypeBuilder<CloudSyncConflictController>& type) {
+    using Self = CloudSyncConflictController;
+    type.Field<&Self::_localDataController>("localDataController")
+        .Field<&Self::_cloudDataController>("cloudDataController")
+        .Field<&Self::_confirmDataController>("confirmDataController")
+        .Field<&Self::_onConfirmChoice>("onConfirmChoice")
+        .Field<&Self::_onCancelChoice>("onCancelChoice")
+        .Field<&Self::_onConfirmLocal>("onConfirmLocal")
+        .Field<&Self::_onConfirmCloud>("onConfirmCloud")
+        .Method<&Self::LoadWithOptions>("LoadWithOptions")
+        .Method<&Self::SetResolvableConflict>("SetResolvableConflict")
+        .Method<&Self::OnKeepLocalDataButtonPressed>("OnKeepLocalDataButtonPressed")
+        .Method<&Self::OnLoadCloudDataButtonPressed>("OnLoadCloudDataButtonPressed")
+        .Method<&Self::OnConfirmButtonPressed>("OnConfirmButtonPressed")
+        .Method<&Self::OnCancelButtonPressed>("OnCancelButtonPressed");
+}
+
+void CloudSyncConflictController::LoadWithOptions(const Ref<CloudSyncConflictSceneOptions>& options) {
+    if (options) {
+        SetResolvableConflict(options->Conflict());
+    }
+}
+
+void CloudSyncConflictController::SetResolvableConflict(const Ref<IResolvablePlayerSaveDataConflict>& conflict) {
+    _resolvableConflict = conflict;
+    if (!conflict) {
+        return;
+    }
+    if (_localDataController) {
+        _localDataController->SetLocalData(conflict->LocalDataVersion());
+    }
+    if (_cloudDataController) {
+        _cloudDataController->SetCloudData(conflict->CloudDataVersion());
+    }
+}
+
+void CloudSyncConflictController::OnKeepLocalDataButtonPressed(const Ref<UIButtonClickEvent>& click) {
+    _resolution = PlayerSaveDataConflictResolution::KeepLocalAndOverwriteCloud;
+    if (_confirmDataController && _resolvableConflict) {
+        _confirmDataController->SetLocalData(_resolvableConflict->LocalDataVersion());
+    }
+    _onConfirmChoice.Raise();
+    ResolveClicks(*this, *this, click);
+}
+
+void CloudSyncConflictController::OnLoadCloudDataButtonPressed(const Ref<UIButtonClickEvent>& click) {
+    _resolution = PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud;
+    if (_confirmDataController && _resolvableConflict) {
+        _confirmDataController->SetCloudData(_resolvableConflict->CloudDataVersion());
+    }
+    _onConfirmChoice.Raise();
+    ResolveClicks(*this, *this, click);
+}
+
+void CloudSyncConflictController::OnCancelButtonPressed(const Ref<UIButtonClickEvent>& click) {
+    _resolution = PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
+    _onCancelChoice.Raise();
+    ResolveClicks(*this, *this, click);
+}
+
+void CloudSyncConflictController::OnConfirmButtonPressed(const Ref<UIButtonClickEvent>& click) {
+    if (_resolvableConflict) {
+        _resolvableConflict->Resolve(_resolution);
+    }
+    if (_resolution == PlayerSaveDataConflictResolution::KeepLocalAndOverwriteCloud) {
+        _onConfirmLocal.Raise();
+    } else if (_resolution == PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud) {
+        _onConfirmCloud.Raise();
+    }
+    // After Cancel the choice is to decide later: that has been passed on, and the click must not stay locked.
+    ResolveClicks(*this, *this, click);
+}
+
+void CloudSyncConflictController::OnDestroy() {
+    // The first answer decides, so this changes nothing after a confirmed choice; without one, the sync would wait for
+    // the rest of the run and the slot would not sync again.
+    if (_resolvableConflict) {
+        _resolvableConflict->Resolve(PlayerSaveDataConflictResolution::IgnoreAndResolveLater);
+    }
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Scene/Transform.h"
+#include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "FW2/Core/Widgets/Resources/UIProgressableResource.h"
+
+#include <string>
+
+namespace Quill::FW2 {
+
+/// The counter of one thing the player owns, such as gems or the season's coins. It reads the amount from the save,
+/// counts up to a new one while rewards fly into it, and shows a coin's own icon.
+class ResourceIndicator final : public UIProgressableResource {
+public:
+    static void Describe(TypeBuilder<ResourceIndicator>& type);
+
+    int CurrentValue() const { return _currentValue; }
+    int TargetValue() const { return _targetValue; }
+    const std::string& ResourceDefTypeKey() const { return _resourceDefTypeKey; }
+
+    void SetValue(int value);
+    /// Shows what is owned plus `modifier`; a key that the save lacks changes nothing.
+    void SetValueFromSaveData(const std::string& key, int modifier = 0);
+    void SetValueFromSaveData(const Ref<IResourceDefinition>& resourceDefinition, int modifier = 0);
+    /// Counts from the shown value to what is owned plus `modifier`, in a second.
+    void AnimateValueFromSaveData(const std::string& key, int modifier = 0);
+    void UpdateTextValue();
+    void UpdateAndAnimateTextValue();
+    void UpdateResourceDefTypeKey(const std::string& key) { _resourceDefTypeKey = key; }
+    /// Shows it, once, if a caller asked for that with `canPlayerAfter`.
+    void ShowAfter();
+
+    void PrepareTargetAddValue(int valueToAdd) override;
+    void PrepareTargetSetValue(int valueToSet);
+    void OnStartAnimateValue(float duration) override;
+    void OnFirstResourceReachAnimateValue(const Handle<SceneObject>& icon) override;
+
+    /// Only a coin has an icon of its own.
+    void SetDynamicIcon(const std::string& key);
+
+    bool canPlayerAfter = false;
+
+private:
+    void OnEnable() override;
+    bool TryGetOwnedQuantity(const std::string& key, int& quantity);
+    void ArmCount();
+    Task<> SpawnIcon(AssetReference icon);
+
+    bool _isCoinResource = false;
+    std::string _resourceDefTypeKey;
+    Handle<FeedbackPlayer> _resourceAmountPlayer;
+    Event<std::string> _onValueChanged;
+    Handle<SceneObject> _defaultIcon;
+    Handle<Transform> _iconParent;
+
+    Ref<IPlayerSaveData> _playerSaveData;
+    int _currentValue = 0;
+    int _targetValue = 0;
+};
+
+} // namespace Quill::FW2
