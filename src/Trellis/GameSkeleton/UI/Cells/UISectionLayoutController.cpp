@@ -1,0 +1,37 @@
+#include "Trellis/GameSkeleton/UI/Cells/UISectionLayoutController.h"
+
+namespace Quill::Trellis {
+
+QUILL_REGISTER(UISectionLayoutController, UICellLayoutController);
+QUILL_REGISTER(UIHeaderSectionLayoutController, UISectionLayoutController);
+
+UISectionDimensions
+UISectionLayoutController::GetDimensionsForSectionCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell,
+                                                       const Handle<IUICellGeometryProvider>& geometryProvider) {
+    _sectionIndexPath = indexPath;
+    _sectionCell = cell;
+    _sectionContentSize = geometryProvider->GetSizeForCell(indexPath, cell);
+    _sectionPadding = geometryProvider->GetPaddingForCell(indexPath, cell);
+    _sectionPivot = geometryProvider->GetPivotForCell(indexPath, cell);
+    Reload();
+    _sectionContentSize = _contentSize;
+    if (const Handle<IUICellContainer> container = cell.As<IUICellContainer>()) {
+        container->SetSize({_sectionContentSize.x + _sectionPadding.left + _sectionPadding.right,
+                            _sectionContentSize.y + _sectionPadding.top + _sectionPadding.bottom});
+    }
+    return {.size = _sectionContentSize, .padding = _sectionPadding, .pivot = _sectionPivot};
+}
+
+Vec2 UIHeaderSectionLayoutController::GetNearestAnchorPoint(Vec2 /*referencePoint*/) const {
+    throw NotSupportedError("The method or operation is not implemented.");
+}
+
+void UIHeaderSectionLayoutController::RefreshContentForBounds(Vec2 /*min*/, Vec2 /*max*/) {
+    throw NotSupportedError("The method or operation is not implemented.");
+}
+
+void UIHeaderSectionLayoutController::SetContentBounds(Vec2 /*min*/, Vec2 /*max*/) {
+    throw NotSupportedError("The method or operation is not implemented.");
+}
+
+} // namespace Quill::Trellis
