@@ -130,6 +130,8 @@ BENCHMARK(InstantiateTemplate)->Unit(benchmark::kMicrosecond);
 
 std::vector<Handle<SceneObject>> CreateBottles(int64_t count) {
     std::vector<Handle<SceneObject>> bottles;
+    // The list is the benchmark's, not the engine's: growing it would weigh on the larger counts alone.
+    bottles.reserve(count);
     for (int64_t index = 0; index < count; ++index) {
         bottles.push_back(SceneObject::Create("Bottle"));
         bottles.back()->AddComponent<Bottle>();
