@@ -43,6 +43,8 @@ constexpr GameScene GameScene::Market("Market", 28, "MobileMarket");
 constexpr GameScene GameScene::CloudSyncConflict("CloudSyncConflict", 29, "GoogleMobileCloudSyncConflict");
 constexpr GameScene GameScene::CloudSyncSilent("CloudSyncSilent", 30, "GoogleMobileCloudSyncSilent");
 constexpr GameScene GameScene::OrvineLevelList("OrvineLevelList", 31, "OrvineLevelList");
+// The save slots are a screen of their own, opened from the title and from the settings.
+constexpr GameScene GameScene::SaveSlotSelection("SaveSlotSelection", 32, "UniversalSaveSlotSelection");
 
 namespace {
 
@@ -57,7 +59,7 @@ constexpr GameScene SceneTable[] = {
     GameScene::CharacterSequence, GameScene::Results,         GameScene::ChapterSelect,
     GameScene::Tutorial,          GameScene::Settings,        GameScene::DailyLogin,
     GameScene::Migration,         GameScene::Market,          GameScene::CloudSyncConflict,
-    GameScene::CloudSyncSilent,   GameScene::OrvineLevelList,
+    GameScene::CloudSyncSilent,   GameScene::OrvineLevelList, GameScene::SaveSlotSelection,
 };
 
 template <class Property, class Value>

@@ -20,7 +20,8 @@ public:
     static const GameScene Bootloader, Splash, Title, Overworld, VenueHub, TransitionLoader, TitleLoader, QuickLoader,
         Dialogue, DialogueTester, VenueProgress, PatronWorkerUI, DebugMenu, VenueGameplay, LevelList, PartyHost,
         SummonWorkers, ShopUpgradeUI, Profile, PatronTokenAdd, VenueQuest, CharacterSequence, Results, ChapterSelect,
-        Tutorial, Settings, DailyLogin, Migration, Market, CloudSyncConflict, CloudSyncSilent, OrvineLevelList;
+        Tutorial, Settings, DailyLogin, Migration, Market, CloudSyncConflict, CloudSyncSilent, OrvineLevelList,
+        SaveSlotSelection;
 
     constexpr GameScene() = default;
     /// The texts must outlive it.
