@@ -75,6 +75,7 @@ public:
     Observable<Ref<ResultsOptions>> OnSetResultOptionAsObservable() const { return _onSetResultOption; }
 
 private:
+    friend class LevelDrain;
     using StateEvent = Event<Handle<VenueGameplayController>>;
 
     void OnFirstFrame() override;
@@ -84,14 +85,13 @@ private:
     void Enter(GameplayState state, const StateEvent& event);
     template <class TSignal>
     void Publish(const Handle<ILevelSession>& session) const;
-    void TransitionIn();
-    void TransitionOut(Action<> onHidden);
-    void LeaveAttempt();
+    /// Runs `onCompleted` once the transition has played the other way, or at once without one.
+    void PlayTransitionFlipped(Action<> onCompleted);
     void BeginNextAttempt(bool force);
     void CancelDrain();
     void End();
     void OnLevelCompleted(const Ref<ResultsOptions>& options);
-    void OnLevelFailed();
+    void OnLevelFailed(const Ref<ResultsOptions>& options);
     void BuildOrderComplexityMap();
 
     Vec3 _initialPosition{};
@@ -114,11 +114,10 @@ private:
     GameplayState _state = GameplayState::Uninitialized;
     /// The next `Play` begins a later attempt.
     bool _restart = false;
-    // Kept apart from the state, which a pause overwrites.
+    // Kept apart from the state, which a pause after the end overwrites: an attempt pays out once.
     bool _hasEnded = false;
-    bool _isLeavingAttempt = false;
     Ref<LevelDrain> _drain;
-    Subscription _transitionCompleted;
+    Subscription _timelinePauseDisposable;
 };
 
 } // namespace Quill::FW2

@@ -1,0 +1,219 @@
+#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
+#include "FW2/Core/Level/Visitors/VisitorFakes.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The sample game's level scene, with patrons and a pest waiting in another scene, stepped in quarter seconds.
+class VenueGameplayControllerTest : public GameTest {
+protected:
+    void Open(const std::string& levelKey, const std::string& variantKey) {
+        BootGame();
+        ChapterSave();
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
+        const Ref<ILevelVariant> variant =
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        Note<OnLevelInitEventData>("init");
+        Note<OnLevelStartedEventData>("started");
+        Note<OnLevelRestartEventData>("restart");
+        Note<OnLevelCompletedEventData>("completed");
+        Note<OnLevelFailedEventData>("failed");
+        Note<OnLevelQuitEventData>("quit");
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+                ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        LoadGameScene(
+            GameScene::DialogueTester,
+            R"({"/Street": {"/Ada": {"FakePatron": {}}, "/Bo": {"FakePatron": {}}, "/Rat": {"FakePest": {}}}})");
+        gameplay = Find<VenueGameplayController>("Gameplay");
+        gameplay->OnSetResultOptionAsObservable().Subscribe(
+            this, [this](const Ref<ResultsOptions>& options) { results.push_back(options); });
+        for (const auto& [name, event] :
+             std::initializer_list<std::pair<const char*, Observable<Handle<VenueGameplayController>>>>{
+                 {"Resumed", gameplay->OnResumedAsObservable()},
+                 {"Restarted", gameplay->OnRestartedAsObservable()},
+                 {"Started", gameplay->OnStartedAsObservable()},
+                 {"Ended", gameplay->OnEndedAsObservable()}}) {
+            event.Subscribe(this, [this, name] { _states.push_back(name); });
+        }
+    }
+
+    template <class TSignal>
+    void Note(const char* name) {
+        GameSessionEventBroadcaster::Subscribe<TSignal>(this, [this, name](const TSignal& signal) {
+            _signals.push_back(std::string(name) + (signal.levelSession ? "" : " (no session)"));
+        });
+    }
+
+    Handle<LevelSession> Session() const { return gameplay->LevelDirector()->RootSession(); }
+    Handle<VisitorSlotBehaviour> Slot(const std::string& side) const { return Find<VisitorSlotBehaviour>(side); }
+    template <class T = FakePatron>
+    Handle<T> Visitor(const std::string& name) const {
+        return Find<T>(name);
+    }
+    void Run(float seconds) { Step(static_cast<int>(seconds * 4.0f), 0.25f); }
+    std::vector<std::string> TakeSignals() { return std::exchange(_signals, {}); }
+    std::vector<std::string> TakeStates() { return std::exchange(_states, {}); }
+    static int Stars(const std::string& levelKey) {
+        Ref<IChapterStandardLevelData> level;
+        return ChapterSave()->TryGetLevel(levelKey, level) ? level->TotalStars() : -1;
+    }
+    static int Coins() { return Save()->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(1)); }
+
+    Handle<VenueGameplayController> gameplay;
+    std::vector<Ref<ResultsOptions>> results;
+
+private:
+    std::vector<std::string> _signals;
+    std::vector<std::string> _states;
+};
+
+// The second level counts items sold, and lasts a minute.
+TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelEndsWhenTheCounterIsEmpty) {
+    Open("l02", "v1");
+    EXPECT_EQ(gameplay->State(), GameplayState::Started);
+    EXPECT_THAT(TakeSignals(), ElementsAre("init", "started"));
+    Slot("Left")->OnOccupied(Visitor("Ada"));
+    Run(60.0f);
+    EXPECT_GE(Session()->DurationTimer()->ElapsedTime(), 60.0f);
+
+    // What the limit display does when the clock has run out.
+    gameplay->OnLimitReached();
+    EXPECT_THAT(Visitor("Ada")->TakeCalls(), ElementsAre("ended"));
+    EXPECT_TRUE(Session()->TimelineTimer()->IsPaused());
+    EXPECT_TRUE(Session()->PatienceTimer()->IsTicking()) << "Those at the counter are still served.";
+    Slot("Right")->OnOccupied(Visitor<FakePest>("Rat"));
+    EXPECT_THAT(Visitor<FakePest>("Rat")->TakeCalls(), ElementsAre("ended")) << "A late arrival is sent out too.";
+    EXPECT_NE(gameplay->State(), GameplayState::Ended) << "A patron is still at the counter.";
+
+    Session()->Progress()->AddSoldItem(4);
+    Session()->Progress()->Earnings()->AddPaymentsCollected(17.5f);
+    const int coins = Coins();
+    Slot("Left")->OnVacated(Visitor("Ada"));
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_THAT(Visitor<FakePest>("Rat")->TakeCalls(), ElementsAre("ended")) << "Pests hear it once more at the end.";
+    EXPECT_THAT(TakeSignals(), ElementsAre("completed (no session)"));
+    EXPECT_THAT(TakeStates(), ElementsAre("Ended"));
+    EXPECT_EQ(Stars("l02"), 1);
+    EXPECT_EQ(Coins(), coins + 18);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]->LevelProgress(), Session()->Progress());
+    EXPECT_TRUE(results[0]->LevelResult()->IsSuccess());
+}
+
+// The first level lasts three patrons.
+TEST_F(VenueGameplayControllerTest, UnderAPatronLimitPatronsFinishUnlessAFailFlagForcesTheEnd) {
+    Open("l01", "v1");
+    Slot("Left")->OnOccupied(Visitor("Ada"));
+    gameplay->OnLimitReached();
+    EXPECT_TRUE(Visitor("Ada")->TakeCalls().empty()) << "She is served to the end.";
+    EXPECT_FALSE(Find<StandardVisitorDispatcher>("Right")->IsEnabled()) << "Nobody else comes in.";
+    EXPECT_FALSE(Find<VisitorQueueBehaviour>("Street")->IsEnabled());
+
+    gameplay->OnLimitReached(true);
+    EXPECT_THAT(Visitor("Ada")->TakeCalls(), ElementsAre("ended"));
+    Slot("Right")->OnOccupied(Visitor("Bo"));
+    Visitor("Bo")->TakeCalls();
+    gameplay->OnLimitReached(false);
+    EXPECT_THAT(Visitor("Bo")->TakeCalls(), ElementsAre("ended")) << "A later watch stays forced.";
+
+    const int coins = Coins();
+    Session()->Progress()->Earnings()->AddPaymentsCollected(5.0f);
+    Slot("Left")->OnVacated(Visitor("Ada"));
+    EXPECT_NE(gameplay->State(), GameplayState::Ended);
+    Slot("Right")->OnVacated(Visitor("Bo"));
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_THAT(TakeSignals(), ElementsAre("init", "started", "failed"));
+    EXPECT_EQ(Stars("l01"), 0) << "A lost level earns no star.";
+
+    gameplay->Pause(true);
+    gameplay->OnLimitReached(true);
+    EXPECT_TRUE(TakeSignals().empty()) << "An attempt ends once, even after a pause.";
+    EXPECT_EQ(Coins(), coins + 5);
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAttemptBehind) {
+    Open("l01", "v1");
+    const Handle<LevelSession> first = Session();
+    Slot("Left")->OnOccupied(Visitor("Ada"));
+    gameplay->OnLimitReached();
+    gameplay->Pause(true);
+    gameplay->Pause(true);
+    EXPECT_TRUE(gameplay->Paused());
+    TakeSignals();
+
+    gameplay->Restart(true);
+    EXPECT_NE(Session(), first);
+    EXPECT_TRUE(first->IsDisposed());
+    EXPECT_THAT(TakeSignals(), ElementsAre("restart", "init", "failed"));
+    EXPECT_TRUE(Find<StandardVisitorDispatcher>("Left")->IsEnabled());
+    EXPECT_TRUE(Find<VisitorQueueBehaviour>("Street")->IsEnabled());
+
+    Slot("Left")->OnVacated(Visitor("Ada"));
+    EXPECT_NE(gameplay->State(), GameplayState::Ended) << "The old attempt's watch is gone.";
+
+    TakeStates();
+    gameplay->Play();
+    EXPECT_THAT(TakeStates(), ElementsAre("Resumed", "Restarted", "Started"));
+    Run(2.0f);
+    EXPECT_FLOAT_EQ(Session()->ElapsedTime(), 2.0f) << "The new attempt's clocks start from 0.";
+    EXPECT_FALSE(gameplay->Paused());
+}
+
+TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuittingSavesNothing) {
+    Open("l01", "v1");
+    gameplay->OnLimitReached();
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended) << "An empty counter ends the level at once.";
+    gameplay->Restart(false);
+    gameplay->Play();
+    TakeSignals();
+
+    const int stars = Stars("l01");
+    const int coins = Coins();
+    Session()->Progress()->Earnings()->AddPaymentsCollected(12.0f);
+    gameplay->Exit();
+    EXPECT_EQ(gameplay->State(), GameplayState::Unloading);
+    EXPECT_THAT(TakeSignals(), ElementsAre("quit", "failed"));
+    EXPECT_EQ(Stars("l01"), stars);
+    EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(VenueGameplayControllerTest, ResumingARunningLevelDoesNothing) {
+    Open("l02", "v1");
+    TakeStates();
+    gameplay->Pause(false);
+    EXPECT_TRUE(TakeStates().empty());
+    EXPECT_EQ(gameplay->State(), GameplayState::Started);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
