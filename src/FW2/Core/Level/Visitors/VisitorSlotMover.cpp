@@ -1,0 +1,523 @@
+#include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
+
+#include "Engine/Core/Random.h"
+#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "Vellum/Core/Visitors/IVisitorSlot.h"
+
+#include <limits>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(VisitorSlotMover, BaseBehaviour);
+QUILL_REGISTER(VisitorSlotRoamer, VisitorSlotMover);
+QUILL_REGISTER(VisitorSlotMoverDelegate, BaseBehaviour);
+QUILL_REGISTER(VisitorSlotMoverEvents, BaseBehaviour);
+QUILL_REGISTER(VisitorSlotRoamerEvents, VisitorSlotMoverEvents);
+QUILL_REGISTER(VisitorSlotMoverEventToggle, BaseBehaviour);
+QUILL_REGISTER(VisitorSlotRoamerInterval, BaseBehaviour);
+
+void VisitorSlotMover::Describe(TypeBuilder<VisitorSlotMover>& type) {
+    type.Field<&VisitorSlotMover::_waypointMover>("waypointMover")
+        .Field<&VisitorSlotMover::_onMovementBegan>("onMovementBegan")
+        .Field<&VisitorSlotMover::_onMovementCompleted>("onMovementCompleted")
+        .Field<&VisitorSlotMover::_onExitBegan>("onExitBegan")
+        .Field<&VisitorSlotMover::_onExitCompleted>("onExitCompleted")
+        .Method<&VisitorSlotMover::SetSession>("SetSession")
+        .Method<&VisitorSlotMover::AttachTo>("AttachTo")
+        .Method<&VisitorSlotMover::MoveToVisitorSlot>("MoveToVisitorSlot")
+        .Method<&VisitorSlotMover::ExitFromVisitorSlot>("ExitFromVisitorSlot")
+        .Method<&VisitorSlotMover::Stop>("Stop");
+}
+
+void VisitorSlotMover::SetMovementDelegate(WalkDelegate delegate, const Handle<Object>& owner) {
+    _movementDelegate = std::move(delegate);
+    _movementDelegateOwner = owner;
+}
+
+void VisitorSlotMover::SetExitDelegate(WalkDelegate delegate, const Handle<Object>& owner) {
+    _exitDelegate = std::move(delegate);
+    _exitDelegateOwner = owner;
+}
+
+Handle<IVisitorSlot> VisitorSlotMover::VisitorSlot() const {
+    return _visitor ? _visitor->Slot() : nullptr;
+}
+
+Handle<IWaypoint> VisitorSlotMover::VisitorSlotAsWaypoint() const {
+    return VisitorSlot().As<IWaypoint>();
+}
+
+void VisitorSlotMover::AttachTo(const Handle<IVisitor>& visitor) {
+    _visitor = visitor;
+    _visitorAsMovable = visitor.As<IWaypointMovable>();
+    _onMovementSpeedModified.Dispose();
+    if (const Handle<IModdableWaypointMovable> moddable = visitor.As<IModdableWaypointMovable>()) {
+        _onMovementSpeedModified = moddable->OnMovementSpeedModifiedAsObservable().Subscribe(
+            this, [this](const Handle<IModdableWaypointMovable>& movable) { OnMovementSpeedModified(movable); });
+    }
+}
+
+void VisitorSlotMover::MoveToVisitorSlot() {
+    if (!_session || !_visitor) {
+        return;
+    }
+    const bool wasMoving = std::exchange(_isMoving, true);
+    _isExiting = false;
+    _moveWaypoint = GetMoveWaypoint();
+    if (!_moveWaypoint) {
+        return;
+    }
+    const Handle<IWaypoint> target = _moveWaypoint;
+    const Action<> walk = WhileAlive(this, [this, target, wasMoving] {
+        if (Walk(target) && !wasMoving) {
+            _onMovementBegan.Raise(this);
+        }
+    });
+    if (_movementDelegate && _movementDelegate(walk)) {
+        return;
+    }
+    walk();
+}
+
+void VisitorSlotMover::ExitFromVisitorSlot() {
+    if (!_session || !_visitor) {
+        return;
+    }
+    const bool wasExiting = std::exchange(_isExiting, true);
+    _isMoving = false;
+    const Handle<IVisitorSlot> slot = VisitorSlot();
+    _exitWaypoint = slot ? slot->PreferredExitPoint() : nullptr;
+    if (!_exitWaypoint) {
+        return;
+    }
+    const Handle<IWaypoint> target = _exitWaypoint;
+    const Action<> walk = WhileAlive(this, [this, target, wasExiting] {
+        if (Walk(target) && !wasExiting) {
+            _onExitBegan.Raise(this);
+        }
+    });
+    if (_exitDelegate && _exitDelegate(walk)) {
+        return;
+    }
+    walk();
+}
+
+void VisitorSlotMover::Stop() {
+    _waypointMover->Stop();
+}
+
+void VisitorSlotMover::OnEnable() {
+    _onWaypointReached.Dispose();
+    _onWaypointReached = _waypointMover->OnWaypointMovementCompletedAsObservable().Subscribe(
+        this, [this](const IWaypointMovementEvent& e) { OnWaypointReached(e); });
+}
+
+void VisitorSlotMover::OnWaypointReached(const IWaypointMovementEvent& e) {
+    const bool wasMoving = std::exchange(_isMoving, false);
+    const bool wasExiting = std::exchange(_isExiting, false);
+    // The flags are down before anyone hears of the arrival, so a listener may start the next walk.
+    if (wasMoving && e.waypoint == _moveWaypoint) {
+        _onMovementCompleted.Raise(this);
+    } else if (wasExiting && e.waypoint == _exitWaypoint) {
+        _onExitCompleted.Raise(this);
+    }
+}
+
+Handle<IWaypoint> VisitorSlotMover::GetMoveWaypoint() {
+    return VisitorSlotAsWaypoint();
+}
+
+void VisitorSlotMover::OnMovementSpeedModified(const Handle<IModdableWaypointMovable>& /*movable*/) {
+    if (_isMoving) {
+        MoveToVisitorSlot();
+    } else if (_isExiting) {
+        ExitFromVisitorSlot();
+    }
+}
+
+bool VisitorSlotMover::Walk(const Handle<IWaypoint>& waypoint) {
+    if (!_session || !_visitorAsMovable || !waypoint) {
+        return false;
+    }
+    _waypointMover->Move(_session->MovementTimer(), _visitorAsMovable, waypoint);
+    return true;
+}
+
+void VisitorSlotRoamer::Describe(TypeBuilder<VisitorSlotRoamer>& type) {
+    type.Field<&VisitorSlotRoamer::_roamPoints>("roamPoints")
+        .Field<&VisitorSlotRoamer::_onRoamBegan>("onRoamBegan")
+        .Field<&VisitorSlotRoamer::_onRoamCompleted>("onRoamCompleted")
+        .Method<[](VisitorSlotRoamer& roamer) { roamer.RoamAroundVisitorSlot(); }>("RoamAroundVisitorSlot");
+}
+
+void VisitorSlotRoamer::SetRoamDelegate(WalkDelegate delegate, const Handle<Object>& owner) {
+    _roamDelegate = std::move(delegate);
+    _roamDelegateOwner = owner;
+}
+
+void VisitorSlotRoamer::MoveToVisitorSlot() {
+    StopRoaming();
+    _roamWaypoint = nullptr;
+    AttachRoamPoints();
+    VisitorSlotMover::MoveToVisitorSlot();
+}
+
+void VisitorSlotRoamer::ExitFromVisitorSlot() {
+    StopRoaming();
+    VisitorSlotMover::ExitFromVisitorSlot();
+}
+
+Handle<IWaypoint> VisitorSlotRoamer::GetNearestRoamPointFromVisitorSlot() const {
+    const Vec3 from = GetTransform()->Position();
+    Handle<IWaypoint> nearest;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (const Handle<WaypointBehaviour>& point : _roamPoints) {
+        if (!point || !point->IsActiveAndEnabled()) {
+            continue;
+        }
+        const Vec3 offset = point->GetTransform()->Position() - from;
+        const float distance = glm::dot(offset, offset);
+        if (distance < nearestDistance) {
+            nearest = point;
+            nearestDistance = distance;
+        }
+    }
+    return nearest ? nearest : VisitorSlotAsWaypoint();
+}
+
+Handle<IWaypoint> VisitorSlotRoamer::GetNextRoamPoint() const {
+    if (!_roamWaypoint) {
+        return _roamPoints.empty() ? nullptr : Handle<IWaypoint>(_roamPoints.front());
+    }
+    const int index = IndexOf(_roamPoints, _roamWaypoint.As<WaypointBehaviour>());
+    if (!_roamWaypoint.Is<WaypointBehaviour>() || index < 0) {
+        return nullptr;
+    }
+    return _roamPoints[(index + 1) % Count(_roamPoints)];
+}
+
+void VisitorSlotRoamer::AttachRoamPoints() {
+    const Handle<Component> slot = VisitorSlot().As<Component>();
+    if (!slot) {
+        return;
+    }
+    for (const Handle<WaypointBehaviour>& point : _roamPoints) {
+        if (point) {
+            point->GetObject()->SetParent(slot->GetObject(), Keep::LocalPlacement);
+        }
+    }
+}
+
+void VisitorSlotRoamer::RoamAroundVisitorSlot(const Handle<IWaypoint>& roamPoint) {
+    const Handle<IWaypoint> target = roamPoint ? roamPoint : GetNextRoamPoint();
+    if (!target) {
+        return;
+    }
+    _roamWaypoint = target;
+    const bool wasRoaming = std::exchange(_isRoaming, true);
+    const int leg = ++_roamLeg;
+    const Action<> walk = WhileAlive(this, [this, target, wasRoaming, leg] {
+        // A leg held back while the visitor was sent elsewhere is dropped.
+        if (!_isRoaming || leg != _roamLeg) {
+            return;
+        }
+        if (Walk(target) && !wasRoaming) {
+            _onRoamBegan.Raise(this);
+        }
+    });
+    if (_roamDelegate && _roamDelegate(walk)) {
+        return;
+    }
+    walk();
+}
+
+void VisitorSlotRoamer::OnDestroy() {
+    VisitorSlotMover::OnDestroy();
+    for (const Handle<WaypointBehaviour>& point : std::exchange(_roamPoints, {})) {
+        if (point) {
+            Destroy(point->GetObject());
+        }
+    }
+}
+
+void VisitorSlotRoamer::OnWaypointReached(const IWaypointMovementEvent& e) {
+    const bool wasExiting = IsExiting();
+    const bool wasRoaming = _isRoaming;
+    StopRoaming();
+    if (wasRoaming && e.waypoint == _roamWaypoint) {
+        _onRoamCompleted.Raise(this);
+    }
+    VisitorSlotMover::OnWaypointReached(e);
+    if (!wasExiting && IsAlive()) {
+        RoamAroundVisitorSlot();
+    }
+}
+
+Handle<IWaypoint> VisitorSlotRoamer::GetMoveWaypoint() {
+    if (!_roamWaypoint) {
+        _roamWaypoint = GetNearestRoamPointFromVisitorSlot();
+    }
+    return _roamWaypoint;
+}
+
+void VisitorSlotRoamer::OnMovementSpeedModified(const Handle<IModdableWaypointMovable>& /*movable*/) {
+    if (IsMoving()) {
+        MoveToVisitorSlot();
+    } else if (IsExiting()) {
+        ExitFromVisitorSlot();
+    } else if (_isRoaming) {
+        RoamAroundVisitorSlot(_roamWaypoint);
+    }
+}
+
+void VisitorSlotRoamer::StopRoaming() {
+    _isRoaming = false;
+}
+
+void VisitorSlotMoverDelegate::Describe(TypeBuilder<VisitorSlotMoverDelegate>& type) {
+    type.Field<&VisitorSlotMoverDelegate::_onExitDeferred>("onExitDeferred")
+        .Field<&VisitorSlotMoverDelegate::_onExitContinued>("onExitContinued")
+        .Field<&VisitorSlotMoverDelegate::_onMovementDeferred>("onMovementDeferred")
+        .Field<&VisitorSlotMoverDelegate::_onMovementContinued>("onMovementContinued")
+        .Method<&VisitorSlotMoverDelegate::HookMovementDelegate>("HookMovementDelegate")
+        .Method<&VisitorSlotMoverDelegate::HookExitDelegate>("HookExitDelegate")
+        .Method<&VisitorSlotMoverDelegate::ProceedMove>("ProceedMove")
+        .Method<&VisitorSlotMoverDelegate::ProceedExit>("ProceedExit");
+}
+
+void VisitorSlotMoverDelegate::HookMovementDelegate(const Handle<Component>& component) {
+    if (const Handle<VisitorSlotMover> mover = FindMover(component)) {
+        mover->SetMovementDelegate([this](Action<> move) { return DeferMove(std::move(move)); }, this);
+    }
+}
+
+void VisitorSlotMoverDelegate::HookExitDelegate(const Handle<Component>& component) {
+    if (const Handle<VisitorSlotMover> mover = FindMover(component)) {
+        mover->SetExitDelegate([this](Action<> exit) { return DeferExit(std::move(exit)); }, this);
+    }
+}
+
+bool VisitorSlotMoverDelegate::DeferMove(Action<> moveAction) {
+    _deferredMove = std::move(moveAction);
+    _onMovementDeferred.Raise(this);
+    return true;
+}
+
+bool VisitorSlotMoverDelegate::DeferExit(Action<> exitAction) {
+    _deferredExit = std::move(exitAction);
+    _onExitDeferred.Raise(this);
+    return true;
+}
+
+void VisitorSlotMoverDelegate::ProceedMove() {
+    if (const Action<> move = std::exchange(_deferredMove, nullptr)) {
+        move();
+        _onMovementContinued.Raise(this);
+    }
+}
+
+void VisitorSlotMoverDelegate::ProceedExit() {
+    if (const Action<> exit = std::exchange(_deferredExit, nullptr)) {
+        exit();
+        _onExitContinued.Raise(this);
+    }
+}
+
+void VisitorSlotMoverDelegate::OnDestroy() {
+    for (const auto& [component, mover] : _componentCache) {
+        if (!mover) {
+            continue;
+        }
+        if (mover->MovementDelegateOwner() == this) {
+            mover->SetMovementDelegate(nullptr);
+        }
+        if (mover->ExitDelegateOwner() == this) {
+            mover->SetExitDelegate(nullptr);
+        }
+    }
+}
+
+Handle<VisitorSlotMover> VisitorSlotMoverDelegate::FindMover(const Handle<Component>& component) {
+    if (!component) {
+        return nullptr;
+    }
+    Handle<VisitorSlotMover> mover = _componentCache.GetOrDefault(component);
+    if (!mover) {
+        mover = component->GetComponent<VisitorSlotMover>();
+    }
+    if (mover) {
+        _componentCache[component] = mover;
+    }
+    return mover;
+}
+
+void VisitorSlotMoverEvents::Describe(TypeBuilder<VisitorSlotMoverEvents>& type) {
+    type.Field<&VisitorSlotMoverEvents::_visitorSlotMover>("visitorSlotMover")
+        .Field<&VisitorSlotMoverEvents::_onMovementBegan>("onMovementBegan")
+        .Field<&VisitorSlotMoverEvents::_onMovementCompleted>("onMovementCompleted")
+        .Field<&VisitorSlotMoverEvents::_onExitBegan>("onExitBegan")
+        .Field<&VisitorSlotMoverEvents::_onExitCompleted>("onExitCompleted")
+        .Method<[](VisitorSlotMoverEvents& relay, Handle<Component> component) { relay.AttachTo(component); }>(
+            "AttachTo")
+        .Method<[](VisitorSlotMoverEvents& relay, Handle<Component> component) {
+            relay.AttachToAndInvokeCurrentPhase(component);
+        }>("AttachToAndInvokeCurrentPhase");
+}
+
+void VisitorSlotMoverEvents::AttachTo(const Handle<Component>& component) {
+    if (const Handle<FW2::VisitorSlotMover> mover =
+            component ? component->GetComponent<FW2::VisitorSlotMover>() : nullptr) {
+        AttachTo(mover);
+    }
+}
+
+void VisitorSlotMoverEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
+    if (const Handle<FW2::VisitorSlotMover> mover =
+            component ? component->GetComponent<FW2::VisitorSlotMover>() : nullptr) {
+        AttachToAndInvokeCurrentPhase(mover);
+    }
+}
+
+void VisitorSlotMoverEvents::AttachTo(const Handle<FW2::VisitorSlotMover>& mover) {
+    _visitorSlotMoverDisposables.Clear();
+    _visitorSlotMover = mover;
+    Observe(mover);
+}
+
+void VisitorSlotMoverEvents::AttachToAndInvokeCurrentPhase(const Handle<FW2::VisitorSlotMover>& mover) {
+    AttachTo(mover);
+    if (mover->IsMoving()) {
+        _onMovementBegan.Raise(mover);
+    } else if (mover->IsExiting()) {
+        _onExitBegan.Raise(mover);
+    }
+}
+
+void VisitorSlotMoverEvents::OnAwake() {
+    // A relay is put beside the mover that it serves.
+    if (!_visitorSlotMover) {
+        _visitorSlotMover = GetComponent<FW2::VisitorSlotMover>();
+    }
+}
+
+void VisitorSlotMoverEvents::OnEnable() {
+    _visitorSlotMoverDisposables.Clear();
+    if (_visitorSlotMover) {
+        Observe(_visitorSlotMover);
+    }
+}
+
+void VisitorSlotMoverEvents::Observe(const Handle<FW2::VisitorSlotMover>& mover) {
+    const auto relay = [this](const Observable<Handle<FW2::VisitorSlotMover>>& source,
+                              const Event<Handle<FW2::VisitorSlotMover>>& target) {
+        _visitorSlotMoverDisposables +=
+            source.Subscribe(this, [&target](const Handle<FW2::VisitorSlotMover>& moving) { target.Raise(moving); });
+    };
+    relay(mover->OnMovementBeganAsObservable(), _onMovementBegan);
+    relay(mover->OnMovementCompletedAsObservable(), _onMovementCompleted);
+    relay(mover->OnExitBeganAsObservable(), _onExitBegan);
+    relay(mover->OnExitCompletedAsObservable(), _onExitCompleted);
+}
+
+void VisitorSlotRoamerEvents::Describe(TypeBuilder<VisitorSlotRoamerEvents>& type) {
+    type.Field<&VisitorSlotRoamerEvents::_onRoamBegan>("onRoamBegan")
+        .Field<&VisitorSlotRoamerEvents::_onRoamCompleted>("onRoamCompleted");
+}
+
+void VisitorSlotRoamerEvents::AttachToAndInvokeCurrentPhase(const Handle<FW2::VisitorSlotMover>& mover) {
+    VisitorSlotMoverEvents::AttachToAndInvokeCurrentPhase(mover);
+    const Handle<VisitorSlotRoamer> roamer = mover.As<VisitorSlotRoamer>();
+    if (roamer && roamer->IsRoaming()) {
+        _onRoamBegan.Raise(roamer);
+    }
+}
+
+void VisitorSlotRoamerEvents::OnEnable() {
+    _visitorSlotRoamerDisposables.Clear();
+    VisitorSlotMoverEvents::OnEnable();
+}
+
+void VisitorSlotRoamerEvents::OnDisable() {
+    _visitorSlotRoamerDisposables.Clear();
+    VisitorSlotMoverEvents::OnDisable();
+}
+
+void VisitorSlotRoamerEvents::Observe(const Handle<FW2::VisitorSlotMover>& mover) {
+    VisitorSlotMoverEvents::Observe(mover);
+    // Attaching to another roamer stops relaying the earlier one's legs.
+    _visitorSlotRoamerDisposables.Clear();
+    const Handle<VisitorSlotRoamer> roamer = mover.As<VisitorSlotRoamer>();
+    if (!roamer) {
+        return;
+    }
+    _visitorSlotRoamerDisposables += roamer->OnRoamBeganAsObservable().Subscribe(
+        this, [this](const Handle<VisitorSlotRoamer>& roaming) { _onRoamBegan.Raise(roaming); });
+    _visitorSlotRoamerDisposables += roamer->OnRoamCompletedAsObservable().Subscribe(
+        this, [this](const Handle<VisitorSlotRoamer>& roaming) { _onRoamCompleted.Raise(roaming); });
+}
+
+void VisitorSlotMoverEventToggle::Describe(TypeBuilder<VisitorSlotMoverEventToggle>& type) {
+    type.Method<[](VisitorSlotMoverEventToggle& toggle, Handle<Component> component) { toggle.SetEnabled(component); }>(
+            "SetEnabled")
+        .Method<&VisitorSlotMoverEventToggle::SetDisabled>("SetDisabled");
+}
+
+void VisitorSlotMoverEventToggle::SetEnabled(const Handle<Component>& component) {
+    if (const Handle<VisitorSlotMoverEvents> relay =
+            component ? component->GetComponent<VisitorSlotMoverEvents>() : nullptr) {
+        relay->SetEnabled(true);
+    }
+}
+
+void VisitorSlotMoverEventToggle::SetDisabled(const Handle<Component>& component) {
+    if (const Handle<VisitorSlotMoverEvents> relay =
+            component ? component->GetComponent<VisitorSlotMoverEvents>() : nullptr) {
+        relay->SetEnabled(false);
+    }
+}
+
+void VisitorSlotRoamerInterval::Describe(TypeBuilder<VisitorSlotRoamerInterval>& type) {
+    type.Field<&VisitorSlotRoamerInterval::_roamer>("roamer")
+        .Field<&VisitorSlotRoamerInterval::_minInterval>("minInterval")
+        .Field<&VisitorSlotRoamerInterval::_maxInterval>("maxInterval")
+        .Method<&VisitorSlotRoamerInterval::ProceedRoam>("ProceedRoam");
+}
+
+bool VisitorSlotRoamerInterval::DeferRoam(Action<> roamAction) {
+    _deferredRoam = std::move(roamAction);
+    _wait.Stop();
+    const float delay = Random::Shared().Range(_minInterval, _maxInterval);
+    if (delay > 0.0f) {
+        _wait = StartRoutine(ProceedAfter(delay));
+    } else {
+        ProceedRoam();
+    }
+    return true;
+}
+
+void VisitorSlotRoamerInterval::ProceedRoam() {
+    if (const Action<> roam = std::exchange(_deferredRoam, nullptr)) {
+        roam();
+    }
+}
+
+void VisitorSlotRoamerInterval::OnEnable() {
+    if (_roamer) {
+        _roamer->SetRoamDelegate([this](Action<> roam) { return DeferRoam(std::move(roam)); }, this);
+    }
+}
+
+void VisitorSlotRoamerInterval::OnDisable() {
+    if (_roamer && _roamer->RoamDelegateOwner() == this) {
+        _roamer->SetRoamDelegate(nullptr);
+    }
+}
+
+Routine VisitorSlotRoamerInterval::ProceedAfter(float seconds) {
+    co_await WaitSeconds(seconds);
+    ProceedRoam();
+}
+
+} // namespace Quill::FW2

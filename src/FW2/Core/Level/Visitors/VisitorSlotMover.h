@@ -1,0 +1,238 @@
+#pragma once
+
+#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Level/Visitors/WaypointMover.h"
+
+#include <vector>
+
+namespace Quill::FW2 {
+
+/// Takes over a walk before it starts, and says whether it did. Whoever holds the walk runs it later, or never.
+using WalkDelegate = Function<bool(Action<>)>;
+
+/// Walks a visitor to its slot and out to the slot's exit, on the level's movement clock, and tells when each walk
+/// begins and ends. Another component may hold a walk back before it starts.
+class VisitorSlotMover : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<VisitorSlotMover>& type);
+
+    // A delegate names its owner, so that the owner can tell whether the mover still uses it.
+    const WalkDelegate& MovementDelegate() const { return _movementDelegate; }
+    void SetMovementDelegate(WalkDelegate delegate, const Handle<Object>& owner = nullptr);
+    const Handle<Object>& MovementDelegateOwner() const { return _movementDelegateOwner; }
+    const WalkDelegate& ExitDelegate() const { return _exitDelegate; }
+    void SetExitDelegate(WalkDelegate delegate, const Handle<Object>& owner = nullptr);
+    const Handle<Object>& ExitDelegateOwner() const { return _exitDelegateOwner; }
+
+    Handle<WaypointMover> Mover() const { return _waypointMover; }
+    Handle<ILevelSession> Session() const { return _session; }
+    void SetSession(const Handle<ILevelSession>& session) { _session = session; }
+    Handle<IVisitor> Visitor() const { return _visitor; }
+    Handle<IWaypointMovable> VisitorAsMovable() const { return _visitorAsMovable; }
+    /// The visitor's, or none without a visitor.
+    Handle<IVisitorSlot> VisitorSlot() const;
+    Handle<IWaypoint> VisitorSlotAsWaypoint() const;
+    bool IsMoving() const { return _isMoving; }
+    bool IsExiting() const { return _isExiting; }
+
+    virtual void AttachTo(const Handle<IVisitor>& visitor);
+    /// Nothing without a session and a visitor.
+    virtual void MoveToVisitorSlot();
+    virtual void ExitFromVisitorSlot();
+    /// Halts the walk where it is; the mover still counts as walking.
+    void Stop();
+
+    Observable<Handle<VisitorSlotMover>> OnMovementBeganAsObservable() const { return _onMovementBegan; }
+    Observable<Handle<VisitorSlotMover>> OnMovementCompletedAsObservable() const { return _onMovementCompleted; }
+    Observable<Handle<VisitorSlotMover>> OnExitBeganAsObservable() const { return _onExitBegan; }
+    Observable<Handle<VisitorSlotMover>> OnExitCompletedAsObservable() const { return _onExitCompleted; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _onWaypointReached.Dispose(); }
+    void OnDestroy() override { _onMovementSpeedModified.Dispose(); }
+
+    virtual void OnWaypointReached(const IWaypointMovementEvent& e);
+    /// Where the walk in goes: for this mover, the slot itself.
+    virtual Handle<IWaypoint> GetMoveWaypoint();
+    virtual void OnMovementSpeedModified(const Handle<IModdableWaypointMovable>& movable);
+
+    /// A walk to `waypoint` on the level's movement clock, or false without a session, visitor or waypoint.
+    bool Walk(const Handle<IWaypoint>& waypoint);
+
+private:
+    Handle<WaypointMover> _waypointMover;
+    Event<Handle<VisitorSlotMover>> _onMovementBegan;
+    Event<Handle<VisitorSlotMover>> _onMovementCompleted;
+    Event<Handle<VisitorSlotMover>> _onExitBegan;
+    Event<Handle<VisitorSlotMover>> _onExitCompleted;
+    WalkDelegate _movementDelegate;
+    Handle<Object> _movementDelegateOwner;
+    WalkDelegate _exitDelegate;
+    Handle<Object> _exitDelegateOwner;
+    Handle<ILevelSession> _session;
+    Handle<IVisitor> _visitor;
+    Handle<IWaypointMovable> _visitorAsMovable;
+    Subscription _onWaypointReached;
+    Subscription _onMovementSpeedModified;
+    Handle<IWaypoint> _moveWaypoint;
+    Handle<IWaypoint> _exitWaypoint;
+    bool _isMoving = false;
+    bool _isExiting = false;
+};
+
+/// Walks a visitor to the nearest of the points around its slot, then from point to point until it leaves.
+class VisitorSlotRoamer final : public VisitorSlotMover {
+public:
+    static void Describe(TypeBuilder<VisitorSlotRoamer>& type);
+
+    const WalkDelegate& RoamDelegate() const { return _roamDelegate; }
+    void SetRoamDelegate(WalkDelegate delegate, const Handle<Object>& owner = nullptr);
+    const Handle<Object>& RoamDelegateOwner() const { return _roamDelegateOwner; }
+    bool IsRoaming() const { return _isRoaming; }
+
+    /// To the nearest roam point, which it brings along to the slot.
+    void MoveToVisitorSlot() override;
+    /// Ends the roaming, and drops a leg that a delegate still holds.
+    void ExitFromVisitorSlot() override;
+
+    /// Among the roam points that are active and enabled; the slot itself when there are none.
+    virtual Handle<IWaypoint> GetNearestRoamPointFromVisitorSlot() const;
+    /// The one after the current target, round the list.
+    virtual Handle<IWaypoint> GetNextRoamPoint() const;
+    /// Moves the roam points, authored around the visitor, to lie around its slot.
+    virtual void AttachRoamPoints();
+    /// To that point, or to the next one without it.
+    virtual void RoamAroundVisitorSlot(const Handle<IWaypoint>& roamPoint = nullptr);
+
+    Observable<Handle<VisitorSlotRoamer>> OnRoamBeganAsObservable() const { return _onRoamBegan; }
+    Observable<Handle<VisitorSlotRoamer>> OnRoamCompletedAsObservable() const { return _onRoamCompleted; }
+
+protected:
+    /// The roam points hang under the slot by now, and go with the visitor.
+    void OnDestroy() override;
+    void OnWaypointReached(const IWaypointMovementEvent& e) override;
+    Handle<IWaypoint> GetMoveWaypoint() override;
+    void OnMovementSpeedModified(const Handle<IModdableWaypointMovable>& movable) override;
+
+private:
+    void StopRoaming();
+
+    std::vector<Handle<WaypointBehaviour>> _roamPoints;
+    Event<Handle<VisitorSlotRoamer>> _onRoamBegan;
+    Event<Handle<VisitorSlotRoamer>> _onRoamCompleted;
+    WalkDelegate _roamDelegate;
+    Handle<Object> _roamDelegateOwner;
+    Handle<IWaypoint> _roamWaypoint;
+    bool _isRoaming = false;
+    /// Tells a held leg whether it is still the one wanted.
+    int _roamLeg = 0;
+};
+
+/// Holds a visitor's walk in or out until scene wiring lets it go.
+class VisitorSlotMoverDelegate final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<VisitorSlotMoverDelegate>& type);
+
+    /// Nothing for an object without a mover.
+    void HookMovementDelegate(const Handle<Component>& component);
+    void HookExitDelegate(const Handle<Component>& component);
+    /// A later walk replaces an earlier one.
+    bool DeferMove(Action<> moveAction);
+    bool DeferExit(Action<> exitAction);
+    void ProceedMove();
+    void ProceedExit();
+
+private:
+    void OnDestroy() override;
+    Handle<VisitorSlotMover> FindMover(const Handle<Component>& component);
+
+    OrderedMap<Handle<Component>, Handle<VisitorSlotMover>> _componentCache;
+    Event<Handle<VisitorSlotMoverDelegate>> _onExitDeferred;
+    Event<Handle<VisitorSlotMoverDelegate>> _onExitContinued;
+    Event<Handle<VisitorSlotMoverDelegate>> _onMovementDeferred;
+    Event<Handle<VisitorSlotMoverDelegate>> _onMovementContinued;
+    Action<> _deferredExit;
+    Action<> _deferredMove;
+};
+
+/// Passes a mover's announcements on as events of its own, for scene wiring.
+class VisitorSlotMoverEvents : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<VisitorSlotMoverEvents>& type);
+
+    Handle<FW2::VisitorSlotMover> VisitorSlotMover() const { return _visitorSlotMover; }
+
+    /// The mover on the component's object; nothing when it has none.
+    void AttachTo(const Handle<Component>& component);
+    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
+    virtual void AttachTo(const Handle<FW2::VisitorSlotMover>& mover);
+    /// Also tells at once of the walk under way, so that a relay attached mid-walk catches up.
+    virtual void AttachToAndInvokeCurrentPhase(const Handle<FW2::VisitorSlotMover>& mover);
+
+protected:
+    void OnAwake() override;
+    void OnEnable() override;
+    void OnDisable() override { _visitorSlotMoverDisposables.Clear(); }
+    virtual void Observe(const Handle<FW2::VisitorSlotMover>& mover);
+
+private:
+    Handle<FW2::VisitorSlotMover> _visitorSlotMover;
+    Event<Handle<FW2::VisitorSlotMover>> _onMovementBegan;
+    Event<Handle<FW2::VisitorSlotMover>> _onMovementCompleted;
+    Event<Handle<FW2::VisitorSlotMover>> _onExitBegan;
+    Event<Handle<FW2::VisitorSlotMover>> _onExitCompleted;
+    Subscriptions _visitorSlotMoverDisposables;
+};
+
+/// The same, with a roamer's legs.
+class VisitorSlotRoamerEvents final : public VisitorSlotMoverEvents {
+public:
+    static void Describe(TypeBuilder<VisitorSlotRoamerEvents>& type);
+
+    using VisitorSlotMoverEvents::AttachToAndInvokeCurrentPhase;
+    void AttachToAndInvokeCurrentPhase(const Handle<FW2::VisitorSlotMover>& mover) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Observe(const Handle<FW2::VisitorSlotMover>& mover) override;
+
+private:
+    Event<Handle<VisitorSlotRoamer>> _onRoamBegan;
+    Event<Handle<VisitorSlotRoamer>> _onRoamCompleted;
+    Subscriptions _visitorSlotRoamerDisposables;
+};
+
+/// Switches the relay on another object.
+class VisitorSlotMoverEventToggle final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<VisitorSlotMoverEventToggle>& type);
+
+    using Component::SetEnabled;
+    void SetEnabled(const Handle<Component>& component);
+    void SetDisabled(const Handle<Component>& component);
+};
+
+/// Makes a roamer pause a random while before each leg, on the game's scaled time, so also while the level is paused.
+class VisitorSlotRoamerInterval final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<VisitorSlotRoamerInterval>& type);
+
+    /// Always takes the leg.
+    bool DeferRoam(Action<> roamAction);
+    void ProceedRoam();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine ProceedAfter(float seconds);
+
+    Handle<VisitorSlotRoamer> _roamer;
+    float _minInterval = 0.0f;
+    float _maxInterval = 0.0f;
+    Action<> _deferredRoam;
+    RoutineHandle _wait;
+};
+
+} // namespace Quill::FW2
