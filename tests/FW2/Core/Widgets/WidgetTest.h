@@ -24,7 +24,13 @@ public:
     static void Note(const std::string& call) { Global<WidgetCalls>().calls.push_back(call); }
 };
 
-/// A scene may use "NoteTaker"; code notes with `Note` and `Watch`.
+/// Notes "<object> enabled" each time its object comes on.
+class EnableNoter final : public Component {
+private:
+    void OnEnable() override { NoteTaker::Note(GetObject()->Name() + " enabled"); }
+};
+
+/// A scene may use "NoteTaker" and "EnableNoter"; code notes with `Note` and `Watch`.
 class WidgetTest : public EngineTest {
 public:
     using Calls = std::vector<std::string>;
