@@ -1,7 +1,11 @@
 #include "FW2/Core/Level/Session/LevelMap.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Visitors/IVisitorQueue.h"
 
 namespace Quill::FW2 {
@@ -65,6 +69,48 @@ bool LevelMap::TryGetPaymentTargetedQueue(int queueId, Handle<IVisitorQueue>& qu
 
 bool LevelMap::TryGetPatronTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const {
     return TryGetEntry(_patronTargetedQueues, queueId, queue);
+}
+
+QUILL_REGISTER(GetVisitorSlotFromLevelMap, BaseBehaviour);
+
+void GetVisitorSlotFromLevelMap::Describe(TypeBuilder<GetVisitorSlotFromLevelMap>& type) {
+    type.Field<&GetVisitorSlotFromLevelMap::_onGet>("onGet")
+        .Method<&GetVisitorSlotFromLevelMap::GetVisitorSlot>("GetVisitorSlot")
+        .Method<&GetVisitorSlotFromLevelMap::GetAuxiliarySlot>("GetAuxiliarySlot");
+}
+
+bool GetVisitorSlotFromLevelMap::TryGetLevelMap(Handle<LevelMap>& levelMap) const {
+    levelMap = nullptr;
+    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
+    Handle<IGameSceneBehaviour> behaviour;
+    if (!controller ||
+        !controller->TryGetRegisteredGameSceneBehaviour(VenueGameplayController::DefaultIdentifier, behaviour)) {
+        return false;
+    }
+    const Handle<VenueGameplayController> gameplay = behaviour.As<VenueGameplayController>();
+    if (!gameplay || !gameplay->LevelDirector()) {
+        return false;
+    }
+    levelMap = gameplay->LevelDirector()->Map();
+    return true;
+}
+
+void GetVisitorSlotFromLevelMap::GetVisitorSlot() {
+    Handle<LevelMap> map;
+    if (TryGetLevelMap(map) && map) {
+        for (const Handle<VisitorSlotBehaviour>& slot : std::vector(map->VisitorSlots())) {
+            _onGet.Raise(slot);
+        }
+    }
+}
+
+void GetVisitorSlotFromLevelMap::GetAuxiliarySlot() {
+    Handle<LevelMap> map;
+    if (TryGetLevelMap(map) && map) {
+        for (const Handle<AuxiliarySlotBehaviour>& slot : std::vector(map->AuxiliarySlots())) {
+            _onGet.Raise(slot);
+        }
+    }
 }
 
 } // namespace Quill::FW2

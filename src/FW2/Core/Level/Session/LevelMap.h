@@ -35,4 +35,19 @@ private:
     int _countertopSortingLayer = 0;
 };
 
+/// Hands the slots of the running level's map, one by one, to whatever the scene binds.
+class GetVisitorSlotFromLevelMap final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<GetVisitorSlotFromLevelMap>& type);
+
+    void GetVisitorSlot();
+    void GetAuxiliarySlot();
+    /// The map of the level that this scene's gameplay controller runs.
+    bool TryGetLevelMap(Handle<LevelMap>& levelMap) const;
+    Observable<Handle<IVisitorSlot>> OnGetAsObservable() const { return _onGet; }
+
+private:
+    Event<Handle<IVisitorSlot>> _onGet;
+};
+
 } // namespace Quill::FW2

@@ -10,7 +10,9 @@
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Session/LevelSessionFinder.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -49,9 +51,9 @@ protected:
                                 {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
                 ->Owner();
         ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
-        LoadGameScene(
-            GameScene::DialogueTester,
-            R"({"/Street": {"/Ada": {"FakePatron": {}}, "/Bo": {"FakePatron": {}}, "/Rat": {"FakePest": {}}}})");
+        LoadGameScene(GameScene::DialogueTester,
+                      R"({"/Street": {"/Ada": {"FakePatron": {}}, "/Bo": {"FakePatron": {}}, "/Rat": {"FakePest": {}}},
+                          "/Finder": {"LevelSessionFinder": {"gameSceneKey": "VenueGameplay", "invokeOn": "OnStart"}}})");
         gameplay = Find<VenueGameplayController>("Gameplay");
         gameplay->OnSetResultOptionAsObservable().Subscribe(
             this, [this](const Ref<ResultsOptions>& options) { results.push_back(options); });
@@ -204,6 +206,28 @@ TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuitti
     EXPECT_THAT(TakeSignals(), ElementsAre("quit", "failed"));
     EXPECT_EQ(Stars("l01"), stars);
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewhere) {
+    Open("l02", "v1");
+    Step();
+    EXPECT_EQ(Find<LevelSessionFinder>("Finder")->LevelSession(), Session());
+
+    const Handle<LevelMap> map = Find<LevelMap>("Shop");
+    Handle<IVisitorSlot> slot;
+    EXPECT_TRUE(map->TryGetSlot(1, slot));
+    EXPECT_EQ(slot, Slot("Right"));
+    EXPECT_FALSE(map->TryGetSlot(2, slot) || map->TryGetSlot(-1, slot));
+    EXPECT_FALSE(slot);
+    EXPECT_EQ(map->GetQueue(0), Find<VisitorQueueBehaviour>("Street"));
+    Handle<IVisitorQueue> queue;
+    EXPECT_FALSE(map->TryGetPaymentTargetedQueue(0, queue)) << "Each list counts on its own.";
+
+    const Handle<GetVisitorSlotFromLevelMap> slots = Find("Shop")->AddComponent<GetVisitorSlotFromLevelMap>();
+    std::vector<Handle<IVisitorSlot>> got;
+    slots->OnGetAsObservable().Subscribe(this, [&got](const Handle<IVisitorSlot>& each) { got.push_back(each); });
+    slots->GetVisitorSlot();
+    EXPECT_THAT(got, ElementsAre(Slot("Left"), Slot("Right")));
 }
 
 TEST_F(VenueGameplayControllerTest, ResumingARunningLevelDoesNothing) {

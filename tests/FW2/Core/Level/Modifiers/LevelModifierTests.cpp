@@ -1,0 +1,76 @@
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
+#include "FW2/Core/Level/Modifiers/LevelMutationBehaviour.h"
+#include "FW2/Core/Level/Session/LevelModifications.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+using Testing::LevelFixture;
+
+class LevelModifierTest : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        LoadGameScene(GameScene::DialogueTester, R"({
+          "/Bonus": {"active": false, "LevelModifierBehaviour": {"modifications": [
+            {"$type": "LevelTimeScaleModification", "stackable": true, "multValue": 1},
+            {"$type": "LevelLimitModification", "stackable": true, "limitType": "Time", "modValue": 30}]}},
+          "/OnRequest": {"active": false, "LevelModifierBehaviour": {"activationConditions": "None", "modifications": [
+            {"$type": "LevelLimitModification", "stackable": true, "limitType": "Time", "modValue": 5}]}},
+          "/Limit": {"AppetizerLimitMutationBehaviour": {}}})");
+    }
+};
+
+TEST_F(LevelModifierTest, AModifierChangesTheLevelWhileItIsEnabled) {
+    const Handle<LevelSession> session = Begin("l02", "v1");
+    const Handle<LevelModifierBehaviour> bonus = Find<LevelModifierBehaviour>("Bonus");
+    bonus->SetSession(session);
+    Find("Bonus")->SetActive(true);
+    EXPECT_FLOAT_EQ(session->Limit()->LimitValue(), 90.0f);
+    Run(1.0f);
+    EXPECT_FLOAT_EQ(director->PatienceTimer()->ElapsedTime(), 2.0f);
+
+    Ref<StackableLevelAttributeModification> first;
+    ASSERT_TRUE(bonus->TryGetModification(first));
+    EXPECT_TRUE(first.Is<LevelTimeScaleModification>()) << "The first of that kind, in list order.";
+
+    session->RemoveModification(bonus->GetModification<LevelTimeScaleModification>());
+    Find("Bonus")->SetActive(false);
+    EXPECT_FLOAT_EQ(session->Limit()->LimitValue(), 60.0f);
+    EXPECT_TRUE(session->Modifications().empty()) << "What the session had dropped is skipped.";
+
+    const Handle<LevelModifierBehaviour> onRequest = Find<LevelModifierBehaviour>("OnRequest");
+    onRequest->SetSession(session);
+    Find("OnRequest")->SetActive(true);
+    EXPECT_FLOAT_EQ(session->Limit()->LimitValue(), 60.0f) << "It waits to be asked.";
+    onRequest->ApplyModifications();
+    EXPECT_FLOAT_EQ(session->Limit()->LimitValue(), 65.0f);
+}
+
+TEST_F(LevelModifierTest, AnAppetizerLimitIsSetAnnouncedAndEndsWithItsSession) {
+    const Handle<AppetizerLimitMutationBehaviour> limit = Find<AppetizerLimitMutationBehaviour>("Limit");
+    limit->AddLimit(-5);
+    EXPECT_EQ(limit->LimitCount(), -1);
+    limit->AddLimit(3);
+    limit->AddLimit(1);
+    EXPECT_EQ(limit->LimitCount(), 1) << "It sets, and does not add.";
+
+    std::vector<int> announced;
+    GameSessionEventBroadcaster::Subscribe<ILevelAppetizerLimitedEventData>(
+        this, [&announced](const ILevelAppetizerLimitedEventData& signal) { announced.push_back(signal.limitCount); });
+    const Handle<LevelSession> session = Begin("l02", "v1");
+    limit->OnApply(session, nullptr, nullptr);
+    EXPECT_EQ(announced, std::vector<int>{1});
+    EXPECT_EQ(limit->Session(), session);
+
+    director->StopLevel();
+    Step();
+    EXPECT_FALSE(limit) << "Disposing the session reverts the mutation, which goes.";
+}
+
+} // namespace
+
+} // namespace Quill::FW2
