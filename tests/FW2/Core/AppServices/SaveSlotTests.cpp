@@ -188,7 +188,8 @@ TEST_F(SaveSlotTest, ASaveWithoutItsSummaryShowsAsDamagedNotEmpty) {
     Slot(1)->OnDeleteButtonPressed(Click(Slot(1)));
     ASSERT_TRUE(StepUntil([this] { return _resolved == 1; }));
     Step(3);
-    EXPECT_EQ(Slot(1)->State(), SaveSlotState::Empty);
+    // Still selected, the slot now offers a new game.
+    EXPECT_EQ(Shown(1), "Empty Glow Empty/New");
     EXPECT_FALSE(Files::Exists(DataPath(1)));
 }
 

@@ -41,6 +41,23 @@ TEST_F(StartUpContentTest, TheTitleOpensTheSaveSlotsAndBackCloses) {
     EXPECT_TRUE(IsOpen("Title/Play"));
 }
 
+TEST_F(StartUpContentTest, PlayComesBackToTheRootScreenOfTheLastRun) {
+    AddGameScene(GameScene::VenueHub, R"({"/HubShown": {}})");
+    AddGameScene(GameScene::Overworld, R"({"/MapShown": {}})");
+    OpenTitle();
+    // A first run starts in the hub; this one goes on to the map.
+    Hand(*this).Tap("Title/Play");
+    ASSERT_TRUE(StepUntil([this] { return IsOpen("HubShown"); }));
+    GameSceneManager::Instance()->LoadGameScene(GameScene::Overworld, GameSceneLoadMode::SingleRoot);
+    ASSERT_TRUE(StepUntil([this] { return IsOpen("MapShown"); }));
+
+    Restart();
+    OpenTitle();
+    Hand(*this).Tap("Title/Play");
+    ASSERT_TRUE(StepUntil([this] { return IsOpen("MapShown"); }));
+    EXPECT_FALSE(IsOpen("HubShown"));
+}
+
 } // namespace
 
 } // namespace Quill::Testing

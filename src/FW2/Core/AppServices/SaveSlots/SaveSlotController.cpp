@@ -77,6 +77,7 @@ void SaveSlotController::Assign(int slotIndex, const Ref<PlayerSaveMeta>& meta) 
     }
     SetState(SaveSlotState::Filled);
     FillFilledView(*meta);
+    ShowSelection();
 }
 
 void SaveSlotController::ShowSlotNumber() {
@@ -131,27 +132,31 @@ void SaveSlotController::Select(bool selected, bool force) {
             _colorApplicator->ApplyColor();
         }
     }
+    ShowSelection();
+    if (selected) {
+        _onSelected.Raise(this);
+    }
+}
+
+void SaveSlotController::ShowSelection() {
     switch (_state) {
     case SaveSlotState::Corrupted:
         if (_corruptedSlotView) {
-            _corruptedSlotView->SetSelected(selected);
+            _corruptedSlotView->SetSelected(_isSelected);
         }
         break;
     case SaveSlotState::Empty:
         if (_emptySlotView) {
-            _emptySlotView->SetSelected(selected);
+            _emptySlotView->SetSelected(_isSelected);
         }
         break;
     case SaveSlotState::Filled:
         if (_filledSlotView) {
-            _filledSlotView->SetSelected(selected, IsActiveSlot());
+            _filledSlotView->SetSelected(_isSelected, IsActiveSlot());
         }
         break;
     default:
         throw InvalidOperationError(Format("A save slot has no face for the state {0}.", static_cast<int>(_state)));
-    }
-    if (selected) {
-        _onSelected.Raise(this);
     }
 }
 

@@ -52,6 +52,8 @@ private:
     bool RequirePlayerDataController();
     bool IsActiveSlot() const;
     void ShowSlotNumber();
+    /// Shows the buttons of the current face for the current selection.
+    void ShowSelection();
     void FillFilledView(const PlayerSaveMeta& meta);
     /// Resolves the click whatever the routine does, and raises `then` only if the routine left this slot active.
     enum class Choice { None, NewGame, LoadGame };
