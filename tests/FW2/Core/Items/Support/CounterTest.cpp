@@ -1,6 +1,7 @@
 #include "FW2/Core/Items/Support/CounterTest.h"
 
 #include "FW2/Core/Items/Content/ItemConfig.h"
+#include "FW2/Core/Items/Orders/ItemOrderFulfiller.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
 namespace Quill::Testing {
@@ -80,7 +81,8 @@ constexpr const char* SupplyJson = R"({
 constexpr const char* SlotJson = R"({
     "BoxCollider2D": {},
     "DropZoneBehaviour": {"colliders2D": ["."]},
-    "ItemSlot": {"isRoute": true, "preparerKey": "counter", "dropZone": "."}
+    "ItemSlot": {"isRoute": true, "preparerKey": "counter", "dropZone": "."},
+    "ItemOrderFulfiller": {}
 })";
 
 constexpr const char* FloorJson = R"(

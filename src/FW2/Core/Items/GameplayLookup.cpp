@@ -1,0 +1,40 @@
+#include "FW2/Core/Items/GameplayLookup.h"
+
+#include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Vellum/Core/Items/ItemBehaviour.h"
+
+namespace Quill::FW2 {
+
+void WhenGameSceneInitialized(IGameSceneBehaviour& behaviour, Subscriptions& subscriptions,
+                              Action<Handle<GameSceneController>> onInitialized) {
+    const Handle<GameSceneController> controller = behaviour.GetOwningGameSceneController();
+    if (!controller) {
+        return;
+    }
+    if (controller->IsInitialized()) {
+        onInitialized(controller);
+        return;
+    }
+    subscriptions +=
+        controller->OnInitializedAsObservable().First().Subscribe(Handle<Object>(&behaviour), onInitialized);
+}
+
+Handle<IItem> ItemCarriedBy(const Handle<IDroppable>& droppable) {
+    const Handle<Component> component = droppable.As<Component>();
+    const Handle<SceneObject> parent = component ? component->GetObject()->Parent() : nullptr;
+    return parent ? parent->GetComponent<IItem>() : nullptr;
+}
+
+Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable) {
+    const Handle<Component> component = placeable.As<Component>();
+    return component ? component->GetComponent<IItem>() : nullptr;
+}
+
+Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& /*controller*/) {
+    // The gameplay controller hands its director to the level; one level runs at a time.
+    return Global<SceneManager>().FindComponent<LevelDirector>();
+}
+
+} // namespace Quill::FW2

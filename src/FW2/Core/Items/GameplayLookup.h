@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FW2/Core/Level/Fwd.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
+#include "Vellum/Framework/Interaction.h"
+
+namespace Quill::FW2 {
+
+/// Runs `onInitialized` once the scene controller that owns `behaviour` is initialised: at once if it is, else when it
+/// reports so, for as long as `subscriptions` last. Nothing happens in a scene without a controller.
+void WhenGameSceneInitialized(IGameSceneBehaviour& behaviour, Subscriptions& subscriptions,
+                              Action<Handle<GameSceneController>> onInitialized);
+
+/// The item whose dragged part is `droppable`: that part sits on a child of the item.
+Handle<IItem> ItemCarriedBy(const Handle<IDroppable>& droppable);
+/// The item that is picked up and placed as `placeable`, which sits on the item itself.
+Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable);
+
+/// The level director that runs the level beside the components of the shop floor; empty when no level is loaded.
+Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& controller);
+
+} // namespace Quill::FW2
