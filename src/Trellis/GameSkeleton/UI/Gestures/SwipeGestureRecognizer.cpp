@@ -16,9 +16,11 @@ float SquaredDistance(Vec2 first, Vec2 second) {
     return glm::dot(difference, difference);
 }
 
+using SwipeGestureDirectionExtensions::ToNormalizedDirection;
+
 } // namespace
 
-Vec2 ToNormalizedDirection(SwipeGestureDirection direction) {
+Vec2 SwipeGestureDirectionExtensions::ToNormalizedDirection(SwipeGestureDirection direction) {
     switch (direction) {
     case SwipeGestureDirection::Left:
         return {-1, 0};

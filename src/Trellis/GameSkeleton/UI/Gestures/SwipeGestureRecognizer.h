@@ -9,8 +9,12 @@
 
 namespace Quill::Trellis::Gestures {
 
+namespace SwipeGestureDirectionExtensions {
+
 /// A direction as a step of one on each axis it goes along; diagonals are not shortened.
 Vec2 ToNormalizedDirection(SwipeGestureDirection direction);
+
+} // namespace SwipeGestureDirectionExtensions
 
 /// Told when a swipe is recognized, with its directions.
 class SwipeGestureRecognizerEvent final : public GestureRecognizerEvent {

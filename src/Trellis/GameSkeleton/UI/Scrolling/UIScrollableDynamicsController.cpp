@@ -357,8 +357,8 @@ void UIScrollableDynamicsController::StartDecelerating(int axis) {
                                                 float finalVelocity) {
         SetOffsetOn(axis, std::clamp(finalValue, limits.min, limits.max));
         SetVelocityOn(axis, exceedsMin || exceedsMax ? finalVelocity : 0.0f);
-        _decelerationRoutines[axis] = {};
-        if (!_decelerationRoutines[1 - axis].IsRunning()) {
+        DecelerationRoutine(axis) = {};
+        if (!DecelerationRoutine(1 - axis).IsRunning()) {
             _isDecelerating = false;
             Raise(_onDecelerated);
         }
@@ -367,7 +367,7 @@ void UIScrollableDynamicsController::StartDecelerating(int axis) {
             StartBouncing(axis);
         }
     };
-    _decelerationRoutines[axis] = StartRoutine(UIAnimationDynamics::DecelerationRoutine1D(
+    DecelerationRoutine(axis) = StartRoutine(UIAnimationDynamics::DecelerationRoutine1D(
         _scrollable->ContentOffset()[axis], _velocity[axis] * _velocityScale[axis], _decelerationRate,
         _decelerationThreshold, limits, Clock(), nullptr, WhileAlive(this, step), WhileAlive(this, completed)));
 }
@@ -389,14 +389,14 @@ void UIScrollableDynamicsController::StartBouncing(int axis) {
     const auto completed = [this, axis](float value, float velocity) {
         SetOffsetOn(axis, value);
         SetVelocityOn(axis, velocity);
-        _bounceRoutines[axis] = {};
-        if (!_bounceRoutines[1 - axis].IsRunning()) {
+        BounceRoutine(axis) = {};
+        if (!BounceRoutine(1 - axis).IsRunning()) {
             _isBouncing = false;
             Raise(_onBounced);
         }
     };
     const UISpring spring{_bounceSpringMass, _bounceSpringStiffness, _bounceSpringDampingRatio};
-    _bounceRoutines[axis] = StartRoutine(
+    BounceRoutine(axis) = StartRoutine(
         UIAnimationDynamics::SpringRoutine1D(spring, _scrollable->ContentOffset()[axis], _velocity[axis],
                                              _bounceThreshold, RangeOn(_scrollable->ContentOffsetBounds(), axis),
                                              Clock(), WhileAlive(this, step), WhileAlive(this, completed)));
@@ -464,8 +464,8 @@ void UIScrollableDynamicsController::StopDecelerating(int axis) {
     if (!_enableDragMomentum) {
         return;
     }
-    std::exchange(_decelerationRoutines[axis], {}).Stop();
-    if (!_decelerationRoutines[1 - axis].IsRunning()) {
+    std::exchange(DecelerationRoutine(axis), {}).Stop();
+    if (!DecelerationRoutine(1 - axis).IsRunning()) {
         _isDecelerating = false;
     }
 }
@@ -485,8 +485,8 @@ void UIScrollableDynamicsController::StopBouncingY() {
 }
 
 void UIScrollableDynamicsController::StopBouncing(int axis) {
-    std::exchange(_bounceRoutines[axis], {}).Stop();
-    if (!_bounceRoutines[1 - axis].IsRunning()) {
+    std::exchange(BounceRoutine(axis), {}).Stop();
+    if (!BounceRoutine(1 - axis).IsRunning()) {
         _isBouncing = false;
     }
 }
@@ -494,6 +494,14 @@ void UIScrollableDynamicsController::StopBouncing(int axis) {
 void UIScrollableDynamicsController::StopSnapping() {
     std::exchange(_snapRoutine, {}).Stop();
     _isSnapping = false;
+}
+
+RoutineHandle& UIScrollableDynamicsController::DecelerationRoutine(int axis) {
+    return axis == X ? _decelerationRoutineX : _decelerationRoutineY;
+}
+
+RoutineHandle& UIScrollableDynamicsController::BounceRoutine(int axis) {
+    return axis == X ? _bounceRoutineX : _bounceRoutineY;
 }
 
 void UIScrollableDynamicsController::SetOffsetOn(int axis, float value) {

@@ -130,6 +130,8 @@ private:
     void StartBouncing(int axis);
     void StopDecelerating(int axis);
     void StopBouncing(int axis);
+    RoutineHandle& DecelerationRoutine(int axis);
+    RoutineHandle& BounceRoutine(int axis);
     void SetOffsetOn(int axis, float value);
     void SetVelocityOn(int axis, float value);
     /// `GetTime`, for the routines.
@@ -174,8 +176,10 @@ private:
     Event<UIScrollableEvent> _onSnapped;
     Subscriptions _subscriptions;
     UIScrollable::OffsetHook _offsetHook;
-    RoutineHandle _decelerationRoutines[2];
-    RoutineHandle _bounceRoutines[2];
+    RoutineHandle _decelerationRoutineX;
+    RoutineHandle _decelerationRoutineY;
+    RoutineHandle _bounceRoutineX;
+    RoutineHandle _bounceRoutineY;
     RoutineHandle _snapRoutine;
     bool _isDecelerating = false;
     bool _isBouncing = false;

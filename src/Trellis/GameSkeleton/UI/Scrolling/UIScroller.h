@@ -49,6 +49,14 @@ public:
     UIEdgeSize ContentInset() const { return _content->ContentInset(); }
     void SetContentInset(const UIEdgeSize& inset) { _content->SetContentInset(inset); }
 
+    /// The records that its handlers take, made from the event system's pointer data.
+    static UIScrollerDragEventData CreateDragEventData(const PointerEventData& eventData) {
+        return UIScrollerDragEventData::From(eventData);
+    }
+    static UIScrollerScrollEventData CreateScrollEventData(const PointerEventData& eventData) {
+        return UIScrollerScrollEventData::From(eventData);
+    }
+
     virtual void OnDragTracked(const UIScrollerDragEventData& eventData);
     virtual void OnDragUntracked(const UIScrollerDragEventData& eventData);
     virtual void OnDragStarting(const UIScrollerDragEventData& eventData);

@@ -30,9 +30,9 @@ void UIScrollerEventSystemAdapter::OnInitializePotentialDrag(PointerEventData& e
     if (!IsLeftButton(eventData)) {
         return;
     }
-    _lastPointerEventData = UIScrollerDragEventData::From(eventData);
+    _lastPointerEventData = UIScroller::CreateDragEventData(eventData);
     _trackingPointers.insert(eventData.pointerId);
-    ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragTracked,
+    ForwardDrag(UIScroller::CreateDragEventData(eventData), &UIScroller::OnDragTracked,
                 &UIScrollerEventProxy::OnDragTracked);
 }
 
@@ -40,9 +40,9 @@ void UIScrollerEventSystemAdapter::OnBeginDrag(PointerEventData& eventData) {
     if (!IsLeftButton(eventData)) {
         return;
     }
-    _lastPointerEventData = UIScrollerDragEventData::From(eventData);
+    _lastPointerEventData = UIScroller::CreateDragEventData(eventData);
     _isDragging = true;
-    ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragStarting,
+    ForwardDrag(UIScroller::CreateDragEventData(eventData), &UIScroller::OnDragStarting,
                 &UIScrollerEventProxy::OnDragStarting);
 }
 
@@ -50,8 +50,9 @@ void UIScrollerEventSystemAdapter::OnDrag(PointerEventData& eventData) {
     if (!IsLeftButton(eventData)) {
         return;
     }
-    _lastPointerEventData = UIScrollerDragEventData::From(eventData);
-    ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragMoved, &UIScrollerEventProxy::OnDragMoved);
+    _lastPointerEventData = UIScroller::CreateDragEventData(eventData);
+    ForwardDrag(UIScroller::CreateDragEventData(eventData), &UIScroller::OnDragMoved,
+                &UIScrollerEventProxy::OnDragMoved);
 }
 
 void UIScrollerEventSystemAdapter::OnEndDrag(PointerEventData& eventData) {
@@ -59,14 +60,15 @@ void UIScrollerEventSystemAdapter::OnEndDrag(PointerEventData& eventData) {
         return;
     }
     _isDragging = false;
-    ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragEnded, &UIScrollerEventProxy::OnDragEnded);
+    ForwardDrag(UIScroller::CreateDragEventData(eventData), &UIScroller::OnDragEnded,
+                &UIScrollerEventProxy::OnDragEnded);
 }
 
 void UIScrollerEventSystemAdapter::OnPointerUp(PointerEventData& eventData) {
     if (!IsLeftButton(eventData) || _trackingPointers.erase(eventData.pointerId) == 0) {
         return;
     }
-    ForwardDrag(UIScrollerDragEventData::From(eventData), &UIScroller::OnDragUntracked,
+    ForwardDrag(UIScroller::CreateDragEventData(eventData), &UIScroller::OnDragUntracked,
                 &UIScrollerEventProxy::OnDragUntracked);
 }
 
@@ -78,7 +80,7 @@ void UIScrollerEventSystemAdapter::OnScroll(PointerEventData& eventData) {
     if (!_scroller) {
         return;
     }
-    const UIScrollerScrollEventData data = UIScrollerScrollEventData::From(eventData);
+    const UIScrollerScrollEventData data = UIScroller::CreateScrollEventData(eventData);
     if (_scroller->HasProxy()) {
         _scroller->Proxy()->OnScrolled(_scroller, data);
     } else {

@@ -7,6 +7,7 @@ namespace Quill::Testing {
 
 using namespace Trellis;
 using namespace Trellis::Gestures;
+using SwipeGestureDirectionExtensions::ToNormalizedDirection;
 
 /// Strokes written as a list of (centimetres, seconds) points, fed straight to a recognizer.
 class SwipeGestureRecognizerTest : public EngineTest {

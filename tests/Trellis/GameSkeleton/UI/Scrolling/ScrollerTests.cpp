@@ -75,6 +75,18 @@ TEST_F(ScrollerTest, DisablingItMidDragLetsGoOfTheContent) {
     EXPECT_NEAR(Offset().y, before + 100.0f, 0.01f);
 }
 
+TEST_F(ScrollerTest, DisablingTheAdapterMidDragEndsTheDrag) {
+    LoadList();
+    WatchReports();
+    Hand hand(*this);
+    hand.Press(ListPoint()).SlideTo(ListPoint({0, 100}));
+    Find<UIScrollerEventSystemAdapter>("List")->Component::SetEnabled(false);
+    EXPECT_EQ(TakeCalls(), (Calls{"lost", "tracked", "starting", "ended", "returned"}));
+    EXPECT_FALSE(Scroller()->IsTracking());
+    hand.Release();
+    EXPECT_TRUE(TakeCalls().empty());
+}
+
 TEST_F(ScrollerTest, ScaleAndInversionShapeTheRequestedOffset) {
     struct Case {
         std::string scroller;
