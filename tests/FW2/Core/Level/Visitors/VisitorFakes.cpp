@@ -1,6 +1,7 @@
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 
 #include "Engine/Core/Collections.h"
+#include "Engine/Core/Global.h"
 
 namespace Quill::Testing {
 
@@ -9,6 +10,10 @@ QUILL_REGISTER(FakePest, FakeVisitor);
 QUILL_REGISTER(FakePatron, FakeVisitor);
 
 namespace {
+
+struct LivePatrons {
+    int count = 0;
+};
 
 template <class T>
 std::string NameOf(const Handle<T>& object) {
@@ -62,6 +67,18 @@ void FakePest::RemoveModification(const Ref<IPestModification>& modification) {
 
 void FakePatron::Describe(TypeBuilder<FakePatron>& type) {
     type.Base<ModifiableMixIn>();
+}
+
+int FakePatron::LiveCount() {
+    return Global<LivePatrons>().count;
+}
+
+void FakePatron::OnAwake() {
+    ++Global<LivePatrons>().count;
+}
+
+void FakePatron::OnDestroy() {
+    --Global<LivePatrons>().count;
 }
 
 void FakePatron::SetPhase(Constants::PatronPhase phase) {

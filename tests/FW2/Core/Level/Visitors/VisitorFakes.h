@@ -96,6 +96,8 @@ class FakePatron final : public FakeVisitor,
                          public virtual IPatron {
 public:
     static void Describe(TypeBuilder<FakePatron>& type);
+    /// How many are awake and not yet destroyed.
+    static int LiveCount();
 
     Ref<IPatronConfigBridge> Config() const override { return _config; }
     void SetConfig(const Ref<IPatronConfigBridge>& config) override { _config = config; }
@@ -143,6 +145,9 @@ public:
     Observable<Handle<IPatron>> OnViewAssignedAsObservable() const override { return {}; }
 
 private:
+    void OnAwake() override;
+    void OnDestroy() override;
+
     Ref<IPatronConfigBridge> _config;
     Ref<IPatronSaveData> _data;
     Handle<ILevelSession> _session;
