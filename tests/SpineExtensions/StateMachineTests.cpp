@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator/Animator.h"
 #include "Engine/Core/Collections.h"
+#include "SpineExtensions/AssetManagement/SkeletonAssetBinders.h"
 #include "SpineExtensions/StateMachines/AnimatorMultiSpineSkeletonController.h"
 #include "SpineExtensions/StateMachines/AnimatorSpineSkeletonController.h"
 #include "SpineExtensions/Support/FigureTest.h"
@@ -25,6 +26,18 @@ public:
     std::vector<std::string> heard;
 };
 QUILL_REGISTER(ListeningController, AnimatorSpineSkeletonAnimationController);
+
+/// Notes the commands that the groups of its animator's states perform.
+class ListeningCanvasController final : public AnimatorSpineSkeletonGraphicController {
+public:
+    void
+    OnSpineAnimationCommandGroupPerformCommand(const OnSpineAnimationCommandGroupPerformCommandInfo& info) override {
+        heard.push_back(info.animationCommandInfo.animationCommandInfo.animationCommand->Key());
+    }
+
+    std::vector<std::string> heard;
+};
+QUILL_REGISTER(ListeningCanvasController, AnimatorSpineSkeletonGraphicController);
 
 std::string Group(const std::string& key, const std::string& animation, bool loop = false) {
     return R"({"key": ")" + key + R"(", "commands": [{"key": "a", "animationName": ")" + animation + R"(", "loop": )" +
@@ -220,6 +233,25 @@ TEST_F(StateMachineTest, APairedControllerFollowsRebuildsOnlyWhileEnabledAndOnce
     paired->SetEnabled(true);
     RebuildFox();
     EXPECT_EQ(rebinds, 1);
+}
+
+TEST_F(StateMachineTest, AFigureOnACanvasHasItsOwnFlagsAndIsReboundWhenItsDataComes) {
+    LoadScene(R"({"/Canvas": {"Canvas": {}, "/Guide": {"CanvasSkeleton": {},
+        "SkeletonGraphicSkeletonDataAssetBinder": {"skeletonGraphic": "."},
+        "ListeningCanvasController": {"animator": ".", "observeOnStart": ["OnSpineAnimationCommandGroupPerformCommand"]},
+        "Animator": {"graph": {"states": {"Wave": {"behaviours": [
+            {"$type": "ObservableSpineSkeletonAnimationStateMachineBehaviour", "onStateEnterCommandGroup": )" +
+              Group("hello", "wave") + "}]}}}}}}}");
+    const Handle<ListeningCanvasController> controller = Find<ListeningCanvasController>("Guide");
+    int rebinds = 0;
+    controller->OnRebindAnimatorAsObservable().Subscribe(this, [&](const auto&) { ++rebinds; });
+    Step();
+    Find<SkeletonGraphicSkeletonDataAssetBinder>("Guide")->BindAsset(
+        Global<AssetStore>().Load<SkeletonData>("skeletons/fox.skeleton"));
+    EXPECT_EQ(rebinds, 1);
+    Step();
+    EXPECT_EQ(controller->heard, std::vector<std::string>{"a"});
+    EXPECT_EQ(Find<CanvasSkeleton>("Guide")->Tracks()->Current(0)->AnimationName(), "wave");
 }
 
 TEST_F(StateMachineTest, OneAnimatorDrivesSeveralFiguresByTheNamesOfItsStates) {
