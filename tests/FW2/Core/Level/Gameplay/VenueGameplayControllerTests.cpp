@@ -100,6 +100,7 @@ private:
 // The second level counts items sold, and lasts a minute.
 TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelEndsWhenTheCounterIsEmpty) {
     Open("l02", "v1");
+    EXPECT_EQ(Find("Counter")->Parent()->Parent(), Find("Gameplay")) << "The scene waited for the shop's table.";
     EXPECT_EQ(gameplay->State(), GameplayState::Started);
     EXPECT_THAT(TakeSignals(), ElementsAre("init", "started"));
     Slot("Left")->OnOccupied(Visitor("Ada"));

@@ -1,0 +1,131 @@
+#include "FW2/Core/Level/Gameplay/GameplayAssetLoader.h"
+
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Data/AssetTypes.h"
+#include "FW2/Core/Economy/Skins/SkinConfig.h"
+#include "FW2/Core/Items/Content/ItemConfig.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "Trellis/AssetManagement/RuntimeAssetLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Vellum/Core/Catalog/ItemCatalogBase.h"
+#include "Vellum/Core/Catalog/ItemDefinitionBase.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+template <class TConfig, class TAssetType>
+bool TryGetDefaultSkinAsset(const Ref<TConfig>& config, TAssetType assetType, AssetReference& reference) {
+    if (!config || !config->GetDefaultSkin()) {
+        return false;
+    }
+    return config->GetDefaultSkin()->TryGetAssetForType(assetType, reference) && reference.IsSet();
+}
+
+Ref<ItemConfig> ItemConfigOf(const Ref<IItemDefinition>& itemDefinition) {
+    return itemDefinition ? itemDefinition->Config().As<ItemConfig>() : nullptr;
+}
+
+} // namespace
+
+QUILL_REGISTER(GameplayAssetLoader, GameSkeletonLoaderBase);
+
+void GameplayAssetLoader::Describe(TypeBuilder<GameplayAssetLoader>& /*type*/) {}
+
+Ref<ProgressHandle> GameplayAssetLoader::Load() {
+    const Ref<ProgressHandle> handle = PrepareHandle();
+    LoadAll();
+    return handle;
+}
+
+Task<> GameplayAssetLoader::LoadAll() {
+    SetInitializing();
+    std::vector<Task<>> loads;
+    const Handle<GameSceneController> scene = GameSceneUtility::GetOwningGameSceneController(*this);
+    const Handle<VenueGameplaySceneController> gameplayScene = scene.As<VenueGameplaySceneController>();
+    Handle<IGameSceneBehaviour> behaviour;
+    if (gameplayScene &&
+        gameplayScene->TryGetRegisteredGameSceneBehaviour(VenueGameplayController::DefaultIdentifier, behaviour) &&
+        behaviour.Is<VenueGameplayController>()) {
+        const Ref<VenueGameplayOptions> options = gameplayScene->GetOptions();
+        const Ref<ChapterConfig> chapter = options && options->Chapter() ? options->Chapter()->Config() : nullptr;
+        const Ref<IItemCatalog> catalog =
+            options && options->LevelVariant() && chapter ? options->LevelVariant()->ItemsOrThoseOf(*chapter) : nullptr;
+        loads.push_back(InstantiateShopTable(chapter, behaviour.Cast<VenueGameplayController>()->GetObject()));
+        loads.push_back(PreloadItemAtlas(chapter));
+        if (catalog) {
+            for (const Ref<IItemDefinition>& item : catalog->Items()) {
+                loads.push_back(PreloadItemBase(item));
+                loads.push_back(PreloadItemView(item));
+            }
+        }
+    }
+    co_await WhenAll(std::move(loads));
+    if (IsAlive()) {
+        SetInitialized();
+    }
+}
+
+Task<> GameplayAssetLoader::InstantiateShopTable(Ref<IChapterConfig> config, Handle<SceneObject> parent) {
+    AssetReference shop;
+    if (!TryGetDefaultSkinAsset(config, Constants::ChapterAssetType::Shop, shop)) {
+        co_return;
+    }
+    // The instance gives its asset back when it is destroyed with the scene.
+    co_await shop.InstantiateAsync({.parent = parent, .keep = Keep::LocalPlacement});
+}
+
+Task<> GameplayAssetLoader::PreloadItemAtlas(Ref<IChapterConfig> config) {
+    AssetReference atlas;
+    if (!TryGetDefaultSkinAsset(config, Constants::ChapterAssetType::ItemAtlas, atlas)) {
+        co_return;
+    }
+    const AssetOperation operation = atlas.LoadSeparatelyAsync<Object>();
+    _handles.push_back(operation);
+    co_await operation.AsTask();
+    if (!IsAlive()) {
+        co_return;
+    }
+    // An atlas that loads its pictures itself is ready only once they are.
+    if (const Handle<SceneObject> loaded = operation.Result().As<SceneObject>()) {
+        if (const Handle<AsyncRuntimeAssetLoader> runtimeLoader = loaded->GetComponent<AsyncRuntimeAssetLoader>()) {
+            co_await runtimeLoader->LoadAssetAsync();
+        }
+    }
+}
+
+Task<> GameplayAssetLoader::PreloadItemBase(Ref<IItemDefinition> itemDefinition) {
+    AssetReference base;
+    if (TryGetDefaultSkinAsset(ItemConfigOf(itemDefinition), Constants::ItemAssetType::Gameplay, base)) {
+        co_await Preload(base);
+    }
+}
+
+Task<> GameplayAssetLoader::PreloadItemView(Ref<IItemDefinition> itemDefinition) {
+    AssetReference view;
+    if (TryGetDefaultSkinAsset(ItemConfigOf(itemDefinition), Constants::ItemAssetType::View, view)) {
+        co_await Preload(view);
+    }
+}
+
+Task<> GameplayAssetLoader::Preload(AssetReference reference) {
+    const AssetOperation operation = reference.LoadSeparatelyAsync<SceneObject>();
+    _handles.push_back(operation);
+    co_await operation.AsTask();
+}
+
+void GameplayAssetLoader::OnDestroy() {
+    for (const AssetOperation& operation : std::exchange(_handles, {})) {
+        if (operation.IsValid()) {
+            operation.Release();
+        }
+    }
+    GameSkeletonLoaderBase::OnDestroy();
+}
+
+} // namespace Quill::FW2

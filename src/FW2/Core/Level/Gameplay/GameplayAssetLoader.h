@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Async/Task.h"
+#include "FW2/Core/Config/Fwd.h"
+#include "Trellis/GameSkeleton/Loaders/GameSkeletonLoader.h"
+#include "Vellum/Core/Fwd.h"
+
+#include <vector>
+
+namespace Quill::FW2 {
+
+/// Holds a level's scene back until the shop's table stands and its items' assets are loaded, so that nothing pops in
+/// while the first patrons order. What it loaded goes with its scene.
+class GameplayAssetLoader final : public GameSkeletonLoaderBase {
+public:
+    static void Describe(TypeBuilder<GameplayAssetLoader>& type);
+
+    Ref<ProgressHandle> Load() override;
+
+    // Each is done at once when there is nothing to load.
+    Task<> InstantiateShopTable(Ref<IChapterConfig> config, Handle<SceneObject> parent);
+    Task<> PreloadItemAtlas(Ref<IChapterConfig> config);
+    Task<> PreloadItemBase(Ref<IItemDefinition> itemDefinition);
+    Task<> PreloadItemView(Ref<IItemDefinition> itemDefinition);
+
+    /// Those it holds, for as long as its scene is open.
+    const std::vector<AssetOperation>& Handles() const { return _handles; }
+
+private:
+    void OnDestroy() override;
+    Task<> LoadAll();
+    Task<> Preload(AssetReference reference);
+
+    std::vector<AssetOperation> _handles;
+};
+
+} // namespace Quill::FW2
