@@ -291,9 +291,13 @@ void UIScrollableDynamicsController::OnScrollableControlReturned() {
     }
     const UIBounds limits = _scrollable->ContentOffsetBounds();
     const Vec2 offset = _scrollable->ContentOffset();
+    const Vec2 velocity = _velocity;
     for (const int axis : {X, Y}) {
         if (offset[axis] < limits.min[axis] || offset[axis] > limits.max[axis]) {
-            SetVelocityOn(axis, 0.0f);
+            // A bounce starts from rest on its axis.
+            Vec2 resting = velocity;
+            resting[axis] = 0.0f;
+            SetVelocity(resting);
             StartBouncing(axis);
         } else {
             StartDecelerating(axis);

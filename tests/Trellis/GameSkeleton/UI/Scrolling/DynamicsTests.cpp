@@ -126,6 +126,18 @@ TEST_F(DynamicsTest, ItSnapsToTheNearestAnchor) {
     EXPECT_EQ(std::vector(calls.end() - 3, calls.end()), (Calls{"snapping", "returned", "snapped"}));
 }
 
+TEST_F(DynamicsTest, WithoutAnchorsItRestsWithinTheLimits) {
+    // Named as its own provider, it does not ask itself.
+    LoadList({.dynamics = R"({"scroller": ".", "scrollable": "Content", "snapToAnchors": true,
+                              "useAnchorProvider": true, "anchorProvider": "."})"});
+    EXPECT_FALSE(Dynamics()->AnchorProvider());
+    EXPECT_EQ(Dynamics()->GetNearestAnchorPoint({0, 900}), Vec2(0, 800));
+    EXPECT_EQ(Dynamics()->GetNearestAnchorPoint({0, 300}), Vec2(0, 300));
+    Hand(*this).Press(ListPoint({0, 100})).SlideTo(ListPoint({0, -100}), 10).Release();
+    StepWhileMoving();
+    EXPECT_NEAR(Offset().y, 0.0f, 0.01f);
+}
+
 TEST(VelocityCalculatorTest, MeasuresTheLastTenthOfASecond) {
     UIScrollableDynamicsController::VelocityCalculator calculator;
     EXPECT_EQ(calculator.Velocity(), Vec2());

@@ -88,6 +88,14 @@ TEST_F(NestedScrollTest, ADisabledScrollerNeverSeesTheGesture) {
     EXPECT_FALSE(Dispatcher()->IsTracking());
 }
 
+TEST_F(NestedScrollTest, WithNoScrollerEnabledADragMovesNothing) {
+    Find<UIScroller>("Pager")->SetEnabled(false);
+    Find<UIScroller>("Outer")->SetEnabled(false);
+    Hand(*this).Drag(PagerPoint(), PagerPoint({0, 150}));
+    EXPECT_EQ(OuterOffset(), Vec2());
+    EXPECT_FALSE(Dispatcher()->IsTracking());
+}
+
 TEST_F(NestedScrollTest, SwipesGoToTheScrollerOfTheirAxis) {
     std::vector<std::string> swipes;
     for (const std::string name : {"Outer", "Pager"}) {

@@ -167,6 +167,20 @@ TEST_F(PagerTest, TheStepDependsOnThePagesDirection) {
     }
 }
 
+TEST_F(PagerTest, WithNoPageInViewASwipeStepsFromTheLastOne) {
+    const Handle<UIScroller> scroller = Find<UIScroller>("Pager");
+    Jumper()->JumpToPage(2);
+    StepWhileMoving();
+    scroller->OnDragTracked({.pointerId = 7});
+    scroller->OnDragUntracked({.pointerId = 7});
+    Layout()->UnfocusPage(Layout()->FocusedPage());
+    scroller->OnDragTracked({.pointerId = 7});
+    scroller->OnDragUntracked({.pointerId = 7});
+    TakeCalls();
+    scroller->OnSwipeGestureRecognized({SwipeDirection::Left});
+    EXPECT_EQ(TakeCalls().front(), "jumping 3");
+}
+
 TEST_F(PagerTest, ThePageASwipeStepsFromFollowsThePageInView) {
     const Handle<UIScroller> scroller = Find<UIScroller>("Pager");
     Jumper()->JumpToPage(1);

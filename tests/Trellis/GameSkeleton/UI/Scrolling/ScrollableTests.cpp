@@ -19,6 +19,19 @@ TEST_F(ScrollableTest, TakesItsBoundsFromTheViewport) {
     EXPECT_EQ(Content()->ContentOffsetMax(), Vec2(0, 700));
 }
 
+TEST_F(ScrollableTest, ANewBoundsAnchorLeavesTheContentWhereItIs) {
+    LoadList();
+    Content()->SetContentOffset({0, 250});
+    const Vec3 before = Content()->GetTransform()->Position();
+    int moves = 0;
+    Content()->OnContentOffsetChangedAsObservable().Subscribe(this, [&moves] { ++moves; });
+    Content()->SetBoundsAnchor({0.5f, 0.5f});
+    EXPECT_EQ(Content()->GetTransform()->Position(), before);
+    // Its top is now measured from the middle of the viewport, 200 below the viewport's top.
+    EXPECT_EQ(Content()->ContentOffset(), Vec2(0, 450));
+    EXPECT_EQ(moves, 1);
+}
+
 TEST_F(ScrollableTest, OffsetLimitsFollowSizeInsetAndInversion) {
     struct Case {
         std::string content;
