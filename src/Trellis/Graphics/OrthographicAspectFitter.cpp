@@ -106,6 +106,10 @@ void OrthographicAspectFitter::FitToAspectRatio() {
         Log::Error("OrthographicAspectFitter requires a Camera component.");
         return;
     }
+    if (!Camera->IsOrthographic()) {
+        Log::Error("OrthographicAspectFitter requires an Orthographic Camera.");
+        return;
+    }
     RefreshScreenDimensions();
     const float width = _deviceWidth;
     const float height = _deviceHeight;

@@ -1,11 +1,14 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Controls/UIToggle.h"
 #include "FW2/Core/Widgets/Controls/UIToggleButton.h"
 #include "FW2/Core/Widgets/Resources/UIProgressableResource.h"
 #include "FW2/Core/Widgets/StringExtensions.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/WidgetTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIResolver.h"
 
@@ -137,6 +140,44 @@ TEST(StringExtensionsTest, VersionsCompareAsNumbers) {
     EXPECT_THROW(StringExtensions::ToVersionInt("1.4"), OutOfRangeError);
     EXPECT_THROW(StringExtensions::ToVersionInt("1.x.0"), FormatError);
     EXPECT_THROW(StringExtensions::ToVersionInt("3000.0.0"), OutOfRangeError);
+}
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+TEST_F(WidgetTest, TheSwitchTemplateSlidesItsKnobAndUnlocksAFrameLater) {
+    LoadScene(R"({"/Events": {"EventSystem": {}}, "/Canvas": {"Canvas": {}, "GraphicRaycaster": {},
+        "/Music": {"template": "@templates/widgets/ToggleSwitch"}}})");
+    Step();
+    const Handle<FW2::UIToggleButton> toggle = Find<FW2::UIToggleButton>("Music");
+    Watch(Find<UIButton>("Music")->OnResolveAsObservable(), "resolved");
+    Hand(*this).Tap("Music");
+    EXPECT_FALSE(toggle->State());
+    StepSeconds(0.3f);
+    EXPECT_EQ(TakeCalls(), Calls{"resolved"});
+    EXPECT_NEAR(Find<Transform>("Music/Knob")->LocalPosition().x, -48.0f, 0.5f);
+    Hand(*this).Tap("Music");
+    StepSeconds(0.3f);
+    EXPECT_TRUE(toggle->State());
+    EXPECT_NEAR(Find<Transform>("Music/Knob")->LocalPosition().x, 48.0f, 0.5f);
+}
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+TEST_F(WidgetTest, ASwitchRelaysOutTheFittersAboveTheElementItResized) {
+    LoadScene(R"({"/Canvas": {"Canvas": {}, "/Panel": {"size": [120, 0], "ContentSizeFitter": {"height": "Preferred"},
+        "VerticalLayoutGroup": {"controlWidth": true, "controlHeight": true},
+        "/Details": {"VerticalLayoutGroup": {"controlWidth": true, "controlHeight": true},
+                     "/Label": {"Text": {"text": "short", "fontSize": 20}}}},
+      "/Switch": {"UIToggleButton": {}}}})");
+    Step();
+    EXPECT_EQ(Find<RectTransform>("Panel")->Size().y, 25.0f);
+    Find<Text>("Label")->SetText("three lines of words");
+    Find<FW2::UIToggleButton>("Switch")->RebuildLayout(Find<RectTransform>("Details"));
+    EXPECT_EQ(Find<RectTransform>("Panel")->Size().y, 50.0f);
 }
 
 } // namespace Quill::Testing

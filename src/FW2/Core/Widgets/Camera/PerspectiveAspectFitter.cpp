@@ -30,6 +30,10 @@ void PerspectiveAspectFitter::FitToAspectRatio() {
         Log::Error("PerspectiveAspectFitter requires a Camera component.");
         return;
     }
+    if (Camera->IsOrthographic()) {
+        Log::Error("PerspectiveAspectFitter requires a Perspective Camera.");
+        return;
+    }
     if (!_orthographicAspectFitter || !_orthographicAspectFitter->Camera) {
         return;
     }

@@ -70,6 +70,11 @@ private:
     bool _hasClosed = false;
 };
 
+/// The points of a gradient, walked as they are asked for.
+GradientPoints EnumerateGradient(const Gradient& gradient) {
+    return GradientPoints(gradient);
+}
+
 } // namespace
 
 void GradientRect::Describe(TypeBuilder<GradientRect>& type) {
@@ -82,7 +87,7 @@ void GradientRect::FillMesh(Mesh& mesh) {
     }
     const Rect area = LocalRect();
     const Engine::Color tint = Color();
-    GradientPoints points(*_gradient);
+    GradientPoints points = EnumerateGradient(*_gradient);
     float fromTime = 0.0f;
     if (!points.Next(fromTime)) {
         return;

@@ -19,10 +19,6 @@ struct ScreenshotCompression {
     Ref<IStreamCompressor> compressor = New<GZipStreamCompressor>();
 };
 
-FileStages Gzip() {
-    return {.compressor = Global<ScreenshotCompression>().compressor};
-}
-
 } // namespace
 
 std::string ScreenshotPath(const std::string& folder, const std::string& fileName) {
@@ -48,6 +44,8 @@ void ScreenshotCapture::Describe(TypeBuilder<ScreenshotCapture>& type) {
         .Method<&ScreenshotCapture::SetFilename>("SetFilename");
 }
 
+ScreenshotCapture::ScreenshotCapture() : _cachedCompressor(Global<ScreenshotCompression>().compressor) {}
+
 void ScreenshotCapture::TakeScreenshot(const std::string& filename) {
     SetFilename(filename);
     TakeScreenshot();
@@ -64,14 +62,16 @@ Task<> ScreenshotCapture::CaptureScreenshot() {
     _width = _targetCamera->PixelWidth();
     _height = _targetCamera->PixelHeight();
     // The engine renders the camera into a target of its own size and reads it back in this one call.
-    const Bitmap picture = Rendering::Capture(*_targetCamera);
-    const Bytes png = GetPort<IImageCodec>().EncodePng(picture);
+    _cachedScreenshot = Rendering::Capture(*_targetCamera);
+    const Bytes png = GetPort<IImageCodec>().EncodePng(*_cachedScreenshot);
+    _cachedScreenshot.reset();
     if (png.empty()) {
         Log::Error("Failed to encode the screenshot as PNG.");
         co_return;
     }
     const SaveFileResultOf<Bytes> result = co_await FileSaveUtility::SaveBytesToFileAsync(
-        {DirectoryType::PersistentData, ScreenshotPath(_saveFolder, _fileName)}, png, Gzip());
+        {DirectoryType::PersistentData, ScreenshotPath(_saveFolder, _fileName)}, png,
+        {.compressor = _cachedCompressor});
     if (result.Success()) {
         Log::Info("Screenshot saved successfully at: " + result.FilePath);
     } else {
@@ -97,6 +97,8 @@ void ScreenshotLoader::Describe(TypeBuilder<ScreenshotLoader>& type) {
         .Method<&ScreenshotLoader::SetDisplayMode>("SetDisplayMode");
 }
 
+ScreenshotLoader::ScreenshotLoader() : _cachedDecompressor(Global<ScreenshotCompression>().compressor) {}
+
 void ScreenshotLoader::LoadAndDisplayScreenshot(const std::string& filename, const Handle<SpriteRenderer>& renderer) {
     SetFilename(filename);
     _spriteTarget = renderer;
@@ -113,7 +115,7 @@ void ScreenshotLoader::LoadAndDisplayScreenshot(const std::string& filename, con
 
 Task<> ScreenshotLoader::LoadScreenshot() {
     const LoadFileResultOf<Bytes> result = co_await FileLoadUtility::LoadBytesFromFileAsync(
-        {DirectoryType::PersistentData, ScreenshotPath(_loadFolder, _fileName)}, Gzip());
+        {DirectoryType::PersistentData, ScreenshotPath(_loadFolder, _fileName)}, {.compressor = _cachedDecompressor});
     if (!result.Success()) {
         Log::Error("Failed to load screenshot: " + result.ErrorMessage);
         co_return;

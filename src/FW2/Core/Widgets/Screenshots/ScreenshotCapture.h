@@ -1,12 +1,15 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
+#include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/IO/Compression/StreamCompressor.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::FW2 {
@@ -20,6 +23,8 @@ std::string ScreenshotFileName(const std::string& fileName);
 class ScreenshotCapture final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<ScreenshotCapture>& type);
+
+    ScreenshotCapture();
 
     /// Ends when the file is written or the capture gave up; failures are logged, not thrown.
     Task<> CaptureScreenshot();
@@ -39,6 +44,9 @@ private:
     std::string _fileName = "screenshot.png";
     int _width = 0;
     int _height = 0;
+    /// The picture of the capture under way, from the camera's render until it is encoded.
+    std::optional<Bitmap> _cachedScreenshot;
+    Ref<IStreamCompressor> _cachedCompressor;
 };
 
 /// Shows a picture that `ScreenshotCapture` kept, on a canvas image or on a sprite renderer in the scene.
@@ -47,6 +55,8 @@ public:
     enum class DisplayMode { UI_Image, SceneSprite };
 
     static void Describe(TypeBuilder<ScreenshotLoader>& type);
+
+    ScreenshotLoader();
 
     /// Failures are logged, and the display keeps what it showed.
     Task<> LoadScreenshot();
@@ -69,6 +79,7 @@ private:
     DisplayMode _displayMode = DisplayMode::UI_Image;
     Handle<Image> _uiImage;
     Handle<SpriteRenderer> _spriteTarget;
+    Ref<IStreamCompressor> _cachedDecompressor;
     /// Replaced by the next load.
     Ref<Texture> _cachedTexture;
     Ref<Sprite> _cachedSprite;
