@@ -27,7 +27,7 @@ constexpr const char* SeatJson = R"({
 
 } // namespace
 
-void OrderTest::OpenShop() {
+void OrderTest::OpenShop(const std::string& more, const std::string& processor) {
     AddFile("Patron.json", PatronJson);
     AddFile("Seat.json", SeatJson);
     AddFile("Entry.json", R"({"ItemDescriptor": {}, "ItemBehaviourBridge": {"itemDescriptor": "."}})");
@@ -38,7 +38,9 @@ void OrderTest::OpenShop() {
         "/MapleSeat": {"template": "@Seat", "position": [0, 3]},
         "/Maple": {"template": "@Patron", "position": [0, 3]},
         "/OtherSeat": {"template": "@Seat", "position": [-4, 3]},
-        "/Other": {"template": "@Patron", "position": [-4, 3]},)");
+        "/Other": {"template": "@Patron", "position": [-4, 3]},)" +
+             more,
+         "", processor);
     const Handle<LevelDirector> director = Find<LevelDirector>("Level");
     director->InitLevel(ReadJson<Ref<LevelDefinitionPath>>(Json::MakeObject(
         {{"seasonKey", SampleSeasonKey}, {"chapterKey", "c01"}, {"levelKey", "l01"}, {"variantKey", "v1"}})));

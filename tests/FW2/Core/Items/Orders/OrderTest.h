@@ -19,7 +19,7 @@ namespace Quill::Testing {
 /// content's Maple, who waits from 30 seconds at level 1 to 60 at level 3, with 5 hearts.
 class OrderTest : public CounterTest {
 protected:
-    void OpenShop();
+    void OpenShop(const std::string& more = "", const std::string& processor = "TapProcessor");
     /// Frames of a quarter second.
     void Wait(float seconds) { Step(static_cast<int>(seconds * 4.0f), 0.25f); }
 

@@ -93,8 +93,6 @@ constexpr const char* FloorJson = R"(
     "/Crate": {"template": "@Supply", "position": [-2, -2], "ItemSupply": {"itemConfig": "@items/A"}},
     "/Jar": {"template": "@Supply", "position": [0, -2], "ItemSupply": {"itemConfig": "@items/B"}},
     "/OtherJar": {"template": "@Supply", "position": [2, -2], "ItemSupply": {"itemConfig": "@items/B"}},
-    "/Input": {"InputController": {"touchProcessors": [
-        {"$type": "TapProcessor", "raycaster": {"$type": "TouchableRaycaster2D"}}]}}
 )";
 
 std::string CatalogJson() {
@@ -110,7 +108,7 @@ std::string CatalogJson() {
 
 } // namespace
 
-void CounterTest::Open(const std::string& more, const std::string& counterFields) {
+void CounterTest::Open(const std::string& more, const std::string& counterFields, const std::string& processor) {
     BootGame();
     AddFile("Catalog.json", CatalogJson());
     AddFile("Item.json", ItemJson);
@@ -127,7 +125,9 @@ void CounterTest::Open(const std::string& more, const std::string& counterFields
 
     const std::string counter =
         R"("/Counter": {"position": [0, 50], "ItemOrderPreparer": {"identifier": "counter")" + counterFields + "}},";
-    LoadGameScene(GameScene::Title, "{" + more + counter + FloorJson + "}");
+    const std::string input = R"("/Input": {"InputController": {"touchProcessors": [{"$type": ")" + processor +
+                              R"(", "raycaster": {"$type": "TouchableRaycaster2D"}}]}})";
+    LoadGameScene(GameScene::Title, "{" + more + counter + FloorJson + input + "}");
     Step(3);
     _counter = Find<ItemOrderPreparer>("Counter");
 }

@@ -20,7 +20,9 @@ using testing::IsEmpty;
 class CounterTest : public GameTest {
 protected:
     /// `more` is further objects, each with its comma; `counterFields` more fields of the preparer, each after a comma.
-    void Open(const std::string& more = "", const std::string& counterFields = "");
+    /// The fingers work through `processor`.
+    void Open(const std::string& more = "", const std::string& counterFields = "",
+              const std::string& processor = "TapProcessor");
 
     Ref<IItemDefinition> Kind(const std::string& key) const;
     Handle<ItemSlot> Slot(int number) const { return Find<ItemSlot>("Slot" + std::to_string(number)); }
