@@ -7,7 +7,7 @@ namespace Quill::FW2 {
 
 /// A step of a scene's start-up whose work content does. "onLoad" must lead to `InvokeSetInitialized`, or the scene
 /// waits for ever.
-class ManualLoader final : public GameSkeletonLoader {
+class ManualLoader : public GameSkeletonLoader {
 public:
     static void Describe(TypeBuilder<ManualLoader>& type);
 
