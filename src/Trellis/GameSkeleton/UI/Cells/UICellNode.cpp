@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Cells/UICellNode.h"
 
+#include "Trellis/GameSkeleton/UI/Cells/UIPagination.h"
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
 
@@ -164,6 +166,21 @@ Vec2 CentringOffset(UICompositeLayoutDirection direction, const UICellNode& node
         return {-(min.x + (max.x - min.x) * 0.5f), 0.0f};
     }
     return {0.0f, -(min.y + (max.y - min.y) * 0.5f)};
+}
+
+int PageStepForSwipe(UICompositeLayoutDirection direction, SwipeDirection swipe) {
+    const auto has = [swipe](SwipeDirection side) { return (swipe & side) != SwipeDirection::None; };
+    switch (direction) {
+    case UICompositeLayoutDirection::LeftToRight:
+        return has(SwipeDirection::LeftSide) ? 1 : has(SwipeDirection::RightSide) ? -1 : 0;
+    case UICompositeLayoutDirection::RightToLeft:
+        return has(SwipeDirection::LeftSide) ? -1 : has(SwipeDirection::RightSide) ? 1 : 0;
+    case UICompositeLayoutDirection::TopToBottom:
+        return has(SwipeDirection::BottomSide) ? -1 : has(SwipeDirection::TopSide) ? 1 : 0;
+    case UICompositeLayoutDirection::BottomToTop:
+        return has(SwipeDirection::BottomSide) ? 1 : has(SwipeDirection::TopSide) ? -1 : 0;
+    }
+    ThrowUnknownDirection(direction);
 }
 
 Vec2 NearestPoint(const std::vector<Vec2>& points, Vec2 referencePoint) {

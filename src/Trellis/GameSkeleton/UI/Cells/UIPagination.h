@@ -2,10 +2,16 @@
 
 #include "Engine/Core/Collections.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellNode.h"
+#include "Trellis/Utilities/SwipeGeometry.h"
 
 #include <cmath>
 
 namespace Quill::Trellis::UICellStacking {
+
+/// The page that a swipe moves to, from the page it started on: +1 for the next page, -1 for the one before, 0 for a
+/// swipe across the pages. A swipe with both sides of the axis counts by the left side, or on a vertical strip by the
+/// bottom side. Throws `OutOfRangeError` for an unknown direction.
+int PageStepForSwipe(UICompositeLayoutDirection direction, SwipeDirection swipe);
 
 /// The pass of a paged layout: pages that left the range are hidden and unfocused (from the end of the shown list
 /// back), those in it are shown in order, and the one whose middle is nearest the middle of the view is focused, the
