@@ -3,6 +3,8 @@
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Core/Global.h"
 
+#include <utility>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(WwiseAddressableSoundBankLoader, AssetReferenceLoader<SoundBank>);

@@ -4,6 +4,9 @@
 #include "FW2/Fwd.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 
+#include <cstdint>
+#include <string>
+
 namespace Quill::FW2 {
 
 /// Loads a sound bank into the sound engine while a scene needs it, by itself or on request.

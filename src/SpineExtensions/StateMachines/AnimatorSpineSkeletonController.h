@@ -4,6 +4,8 @@
 #include "SpineExtensions/Controllers/SpineSkeletonGraphicController.h"
 #include "SpineExtensions/StateMachines/AnimatorSpineSkeletonControllerOf.h"
 
+#include <cstdint>
+
 namespace Quill::SpineExtensions {
 
 /// Which streams a controller of a figure in the world listens to.

@@ -2,6 +2,9 @@
 
 #include "SpineExtensions/StateMachines/ObservableSpineSkeletonAnimationStateMachineBehaviour.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "SpineExtensions/StateMachines/SpineSkeletonAnimationStateMachineBehaviour.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Quill::SpineExtensions {

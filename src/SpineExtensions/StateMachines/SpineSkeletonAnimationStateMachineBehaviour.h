@@ -2,9 +2,12 @@
 
 #include "Engine/Animation/Animator/Animator.h"
 #include "Engine/Animation/Animator/StateBehaviour.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Scene/Component.h"
 #include "SpineExtensions/Commands/SpineAnimationCommandGroup.h"
 #include "SpineExtensions/Controllers/SpineSkeletonController.h"
+
+#include <type_traits>
 
 namespace Quill::SpineExtensions {
 

@@ -4,6 +4,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Host/Audio/SdlAudioDevice.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>

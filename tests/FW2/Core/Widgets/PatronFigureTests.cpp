@@ -6,6 +6,10 @@
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Quill::Testing {
 
 namespace {
