@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/Widgets/WidgetTest.h"
@@ -5,6 +6,7 @@
 #include "FW2/Core/Widgets/Windows/AssetReferenceUIViewPresenter.h"
 #include "FW2/Core/Widgets/Windows/ShowsViewOnBindDependencies.h"
 #include "FW2/Core/Widgets/Windows/StacksSortingGroupOnDirectPresent.h"
+#include "Trellis/AssetManagement/StandardBinders.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::Testing {
@@ -153,6 +155,22 @@ TEST_F(WindowTest, ASortingGroupGoesAboveThePresentersCanvas) {
     group->SetSortingOrder(3);
     Find<UIView>("Guarded")->Present(panel);
     EXPECT_EQ(group->SortingOrder(), 3);
+}
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+TEST_F(WidgetTest, ABindersEventReachesTheTraitThroughContent) {
+    LoadScene(R"({"/Card": {"UIView": {}, "ShowsViewOnBindDependencies": {"view": ".", "binders": ["Icon", "Frame"]},
+        "/Icon": {"Image": {}, "CanvasImageSpriteBinder": {"image": ".", "onBindAsset": "/Card:OnBindAsset"}},
+        "/Frame": {"Image": {}, "CanvasImageSpriteBinder": {"image": ".", "onBindAsset": "/Card:OnBindAsset"}}}})");
+    Watch(Find<UIView>("Card")->OnShowAsObservable(), "shown");
+    const Handle<Sprite> star = Global<AssetStore>().Load<Sprite>("gallery/art/star.svg");
+    Find<CanvasImageSpriteBinder>("Icon")->BindAsset(star);
+    EXPECT_EQ(TakeCalls(), Calls{});
+    Find<CanvasImageSpriteBinder>("Frame")->BindAsset(star);
+    EXPECT_EQ(TakeCalls(), Calls{"shown"});
 }
 
 } // namespace Quill::Testing
