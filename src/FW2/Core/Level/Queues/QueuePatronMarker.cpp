@@ -32,11 +32,6 @@ struct DefaultPatronMarkerParts {
     Ref<QueuePatronMarker::PatronSpawner> spawner = New<QueuePatronMarker::PatronSpawner>();
 };
 
-template <class T>
-std::string TypeNameOf(const T& object) {
-    return object ? object->GetType().Name() : "null";
-}
-
 } // namespace
 
 std::vector<std::string> LayOrderKeys(const std::vector<std::string>& itemKeys, ItemOverrideStyle style) {
@@ -78,6 +73,10 @@ std::vector<Ref<IItemDefinition>> FindItems(const Ref<IItemCatalog>& catalog, co
         }
     }
     return items;
+}
+
+std::string TypeNameOf(const Handle<Object>& object) {
+    return object ? std::string(object->GetType().Name()) : "null";
 }
 
 bool IsLevelGone(const Handle<ILevelSession>& session) {

@@ -23,6 +23,9 @@ std::vector<std::string> LayOrderKeys(const std::vector<std::string>& itemKeys, 
 /// The definitions of the keys that the catalog knows, in their order; the others are dropped.
 std::vector<Ref<IItemDefinition>> FindItems(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys);
 
+/// For messages about a marker put on the wrong track: "null" for nothing.
+std::string TypeNameOf(const Handle<Object>& object);
+
 /// Whether the level that a cue belongs to is over and done with, so that nothing more may join it.
 bool IsLevelGone(const Handle<ILevelSession>& session);
 

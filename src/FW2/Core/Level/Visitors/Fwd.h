@@ -14,6 +14,7 @@ class VisitorSlotBehaviour;
 
 // Dispatchers
 class PatronTargetedUnboundVisitorDispatcher;
+class PaymentTargetedVisitorDispatcher;
 class StandardVisitorDispatcher;
 class UnboundVisitorDispatchLimiter;
 class VisitorDispatcher;

@@ -1,5 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
@@ -9,6 +10,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(VisitorDispatcher, BaseBehaviour);
 QUILL_REGISTER(StandardVisitorDispatcher, VisitorDispatcher);
+QUILL_REGISTER(PaymentTargetedVisitorDispatcher, VisitorDispatcher);
 QUILL_REGISTER(PatronTargetedUnboundVisitorDispatcher, VisitorDispatcher);
 QUILL_REGISTER(UnboundVisitorDispatchLimiter, BaseBehaviour);
 
@@ -113,6 +115,45 @@ void VisitorDispatcher::TryDispatch(const Handle<IVisitorSlot>& slot) {
 
 bool StandardVisitorDispatcher::CanRequestNewVisitor(const Handle<IVisitorSlot>& visitorSlot) {
     return visitorSlot->IsVacant() && visitorSlot->IsFree();
+}
+
+bool PaymentTargetedVisitorDispatcher::HasPayment(const Handle<IVisitorSlot>& slot) {
+    return slot->IsBlocked() &&
+           Any(slot->Blockers(), [](const Handle<IBlocker>& blocker) { return blocker.Is<PaymentHandler>(); });
+}
+
+void PaymentTargetedVisitorDispatcher::OnEnable() {
+    _slotDisposables.Clear();
+    VisitorDispatcher::OnEnable();
+}
+
+void PaymentTargetedVisitorDispatcher::OnDisable() {
+    _slotDisposables.Clear();
+    VisitorDispatcher::OnDisable();
+}
+
+void PaymentTargetedVisitorDispatcher::Observe(const Handle<IVisitorSlot>& slot) {
+    const Handle<IAuxiliarySlot> auxiliary = slot.As<IAuxiliarySlot>();
+    if (!auxiliary) {
+        _occupiableSlot = slot;
+        _blockableSlot = slot;
+        VisitorDispatcher::Observe(slot);
+        return;
+    }
+    _occupiableSlot = slot;
+    _blockableSlot = auxiliary->MainSlot();
+    _slotDisposables += _blockableSlot->OnBlockedAsObservable().Subscribe(
+        this, [this](const Handle<IVisitorSlot>& blocked) { OnSlotBlocked(blocked); });
+    _slotDisposables += _blockableSlot->OnFreedAsObservable().Subscribe(
+        this, [this](const Handle<IVisitorSlot>& freed) { OnSlotFreed(freed); });
+    _slotDisposables += _occupiableSlot->OnOccupiedAsObservable().Subscribe(
+        this, [this](const Handle<IVisitorSlot>& occupied) { OnSlotOccupied(occupied); });
+    _slotDisposables += _occupiableSlot->OnVacatedAsObservable().Subscribe(
+        this, [this](const Handle<IVisitorSlot>& vacated) { OnSlotVacated(vacated); });
+}
+
+bool PaymentTargetedVisitorDispatcher::CanRequestNewVisitor(const Handle<IVisitorSlot>& /*visitorSlot*/) {
+    return _occupiableSlot->IsVacant() && HasPayment(_blockableSlot);
 }
 
 void PatronTargetedUnboundVisitorDispatcher::Describe(TypeBuilder<PatronTargetedUnboundVisitorDispatcher>& type) {

@@ -80,6 +80,32 @@ protected:
     void OnSlotFreed(const Handle<IVisitorSlot>& /*slot*/) override { TryDispatch(); }
 };
 
+/// Lets a pest into a slot, usually the auxiliary slot beside a main one, only while coins lie on the main slot's
+/// counter.
+class PaymentTargetedVisitorDispatcher final : public VisitorDispatcher {
+public:
+    /// Blocked, and by a payment counter among its blockers.
+    static bool HasPayment(const Handle<IVisitorSlot>& slot);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Observe(const Handle<IVisitorSlot>& slot) override;
+
+    bool CanRequestNewVisitor(const Handle<IVisitorSlot>& visitorSlot) override;
+    void OnVisitorQueued(const IVisitorQueueEvent& /*e*/) override { TryDispatch(_occupiableSlot); }
+    void OnVisitorDequeued(const IVisitorQueueEvent& /*e*/) override {}
+    void OnSlotOccupied(const Handle<IVisitorSlot>& /*slot*/) override {}
+    void OnSlotVacated(const Handle<IVisitorSlot>& /*slot*/) override { TryDispatch(_occupiableSlot); }
+    void OnSlotBlocked(const Handle<IVisitorSlot>& /*slot*/) override { TryDispatch(_occupiableSlot); }
+    void OnSlotFreed(const Handle<IVisitorSlot>& /*slot*/) override {}
+
+private:
+    Subscriptions _slotDisposables;
+    Handle<IVisitorSlot> _occupiableSlot;
+    Handle<IVisitorSlot> _blockableSlot;
+};
+
 /// Sends pests who stand by a slot without occupying it to a slot where a patron is, as many at once as its limiter
 /// allows.
 class PatronTargetedUnboundVisitorDispatcher final : public VisitorDispatcher {

@@ -1,5 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 
 namespace Quill::FW2 {
@@ -11,6 +12,7 @@ void VisitorSlotBehaviour::Describe(TypeBuilder<VisitorSlotBehaviour>& type) {
     type.Field<&VisitorSlotBehaviour::_preferredEntryPoint>("preferredEntryPoint")
         .Field<&VisitorSlotBehaviour::_preferredExitPoint>("preferredExitPoint")
         .Field<&VisitorSlotBehaviour::_walkingSortOrderOffset>("walkingSortOrderOffset")
+        .Field<&VisitorSlotBehaviour::_paymentHandler>("paymentHandler")
         .Field<&VisitorSlotBehaviour::_states>("states")
         .Field<&VisitorSlotBehaviour::_onBlocked>("onBlocked")
         .Field<&VisitorSlotBehaviour::_onFreed>("onFreed")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/OrderedMap.h"
+#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotStates.h"
 #include "Trellis/Core/BaseBehaviour.h"
@@ -69,6 +70,9 @@ public:
     /// Of visitors walking to and from it.
     virtual int WalkingAreaSortOrder() const { return CountertopSortOrder() - _walkingSortOrderOffset; }
 
+    /// The counter where a leaving patron's payment waits; it blocks the slot until it is collected or taken.
+    Handle<FW2::PaymentHandler> PaymentHandler() const { return _paymentHandler; }
+
     /// Files every state of the list under its registered types, and tells each that it is on this slot.
     void MapAndMaterializeStates();
 
@@ -81,6 +85,7 @@ protected:
 
 private:
     int _walkingSortOrderOffset = 0;
+    Handle<FW2::PaymentHandler> _paymentHandler;
     std::vector<Ref<IVisitorSlotState>> _states;
     Event<Handle<IVisitorSlot>> _onBlocked;
     Event<Handle<IVisitorSlot>> _onFreed;

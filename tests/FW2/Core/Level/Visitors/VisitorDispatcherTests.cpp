@@ -1,3 +1,4 @@
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
@@ -31,10 +32,14 @@ protected:
             "PatronTargetedUnboundVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Stalkers",
                                                        "dispatchLimiter": "/Limiter"},
             "/Own": {"VisitorQueueBehaviour": {}}, "/Stalkers": {"VisitorQueueBehaviour": {}}},
+          "/Counter": {"VisitorSlotBehaviour": {"paymentHandler": "Coins"}, "/Coins": {"PaymentHandler": {}}},
+          "/Beside": {"AuxiliarySlotBehaviour": {"mainSlot": "/Counter"},
+                      "PaymentTargetedVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Own"},
+                      "/Own": {"VisitorQueueBehaviour": {}}},
           "/Street": {"/P1": {"FakePatron": {}}, "/P2": {"FakePatron": {}}, "/P3": {"FakePatron": {}},
                       "/Rat": {"FakePest": {"isUnbound": true}}, "/Mouse": {"FakePest": {"isUnbound": true}},
-                      "/Crow": {"FakePest": {}}}})");
-        for (const std::string side : {"Left", "Right"}) {
+                      "/Crow": {"FakePest": {}}, "/Pinch": {"FakePest": {}}}})");
+        for (const std::string side : {"Left", "Right", "Beside"}) {
             for (const Handle<VisitorDispatcher>& dispatcher : Find(side)->GetComponents<VisitorDispatcher>()) {
                 dispatcher->OnVisitorDispatchedAsObservable().Subscribe(
                     this, [this](const VisitorDispatchEventData& e) {
@@ -138,6 +143,26 @@ TEST_F(VisitorDispatcherTest, DisabledDispatchersSendNobody) {
     EXPECT_THAT(TakeDispatched(), ElementsAre());
     Queue("Door")->Enqueue(Visitor("P3"));
     EXPECT_THAT(TakeDispatched(), ElementsAre("P2 to Left"));
+}
+
+TEST_F(VisitorDispatcherTest, AThiefGoesBesideACounterOnlyWhileCoinsLieThere) {
+    const Handle<VisitorSlotBehaviour> counter = Slot("Counter");
+    const Ref<IBlocker> crate = New<Crate>();
+    Queue("Beside/Own")->Enqueue(Visitor("Pinch"));
+    counter->OnBlocked(crate);
+    EXPECT_THAT(TakeDispatched(), ElementsAre()) << "A crate is no payment.";
+    counter->OnFreed(crate);
+
+    // The coins arriving send the thief at once.
+    counter->OnBlocked(Handle<IBlocker>(counter->PaymentHandler()));
+    EXPECT_THAT(TakeDispatched(), ElementsAre("Pinch to Beside"));
+    EXPECT_EQ(Find<AuxiliarySlotBehaviour>("Beside")->Occupant(), Visitor("Pinch"));
+
+    // While the thief stands there, the next one waits.
+    Queue("Beside/Own")->Enqueue(Visitor("Crow"));
+    EXPECT_THAT(TakeDispatched(), ElementsAre());
+    Find<AuxiliarySlotBehaviour>("Beside")->OnVacated(Visitor("Pinch"));
+    EXPECT_THAT(TakeDispatched(), ElementsAre("Crow to Beside"));
 }
 
 } // namespace
