@@ -1,4 +1,5 @@
 #include "Engine/Text/Format.h"
+#include "FW2/Core/Widgets/Cells/UICompositePageLayoutController.h"
 #include "FW2/Core/Widgets/Layout/RectTransformSetter.h"
 #include "FW2/Core/Widgets/Tabs/MobileHomeTabButtonController.h"
 #include "FW2/Core/Widgets/WidgetTest.h"
@@ -129,6 +130,38 @@ TEST_F(WidgetTest, ARectTransformSetterAppliesOnlyItsFlaggedGroups) {
     EXPECT_EQ(rect->Size(), Vec2(80.0f, 40.0f));
     EXPECT_EQ(rect->AnchorMin(), Vec2(0.5f, 0.5f));
     EXPECT_EQ(rect->LocalScale(), Vec3(1.0f));
+}
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+TEST_F(WidgetTest, ACompositePagerGetsInsetsToo) {
+    std::string pages;
+    for (const char* name : {"A", "B"}) {
+        pages += Format(
+            R"(, "/{0}": {{"UICellIntegratedContainer": {{"size": [100, 100], "wrappedCell": {{"$type": "UICell"}}}},
+            "UISimpleSectionLayoutController": {{"cellIntegratedContainer": ".", "dataProvider": "/List",
+                                                "geometryProvider": "/List", "containerProvider": "/List"}}}})",
+            name);
+    }
+    LoadScene(R"({"/Content": {"UIScrollable": {"scrollAxis": "Horizontal", "contentPivot": [0, 0.5],
+        "boundsSize": [300, 100], "boundsAnchor": [0, 0.5]})" +
+              pages + R"(},
+      "/Source": {"UIEnumerableCellContainerDataSource": {"cells": ["/Content/A", "/Content/B"]}},
+      "/List": {"UICellDataProvider": {"reindexMode": "Manual", "rootCellDataSources": ["/Source"]},
+                "UICellGeometryProvider": {}, "UICellContainerProvider": {}},
+      "/Pages": {"UICompositePageLayoutController": {"scrollable": "/Content", "reloadMode": "Manual",
+          "dataProvider": "/List", "geometryProvider": "/List", "containerProvider": "/List",
+          "sectionLayoutControllers": ["/Content/A", "/Content/B"], "layoutDirection": "LeftToRight"},
+        "SetContentInsetByContentSize": {"uiScrollable": "/Content", "layoutController": ".",
+                                         "addToExistingInset": true}}})");
+    Find<UICompositePageLayoutController>("Pages")->Reload();
+    const Handle<SetContentInsetByContentSize> setter = Find<SetContentInsetByContentSize>("Pages");
+    setter->SetInsetToAllowCellsToCenterInViewport();
+    setter->SetInsetToAllowCellsToCenterInViewport();
+    // Added to what was there, twice.
+    EXPECT_EQ(Find<UIScrollable>("Content")->ContentInset(), (UIEdgeSize{.left = 200.0f, .right = 200.0f}));
 }
 
 } // namespace Quill::Testing

@@ -1,8 +1,38 @@
 #include "FW2/Core/Widgets/Layout/RectTransformSetter.h"
 
+#include "FW2/Core/Widgets/Cells/UICompositePageLayoutController.h"
+
 #include <algorithm>
 
 namespace Quill::FW2 {
+
+namespace {
+
+/// The first and the last page of a layout of either kind.
+template <class Page, class Layout>
+bool TryGetEndPages(const Layout& layout, Ref<UICellNode>& first, Ref<UICellNode>& last) {
+    Ref<Page> firstPage;
+    Ref<Page> lastPage;
+    if (!layout.TryGetPage(0, firstPage) || !layout.TryGetPage(layout.TotalPages() - 1, lastPage)) {
+        return false;
+    }
+    first = firstPage;
+    last = lastPage;
+    return true;
+}
+
+bool TryGetEndPages(const Handle<UIScrollableCellLayoutController>& layout, Ref<UICellNode>& first,
+                    Ref<UICellNode>& last) {
+    if (const Handle<UIPageLayoutController> pages = layout.As<UIPageLayoutController>()) {
+        return TryGetEndPages<UIPage>(*pages, first, last);
+    }
+    if (const Handle<UICompositePageLayoutController> pages = layout.As<UICompositePageLayoutController>()) {
+        return TryGetEndPages<UICompositePage>(*pages, first, last);
+    }
+    return false;
+}
+
+} // namespace
 
 QUILL_REGISTER(RectTransformSetter, BaseBehaviour);
 QUILL_REGISTER(SetContentInsetByContentSize, BaseBehaviour);
@@ -108,7 +138,7 @@ void SetContentInsetByContentSize::Describe(TypeBuilder<SetContentInsetByContent
 }
 
 bool SetContentInsetByContentSize::IsValidLayoutController() const {
-    return _layoutController.Is<UIPageLayoutController>();
+    return _layoutController.Is<UIPageLayoutController>() || _layoutController.Is<UICompositePageLayoutController>();
 }
 
 UIEdgeSize SetContentInsetByContentSize::AddInsets(const UIEdgeSize& a, const UIEdgeSize& b) {
@@ -119,10 +149,9 @@ void SetContentInsetByContentSize::SetInsetToAllowCellsToCenterInViewport() {
     if (!_uiScrollable || !IsValidLayoutController()) {
         return;
     }
-    const Handle<UIPageLayoutController> pages = _layoutController.As<UIPageLayoutController>();
-    Ref<UIPage> first;
-    Ref<UIPage> last;
-    if (!pages->TryGetPage(0, first) || !pages->TryGetPage(pages->TotalPages() - 1, last)) {
+    Ref<UICellNode> first;
+    Ref<UICellNode> last;
+    if (!TryGetEndPages(_layoutController, first, last)) {
         return;
     }
     const Vec2 bounds = BoundsSize();
