@@ -282,14 +282,18 @@ void UIGridSectionLayoutController::ShowLine(const std::vector<UIGridLine>& line
     if (lineMin > lineMax || lineMin > Count(lines)) {
         return;
     }
-    // Showing a cell runs content's handlers, which must not pull the lines from under the walk.
-    const std::vector<UIGridLine> walked = lines;
-    for (int line = std::max(lineMin, 0); line <= lineMax && line < Count(walked); ++line) {
-        const std::vector<Ref<UIGridCell>>& cells = At(walked, line).cells;
+    // Showing a cell runs content's handlers, which must not pull the lines from under the walk; and only the cells in
+    // range are gathered, so that a pass costs what is in view, however long the list.
+    std::vector<Ref<UIGridCell>> shown;
+    for (int line = std::max(lineMin, 0); line <= lineMax && line < Count(lines); ++line) {
+        const std::vector<Ref<UIGridCell>>& cells = At(lines, line).cells;
         const int last = std::min(cellMax, Count(cells) - 1);
         for (int position = std::max(cellMin, 0); position <= last; ++position) {
-            ShowCell(At(cells, position), true);
+            shown.push_back(At(cells, position));
         }
+    }
+    for (const Ref<UIGridCell>& cell : shown) {
+        ShowCell(cell, true);
     }
 }
 
