@@ -13,6 +13,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -25,7 +26,18 @@
 
 namespace Quill::FW2 {
 
-/// One end of a level: it waits until no patron is left at the counter, then ends the level.
+namespace {
+
+/// The coins of the slot's own counter.
+Handle<PaymentHandler> PaymentHandlerOf(const Handle<IVisitorSlot>& slot) {
+    const Handle<VisitorSlotBehaviour> counter = slot.As<VisitorSlotBehaviour>();
+    return counter ? counter->GetComponentInChildren<PaymentHandler>() : nullptr;
+}
+
+} // namespace
+
+/// One end of a level: it waits until no patron is left at the counter, collects the coins left on it one pile at a
+/// time, and then ends the level.
 class LevelDrain final : public Object {
 public:
     LevelDrain(const Handle<VenueGameplayController>& controller, bool force)
@@ -57,6 +69,9 @@ private:
             TryEnd();
         });
         _subscriptions += slot->OnOccupiedAsObservable().Subscribe(this, &LevelDrain::OnOccupied);
+        if (slot->IsBlocked()) {
+            OnBlocked(slot);
+        }
         if (slot->IsOccupied()) {
             OnOccupied(slot);
         }
@@ -77,6 +92,13 @@ private:
         }
     }
 
+    void OnBlocked(const Handle<IVisitorSlot>& slot) {
+        const Handle<PaymentHandler> payment = PaymentHandlerOf(slot);
+        if (payment && Contains(slot->Blockers(), Handle<IBlocker>(payment))) {
+            _paymentsToClear.Add(payment);
+        }
+    }
+
     bool IsTimeLimited() const {
         const Handle<LevelSession> session = _controller->LevelDirector()->RootSession();
         return session && session->LevelVariant()->LimitType() == Constants::LimitType::Time;
@@ -84,6 +106,18 @@ private:
 
     void TryEnd() {
         if (!_last || !_controller || !_patronsOnSlots.empty()) {
+            return;
+        }
+        if (!_paymentsToClear.empty()) {
+            // Collecting frees the slot, whose freed event comes back here for the next pile.
+            const Handle<PaymentHandler> next = *_paymentsToClear.begin();
+            if (next) {
+                next->Collect();
+            }
+            // A pile that was gone, or had nothing in it, would otherwise hold the level open for good.
+            if (_paymentsToClear.Remove(next)) {
+                TryEnd();
+            }
             return;
         }
         Dispose();
@@ -101,6 +135,7 @@ private:
     bool _last = false;
     OrderedSet<Handle<IVisitorSlot>> _patronsOnSlots;
     OrderedSet<Handle<IVisitor>> _occupantsOnSlots;
+    OrderedSet<Handle<PaymentHandler>> _paymentsToClear;
     Subscriptions _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -161,6 +162,32 @@ TEST_F(VenueGameplayControllerTest, UnderAPatronLimitPatronsFinishUnlessAFailFla
     EXPECT_TRUE(TakeSignals().empty()) << "An attempt ends once, even after a pause.";
     EXPECT_EQ(Coins(), coins + 5);
     EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(VenueGameplayControllerTest, TheCoinsLeftOnTheCounterAreCollectedOnePileAtATimeBeforeTheEnd) {
+    Open("l01", "v1");
+    std::vector<std::string> collected;
+    for (const std::string side : {"Left", "Right"}) {
+        const Handle<PaymentHandler> coins = Find<PaymentHandler>(side + "/Coins");
+        coins->OnCollectedAsObservable().Subscribe(this, [&collected, side] { collected.push_back(side); });
+        // A patron that has been served leaves its pile there.
+        const Handle<FakePatron> patron = Visitor(side == "Left" ? "Ada" : "Bo");
+        patron->OnAssignedToSlot(Slot(side));
+        coins->Pay(patron);
+        coins->SetPayments(side == "Left" ? 5.0f : 7.0f);
+        Slot(side)->OnBlocked(coins);
+    }
+    Slot("Left")->OnOccupied(Visitor("Ada"));
+
+    gameplay->OnLimitReached();
+    EXPECT_TRUE(collected.empty()) << "Not while a patron is at the counter.";
+    Slot("Left")->OnVacated(Visitor("Ada"));
+    EXPECT_THAT(collected, ElementsAre("Left", "Right"));
+    EXPECT_FALSE(Slot("Left")->IsBlocked() || Slot("Right")->IsBlocked());
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_EQ(Session()->Progress()->Earnings()->PaymentsCollectedWhole(), 12) << "The tracker took both piles.";
+    EXPECT_TRUE(Session()->Result()->IsSuccess());
+    EXPECT_EQ(Stars("l01"), 1);
 }
 
 TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAttemptBehind) {
