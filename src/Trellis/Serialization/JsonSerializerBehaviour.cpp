@@ -5,6 +5,6 @@ namespace Quill::Trellis {
 QUILL_REGISTER(JsonSerializerBehaviour, BaseBehaviour);
 QUILL_REGISTER(MessagePackJsonSerializerBehaviour, JsonSerializerBehaviour);
 QUILL_REGISTER(MiniJsonSerializerBehaviour, JsonSerializerBehaviour);
-QUILL_REGISTER(JsonUtilitySerializerBehaviour, JsonSerializerBehaviour);
+QUILL_REGISTER(EngineJsonSerializerBehaviour, JsonSerializerBehaviour);
 
 } // namespace Quill::Trellis

@@ -2,7 +2,7 @@
 
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/IO/StageBehaviour.h"
-#include "Trellis/Serialization/Json/JsonUtilitySerializer.h"
+#include "Trellis/Serialization/Json/EngineJsonSerializer.h"
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
 #include "Trellis/Serialization/MessagePack/MessagePackJsonSerializer.h"
 #include "Trellis/Serialization/StringSerializer.h"
@@ -28,6 +28,6 @@ public:
 
 using MessagePackJsonSerializerBehaviour = JsonSerializerBehaviourOf<MessagePackJsonSerializer>;
 using MiniJsonSerializerBehaviour = JsonSerializerBehaviourOf<MiniJsonSerializer>;
-using JsonUtilitySerializerBehaviour = JsonSerializerBehaviourOf<JsonUtilitySerializer>;
+using EngineJsonSerializerBehaviour = JsonSerializerBehaviourOf<EngineJsonSerializer>;
 
 } // namespace Quill::Trellis

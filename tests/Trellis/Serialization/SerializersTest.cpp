@@ -1,6 +1,6 @@
 #include "Support/EngineTest.h"
 #include "Support/TestBytes.h"
-#include "Trellis/Serialization/Json/JsonUtilitySerializer.h"
+#include "Trellis/Serialization/Json/EngineJsonSerializer.h"
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
 #include "Trellis/Serialization/Json/MiniJsonStreamSerializer.h"
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
@@ -73,10 +73,9 @@ TEST_F(SerializersTest, TheBinaryFormFindsItsFormatterByTypeOrFailsNamingIt) {
 }
 
 TEST_F(SerializersTest, EachStringSerializerReadsItsOwnTextAndRefusesBadText) {
-    const std::pair<Ref<IStringSerializer>, const char*> cases[] = {
-        {New<MessagePackJsonSerializer>(), "9"},
-        {New<MiniJsonSerializer>(), "[9]"},
-        {New<JsonUtilitySerializer>(), R"({"strength":9})"}};
+    const std::pair<Ref<IStringSerializer>, const char*> cases[] = {{New<MessagePackJsonSerializer>(), "9"},
+                                                                    {New<MiniJsonSerializer>(), "[9]"},
+                                                                    {New<EngineJsonSerializer>(), R"({"strength":9})"}};
     const CancellationSource canceled;
     canceled.Cancel();
     for (const auto& [serializer, text] : cases) {

@@ -1,15 +1,15 @@
-#include "Trellis/Serialization/Json/JsonUtilitySerializer.h"
+#include "Trellis/Serialization/Json/EngineJsonSerializer.h"
 
 #include "Engine/Reflection/Serialization.h"
 #include "Trellis/Serialization/SerializationError.h"
 
 namespace Quill::Trellis {
 
-std::string JsonUtilitySerializer::SerializeOfType(RecordType, const AnyValue& graph) {
+std::string EngineJsonSerializer::SerializeOfType(RecordType, const AnyValue& graph) {
     return (graph.IsNull() ? Json() : WriteFields(*graph.Get<Ref<Object>>())).Dump();
 }
 
-AnyValue JsonUtilitySerializer::DeserializeOfType(RecordType type, std::string_view json) {
+AnyValue EngineJsonSerializer::DeserializeOfType(RecordType type, std::string_view json) {
     const Json fields = ReadingText([&] { return Json::Parse(json); });
     if (fields.IsNull()) {
         return {};
