@@ -249,7 +249,9 @@ TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewh
     EXPECT_FALSE(slot);
     EXPECT_EQ(map->GetQueue(0), Find<VisitorQueueBehaviour>("Street"));
     Handle<IVisitorQueue> queue;
-    EXPECT_FALSE(map->TryGetPaymentTargetedQueue(0, queue)) << "Each list counts on its own.";
+    EXPECT_TRUE(map->TryGetPaymentTargetedQueue(0, queue));
+    EXPECT_EQ(queue, Find<VisitorQueueBehaviour>("Thieves")) << "Each list counts on its own.";
+    EXPECT_FALSE(map->TryGetPatronTargetedQueue(0, queue));
 
     const Handle<GetVisitorSlotFromLevelMap> slots = Find("Shop")->AddComponent<GetVisitorSlotFromLevelMap>();
     std::vector<Handle<IVisitorSlot>> got;
