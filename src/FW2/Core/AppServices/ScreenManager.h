@@ -17,10 +17,15 @@ public:
     };
 
     static constexpr int TargetFrameRate = 60;
+    // The only two orientations that it tells apart.
+    static constexpr ScreenOrientation DefaultPortraitOrientation = ScreenOrientation::Portrait;
+    static constexpr ScreenOrientation DefaultLandscapeOrientation = ScreenOrientation::LandscapeLeft;
 
     static void Describe(TypeBuilder<ScreenManager>& type);
     /// A square screen is portrait.
-    static ScreenOrientation GetRawScreenOrientation() { return Screen::Orientation(); }
+    static ScreenOrientation GetRawScreenOrientation() {
+        return Screen::Width() > Screen::Height() ? DefaultLandscapeOrientation : DefaultPortraitOrientation;
+    }
 
     // As last reported; unknown and zero before that.
     ScreenOrientation GetScreenOrientation() const { return _currentOrientation; }

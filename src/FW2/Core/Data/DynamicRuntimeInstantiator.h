@@ -59,6 +59,7 @@ public:
     }
 
     Observable<Handle<T>> OnInstantiatedAsObservable() const { return _onInstantiated; }
+    virtual Event<Handle<T>>& OnInstantiatedEvent() { return _onInstantiated; }
 
 protected:
     /// `instance` is empty for a template without a `T`.

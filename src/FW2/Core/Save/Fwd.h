@@ -146,6 +146,10 @@ class RankSaveData;
 class LeaderboardSaveData;
 using ISeasonSaveData = SeasonSaveData;
 using IChapterSaveData = ChapterSaveData;
+// Each collection has one record that holds it.
+using IHasSeasonDataCollection = PlayerProgressData;
+using IHasChapterDataCollection = SeasonSaveData;
+using IHasDecorationDataCollection = ChapterSaveData;
 using IChapterLoadoutData = ChapterLoadoutData;
 using IChapterSessionData = ChapterSessionData;
 using IChapterTrackingData = ChapterTrackingData;

@@ -29,6 +29,8 @@ void PlayerDataService::Describe(TypeBuilder<PlayerDataService>& type) {
         .Field<&PlayerDataService::_onPlayerDataDeleted>("onPlayerDataDeleted")
         .Field<&PlayerDataService::_onPlayerDataLoadAborted>("onPlayerDataLoadAborted")
         .Field<&PlayerDataService::_onPlayerDataSavingSuspended>("onPlayerDataSavingSuspended")
+        .Method<&PlayerDataService::SetActiveSlotInEditor>("SetActiveSlotInEditor")
+        .Method<&PlayerDataService::SaveInEditor>("SaveInEditor")
         .Tagged<&PlayerDataService::InitializeService>("InitializeService", InitializeMethodAttribute);
 }
 
@@ -40,7 +42,7 @@ const Ref<IPlayerSaveData>& PlayerDataService::PlayerSaveData() const {
 }
 
 Task<> PlayerDataService::SetActiveSlotAsync(int slot) {
-    RequireSlot(slot, "load");
+    RequireSlot(slot, SlotUse::Load);
     if (co_await LoadOrCreateAndActivate(slot)) {
         StoreLastUsedSlotIndex(_activeSlot);
     } else {
@@ -60,7 +62,7 @@ Task<> PlayerDataService::LoadActiveSlotAsync() {
 }
 
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync(int slot) {
-    RequireSlot(slot, "load");
+    RequireSlot(slot, SlotUse::Load);
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
     if (!_saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(file)) {
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
@@ -115,7 +117,7 @@ Task<bool> PlayerDataService::SaveToDiskAsync(const Ref<IPlayerDataSaveContext>&
 
 Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData,
                                               Ref<IPlayerDataSaveContext> context) {
-    RequireSlot(slot, "save");
+    RequireSlot(slot, SlotUse::Save);
     if (_savingSuspended || !saveData) {
         co_return false;
     }
@@ -145,7 +147,7 @@ void PlayerDataService::SuspendSaving(bool isSuspended) {
 }
 
 Task<> PlayerDataService::DeleteSlotAsync(int slot) {
-    RequireSlot(slot, "delete");
+    RequireSlot(slot, SlotUse::Delete);
     if (slot == _activeSlot) {
         const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
         // Another slot may have been loaded during that wait.
@@ -280,10 +282,20 @@ void PlayerDataService::ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, 
     }
 }
 
-void PlayerDataService::RequireSlot(int slot, std::string_view verb) const {
-    if (!HasSlot(slot)) {
-        throw OutOfRangeError(Format("PlayerDataService tried to {2} slot {0} but only {1} slots are available.", slot,
-                                     _availableSlots, verb));
+void PlayerDataService::RequireSlot(int slot, SlotUse use) const {
+    if (HasSlot(slot)) {
+        return;
+    }
+    switch (use) {
+    case SlotUse::Load:
+        throw OutOfRangeError(Format("PlayerDataService tried to load slot {0} but only {1} slots are available.", slot,
+                                     _availableSlots));
+    case SlotUse::Save:
+        throw OutOfRangeError(Format("PlayerDataService tried to save slot {0} but only {1} slots are available.", slot,
+                                     _availableSlots));
+    case SlotUse::Delete:
+        throw OutOfRangeError(Format("PlayerDataService tried to delete slot {0} but only {1} slots are available.",
+                                     slot, _availableSlots));
     }
 }
 

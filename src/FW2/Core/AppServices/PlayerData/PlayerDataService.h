@@ -65,6 +65,9 @@ public:
 
     /// Deleting the active slot leaves a new, unsaved game in it.
     Task<> DeleteSlotAsync(int slot);
+    // Debug commands for content: reload the active slot, and write it.
+    void SetActiveSlotInEditor() { SetActiveSlotAsync(_activeSlot); }
+    void SaveInEditor() { SaveToDiskAsync(); }
     Task<> DeleteAllSlotsAsync();
 
     // These replace the active save in memory only. The first keeps the player's id.
@@ -101,7 +104,8 @@ private:
     Task<LoadOrCreateResult> ResolveLoadError(std::string reason);
     void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);
     bool HasSlot(int slot) const { return slot >= 0 && slot < _availableSlots; }
-    void RequireSlot(int slot, std::string_view verb) const;
+    enum class SlotUse { Load, Save, Delete };
+    void RequireSlot(int slot, SlotUse use) const;
     Ref<ApplicationGameStateData> FindApplicationState() const;
 
     LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;

@@ -1,0 +1,55 @@
+#include "Engine/IO/Files.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Plays the game's own start: the logos, the title and the save slots, on the content that ships.
+class StartUpPlayTest : public EngineTest {
+protected:
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    Outcome Play(const std::string& script) {
+        Files::WriteText(UserFolder() + "/start.play", script);
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
+                              UserFolder() + "/player", "--size", "540x960", "--seed", "1", "--play",
+                              UserFolder() + "/start.play", "--headless"},
+                             UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+};
+
+TEST_F(StartUpPlayTest, TheLogosLeadToTheTitleAndItsSaveSlots) {
+    const Outcome outcome = Play(R"(
+        wait-for Studio/Name 3
+        expect-text Studio/Name "Quill Works"
+        wait-for Title/Play 8
+        wait 0.5
+        tap Title/Saves
+        wait-for Slot2/Empty/Label 5
+        wait 0.5
+        expect-text Slot0/Title "Slot 1"
+        expect-text Slot2/Title "Slot 3"
+        tap Slots/Panel/Back
+        wait 1
+        tree
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Title/Play/Label \"Play\""));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Slots/Panel")));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
