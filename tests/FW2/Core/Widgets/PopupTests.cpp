@@ -65,6 +65,11 @@ TEST_F(PopupTest, AnActionButtonRunsItsActionAndNothingElse) {
     popup->OnAction3(nullptr);
     EXPECT_EQ(TakeCalls(), (Calls{"first again", "second"}));
     EXPECT_TRUE(popup);
+
+    // Its close button binds the dismiss that takes nothing.
+    Hand(*this).Tap("Question/Panel/Close");
+    Step();
+    EXPECT_FALSE(popup);
 }
 
 } // namespace Quill::Testing

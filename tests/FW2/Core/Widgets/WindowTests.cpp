@@ -6,6 +6,7 @@
 #include "FW2/Core/Widgets/Windows/AssetReferenceUIViewPresenter.h"
 #include "FW2/Core/Widgets/Windows/ShowsViewOnBindDependencies.h"
 #include "FW2/Core/Widgets/Windows/StacksSortingGroupOnDirectPresent.h"
+#include "Support/Hand.h"
 #include "Trellis/AssetManagement/StandardBinders.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
@@ -24,7 +25,9 @@ protected:
             "/Opener": {"AssetReferenceUIViewPresenter": {"assetRef": "@templates/TestWindow"}},
             "/PlainOpener": {"AssetReferenceUIViewPresenter": {"assetRef": "@templates/TestPlainWindow"}},
             "/BrokenOpener": {"AssetReferenceUIViewPresenter": {"assetRef": "@templates/TestNoView"}}},
-          "/Window": {"Canvas": {}, "AdditiveCanvasView": {}},
+          "/Events": {"EventSystem": {}},
+          "/Window": {"Canvas": {"order": 20}, "GraphicRaycaster": {}, "AdditiveCanvasView": {},
+                      "/Close": {"anchor": "fill", "Image": {}, "Button": {}, "UIButton": {"onClick": "/Window:Dismiss"}}},
           "/Panel": {"AdditiveView": {}, "SortingGroup": {},
                      "StacksSortingGroupOnDirectPresent": {"view": ".", "sortingGroup": ".", "subscribesOnEnable": true}},
           "/Binders": {"/A": {"RuntimeAssetBinder": {}}, "/B": {"RuntimeAssetBinder": {}},
@@ -56,6 +59,11 @@ TEST_F(WindowTest, AWindowClosesThroughItsPresenterOrElseByItself) {
     window->Dismiss();
     EXPECT_EQ(TakeCalls(), (Calls{"window dismissed", "screen let go"}));
     EXPECT_FALSE(window->IsPresented());
+
+    // A close button binds it.
+    Screen()->Present(window);
+    Hand(*this).Tap("Window/Close");
+    EXPECT_EQ(TakeCalls(), (Calls{"window dismissed", "screen let go"}));
 
     // The presenter is gone: the window closes itself.
     Screen()->Present(window);

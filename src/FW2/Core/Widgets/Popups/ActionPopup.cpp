@@ -8,7 +8,9 @@ void ActionPopup::Describe(TypeBuilder<ActionPopup>& type) {
     type.Method<&ActionPopup::OnAction1>("OnAction1")
         .Method<&ActionPopup::OnAction2>("OnAction2")
         .Method<&ActionPopup::OnAction3>("OnAction3")
-        .Method<[](ActionPopup& popup) { popup.Dismiss(); }>("Dismiss");
+        .Method<[](ActionPopup& popup) { popup.Dismiss(); }>("Dismiss")
+        // So that a close button's click is not offered to the dismiss that takes a view.
+        .Method<[](ActionPopup& popup, const Ref<UIButtonClickEvent>&) { popup.Dismiss(); }>("Dismiss");
 }
 
 void ActionPopup::SetAction(Action<> action1) {

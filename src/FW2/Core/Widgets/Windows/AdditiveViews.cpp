@@ -1,5 +1,7 @@
 #include "FW2/Core/Widgets/Windows/AdditiveViews.h"
 
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(AdditiveCanvasView, UICanvasView);
@@ -18,8 +20,11 @@ void DismissWindow(UIView& window) {
 
 } // namespace
 
+// A click also closes the window: without that form a close button's click would be offered to the dismiss that
+// takes a view, and fail there.
 void AdditiveCanvasView::Describe(TypeBuilder<AdditiveCanvasView>& type) {
-    type.Method<[](AdditiveCanvasView& window) { window.Dismiss(); }>("Dismiss");
+    type.Method<[](AdditiveCanvasView& window) { window.Dismiss(); }>("Dismiss")
+        .Method<[](AdditiveCanvasView& window, const Ref<UIButtonClickEvent>&) { window.Dismiss(); }>("Dismiss");
 }
 
 void AdditiveCanvasView::Dismiss() {
@@ -27,7 +32,8 @@ void AdditiveCanvasView::Dismiss() {
 }
 
 void AdditiveView::Describe(TypeBuilder<AdditiveView>& type) {
-    type.Method<[](AdditiveView& window) { window.Dismiss(); }>("Dismiss");
+    type.Method<[](AdditiveView& window) { window.Dismiss(); }>("Dismiss")
+        .Method<[](AdditiveView& window, const Ref<UIButtonClickEvent>&) { window.Dismiss(); }>("Dismiss");
 }
 
 void AdditiveView::Dismiss() {
