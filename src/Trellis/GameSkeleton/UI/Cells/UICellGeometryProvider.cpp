@@ -40,83 +40,91 @@ bool UICellGeometryProvider::TrySelectVariantValue(const std::vector<EvaluatedPr
     return true;
 }
 
-Handle<UICellContainerBlueprint> UICellGeometryProvider::RequireBlueprint(const Handle<IUICell>& cell,
-                                                                          const char* measure,
-                                                                          Handle<IUIStyle>& style) const {
-    if (!cell->ReusesContainer() || !_containerManifest) {
-        throw ArgumentError(std::string("Unable to get ") + measure +
-                            " for cell. Cell has no identifiable reusable container.");
+/// Where each of the three measures is found, in the order of the rules.
+template <class T>
+struct UICellGeometryProvider::MeasureRules {
+    bool UICellGeometryProvider::* useUniform;
+    UniformFunction<T> UICellGeometryProvider::* uniformFunction;
+    std::vector<EvaluatedProperty<T>> UICellGeometryProvider::* uniformVariants;
+    T (IUICellContainer::*ofContainer)() const;
+    bool (IUICell::*preferred)(T&) const;
+    T (UICellContainerBlueprint::*ofBlueprint)(const Handle<IUICell>&, const Handle<IUIStyle>&) const;
+    const char* noReusableContainer;
+    const char* exhausted;
+};
+
+template <class T>
+T UICellGeometryProvider::Measure(const MeasureRules<T>& rules, const Handle<IUICell>& cell) const {
+    T value{};
+    if (this->*rules.useUniform) {
+        if (const UniformFunction<T>& function = this->*rules.uniformFunction) {
+            return function(*this);
+        }
+        TrySelectVariantValue(this->*rules.uniformVariants, value);
+        return value;
     }
+    if (const Handle<IUICellContainer> container = cell->Container()) {
+        return ((*container).*rules.ofContainer)();
+    }
+    if (((*cell).*rules.preferred)(value)) {
+        return value;
+    }
+    if (!cell->ReusesContainer() || !_containerManifest) {
+        throw ArgumentError(rules.noReusableContainer);
+    }
+    Handle<IUIStyle> style;
     std::string styleIdentifier;
     if (cell->TryGetPreferredStyleIdentifier(styleIdentifier) && _styleLibrary) {
         _styleLibrary->TryGetStyleWithIdentifier(styleIdentifier, style);
     }
     Handle<UICellContainerBlueprint> blueprint;
     if (!_containerManifest->TryGetBlueprintWithReuseIdentifier(cell->ContainerReuseIdentifier(), blueprint)) {
-        throw ArgumentError(std::string("Unable to get ") + measure + " for cell. All options exhausted.");
+        throw ArgumentError(rules.exhausted);
     }
-    return blueprint;
+    return ((*blueprint).*rules.ofBlueprint)(cell, style);
 }
 
 Vec2 UICellGeometryProvider::GetSizeForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
-    if (_useUniformSize) {
-        if (_getUniformSizeDelegate) {
-            return _getUniformSizeDelegate(*this);
-        }
-        Vec2 size;
-        TrySelectVariantValue(_uniformSizeVariants, size);
-        return size;
-    }
-    if (const Handle<IUICellContainer> container = cell->Container()) {
-        return container->Size();
-    }
-    Vec2 size;
-    if (cell->TryGetPreferredSize(size)) {
-        return size;
-    }
-    Handle<IUIStyle> style;
-    return RequireBlueprint(cell, "size", style)->GetTargetSize(cell, style);
+    static const MeasureRules<Vec2> rules{
+        .useUniform = &UICellGeometryProvider::_useUniformSize,
+        .uniformFunction = &UICellGeometryProvider::_getUniformSizeDelegate,
+        .uniformVariants = &UICellGeometryProvider::_uniformSizeVariants,
+        .ofContainer = &IUICellContainer::Size,
+        .preferred = &IUICell::TryGetPreferredSize,
+        .ofBlueprint = &UICellContainerBlueprint::GetTargetSize,
+        .noReusableContainer = "Unable to get size for cell. Cell has no identifiable reusable container.",
+        .exhausted = "Unable to get size for cell. All options exhausted.",
+    };
+    return Measure(rules, cell);
 }
 
 Vec2 UICellGeometryProvider::GetPivotForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
-    if (_useUniformPivot) {
-        if (_getUniformPivotDelegate) {
-            return _getUniformPivotDelegate(*this);
-        }
-        Vec2 pivot;
-        TrySelectVariantValue(_uniformPivotVariants, pivot);
-        return pivot;
-    }
-    if (const Handle<IUICellContainer> container = cell->Container()) {
-        return container->Pivot();
-    }
-    Vec2 pivot;
-    if (cell->TryGetPreferredPivot(pivot)) {
-        return pivot;
-    }
-    Handle<IUIStyle> style;
-    return RequireBlueprint(cell, "pivot", style)->GetTargetPivot(cell, style);
+    static const MeasureRules<Vec2> rules{
+        .useUniform = &UICellGeometryProvider::_useUniformPivot,
+        .uniformFunction = &UICellGeometryProvider::_getUniformPivotDelegate,
+        .uniformVariants = &UICellGeometryProvider::_uniformPivotVariants,
+        .ofContainer = &IUICellContainer::Pivot,
+        .preferred = &IUICell::TryGetPreferredPivot,
+        .ofBlueprint = &UICellContainerBlueprint::GetTargetPivot,
+        .noReusableContainer = "Unable to get pivot for cell. Cell has no identifiable reusable container.",
+        .exhausted = "Unable to get pivot for cell. All options exhausted.",
+    };
+    return Measure(rules, cell);
 }
 
 UIEdgeSize UICellGeometryProvider::GetPaddingForCell(const UIIndexPath& /*indexPath*/,
                                                      const Handle<IUICell>& cell) const {
-    if (_useUniformPadding) {
-        if (_getUniformPaddingDelegate) {
-            return _getUniformPaddingDelegate(*this);
-        }
-        UIEdgeSize padding;
-        TrySelectVariantValue(_uniformPaddingVariants, padding);
-        return padding;
-    }
-    if (const Handle<IUICellContainer> container = cell->Container()) {
-        return container->Padding();
-    }
-    UIEdgeSize padding;
-    if (cell->TryGetPreferredPadding(padding)) {
-        return padding;
-    }
-    Handle<IUIStyle> style;
-    return RequireBlueprint(cell, "padding", style)->GetTargetPadding(cell, style);
+    static const MeasureRules<UIEdgeSize> rules{
+        .useUniform = &UICellGeometryProvider::_useUniformPadding,
+        .uniformFunction = &UICellGeometryProvider::_getUniformPaddingDelegate,
+        .uniformVariants = &UICellGeometryProvider::_uniformPaddingVariants,
+        .ofContainer = &IUICellContainer::Padding,
+        .preferred = &IUICell::TryGetPreferredPadding,
+        .ofBlueprint = &UICellContainerBlueprint::GetTargetPadding,
+        .noReusableContainer = "Unable to get padding for cell. Cell has no identifiable reusable container.",
+        .exhausted = "Unable to get padding for cell. All options exhausted.",
+    };
+    return Measure(rules, cell);
 }
 
 void UICellStyleAsset::Describe(TypeBuilder<UICellStyleAsset>& type) {

@@ -47,10 +47,13 @@ private:
     template <class T>
     static bool TrySelectVariantValue(const std::vector<EvaluatedProperty<T>>& variants, T& value);
 
-    /// The style that the cell names, if the library knows it, and the blueprint of its container. Throws
-    /// `ArgumentError` with the measure's name in the message when there is no way to find one.
-    Handle<UICellContainerBlueprint> RequireBlueprint(const Handle<IUICell>& cell, const char* measure,
-                                                      Handle<IUIStyle>& style) const;
+    template <class T>
+    struct MeasureRules;
+
+    /// The uniform measure, else the container's, else the cell's wish, else the blueprint's for the style that the
+    /// cell names, if the library knows it.
+    template <class T>
+    T Measure(const MeasureRules<T>& rules, const Handle<IUICell>& cell) const;
 
     Ref<UIStyleLibrary> _styleLibrary;
     Ref<UICellContainerManifest> _containerManifest;
