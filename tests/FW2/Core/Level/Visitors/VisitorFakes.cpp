@@ -8,6 +8,7 @@ namespace Quill::Testing {
 QUILL_REGISTER(FakeVisitor, BaseBehaviour);
 QUILL_REGISTER(FakePest, FakeVisitor);
 QUILL_REGISTER(FakePatron, FakeVisitor);
+QUILL_REGISTER(FakeOrderPlacer, BaseBehaviour);
 
 namespace {
 

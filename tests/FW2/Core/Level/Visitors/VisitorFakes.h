@@ -159,4 +159,22 @@ private:
     Event<Handle<IPatron>> _onPhaseChanged;
 };
 
+/// An order placer that only remembers what it decided, for pests that order.
+class FakeOrderPlacer final : public BaseBehaviour, public virtual IOrderPlacer {
+public:
+    Ref<IOrderDecision> Decision() const override { return nullptr; }
+    Handle<IOrder> Order() const override { return nullptr; }
+    void SetOrder(const Handle<IOrder>& /*order*/) override {}
+    Handle<DropZoneBehaviour> DropZone() const override { return nullptr; }
+    DroppableReceiver ReceiveDroppableItemDelegate() const override { return {}; }
+    void SetReceiveDroppableItemDelegate(DroppableReceiver /*receiver*/) override {}
+    PlaceableReceiver ReceivePlaceableItemDelegate() const override { return {}; }
+    void SetReceivePlaceableItemDelegate(PlaceableReceiver /*receiver*/) override {}
+    void Decide(const std::vector<Ref<IItemDefinition>>& items) override { decisions.push_back(items); }
+    void PlaceOrder() override {}
+    void OnOrderFulfilled() override {}
+
+    std::vector<std::vector<Ref<IItemDefinition>>> decisions;
+};
+
 } // namespace Quill::Testing
