@@ -147,7 +147,7 @@ Task<> Timer::ResumeAutoTickAsync(CancellationToken token) {
 
 void Timer::Dispose() {
     _tickRoutine.Stop();
-    _tickTaskCancellation.Cancel();
+    _disposeCancellationTokenSource.Cancel();
 }
 
 Ref<ITimerState> Timer::GetStateOfType(const std::type_info& type) const {
@@ -175,7 +175,7 @@ void Timer::AddToMaximum(ModdableFloat& number, float amount) {
 }
 
 void Timer::OnTick() {
-    _tick = nullptr;
+    InvalidateTick();
     _onTick.Raise(this);
 }
 
@@ -224,7 +224,7 @@ Routine Timer::TickEveryFrame() {
 Task<> Timer::TickEveryFrameAsync(CancellationToken token) {
     Dispose();
     const CancellationSource cancellation = CancellationSource::LinkedTo(token);
-    _tickTaskCancellation = cancellation;
+    _disposeCancellationTokenSource = cancellation;
     while (IsTicking() && !cancellation.IsCanceled()) {
         co_await NextFrame();
         if (!cancellation.IsCanceled()) {

@@ -15,6 +15,12 @@ class Timer : public StateOwner<ITimer, ITimerState>,
               public ModifiableMixIn<IModdableTimer, ITimerModification>,
               public virtual IModdableTimer {
 public:
+    // The states that a timer passes through, under the names that its users know them by.
+    using PlayState = TimerPlayState;
+    using PauseState = TimerPauseState;
+    using StopState = TimerStopState;
+    using SkipState = TimerSkipState;
+
     static void Describe(TypeBuilder<Timer>& type);
 
     static Ref<ITickProvider> DefaultTickProvider();
@@ -91,6 +97,8 @@ protected:
     static void AddToMaximum(ModdableFloat& number, float amount);
 
     virtual void OnTick();
+    /// The next follower to ask takes a new snapshot.
+    void InvalidateTick() { _tick = nullptr; }
 
     ModdableFloat _elapsedTime = ModdableFloat::Default();
     float _deltaTime = 0.0f;
@@ -122,7 +130,7 @@ private:
     Ref<ITick> _lastProcessedTick;
     Handle<Component> _routineRunner;
     RoutineHandle _tickRoutine;
-    CancellationSource _tickTaskCancellation;
+    CancellationSource _disposeCancellationTokenSource;
 };
 
 } // namespace Quill::FW2

@@ -47,9 +47,8 @@ bool NamedActionListener::TryAttachTo(const Handle<Component>& source) {
         return false;
     }
     _actionEmitter = emitter;
-    _emitterSubscription.Dispose();
-    _emitterSubscription =
-        emitter->OnActionEmittedAsObservable().Subscribe(this, &NamedActionListener::OnActionEmitted);
+    _emitterDisposables.Dispose();
+    _emitterDisposables = emitter->OnActionEmittedAsObservable().Subscribe(this, &NamedActionListener::OnActionEmitted);
     return true;
 }
 

@@ -38,7 +38,7 @@ private:
     std::string _actionName;
     Event<std::string> _onActionObserved;
     Handle<NamedActionEmitter> _actionEmitter;
-    Subscription _emitterSubscription;
+    Subscription _emitterDisposables;
 };
 
 } // namespace Quill::FW2

@@ -1,0 +1,95 @@
+#include "FW2/Core/Level/Wiring/PestAdaptors.h"
+
+#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Level/IPest.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "Vellum/Core/Visitors/IVisitorQueue.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(GetPatronFromStalker, BaseBehaviour);
+QUILL_REGISTER(GetVisitorSlotFromStalker, BaseBehaviour);
+QUILL_REGISTER(GetSessionFromPest, BaseBehaviour);
+QUILL_REGISTER(GetVisitorQueueFromPest, BaseBehaviour);
+QUILL_REGISTER(GetVisitorSlotFromPest, BaseBehaviour);
+QUILL_REGISTER(GetAttributesFromPest, BaseBehaviour);
+QUILL_REGISTER(PestAttributeGetter, Object);
+QUILL_REGISTER(HitCountAttributeGetter, PestAttributeGetter);
+QUILL_REGISTER(DurationAttributeGetter, PestAttributeGetter);
+QUILL_REGISTER(PercentAttributeGetter, PestAttributeGetter);
+
+void GetPatronFromStalker::Describe(TypeBuilder<GetPatronFromStalker>& type) {
+    type.Field<&GetPatronFromStalker::_onGet>("onGet").Method<&GetPatronFromStalker::GetPatron>("GetPatron");
+}
+
+void GetPatronFromStalker::GetPatron(const Handle<IPatronStalker>& stalker) {
+    if (stalker && stalker->Patron()) {
+        _onGet.Raise(stalker->Patron());
+    }
+}
+
+void GetVisitorSlotFromStalker::Describe(TypeBuilder<GetVisitorSlotFromStalker>& type) {
+    type.Field<&GetVisitorSlotFromStalker::_onGet>("onGet").Method<&GetVisitorSlotFromStalker::GetSlot>("GetSlot");
+}
+
+void GetVisitorSlotFromStalker::GetSlot(const Handle<IPatronStalker>& stalker) {
+    if (stalker && stalker->VisitorSlot()) {
+        _onGet.Raise(stalker->VisitorSlot());
+    }
+}
+
+void GetSessionFromPest::Describe(TypeBuilder<GetSessionFromPest>& type) {
+    type.Field<&GetSessionFromPest::_onGet>("onGet").Method<&GetSessionFromPest::GetSession>("GetSession");
+}
+
+void GetSessionFromPest::GetSession(const Handle<IPest>& pest) {
+    if (pest && pest->LevelSession()) {
+        _onGet.Raise(pest->LevelSession());
+    }
+}
+
+void GetVisitorQueueFromPest::Describe(TypeBuilder<GetVisitorQueueFromPest>& type) {
+    type.Field<&GetVisitorQueueFromPest::_onGet>("onGet").Method<&GetVisitorQueueFromPest::GetQueue>("GetQueue");
+}
+
+void GetVisitorQueueFromPest::GetQueue(const Handle<IPest>& pest) {
+    if (pest && pest->Queue()) {
+        _onGet.Raise(pest->Queue());
+    }
+}
+
+void GetVisitorSlotFromPest::Describe(TypeBuilder<GetVisitorSlotFromPest>& type) {
+    type.Field<&GetVisitorSlotFromPest::_mainSlotIfAuxiliary>("mainSlotIfAuxiliary")
+        .Field<&GetVisitorSlotFromPest::_onGet>("onGet")
+        .Method<&GetVisitorSlotFromPest::GetSlot>("GetSlot");
+}
+
+void GetVisitorSlotFromPest::GetSlot(const Handle<IPest>& pest) {
+    const Handle<IVisitorSlot> slot = pest ? pest->Slot() : nullptr;
+    if (!slot) {
+        return;
+    }
+    const Handle<IAuxiliarySlot> auxiliary = slot.As<IAuxiliarySlot>();
+    if (_mainSlotIfAuxiliary && auxiliary && auxiliary->MainSlot()) {
+        _onGet.Raise(auxiliary->MainSlot());
+        return;
+    }
+    _onGet.Raise(slot);
+}
+
+void GetAttributesFromPest::Describe(TypeBuilder<GetAttributesFromPest>& type) {
+    type.Field<&GetAttributesFromPest::_attributeGetters>("attributeGetters")
+        .Method<&GetAttributesFromPest::GetAttributes>("GetAttributes");
+}
+
+void GetAttributesFromPest::GetAttributes(const Handle<IPest>& pest) {
+    for (const Ref<PestAttributeGetter>& getter : std::vector(_attributeGetters)) {
+        if (getter) {
+            getter->GetAttribute(pest);
+        }
+    }
+}
+
+} // namespace Quill::FW2
