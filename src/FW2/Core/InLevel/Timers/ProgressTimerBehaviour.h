@@ -27,6 +27,9 @@ public:
             .template Method<&ProgressTimerBehaviourOf::AddProgressMaxValue>("AddProgressMaxValue");
     }
 
+    /// The component itself, which stands in for its timer's progress too.
+    Handle<IModdableProgressTimer> AsProgressTimerInterface() { return this; }
+
     float Duration() const override { return _timer->Duration(); }
     void SetDuration(float duration) { _timer->SetDuration(duration); }
     float DurationBase() const { return _timer->DurationBase(); }

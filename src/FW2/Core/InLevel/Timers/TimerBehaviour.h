@@ -14,6 +14,8 @@ public:
     using IModdableTimer::RemoveModification;
 
     virtual Ref<Timer> GetTimer() const = 0;
+    /// The component itself, which stands in for its timer.
+    Handle<IModdableTimer> AsTimerInterface() { return this; }
 
     Ref<ITickProvider> TickProvider() const { return GetTimer()->TickProvider(); }
     void SetTickProvider(const Handle<ITickProvider>& tickProvider) { GetTimer()->SetTickProvider(tickProvider); }

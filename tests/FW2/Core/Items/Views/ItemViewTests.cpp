@@ -1,6 +1,7 @@
 #include "FW2/Core/Items/Orders/OrderItemView.h"
 #include "FW2/Core/Items/Support/CounterTest.h"
 #include "FW2/Core/Items/Views/ItemView.h"
+#include "Trellis/AssetManagement/StandardLoaders.h"
 
 namespace Quill::Testing {
 
@@ -75,6 +76,27 @@ TEST_F(ItemViewTest, EachHostPlacesTheViewItsOwnWay) {
     EXPECT_EQ(view->GetTransform()->LocalScale(), Vec3(0.5f));
     part->OnInstantiate(view);
     EXPECT_EQ(part->GetTransform()->LocalScale(), Vec3(3.0f));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+namespace {
+
+TEST_F(ItemViewTest, AToolMatchedLookLoadsOnlyForTheFirstLevelWhenTheToolIsUnknown) {
+    AddFile("Variant.json", R"({"Text": {}})");
+    Open(R"(
+        "/First": {"AssetReferenceGameObjectLoader": {"assetToLoad": "@Variant"},
+                   "ItemSkinLoader": {"level": "Level1", "toolKey": "nothing", "loader": "."}},
+        "/Second": {"AssetReferenceGameObjectLoader": {"assetToLoad": "@Variant"},
+                    "ItemSkinLoader": {"level": "Level2", "toolKey": "nothing", "loader": "."}},)");
+    Step(2);
+    EXPECT_TRUE(Find<AssetReferenceGameObjectLoader>("First")->IsAssetLoaded());
+    EXPECT_TRUE(Find<SceneObject>("First")->IsActiveSelf());
+    EXPECT_FALSE(Find<SceneObject>("Second")->IsActiveSelf());
 }
 
 } // namespace
