@@ -159,13 +159,16 @@ void VisitorSlotRoamer::SetRoamDelegate(WalkDelegate delegate, const Handle<Obje
 
 void VisitorSlotRoamer::MoveToVisitorSlot() {
     StopRoaming();
+    ++_roamLeg;
     _roamWaypoint = nullptr;
     AttachRoamPoints();
     VisitorSlotMover::MoveToVisitorSlot();
 }
 
 void VisitorSlotRoamer::ExitFromVisitorSlot() {
+    // A leg that is held back or waits for the next frame is not taken any more.
     StopRoaming();
+    ++_roamLeg;
     VisitorSlotMover::ExitFromVisitorSlot();
 }
 
@@ -223,7 +226,10 @@ void VisitorSlotRoamer::RoamAroundVisitorSlot(const Handle<IWaypoint>& roamPoint
         if (!_isRoaming || leg != _roamLeg) {
             return;
         }
-        if (Walk(target) && !wasRoaming) {
+        _isStartingLeg = true;
+        const bool isWalking = Walk(target);
+        _isStartingLeg = false;
+        if (isWalking && !wasRoaming) {
             _onRoamBegan.Raise(this);
         }
     });
@@ -251,6 +257,18 @@ void VisitorSlotRoamer::OnWaypointReached(const IWaypointMovementEvent& e) {
     }
     VisitorSlotMover::OnWaypointReached(e);
     if (!wasExiting && IsAlive()) {
+        // A leg that takes no time arrives while it starts: the next waits a frame, so that roaming never recurses.
+        if (_isStartingLeg) {
+            StartRoutine(RoamOnNextFrame(_roamLeg));
+        } else {
+            RoamAroundVisitorSlot();
+        }
+    }
+}
+
+Routine VisitorSlotRoamer::RoamOnNextFrame(int leg) {
+    co_await NextFrame();
+    if (leg == _roamLeg && !_isRoaming && !IsMoving() && !IsExiting()) {
         RoamAroundVisitorSlot();
     }
 }

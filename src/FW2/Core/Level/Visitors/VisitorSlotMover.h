@@ -117,6 +117,7 @@ protected:
 
 private:
     void StopRoaming();
+    Routine RoamOnNextFrame(int leg);
 
     std::vector<Handle<WaypointBehaviour>> _roamPoints;
     Event<Handle<VisitorSlotRoamer>> _onRoamBegan;
@@ -127,6 +128,7 @@ private:
     bool _isRoaming = false;
     /// Tells a held leg whether it is still the one wanted.
     int _roamLeg = 0;
+    bool _isStartingLeg = false;
 };
 
 /// Holds a visitor's walk in or out until scene wiring lets it go.

@@ -203,6 +203,20 @@ TEST_F(VisitorSlotMoverTest, ALegHeldByThePauseIsDroppedWhenTheVisitorLeaves) {
     EXPECT_EQ(PositionOf("Wanderer"), PositionOf("Exit"));
 }
 
+TEST_F(VisitorSlotMoverTest, ARoamerWithoutSpeedTakesALegAFrame) {
+    const Handle<VisitorSlotRoamer> roamer = Find<VisitorSlotRoamer>("Roamer");
+    Find<FakePest>("Roamer")->AddMovementSpeedModifier(-1.0f);
+    roamer->MoveToVisitorSlot();
+    // Each leg arrives as it starts, so its end is told before its beginning.
+    EXPECT_THAT(TakeCalls(), ElementsAre("arrived", "roamed", "roam from C", "began"));
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("roamed", "roam from A", "roamed", "roam from B"));
+    roamer->ExitFromVisitorSlot();
+    Step(2);
+    EXPECT_EQ(PositionOf("Roamer"), PositionOf("Exit"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("exited", "exit began"));
+}
+
 TEST_F(VisitorSlotMoverTest, ARoamersPointsGoWithIt) {
     Find<VisitorSlotRoamer>("Wanderer")->MoveToVisitorSlot();
     EXPECT_EQ(Find("P")->Parent(), Find("Slot"));
