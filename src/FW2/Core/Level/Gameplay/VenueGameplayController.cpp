@@ -55,20 +55,21 @@ public:
         TryEnd();
     }
 
-    void Dispose() { _subscriptions.Clear(); }
+    void Dispose() { _visitorSlotStateDisposables.Clear(); }
 
 private:
     void Watch(const Handle<IVisitorSlot>& slot) {
         if (!slot) {
             return;
         }
-        _subscriptions +=
+        _visitorSlotStateDisposables +=
             slot->OnFreedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>&) { TryEnd(); });
-        _subscriptions += slot->OnVacatedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>& vacated) {
-            _patronsOnSlots.Remove(vacated);
-            TryEnd();
-        });
-        _subscriptions += slot->OnOccupiedAsObservable().Subscribe(this, &LevelDrain::OnOccupied);
+        _visitorSlotStateDisposables +=
+            slot->OnVacatedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>& vacated) {
+                _patronsOnSlots.Remove(vacated);
+                TryEnd();
+            });
+        _visitorSlotStateDisposables += slot->OnOccupiedAsObservable().Subscribe(this, &LevelDrain::OnOccupied);
         if (slot->IsBlocked()) {
             OnBlocked(slot);
         }
@@ -136,7 +137,7 @@ private:
     OrderedSet<Handle<IVisitorSlot>> _patronsOnSlots;
     OrderedSet<Handle<IVisitor>> _occupantsOnSlots;
     OrderedSet<Handle<PaymentHandler>> _paymentsToClear;
-    Subscriptions _subscriptions;
+    Subscriptions _visitorSlotStateDisposables;
 };
 
 QUILL_REGISTER(VenueGameplayController, IdentifiableGameSceneBehaviour);

@@ -14,29 +14,50 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// What follows one session's money, which its trackers share.
-class SessionTracking final : public Object {
+/// The signals that feed one session's money.
+class SessionSubscriptions final : public Object {
 public:
     Subscriptions subscriptions;
+};
+
+/// The trackers of one session.
+class SessionTrackers final : public Object {
+public:
     OrderedSet<Handle<LevelEarningsTracker>> trackers;
 };
 
-/// Every tracked session of the run. A session that goes is dropped by its last tracker.
-using Trackings = OrderedMap<Handle<ILevelSession>, Ref<SessionTracking>>;
+/// What the trackers of the whole run share. A session that goes is dropped by its last tracker.
+struct TrackerRegistries {
+    OrderedMap<Handle<ILevelSession>, Ref<SessionSubscriptions>> _sessionDisposables;
+    OrderedMap<Handle<ILevelSession>, Ref<SessionTrackers>> _sessionTrackers;
+};
 
-Trackings& Tracked() {
-    return Global<Trackings>();
+TrackerRegistries& Registries() {
+    return Global<TrackerRegistries>();
+}
+
+bool IsTracked(const Handle<ILevelSession>& session) {
+    return Registries()._sessionTrackers.Contains(session);
 }
 
 void AddCollected(const Handle<ILevelSession>& session, const Handle<PaymentHandler>& payment) {
-    if (!session || !Tracked().Contains(session) || !session->Progress()) {
+    if (!session || !IsTracked(session) || !session->Progress()) {
         return;
     }
     session->Progress()->Earnings()->AddPaymentsCollected(payment->Payments());
     session->Progress()->Earnings()->AddTipsCollected(payment->Tips());
 }
 
-void Follow(const Handle<ILevelSession>& session, SessionTracking& tracking, const Handle<Object>& owner) {
+/// One set of subscriptions for each session, however many trackers it has.
+void Follow(const Handle<ILevelSession>& session) {
+    Ref<SessionSubscriptions>& existing = Registries()._sessionDisposables[session];
+    if (existing) {
+        return;
+    }
+    existing = New<SessionSubscriptions>();
+    SessionSubscriptions& tracking = *existing;
+    // The subscriptions belong to the shared record, not to the tracker that happened to come first.
+    const Handle<Object> owner = existing;
     if (const Handle<LevelMap> map = session->Map().As<LevelMap>()) {
         for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
             const Handle<PaymentHandler> payment = slot ? slot->GetComponentInChildren<PaymentHandler>() : nullptr;
@@ -48,7 +69,7 @@ void Follow(const Handle<ILevelSession>& session, SessionTracking& tracking, con
     }
     tracking.subscriptions +=
         GameSessionEventBroadcaster::Subscribe<IComboCoinsEarned>(owner, [](const IComboCoinsEarned& signal) {
-            if (signal.session && Tracked().Contains(signal.session) && signal.session->Progress()) {
+            if (signal.session && IsTracked(signal.session) && signal.session->Progress()) {
                 signal.session->Progress()->Earnings()->AddComboBonuses(static_cast<float>(signal.coinsEarned));
             }
         });
@@ -93,28 +114,31 @@ void LevelEarningsTracker::Register() {
     if (!_levelSession) {
         return;
     }
-    Ref<SessionTracking>& tracking = Tracked()[_levelSession];
-    if (!tracking) {
-        tracking = New<SessionTracking>();
-        // The subscriptions belong to the shared record, not to the tracker that happened to come first.
-        Follow(_levelSession, *tracking, tracking);
+    Ref<SessionTrackers>& trackers = Registries()._sessionTrackers[_levelSession];
+    if (!trackers) {
+        trackers = New<SessionTrackers>();
+        Follow(_levelSession);
     }
-    tracking->trackers.Add(this);
+    trackers->trackers.Add(this);
 }
 
 void LevelEarningsTracker::Unregister() {
     if (!_levelSession) {
         return;
     }
-    const Ref<SessionTracking> tracking = Tracked().GetOrDefault(_levelSession);
-    if (!tracking) {
+    const Ref<SessionTrackers> trackers = Registries()._sessionTrackers.GetOrDefault(_levelSession);
+    if (!trackers) {
         return;
     }
-    tracking->trackers.Remove(this);
-    if (tracking->trackers.empty()) {
-        tracking->subscriptions.Clear();
-        Tracked().Remove(_levelSession);
+    trackers->trackers.Remove(this);
+    if (!trackers->trackers.empty()) {
+        return;
     }
+    Registries()._sessionTrackers.Remove(_levelSession);
+    if (const Ref<SessionSubscriptions> subscriptions = Registries()._sessionDisposables.GetOrDefault(_levelSession)) {
+        subscriptions->subscriptions.Clear();
+    }
+    Registries()._sessionDisposables.Remove(_levelSession);
 }
 
 void LevelEarningsTracker::Forward(void (*add)(const Ref<ILevelEarnings>&, float), float amount) const {

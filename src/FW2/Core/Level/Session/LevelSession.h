@@ -31,6 +31,9 @@ class LevelSession final : public ScenarioSessionBase,
                            public virtual IMutableLevelSession,
                            public virtual ITickProvider {
 public:
+    /// The moment of the last context that the session was given, which timers can follow.
+    using ContextTick = InternalTick;
+
     LevelSession(const Handle<IPlayableSequence>& sequence, const Ref<IPlayableContext>& context);
 
     Ref<IGameConfig> GameConfig() const;

@@ -260,8 +260,11 @@ TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewh
     EXPECT_THAT(got, ElementsAre(Slot("Left"), Slot("Right")));
 }
 
-TEST_F(VenueGameplayControllerTest, ResumingARunningLevelDoesNothing) {
+TEST_F(VenueGameplayControllerTest, ResumingARunningLevelDoesNothingAndATimelinePauseHoldsOnlyTheScript) {
     Open("l02", "v1");
+    GameSessionEventBroadcaster::Publish(OnTimelinePauseEventData{});
+    EXPECT_TRUE(Session()->TimelineTimer()->IsPaused());
+    EXPECT_TRUE(Session()->DurationTimer()->IsTicking());
     TakeStates();
     gameplay->Pause(false);
     EXPECT_TRUE(TakeStates().empty());
