@@ -23,7 +23,11 @@ public:
     using UICellWrapperContainer::ValidateCell;
 };
 
+/// A cell authored as an asset.
+class PlainCellAsset final : public UICellWrapperAsset<UICell> {};
+
 QUILL_REGISTER(WrappedPlainCell, UICellWrapperBehaviour<UICell>);
+QUILL_REGISTER(PlainCellAsset, UICellWrapperAsset<UICell>);
 QUILL_REGISTER(PlainWrapperContainer, UICellWrapperContainer<UICell>);
 
 TEST(UIIndexPathTest, NamesItsPartsAndIsAValueKey) {
@@ -237,6 +241,21 @@ TEST_F(UICellContainerTest, ALinkedAdapterAnswersWithTheContainerOfItsContent) {
                             "ContainerReuseIdentifier.");
     Find("Adapter")->SetParent(Find("Shown"));
     EXPECT_EQ(check(shown), "A reusable cell container should not be in the same object, or parent object of a cell.");
+}
+
+TEST_F(UICellContainerTest, ACellAssetIsOneCellForAllThatHoldIt) {
+    const Ref<PlainCellAsset> asset = New<PlainCellAsset>();
+    asset->SetCell(New<UICell>());
+    const Handle<UICellAssetBaseBehaviour> first = Find("Loose")->AddComponent<UICellAssetBaseBehaviour>();
+    const Handle<UICellAssetBaseBehaviour> second = Find("Loose")->AddComponent<UICellAssetBaseBehaviour>();
+    first->SetCell(asset);
+    second->SetCell(asset);
+    first->SetIndexPath({4, 2});
+    EXPECT_EQ(second->IndexPath(), (UIIndexPath{4, 2}));
+    second->SetContainer(Find<UICellContainer>("Shown"));
+    EXPECT_EQ(first->Container(), Find<UICellContainer>("Shown"));
+    EXPECT_THROW(first->AddChild(New<UICell>().Get()), NotSupportedError);
+    EXPECT_THROW(first->RemoveChild(nullptr), NotSupportedError);
 }
 
 /// A source of plain cells that notes each cell's initialisation.

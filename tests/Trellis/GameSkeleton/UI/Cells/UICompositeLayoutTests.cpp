@@ -44,9 +44,10 @@ constexpr const char* Providers =
     R"("dataProvider": "/List", "geometryProvider": "/List", "containerProvider": "/List")";
 
 /// A block of that size, in the content.
-std::string Block(const std::string& name, Vec2 size, const std::string& cellFields = "") {
+std::string Block(const std::string& name, Vec2 size, const std::string& cellFields = "",
+                  const std::string& blockFields = "") {
     return "\"/" + name + R"(": {"active": false, "CountedBlock": {"size": [)" + std::to_string(size.x) + ", " +
-           std::to_string(size.y) + R"(], "wrappedCell": {"$type": "UICell")" + cellFields + "}}}";
+           std::to_string(size.y) + "], " + blockFields + R"("wrappedCell": {"$type": "UICell")" + cellFields + "}}}";
 }
 
 std::string Tiles(int count) {
@@ -165,8 +166,9 @@ TEST_F(UICompositeLayoutTest, AnEmptyGridMakesNoSectionAndTheOthersStayShownAcro
 
 class UIGridLayoutTest : public UICompositeLayoutTest {
 protected:
-    void LoadGrid(int tiles, const std::string& grid, const std::string& geometry = "") {
-        Load(Block("Section", {340, 0}, R"(, "childCells": [)" + Tiles(tiles) + "]"),
+    void LoadGrid(int tiles, const std::string& grid, const std::string& geometry = "",
+                  const std::string& sectionFields = "") {
+        Load(Block("Section", {340, 0}, R"(, "childCells": [)" + Tiles(tiles) + "]", sectionFields),
              R"("contentPivot": [0.5, 1], "boundsSize": [340, 320], "boundsAnchor": [0.5, 1])",
              R"("layoutDirection": "TopToBottom", "sectionLayoutControllers": ["/Grid"])", geometry,
              std::string(grid.find("cellSize") == std::string::npos ? R"(, "cellSize": [100, 100])" : "") +
@@ -212,6 +214,24 @@ TEST_F(UIGridLayoutTest, FillsRowsFromTheChosenCornerInsideTheSectionsWidth) {
     _layout->Reload();
     EXPECT_EQ(CellPositions()[0], Vec2(120.0f, 110.0f));
     EXPECT_EQ(CellPositions()[6], Vec2(120.0f, -110.0f));
+}
+
+TEST_F(UIGridLayoutTest, AlignsItsSlotsInsideTheSectionsPadding) {
+    const struct {
+        const char* alignment;
+        Vec2 first;
+    } cases[] = {
+        {R"("horizontalAlignment": "Left", "verticalAlignment": "Top")", {-110.0f, 106.0f}},
+        {R"("horizontalAlignment": "Right", "verticalAlignment": "Bottom")", {-126.0f, 118.0f}},
+        {R"("horizontalAlignment": "Center", "verticalAlignment": "Middle")", {-120.0f, 110.0f}},
+    };
+    for (const auto& entry : cases) {
+        LoadGrid(7, entry.alignment, "", R"("padding": {"left": 10, "top": 4, "right": 6, "bottom": 8}, )");
+        EXPECT_EQ(CellPositions()[0], entry.first) << entry.alignment;
+        for (const char* name : {"Layout", "Grid", "Fixed", "List", "Source", "Content"}) {
+            DestroyImmediately(Find(name));
+        }
+    }
 }
 
 TEST_F(UIGridLayoutTest, CountsCellsPerLineByRoomOrByNumber) {
