@@ -1,7 +1,5 @@
 #include "FW2/Core/Widgets/Cells/UICompositePageLayoutController.h"
 
-#include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
-
 namespace Quill::FW2 {
 
 QUILL_REGISTER(UICompositePageLayoutController,
@@ -34,31 +32,11 @@ void UICompositePageLayoutController::Reload() {
 }
 
 void UICompositePageLayoutController::ProcessIndexPathForContentSize(Vec2& contentSize, const UIIndexPath& indexPath) {
-    if (indexPath.Depth() > 0) {
-        return;
-    }
-    const Handle<IUICell> cell = DataProvider()->GetCellForIndexPath(indexPath);
-    if (!cell) {
-        return;
-    }
-    const int sectionIndex = indexPath.ItemIndex();
-    const Handle<UISectionLayoutController> layout = GetLayoutControllerForSectionIndex(sectionIndex);
-    // Without a section layout the section cannot be measured, so it makes no page.
-    if (!layout) {
-        return;
-    }
-    if (layout.Is<UIGridSectionLayoutController>() && cell->ChildCells().empty()) {
-        return;
-    }
-    const UISectionDimensions dimensions = layout->GetDimensionsForSectionCell(indexPath, cell, GeometryProvider());
     const Ref<UICompositePage> page = New<UICompositePage>();
-    page->flatIndex = sectionIndex;
-    page->indexPath = indexPath;
-    page->cell = cell;
-    page->layoutController = layout;
-    page->cellSize = dimensions.size;
-    page->cellPadding = dimensions.padding;
-    AppendPage(page, contentSize);
+    page->layoutController = GetLayoutControllerForSectionIndex(indexPath.ItemIndex());
+    if (MeasureSection(*DataProvider(), GeometryProvider(), indexPath, page->layoutController, *page)) {
+        AppendPage(page, contentSize);
+    }
 }
 
 void UICompositePageLayoutController::AssignPageBounds() {

@@ -52,30 +52,11 @@ void UICompositeLayoutController::HideEverything() {
 }
 
 void UICompositeLayoutController::ProcessIndexPathForContentSize(Vec2& contentSize, const UIIndexPath& indexPath) {
-    if (indexPath.Depth() > 0) {
-        return;
-    }
-    const Handle<IUICell> cell = DataProvider()->GetCellForIndexPath(indexPath);
-    if (!cell) {
-        return;
-    }
-    const int sectionIndex = indexPath.ItemIndex();
-    const Handle<UISectionLayoutController> layout = GetLayoutControllerForSectionIndex(sectionIndex);
-    // A section that no layout serves cannot be measured, so it is left out like an empty grid.
-    if (!layout) {
-        return;
-    }
-    if (layout.Is<UIGridSectionLayoutController>() && cell->ChildCells().empty()) {
-        return;
-    }
-    const UISectionDimensions dimensions = layout->GetDimensionsForSectionCell(indexPath, cell, GeometryProvider());
     const Ref<UISection> section = New<UISection>();
-    section->indexPath = indexPath;
-    section->flatIndex = sectionIndex;
-    section->cell = cell;
-    section->layoutController = layout;
-    section->cellSize = dimensions.size;
-    section->cellPadding = dimensions.padding;
+    section->layoutController = GetLayoutControllerForSectionIndex(indexPath.ItemIndex());
+    if (!MeasureSection(*DataProvider(), GeometryProvider(), indexPath, section->layoutController, *section)) {
+        return;
+    }
     UICellStacking::GrowContent(_layoutDirection, contentSize, section->OuterSize());
     _sections.push_back(section);
 }

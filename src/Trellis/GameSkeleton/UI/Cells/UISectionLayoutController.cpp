@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Cells/UISectionLayoutController.h"
 
+#include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
+
 namespace Quill::Trellis {
 
 QUILL_REGISTER(UISectionLayoutController, UICellLayoutController);
@@ -20,6 +22,27 @@ UISectionLayoutController::GetDimensionsForSectionCell(const UIIndexPath& indexP
                             _sectionContentSize.y + _sectionPadding.top + _sectionPadding.bottom});
     }
     return {.size = _sectionContentSize, .padding = _sectionPadding, .pivot = _sectionPivot};
+}
+
+bool MeasureSection(IUICellDataProvider& dataProvider, const Handle<IUICellGeometryProvider>& geometryProvider,
+                    const UIIndexPath& indexPath, const Handle<UISectionLayoutController>& layout, UICellNode& node) {
+    if (indexPath.Depth() > 0) {
+        return false;
+    }
+    const Handle<IUICell> cell = dataProvider.GetCellForIndexPath(indexPath);
+    if (!cell || !layout) {
+        return false;
+    }
+    if (layout.Is<UIGridSectionLayoutController>() && cell->ChildCells().empty()) {
+        return false;
+    }
+    const UISectionDimensions dimensions = layout->GetDimensionsForSectionCell(indexPath, cell, geometryProvider);
+    node.indexPath = indexPath;
+    node.flatIndex = indexPath.ItemIndex();
+    node.cell = cell;
+    node.cellSize = dimensions.size;
+    node.cellPadding = dimensions.padding;
+    return true;
 }
 
 Vec2 UIHeaderSectionLayoutController::GetNearestAnchorPoint(Vec2 /*referencePoint*/) const {

@@ -59,6 +59,12 @@ private:
     Vec2 _maxAnchorPoint{0.0f};
 };
 
+/// Measures the root cell at `indexPath` as a section laid out by `layout`, and gives the node its path, number, cell
+/// and measures. False, with nothing measured, for a deeper path, a path without a cell, a section that no layout
+/// serves (it cannot be measured), or a grid without cells.
+bool MeasureSection(IUICellDataProvider& dataProvider, const Handle<IUICellGeometryProvider>& geometryProvider,
+                    const UIIndexPath& indexPath, const Handle<UISectionLayoutController>& layout, UICellNode& node);
+
 /// One root cell of a composite, laid out by its own section layout.
 class UISection : public UICellNode {
 public:
