@@ -46,6 +46,7 @@ void OrderTest::OpenShop(const std::string& more, const std::string& processor) 
         {{"seasonKey", SampleSeasonKey}, {"chapterKey", "c01"}, {"levelKey", "l01"}, {"variantKey", "v1"}})));
     director->StartLevel();
     _session = director->RootSession();
+    UseCatalog();
     Step();
 }
 

@@ -119,9 +119,9 @@ void CounterTest::Open(const std::string& more, const std::string& counterFields
         AddFile("Item" + std::string(kind.key) + ".json", ItemTemplateJson(kind.key));
         AddFile("items/" + std::string(kind.key) + ".json", ItemConfigJson(kind.key));
     }
-    const Ref<IItemCatalog> catalog = Global<AssetStore>().Load<ItemCatalogAsset>("Catalog")->Data();
-    catalog->Initialize();
-    ItemCatalogUtility::SetActiveItemCatalogProvider([catalog] { return catalog; });
+    _catalog = Global<AssetStore>().Load<ItemCatalogAsset>("Catalog")->Data();
+    _catalog->Initialize();
+    UseCatalog();
 
     const std::string counter =
         R"("/Counter": {"position": [0, 50], "ItemOrderPreparer": {"identifier": "counter")" + counterFields + "}},";
@@ -130,6 +130,10 @@ void CounterTest::Open(const std::string& more, const std::string& counterFields
     LoadGameScene(GameScene::Title, "{" + more + counter + FloorJson + input + "}");
     Step(3);
     _counter = Find<ItemOrderPreparer>("Counter");
+}
+
+void CounterTest::UseCatalog() {
+    ItemCatalogUtility::SetActiveItemCatalogProvider([catalog = _catalog] { return catalog; });
 }
 
 Ref<IItemDefinition> CounterTest::Kind(const std::string& key) const {

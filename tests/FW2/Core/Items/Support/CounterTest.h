@@ -24,6 +24,8 @@ protected:
     void Open(const std::string& more = "", const std::string& counterFields = "",
               const std::string& processor = "TapProcessor");
 
+    /// Makes the counter's catalog the active one again, as a level replaces it with its own.
+    void UseCatalog();
     Ref<IItemDefinition> Kind(const std::string& key) const;
     Handle<ItemSlot> Slot(int number) const { return Find<ItemSlot>("Slot" + std::to_string(number)); }
     /// A new item in no slot, which takes a frame to arrive.
@@ -40,6 +42,7 @@ protected:
     }
     std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
 
+    Ref<IItemCatalog> _catalog;
     Handle<ItemOrderPreparer> _counter;
     Hand _finger{*this};
 
