@@ -234,6 +234,10 @@ TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuitti
     EXPECT_THAT(TakeSignals(), ElementsAre("quit", "failed"));
     EXPECT_EQ(Stars("l01"), stars);
     EXPECT_EQ(Coins(), coins);
+    const Handle<LevelSession> session = Session();
+    EXPECT_TRUE(session->IsDisposed());
+    EXPECT_TRUE(session->LevelTimer()->IsStopped());
+    EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
 }
 
 TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewhere) {
