@@ -1,9 +1,24 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
+#include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "Vellum/Core/Orders/IOrderPlacer.h"
 
 namespace Quill::FW2 {
+
+namespace {
+
+/// The visitor itself, or an order placer on its object.
+Handle<IOrderPlacer> OrderPlacerOf(const Handle<IVisitor>& visitor) {
+    if (const Handle<IOrderPlacer> placer = visitor.As<IOrderPlacer>()) {
+        return placer;
+    }
+    const Handle<Component> component = visitor.As<Component>();
+    return component ? component->GetComponent<IOrderPlacer>() : nullptr;
+}
+
+} // namespace
 
 QUILL_REGISTER(VisitorSlotBehaviour, BaseBehaviour);
 QUILL_REGISTER(AuxiliarySlotBehaviour, VisitorSlotBehaviour);
@@ -12,6 +27,7 @@ void VisitorSlotBehaviour::Describe(TypeBuilder<VisitorSlotBehaviour>& type) {
     type.Field<&VisitorSlotBehaviour::_preferredEntryPoint>("preferredEntryPoint")
         .Field<&VisitorSlotBehaviour::_preferredExitPoint>("preferredExitPoint")
         .Field<&VisitorSlotBehaviour::_walkingSortOrderOffset>("walkingSortOrderOffset")
+        .Field<&VisitorSlotBehaviour::_orderIndicator>("orderIndicator")
         .Field<&VisitorSlotBehaviour::_paymentHandler>("paymentHandler")
         .Field<&VisitorSlotBehaviour::_states>("states")
         .Field<&VisitorSlotBehaviour::_onBlocked>("onBlocked")
@@ -47,6 +63,7 @@ bool VisitorSlotBehaviour::OnOccupied(const Handle<IVisitor>& visitor) {
     if (IsOccupied()) {
         return false;
     }
+    ConnectCompanions(visitor);
     AddState(New<OccupiedVisitorSlotState>(visitor));
     _onOccupied.Raise(this);
     return true;
@@ -56,6 +73,7 @@ bool VisitorSlotBehaviour::OnVacated(const Handle<IVisitor>& visitor) {
     if (!IsOccupied() || Occupant() != visitor) {
         return false;
     }
+    DisconnectCompanions(visitor);
     RemoveStateOfType(typeid(IOccupiedVisitorSlotState));
     _onVacated.Raise(this);
     return true;
@@ -144,6 +162,19 @@ void VisitorSlotBehaviour::MapAndMaterializeStates() {
             _statesMap.Add(type, state);
         }
         state->OnAddedTo(this);
+    }
+}
+
+void VisitorSlotBehaviour::ConnectCompanions(const Handle<IVisitor>& visitor) {
+    // A slot without a bubble serves visitors who order nothing it shows.
+    if (const Handle<IOrderPlacer> placer = OrderPlacerOf(visitor); placer && _orderIndicator) {
+        _orderIndicator->AttachToOrder(placer->Order());
+    }
+}
+
+void VisitorSlotBehaviour::DisconnectCompanions(const Handle<IVisitor>& visitor) {
+    if (OrderPlacerOf(visitor) && _orderIndicator) {
+        _orderIndicator->DetachFromOrder();
     }
 }
 

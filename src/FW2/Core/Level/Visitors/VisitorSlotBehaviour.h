@@ -73,6 +73,9 @@ public:
     /// The counter where a leaving patron's payment waits; it blocks the slot until it is collected or taken.
     Handle<FW2::PaymentHandler> PaymentHandler() const { return _paymentHandler; }
 
+    /// The bubble that shows what the visitor standing here ordered.
+    Handle<FW2::OrderIndicator> OrderIndicator() const { return _orderIndicator; }
+
     /// Files every state of the list under its registered types, and tells each that it is on this slot.
     void MapAndMaterializeStates();
 
@@ -84,7 +87,11 @@ protected:
     Handle<WaypointBehaviour> _preferredExitPoint;
 
 private:
+    void ConnectCompanions(const Handle<IVisitor>& visitor);
+    void DisconnectCompanions(const Handle<IVisitor>& visitor);
+
     int _walkingSortOrderOffset = 0;
+    Handle<FW2::OrderIndicator> _orderIndicator;
     Handle<FW2::PaymentHandler> _paymentHandler;
     std::vector<Ref<IVisitorSlotState>> _states;
     Event<Handle<IVisitorSlot>> _onBlocked;

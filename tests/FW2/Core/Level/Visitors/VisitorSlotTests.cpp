@@ -1,3 +1,5 @@
+#include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
+#include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
@@ -21,7 +23,9 @@ protected:
                                              "walkingSortOrderOffset": 3}},
           "/Beside": {"AuxiliarySlotBehaviour": {"mainSlot": "/Slot"}},
           "/Alone": {"AuxiliarySlotBehaviour": {}},
-          "/A": {"FakeVisitor": {}}, "/B": {"FakeVisitor": {}}})");
+          "/A": {"FakeVisitor": {}}, "/B": {"FakeVisitor": {}},
+          "/Stall": {"VisitorSlotBehaviour": {"orderIndicator": "Bubble"}, "/Bubble": {"OrderIndicator": {}}},
+          "/Ada": {"FakePatron": {}, "OrderBehaviourBridge": {}}})");
         _slot = Find<VisitorSlotBehaviour>("Slot");
         const auto note = [this](const Observable<Handle<IVisitorSlot>>& event, std::string text) {
             event.Subscribe(this, [this, text] { _events.push_back(text); });
@@ -105,6 +109,22 @@ TEST_F(VisitorSlotTest, StatesAreFoundByTheirRegisteredTypes) {
 
     EXPECT_THROW(_slot->AddState(New<BlockedVisitorSlotState>(coins)), ArgumentError);
     EXPECT_EQ(_slot->States().size(), 1u);
+}
+
+TEST_F(VisitorSlotTest, TheBubbleShowsTheOrderOfWhoeverStandsThereAndOrders) {
+    const Handle<FakePatron> ada = Find<FakePatron>("Ada");
+    const Handle<OrderBehaviourBridge> order = Find<OrderBehaviourBridge>("Ada");
+    ada->SetOrder(order);
+    const Handle<VisitorSlotBehaviour> stall = Find<VisitorSlotBehaviour>("Stall");
+    EXPECT_TRUE(stall->OnOccupied(ada));
+    EXPECT_EQ(order->Indicator(), Find<OrderIndicator>("Bubble"));
+    EXPECT_TRUE(stall->OnVacated(ada));
+    EXPECT_EQ(order->Indicator(), nullptr);
+
+    // A visitor that orders nothing leaves the bubble alone, and so does a slot without one.
+    EXPECT_TRUE(stall->OnOccupied(Find<FakeVisitor>("A")));
+    EXPECT_TRUE(_slot->OnOccupied(ada));
+    EXPECT_EQ(order->Indicator(), nullptr);
 }
 
 TEST_F(VisitorSlotTest, AnAuxiliarySlotWalksAndDrawsAsItsMainSlot) {
