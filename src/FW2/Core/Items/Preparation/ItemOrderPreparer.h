@@ -58,8 +58,6 @@ public:
     void ObservePlayerData(const Ref<IPlayerSaveData>& playerSaveData);
     void OnPreferencesChanged(const Handle<IObservableDirtiable>& observable);
 
-    SmartItemSlotRouter& ItemSlotRouter() { return _itemSlotRouter; }
-
 private:
     void OnFirstFrame() override;
     void OnDestroy() override;
