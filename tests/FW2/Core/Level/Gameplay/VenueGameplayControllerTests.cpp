@@ -5,7 +5,9 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
@@ -178,6 +180,8 @@ TEST_F(VenueGameplayControllerTest, TheCoinsLeftOnTheCounterAreCollectedOnePileA
         Slot(side)->OnBlocked(coins);
     }
     Slot("Left")->OnOccupied(Visitor("Ada"));
+    // The win's 30 experience takes the player past the next level's 100.
+    Save()->Inventory()->SetResource(Config()->Progression()->PlayerXP(), 80);
 
     gameplay->OnLimitReached();
     EXPECT_TRUE(collected.empty()) << "Not while a patron is at the counter.";
@@ -188,6 +192,11 @@ TEST_F(VenueGameplayControllerTest, TheCoinsLeftOnTheCounterAreCollectedOnePileA
     EXPECT_EQ(Session()->Progress()->Earnings()->PaymentsCollectedWhole(), 12) << "The tracker took both piles.";
     EXPECT_TRUE(Session()->Result()->IsSuccess());
     EXPECT_EQ(Stars("l01"), 1);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0]->LevelUpUIOptions());
+    ASSERT_EQ(results[0]->LevelUpUIOptions()->PlayerLevelUps().size(), 1u);
+    EXPECT_EQ(results[0]->LevelUpUIOptions()->PlayerLevelUps()[0].level, 2);
+    EXPECT_EQ(results[0]->LevelUpUIOptions()->PlayerLevelUps()[0].rewards.size(), 1u);
 }
 
 TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAttemptBehind) {
