@@ -20,7 +20,8 @@ TEST_F(SampleItemsTest, TheFirstChaptersItemsAreMadeAndMergedFromTheirTemplates)
     ItemCatalogUtility::SetActiveItemCatalogProvider([catalog] { return catalog; });
     LoadGameScene(GameScene::Title, R"({
         "/Counter": {"ItemOrderPreparer": {"identifier": "counter"}},
-        "/Slot": {"template": "@templates/items/slot"}
+        "/Slot": {"template": "@templates/items/slot"},
+        "/Bin": {"template": "@templates/items/bin"}
     })");
     Step(2);
     const Handle<ItemOrderPreparer> counter = Find<ItemOrderPreparer>("Counter");
@@ -37,7 +38,11 @@ TEST_F(SampleItemsTest, TheFirstChaptersItemsAreMadeAndMergedFromTheirTemplates)
     counter->StoreItem(spawns[0].Result(), Find<ItemSlotBridge>("Slot"));
     counter->AddItem(spawns[1].Result(), Find<ItemSlotBridge>("Slot"));
     Step(2);
-    EXPECT_EQ(Find<ItemSlotBridge>("Slot")->Item()->Definition()->Key(), "tonic");
+    const Handle<IItem> tonic = Find<ItemSlotBridge>("Slot")->Item();
+    EXPECT_EQ(tonic->Definition()->Key(), "tonic");
+    Find<ItemSlotBridge>("Slot")->Discard();
+    Find<ItemSlotBridge>("Slot")->Discard();
+    EXPECT_TRUE(tonic->HasState<IDiscardedItemState>()) << "Two taps on the slot throw the tonic in the bin.";
 }
 
 } // namespace

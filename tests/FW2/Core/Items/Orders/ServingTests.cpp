@@ -83,6 +83,38 @@ TEST_F(ServingTest, AnItemDroppedOnThePatronIsServed) {
     EXPECT_EQ(Slots(), "---");
 }
 
+TEST_F(ServingTest, OnlyAnItemFromAServingSlotMayBeDroppedOnThePatron) {
+    OpenShop(R"("/Shelf": {"position": [6, 0], "ItemSlot": {"isRoute": true, "preparerKey": "counter"}},)",
+             "DragAndDropProcessor");
+    const Handle<TestPatron> maple = Seat("Maple", "C");
+    Step(2);
+    const Handle<IItem> onShelf = Make("C");
+    _counter->StoreItem(onShelf, Find<ItemSlot>("Shelf"));
+    Step();
+    EXPECT_FALSE(Fulfiller()->CanReceive(onShelf, maple)) << "The shelf has no fulfiller.";
+    const Handle<IItem> onCounter = Store("C", 1);
+    Step();
+    EXPECT_TRUE(Fulfiller()->CanReceive(onCounter, maple));
+}
+
+TEST_F(ServingTest, AnItemDroppedOnTheBinGoesAtOnce) {
+    AddFile("Bin.json", R"({"BoxCollider2D": {},
+        "DropZoneBehaviour": {"colliders2D": ["."], "onReceiveAsDropZone": ".:DiscardItem"},
+        "ItemDiscarder": {"identifier": "discarder", "dropZone": "."}})");
+    OpenShop(R"("/Bin": {"template": "@Bin", "position": [4, 3]},)", "DragAndDropProcessor");
+    const Handle<IItem> product = Store("C", 1);
+    const Handle<IItem> raw = Store("A", 2);
+    Step();
+    _finger.Drag("Slot2", "Bin");
+    Step(3);
+    EXPECT_EQ(Slots(), "CA-") << "A is not discardable.";
+    _finger.Drag("Slot1", "Bin");
+    Step(3);
+    EXPECT_EQ(Slots(), "-A-");
+    EXPECT_TRUE(product->HasState<IDiscardedItemState>());
+    EXPECT_FALSE(raw->HasState<IDiscardedItemState>());
+}
+
 TEST_F(ServingTest, TwoTapsInTimeThrowAnItemAway) {
     OpenWithBin();
     NoteSignal<OnItemDiscarded>("discarded");

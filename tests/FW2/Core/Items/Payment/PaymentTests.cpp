@@ -58,6 +58,22 @@ TEST_F(PaymentTest, ATheftTakesThePaymentOnlyFromASlotThatLetsItGo) {
     EXPECT_FLOAT_EQ(counter->Payments(), 5.0f);
 }
 
+TEST_F(PaymentTest, ATipNeverTakesAwayButTheBonusComesOnTop) {
+    OpenShop();
+    const Handle<TestPatron> maple = Seat("Maple", "CE");
+    Find<TestTipper>("Maple")->SetTips(0.1f, -5.0f, 2.0f);
+    Step(2);
+    Store("C", 1);
+    Store("E", 2);
+    Step();
+    TapAndSettle("Maple");
+    const Handle<PaymentHandler> counter = CounterOf("Maple");
+    counter->Pay(maple);
+    EXPECT_FLOAT_EQ(counter->Payments(), 8.0f);
+    EXPECT_FLOAT_EQ(counter->Tips(), 2.0f) << "-5 + 0.8 is kept at nothing before the bonus.";
+    EXPECT_EQ(counter->Hearts(), 5);
+}
+
 } // namespace
 
 } // namespace Quill::Testing

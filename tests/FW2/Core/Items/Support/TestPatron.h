@@ -101,6 +101,12 @@ class TestTipper final : public BaseBehaviour, public virtual IPaymentTipper, pu
 public:
     static void Describe(TypeBuilder<TestTipper>& type);
 
+    void SetTips(float percentTip, float valueTip, float bonusTip) {
+        _percentTip = percentTip;
+        _valueTip = valueTip;
+        _bonusTip = bonusTip;
+    }
+
     FW2::PaymentTip PaymentTip() const override { return {_percentTip, _valueTip}; }
     float BonusTip() const override { return _bonusTip; }
 
