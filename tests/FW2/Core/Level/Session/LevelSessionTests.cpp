@@ -112,6 +112,26 @@ TEST_F(LevelSessionTest, AResultHearsOnlyItsOwnSessionsFlagsThatTheLevelCounts) 
     EXPECT_EQ(result->Session(), session) << "It can still be read.";
 }
 
+class LevelFailFlagTest : public LevelSessionTest, public testing::WithParamInterface<Constants::FailFlags> {};
+
+// The third level's "v2" counts an angry patron only; its "v1" counts nothing.
+TEST_P(LevelFailFlagTest, OnlyAFlagThatTheVariantCountsLosesTheLevel) {
+    const Constants::FailFlags flag = GetParam();
+    const Handle<LevelSession> counting = Begin("l03", "v2");
+    counting->Progress()->AddHearts(18);
+    Flag(counting, flag);
+    EXPECT_EQ(counting->Result()->IsSuccess(), flag != Constants::FailFlags::AngryPatron);
+
+    const Handle<LevelSession> lenient = Begin("l03", "v1");
+    lenient->Progress()->AddHearts(12);
+    Flag(lenient, flag);
+    EXPECT_TRUE(lenient->Result()->IsSuccess());
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LevelFailFlagTest,
+                         testing::Values(Constants::FailFlags::AngryPatron, Constants::FailFlags::DiscardedItem,
+                                         Constants::FailFlags::RuinedItem, Constants::FailFlags::StolenCoins));
+
 TEST_F(LevelSessionTest, AStoppedSessionFollowsNoMoreSignalsAndSaysSoEachTime) {
     const Handle<LevelSession> session = Begin("l02", "v1");
     int disposals = 0;
