@@ -1,0 +1,47 @@
+#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+
+#include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PartyHostSceneController, UINavigationStackViewSceneControllerWithOptions<PartyHostSceneOptions>);
+QUILL_REGISTER(ProfileSceneController, UnloadsOnDismiss<UIViewSceneControllerWithOptions<ProfileSceneOptions>>);
+QUILL_REGISTER(SummonWorkerSceneController,
+               UnloadsOnDismiss<UINavigationStackViewSceneControllerWithOptions<SummonWorkerSceneOptions>>);
+QUILL_REGISTER(VenueQuestSceneController, UnloadsOnDismiss<UIViewSceneControllerWithOptions<VenueQuestSceneOptions>>);
+
+namespace {
+
+/// The options under their key, and "present", which a screen opened without a sender does not act on.
+GameSceneParameters PresentedWith(const Ref<ISceneOptions>& options) {
+    GameSceneParameters parameters = ParametersFor(options);
+    parameters.emplace_back(UISceneParameter::Operation, std::string(UISceneOperation::Present));
+    return parameters;
+}
+
+} // namespace
+
+void ProfileSceneController::LoadProfileScene(const Ref<ProfileSceneOptions>& options) {
+    GameSceneManager::Instance()->LoadGameScene(GameScene::Profile, GameSceneLoadMode::Additive,
+                                                PresentedWith(options));
+}
+
+void SummonWorkerSceneController::LoadSummonWorkersScene(const Ref<SummonWorkerSceneOptions>& options) {
+    GameSceneManager::Instance()->LoadGameScene(GameScene::SummonWorkers, GameSceneLoadMode::SingleRoot,
+                                                ParametersFor(options));
+}
+
+void VenueQuestSceneController::LoadVenueQuestScene(const Ref<VenueQuestSceneOptions>& options) {
+    GameSceneManager::Instance()->LoadGameScene(GameScene::VenueQuest, GameSceneLoadMode::Additive,
+                                                PresentedWith(options));
+}
+
+void VenueQuestSceneController::OnDismiss() {
+    UnloadScene();
+    GameSessionUtility::SaveToDiskAsync();
+}
+
+} // namespace Quill::FW2
