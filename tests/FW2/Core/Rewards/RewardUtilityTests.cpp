@@ -2,12 +2,14 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Economy/Packs/PackCatalogs.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -87,6 +89,26 @@ TEST_F(RewardUtilityTest, TokensConvertRoundingUpAndOnlyACreditedConversionTakes
     EXPECT_EQ(converted.reward, Resource("gem"));
     EXPECT_FALSE(Contains(Inventory()->Unpackables().ToVector(), held));
     EXPECT_EQ(Gems(), gems + 2 + TruncateToInt(converted.amount));
+}
+
+// A patron that the player has already comes as the keepsake's five tokens, or as the gem that they are worth.
+TEST_F(RewardUtilityTest, ADuplicatePatronGivesTokensOrOnceAtTheHighestLevelTheirWorth) {
+    Ref<PatronDefinition> maple;
+    ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
+    const Ref<IRewardable> reward = maple->Config().As<IRewardable>();
+    EXPECT_TRUE(RewardUtility::TryClaim(reward, 1, &IAcquisitionChannel::Default));
+    const Ref<IPatronSaveData> record = Inventory()->GetPatron("maple");
+    ASSERT_TRUE(record);
+
+    const int tokens = record->CurrentTokens();
+    EXPECT_TRUE(RewardUtility::TryClaim(reward, 1, &IAcquisitionChannel::Default));
+    EXPECT_EQ(record->CurrentTokens(), tokens + 5);
+
+    record->SetLevel(Config()->Progression()->MaxPatronLevel());
+    const int gems = Gems();
+    EXPECT_TRUE(RewardUtility::TryClaim(reward, 1, &IAcquisitionChannel::Default));
+    EXPECT_EQ(Gems(), gems + 1) << "Credited once, not once more by the conversion.";
+    EXPECT_EQ(record->CurrentTokens(), tokens + 5);
 }
 
 } // namespace
