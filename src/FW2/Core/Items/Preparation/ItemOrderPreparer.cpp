@@ -138,7 +138,7 @@ Task<Handle<IItem>> ItemOrderPreparer::SpawnItem(Ref<IItemConfig> config, Handle
         co_return nullptr;
     }
     const Handle<SceneObject> instance =
-        co_await gameplay.InstantiateAsync({.parent = parent ? parent->GetObject() : nullptr});
+        co_await gameplay.InstantiateAsync({.parent = (parent ? parent : Root())->GetObject()});
     if (!instance) {
         co_return nullptr;
     }
