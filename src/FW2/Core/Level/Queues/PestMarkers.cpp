@@ -12,7 +12,6 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 
@@ -95,15 +94,9 @@ Task<Handle<IPest>> PestMarker::PestSpawner::SpawnPestAsync(Ref<PestSpawnParams>
     const Ref<PestConfig> config = definition ? definition->Config().As<PestConfig>() : nullptr;
     const Ref<ISkinConfig> skin = config ? Ref<ISkinConfig>(config->GetDefaultSkin()) : nullptr;
     const AssetReference gameplay = skin ? skin->GetAssetForType(Constants::PestAssetType::Gameplay) : AssetReference();
-    if (!gameplay.IsSet()) {
-        co_return nullptr;
-    }
-    const AssetOperationOf<SceneObject> operation = AssetReference(gameplay.Id()).InstantiateAsync();
-    ReleaseInstanceOnDestroy::AddOnLoad(operation);
-    const Handle<SceneObject> instance = co_await operation;
+    const Handle<SceneObject> instance = co_await InstantiateVisitor(gameplay, spawnParams->LevelSession());
     const Handle<IPest> pest = instance ? instance->GetComponent<IPest>() : nullptr;
-    // The level was restarted or left while the pest loaded, or the template is no pest's: nothing is kept.
-    if (!pest || IsLevelGone(spawnParams->LevelSession())) {
+    if (!pest) {
         Destroy(instance);
         co_return nullptr;
     }
@@ -317,22 +310,7 @@ Ref<IItemCatalog> QueueOrderingPestMarker::ItemCatalog() const {
 }
 
 bool QueueOrderingPestMarker::TryGetItemDefinitions(std::vector<Ref<IItemDefinition>>& definitions) const {
-    definitions = {};
-    const Ref<IItemCatalog> catalog = ItemCatalog();
-    if (!catalog) {
-        return false;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
-    }
-    for (const std::string& key : _itemKeys) {
-        Ref<IItemDefinition> item;
-        if (!catalog->TryGetItem(key, item)) {
-            return false;
-        }
-        definitions.push_back(item);
-    }
-    return true;
+    return TryFindEveryItem(ItemCatalog(), _itemKeys, definitions);
 }
 
 Task<Handle<IPest>> QueueOrderingPestMarker::SpawnPest(Ref<IPlayableCue> cue) {

@@ -79,6 +79,39 @@ std::string TypeNameOf(const Handle<Object>& object) {
     return object ? std::string(object->GetType().Name()) : "null";
 }
 
+bool TryFindEveryItem(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys,
+                      std::vector<Ref<IItemDefinition>>& definitions) {
+    definitions = {};
+    if (!catalog) {
+        return false;
+    }
+    if (!catalog->IsInitialized()) {
+        catalog->Initialize();
+    }
+    for (const std::string& key : keys) {
+        Ref<IItemDefinition> item;
+        if (!catalog->TryGetItem(key, item)) {
+            return false;
+        }
+        definitions.push_back(item);
+    }
+    return true;
+}
+
+Task<Handle<SceneObject>> InstantiateVisitor(AssetReference gameplay, Handle<ILevelSession> levelSession) {
+    if (!gameplay.IsSet()) {
+        co_return nullptr;
+    }
+    const AssetOperationOf<SceneObject> operation = AssetReference(gameplay.Id()).InstantiateAsync();
+    ReleaseInstanceOnDestroy::AddOnLoad(operation);
+    const Handle<SceneObject> instance = co_await operation;
+    if (IsLevelGone(levelSession)) {
+        Destroy(instance);
+        co_return nullptr;
+    }
+    co_return instance;
+}
+
 bool IsLevelGone(const Handle<ILevelSession>& session) {
     return session.IsStale() || (session && session->IsDisposed());
 }
@@ -111,15 +144,9 @@ Task<Handle<IPatron>> QueuePatronMarker::PatronSpawner::SpawnPatronAsync(PatronS
     const Ref<ISkinConfig> skin = config ? Ref<ISkinConfig>(config->GetDefaultSkin()) : nullptr;
     const AssetReference gameplay =
         skin ? skin->GetAssetForType(Constants::PatronAssetType::Gameplay) : AssetReference();
-    if (!gameplay.IsSet()) {
-        co_return nullptr;
-    }
-    const AssetOperationOf<SceneObject> operation = AssetReference(gameplay.Id()).InstantiateAsync();
-    ReleaseInstanceOnDestroy::AddOnLoad(operation);
-    const Handle<SceneObject> instance = co_await operation;
+    const Handle<SceneObject> instance = co_await InstantiateVisitor(gameplay, spawnParams.levelSession);
     const Handle<IPatron> patron = instance ? instance->GetComponent<IPatron>() : nullptr;
-    // The level was restarted or left while the patron loaded, or the template is no patron's: nothing is kept.
-    if (!patron || IsLevelGone(spawnParams.levelSession)) {
+    if (!patron) {
         Destroy(instance);
         co_return nullptr;
     }
@@ -214,22 +241,7 @@ bool QueuePatronMarker::TryGetPatronDefinition(Ref<IPatronDefinitionBridge>& def
 }
 
 bool QueuePatronMarker::TryGetItemDefinitions(std::vector<Ref<IItemDefinition>>& definitions) const {
-    definitions = {};
-    const Ref<IItemCatalog> catalog = ItemCatalog();
-    if (!catalog) {
-        return false;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
-    }
-    for (const std::string& key : _itemKeys) {
-        Ref<IItemDefinition> item;
-        if (!catalog->TryGetItem(key, item)) {
-            return false;
-        }
-        definitions.push_back(item);
-    }
-    return true;
+    return TryFindEveryItem(ItemCatalog(), _itemKeys, definitions);
 }
 
 Task<> QueuePatronMarker::RunCue(Ref<IPlayableCue> cue) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Data/ShuffleComparer.h"
 #include "FW2/Core/Items/Modifications/IModifier.h"
@@ -22,6 +23,14 @@ std::vector<std::string> LayOrderKeys(const std::vector<std::string>& itemKeys, 
 
 /// The definitions of the keys that the catalog knows, in their order; the others are dropped.
 std::vector<Ref<IItemDefinition>> FindItems(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys);
+
+/// Every key's definition, in order: false at the first key that the catalog lacks, or without a catalog.
+bool TryFindEveryItem(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys,
+                      std::vector<Ref<IItemDefinition>>& definitions);
+
+/// An instance of a visitor's gameplay template, released with it; nothing when the reference is not set, or when the
+/// level was restarted or left while it loaded, in which case the late instance is destroyed.
+Task<Handle<SceneObject>> InstantiateVisitor(AssetReference gameplay, Handle<ILevelSession> levelSession);
 
 /// For messages about a marker put on the wrong track: "null" for nothing.
 std::string TypeNameOf(const Handle<Object>& object);
