@@ -4,6 +4,7 @@
 #include "Engine/Core/Numeric.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Quill::Trellis {
@@ -20,7 +21,12 @@ namespace {
 /// How many slots of length `size` with gaps make `step` lie wholly before a span `distance` away.
 int WholeSlotsBefore(float distance, float size, float step) {
     const float room = distance - size;
-    return room < 0.0f ? 0 : FloorToInt(room / step) + 1;
+    if (room < 0.0f) {
+        return 0;
+    }
+    // Slots without size or gaps would fit without end: the count stays at its largest.
+    const int whole = FloorToInt(room / step);
+    return whole == std::numeric_limits<int>::max() ? whole : whole + 1;
 }
 
 } // namespace

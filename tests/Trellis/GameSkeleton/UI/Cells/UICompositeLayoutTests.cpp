@@ -342,7 +342,10 @@ TEST_F(UIPageLayoutTest, GivesEachPageTheOffsetThatCentresIt) {
     EXPECT_EQ(_layout->MaxAnchorPoint(), Vec2(-1000.0f, 0.0f));
     EXPECT_FALSE(_layout->TryGetPage(-1, last) || _layout->TryGetPage(3, last));
 
-    // Every layout change gives the pages their points again, and the list stays one per page.
+    // Every layout change gives the pages their points again, and the old points are gone.
+    Find<UIScrollable>("Content")->SetContentPivot({0.5f, 0.5f});
+    EXPECT_EQ(_layout->MinAnchorPoint(), Vec2(400.0f, 0.0f));
+    EXPECT_EQ(_layout->MaxAnchorPoint(), Vec2(-400.0f, 0.0f));
     Find<UIScrollable>("Content")->SetContentPivot({0.0f, 0.5f});
     Find<UIScrollable>("Content")->SetBoundsSize({400.0f, 100.0f});
     ScrollTo(700.0f);
