@@ -64,6 +64,16 @@ TEST_F(TimerTest, OnlyRealTransitionsAreAnnouncedAndTheOldStateLeavesFirst) {
     EXPECT_THROW(New<Timer>()->StartAutoTick(nullptr), InvalidOperationError);
 }
 
+TEST_F(TimerTest, AStateFoundByABaseClassIsGoneOnceItIsRemoved) {
+    const Ref<Timer> timer = Make();
+    bool duringReset = false;
+    timer->OnResetAsObservable().Subscribe(this, [&] { duringReset = timer->HasState<TimerJumpState>(); });
+    timer->ResetTick();
+    EXPECT_TRUE(duringReset);
+    EXPECT_FALSE(timer->HasState<TimerJumpState>()) << "Not answered under a class it was never registered by.";
+    EXPECT_FALSE(timer->HasState<TimerResetState>());
+}
+
 TEST_F(TimerTest, ScalesMultiplyDownTheTreeAndAPauseIsNotMadeUp) {
     Run(5.0f);
     const Ref<Timer> root = Started();
