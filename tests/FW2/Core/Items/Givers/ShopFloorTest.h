@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Items/Support/TestPatron.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Support/GameTest.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+/// The first level of the sample game, running, with the patron Maple in the scene: `patron` is more of its components
+/// and children, each after a comma, and `more` further objects.
+class ShopFloorTest : public GameTest {
+protected:
+    void Open(const std::string& patron = "", const std::string& more = "") {
+        BootGame();
+        LoadGameScene(GameScene::VenueGameplay,
+                      R"({"/Level": {"LevelDirector": {}}, "/Maple": {"TestPatron": {})" + patron + "}" + more + "}");
+        const Handle<LevelDirector> director = Find<LevelDirector>("Level");
+        director->InitLevel(ReadJson<Ref<LevelDefinitionPath>>(Json::MakeObject(
+            {{"seasonKey", SampleSeasonKey}, {"chapterKey", "c01"}, {"levelKey", "l01"}, {"variantKey", "v1"}})));
+        director->StartLevel();
+        _session = director->RootSession();
+        _maple = Enter("Maple");
+    }
+
+    /// Gives the patron its config and the level.
+    Handle<TestPatron> Enter(const std::string& name) {
+        const Handle<TestPatron> patron = Find<TestPatron>(name);
+        patron->SetConfig(Global<AssetStore>().Load<PatronConfigAsset>("config/patrons/maple")->Data());
+        patron->Initialize(_session, {});
+        return patron;
+    }
+
+    Ref<LevelProgress> Progress() const { return _session->Progress(); }
+
+    Handle<LevelSession> _session;
+    Handle<TestPatron> _maple;
+};
+
+} // namespace Quill::Testing
