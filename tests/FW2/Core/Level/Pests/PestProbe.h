@@ -19,6 +19,8 @@ public:
     void Note(const std::string& text) { _notes.push_back(text); }
     void NoteAsset(const AssetReference& asset) { _notes.push_back("asset " + asset.Id()); }
     void NoteAmount(float amount);
+    /// Its name.
+    void NoteObject(const Handle<Object>& object);
 
     std::vector<std::string> TakeNotes() { return std::exchange(_notes, {}); }
 

@@ -16,7 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Phase = Constants::PestPhase;
+using PestPhase = Constants::PestPhase;
 
 /// The sample game's thief at a counter with an entry point, and a door to queue at.
 class PestTest : public GameTest {
@@ -127,7 +127,7 @@ TEST_F(PestTest, AtTheLevelsEndItEscapesOnceItIsOpenToHits) {
     pest->SetVulnerable();
     EXPECT_THAT(TakeEvents(), ElementsAre("Vulnerable"));
     Step();
-    EXPECT_EQ(pest->Phase(), Phase::Escaped);
+    EXPECT_EQ(pest->Phase(), PestPhase::Escaped);
     EXPECT_THAT(TakeEvents(), ElementsAre("Escaped", "escaped"));
 
     // Escaped, it stays so.
@@ -140,14 +140,14 @@ TEST_F(PestTest, AtTheLevelsEndAVulnerablePestEscapesAFrameLaterAndAQueuedOneSta
     pest->OnAssignedToSlot(slot);
     pest->SetVulnerable();
     pest->OnLevelEnded();
-    EXPECT_EQ(pest->Phase(), Phase::Vulnerable);
+    EXPECT_EQ(pest->Phase(), PestPhase::Vulnerable);
     Step();
-    EXPECT_EQ(pest->Phase(), Phase::Escaped);
+    EXPECT_EQ(pest->Phase(), PestPhase::Escaped);
 
     pest->OnQueued(Find<VisitorQueueBehaviour>("Door"));
     pest->OnLevelEnded();
     Step(2);
-    EXPECT_EQ(pest->Phase(), Phase::Queued);
+    EXPECT_EQ(pest->Phase(), PestPhase::Queued);
 }
 
 TEST_F(PestTest, RefusesQueuesAndSlotsThatAreNotTheGames) {
@@ -155,21 +155,21 @@ TEST_F(PestTest, RefusesQueuesAndSlotsThatAreNotTheGames) {
     EXPECT_THROW(pest->OnQueued(nullptr), InvalidOperationError);
     EXPECT_THROW(pest->OnAssignedToSlot(nullptr), InvalidOperationError);
     EXPECT_EQ(pest->Slot(), slot);
-    EXPECT_EQ(pest->Phase(), Phase::Assigned);
+    EXPECT_EQ(pest->Phase(), PestPhase::Assigned);
     EXPECT_THROW(pest->SetPhaseNumber(6), OutOfRangeError);
     pest->SetPhaseNumber(3);
-    EXPECT_EQ(pest->Phase(), Phase::Vulnerable);
+    EXPECT_EQ(pest->Phase(), PestPhase::Vulnerable);
 }
 
 TEST_F(PestTest, TheInvokerActsNowOrAFrameLater) {
     const Handle<PestInvoker> invoker = Find<PestInvoker>("Pest");
     invoker->SetVulnerable(pest);
     invoker->SetInvulnerable(nullptr);
-    EXPECT_EQ(pest->Phase(), Phase::Vulnerable);
+    EXPECT_EQ(pest->Phase(), PestPhase::Vulnerable);
     invoker->LateEliminate(pest);
-    EXPECT_EQ(pest->Phase(), Phase::Vulnerable);
+    EXPECT_EQ(pest->Phase(), PestPhase::Vulnerable);
     Step();
-    EXPECT_EQ(pest->Phase(), Phase::Eliminated);
+    EXPECT_EQ(pest->Phase(), PestPhase::Eliminated);
     EXPECT_THROW(invoker->Escape(nullptr), NullReferenceError);
 }
 
