@@ -1,3 +1,4 @@
+#include "Engine/Graphics/SpriteRenderer.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
@@ -80,6 +81,25 @@ TEST_F(OrderBubbleTest, HidingHidesEveryLayoutAndAnInactiveEntryAtOnce) {
     EXPECT_FALSE(Find<SceneObject>("Bubble/Three/B/Look")->IsActiveSelf());
     Step(40);
     EXPECT_FALSE(Find<SceneObject>("Bubble/One/A/Look")->IsActiveSelf());
+}
+
+TEST_F(OrderBubbleTest, AnExitDuringTheRevealCutsItShort) {
+    AddFile("Check.json", R"({"SpriteRenderer": {}, "OrderCheckView": {"checkSprite": ".", "duration": 1}})");
+    OpenShop(R"("/Check": {"template": "@Check"},)");
+    const Handle<OrderCheckView> check = Find<OrderCheckView>("Check");
+    const auto reveal = [this] { return Find<SpriteRenderer>("Check")->Properties().GetFloat("_RevealProgress"); };
+    int finished = 0;
+    check->OnFinishRevealAsObservable().Subscribe(this, [&finished] { ++finished; });
+    check->Play();
+    Step(15, 0.02f);
+    EXPECT_NEAR(reveal(), 0.3f, 0.05f);
+    EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Check")->Properties().GetFloat("_OutlineSize"), 0.08f);
+    check->AnimateExit();
+    Step(2);
+    EXPECT_FLOAT_EQ(reveal(), 1.1f) << "The check is drawn whole at once.";
+    EXPECT_EQ(finished, 1);
+    check->ResetMaterial();
+    EXPECT_FLOAT_EQ(reveal(), 0.0f);
 }
 
 } // namespace
