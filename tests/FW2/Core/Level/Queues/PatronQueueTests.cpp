@@ -18,8 +18,9 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-/// The sample level's script, with a track of patrons: one named with an order, one for the second slot and one whose
-/// key names nobody. Its four patrons walk in as fakes; the first rank of the chapter allows two at once.
+/// The sample level's script, with a track of patrons: one named with an order, one for the second slot, one whose
+/// key names nobody and one for a slot that the map lacks; and a patron marker out of place on a pest track. Its four
+/// patrons walk in as fakes; the first rank of the chapter allows two at once.
 class PatronQueueTest : public GameTest {
 protected:
     void SetUp() override {
@@ -43,7 +44,10 @@ protected:
             {"$type": "QueuePatronMarker", "time": 1, "setPatron": true, "patronKey": "maple", "setOrder": true,
              "itemOverrideStyle": "Insert", "itemKeys": ["tonic", "nope", "ale"]},
             {"$type": "QueuePatronMarker", "time": 2, "setSlot": true, "slotId": 1},
-            {"$type": "QueuePatronMarker", "time": 3, "setPatron": true, "patronKey": "ghost"}]}]})");
+            {"$type": "QueuePatronMarker", "time": 3, "setPatron": true, "patronKey": "ghost"},
+            {"$type": "QueuePatronMarker", "time": 3, "setPatron": true, "patronKey": "maple", "setSlot": true,
+             "slotId": 7}]},
+                     {"$type": "PestQueueTrack", "markers": [{"$type": "QueuePatronMarker", "time": 2}]}]})");
         BootGame();
         LoadGameScene(GameScene::VenueGameplay, R"({
           "/Level": {"LevelDirector": {"map": "/Map"}},
@@ -133,7 +137,9 @@ TEST_F(PatronQueueTest, TheScriptBringsPatronsWithTheirOrdersIntoTheirSlots) {
     _director->InitLevel(LevelFixture::PathTo("l02", "v1"));
     _director->StartLevel();
     Run(4.0f);
-    ASSERT_EQ(_spawned.size(), 3u);
+    EXPECT_TRUE(TookError("Queue Patron Marker must be used with a Patron Queue Track. Got types: PestQueueTrack and "
+                          "PestQueueSession"));
+    ASSERT_EQ(_spawned.size(), 4u);
     EXPECT_EQ(_spawned[0], "maple");
 
     const Handle<FakePatron> maple = Occupant("S0");
@@ -145,12 +151,14 @@ TEST_F(PatronQueueTest, TheScriptBringsPatronsWithTheirOrdersIntoTheirSlots) {
     EXPECT_EQ(maple->LevelSession(), _director->RootSession());
     EXPECT_THAT(maple->TakeCalls(), ElementsAre("queued Door", "assigned S0"));
 
-    // The second went to its slot's own queue; the third, whose key named nobody, waits at the door.
+    // The second went to its slot's own queue; the third, whose key named nobody, and the fourth, whose slot the map
+    // lacks, wait at the door.
     EXPECT_THAT(Occupant("S1")->TakeCalls(), ElementsAre("queued Own", "assigned S1"));
     const std::vector<Handle<IVisitor>>& waiting = Find<VisitorQueueBehaviour>("Door")->Visitors();
-    ASSERT_EQ(waiting.size(), 1u);
+    ASSERT_EQ(waiting.size(), 2u);
     EXPECT_THAT((std::vector{KeyOf(Occupant("S1")), KeyOf(waiting[0].As<FakePatron>())}),
                 UnorderedElementsAre("maple", "ysolde"));
+    EXPECT_EQ(KeyOf(waiting[1].As<FakePatron>()), "maple");
 }
 
 TEST_F(PatronQueueTest, APatronStillLoadingWhenTheLevelRestartsIsNotKept) {
