@@ -115,6 +115,18 @@ TEST_F(ItemOrderPreparerTest, RefusesWhatItMayNotAdd) {
     EXPECT_FALSE(CanAdd(nullptr, 1));
 }
 
+TEST_F(ItemOrderPreparerTest, AnItemFromAnotherStationMovesAndEmptiesItsSlot) {
+    Open(R"("/Shelf": {"position": [6, 0], "ItemSlot": {"isRoute": true, "preparerKey": "shelf"}},)");
+    const Handle<ItemSlot> shelf = Find<ItemSlot>("Shelf");
+    const Handle<IItem> item = Make("A");
+    _counter->StoreItem(item, shelf);
+    ASSERT_EQ(shelf->Item(), item);
+    _counter->AddItem(item, Slot(2));
+    EXPECT_EQ(Slots(), "-A-");
+    EXPECT_FALSE(shelf->Item());
+    EXPECT_EQ(item->GetState<IStoredItemState>()->ItemSlot(), Slot(2));
+}
+
 TEST_F(ItemOrderPreparerTest, OnlyItemsMadeFromTheBaseItemMayBeAdded) {
     Open("", R"(, "storableBaseItemConfig": "@items/A", "allowOngoingProcess": true)");
     const Handle<IItem> origin = Store("A", 1);
