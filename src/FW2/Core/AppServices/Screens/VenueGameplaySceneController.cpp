@@ -1,7 +1,91 @@
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Tools/ToolCatalog.h"
+#include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "Vellum/Core/Catalog/ItemCatalogUtility.h"
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueGameplaySceneController, GameSceneControllerWithOptions<VenueGameplayOptions>);
+QUILL_REGISTER(VenueHubSceneController, GameSceneControllerWithOptions<VenueHubSceneOptions>);
+
+namespace {
+
+template <class TCatalog>
+void InitializeIfNeeded(const Ref<TCatalog>& catalog) {
+    if (catalog && !catalog->IsInitialized()) {
+        catalog->Initialize();
+    }
+}
+
+} // namespace
+
+void VenueGameplaySceneController::Describe(TypeBuilder<VenueGameplaySceneController>& type) {
+    type.Method<&VenueGameplaySceneController::OnWinOutro>("OnWinOutro")
+        .Method<&VenueGameplaySceneController::OnHome>("OnHome")
+        .Method<&VenueGameplaySceneController::OnRetry>("OnRetry");
+}
+
+void VenueGameplaySceneController::InitializeOnSceneLoaded() {
+    Handle<IGameSceneBehaviour> behaviour;
+    if (!TryGetRegisteredGameSceneBehaviour(VenueGameplayController::DefaultIdentifier, behaviour) ||
+        !behaviour.Is<VenueGameplayController>()) {
+        return;
+    }
+    _gameplayController = behaviour.Cast<VenueGameplayController>();
+    const Ref<VenueGameplayOptions> options = GetOptions();
+    if (!options || !options->LevelVariant()) {
+        return;
+    }
+    Ref<IItemCatalog> items = options->LevelVariant()->Items();
+    if (!items && options->Chapter()) {
+        items = options->Chapter()->Config()->Items();
+    }
+    InitializeIfNeeded(items);
+    Vellum::ItemCatalogUtility::SetActiveItemCatalogProvider([items] { return items; });
+
+    const Ref<IToolCatalog> tools = options->LevelVariant()->Tools();
+    InitializeIfNeeded(tools);
+    ToolCatalogUtility::SetActiveToolCatalog([tools] { return tools; });
+}
+
+Observable<Handle<VenueGameplayController>> VenueGameplaySceneController::OnSceneUnloadingAsObservable() const {
+    return _gameplayController->OnUnloadingAsObservable();
+}
+
+void VenueGameplaySceneController::LeaveLevel() {
+    // The scene goes only once the level has played its way out, so that nothing of it is cut short.
+    _gameplayController->Unload(WhileAlive(this, [this] { UnloadScene(); }));
+}
+
+void VenueGameplaySceneController::OnWinOutro() {
+    LeaveLevel();
+}
+
+void VenueGameplaySceneController::OnHome() {
+    LeaveLevel();
+}
+
+void VenueGameplaySceneController::OnRetry() {
+    _gameplayController->Restart(false);
+}
+
+void VenueHubSceneController::OnInitialized() {
+    const Ref<VenueHubSceneOptions> options = GetOptions();
+    Ref<PlayerDataController> players;
+    if (options && PlayerDataController::TryGetInstance(players) && players->PlayerSaveData()) {
+        const Ref<IPlayerSessionData> session = players->PlayerSaveData()->Session();
+        session->SetLastVisitedSeason(options->Season() ? options->Season()->Key() : "");
+        session->SetLastVisitedChapter(options->Chapter() ? options->Chapter()->Key() : "");
+        players->SaveToDiskAsync();
+    }
+    GameSceneControllerWithOptions::OnInitialized();
+}
 
 } // namespace Quill::FW2

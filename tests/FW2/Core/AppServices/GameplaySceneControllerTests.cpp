@@ -1,0 +1,81 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Vellum/Core/Catalog/ItemCatalogUtility.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+class GameplaySceneControllerTest : public GameTest {
+protected:
+    Handle<VenueGameplaySceneController> Open(const std::string& levelKey, const std::string& variantKey) {
+        BootGame();
+        ChapterSave();
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
+        _variant = level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, _variant);
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+                ->Owner();
+        EXPECT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        return instance->GetGameSceneController().Cast<VenueGameplaySceneController>();
+    }
+
+    Ref<ILevelVariant> _variant;
+};
+
+TEST_F(GameplaySceneControllerTest, TheLevelsCatalogsBecomeTheGamesAndHomeClosesTheScene) {
+    const Handle<VenueGameplaySceneController> scene = Open("l01", "v1");
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(scene->GameplayController());
+    const Ref<IItemCatalog> expected = _variant->Items() ? _variant->Items() : Chapter()->Config()->Items();
+    EXPECT_EQ(Vellum::ItemCatalogUtility::GetActiveItemCatalogInstance(), expected);
+    EXPECT_EQ(ToolCatalogUtility::GetActiveToolCatalogInstance(), _variant->Tools());
+
+    int unloading = 0;
+    scene->OnSceneUnloadingAsObservable().Subscribe(this, [&] { ++unloading; });
+    scene->OnHome();
+    ASSERT_TRUE(StepUntil([&] { return !scene; }));
+    EXPECT_EQ(unloading, 1);
+    // What the level installed stays until the next level replaces it.
+    EXPECT_EQ(ToolCatalogUtility::GetActiveToolCatalogInstance(), _variant->Tools());
+}
+
+TEST_F(GameplaySceneControllerTest, TheHubRemembersItsChapterAndSaves) {
+    BootGame();
+    AddGameScene(GameScene::VenueHub, R"({"/Controller": {"VenueHubSceneController": {"gameSceneKey": "VenueHub",
+        "initializationSequence": ["OnObjectsLoaded"]}}})");
+    int saves = 0;
+    PlayerDataController::GetInstance()->OnPlayerDataSavedAsObservable().Subscribe(this, [&] { ++saves; });
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(Config()->Content()->Seasons()->GetSeason(1));
+    options->SetChapter(Chapter("c02"));
+    const Handle<GameSceneInstance> hub =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive,
+                            {{std::string(VenueHubSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized() && saves == 1; }));
+    EXPECT_EQ(Save()->Session()->LastVisitedSeason(), "s01");
+    EXPECT_EQ(Save()->Session()->LastVisitedChapter(), "c02");
+}
+
+} // namespace
+
+} // namespace Quill::Testing
