@@ -137,6 +137,26 @@ TEST_F(UICompositeLayoutTest, SideBySideSectionsStartAtTheContentsLeftEdge) {
     EXPECT_EQ(_layout->GetLayoutControllerForSectionIndex(7), Find<FixedSectionLayout>("Fixed"));
 }
 
+TEST_F(UICompositeLayoutTest, EachDirectionStartsFromItsOwnCorner) {
+    const struct {
+        const char* direction;
+        std::vector<UIBounds> boxes;
+    } cases[] = {
+        {"RightToLeft", {{{-20, 0}, {80, 40}}, {{-80, 0}, {-20, 80}}}},
+        {"BottomToTop", {{{-50, 0}, {50, 40}}, {{-30, 40}, {30, 120}}}},
+    };
+    for (const auto& entry : cases) {
+        Load(Block("A", {100, 40}) + ", " + Block("B", {60, 80}),
+             R"("contentPivot": [0.5, 0], "boundsSize": [100, 80], "boundsAnchor": [0.5, 0])",
+             std::string(R"("layoutDirection": ")") + entry.direction +
+                 R"(", "sectionLayoutControllers": ["/Fixed", "/Fixed"])");
+        EXPECT_EQ(Boxes(_layout->Sections()), entry.boxes) << entry.direction;
+        for (const char* name : {"Layout", "Grid", "Fixed", "List", "Source", "Content"}) {
+            DestroyImmediately(Find(name));
+        }
+    }
+}
+
 TEST_F(UICompositeLayoutTest, UniformSectionsAreFoundByArithmeticFromTheFarEnd) {
     std::string blocks;
     for (int index = 0; index < 10; ++index) {
