@@ -1,5 +1,9 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -48,6 +52,34 @@ TEST_F(ScreenControllerTest, TheProfileFindsItsOptionsUnderAnotherKey) {
     const Handle<ProfileSceneController> profile = WaitForController<ProfileSceneController>();
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->GetOptions(), options);
+}
+
+TEST_F(ScreenControllerTest, TheSettingsReopenTheHubOfTheLastChapterAndPassOnTheSlotsChoice) {
+    BootGame();
+    Save()->Session()->SetLastVisitedSeason("s01");
+    Save()->Session()->SetLastVisitedChapter("c02");
+    AddGameScene(GameScene::VenueHub, R"({"/Controller": {"VenueHubSceneController": {"gameSceneKey": "VenueHub",
+        "initializationSequence": ["OnObjectsLoaded"]}}})");
+    const auto settings = LoadGameScene(GameScene::Settings, R"json({"/Controller": {"SettingsSceneController": {
+        "gameSceneKey": "Settings", "view": "/Window", "initializationSequence": ["OnObjectsLoaded"],
+        "gameSceneLoader": "/Loader",
+        "newGame": "/Heard/New:SetActive(true)"}},
+      "/Loader": {"UniversalGameSceneLoader": {"configurations": [{"key": "hub", "loader": {
+        "$type": "UniversalGameSceneLoader.GameSceneWithOptionLoader", "gameSceneKey": "VenueHub", "loadMode": "Additive",
+        "options": {"$type": "VenueHubSceneOptions"}}}]}},
+      "/Window": {"UIView": {}}, "/Heard": {"/New": {"active": false}}})json")
+                              .Cast<SettingsSceneController>();
+    settings->OnNewGame();
+    EXPECT_TRUE(Find("Heard/New")->IsActiveSelf());
+
+    settings->SetSceneOptions("elsewhere");
+    settings->SetSceneOptions("hub");
+    Handle<VenueHubSceneController> hub;
+    ASSERT_TRUE(StepUntil([&] {
+        hub = Global<SceneManager>().FindComponent<VenueHubSceneController>();
+        return hub && hub->IsInitialized();
+    }));
+    EXPECT_EQ(hub->GetOptions()->Chapter()->Key(), "c02");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
+#include "FW2/Core/AppServices/SceneLoading/UniversalGameSceneLoader.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
@@ -11,6 +13,7 @@ QUILL_REGISTER(PartyHostSceneController, UINavigationStackViewSceneControllerWit
 QUILL_REGISTER(ProfileSceneController, UnloadsOnDismiss<UIViewSceneControllerWithOptions<ProfileSceneOptions>>);
 QUILL_REGISTER(SummonWorkerSceneController,
                UnloadsOnDismiss<UINavigationStackViewSceneControllerWithOptions<SummonWorkerSceneOptions>>);
+QUILL_REGISTER(SettingsSceneController, UIViewSceneControllerWithOptions<SettingsSceneOptions>);
 QUILL_REGISTER(VenueQuestSceneController, UnloadsOnDismiss<UIViewSceneControllerWithOptions<VenueQuestSceneOptions>>);
 
 namespace {
@@ -32,6 +35,31 @@ void ProfileSceneController::LoadProfileScene(const Ref<ProfileSceneOptions>& op
 void SummonWorkerSceneController::LoadSummonWorkersScene(const Ref<SummonWorkerSceneOptions>& options) {
     GameSceneManager::Instance()->LoadGameScene(GameScene::SummonWorkers, GameSceneLoadMode::SingleRoot,
                                                 ParametersFor(options));
+}
+
+void SettingsSceneController::Describe(TypeBuilder<SettingsSceneController>& type) {
+    type.Field<&SettingsSceneController::_gameSceneLoader>("gameSceneLoader")
+        .Field<&SettingsSceneController::_newGame>("newGame")
+        .Field<&SettingsSceneController::_continueGame>("continueGame")
+        .Field<&SettingsSceneController::_loadGame>("loadGame")
+        .Method<&SettingsSceneController::SetSceneOptions>("SetSceneOptions");
+}
+
+void SettingsSceneController::SetSceneOptions(const std::string& configKey) {
+    using Loader = UniversalGameSceneLoader::GameSceneWithOptionLoader;
+    const auto configuration = _gameSceneLoader ? _gameSceneLoader->GetConfiguration(configKey) : nullptr;
+    const Ref<Loader> loader = configuration ? configuration->loader.As<Loader>() : nullptr;
+    const Ref<VenueHubSceneOptions> hub = loader ? loader->options.As<VenueHubSceneOptions>() : nullptr;
+    if (!hub) {
+        return;
+    }
+    Ref<ISeasonDefinition> season;
+    Ref<IChapterDefinition> chapter;
+    GameSessionUtility::GetLastVisitedSeasonDefinition(season);
+    GameSessionUtility::GetLastVisitedChapterDefinition(chapter);
+    hub->SetSeason(season);
+    hub->SetChapter(chapter);
+    _gameSceneLoader->LoadConfiguration(configKey);
 }
 
 void VenueQuestSceneController::LoadVenueQuestScene(const Ref<VenueQuestSceneOptions>& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/AppServices/Screens/ISaveSlotSelectionResponder.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 
@@ -27,6 +28,31 @@ public:
     static constexpr std::string_view OptionsParamKey = SummonWorkerSceneOptions::ParamKey;
 
     static void LoadSummonWorkersScene(const Ref<SummonWorkerSceneOptions>& options);
+};
+
+class UniversalGameSceneLoader;
+
+/// The settings, which can open the save slots and hear what the player chose there.
+class SettingsSceneController final : public UIViewSceneControllerWithOptions<SettingsSceneOptions>,
+                                      public ISaveSlotSelectionResponder {
+public:
+    static constexpr std::string_view OptionsParamKey = SettingsSceneOptions::ParamKey;
+
+    static void Describe(TypeBuilder<SettingsSceneController>& type);
+
+    /// Loads that configuration of the loader, pointed at the hub of the last visited chapter. A configuration that
+    /// does not open the hub with its options loads nothing.
+    void SetSceneOptions(const std::string& configKey);
+
+    void OnNewGame() override { _newGame.Raise(); }
+    void OnContinueGame() override { _continueGame.Raise(); }
+    void OnLoadGame() override { _loadGame.Raise(); }
+
+private:
+    Handle<UniversalGameSceneLoader> _gameSceneLoader;
+    Event<> _newGame;
+    Event<> _continueGame;
+    Event<> _loadGame;
 };
 
 /// The quests of a chapter. Claims made there are saved as it closes.

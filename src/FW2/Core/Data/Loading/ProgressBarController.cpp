@@ -16,6 +16,7 @@ void ProgressBarController::Describe(TypeBuilder<ProgressBarController>& type) {
         .Field<&ProgressBarController::_fullMarker>("fullMarker")
         .Field<&ProgressBarController::_fillMarker>("fillMarker")
         .Field<&ProgressBarController::_loadingProgress>("loadingProgress")
+        .Field<&ProgressBarController::_loadingMessage>("loadingMessage")
         .Field<&ProgressBarController::_timeToFill>("timeToFill")
         .Field<&ProgressBarController::_onDisplayProgressCompleted>("onDisplayProgressCompleted")
         .Method<&ProgressBarController::SetProgress>("SetProgress")

@@ -40,6 +40,8 @@ private:
     Handle<Transform> _fillMarker;
     /// Shows the percentage, if there is one.
     Handle<Text> _loadingProgress;
+    /// A line beside the bar that content fills; the bar leaves it alone.
+    Handle<Text> _loadingMessage;
     /// Seconds from empty to full. With 0 it jumps.
     float _timeToFill = 0.0f;
     Event<Handle<ProgressBarController>> _onDisplayProgressCompleted;
