@@ -137,6 +137,16 @@ TEST_F(UICompositeLayoutTest, SideBySideSectionsStartAtTheContentsLeftEdge) {
     EXPECT_EQ(_layout->GetLayoutControllerForSectionIndex(7), Find<FixedSectionLayout>("Fixed"));
 }
 
+TEST_F(UICompositeLayoutTest, ASectionThatNoLayoutServesIsLeftOut) {
+    // One section layout serves only the first section; past the end, the last one serves only when there are two.
+    Load(Block("A", {100, 40}) + ", " + Block("B", {60, 80}),
+         R"("contentPivot": [0, 0], "boundsSize": [100, 80], "boundsAnchor": [0, 0])",
+         R"("layoutDirection": "LeftToRight", "sectionLayoutControllers": ["/Fixed"])");
+    ASSERT_EQ(_layout->Sections().size(), 1u);
+    EXPECT_EQ(Find<UIScrollable>("Content")->ContentSize(), Vec2(100.0f, 40.0f));
+    EXPECT_FALSE(_layout->GetLayoutControllerForSectionIndex(1));
+}
+
 TEST_F(UICompositeLayoutTest, EachDirectionStartsFromItsOwnCorner) {
     const struct {
         const char* direction;
