@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/GameplayLookup.h"
 
-#include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
@@ -32,9 +32,9 @@ Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable) {
     return component ? component->GetComponent<IItem>() : nullptr;
 }
 
-Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& /*controller*/) {
-    // The gameplay controller hands its director to the level; one level runs at a time.
-    return Global<SceneManager>().FindComponent<LevelDirector>();
+Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& controller) {
+    const Handle<VenueGameplayController> gameplay = VenueGameplayController::FindIn(controller);
+    return gameplay ? gameplay->LevelDirector() : nullptr;
 }
 
 } // namespace Quill::FW2

@@ -16,7 +16,7 @@ Handle<IItem> ItemCarriedBy(const Handle<IDroppable>& droppable);
 /// The item that is picked up and placed as `placeable`, which sits on the item itself.
 Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable);
 
-/// The level director that runs the level beside the components of the shop floor; empty when no level is loaded.
+/// The level director of the scene's gameplay controller; empty in a scene without one.
 Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& controller);
 
 } // namespace Quill::FW2

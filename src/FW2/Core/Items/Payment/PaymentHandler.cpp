@@ -7,12 +7,13 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Items/GameplayLookup.h"
 #include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/PaymentTippers.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
-#include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Items/ItemStates.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
@@ -184,19 +185,17 @@ void PaymentHandler::Free() {
 }
 
 void PaymentHandler::OnFirstFrame() {
-    // The sizes of payment follow the level's catalog, which is installed when the level starts.
-    Ref<IItemCatalog> catalog;
-    if (ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog)) {
-        _mappedCatalog = catalog;
-        _orderComplexityMap = GroupOrderComplexities(*catalog);
-    }
+    WhenGameSceneInitialized(*this, _stateDisposable, [this](const Handle<GameSceneController>& controller) {
+        _gameplayController = VenueGameplayController::FindIn(controller);
+        if (_gameplayController) {
+            _orderComplexityMap = _gameplayController->OrderComplexityMap();
+        }
+    });
 }
 
 int PaymentHandler::PaymentGroupOf(int orderComplexity) {
-    Ref<IItemCatalog> catalog;
-    if (ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog) && catalog != _mappedCatalog) {
-        _mappedCatalog = catalog;
-        _orderComplexityMap = GroupOrderComplexities(*catalog);
+    if (_gameplayController) {
+        _orderComplexityMap = _gameplayController->OrderComplexityMap();
     }
     for (const auto& [group, complexities] : _orderComplexityMap) {
         if (complexities.Contains(orderComplexity)) {

@@ -80,8 +80,8 @@ private:
     Event<Handle<PaymentHandler>> _onCollected;
     Event<Handle<PaymentHandler>> _onCleared;
     OrderComplexityGroups _orderComplexityMap;
-    /// The catalog that the map was shared out from.
-    Ref<IItemCatalog> _mappedCatalog;
+    /// Builds the map when its level is initialised, which may be after this counter is.
+    Handle<VenueGameplayController> _gameplayController;
     Subscriptions _stateDisposable;
     Handle<IVisitorSlot> _slot;
     float _tipAmount = 0.0f;

@@ -34,6 +34,7 @@ void OrderTest::OpenShop(const std::string& more, const std::string& processor) 
     Open(R"(
         "/Mapper": {"ItemCandidacyMapper": {"identifier": "map_item"}},
         "/Level": {"LevelDirector": {}},
+        "/Gameplay": {"VenueGameplayController": {"levelDirector": "/Level"}},
         "/Box": {"template": "@Supply", "position": [4, -2], "ItemSupply": {"itemConfig": "@items/D"}},
         "/MapleSeat": {"template": "@Seat", "position": [0, 3]},
         "/Maple": {"template": "@Patron", "position": [0, 3]},
