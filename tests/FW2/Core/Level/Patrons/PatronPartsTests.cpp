@@ -1,0 +1,182 @@
+#include "FW2/Core/Items/Modifications/StackableModification.h"
+#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Items/Patrons/PatronAccessors.h"
+#include "FW2/Core/Level/Patrons/PatronFixture.h"
+#include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
+#include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
+#include "Vellum/Core/Orders/OrderBehaviour.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Stacks with every other, and does nothing else.
+class MarkModification final : public StackableModification<IPatronModification> {
+public:
+    MarkModification() { SetStackable(true); }
+
+    const TypeList& RegisteredTypes() const override { return TypesOf<MarkModification>(); }
+    void OnAddedTo(const Handle<IPatron>& /*owner*/) override {}
+    void OnRemovedFrom(const Handle<IPatron>& /*owner*/) override {}
+};
+
+/// The fixture's level, with patrons that are in no level and modifiers of one mark each, made from templates.
+class PatronPartsTest : public PatronFixture {
+protected:
+    void SetUp() override {
+        AddFile("templates/LoosePatron.json", R"({"PatronBehaviour": {}})");
+        AddFile("templates/LimitedModifier.json", R"({"PatronModifierBehaviour": {"activationLimit": 2}})");
+        AddFile("templates/PlainModifier.json", R"({"PatronModifierBehaviour": {}})");
+        for (const char* deactivation : {"None", "OnDisabled"}) {
+            AddFile(std::string("templates/EntryModifier") + deactivation + ".json",
+                    std::string(R"({"PatronModifierBehaviour": {"activationConditions": ["OnPatronEntered",
+                                   "OnPatronOrdered"], "deactivationConditions": ")") +
+                        deactivation + "\"}}");
+        }
+        AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
+            "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
+            "GetAnimatorFromPatronView": {}})");
+        PatronFixture::SetUp();
+        Begin();
+    }
+
+    Handle<SceneObject> Spawn(const std::string& name) {
+        const AssetOperationOf<SceneObject> operation = AssetReference("templates/" + name).InstantiateAsync();
+        EXPECT_TRUE(StepUntil([&operation] { return operation.IsDone(); }, 10));
+        return operation.Result();
+    }
+
+    /// A modifier of a mark of its own.
+    Handle<PatronModifierBehaviour> Modifier(const std::string& name) {
+        const Handle<PatronModifierBehaviour> modifier = Spawn(name)->GetComponent<PatronModifierBehaviour>();
+        modifier->AddModification(New<MarkModification>());
+        return modifier;
+    }
+
+    static bool IsMarked(const Handle<IPatron>& patron, const Handle<PatronModifierBehaviour>& modifier) {
+        return patron->HasModification(modifier->Modifications().front());
+    }
+
+    std::vector<Handle<PatronBehaviour>> Loose(int count) {
+        std::vector<Handle<PatronBehaviour>> patrons;
+        for (int number = 0; number < count; ++number) {
+            patrons.push_back(Spawn("LoosePatron")->GetComponent<PatronBehaviour>());
+        }
+        return patrons;
+    }
+};
+
+TEST_F(PatronPartsTest, AModifierMarksNoMoreThanItsLimitAtOnce) {
+    const Handle<PatronModifierBehaviour> modifier = Modifier("LimitedModifier");
+    const std::vector<Handle<PatronBehaviour>> patrons = Loose(3);
+    for (const Handle<PatronBehaviour>& patron : patrons) {
+        modifier->ApplyModifications(patron);
+    }
+    EXPECT_TRUE(IsMarked(patrons[0], modifier));
+    EXPECT_TRUE(IsMarked(patrons[1], modifier));
+    EXPECT_FALSE(IsMarked(patrons[2], modifier));
+
+    modifier->RevertModifications(patrons[0]);
+    EXPECT_FALSE(IsMarked(patrons[0], modifier));
+    modifier->ApplyModifications(patrons[2]);
+    EXPECT_TRUE(IsMarked(patrons[2], modifier));
+
+    modifier->ClearAllModifications();
+    EXPECT_FALSE(IsMarked(patrons[1], modifier));
+    EXPECT_FALSE(IsMarked(patrons[2], modifier));
+}
+
+TEST_F(PatronPartsTest, AModifierTakesBackOnlyWhatItGave) {
+    const Handle<PatronModifierBehaviour> modifier = Modifier("PlainModifier");
+    const Handle<PatronBehaviour> patron = Loose(1).front();
+    // The same mark from elsewhere.
+    patron->AddModification(modifier->Modifications().front());
+    modifier->RevertModifications(patron);
+    EXPECT_TRUE(IsMarked(patron, modifier));
+}
+
+TEST_F(PatronPartsTest, AModifierOfOneLevelLeavesOtherPatronsAlone) {
+    const Handle<PatronModifierBehaviour> modifier = Modifier("PlainModifier");
+    modifier->SetSession(_session);
+    const std::vector<Handle<PatronBehaviour>> patrons = Loose(2);
+    modifier->ApplyModifications(patrons[0]);
+    EXPECT_FALSE(IsMarked(patrons[0], modifier));
+    patrons[1]->Initialize(_session, {});
+    modifier->ApplyModifications(patrons[1]);
+    EXPECT_TRUE(IsMarked(patrons[1], modifier));
+}
+
+TEST_F(PatronPartsTest, AModifierListeningToEntryAndOrderMarksAPatronOnceAndDisablingKeepsItUnlessAsked) {
+    const Handle<PatronModifierBehaviour> keeping = Modifier("EntryModifierNone");
+    const Handle<PatronModifierBehaviour> clearing = Modifier("EntryModifierOnDisabled");
+    Run(1.25f);
+    const Handle<PatronBehaviour> patron = Patron();
+    EXPECT_TRUE(IsMarked(patron, keeping)) << "marked as it entered";
+    int added = 0;
+    patron->OnModificationAddedAsObservable().Subscribe(this, [&added] { ++added; });
+    Arrive();
+    EXPECT_EQ(added, 0) << "and not again as it ordered";
+
+    keeping->SetEnabled(false);
+    clearing->SetEnabled(false);
+    EXPECT_TRUE(IsMarked(patron, keeping));
+    EXPECT_FALSE(IsMarked(patron, clearing));
+}
+
+TEST_F(PatronPartsTest, TheTipFollowsTheHeartsLeftAndItsModifiers) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<PaymentTipperBehaviour> tipper = patron->GetObject()->AddComponent<PaymentTipperBehaviour>();
+    EXPECT_EQ(tipper->PaymentTip(), PaymentTip()) << "no patron yet";
+    tipper->AttachToPatron(patron);
+    EXPECT_EQ(patron->PaymentTipper(), tipper);
+    tipper->AddPaymentTipPercentModifier(0.05f);
+    tipper->AddPaymentTipValueMultiplier(1.0f);
+    tipper->AddBonusTipModifier(2.0f);
+    tipper->AddBonusTipModifier(0.0f);
+
+    // The balance tips nothing for one heart, and a tenth and 4 for five.
+    EXPECT_EQ(patron->Patience()->CurrentHeartsCount(), 5);
+    EXPECT_EQ(tipper->PaymentTip(), PaymentTip(0.1f + 0.05f, 8.0f));
+    patron->Patience()->SkipHeartsTo(1.0f);
+    EXPECT_EQ(tipper->PaymentTip(), PaymentTip()) << "a tip of nothing is not modified";
+    EXPECT_EQ(tipper->BonusTip(), 2.0f);
+}
+
+TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<SceneObject> getters = Spawn("Getters");
+    std::vector<std::string> heard;
+    const auto note = [this, &heard](const auto& observable, const char* text) {
+        observable.Subscribe(this, [&heard, text] { heard.push_back(text); });
+    };
+    const Handle<GetOrderFromPatron> orders = getters->GetComponent<GetOrderFromPatron>();
+    note(getters->GetComponent<GetActivePatronFromSession>()->OnGetAsObservable(), "active");
+    note(orders->OnGetAsObservable(), "order");
+    note(orders->OnGetAsBehaviourAsObservable(), "bridge");
+    note(getters->GetComponent<GetPatienceFromPatron>()->OnGetAsBehaviourAsObservable(), "patience");
+    note(getters->GetComponent<GetPatronComponent>()->OnGetAsBehaviourAsObservable(), "patron");
+    note(getters->GetComponent<GetSessionFromPatron>()->OnGetAsObservable(), "session");
+    note(getters->GetComponent<GetAnimatorFromPatronView>()->OnGetAsObservable(), "animator");
+
+    getters->GetComponent<GetActivePatronFromSession>()->GetActivePatron(_session);
+    orders->GetAndCache(patron);
+    getters->GetComponent<GetPatienceFromPatron>()->Get(patron);
+    getters->GetComponent<GetPatronComponent>()->Get(patron);
+    getters->GetComponent<GetSessionFromPatron>()->GetSession(patron);
+    getters->GetComponent<GetAnimatorFromPatronView>()->GetAnimator(patron->View());
+    EXPECT_THAT(heard, ElementsAre("active", "order", "bridge", "patience", "patron", "session", "animator"));
+    EXPECT_THAT(orders->Components(), ElementsAre(patron->Order()));
+
+    heard.clear();
+    const Handle<PatronBehaviour> loose = Loose(1).front();
+    getters->GetComponent<GetSessionFromPatron>()->GetSession(loose);
+    orders->Get(loose);
+    getters->GetComponent<GetAnimatorFromPatronView>()->GetAnimator(nullptr);
+    EXPECT_THAT(heard, ElementsAre()) << "nothing for a patron in no level, without an order, or no view";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
