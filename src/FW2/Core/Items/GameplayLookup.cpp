@@ -3,12 +3,17 @@
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
 namespace Quill::FW2 {
 
 void WhenGameSceneInitialized(IGameSceneBehaviour& behaviour, Subscriptions& subscriptions,
                               Action<Handle<GameSceneController>> onInitialized) {
+    // A scene may run without the game's kernel, and so without controllers.
+    if (!GameSceneManager::HasRegisteredInstance()) {
+        return;
+    }
     const Handle<GameSceneController> controller = behaviour.GetOwningGameSceneController();
     if (!controller) {
         return;
