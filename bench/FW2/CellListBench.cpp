@@ -1,11 +1,14 @@
-// Scrolls the sample grid of the content a little each frame. A list of 10,000 tiles may cost at most twice a list of
-// 100 per frame, and keeps only the containers in view and those waiting in the pool.
+// Scrolls the sample grid of the content a little each frame, and draws it without a window. A list of 10,000 tiles
+// may cost at most twice a list of 100 per frame, and keeps only the containers in view and those waiting in the pool.
 
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Graphics/Rendering.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Widgets/Cells/SampleCells.h"
+#include "Host/Drawing/DrawingPorts.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 
@@ -32,9 +35,12 @@ std::string GridScene(int tiles) {
            data + "]}}}}}";
 }
 
-void ScrollAGrid(benchmark::State& state) {
+/// Each frame scrolls on, and with `draw` is drawn too.
+void Scroll(benchmark::State& state, bool draw) {
     const int tiles = static_cast<int>(state.range(0));
     Application application({.contentFolders = {Testing::SourcePath("content")}, .userFolder = "/tmp"});
+    Host::ProvideDrawingPorts();
+    Screen::SetSize(360, 640);
     Global<AssetStore>().AddFile("scenes/CellListBench.json", GridScene(tiles));
     application.Boot("scenes/CellListBench");
     application.Step(FrameSeconds);
@@ -48,6 +54,9 @@ void ScrollAGrid(benchmark::State& state) {
         }
         content->SetContentOffset({0.0f, offset});
         application.Step(FrameSeconds);
+        if (draw) {
+            benchmark::DoNotOptimize(Rendering::CaptureFrame());
+        }
     }
     const Handle<UIGridSectionLayoutController> grid = scenes.FindComponent<UIGridSectionLayoutController>();
     state.counters["cells"] = static_cast<double>(grid->Cells().size());
@@ -55,7 +64,16 @@ void ScrollAGrid(benchmark::State& state) {
     state.counters["containers"] =
         static_cast<double>(scenes.FindComponents<SampleCellContainer>(Inactive::Include).size());
 }
+
+void ScrollAGrid(benchmark::State& state) {
+    Scroll(state, false);
+}
 BENCHMARK(ScrollAGrid)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+void ScrollAndDrawAGrid(benchmark::State& state) {
+    Scroll(state, true);
+}
+BENCHMARK(ScrollAndDrawAGrid)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
