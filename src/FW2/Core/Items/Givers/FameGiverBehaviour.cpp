@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Patrons/PatronRarityConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 
 namespace Quill::FW2 {
@@ -22,6 +22,9 @@ void FameGiverBehaviour::AttachToPatron(const Handle<IPatron>& patron) {
     _patron = patron;
     if (!patron) {
         return;
+    }
+    if (const Handle<PatronBehaviour> behaviour = patron.As<PatronBehaviour>()) {
+        behaviour->AttachFameGiver(this);
     }
     SetLevelSession(patron->LevelSession());
     if (!LevelSession() || !LevelSession()->GameConfig() || !patron->Config()) {

@@ -14,6 +14,18 @@ void HeartBasedFameGivenAdjuster::Describe(TypeBuilder<HeartBasedFameGivenAdjust
         .Field<&HeartBasedFameGivenAdjuster::_famePerHeart>("famePerHeart");
 }
 
+void HeartBasedFameGivenAdjuster::SetFamePerHeart(float famePerHeart) {
+    if (famePerHeart == _famePerHeart) {
+        return;
+    }
+    const int hearts = _lastKnownHearts;
+    Revert();
+    _famePerHeart = famePerHeart;
+    if (hearts >= 1) {
+        UpdateHearts(hearts);
+    }
+}
+
 Handle<IModdableFameGiver> HeartBasedFameGivenAdjuster::FameGiver() const {
     return _fameGiverInterface ? _fameGiverInterface : Handle<IModdableFameGiver>(_fameGiver);
 }

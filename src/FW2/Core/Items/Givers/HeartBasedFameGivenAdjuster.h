@@ -15,8 +15,8 @@ public:
     static void Describe(TypeBuilder<HeartBasedFameGivenAdjuster>& type);
 
     float FamePerHeart() const { return _famePerHeart; }
-    /// Takes effect at the next change of hearts.
-    void SetFamePerHeart(float famePerHeart) { _famePerHeart = famePerHeart; }
+    /// Takes effect at once, so that a perk that leaves takes its fame with it.
+    void SetFamePerHeart(float famePerHeart);
 
     /// The one set here, else the one content links.
     Handle<IModdableFameGiver> FameGiver() const;

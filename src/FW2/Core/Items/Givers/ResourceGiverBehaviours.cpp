@@ -13,6 +13,11 @@ void SessionBoundResourceGiverBase::Describe(TypeBuilder<SessionBoundResourceGiv
     type.Method<&SessionBoundResourceGiverBase::GiveResource>("GiveResource");
 }
 
+Subscription SessionBoundResourceGiverBase::Arm() {
+    ++_arms;
+    return Subscription::FromAction(WhileAlive(this, [this] { --_arms; }));
+}
+
 bool GemGiverBehaviour::AddResourceToSession(const Handle<ILevelSession>& session) {
     session->Progress()->AddGems(static_cast<float>(GemsGiven()));
     return true;

@@ -22,6 +22,18 @@ public:
 
     virtual void ResetToDefaultNeverProbable() {}
     virtual void ResetToDefaultAlwaysProbable() {}
+
+    /// A giver that a modification made gives only while some modification has armed it to give on its patron's
+    /// serve; so one that is left disarmed is armed again by the next modification that finds it.
+    bool IsMadeByModification() const { return _isMadeByModification; }
+    void MarkMadeByModification() { _isMadeByModification = true; }
+    bool IsArmed() const { return _arms > 0; }
+    /// Counts as armed until the subscription is disposed.
+    Subscription Arm();
+
+private:
+    bool _isMadeByModification = false;
+    int _arms = 0;
 };
 
 /// The amount and chance that a giver of kind `T` hands out, and the roll. Its kind only says where the amount goes.

@@ -109,6 +109,7 @@ TEST_F(ResourceGiverTest, TheFameGiverPaysTheRarityRewardWhenThePatronIsServed) 
     _fame->SetFameGivenBaseValue(9.0f);
     _fame->AttachToPatron(_maple);
     EXPECT_EQ(_fame->LevelSession(), _session);
+    EXPECT_EQ(_maple->FameGiver(), _fame);
     EXPECT_FLOAT_EQ(_fame->AmountBase(), 1.0f);
     _maple->SetPhase(Constants::PatronPhase::Waiting);
     EXPECT_EQ(Progress()->FameGained(), 0);
@@ -130,16 +131,19 @@ TEST_F(ResourceGiverTest, HeartsAddWholeFamePointsThatShrinkAsHeartsAreLost) {
     _hearts->SkipHeartsTo(2.0f);
     EXPECT_FLOAT_EQ(_fame->FameGiven(), 13.0f) << "4 taken back, 3 added.";
 
-    // What was added is what is taken back, even after the rate has changed in between.
+    // A new rate holds at once, and what was added is what is taken back.
     _adjuster->SetFamePerHeart(0.0f);
+    EXPECT_FLOAT_EQ(_fame->FameGiven(), 10.0f);
     _hearts->SkipHeartsTo(1.0f);
     EXPECT_FLOAT_EQ(_fame->FameGiven(), 10.0f);
     _adjuster->SetFamePerHeart(3.0f);
+    EXPECT_FLOAT_EQ(_fame->FameGiven(), 13.0f);
     _hearts->SkipHeartsTo(2.0f);
     EXPECT_FLOAT_EQ(_fame->FameGiven(), 16.0f);
     _adjuster->SetFamePerHeart(1.0f);
+    EXPECT_FLOAT_EQ(_fame->FameGiven(), 12.0f) << "6 taken back, not 2.";
     _hearts->SkipHeartsTo(1.0f);
-    EXPECT_FLOAT_EQ(_fame->FameGiven(), 11.0f) << "6 taken back, not 2.";
+    EXPECT_FLOAT_EQ(_fame->FameGiven(), 11.0f);
 
     _adjuster->SetEnabled(false);
     EXPECT_FLOAT_EQ(_fame->FameGiven(), 10.0f) << "Disabled, it adds nothing.";

@@ -3,7 +3,7 @@
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Items/Support/TestPatron.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Support/GameTest.h"
@@ -19,7 +19,8 @@ protected:
     void Open(const std::string& patron = "", const std::string& more = "") {
         BootGame();
         LoadGameScene(GameScene::VenueGameplay,
-                      R"({"/Level": {"LevelDirector": {}}, "/Maple": {"TestPatron": {})" + patron + "}" + more + "}");
+                      R"({"/Level": {"LevelDirector": {}}, "/Maple": {"PatronBehaviour": {})" + patron + "}" + more +
+                          "}");
         const Handle<LevelDirector> director = Find<LevelDirector>("Level");
         director->InitLevel(ReadJson<Ref<LevelDefinitionPath>>(Json::MakeObject(
             {{"seasonKey", SampleSeasonKey}, {"chapterKey", "c01"}, {"levelKey", "l01"}, {"variantKey", "v1"}})));
@@ -29,8 +30,8 @@ protected:
     }
 
     /// Gives the patron its config and the level.
-    Handle<TestPatron> Enter(const std::string& name) {
-        const Handle<TestPatron> patron = Find<TestPatron>(name);
+    Handle<PatronBehaviour> Enter(const std::string& name) {
+        const Handle<PatronBehaviour> patron = Find<PatronBehaviour>(name);
         patron->SetConfig(Global<AssetStore>().Load<PatronConfigAsset>("config/patrons/maple")->Data());
         patron->Initialize(_session, {});
         return patron;
@@ -39,7 +40,7 @@ protected:
     Ref<LevelProgress> Progress() const { return _session->Progress(); }
 
     Handle<LevelSession> _session;
-    Handle<TestPatron> _maple;
+    Handle<PatronBehaviour> _maple;
 };
 
 } // namespace Quill::Testing

@@ -1,0 +1,110 @@
+#include "FW2/Core/Items/PatronModifications/PatronAttributeModifications.h"
+
+#include "FW2/Core/Items/Givers/HeartBasedFameGivenAdjuster.h"
+#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(StackablePatronModification, StackableModification<IPatronModification>);
+QUILL_REGISTER(StackablePatronAttributeModification, StackablePatronModification);
+QUILL_REGISTER(PatronAffinityModification, PatronAttributeModificationOf<PatronAffinityModification, IAffinity>);
+QUILL_REGISTER(PatronFameGivenModification, PatronAttributeModificationOf<PatronFameGivenModification, IFameGiver>);
+QUILL_REGISTER(PatronMovementSpeedModification,
+               PatronAttributeModificationOf<PatronMovementSpeedModification, IWaypointMovable>);
+QUILL_REGISTER(PatronPatienceRestorationBonusModification,
+               PatronAttributeModificationOf<PatronPatienceRestorationBonusModification, IBonusPatienceRestorer>);
+QUILL_REGISTER(PatronHeartBasedFameGivenModification,
+               PatronAttributeModificationOf<PatronHeartBasedFameGivenModification, HeartBasedFameGivenAdjuster>);
+
+void StackablePatronAttributeModification::Describe(TypeBuilder<StackablePatronAttributeModification>& type) {
+    type.Field<&StackablePatronAttributeModification::_modValue>("modValue")
+        .Field<&StackablePatronAttributeModification::_multValue>("multValue");
+}
+
+void PatronAffinityModification::Describe(TypeBuilder<PatronAffinityModification>& /*type*/) {}
+
+Handle<IAffinity> PatronAffinityModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    return patron->Affinity() ? patron->Affinity() : patron->GetComponent<IAffinity>();
+}
+
+void PatronAffinityModification::Modify(const Handle<IAffinity>& target, float modValue, float multValue) {
+    if (const Handle<IModdableAffinity> affinity = target.As<IModdableAffinity>()) {
+        affinity->AddLoyaltyModifier(modValue);
+        affinity->AddLoyaltyMultiplier(multValue);
+    }
+}
+
+void PatronFameGivenModification::Describe(TypeBuilder<PatronFameGivenModification>& /*type*/) {}
+
+Handle<IFameGiver> PatronFameGivenModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    return patron->GetComponent<IFameGiver>();
+}
+
+void PatronFameGivenModification::Modify(const Handle<IFameGiver>& target, float modValue, float multValue) {
+    if (const Handle<IModdableFameGiver> giver = target.As<IModdableFameGiver>()) {
+        giver->AddFameGivenModifier(modValue);
+        giver->AddFameGivenMultiplier(multValue);
+    }
+}
+
+void PatronMovementSpeedModification::Describe(TypeBuilder<PatronMovementSpeedModification>& /*type*/) {}
+
+Handle<IWaypointMovable> PatronMovementSpeedModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    return patron->GetComponent<IWaypointMovable>();
+}
+
+void PatronMovementSpeedModification::Modify(const Handle<IWaypointMovable>& target, float modValue, float multValue) {
+    if (const Handle<IModdableWaypointMovable> movable = target.As<IModdableWaypointMovable>()) {
+        movable->AddMovementSpeedModifier(modValue);
+        movable->AddMovementSpeedMultiplier(multValue);
+    }
+}
+
+void PatronPatienceRestorationBonusModification::Describe(
+    TypeBuilder<PatronPatienceRestorationBonusModification>& /*type*/) {}
+
+Handle<IBonusPatienceRestorer>
+PatronPatienceRestorationBonusModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    if (const Handle<IBonusPatienceRestorer> restorer = patron->GetComponent<IBonusPatienceRestorer>()) {
+        return restorer;
+    }
+    const Handle<BonusPatienceRestorerBehaviour> restorer =
+        patron->GetObject()->AddComponent<BonusPatienceRestorerBehaviour>();
+    restorer->AttachToPatron(patron);
+    return restorer;
+}
+
+void PatronPatienceRestorationBonusModification::Modify(const Handle<IBonusPatienceRestorer>& target, float modValue,
+                                                        float multValue) {
+    if (const Handle<IModdableBonusPatienceRestorer> restorer = target.As<IModdableBonusPatienceRestorer>()) {
+        restorer->AddBonusPatienceRestorationValueModifier(modValue);
+        restorer->AddBonusPatienceRestorationPercentModifier(multValue);
+    }
+}
+
+void PatronHeartBasedFameGivenModification::Describe(TypeBuilder<PatronHeartBasedFameGivenModification>& /*type*/) {}
+
+Handle<HeartBasedFameGivenAdjuster>
+PatronHeartBasedFameGivenModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    const Handle<HeartBasedFameGivenAdjuster> adjuster =
+        patron->GetObject()->GetOrAddComponent<HeartBasedFameGivenAdjuster>();
+    if (!adjuster->HasFameGiver()) {
+        if (const Handle<IModdableFameGiver> giver = patron->GetComponent<IModdableFameGiver>()) {
+            adjuster->SetFameGiver(giver);
+        }
+    }
+    if (!adjuster->HasHeartsTimer()) {
+        if (const Handle<IHeartsTimer> timer = patron->GetComponent<IHeartsTimer>()) {
+            adjuster->SetHeartsTimer(timer);
+        }
+    }
+    return adjuster;
+}
+
+/// Only the fame per heart: the multiplier plays no part.
+void PatronHeartBasedFameGivenModification::Modify(const Handle<HeartBasedFameGivenAdjuster>& target, float modValue,
+                                                   float /*multValue*/) {
+    target->SetFamePerHeart(target->FamePerHeart() + modValue);
+}
+
+} // namespace Quill::FW2
