@@ -32,6 +32,11 @@ protected:
             "PatronTargetedUnboundVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Stalkers",
                                                        "dispatchLimiter": "/Limiter"},
             "/Own": {"VisitorQueueBehaviour": {}}, "/Stalkers": {"VisitorQueueBehaviour": {}}},
+          "/Far": {"VisitorSlotBehaviour": {},
+            "StandardVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Own"},
+            "PatronTargetedUnboundVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Stalkers",
+                                                       "dispatchLimiter": "/Limiter"},
+            "/Own": {"VisitorQueueBehaviour": {}}, "/Stalkers": {"VisitorQueueBehaviour": {}}},
           "/Counter": {"VisitorSlotBehaviour": {"paymentHandler": "Coins"}, "/Coins": {"PaymentHandler": {}}},
           "/Beside": {"AuxiliarySlotBehaviour": {"mainSlot": "/Counter"},
                       "PaymentTargetedVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Own"},
@@ -39,7 +44,7 @@ protected:
           "/Street": {"/P1": {"FakePatron": {}}, "/P2": {"FakePatron": {}}, "/P3": {"FakePatron": {}},
                       "/Rat": {"FakePest": {"isUnbound": true}}, "/Mouse": {"FakePest": {"isUnbound": true}},
                       "/Crow": {"FakePest": {}}, "/Pinch": {"FakePest": {}}}})");
-        for (const std::string side : {"Left", "Right", "Beside"}) {
+        for (const std::string side : {"Left", "Right", "Far", "Beside"}) {
             for (const Handle<VisitorDispatcher>& dispatcher : Find(side)->GetComponents<VisitorDispatcher>()) {
                 dispatcher->OnVisitorDispatchedAsObservable().Subscribe(
                     this, [this](const VisitorDispatchEventData& e) {
@@ -117,6 +122,14 @@ TEST_F(VisitorDispatcherTest, UnboundPestsStandByPatronsWithinTheirLimit) {
     Slot("Right")->OnVacated(Visitor("P2"));
     Queue("Door")->Enqueue(Visitor("P3"));
     EXPECT_THAT(TakeDispatched(), ElementsAre("Mouse to Right", "P3 to Right"));
+}
+
+TEST_F(VisitorDispatcherTest, TheLimitHoldsOnlyTheDispatchersItLists) {
+    Queue("Left/Stalkers")->Enqueue(Visitor("Rat"));
+    Queue("Door")->Enqueue(Visitor("P1"));
+    Queue("Far/Stalkers")->Enqueue(Visitor("Mouse"));
+    Queue("Far/Own")->Enqueue(Visitor("P2"));
+    EXPECT_THAT(TakeDispatched(), ElementsAre("Rat to Left", "P1 to Left", "Mouse to Far", "P2 to Far"));
 }
 
 TEST_F(VisitorDispatcherTest, ABoundVisitorOfferedToAnOccupiedSlotIsDestroyed) {
