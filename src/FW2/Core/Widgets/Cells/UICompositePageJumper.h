@@ -8,6 +8,7 @@ namespace Quill::FW2 {
 
 class UICompositePageJumper;
 
+/// A jump to a page began or came to rest.
 struct UICompositePageJumpEvent {
     Handle<UICompositePageJumper> jumper;
     Ref<UICompositePage> page;

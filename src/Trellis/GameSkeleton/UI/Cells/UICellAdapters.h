@@ -145,7 +145,9 @@ public:
     static void Describe(TypeBuilder<UICellBehaviourContainer>& type) { type.template Base<UICellTypedContainer<T>>(); }
 };
 
+/// A container whose cell is any cell asset.
 class UICellAssetBaseContainer : public UICellAssetContainer<UICellAssetBase> {};
+/// A container whose cell is any component cell.
 class UICellBehaviourBaseContainer : public UICellBehaviourContainer<UICellBehaviourBase> {};
 
 /// A container that is its own cell and takes the cell's data from a plain cell that it wraps. The game's grid

@@ -20,6 +20,7 @@ public:
                                         const std::string& reuseIdentifier) = 0;
 };
 
+/// Base of the pools that a scene holds.
 class UICellContainerProviderBase : public UIBehaviour, public virtual IUICellContainerProvider {};
 
 /// Keeps one pool of containers per reuse identifier. Containers are made from their templates only while the pool is

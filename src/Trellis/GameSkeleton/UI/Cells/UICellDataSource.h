@@ -45,8 +45,11 @@ protected:
     std::vector<UICellLink<T>> _cells;
 };
 
+/// A list of cell assets given in content.
 class UIEnumerableCellAssetDataSource : public UIEnumerableCellDataSource<UICellAssetBase> {};
+/// A list of component cells given in content.
 class UIEnumerableCellBehaviourDataSource : public UIEnumerableCellDataSource<UICellBehaviourBase> {};
+/// A list of blocks in the content, each its own cell.
 class UIEnumerableCellContainerDataSource : public UIEnumerableCellDataSource<UICellIntegratedContainerBase> {};
 
 /// Supplies one cell, such as the parent cell of a grid's container.
@@ -56,6 +59,7 @@ public:
     virtual void SetCell(const Handle<IUICell>& cell) = 0;
 };
 
+/// A source whose one cell must be a `T`.
 template <class T>
 class UICellDataSource : public UICellDataSourceBase {
 public:
@@ -71,8 +75,11 @@ protected:
     UICellLink<T> _cell;
 };
 
+/// One cell asset given in content.
 class UICellAssetDataSource : public UICellDataSource<UICellAssetBase> {};
+/// One component cell given in content.
 class UICellBehaviourDataSource : public UICellDataSource<UICellBehaviourBase> {};
+/// One block in the content that is its own cell.
 class UICellContainerDataSource : public UICellDataSource<UICellIntegratedContainerBase> {};
 
 } // namespace Quill::Trellis

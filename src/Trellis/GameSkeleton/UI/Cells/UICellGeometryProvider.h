@@ -16,6 +16,7 @@ public:
     virtual UIEdgeSize GetPaddingForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
 };
 
+/// Base of the measurers that a scene holds.
 class UICellGeometryProviderBase : public UIBehaviour, public virtual IUICellGeometryProvider {};
 
 /// Measures cells alike, or each by the first that knows: the container showing it, its own preference, or the
