@@ -8,7 +8,7 @@ namespace Quill::Testing {
 
 namespace {
 
-constexpr const char* PatronTemplateJson = R"({
+constexpr const char* PatronTemplateJson = R"json({
   "PatronBehaviour": {
     "waypointMover": ".", "viewRoot": "View", "perkRoot": "Perks",
     "onInitialized": [".:PatienceBehaviour.AttachToPatron", ".:OrderBehaviourBridge.AttachToPatron"],
@@ -17,12 +17,16 @@ constexpr const char* PatronTemplateJson = R"({
   "WaypointMover": {"movement": {"$type": "WaypointSpeedMovement"}},
   "PatienceBehaviour": {},
   "OrderBehaviourBridge": {"orderItemAsset": "@templates/OrderItem"},
+  "PatronPhaseEvents": {"patronBehaviour": ".", "waiting": "Flags/Waiting:SetActive(true)",
+                        "exited": "Flags/Exited:SetActive(true)"},
+  "PatronMoodEvents": {"patronBehaviour": ".", "angry": "Flags/Angry:SetActive(true)"},
+  "/Flags": {"/Waiting": {"active": false}, "/Exited": {"active": false}, "/Angry": {"active": false}},
   "/View": {
     "PatronViewInstantiator": {"owner": "..", "onInstantiated": "..:AssignView"},
     "AssetReferenceGameObjectLoader": {"mode": "Manual", "onAssetLoadedEvent": ".:OnTemplateLoaded"}
   },
   "/Perks": {}
-})";
+})json";
 
 constexpr const char* PatronViewJson = R"({
   "PatronView": {"patronAnimator": "."},

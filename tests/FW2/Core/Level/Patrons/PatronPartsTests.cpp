@@ -4,6 +4,8 @@
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
+#include "FW2/Core/Level/Patrons/PhaseEvents.h"
+#include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 namespace Quill::Testing {
@@ -35,6 +37,11 @@ protected:
                                    "OnPatronOrdered"], "deactivationConditions": ")") +
                         deactivation + "\"}}");
         }
+        AddFile("templates/Hittable.json", R"json({"HittableBehaviour": {"hitLimit": 2}, "HittableEvents": {
+            "onHit": "Hit:SetActive(true)", "onHitLimitReached": "Limit:SetActive(true)",
+            "onHittable": "Hittable:SetActive(true)", "onUnhittable": "Unhittable:SetActive(true)"},
+            "/Hit": {"active": false}, "/Limit": {"active": false}, "/Hittable": {"active": false},
+            "/Unhittable": {"active": false}})json");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -175,6 +182,32 @@ TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {
     orders->Get(loose);
     getters->GetComponent<GetAnimatorFromPatronView>()->GetAnimator(nullptr);
     EXPECT_THAT(heard, ElementsAre()) << "nothing for a patron in no level, without an order, or no view";
+}
+
+TEST_F(PatronPartsTest, RelaysRaiseTheEventOfEachPhaseMoodAndHit) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const auto isUp = [](const Handle<Component>& owner, const char* flag) {
+        return owner->GetObject()->FindChild(flag)->IsActiveSelf();
+    };
+    const Handle<Component> flags = patron->GetObject()->FindChild("Flags")->GetTransform();
+    EXPECT_TRUE(isUp(flags, "Waiting"));
+    EXPECT_FALSE(isUp(flags, "Angry"));
+    Run(12.0f);
+    EXPECT_TRUE(isUp(flags, "Angry"));
+    EXPECT_TRUE(isUp(flags, "Exited"));
+
+    const Handle<SceneObject> pest = Spawn("Hittable");
+    const Handle<HittableBehaviour> hittable = pest->GetComponent<HittableBehaviour>();
+    hittable->OnHittable(false);
+    pest->GetComponent<HittableEvents>()->AttachToAndInvokeCurrentPhase(hittable);
+    EXPECT_TRUE(isUp(pest->GetTransform(), "Unhittable"));
+    EXPECT_FALSE(isUp(pest->GetTransform(), "Hittable"));
+    hittable->OnHittable(true);
+    hittable->OnHit();
+    EXPECT_TRUE(isUp(pest->GetTransform(), "Hit"));
+    EXPECT_FALSE(isUp(pest->GetTransform(), "Limit"));
+    hittable->OnHit();
+    EXPECT_TRUE(isUp(pest->GetTransform(), "Limit"));
 }
 
 } // namespace

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
+#include "Trellis/Core/BaseBehaviour.h"
+
+#include <optional>
+
+namespace Quill::FW2 {
+
+class PatronBehaviour;
+
+/// Raises one event for each mood of its patron, so that content can play what goes with it.
+class PatronMoodEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<PatronMoodEvents>& type);
+
+    void OnMoodChanged(const Handle<IPatron>& patron);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+
+    Handle<PatronBehaviour> _patronBehaviour;
+    Event<Handle<PatronBehaviour>> _happy;
+    Event<Handle<PatronBehaviour>> _bored;
+    Event<Handle<PatronBehaviour>> _angry;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Raises one event for each phase of its patron.
+class PatronPhaseEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<PatronPhaseEvents>& type);
+
+    void OnPhaseChanged(const Handle<IPatron>& patron);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+
+    Handle<PatronBehaviour> _patronBehaviour;
+    Event<Handle<PatronBehaviour>> _queued;
+    Event<Handle<PatronBehaviour>> _entering;
+    Event<Handle<PatronBehaviour>> _waiting;
+    Event<Handle<PatronBehaviour>> _fulfilled;
+    Event<Handle<PatronBehaviour>> _unfulfilled;
+    Event<Handle<PatronBehaviour>> _exiting;
+    Event<Handle<PatronBehaviour>> _exited;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Raises one event for each phase of its pest.
+class PestPhaseEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<PestPhaseEvents>& type);
+
+    /// Follows that pest in place of the one before, even while disabled.
+    void AttachTo(const Handle<PestBehaviour>& pest);
+    /// The same, and tells of its phase at once.
+    void AttachToAndInvokeCurrentPhase(const Handle<PestBehaviour>& pest);
+    void OnPhaseChanged(const Handle<IPest>& pest);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+    void Observe();
+
+    Handle<PestBehaviour> _pestBehaviour;
+    Event<Handle<PestBehaviour>> _queued;
+    Event<Handle<PestBehaviour>> _assigned;
+    Event<Handle<PestBehaviour>> _invlunerable;
+    Event<Handle<PestBehaviour>> _vulnerable;
+    Event<Handle<PestBehaviour>> _eliminated;
+    Event<Handle<PestBehaviour>> _escaped;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Raises one event for each phase of a pest's stalking.
+class StalkPhaseEvents : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<StalkPhaseEvents>& type);
+
+    Handle<FW2::PatronStalkerBehaviour> PatronStalkerBehaviour() const { return _patronStalkerBehaviour; }
+
+    /// The stalker on the component's object; nothing when it has none.
+    virtual void AttachTo(const Handle<Component>& component);
+    virtual void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
+    virtual void AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker);
+    virtual void AttachToAndInvokeCurrentPhase(const Handle<FW2::PatronStalkerBehaviour>& stalker);
+    virtual void OnPhaseChanged(const Handle<IPatronStalker>& stalker);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+
+private:
+    void Observe();
+
+    Handle<FW2::PatronStalkerBehaviour> _patronStalkerBehaviour;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _idle;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _observe;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _target;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _stalk;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Tells of a stalker's hits apart by the phase that the stalking is in.
+class HittableStalkPhaseEvents final : public StalkPhaseEvents {
+public:
+    static void Describe(TypeBuilder<HittableStalkPhaseEvents>& type);
+
+    using StalkPhaseEvents::AttachTo;
+    /// Also follows the hits of what can be hit on the stalker's object.
+    void AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker) override;
+    void OnHit(const Handle<IHittable>& hittable);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ObserveHits();
+
+    Handle<IHittable> _hittable;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _hitOnIdle;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _hitOnObserve;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _hitOnTarget;
+    Event<Handle<FW2::PatronStalkerBehaviour>> _hitOnStalk;
+    Subscriptions _onHit;
+};
+
+/// Tells of the hits on a pest and of whether it can be hit.
+class HittableEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<HittableEvents>& type);
+
+    void AttachTo(const Handle<Component>& component);
+    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
+    void AttachTo(const Handle<HittableBehaviour>& hittable);
+    /// The same, and tells at once whether it can be hit now.
+    void AttachToAndInvokeCurrentPhase(const Handle<HittableBehaviour>& hittable);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+    void Observe(const Handle<HittableBehaviour>& hittable);
+
+    Handle<HittableBehaviour> _hittable;
+    Event<Handle<IHittable>> _onHit;
+    Event<Handle<IHittable>> _onHitLimitReached;
+    Event<Handle<IHittable>> _onHittable;
+    Event<Handle<IHittable>> _onUnhittable;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Tells of the hits on a pest apart by whether it is walking.
+class HittableMoverEvents final : public VisitorSlotMoverEvents {
+public:
+    static void Describe(TypeBuilder<HittableMoverEvents>& type);
+
+    using VisitorSlotMoverEvents::AttachTo;
+    /// Also follows the hits of what can be hit on the mover's object.
+    void AttachTo(const Handle<FW2::VisitorSlotMover>& mover) override;
+    void OnHit(const Handle<IHittable>& hittable);
+    void OnHitLimit(const Handle<IHittable>& hittable);
+
+private:
+    void OnEnable() override;
+    void Observe(const Handle<IHittable>& hittable);
+
+    Handle<IHittable> _hittable;
+    Event<Handle<FW2::VisitorSlotMover>> _hitOnMoving;
+    Event<Handle<FW2::VisitorSlotMover>> _hitOnNotMoving;
+    Event<Handle<FW2::VisitorSlotMover>> _hitLimitOnMoving;
+    Event<Handle<FW2::VisitorSlotMover>> _hitLimitOnNotMoving;
+    Subscriptions _hittableDisposables;
+};
+
+/// Switches the stalk relay of an object on or off.
+class StalkPhaseEventToggle final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<StalkPhaseEventToggle>& type);
+
+    void SetEnabled(const Handle<Component>& component);
+    void SetDisabled(const Handle<Component>& component);
+};
+
+} // namespace Quill::FW2
