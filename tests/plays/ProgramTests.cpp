@@ -105,6 +105,8 @@ TEST_F(ProgramTest, AFailureNamesItsLineAndStopsThePlay) {
         {"screenshot /dev/null/shot.png", ""},
         {"jump", "there is no command \"jump\""},
         {"drag Potion", "expected drag TARGET TARGET"},
+        {"hold Served 1", "\"Served\" is not active"},
+        {"hold Potion", "expected hold TARGET SECONDS"},
         {"wait nan", "\"nan\" is not a time"},
         {"random-taps 2.5", "\"2.5\" is not a count"},
         {"tap \"Open", "a quotation mark is not closed"},

@@ -151,6 +151,11 @@ Routine PlayDriver::Perform(PlayCommand command) {
     case PlayVerb::Tap:
         co_await TapAt(PlayTargets::PlaceOf(words[0]));
         break;
+    case PlayVerb::Hold:
+        co_await PressAt(PlayTargets::PlaceOf(words[0]));
+        co_await PassSeconds(command.amount);
+        co_await LetGo();
+        break;
     case PlayVerb::Drag:
         co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
         break;

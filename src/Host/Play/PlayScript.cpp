@@ -29,6 +29,7 @@ constexpr std::array VerbForms{
     VerbForm{"wait", " SECONDS", PlayVerb::Wait, 0, Amount::Seconds},
     VerbForm{"wait-for", " TARGET [SECONDS]", PlayVerb::WaitFor, 1, Amount::OptionalSeconds},
     VerbForm{"tap", " TARGET", PlayVerb::Tap, 1, Amount::None},
+    VerbForm{"hold", " TARGET SECONDS", PlayVerb::Hold, 1, Amount::Seconds},
     VerbForm{"drag", " TARGET TARGET", PlayVerb::Drag, 2, Amount::None},
     VerbForm{"expect-text", " TARGET \"TEXT\"", PlayVerb::ExpectText, 2, Amount::None},
     VerbForm{"random-taps", " COUNT", PlayVerb::RandomTaps, 0, Amount::Count},
