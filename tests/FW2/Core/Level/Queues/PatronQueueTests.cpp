@@ -161,6 +161,17 @@ TEST_F(PatronQueueTest, TheScriptBringsPatronsWithTheirOrdersIntoTheirSlots) {
     EXPECT_EQ(KeyOf(waiting[1].As<FakePatron>()), "maple");
 }
 
+TEST_F(PatronQueueTest, WithoutARosterAnyPatronOfTheCatalogComesAndTheCatalogKeepsItsOrder) {
+    _director->InitLevel(LevelFixture::PathTo("l02", "v1"));
+    EXPECT_FALSE(TrackSession()->SpawnableDistinctPatrons()) << "The player has nobody.";
+    _director->StartLevel();
+    Run(4.0f);
+    TakeErrors();
+    EXPECT_EQ(_spawned.size(), 4u);
+    EXPECT_EQ(Select(_catalog->Patrons(), [](const Ref<PatronDefinition>& patron) { return patron->Key(); }),
+              (std::vector<std::string>{"maple", "tobin", "ysolde", "corvin"}));
+}
+
 TEST_F(PatronQueueTest, APatronStillLoadingWhenTheLevelRestartsIsNotKept) {
     Own("maple");
     _director->InitLevel(LevelFixture::PathTo("l02", "v1"));

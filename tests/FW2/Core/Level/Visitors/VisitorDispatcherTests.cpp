@@ -132,6 +132,16 @@ TEST_F(VisitorDispatcherTest, TheLimitHoldsOnlyTheDispatchersItLists) {
     EXPECT_THAT(TakeDispatched(), ElementsAre("Rat to Left", "P1 to Left", "Mouse to Far", "P2 to Far"));
 }
 
+TEST_F(VisitorDispatcherTest, AVisitorDestroyedWhileItWaitedIsPassedOver) {
+    for (const std::string name : {"P1", "P2", "P3", "Crow"}) {
+        Queue("Door")->Enqueue(Visitor(name));
+    }
+    TakeDispatched();
+    DestroyImmediately(Find("P3"));
+    Slot("Left")->OnVacated(Visitor("P1"));
+    EXPECT_THAT(TakeDispatched(), ElementsAre("Crow to Left"));
+}
+
 TEST_F(VisitorDispatcherTest, ABoundVisitorOfferedToAnOccupiedSlotIsDestroyed) {
     Queue("Door")->Enqueue(Visitor("P1"));
     TakeDispatched();
