@@ -72,6 +72,14 @@ TEST_F(CellListTest, TheGridDragsAndReusesItsTiles) {
     // The tiles that left the view lent their containers to those that came in.
     EXPECT_LE(ContainerCount(), 15);
     EXPECT_GT(Find("List/Stash")->ChildCount(), 0);
+
+    // New data: the list is numbered afresh and laid out again where it stands.
+    Find<UICellDataProvider>("List")->ReindexCells();
+    EXPECT_EQ(grid->Cells().size(), 30u);
+    EXPECT_EQ(ShownTiles(grid).back(), 29);
+    // The containers that the full pool could not take back are gone at the end of the frame.
+    Step();
+    EXPECT_LE(ContainerCount(), 15);
 }
 
 TEST_F(CellListTest, TheGridBouncesBackFromItsTopAndCarriesOnAfterAFling) {
