@@ -64,7 +64,10 @@ public:
             _onFailed.Raise(self);
             return false;
         }
-        AddResourceToSession(_levelSession);
+        // A giver that has nowhere to credit the amount, such as a token giver without a patron, announces nothing.
+        if (!AddResourceToSession(_levelSession)) {
+            return false;
+        }
         _onGiven.Raise(self);
         _onGivenAmount.Raise(ResourceGiven());
         return true;
