@@ -5,6 +5,7 @@
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 #include "FW2/Core/Level/Patrons/PhaseEvents.h"
+#include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
@@ -42,6 +43,11 @@ protected:
             "onHittable": "Hittable:SetActive(true)", "onUnhittable": "Unhittable:SetActive(true)"},
             "/Hit": {"active": false}, "/Limit": {"active": false}, "/Hittable": {"active": false},
             "/Unhittable": {"active": false}})json");
+        AddFile("templates/Givers.json", R"({"PatronTokenGiverBehaviour": {"amount": 2.9},
+            "PlayerXPGiverBehaviour": {"amount": 5, "probability": 0},
+            "WorkerPPGiverBehaviour": {"amount": 3},
+            "SessionBoundResourceGiverFallbackConnector": {"autoConnect": true, "primary": ".:PlayerXPGiverBehaviour",
+                                                           "fallback": ".:WorkerPPGiverBehaviour"}})");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -149,6 +155,42 @@ TEST_F(PatronPartsTest, TheTipFollowsTheHeartsLeftAndItsModifiers) {
     patron->Patience()->SkipHeartsTo(1.0f);
     EXPECT_EQ(tipper->PaymentTip(), PaymentTip()) << "a tip of nothing is not modified";
     EXPECT_EQ(tipper->BonusTip(), 2.0f);
+}
+
+TEST_F(PatronPartsTest, GiversCreditTheLevelAndAFallbackGivesWhenTheFirstRollFails) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<SceneObject> givers = Spawn("Givers");
+    const Handle<PatronTokenGiverBehaviour> tokens = givers->GetComponent<PatronTokenGiverBehaviour>();
+    const Handle<PlayerXPGiverBehaviour> experience = givers->GetComponent<PlayerXPGiverBehaviour>();
+    const Handle<WorkerPPGiverBehaviour> proficiency = givers->GetComponent<WorkerPPGiverBehaviour>();
+    std::vector<float> amounts;
+    tokens->OnPatronTokensGivenAmountAsObservable().Subscribe(this,
+                                                              [&amounts](float amount) { amounts.push_back(amount); });
+
+    // Without a patron a token giver rolls, credits nothing and announces nothing.
+    tokens->SetLevelSession(_session);
+    EXPECT_FALSE(tokens->TryGivePatronTokens());
+    EXPECT_THAT(amounts, ElementsAre());
+
+    tokens->AttachToPatron(patron);
+    EXPECT_TRUE(tokens->TryGivePatronTokens());
+    EXPECT_THAT(amounts, ElementsAre(2.9f));
+    int credited = 0;
+    EXPECT_TRUE(_session->Progress()->TryGetPatronTokenModificationForPatron(patron, credited));
+    EXPECT_EQ(credited, 2);
+
+    experience->SetLevelSession(_session);
+    proficiency->SetLevelSession(_session);
+    experience->GivePlayerXP();
+    experience->GivePlayerXP();
+    EXPECT_EQ(_session->Progress()->PlayerXPGained(), 0);
+    EXPECT_EQ(_session->Progress()->WorkerPPGained(), 6) << "once for each failed roll";
+    EXPECT_EQ(std::count(Infos().begin(), Infos().end(), "FALLBACK GIVING RESOURCES."), 2);
+
+    // Nothing to give is no failure, so the fallback stays still.
+    experience->ResetToDefaultNeverProbable();
+    experience->GivePlayerXP();
+    EXPECT_EQ(_session->Progress()->WorkerPPGained(), 6);
 }
 
 TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {
