@@ -34,11 +34,16 @@ void UICellLayoutController::OnEnable() {
 }
 
 void UICellLayoutController::Reload() {
+    const bool wasMeasuring = std::exchange(_isMeasuring, true);
+    const Finally done([this, wasMeasuring] { _isMeasuring = wasMeasuring; });
     _contentSize = RefreshContentSize(ReloadStartIndexPath(), ReloadStartContentSize());
 }
 
 void UICellLayoutController::ReloadOnReindex(const UICellDataProviderEvent& /*event*/) {
-    Reload();
+    // Reloading again in the middle of a reload would lay out every section twice.
+    if (!_isMeasuring) {
+        Reload();
+    }
 }
 
 Vec2 UICellLayoutController::RefreshContentSize(const UIIndexPath& indexPath, Vec2 startContentSize) {

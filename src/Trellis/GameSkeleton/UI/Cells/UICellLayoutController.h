@@ -44,7 +44,8 @@ public:
     virtual Vec2 ReloadStartContentSize() const { return Vec2(0.0f); }
     /// The size of the last reload.
     Vec2 ContentSize() const { return _contentSize; }
-    /// Content binds it to the data provider's reindex event.
+    /// Content binds it to the data provider's reindex event. A reindex that the layout's own reload causes, by asking
+    /// for the first numbering, changes nothing: that reload reads the new numbering already.
     void ReloadOnReindex(const UICellDataProviderEvent& event);
 
 protected:
@@ -65,6 +66,9 @@ protected:
     Handle<UICellGeometryProviderBase> _geometryProvider;
     UIReloadMode _reloadMode = UIReloadMode::OnAwake;
     Vec2 _contentSize{0.0f};
+
+private:
+    bool _isMeasuring = false;
 };
 
 /// A layout in a scroll view: it gives the scrollable its content size and follows the scrollable's offset and

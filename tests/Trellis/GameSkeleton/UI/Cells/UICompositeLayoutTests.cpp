@@ -65,7 +65,7 @@ protected:
     /// `blocks` are the sections' containers, in order. Every section but the grid ones is laid out by a fixed
     /// section.
     void Load(const std::string& blocks, const std::string& scrollable, const std::string& layout,
-              const std::string& geometry = "", const std::string& grid = "") {
+              const std::string& geometry = "", const std::string& grid = "", bool reload = true) {
         AddFile("templates/Tile.json", R"({"active": false, "ShowingContainer": {"isReusable": true,
                                             "reuseIdentifier": "tile"}})");
         AddFile("ui/Tiles.json", R"({"$type": "UICellContainerManifest", "blueprints": [
@@ -90,7 +90,9 @@ protected:
                   Providers + ", " + layout + "}}}");
         _layout = Find<UICompositeLayoutController>("Layout");
         Find<UIScrollable>("Content")->SetContentOffset({0.0f, 0.0f});
-        _layout->Reload();
+        if (reload) {
+            _layout->Reload();
+        }
     }
 
     std::vector<int> VisibleSectionIndices() const {
@@ -135,6 +137,20 @@ TEST_F(UICompositeLayoutTest, SideBySideSectionsStartAtTheContentsLeftEdge) {
     EXPECT_EQ(Find<UIScrollable>("Content")->ContentSize(), Vec2(160.0f, 80.0f));
     EXPECT_EQ(Boxes(_layout->Sections()), (std::vector<UIBounds>{{{0, 0}, {100, 40}}, {{100, 0}, {160, 80}}}));
     EXPECT_EQ(_layout->GetLayoutControllerForSectionIndex(7), Find<FixedSectionLayout>("Fixed"));
+}
+
+TEST_F(UICompositeLayoutTest, TheFirstNumberingThatAReloadAsksForDoesNotReloadItAgain) {
+    Load(Block("A", {100, 40}) + ", " + Block("B", {60, 80}),
+         R"("contentPivot": [0, 0], "boundsSize": [100, 80], "boundsAnchor": [0, 0])",
+         R"("layoutDirection": "LeftToRight", "sectionLayoutControllers": ["/Fixed", "/Fixed"])", "", "", false);
+    const Handle<UICellDataProvider> provider = Find<UICellDataProvider>("List");
+    provider->OnReindexAsObservable().Subscribe(
+        this, [this](const UICellDataProviderEvent& event) { _layout->ReloadOnReindex(event); });
+    _layout->Reload();
+    EXPECT_EQ(_layout->Sections().size(), 2u);
+    EXPECT_EQ(Find<UIScrollable>("Content")->ContentSize(), Vec2(160.0f, 80.0f));
+    provider->ReindexCells();
+    EXPECT_EQ(_layout->Sections().size(), 2u);
 }
 
 TEST_F(UICompositeLayoutTest, ASectionThatNoLayoutServesIsLeftOut) {
