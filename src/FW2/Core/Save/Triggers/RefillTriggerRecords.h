@@ -8,6 +8,13 @@ namespace Quill::FW2 {
 class ManaRefillTriggerData final : public ScheduledTriggerData {
 public:
     using ScheduledTriggerData::ScheduledTriggerData;
+
+    /// Gives the universal mana of every whole interval since the last refill, up to the config's threshold. The
+    /// first refresh only starts the clock, and the part of an interval that has run is dropped.
+    void Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) override;
+
+    /// What a refresh at `dateTimeUTC` adds to `quantity`; never below 0.
+    int RefillAmount(const Ref<ITriggerDefinition>& definition, int quantity, DateTime dateTimeUTC) const;
 };
 
 /// When the tickets for rewarded ads were last refilled.

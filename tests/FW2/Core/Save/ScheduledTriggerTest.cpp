@@ -1,0 +1,190 @@
+#include "Engine/Core/Collections.h"
+#include "Engine/Core/WallClock.h"
+#include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace Quill::FW2 {
+
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// The sample catalog, in its order.
+const std::vector<std::string> CatalogKeys = {"mana_refill",  "infinite_mana",   "daily_login", "daily_quests",
+                                              "daily_party",  "daily_fortune",   "daily_offer", "ad_allowance",
+                                              "weekly_chest", "returning_player"};
+
+const DateTime TenOClock(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc);
+
+Ref<ITriggerDefinition> DefinitionOf(const std::string& configJson) {
+    return ReadJson<Ref<TriggerDefinition>>(Json::Parse(R"({"config": )" + configJson + "}"));
+}
+
+/// A refill every ten minutes up to five, whose schedule knows nothing of the mana held.
+Ref<ITriggerDefinition> EveryTenMinutes() {
+    return DefinitionOf(R"({"$type": "ManaRefillTriggerConfig", "key": "mana_refill", "intervalInSeconds": 600,
+                            "manaThreshold": 5, "scheduler": {"$type": "SetRefreshEvaluator", "setTimeInSeconds": 600}})");
+}
+
+class ScheduledTriggerTest : public Testing::GameTest {
+protected:
+    std::vector<std::string> TriggerKeys() const {
+        return Select(Save()->Triggers()->Triggers().ToVector(),
+                      [](const Ref<ITriggerData>& trigger) { return trigger->Key(); });
+    }
+
+    /// Boots the game with a refresher that wakes only when `Wake` is called, once the save is there.
+    void BootWithRefresher(const std::string& flags) {
+        BootGame(R"({"/Refresher": {"active": false, "ScheduledTriggerRefresher": {"autoExecuteFlags": )" + flags +
+                 "}}}");
+        refresher = Find<ScheduledTriggerRefresher>("Refresher");
+        refresher->OnScheduledTriggerRefreshAsObservable().Subscribe(
+            this, [this](const OnScheduledTriggerRefreshEventData& event) {
+                refreshed.push_back(event.TriggerDefinition()->Key());
+                EXPECT_EQ(event.TriggerData()->Key(), event.TriggerDefinition()->Key());
+            });
+    }
+
+    void Wake() { Find("Refresher")->SetActive(true); }
+
+    int Mana() const { return Save()->Inventory()->CountResource(Config()->Content()->UniversalMana()); }
+
+    Handle<ScheduledTriggerRefresher> refresher;
+    std::vector<std::string> refreshed;
+};
+
+TEST_F(ScheduledTriggerTest, AFirstPassMakesARecordForEachTriggerAndRefreshesOnlyWhatIsDue) {
+    BootWithRefresher("[]");
+    ASSERT_THAT(TriggerKeys(), IsEmpty());
+
+    // The list of a new save is still absent, which the clean-up takes for empty.
+    refresher->RefreshTriggers(true, false);
+    EXPECT_THAT(TriggerKeys(), ElementsAreArray(CatalogKeys));
+    // The new save holds as much mana as the refill stops at.
+    EXPECT_THAT(refreshed, ElementsAreArray(CatalogKeys.begin() + 1, CatalogKeys.end()));
+    EXPECT_EQ(Save()->Triggers()->GetTrigger("daily_login")->LastRefreshUTC(), DateTime::UtcNow());
+
+    refreshed.clear();
+    refresher->RefreshTriggersButton();
+    EXPECT_THAT(refreshed, IsEmpty());
+
+    refresher->ForceRefreshTriggersButton();
+    EXPECT_THAT(refreshed, ElementsAreArray(CatalogKeys));
+}
+
+TEST_F(ScheduledTriggerTest, CleaningUpDropsOnlyRecordsThatTheCatalogNoLongerHas) {
+    BootWithRefresher("[]");
+    refresher->RefreshTriggers(false, false);
+    Ref<ITriggerData> retired;
+    ASSERT_TRUE(Save()->Triggers()->InitializeTrigger(
+        DefinitionOf(R"({"$type": "DailyOfferTriggerConfig", "key": "retired"})"), retired));
+
+    // Without clean-up a pass leaves it alone.
+    refresher->RefreshTriggers(false, true);
+    EXPECT_TRUE(Save()->Triggers()->GetTrigger("retired"));
+
+    refresher->CleanUpInactiveTrigerrs();
+    EXPECT_THAT(TriggerKeys(), ElementsAreArray(CatalogKeys));
+}
+
+TEST_F(ScheduledTriggerTest, RefreshesWhenWokenAndOnItsFirstFrame) {
+    BootWithRefresher(R"(["Created", "Started"])");
+    const auto logins = [this] { return std::ranges::count(std::exchange(refreshed, {}), std::string("daily_login")); };
+    Wake();
+    EXPECT_EQ(logins(), 1) << "Woken.";
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    Step();
+    EXPECT_EQ(logins(), 1) << "The first frame.";
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    Step(3);
+    EXPECT_EQ(logins(), 0) << "Only the first frame counts.";
+}
+
+TEST_F(ScheduledTriggerTest, RefreshesWhenEnabledFocusedAndEverySecondWhileEnabled) {
+    const auto logins = [this] { return std::ranges::count(std::exchange(refreshed, {}), std::string("daily_login")); };
+    BootWithRefresher(R"(["FocusChanged", "Enabled", "Timer"])");
+    Wake();
+    EXPECT_EQ(logins(), 1) << "Enabled.";
+    refresher->SetEnabled(false);
+    refresher->SetEnabled(true);
+    refresher->SetEnabled(true);
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    StepSeconds(0.5f);
+    EXPECT_EQ(logins(), 0);
+    StepSeconds(0.6f);
+    EXPECT_EQ(logins(), 1) << "One timer, a second after enabling.";
+
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    App().SetFocused(false);
+    EXPECT_EQ(logins(), 1);
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    App().SetFocused(true);
+    EXPECT_EQ(logins(), 1);
+
+    refresher->SetEnabled(false);
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    StepSeconds(2.0f);
+    EXPECT_EQ(logins(), 0) << "Disabling stops the timer.";
+}
+
+TEST_F(ScheduledTriggerTest, TheTitleKeepsTheTriggersGoing) {
+    BootGame();
+    const Handle<GameSceneInstance> title =
+        GameSceneManager::Instance()->LoadGameScene(GameScene::Title, GameSceneLoadMode::Additive)->Owner();
+    ASSERT_TRUE(StepUntil([&] { return title->IsInitialized(); }));
+    Step();
+    ASSERT_THAT(TriggerKeys(), ElementsAreArray(CatalogKeys));
+    const DateTime firstLogin = Save()->Triggers()->GetTrigger("daily_login")->LastRefreshUTC();
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    StepSeconds(1.1f);
+    EXPECT_GT(Save()->Triggers()->GetTrigger("daily_login")->LastRefreshUTC(), firstLogin);
+}
+
+TEST_F(ScheduledTriggerTest, AManaRefillGivesEachWholeIntervalUpToTheThreshold) {
+    struct Case {
+        const char* what;
+        int held;
+        std::optional<int> lastRefreshMinutes;
+        int refreshMinutes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a new record only starts the clock", 2, std::nullopt, 35, 2},
+        {"two whole intervals after the first one", 2, 0, 35, 5},
+        {"before the second interval, one", 0, 0, 12, 1},
+        {"a long absence fills up to the threshold", 0, 0, 600, 5},
+        {"above the threshold nothing is taken", 20, 0, 35, 20},
+    };
+    BootGame();
+    const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Save()->Inventory()->SetResource(mana, test.held);
+        const Ref<ManaRefillTriggerData> refill = New<ManaRefillTriggerData>(EveryTenMinutes());
+        if (test.lastRefreshMinutes) {
+            refill->SetLastRefreshUTC(TenOClock.AddMinutes(*test.lastRefreshMinutes));
+        }
+        const DateTime now = TenOClock.AddMinutes(test.refreshMinutes);
+        refill->Refresh(EveryTenMinutes(), now);
+        EXPECT_EQ(Mana(), test.expected);
+        EXPECT_EQ(refill->LastRefreshUTC(), now) << "The part of an interval that ran is dropped.";
+    }
+}
+
+} // namespace
+
+} // namespace Quill::FW2
