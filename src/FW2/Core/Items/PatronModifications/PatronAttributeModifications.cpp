@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Items/Givers/HeartBasedFameGivenAdjuster.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 
 namespace Quill::FW2 {
 
@@ -11,6 +12,10 @@ QUILL_REGISTER(PatronAffinityModification, PatronAttributeModificationOf<PatronA
 QUILL_REGISTER(PatronFameGivenModification, PatronAttributeModificationOf<PatronFameGivenModification, IFameGiver>);
 QUILL_REGISTER(PatronMovementSpeedModification,
                PatronAttributeModificationOf<PatronMovementSpeedModification, IWaypointMovable>);
+QUILL_REGISTER(PatronTipBonusModification, PatronAttributeModificationOf<PatronTipBonusModification, IBonusTipper>);
+QUILL_REGISTER(PatronTipPercentModification,
+               PatronAttributeModificationOf<PatronTipPercentModification, IPaymentTipper>);
+QUILL_REGISTER(PatronTipValueModification, PatronAttributeModificationOf<PatronTipValueModification, IPaymentTipper>);
 QUILL_REGISTER(PatronPatienceRestorationBonusModification,
                PatronAttributeModificationOf<PatronPatienceRestorationBonusModification, IBonusPatienceRestorer>);
 QUILL_REGISTER(PatronHeartBasedFameGivenModification,
@@ -57,6 +62,57 @@ void PatronMovementSpeedModification::Modify(const Handle<IWaypointMovable>& tar
     if (const Handle<IModdableWaypointMovable> movable = target.As<IModdableWaypointMovable>()) {
         movable->AddMovementSpeedModifier(modValue);
         movable->AddMovementSpeedMultiplier(multValue);
+    }
+}
+
+namespace {
+
+/// The patron's own tipper, else any on its object.
+Handle<IPaymentTipper> FindPaymentTipper(const Handle<PatronBehaviour>& patron) {
+    return patron->PaymentTipper() ? patron->PaymentTipper() : patron->GetComponent<IPaymentTipper>();
+}
+
+} // namespace
+
+void PatronTipBonusModification::Describe(TypeBuilder<PatronTipBonusModification>& /*type*/) {}
+
+Handle<IBonusTipper> PatronTipBonusModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    if (const Handle<IBonusTipper> own = patron->PaymentTipper().As<IBonusTipper>()) {
+        return own;
+    }
+    return patron->GetComponent<IBonusTipper>();
+}
+
+void PatronTipBonusModification::Modify(const Handle<IBonusTipper>& target, float modValue, float multValue) {
+    if (const Handle<IModdableBonusTipper> tipper = target.As<IModdableBonusTipper>()) {
+        tipper->AddBonusTipModifier(modValue);
+        tipper->AddBonusTipMultiplier(multValue);
+    }
+}
+
+void PatronTipPercentModification::Describe(TypeBuilder<PatronTipPercentModification>& /*type*/) {}
+
+Handle<IPaymentTipper> PatronTipPercentModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    return FindPaymentTipper(patron);
+}
+
+void PatronTipPercentModification::Modify(const Handle<IPaymentTipper>& target, float modValue, float multValue) {
+    if (const Handle<IModdablePaymentTipper> tipper = target.As<IModdablePaymentTipper>()) {
+        tipper->AddPaymentTipPercentModifier(modValue);
+        tipper->AddPaymentTipPercentMultiplier(multValue);
+    }
+}
+
+void PatronTipValueModification::Describe(TypeBuilder<PatronTipValueModification>& /*type*/) {}
+
+Handle<IPaymentTipper> PatronTipValueModification::FindTarget(const Handle<PatronBehaviour>& patron) {
+    return FindPaymentTipper(patron);
+}
+
+void PatronTipValueModification::Modify(const Handle<IPaymentTipper>& target, float modValue, float multValue) {
+    if (const Handle<IModdablePaymentTipper> tipper = target.As<IModdablePaymentTipper>()) {
+        tipper->AddPaymentTipValueModifier(modValue);
+        tipper->AddPaymentTipValueMultiplier(multValue);
     }
 }
 

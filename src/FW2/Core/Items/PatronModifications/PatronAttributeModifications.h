@@ -40,6 +40,39 @@ protected:
     void Modify(const Handle<IWaypointMovable>& target, float modValue, float multValue) override;
 };
 
+/// Raises the flat bonus that the patron tips.
+class PatronTipBonusModification final
+    : public PatronAttributeModificationOf<PatronTipBonusModification, IBonusTipper> {
+public:
+    static void Describe(TypeBuilder<PatronTipBonusModification>& type);
+
+protected:
+    Handle<IBonusTipper> FindTarget(const Handle<PatronBehaviour>& patron) override;
+    void Modify(const Handle<IBonusTipper>& target, float modValue, float multValue) override;
+};
+
+/// Raises the share of the payment that the patron tips.
+class PatronTipPercentModification final
+    : public PatronAttributeModificationOf<PatronTipPercentModification, IPaymentTipper> {
+public:
+    static void Describe(TypeBuilder<PatronTipPercentModification>& type);
+
+protected:
+    Handle<IPaymentTipper> FindTarget(const Handle<PatronBehaviour>& patron) override;
+    void Modify(const Handle<IPaymentTipper>& target, float modValue, float multValue) override;
+};
+
+/// Raises the fixed part of the patron's tip.
+class PatronTipValueModification final
+    : public PatronAttributeModificationOf<PatronTipValueModification, IPaymentTipper> {
+public:
+    static void Describe(TypeBuilder<PatronTipValueModification>& type);
+
+protected:
+    Handle<IPaymentTipper> FindTarget(const Handle<PatronBehaviour>& patron) override;
+    void Modify(const Handle<IPaymentTipper>& target, float modValue, float multValue) override;
+};
+
 /// Gives back more patience for each item served: `ModValue` seconds and `MultValue` of the whole patience, both
 /// added. A patron without a restorer is given one.
 class PatronPatienceRestorationBonusModification final

@@ -14,6 +14,15 @@ QUILL_REGISTER_GIVER_MODIFICATION(PatronAppetizersGivenProbabilityModification, 
                                   AppetizerGiverBehaviour, Probability);
 QUILL_REGISTER_GIVER_MODIFICATION(PatronGemsGivenProbabilityModification, IGemGiver, GemGiverBehaviour, Probability);
 QUILL_REGISTER_GIVER_MODIFICATION(PatronManaGivenProbabilityModification, IManaGiver, ManaGiverBehaviour, Probability);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronPlayerXPsGivenModification, IPlayerXPGiver, PlayerXPGiverBehaviour, Amount);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronTokensGivenModification, IPatronTokenGiver, PatronTokenGiverBehaviour, Amount);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronWorkerPPsGivenModification, IWorkerPPGiver, WorkerPPGiverBehaviour, Amount);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronPlayerXPGivenProbabilityModification, IPlayerXPGiver, PlayerXPGiverBehaviour,
+                                  Probability);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronTokensGivenProbabilityModification, IPatronTokenGiver,
+                                  PatronTokenGiverBehaviour, Probability);
+QUILL_REGISTER_GIVER_MODIFICATION(PatronWorkerPPGivenProbabilityModification, IWorkerPPGiver, WorkerPPGiverBehaviour,
+                                  Probability);
 
 void ResourceGiverPatronAttributeModification::Describe(TypeBuilder<ResourceGiverPatronAttributeModification>& type) {
     type.Field<&ResourceGiverPatronAttributeModification::_defaultIsNever>("defaultIsNever")

@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Items/Givers/ResourceGiverBehaviours.h"
 #include "FW2/Core/Items/PatronModifications/StackablePatronModification.h"
+#include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 
 namespace Quill::FW2 {
 
@@ -68,7 +69,12 @@ public:
         if (giver) {
             ArmIfIdle(owner, giver);
         } else {
-            giver = this->template AddResourceGiverComponent<TGiver>(patron, true);
+            const Handle<TGiver> made = this->template AddResourceGiverComponent<TGiver>(patron, true);
+            // A giver of tokens has to know whose tokens they are.
+            if constexpr (requires { made->AttachToPatron(owner); }) {
+                made->AttachToPatron(owner);
+            }
+            giver = made;
         }
         _givers[owner] = giver;
         Modify(giver, ModValue(), MultValue());
@@ -116,6 +122,12 @@ QUILL_PATRON_GIVER_MODIFICATION(PatronAppetizersGivenModification, IAppetizerGiv
 QUILL_PATRON_GIVER_MODIFICATION(PatronGemsGivenModification, IGemGiver, GemGiverBehaviour, Amount);
 /// More mana from the patron.
 QUILL_PATRON_GIVER_MODIFICATION(PatronManaGivenModification, IManaGiver, ManaGiverBehaviour, Amount);
+/// More experience for the player from the patron.
+QUILL_PATRON_GIVER_MODIFICATION(PatronPlayerXPsGivenModification, IPlayerXPGiver, PlayerXPGiverBehaviour, Amount);
+/// More of its own tokens from the patron.
+QUILL_PATRON_GIVER_MODIFICATION(PatronTokensGivenModification, IPatronTokenGiver, PatronTokenGiverBehaviour, Amount);
+/// More proficiency for the workers from the patron.
+QUILL_PATRON_GIVER_MODIFICATION(PatronWorkerPPsGivenModification, IWorkerPPGiver, WorkerPPGiverBehaviour, Amount);
 /// A better chance that the patron gives appetizers.
 QUILL_PATRON_GIVER_MODIFICATION(PatronAppetizersGivenProbabilityModification, IAppetizerGiver, AppetizerGiverBehaviour,
                                 Probability);
@@ -123,5 +135,15 @@ QUILL_PATRON_GIVER_MODIFICATION(PatronAppetizersGivenProbabilityModification, IA
 QUILL_PATRON_GIVER_MODIFICATION(PatronGemsGivenProbabilityModification, IGemGiver, GemGiverBehaviour, Probability);
 /// A better chance that the patron gives mana.
 QUILL_PATRON_GIVER_MODIFICATION(PatronManaGivenProbabilityModification, IManaGiver, ManaGiverBehaviour, Probability);
+
+/// A better chance that the patron gives the player experience.
+QUILL_PATRON_GIVER_MODIFICATION(PatronPlayerXPGivenProbabilityModification, IPlayerXPGiver, PlayerXPGiverBehaviour,
+                                Probability);
+/// A better chance that the patron gives its tokens.
+QUILL_PATRON_GIVER_MODIFICATION(PatronTokensGivenProbabilityModification, IPatronTokenGiver, PatronTokenGiverBehaviour,
+                                Probability);
+/// A better chance that the patron gives the workers proficiency.
+QUILL_PATRON_GIVER_MODIFICATION(PatronWorkerPPGivenProbabilityModification, IWorkerPPGiver, WorkerPPGiverBehaviour,
+                                Probability);
 
 } // namespace Quill::FW2

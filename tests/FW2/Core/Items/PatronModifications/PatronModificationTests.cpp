@@ -7,6 +7,7 @@
 #include "FW2/Core/Items/PatronModifications/PatronAttributeModifications.h"
 #include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Items/PatronModifications/ResourceGiverPatronModifications.h"
+#include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 
 #include <functional>
 
@@ -18,9 +19,10 @@ namespace {
 class PatronModificationTest : public ShopFloorTest {
 protected:
     void SetUp() override {
-        Open(R"(, "FameGiverBehaviour": {"amount": 2}, "PatienceBehaviour": {})",
+        Open(R"(, "FameGiverBehaviour": {"amount": 2}, "PatienceBehaviour": {}, "PaymentTipperBehaviour": {})",
              R"(, "/Rowan": {"PatronBehaviour": {}, "FameGiverBehaviour": {"amount": 2}})");
         Find<PatienceBehaviour>("Maple")->AttachToPatron(_maple);
+        Find<PaymentTipperBehaviour>("Maple")->AttachToPatron(_maple);
         _rowan = Enter("Rowan");
     }
 
@@ -69,6 +71,10 @@ TEST_F(PatronModificationTest, EachIsAppliedStackedAndTakenBackWithoutATrace) {
     const auto gems = [maple] { return maple->GetComponent<GemGiverBehaviour>(); };
     const auto mana = [maple] { return maple->GetComponent<ManaGiverBehaviour>(); };
     const auto appetizers = [maple] { return maple->GetComponent<AppetizerGiverBehaviour>(); };
+    const auto experience = [maple] { return maple->GetComponent<PlayerXPGiverBehaviour>(); };
+    const auto tokens = [maple] { return maple->GetComponent<PatronTokenGiverBehaviour>(); };
+    const auto proficiency = [maple] { return maple->GetComponent<WorkerPPGiverBehaviour>(); };
+    const auto tipper = [maple] { return maple->GetComponent<PaymentTipperBehaviour>(); };
     const Row rows[] = {
         {"PatronFameGivenModification", Rule::Moddable,
          [&] { return component.operator()<FameGiverBehaviour>()->FameGiven(); }},
@@ -86,6 +92,20 @@ TEST_F(PatronModificationTest, EachIsAppliedStackedAndTakenBackWithoutATrace) {
         {"PatronManaGivenModification", Rule::Moddable, [mana] { return mana() ? mana()->Amount() : 0.0f; }},
         {"PatronAppetizersGivenModification", Rule::Moddable,
          [appetizers] { return appetizers() ? appetizers()->Amount() : 0.0f; }},
+        {"PatronPlayerXPsGivenModification", Rule::Moddable,
+         [experience] { return experience() ? experience()->Amount() : 0.0f; }},
+        {"PatronTokensGivenModification", Rule::Moddable, [tokens] { return tokens() ? tokens()->Amount() : 0.0f; }},
+        {"PatronWorkerPPsGivenModification", Rule::Moddable,
+         [proficiency] { return proficiency() ? proficiency()->Amount() : 0.0f; }},
+        {"PatronPlayerXPGivenProbabilityModification", Rule::Moddable,
+         [experience] { return experience() ? experience()->Probability() : 0.0f; }},
+        {"PatronTokensGivenProbabilityModification", Rule::Moddable,
+         [tokens] { return tokens() ? tokens()->Probability() : 0.0f; }},
+        {"PatronWorkerPPGivenProbabilityModification", Rule::Moddable,
+         [proficiency] { return proficiency() ? proficiency()->Probability() : 0.0f; }},
+        {"PatronTipBonusModification", Rule::Moddable, [tipper] { return tipper()->BonusTip(); }},
+        {"PatronTipPercentModification", Rule::Moddable, [tipper] { return tipper()->PaymentTip().PercentTip(); }},
+        {"PatronTipValueModification", Rule::Moddable, [tipper] { return tipper()->PaymentTip().ValueTip(); }},
         {"PatronGemsGivenProbabilityModification", Rule::Moddable,
          [gems] { return gems() ? gems()->Probability() : 0.0f; }},
         {"PatronManaGivenProbabilityModification", Rule::Moddable,
@@ -116,6 +136,7 @@ TEST_F(PatronModificationTest, EachIsAppliedStackedAndTakenBackWithoutATrace) {
     }
     EXPECT_FLOAT_EQ(Find<FameGiverBehaviour>("Maple")->FameGiven(), fameBefore) << "No fame for hearts is left.";
     EXPECT_FLOAT_EQ(Find<FameGiverBehaviour>("Rowan")->FameGiven(), rowanFameBefore);
+    EXPECT_EQ(tokens()->Patron(), Handle<IPatron>(maple)) << "A made token giver knows whose tokens it gives.";
 }
 
 TEST_F(PatronModificationTest, OneObjectChangesEachPatronItIsOnAndIsTakenBackFromOneOnly) {
