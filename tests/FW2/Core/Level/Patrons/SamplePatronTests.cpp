@@ -1,0 +1,128 @@
+#include "Engine/Animation/Skeleton/AnimationTracks.h"
+#include "Engine/Animation/Skeleton/WorldSkeleton.h"
+#include "Engine/Graphics/Camera.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Patrons/PatronView.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Vellum/Core/Orders/OrderBehaviour.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Constants::PatronPhase;
+
+/// The sample game's shop on its first level, whose script here sends Maple to the left counter at one second for a
+/// tonic, seen by a camera that looks at the counter.
+class SamplePatronTest : public WithGame<DrawingTest> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(480, 270);
+        AddFile("config/chapters/c01/l01_timeline.json", R"({
+          "$type": "LevelTimeline",
+          "tracks": [{"$type": "PatronQueueTrack", "queueId": 0, "useAssets": true,
+                      "patronCatalogAsset": "@config/patrons/all", "itemCatalogAsset": "@config/items/all",
+                      "markers": [{"$type": "QueuePatronMarker", "time": 1, "setPatron": true, "patronKey": "maple",
+                                   "setOrder": true, "itemKeys": ["tonic"], "setSlot": true, "slotId": 0}]}]})");
+        BootGame();
+        ChapterSave();
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l01");
+        const Ref<ILevelVariant> variant =
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+                ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        const Handle<SceneObject> camera = SceneObject::Create("Camera");
+        camera->GetTransform()->SetPosition(Vec3(-2.0f, 1.0f, -10.0f));
+        const Handle<Camera> lens = camera->AddComponent<Camera>();
+        lens->SetMain(true);
+        lens->SetOrthographicSize(2.7f);
+        lens->SetBackground(Color(0.95f, 0.9f, 0.82f, 1.0f));
+        _session = Find<LevelDirector>("Director")->RootSession();
+    }
+
+    Handle<PatronBehaviour> Maple() const {
+        for (const Handle<IPatron>& patron : _session->SpawnedPatrons()) {
+            if (patron && patron->Config()->Key() == "maple") {
+                return patron.As<PatronBehaviour>();
+            }
+        }
+        return nullptr;
+    }
+
+    /// What the patron's figure plays on its first track.
+    std::string Playing() const {
+        const Handle<PatronView> view = Maple() ? Maple()->View() : nullptr;
+        const Handle<WorldSkeleton> figure =
+            view ? view->PatronAnimator()->SkeletonAnimation().As<WorldSkeleton>() : nullptr;
+        const Ref<TrackEntry> entry = figure && figure->IsBuilt() ? figure->Tracks()->Current(0) : nullptr;
+        return entry && !entry->IsEmpty() ? entry->AnimationName() : "nothing";
+    }
+
+    /// Steps a quarter second at a time until the patron is in that phase.
+    bool RunUntil(PatronPhase phase, int maxFrames = 80) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (Maple() && Maple()->Phase() == phase) {
+                return true;
+            }
+            Step(1, 0.25f);
+        }
+        return false;
+    }
+
+    Handle<LevelSession> _session;
+};
+
+TEST_F(SamplePatronTest, MapleWalksInOrdersIsServedCheersAndWalksOut) {
+    ASSERT_TRUE(RunUntil(PatronPhase::Entering));
+    Step(2, 0.25f);
+    EXPECT_EQ(Playing(), "walk");
+
+    ASSERT_TRUE(RunUntil(PatronPhase::Waiting));
+    ASSERT_TRUE(StepUntil([this] { return Maple()->Order() && Maple()->Order()->IsPlaced(); }, 20));
+    Step(2, 0.25f);
+    const Handle<VisitorSlotBehaviour> left = Find<VisitorSlotBehaviour>("Shop/Left");
+    EXPECT_EQ(left->Occupant(), Maple());
+    EXPECT_EQ(Maple()->GetTransform()->Position(), left->GetTransform()->Position());
+    EXPECT_EQ(Playing(), "idle");
+    const Frame atCounter = Frame::Draw();
+    atCounter.Save("patron-at-counter");
+    // The camera looks at the left counter: the patron stands in the middle of the picture, the wall around it.
+    EXPECT_FALSE(AreAlike(atCounter.At(240, 100), Hex("#f2e6d1"), 8));
+    EXPECT_TRUE(AreAlike(atCounter.At(20, 135), Hex("#f2e6d1"), 8));
+
+    for (const Handle<IItem>& item : Maple()->Order()->Items()) {
+        item->AddState(New<FulfilledItemState>());
+    }
+    ASSERT_TRUE(RunUntil(PatronPhase::Exiting, 4));
+    Step(1, 0.25f);
+    EXPECT_EQ(Playing(), "cheer");
+    EXPECT_EQ(Maple()->GetTransform()->Position(), left->GetTransform()->Position()) << "it cheers before it goes";
+    ASSERT_TRUE(RunUntil(PatronPhase::Exited, 40));
+    EXPECT_FALSE(Maple()->View());
+    EXPECT_EQ(_session->Progress()->PatronsFulfilled(), 1);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
