@@ -3,7 +3,9 @@
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/OrderPlacerBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerBehaviour.h"
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 
 #include <initializer_list>
@@ -18,6 +20,9 @@ QUILL_REGISTER(HittableStalkPhaseEvents, StalkPhaseEvents);
 QUILL_REGISTER(HittableEvents, BaseBehaviour);
 QUILL_REGISTER(HittableMoverEvents, VisitorSlotMoverEvents);
 QUILL_REGISTER(StalkPhaseEventToggle, BaseBehaviour);
+QUILL_REGISTER(TheftPhaseEvents, BaseBehaviour);
+QUILL_REGISTER(OrderPhaseEvents, BaseBehaviour);
+QUILL_REGISTER(TheftPhaseEventToggle, BaseBehaviour);
 
 namespace {
 
@@ -332,6 +337,151 @@ void HittableMoverEvents::OnHit(const Handle<IHittable>& /*hittable*/) {
 void HittableMoverEvents::OnHitLimit(const Handle<IHittable>& /*hittable*/) {
     if (const Handle<FW2::VisitorSlotMover> mover = VisitorSlotMover()) {
         (mover->IsMoving() ? _hitLimitOnMoving : _hitLimitOnNotMoving).Raise(mover);
+    }
+}
+
+void TheftPhaseEvents::Describe(TypeBuilder<TheftPhaseEvents>& type) {
+    type.Base<BaseBehaviour>()
+        .Field<&TheftPhaseEvents::_stealerBehaviour>("stealerBehaviour")
+        .Field<&TheftPhaseEvents::_idle>("idle")
+        .Field<&TheftPhaseEvents::_lurk>("lurk")
+        .Field<&TheftPhaseEvents::_sneak>("sneak")
+        .Field<&TheftPhaseEvents::_snatch>("snatch")
+        .Field<&TheftPhaseEvents::_success>("success")
+        .Field<&TheftPhaseEvents::_foiled>("foiled")
+        .Field<&TheftPhaseEvents::_fumbled>("fumbled")
+        .Field<&TheftPhaseEvents::_onStolenAmount>("onStolenAmount")
+        .Field<&TheftPhaseEvents::_onStolenPayments>("onStolenPayments")
+        .Field<&TheftPhaseEvents::_onStolenTips>("onStolenTips")
+        .Method<static_cast<void (TheftPhaseEvents::*)(const Handle<Component>&)>(&TheftPhaseEvents::AttachTo)>(
+            "AttachTo")
+        .Method<static_cast<void (TheftPhaseEvents::*)(const Handle<Component>&)>(
+            &TheftPhaseEvents::AttachToAndInvokeCurrentPhase)>("AttachToAndInvokeCurrentPhase")
+        .Method<&TheftPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
+}
+
+void TheftPhaseEvents::OnEnable() {
+    Renew(_disposables);
+    Observe();
+}
+
+void TheftPhaseEvents::Observe() {
+    if (_stealerBehaviour) {
+        *_disposables +=
+            _stealerBehaviour->OnPhaseChangedAsObservable().Subscribe(this, &TheftPhaseEvents::OnPhaseChanged);
+    }
+}
+
+void TheftPhaseEvents::AttachTo(const Handle<Component>& component) {
+    if (const Handle<StealerBehaviour> stealer = component ? component->GetComponent<StealerBehaviour>() : nullptr) {
+        AttachTo(stealer);
+    }
+}
+
+void TheftPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
+    if (const Handle<StealerBehaviour> stealer = component ? component->GetComponent<StealerBehaviour>() : nullptr) {
+        AttachToAndInvokeCurrentPhase(stealer);
+    }
+}
+
+void TheftPhaseEvents::AttachTo(const Handle<StealerBehaviour>& stealer) {
+    Renew(_disposables);
+    _stealerBehaviour = stealer;
+    Observe();
+}
+
+void TheftPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<StealerBehaviour>& stealer) {
+    AttachTo(stealer);
+    if (stealer) {
+        OnPhaseChanged(stealer);
+    }
+}
+
+void TheftPhaseEvents::OnPhaseChanged(const Handle<StealerBehaviour>& thief) {
+    RaiseFor(thief->Phase(), _stealerBehaviour, {&_idle, &_lurk, &_sneak, &_snatch, &_success, &_foiled, &_fumbled});
+    if (thief->Phase() != Constants::TheftPhase::Success) {
+        return;
+    }
+    if (const Handle<EarningsStealerBehaviour> earnings = thief.As<EarningsStealerBehaviour>()) {
+        _onStolenAmount.Raise(earnings->AmountStolen());
+    }
+    if (const Handle<PaymentStealerBehaviour> payments = thief.As<PaymentStealerBehaviour>()) {
+        _onStolenPayments.Raise(payments->PaymentsStolen());
+        _onStolenTips.Raise(payments->TipsStolen());
+    }
+}
+
+void OrderPhaseEvents::Describe(TypeBuilder<OrderPhaseEvents>& type) {
+    type.Base<BaseBehaviour>()
+        .Field<&OrderPhaseEvents::_orderPlacerBehaviour>("orderPlacerBehaviour")
+        .Field<&OrderPhaseEvents::_undecided>("undecided")
+        .Field<&OrderPhaseEvents::_decided>("decided")
+        .Field<&OrderPhaseEvents::_placed>("placed")
+        .Field<&OrderPhaseEvents::_fulfilled>("fulfilled")
+        .Method<static_cast<void (OrderPhaseEvents::*)(const Handle<Component>&)>(&OrderPhaseEvents::AttachTo)>(
+            "AttachTo")
+        .Method<static_cast<void (OrderPhaseEvents::*)(const Handle<Component>&)>(
+            &OrderPhaseEvents::AttachToAndInvokeCurrentPhase)>("AttachToAndInvokeCurrentPhase")
+        .Method<&OrderPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
+}
+
+void OrderPhaseEvents::OnEnable() {
+    Renew(_disposables);
+    Observe();
+}
+
+void OrderPhaseEvents::Observe() {
+    if (_orderPlacerBehaviour) {
+        *_disposables +=
+            _orderPlacerBehaviour->OnPhaseChangedAsObservable().Subscribe(this, &OrderPhaseEvents::OnPhaseChanged);
+    }
+}
+
+void OrderPhaseEvents::AttachTo(const Handle<Component>& component) {
+    if (const Handle<OrderPlacerBehaviour> placer =
+            component ? component->GetComponent<OrderPlacerBehaviour>() : nullptr) {
+        AttachTo(placer);
+    }
+}
+
+void OrderPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
+    if (const Handle<OrderPlacerBehaviour> placer =
+            component ? component->GetComponent<OrderPlacerBehaviour>() : nullptr) {
+        AttachToAndInvokeCurrentPhase(placer);
+    }
+}
+
+void OrderPhaseEvents::AttachTo(const Handle<OrderPlacerBehaviour>& orderPlacer) {
+    Renew(_disposables);
+    _orderPlacerBehaviour = orderPlacer;
+    Observe();
+}
+
+void OrderPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<OrderPlacerBehaviour>& orderPlacer) {
+    AttachTo(orderPlacer);
+    if (orderPlacer) {
+        OnPhaseChanged(orderPlacer);
+    }
+}
+
+void OrderPhaseEvents::OnPhaseChanged(const Handle<OrderPlacerBehaviour>& orderPlacer) {
+    RaiseFor(orderPlacer->Phase(), _orderPlacerBehaviour, {&_undecided, &_decided, &_placed, &_fulfilled});
+}
+
+void TheftPhaseEventToggle::Describe(TypeBuilder<TheftPhaseEventToggle>& type) {
+    type.Base<BaseBehaviour>().Method<&TheftPhaseEventToggle::Enable>("Enable").Method<&TheftPhaseEventToggle::Disable>(
+        "Disable");
+}
+
+void TheftPhaseEventToggle::Enable(const Handle<Component>& component) {
+    if (const Handle<TheftPhaseEvents> relay = component ? component->GetComponent<TheftPhaseEvents>() : nullptr) {
+        relay->SetEnabled(true);
+    }
+}
+
+void TheftPhaseEventToggle::Disable(const Handle<Component>& component) {
+    if (const Handle<TheftPhaseEvents> relay = component ? component->GetComponent<TheftPhaseEvents>() : nullptr) {
+        relay->SetEnabled(false);
     }
 }
 

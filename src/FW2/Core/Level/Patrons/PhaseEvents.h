@@ -177,6 +177,71 @@ private:
     Subscriptions _hittableDisposables;
 };
 
+/// Raises one event for each phase of a thief, and on a success what it took.
+class TheftPhaseEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<TheftPhaseEvents>& type);
+
+    /// The thief on the component's object; nothing when it has none.
+    void AttachTo(const Handle<Component>& component);
+    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
+    void AttachTo(const Handle<StealerBehaviour>& stealer);
+    void AttachToAndInvokeCurrentPhase(const Handle<StealerBehaviour>& stealer);
+    void OnPhaseChanged(const Handle<StealerBehaviour>& thief);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+    void Observe();
+
+    Handle<StealerBehaviour> _stealerBehaviour;
+    Event<Handle<StealerBehaviour>> _idle;
+    Event<Handle<StealerBehaviour>> _lurk;
+    Event<Handle<StealerBehaviour>> _sneak;
+    Event<Handle<StealerBehaviour>> _snatch;
+    Event<Handle<StealerBehaviour>> _success;
+    Event<Handle<StealerBehaviour>> _foiled;
+    Event<Handle<StealerBehaviour>> _fumbled;
+    Event<float> _onStolenAmount;
+    Event<float> _onStolenPayments;
+    Event<float> _onStolenTips;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Raises one event for each phase of a pest's order.
+class OrderPhaseEvents final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<OrderPhaseEvents>& type);
+
+    /// The order placer on the component's object; nothing when it has none.
+    void AttachTo(const Handle<Component>& component);
+    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
+    void AttachTo(const Handle<OrderPlacerBehaviour>& orderPlacer);
+    void AttachToAndInvokeCurrentPhase(const Handle<OrderPlacerBehaviour>& orderPlacer);
+    void OnPhaseChanged(const Handle<OrderPlacerBehaviour>& orderPlacer);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override { _disposables.reset(); }
+    void Observe();
+
+    Handle<OrderPlacerBehaviour> _orderPlacerBehaviour;
+    Event<Handle<OrderPlacerBehaviour>> _undecided;
+    Event<Handle<OrderPlacerBehaviour>> _decided;
+    Event<Handle<OrderPlacerBehaviour>> _placed;
+    Event<Handle<OrderPlacerBehaviour>> _fulfilled;
+    std::optional<Subscriptions> _disposables;
+};
+
+/// Switches the theft relay of an object on or off.
+class TheftPhaseEventToggle final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<TheftPhaseEventToggle>& type);
+
+    void Enable(const Handle<Component>& component);
+    void Disable(const Handle<Component>& component);
+};
+
 /// Switches the stalk relay of an object on or off.
 class StalkPhaseEventToggle final : public BaseBehaviour {
 public:

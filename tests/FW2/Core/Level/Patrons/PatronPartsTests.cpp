@@ -7,6 +7,7 @@
 #include "FW2/Core/Level/Patrons/PhaseEvents.h"
 #include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerBehaviour.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 namespace Quill::Testing {
@@ -24,6 +25,18 @@ public:
     void OnAddedTo(const Handle<IPatron>& /*owner*/) override {}
     void OnRemovedFrom(const Handle<IPatron>& /*owner*/) override {}
 };
+
+/// Writes down the words that content hands it.
+class WordLog final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<WordLog>& type) { type.Method<&WordLog::Note>("Note"); }
+
+    void Note(std::string word) { words.push_back(std::move(word)); }
+
+    std::vector<std::string> words;
+};
+
+QUILL_REGISTER(WordLog, BaseBehaviour);
 
 /// The fixture's level, with patrons that are in no level and modifiers of one mark each, made from templates.
 class PatronPartsTest : public PatronFixture {
@@ -48,6 +61,10 @@ protected:
             "WorkerPPGiverBehaviour": {"amount": 3},
             "SessionBoundResourceGiverFallbackConnector": {"autoConnect": true, "primary": ".:PlayerXPGiverBehaviour",
                                                            "fallback": ".:WorkerPPGiverBehaviour"}})");
+        AddFile("templates/Thief.json", R"json({"PaymentStealerBehaviour": {}, "WordLog": {}, "TheftPhaseEvents": {
+            "snatch": ".:Note('snatch')", "success": ".:Note('success')", "onStolenAmount": ".:Note('amount')",
+            "onStolenPayments": ".:Note('payments')", "onStolenTips": ".:Note('tips')"},
+            "TheftPhaseEventToggle": {}})json");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -191,6 +208,24 @@ TEST_F(PatronPartsTest, GiversCreditTheLevelAndAFallbackGivesWhenTheFirstRollFai
     experience->ResetToDefaultNeverProbable();
     experience->GivePlayerXP();
     EXPECT_EQ(_session->Progress()->WorkerPPGained(), 6);
+}
+
+TEST_F(PatronPartsTest, AThiefsRelayTellsWhatASuccessTookAndPausesWithItsToggle) {
+    const Handle<SceneObject> thief = Spawn("Thief");
+    const Handle<PaymentStealerBehaviour> stealer = thief->GetComponent<PaymentStealerBehaviour>();
+    thief->GetComponent<TheftPhaseEvents>()->AttachTo(Handle<StealerBehaviour>(stealer));
+    stealer->SetPhase(Constants::TheftPhase::Success);
+    EXPECT_THAT(thief->GetComponent<WordLog>()->words, ElementsAre("success", "payments", "tips"));
+
+    const Handle<TheftPhaseEventToggle> toggle = thief->GetComponent<TheftPhaseEventToggle>();
+    toggle->Disable(stealer);
+    stealer->SetPhase(Constants::TheftPhase::Snatch);
+    toggle->Enable(stealer);
+    EXPECT_THAT(thief->GetComponent<WordLog>()->words, ElementsAre("success", "payments", "tips"))
+        << "switched back on, it does not tell of the phase it missed";
+    stealer->SetPhase(Constants::TheftPhase::Success);
+    stealer->SetPhase(Constants::TheftPhase::Snatch);
+    EXPECT_EQ(thief->GetComponent<WordLog>()->words.back(), "snatch");
 }
 
 TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {
