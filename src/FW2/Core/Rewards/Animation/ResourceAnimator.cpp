@@ -1,0 +1,648 @@
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Text/Strings.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Rewards/Animation/IndexBasedIconHandler.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ResourceAnimator, BaseBehaviour);
+
+namespace {
+
+/// Shared by every animator: where each id's flights end, and who is listening for new targets.
+struct ResourceTargets {
+    OrderedMap<std::string, Handle<Transform>> registeredTargetsDictionary;
+    std::vector<Handle<ResourceAnimator>> activeAnimators;
+};
+
+ResourceTargets& Targets() {
+    return Global<ResourceTargets>();
+}
+
+float Clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
+
+Vec3 PositionOf(const Handle<Transform>& transform) {
+    return transform ? transform->Position() : Vec3(0.0f);
+}
+
+void Place(const Handle<SceneObject>& copy, Vec3 position) {
+    if (copy) {
+        copy->GetTransform()->SetPosition(position);
+    }
+}
+
+} // namespace
+
+void ResourceAnimator::ResourceAnimationConfig::Describe(TypeBuilder<ResourceAnimationConfig>& type) {
+    type.Field<&Config::animatorId>("animatorId")
+        .Field<&Config::useIconAssetBasedOnSeason>("useIconAssetBasedOnSeason")
+        .Field<&Config::resourceIconAsset>("resourceIconAsset")
+        .Field<&Config::originTransform>("originTransform")
+        .Field<&Config::targetTransform>("targetTransform")
+        .Field<&Config::radius>("radius")
+        .Field<&Config::poolSize>("poolSize")
+        .Field<&Config::spawnCurve>("spawnCurve")
+        .Field<&Config::moveCurve>("moveCurve")
+        .Field<&Config::spawnDuration>("spawnDuration")
+        .Field<&Config::moveSpeed>("moveSpeed")
+        .Field<&Config::useConstantTravelTime>("useConstantTravelTime")
+        .Field<&Config::travelTime>("travelTime")
+        .Field<&Config::toAnimateCount>("toAnimateCount")
+        .Field<&Config::useUnifiedAnimation>("useUnifiedAnimation")
+        .Field<&Config::unifiedCurve>("unifiedCurve")
+        .Field<&Config::enableCurving>("enableCurving")
+        .Field<&Config::curveDistance>("curveDistance")
+        .Field<&Config::minCurveDistance>("minCurveDistance")
+        .Field<&Config::curveDistanceFalloff>("curveDistanceFalloff")
+        .Field<&Config::arcCurve>("arcCurve")
+        .Field<&Config::useSpiralMovement>("useSpiralMovement")
+        .Field<&Config::spiralAmplitude>("spiralAmplitude")
+        .Field<&Config::spiralFrequency>("spiralFrequency")
+        .Field<&Config::useSpawnAngleLimit>("useSpawnAngleLimit")
+        .Field<&Config::startAngle>("startAngle")
+        .Field<&Config::endAngle>("endAngle")
+        .Field<&Config::reverseAnimation>("reverseAnimation")
+        .Field<&Config::OnStartAnimation>("onStartAnimation")
+        .Field<&Config::OnResourceSpawn>("onResourceSpawn")
+        .Field<&Config::OnResourceReachTarget>("onResourceReachTarget")
+        .Field<&Config::OnFirstResourceReachTarget>("onFirstResourceReachTarget")
+        .Field<&Config::OnLastResourceReachTarget>("onLastResourceReachTarget")
+        .Field<&Config::OnStartAnimateValue>("onStartAnimateValue");
+}
+
+void ResourceAnimator::Describe(TypeBuilder<ResourceAnimator>& type) {
+    type.Field<&ResourceAnimator::_resourceConfigs>("resourceConfigs")
+        .Method<&ResourceAnimator::SpawnResource>("SpawnResource")
+        .Method<&ResourceAnimator::SafeSpawnResource>("SafeSpawnResource")
+        .Method<&ResourceAnimator::SpawnAllResources>("SpawnAllResources")
+        .Method<&ResourceAnimator::SetActive>("SetActive")
+        .Method<&ResourceAnimator::Pause>("Pause")
+        .Method<&ResourceAnimator::Resume>("Resume")
+        .Method<&ResourceAnimator::ResetAnimator>("ResetAnimator")
+        .Method<&ResourceAnimator::AddRadiusSize>("AddRadiusSize")
+        .Method<&ResourceAnimator::SetAmountToAnimate>("SetAmountToAnimate");
+}
+
+void ResourceAnimator::OnAwake() {
+    _indexBasedIconHandler = GetComponent<IndexBasedIconHandler>();
+    for (int index = 0; index < static_cast<int>(_resourceConfigs.size()); ++index) {
+        Config& config = _resourceConfigs[static_cast<size_t>(index)];
+        config.animatorId = ToLower(config.animatorId);
+        if (!config.animatorId.empty()) {
+            _resourceConfigMap[config.animatorId] = index;
+        }
+        Ref<ISeasonDefinition> season;
+        if (config.useIconAssetBasedOnSeason && _indexBasedIconHandler &&
+            GameSessionUtility::GetLastVisitedSeasonDefinition(season)) {
+            config.resourceIconAsset = _indexBasedIconHandler->GetIcon(config.animatorId, season->SeasonNumber() - 1);
+        }
+        if (config.resourceIconAsset.IsSet()) {
+            LoadTemplateAsync(index);
+        }
+    }
+    TakeRegisteredTargets();
+}
+
+void ResourceAnimator::OnEnable() {
+    std::vector<Handle<ResourceAnimator>>& active = Targets().activeAnimators;
+    if (std::find(active.begin(), active.end(), Handle<ResourceAnimator>(this)) == active.end()) {
+        active.push_back(this);
+    }
+    TakeRegisteredTargets();
+}
+
+void ResourceAnimator::OnDisable() {
+    std::erase(Targets().activeAnimators, Handle<ResourceAnimator>(this));
+    // Deactivation ends the flights' routines; without this their ids would stay busy and refuse every later flight.
+    if (!GetObject()->IsActiveInHierarchy()) {
+        ClearFlights();
+    }
+}
+
+ResourceAnimator::Config* ResourceAnimator::FindConfig(const std::string& animatorId) {
+    const int* index = _resourceConfigMap.Find(ToLower(animatorId));
+    return index ? &_resourceConfigs[static_cast<size_t>(*index)] : nullptr;
+}
+
+const ResourceAnimator::Config* ResourceAnimator::FindConfig(const std::string& animatorId) const {
+    const int* index = _resourceConfigMap.Find(ToLower(animatorId));
+    return index ? &_resourceConfigs[static_cast<size_t>(*index)] : nullptr;
+}
+
+int ResourceAnimator::IndexOf(const Config& config) const {
+    return static_cast<int>(&config - _resourceConfigs.data());
+}
+
+void ResourceAnimator::TakeRegisteredTargets() {
+    for (const auto& [id, target] : Targets().registeredTargetsDictionary) {
+        if (Config* config = FindConfig(id)) {
+            config->targetTransform = target;
+            config->selectedTarget = target;
+        }
+    }
+}
+
+void ResourceAnimator::RegisterTarget(const std::string& id, const Handle<Transform>& targetTransform) {
+    const std::string key = ToLower(id);
+    Targets().registeredTargetsDictionary[key] = targetTransform;
+    for (const Handle<ResourceAnimator>& animator : std::vector(Targets().activeAnimators)) {
+        if (!animator) {
+            continue;
+        }
+        if (Config* config = animator->FindConfig(key)) {
+            config->targetTransform = targetTransform;
+            config->selectedTarget = targetTransform;
+        }
+    }
+}
+
+void ResourceAnimator::DeregisterTarget(const std::string& id) {
+    Targets().registeredTargetsDictionary.Remove(ToLower(id));
+}
+
+void ResourceAnimator::AssignResource(const std::string& animatorId, const AssetReference& resourceIconAssetRef) {
+    const std::string id = ToLower(animatorId);
+    Config* config = FindConfig(id);
+    if (!config) {
+        for (int index = 0; index < static_cast<int>(_resourceConfigs.size()); ++index) {
+            if (_resourceConfigs[static_cast<size_t>(index)].animatorId.empty()) {
+                config = &_resourceConfigs[static_cast<size_t>(index)];
+                config->animatorId = id;
+                _resourceConfigMap[id] = index;
+                break;
+            }
+        }
+    }
+    if (!config) {
+        return;
+    }
+    config->resourceIconAsset = resourceIconAssetRef;
+    config->isTemplateLoaded = false;
+    config->loadedTemplate = nullptr;
+    DropPool(*config);
+    LoadTemplateAsync(IndexOf(*config));
+    TakeRegisteredTargets();
+    OnAssignResource.InvokeIfSet(id);
+}
+
+void ResourceAnimator::SetOriginTransform(const std::string& animatorId, const Handle<Transform>& originTransform) {
+    if (Config* config = FindConfig(animatorId)) {
+        config->originTransform = originTransform;
+    }
+}
+
+void ResourceAnimator::SetAllOriginTransform(const Handle<Transform>& originTransform) {
+    for (const auto& [id, index] : _resourceConfigMap) {
+        _resourceConfigs[static_cast<size_t>(index)].originTransform = originTransform;
+    }
+}
+
+void ResourceAnimator::AddRadiusSize(const std::string& animatorId, float newRadius) {
+    if (Config* config = FindConfig(animatorId)) {
+        config->radius += newRadius;
+    }
+}
+
+void ResourceAnimator::SetAmountToAnimate(const std::string& animatorId, int amount) {
+    if (Config* config = FindConfig(animatorId)) {
+        config->toAnimateCount = std::min(amount, config->poolSize);
+    }
+}
+
+Task<> ResourceAnimator::LoadTemplateAsync(int configIndex) {
+    Config& requested = _resourceConfigs[static_cast<size_t>(configIndex)];
+    if (!requested.resourceIconAsset.IsSet()) {
+        co_return;
+    }
+    const int version = ++requested.loadVersion;
+    const AssetReference reference = requested.resourceIconAsset;
+    const Handle<SceneObject> loaded = co_await reference.LoadSeparatelyAsync<SceneObject>();
+    if (!IsAlive() || !loaded) {
+        co_return;
+    }
+    Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    // A later `AssignResource` asked for another icon while this one was loading.
+    if (config.loadVersion != version) {
+        co_return;
+    }
+    config.loadedTemplate = loaded;
+    DropPool(config);
+    FillPool(config);
+    config.isTemplateLoaded = !config.objectPool.empty();
+}
+
+void ResourceAnimator::FillPool(Config& config) {
+    config.availablePool.clear();
+    for (int index = 0; index < config.poolSize; ++index) {
+        const Handle<SceneObject> copy = Instantiate(config.loadedTemplate, {.parent = GetObject()});
+        copy->SetActive(false);
+        config.objectPool.push_back(copy);
+        config.availablePool.push_back(copy);
+    }
+}
+
+void ResourceAnimator::DropPool(Config& config) {
+    // Copies of the old icon would otherwise stay under the animator for good; one in flight ends its flight.
+    for (const RoutineHandle& routine : config.activeRoutines) {
+        routine.Stop();
+    }
+    config.activeRoutines.clear();
+    for (const Handle<SceneObject>& copy : config.objectPool) {
+        if (copy) {
+            Destroy(copy);
+        }
+    }
+    config.objectPool.clear();
+    config.availablePool.clear();
+    config.isAnimating = false;
+    config.animatingCount = 0;
+    config.reachedCount = 0;
+}
+
+float ResourceAnimator::TotalDuration(const Config& config) const {
+    const float travel =
+        config.useConstantTravelTime
+            ? config.travelTime
+            : glm::distance(PositionOf(config.originTransform), PositionOf(config.targetTransform)) / config.moveSpeed;
+    return travel + config.spawnDuration;
+}
+
+float ResourceAnimator::GetTotalAnimateValueDuration(const std::string& animatorId) const {
+    const Config* config = FindConfig(animatorId);
+    if (!config || !config->isTemplateLoaded) {
+        return 0.0f;
+    }
+    return TotalDuration(*config);
+}
+
+void ResourceAnimator::SpawnResource(const std::string& animatorId) {
+    const std::string id = ToLower(animatorId);
+    Config* config = FindConfig(id);
+    if (!config || !config->isTemplateLoaded || config->isAnimating) {
+        return;
+    }
+    const bool hasIdleCopy = std::any_of(config->objectPool.begin(), config->objectPool.end(),
+                                         [](const Handle<SceneObject>& copy) { return copy && !copy->IsActiveSelf(); });
+    if (!hasIdleCopy) {
+        return;
+    }
+    const int index = IndexOf(*config);
+    if (config->selectedTarget) {
+        // A flight of no icons has no last arrival to end it, so it never holds the id.
+        config->isAnimating = config->toAnimateCount > 0;
+        config->activeRoutines.push_back(StartRoutine(Spawn(index, config->toAnimateCount)));
+    } else {
+        config->activeRoutines.push_back(StartRoutine(WaitForTarget(index, id)));
+    }
+    Config& started = _resourceConfigs[static_cast<size_t>(index)];
+    started.OnStartAnimateValue.Raise(TotalDuration(started));
+}
+
+Routine ResourceAnimator::WaitForTarget(int configIndex, std::string id) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            co_await NextFrame();
+        }
+        Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+        config.selectedTarget = Targets().registeredTargetsDictionary.GetOrDefault(id);
+        if (config.selectedTarget) {
+            config.isAnimating = config.toAnimateCount > 0;
+            config.activeRoutines.push_back(StartRoutine(Spawn(configIndex, config.toAnimateCount)));
+            co_return;
+        }
+    }
+}
+
+void ResourceAnimator::SafeSpawnResource(const std::string& animatorId) {
+    StartRoutine(WaitForTemplate(ToLower(animatorId)));
+}
+
+Routine ResourceAnimator::WaitForTemplate(std::string id) {
+    while (true) {
+        const Config* config = FindConfig(id);
+        if (config && config->isTemplateLoaded) {
+            SpawnResource(id);
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+void ResourceAnimator::SpawnAllResources() {
+    for (const auto& [id, index] : _resourceConfigMap) {
+        Config& config = _resourceConfigs[static_cast<size_t>(index)];
+        if (config.targetTransform && config.isTemplateLoaded) {
+            config.activeRoutines.push_back(StartRoutine(Spawn(index, config.toAnimateCount)));
+        }
+        _resourceConfigs[static_cast<size_t>(index)].OnStartAnimateValue.Raise(TotalDuration(config));
+    }
+}
+
+Routine ResourceAnimator::Spawn(int configIndex, int count) {
+    Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    config.OnStartAnimation.Raise();
+    config.reachedCount = 0;
+    config.releasedBeforeRunningDry = 0;
+    int spawned = 0;
+    float clock = 0.0f;
+    const float rate = static_cast<float>(count) / config.spawnDuration;
+    while (spawned < count) {
+        if (_isPaused) {
+            co_await NextFrame();
+            continue;
+        }
+        const float due = std::floor(clock * rate);
+        while (static_cast<float>(spawned) < due && spawned < count) {
+            if (config.availablePool.empty()) {
+                // The flight ends with the last icon that did leave.
+                config.releasedBeforeRunningDry = spawned;
+                if (spawned == 0 || config.reachedCount >= spawned) {
+                    config.isAnimating = false;
+                }
+                co_return;
+            }
+            ReleaseIcon(config, spawned);
+            ++spawned;
+            co_await NextFrame();
+        }
+        clock += Time::Delta();
+        co_await NextFrame();
+    }
+}
+
+void ResourceAnimator::ReleaseIcon(Config& config, int index) {
+    const Handle<SceneObject> copy = config.availablePool.front();
+    config.availablePool.pop_front();
+    const Vec3 origin = PositionOf(config.originTransform);
+    const Vec3 target = PositionOf(config.selectedTarget ? config.selectedTarget : config.targetTransform);
+    const Vec3 start = config.reverseAnimation ? target : origin;
+    const Vec3 end = config.reverseAnimation ? origin : target;
+    Place(copy, start);
+    Random& random = Random::Shared();
+    const float distance = random.Range(config.radius / 2.0f, config.radius);
+    Vec2 direction;
+    if (config.useSpawnAngleLimit) {
+        const float angle = glm::radians(random.Range(config.startAngle, config.endAngle));
+        direction = Vec2(std::cos(angle), std::sin(angle));
+    } else {
+        direction = random.InsideUnitCircle();
+    }
+    const Vec3 spawnPoint(start.x + distance * direction.x, start.y + distance * direction.y,
+                          start.z + 0.01f * static_cast<float>(index));
+    config.activeRoutines.push_back(StartRoutine(Fly(IndexOf(config), copy, start, end, spawnPoint)));
+}
+
+Routine ResourceAnimator::Fly(int configIndex, Handle<SceneObject> copy, Vec3 start, Vec3 end, Vec3 spawnPoint) {
+    Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    Place(copy, start);
+    copy->SetActive(true);
+    config.OnResourceSpawn.Raise(copy);
+    if (config.useUnifiedAnimation) {
+        ++config.animatingCount;
+        co_await UnifiedFlight(configIndex, copy, start, spawnPoint, end);
+    } else {
+        co_await SpawnPhase(configIndex, copy, start, spawnPoint);
+        ++config.animatingCount;
+        co_await MovePhase(configIndex, copy, end);
+    }
+}
+
+Routine ResourceAnimator::SpawnPhase(int configIndex, Handle<SceneObject> copy, Vec3 start, Vec3 spawnPoint) {
+    const Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    float t = 0.0f;
+    while (t < config.spawnDuration) {
+        if (_isPaused) {
+            co_await NextFrame();
+            continue;
+        }
+        const float k = Clamp01(config.spawnCurve.Evaluate(Clamp01(t / config.spawnDuration)));
+        Place(copy, Vec3(glm::mix(start.x, spawnPoint.x, k), glm::mix(start.y, spawnPoint.y, k), 0.0f));
+        t += Time::Delta();
+        co_await NextFrame();
+    }
+    Place(copy, spawnPoint);
+}
+
+Routine ResourceAnimator::MovePhase(int configIndex, Handle<SceneObject> copy, Vec3 end) {
+    Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    const Vec2 from(copy->GetTransform()->Position());
+    const Vec2 to(end);
+    const Vec2 d = to - from;
+    const float length = glm::length(d);
+    const float duration = config.useConstantTravelTime ? config.travelTime : length / config.moveSpeed;
+    const Vec2 normal = length > 0.00001f ? d / length : Vec2(0.0f);
+    const Vec2 side(-normal.y, normal.x);
+    float t = 0.0f;
+    while (t < duration) {
+        if (_isPaused) {
+            co_await NextFrame();
+            continue;
+        }
+        const float u = t / duration;
+        const float uc = Clamp01(u);
+        Vec2 position = from + config.moveCurve.Evaluate(u) * d;
+        if (config.enableCurving) {
+            const float strength = config.minCurveDistance + Clamp01(std::abs(d.x) / config.curveDistanceFalloff) *
+                                                                 (config.curveDistance - config.minCurveDistance);
+            const float amplitude = config.arcCurve.Evaluate(uc) * strength;
+            const float direction = d.x >= 0.0f ? 1.0f : -1.0f;
+            position += amplitude * direction * side;
+        }
+        if (config.useSpiralMovement) {
+            const float wobble =
+                std::sin(2.0f * std::numbers::pi_v<float> * config.spiralFrequency * uc) * config.spiralAmplitude;
+            position += wobble * side;
+        }
+        t += Time::Delta();
+        Place(copy, Vec3(position, 0.0f));
+        co_await NextFrame();
+    }
+    Place(copy, Vec3(to, 0.0f));
+    Arrive(config, copy);
+}
+
+Routine ResourceAnimator::UnifiedFlight(int configIndex, Handle<SceneObject> copy, Vec3 origin, Vec3 middle, Vec3 end) {
+    Config& config = _resourceConfigs[static_cast<size_t>(configIndex)];
+    const float travel =
+        config.useConstantTravelTime ? config.travelTime : glm::distance(origin, end) / config.moveSpeed;
+    const float total = travel + config.spawnDuration;
+    float t1 = Clamp01(config.spawnDuration / total);
+    if (config.unifiedCurve) {
+        t1 = config.unifiedCurve.Evaluate(t1);
+    }
+    const bool isStraight = t1 < 0.00001f || t1 > 0.99999f;
+    float t = 0.0f;
+    while (t < total) {
+        if (_isPaused) {
+            co_await NextFrame();
+            continue;
+        }
+        float s = Clamp01(t / total);
+        if (config.unifiedCurve) {
+            s = config.unifiedCurve.Evaluate(s);
+        }
+        // The parabola through the origin at 0, the burst point at t1 and the counter at 1.
+        const Vec3 position = isStraight ? glm::mix(origin, end, s)
+                                         : origin * ((s - 1.0f) * (s - t1) / t1) +
+                                               middle * (s * (s - 1.0f) / (t1 * (t1 - 1.0f))) +
+                                               end * (s * (s - t1) / (1.0f - t1));
+        Place(copy, position);
+        t += Time::Delta();
+        co_await NextFrame();
+    }
+    Place(copy, end);
+    Arrive(config, copy);
+}
+
+void ResourceAnimator::Arrive(Config& config, const Handle<SceneObject>& copy) {
+    ++config.reachedCount;
+    if (config.reachedCount == 1) {
+        config.OnFirstResourceReachTarget.Raise(copy);
+        if (config.useUnifiedAnimation) {
+            ResourceAnimationEventRelay::InvokeFirst(config.animatorId, copy);
+        }
+    }
+    config.OnResourceReachTarget.Raise(copy);
+    if (config.useUnifiedAnimation) {
+        ResourceAnimationEventRelay::InvokeReach(config.animatorId, copy);
+    }
+    if (copy) {
+        copy->SetActive(false);
+        config.availablePool.push_back(copy);
+    }
+    --config.animatingCount;
+    const bool isLast = config.reachedCount == config.toAnimateCount ||
+                        (config.releasedBeforeRunningDry > 0 && config.reachedCount == config.releasedBeforeRunningDry);
+    if (!isLast) {
+        return;
+    }
+    config.isAnimating = false;
+    config.OnLastResourceReachTarget.Raise(copy);
+    if (config.useUnifiedAnimation) {
+        ResourceAnimationEventRelay::InvokeLast(config.animatorId, copy);
+    }
+}
+
+Vec3 ResourceAnimator::OwnPosition() const {
+    return GetTransform()->Position();
+}
+
+void ResourceAnimator::ClearFlights() {
+    for (Config& config : _resourceConfigs) {
+        for (const RoutineHandle& routine : config.activeRoutines) {
+            routine.Stop();
+        }
+        config.activeRoutines.clear();
+        config.reachedCount = 0;
+        config.isAnimating = false;
+        config.animatingCount = 0;
+        config.availablePool.clear();
+        for (const Handle<SceneObject>& copy : config.objectPool) {
+            if (!copy) {
+                continue;
+            }
+            if (copy->IsActiveSelf()) {
+                copy->SetActive(false);
+                copy->GetTransform()->SetPosition(OwnPosition());
+            }
+            config.availablePool.push_back(copy);
+        }
+    }
+}
+
+void ResourceAnimator::ResetAnimator() {
+    StopAllRoutines();
+    ClearFlights();
+}
+
+void ResourceAnimator::SetActive(bool isActive) {
+    GetObject()->SetActive(isActive);
+}
+
+bool ResourceAnimator::HasConfig(const std::string& animatorId) const {
+    return FindConfig(animatorId) != nullptr;
+}
+
+bool ResourceAnimator::IsAnimating(const std::string& animatorId) const {
+    const Config* config = FindConfig(animatorId);
+    return config && config->isAnimating;
+}
+
+namespace {
+
+template <class Callback, class... Values>
+Subscription Listen(ResourceAnimator::ResourceAnimationConfig* config,
+                    Event<Values...> ResourceAnimator::ResourceAnimationConfig::* event, const Handle<Object>& owner,
+                    const Callback& callback) {
+    if (!config || !callback) {
+        return {};
+    }
+    return (config->*event).Subscribe(owner, [callback](const Values&... values) { callback(values...); });
+}
+
+} // namespace
+
+Subscription ResourceAnimator::AddOnResourceSpawnListener(const std::string& animatorId, const Handle<Object>& owner,
+                                                          const IconCallback& callback) {
+    return Listen(FindConfig(animatorId), &Config::OnResourceSpawn, owner, callback);
+}
+
+Subscription ResourceAnimator::AddOnResourceReachTargetListener(const std::string& animatorId,
+                                                                const Handle<Object>& owner,
+                                                                const IconCallback& callback) {
+    return Listen(FindConfig(animatorId), &Config::OnResourceReachTarget, owner, callback);
+}
+
+Subscription ResourceAnimator::AddOnFirstResourceReachTargetListener(const std::string& animatorId,
+                                                                     const Handle<Object>& owner,
+                                                                     const IconCallback& callback) {
+    return Listen(FindConfig(animatorId), &Config::OnFirstResourceReachTarget, owner, callback);
+}
+
+Subscription ResourceAnimator::AddOnLastResourceReachTargetListener(const std::string& animatorId,
+                                                                    const Handle<Object>& owner,
+                                                                    const IconCallback& callback) {
+    return Listen(FindConfig(animatorId), &Config::OnLastResourceReachTarget, owner, callback);
+}
+
+Subscription ResourceAnimator::AddOnStartAnimateValue(const std::string& animatorId, const Handle<Object>& owner,
+                                                      const Action<float>& callback) {
+    return Listen(FindConfig(animatorId), &Config::OnStartAnimateValue, owner, callback);
+}
+
+// A listener belongs to the event of its own id, so ending the subscription is all that removing it takes.
+void ResourceAnimator::RemoveOnResourceSpawnListener(const std::string& /*animatorId*/, Subscription& listener) {
+    listener.Dispose();
+}
+
+void ResourceAnimator::RemoveOnResourceReachTargetListener(const std::string& /*animatorId*/, Subscription& listener) {
+    listener.Dispose();
+}
+
+void ResourceAnimator::RemoveOnFirstResourceReachTargetListener(const std::string& /*animatorId*/,
+                                                                Subscription& listener) {
+    listener.Dispose();
+}
+
+void ResourceAnimator::RemoveOnLastResourceReachTargetListener(const std::string& /*animatorId*/,
+                                                               Subscription& listener) {
+    listener.Dispose();
+}
+
+void ResourceAnimator::RemoveOnStartAnimateValue(const std::string& /*animatorId*/, Subscription& listener) {
+    listener.Dispose();
+}
+
+} // namespace Quill::FW2
