@@ -14,14 +14,15 @@ namespace Quill::Testing {
 
 /// The first level of the sample game, running, with the patron Maple in the scene: `patron` is more of its components
 /// and children, each after a comma, and `more` further objects.
-class ShopFloorTest : public GameTest {
+template <class Fixture>
+class ShopFloorFixture : public WithGame<Fixture> {
 protected:
     void Open(const std::string& patron = "", const std::string& more = "") {
-        BootGame();
-        LoadGameScene(GameScene::VenueGameplay,
-                      R"({"/Level": {"LevelDirector": {}}, "/Maple": {"PatronBehaviour": {})" + patron + "}" + more +
-                          "}");
-        const Handle<LevelDirector> director = Find<LevelDirector>("Level");
+        this->BootGame();
+        this->LoadGameScene(GameScene::VenueGameplay,
+                            R"({"/Level": {"LevelDirector": {}}, "/Maple": {"PatronBehaviour": {})" + patron + "}" +
+                                more + "}");
+        const Handle<LevelDirector> director = this->template Find<LevelDirector>("Level");
         director->InitLevel(ReadJson<Ref<LevelDefinitionPath>>(Json::MakeObject(
             {{"seasonKey", SampleSeasonKey}, {"chapterKey", "c01"}, {"levelKey", "l01"}, {"variantKey", "v1"}})));
         director->StartLevel();
@@ -31,7 +32,7 @@ protected:
 
     /// Gives the patron its config and the level.
     Handle<PatronBehaviour> Enter(const std::string& name) {
-        const Handle<PatronBehaviour> patron = Find<PatronBehaviour>(name);
+        const Handle<PatronBehaviour> patron = this->template Find<PatronBehaviour>(name);
         patron->SetConfig(Global<AssetStore>().Load<PatronConfigAsset>("config/patrons/maple")->Data());
         patron->Initialize(_session, {});
         return patron;
@@ -42,5 +43,7 @@ protected:
     Handle<LevelSession> _session;
     Handle<PatronBehaviour> _maple;
 };
+
+using ShopFloorTest = ShopFloorFixture<EngineTest>;
 
 } // namespace Quill::Testing

@@ -1,0 +1,82 @@
+#include "FW2/Core/Items/Hearts/PatienceHeartBehaviour.h"
+
+#include "Engine/Graphics/MaterialProperties.h"
+
+#include <algorithm>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PatienceHeartBehaviour, BaseBehaviour);
+
+void PatienceHeartBehaviour::Describe(TypeBuilder<PatienceHeartBehaviour>& type) {
+    type.Field<&PatienceHeartBehaviour::_baseRenderer>("baseRenderer")
+        .Field<&PatienceHeartBehaviour::_fadedRenderer>("fadedRenderer")
+        .Field<&PatienceHeartBehaviour::_fadedHeartFeedback>("fadedHeartFeedback")
+        .Field<&PatienceHeartBehaviour::_heartLossFeedback>("heartLossFeedback")
+        .Field<&PatienceHeartBehaviour::_fadeOutFeedback>("fadeOutFeedback")
+        .Field<&PatienceHeartBehaviour::_fadeInFeedback>("fadeInFeedback")
+        .Method<&PatienceHeartBehaviour::FadeOut>("FadeOut")
+        .Method<&PatienceHeartBehaviour::FadeIn>("FadeIn");
+}
+
+void PatienceHeartBehaviour::SetActive(const Handle<Component>& component, bool isActive) {
+    if (component) {
+        component->GetObject()->SetActive(isActive);
+    }
+}
+
+void PatienceHeartBehaviour::SetActive(const Handle<SceneObject>& object, bool isActive) {
+    if (object) {
+        object->SetActive(isActive);
+    }
+}
+
+void PatienceHeartBehaviour::SetProgress(float reference) {
+    if (!_baseRenderer || !_baseRenderer->IsActiveAndEnabled()) {
+        return;
+    }
+    const auto [from, to] = _progress;
+    const float fill = from == to ? 0.0f : std::clamp((reference - from) / (to - from), 0.0f, 1.0f);
+    _baseRenderer->Properties().SetFloat(MaterialProperty::Fill, fill);
+    if (fill > 0.5f) {
+        PlayFadedHeart(false);
+    } else if (fill > 0.0f) {
+        PlayFadedHeart(true);
+    } else {
+        SetActive(_fadedRenderer, false);
+        SetActive(_fadedHeartFeedback, false);
+        SetActive(_heartLossFeedback, true);
+    }
+}
+
+void PatienceHeartBehaviour::PlayFadedHeart(bool play) {
+    SetActive(_fadedRenderer, true);
+    SetActive(_fadedHeartFeedback, play);
+    SetActive(_heartLossFeedback, false);
+    if (!play && _fadedRenderer) {
+        _fadedRenderer->SetColor(_fadedRenderer->Color().WithAlpha(FADED_HEART_ALPHA));
+    }
+}
+
+void PatienceHeartBehaviour::Toggle(bool enable) {
+    SetActive(_baseRenderer, enable);
+    SetActive(_fadedRenderer, enable);
+}
+
+void PatienceHeartBehaviour::FadeOut() {
+    if (_fadeOutFeedback) {
+        _fadeOutFeedback->Play();
+    }
+}
+
+void PatienceHeartBehaviour::FadeIn() {
+    if (_fadeInFeedback) {
+        _fadeInFeedback->Play();
+    }
+}
+
+float PatienceHeartBehaviour::Fill() const {
+    return _baseRenderer ? _baseRenderer->Properties().GetFloat(MaterialProperty::Fill) : 0.0f;
+}
+
+} // namespace Quill::FW2
