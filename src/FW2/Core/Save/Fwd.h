@@ -255,4 +255,29 @@ using IInfiniteManaTriggerData = InfiniteManaTriggerData;
 using IManaRefillTriggerData = ManaRefillTriggerData;
 using IIncentivizedAdAllowanceTriggerData = IncentivizedAdAllowanceTriggerData;
 
+// The collections that a record holds, each named for what it holds. A kind of record is found by the name of its
+// kind (`GetPatron`, `TryGetLevel`); `KeyedList` and `NumberedList` give the look-ups by key and by number.
+using IHasGameResourceData = IHasGameResourceDataCollection;
+using IHasCountableResourceData = IHasGameResourceDataCollection;
+using IHasConsumableResourceData = IHasGameResourceDataCollection;
+using IHasSeasonBasedCoins = PlayerInventoryData;
+using IHasUnpackableAssetCollection = PlayerInventoryData;
+using IHasGameAssetDataCollection = PlayerInventoryData;
+using IHasPatronDataCollection = PlayerInventoryData;
+using IHasWorkerDataCollection = PlayerInventoryData;
+using IHasKeeperDataCollection = PlayerInventoryData;
+using IHasPlayerAvatarDataCollection = PlayerInventoryData;
+using IHasPlayerBadgeDataCollection = PlayerInventoryData;
+using IHasPlayerTitleDataCollection = PlayerInventoryData;
+using IHasEpicDataCollection = PlayerProgressData;
+using IHasLeaderboardDataCollection = PlayerProgressData;
+using IHasLevelDataCollection = ChapterSaveData;
+using IHasQuestDataCollection = ChapterSaveData;
+using IHasStoryDataCollection = ChapterSaveData;
+using IHasToolDataCollection = ChapterSaveData;
+using IHasStructureDataCollection = ChapterSaveData;
+using IHasRankDataCollection = ChapterSaveData;
+using IHasDailyQuestDataCollection = DailyQuestTriggerData;
+using IHasTriggerDataCollection = PlayerTriggersData;
+
 } // namespace Quill::FW2

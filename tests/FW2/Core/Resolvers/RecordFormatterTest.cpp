@@ -7,6 +7,7 @@
 #include "FW2/Core/Save/Resources/ProfileItemRecords.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
 #include "Support/TestBytes.h"
@@ -253,6 +254,41 @@ TEST_F(RecordFormatterTest, ResourcesAndAssetsKeepTheirCasesAndKeys) {
     };
     for (const auto& [type, map] : bareRecords) {
         EXPECT_EQ(Rewritten(RecordFormatter::Of(type), map, type), map) << type.Name();
+    }
+}
+
+TEST_F(RecordFormatterTest, TriggersReadTheirCaseFromAnyIntegerFormAndSkipAnUnknownOneWhole) {
+    const Bytes refill = Wire::Keyed("mana_refill", {{"refreshed_ts", Wire::Time(9)}});
+    EXPECT_EQ(Rewritten(TriggerUnion(), Wire::Case(9, refill), TypeOf<ManaRefillTriggerData>()), Wire::Case(9, refill));
+    EXPECT_EQ(
+        Rewritten(TriggerUnion(), Wire::List({Wire::Int(100), refill}), TypeOf<IncentivizedAdAllowanceTriggerData>()),
+        Wire::Case(100, refill));
+
+    Bytes unknown = Wire::Case(10, Wire::List({refill, Wire::Map({{"deep", Wire::List({refill})}})}));
+    Append(unknown, Wire::Int(7));
+    MessagePackReader reader(unknown);
+    EXPECT_FALSE(TriggerUnion().Read(reader));
+    EXPECT_EQ(reader.ReadInt32(), 7) << "The unknown case is skipped whole.";
+}
+
+TEST_F(RecordFormatterTest, EachUnionNamesItselfWhenItsPairIsBroken) {
+    const std::pair<const RecordUnion&, std::string_view> unions[] = {
+        {ChapterResourceUnion(), "IChapterResourceData"},
+        {PatronResourceUnion(), "IPatronResourceData"},
+        {PlayerResourceUnion(), "IPlayerResourceData"},
+        {PlayerSaveUnion(), "IPlayerSaveData"},
+        {TriggerUnion(), "ITriggerData"},
+        {UnpackableAssetUnion(), "IUnpackableAssetData"},
+        {WorkerResourceUnion(), "IWorkerResourceData"},
+        {TaskTierUnion(), "TaskTierSaveData"},
+    };
+    for (const auto& [cases, name] : unions) {
+        for (const Bytes& broken : {Wire::List({Wire::Int(0)}), Wire::List({Wire::Int(0), Wire::Nil(), Wire::Nil()})}) {
+            MessagePackReader reader(broken);
+            EXPECT_THAT([&] { cases.Read(reader); },
+                        testing::ThrowsMessage<SerializationError>(
+                            "Invalid Union data was detected. Type:global::Quill.FW2.Core." + std::string(name)));
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Collections.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Resources/AcquirableResourceData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
@@ -146,6 +147,18 @@ TEST_F(RecordTreeTest, AnUnknownChannelIsKeptAndAMissingClaimTimeAlwaysCountsAsA
     rank->SetDirty(false);
     rank->SetClaimedUTC(DateTime::UtcNow());
     EXPECT_FALSE(rank->IsDirty());
+}
+
+TEST_F(RecordTreeTest, AMadeLoadoutMarksItsOwnerAndItsFirstChangeReachesIt) {
+    const Ref<PatronSaveData> patron = New<PatronSaveData>();
+    patron->SetDirty(false);
+    patron->CreateLoadoutIfNeeded();
+    EXPECT_TRUE(patron->IsDirty()) << "A new loadout is unsaved.";
+
+    patron->SetDirty(false);
+    EXPECT_FALSE(patron->Loadout()->IsDirty());
+    patron->Loadout()->TryEquip("sweet_tooth");
+    EXPECT_TRUE(patron->IsDirty());
 }
 
 } // namespace
