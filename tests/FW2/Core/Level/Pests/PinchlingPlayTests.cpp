@@ -1,0 +1,128 @@
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestHealthBarView.h"
+#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorFakes.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "Host/Drawing/DrawingPorts.h"
+#include "Host/Support/DrawingTest.h"
+#include "Support/Hand.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The sample game's pinchling, brought by the level's script to wait beside the left counter of a shop with a
+/// camera and fingers. A patron has just left ten coins there.
+class PinchlingPlayTest : public WithGame<DrawingTest> {
+protected:
+    static constexpr float Tick = 0.25f;
+
+    void SetUp() override {
+        Screen::SetSize(480, 320);
+        AddFile("config/chapters/c01/l04_timeline.json", R"({"$type": "LevelTimeline", "tracks": [
+          {"$type": "PestQueueTrack", "queueId": 0, "pestCatalog": "@config/pests/all",
+           "markers": [{"$type": "QueuePestMarker", "time": 0.5, "setPest": true, "pestKey": "pinchling",
+                        "setSlot": true, "slotId": 0}]}]})");
+        BootGame();
+        // Booting starts the application afresh, without the windowless drawing.
+        Host::ProvideDrawingPorts();
+        LoadGameScene(GameScene::VenueGameplay, R"({
+          "/Camera": {"position": [0, 0, -10], "Camera": {"main": true, "size": 2, "background": "#f3e6d0"}},
+          "/Input": {"InputController": {"touchProcessors": [{"$type": "TapProcessor",
+                                                             "raycaster": {"$type": "TouchableRaycaster2D"}}]}},
+          "/Counter": {"position": [0, -1.4], "RectangleShape": {"size": [6, 0.8], "color": "#3f8f6b", "order": 10}},
+          "/Level": {"LevelDirector": {"map": "/Shop"}},
+          "/Thieves": {"VisitorQueueBehaviour": {}},
+          "/Shop": {
+            "LevelMap": {"visitorSlots": ["Left"], "auxiliarySlots": ["Beside"], "paymentTargetedQueues": ["/Thieves"]},
+            "/Left": {"position": [1, 0], "VisitorSlotBehaviour": {"paymentHandler": "Coins"},
+                      "/Coins": {"PaymentHandler": {}}},
+            "/Beside": {"position": [-1, 0], "AuxiliarySlotBehaviour": {"mainSlot": "../Left"},
+                        "PaymentTargetedVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Ahead",
+                                                             "preferredQueues": ["/Thieves"]},
+                        "/Ahead": {"VisitorQueueBehaviour": {}}}},
+          "/Maple": {"FakePatron": {}}})");
+        director = Find<LevelDirector>("Level");
+        GameSessionEventBroadcaster::Subscribe<TriggerFailFlagEventData>(
+            this, [this](const TriggerFailFlagEventData& e) { heard.push_back(EnumName(e.failFlag)); });
+        GameSessionEventBroadcaster::Subscribe<OnPestEliminatedEventData>(this,
+                                                                          [this] { heard.push_back("eliminated"); });
+        GameSessionEventBroadcaster::Subscribe<OnPestEscapedEventData>(this, [this] { heard.push_back("escaped"); });
+        director->InitLevel(LevelFixture::PathTo("l04", "h3"));
+        director->StartLevel();
+        const Handle<FakePatron> maple = Find<FakePatron>("Maple");
+        maple->OnAssignedToSlot(Find<VisitorSlotBehaviour>("Left"));
+        Find<PaymentHandler>("Coins")->SetPayments(10.0f);
+        Find<PaymentHandler>("Coins")->Pay(maple);
+        ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(Pest()); }, 60)) << "No pinchling came.";
+        Step(2, Tick);
+    }
+
+    Handle<PestBehaviour> Pest() const {
+        const Handle<IVisitor> occupant = Find<AuxiliarySlotBehaviour>("Beside")->Occupant();
+        return occupant.As<PestBehaviour>();
+    }
+
+    void Run(float seconds) { Step(static_cast<int>(seconds / Tick), Tick); }
+
+    Handle<LevelDirector> director;
+    std::vector<std::string> heard;
+};
+
+TEST_F(PinchlingPlayTest, ItSnatchesTheCoinsThatNobodyCollects) {
+    const Handle<PestBehaviour> pinchling = Pest();
+    const Handle<PaymentStealerBehaviour> stealer = pinchling->GetComponent<PaymentStealerBehaviour>();
+    EXPECT_EQ(pinchling->Phase(), Constants::PestPhase::Vulnerable);
+    EXPECT_EQ(stealer->Phase(), Constants::TheftPhase::Lurk);
+    EXPECT_TRUE(pinchling->View()) << "Its look was loaded and assigned.";
+    Run(6.25f);
+    EXPECT_EQ(stealer->Phase(), Constants::TheftPhase::Success);
+    EXPECT_EQ(stealer->PaymentsStolen(), 10.0f);
+    EXPECT_EQ(Find<PaymentHandler>("Coins")->Payments(), 0.0f);
+    EXPECT_THAT(heard, ElementsAre("StolenCoins"));
+
+    // At the level's end it escapes, a frame later, and goes.
+    pinchling->OnLevelEnded();
+    Step();
+    EXPECT_THAT(heard, ElementsAre("StolenCoins", "escaped"));
+    Step();
+    EXPECT_FALSE(pinchling);
+}
+
+TEST_F(PinchlingPlayTest, ThreeTapsDriveItOffBeforeItSnatches) {
+    const Handle<PestBehaviour> pinchling = Pest();
+    std::vector<std::string> thefts;
+    pinchling->GetComponent<PaymentStealerBehaviour>()->OnPhaseChangedAsObservable().Subscribe(
+        this, [&thefts](const Handle<StealerBehaviour>& stealer) { thefts.push_back(EnumName(stealer->Phase())); });
+    Hand finger(*this);
+    finger.Tap(Hand::Target(pinchling->GetObject()));
+    Step(2, Tick);
+    EXPECT_EQ(pinchling->GetComponent<HittableBehaviour>()->HitCount(), 1);
+    const Handle<SceneObject> health = pinchling->GetObject()->FindChild("Health");
+    ASSERT_TRUE(health);
+    EXPECT_TRUE(health->IsActiveSelf()) << "The first hit shows what health is left.";
+    Testing::Frame::Draw().Save("pinchling_hit");
+
+    finger.Tap(Hand::Target(pinchling->GetObject()));
+    Step(2, Tick);
+    EXPECT_TRUE(health->FindChild("Low")->IsActiveSelf());
+    Testing::Frame::Draw().Save("pinchling_two_hits");
+    finger.Tap(Hand::Target(pinchling->GetObject()));
+    Step(2, Tick);
+    // Foiled while it lurked: it had taken nothing, and it goes.
+    EXPECT_THAT(thefts, ElementsAre("Foiled"));
+    EXPECT_THAT(heard, ElementsAre("eliminated"));
+    EXPECT_FALSE(pinchling);
+    EXPECT_EQ(Find<PaymentHandler>("Coins")->Payments(), 10.0f) << "The coins are still there to collect.";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
