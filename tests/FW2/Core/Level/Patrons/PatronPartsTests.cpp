@@ -3,6 +3,8 @@
 #include "FW2/Core/Items/Patrons/PatronAccessors.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
+#include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
+#include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 #include "FW2/Core/Level/Patrons/PhaseEvents.h"
 #include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
@@ -65,6 +67,8 @@ protected:
             "snatch": ".:Note('snatch')", "success": ".:Note('success')", "onStolenAmount": ".:Note('amount')",
             "onStolenPayments": ".:Note('payments')", "onStolenTips": ".:Note('tips')"},
             "TheftPhaseEventToggle": {}})json");
+        AddFile("templates/FirstVisitPerk.json", R"({"PatronPerkBehaviour": {"requireFirstVisit": true}})");
+        AddFile("templates/LingeringPerk.json", R"({"PatronPerkBehaviour": {"persistsBeyondPatron": true}})");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -226,6 +230,53 @@ TEST_F(PatronPartsTest, AThiefsRelayTellsWhatASuccessTookAndPausesWithItsToggle)
     stealer->SetPhase(Constants::TheftPhase::Success);
     stealer->SetPhase(Constants::TheftPhase::Snatch);
     EXPECT_EQ(thief->GetComponent<WordLog>()->words.back(), "snatch");
+}
+
+TEST_F(PatronPartsTest, APerkForAFirstVisitWaitsForOne) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<PatronPerkBehaviour> perk = Spawn("FirstVisitPerk")->GetComponent<PatronPerkBehaviour>();
+    perk->Activate();
+    EXPECT_FALSE(perk->IsActive()) << "no patron yet";
+    EXPECT_TRUE(patron->IsFirstVisit()) << "the level's first maple";
+    patron->SetIsFirstVisit(false);
+    perk->OnInstantiate(patron);
+    EXPECT_EQ(perk->Patron(), patron);
+    perk->Activate();
+    EXPECT_FALSE(perk->IsActive());
+    patron->SetIsFirstVisit(true);
+    int announced = 0;
+    GameSessionEventBroadcaster::Subscribe<OnPatronPerkActivatedEventData>(this, [&announced] { ++announced; });
+    patron->OnAbilityInstantiated(perk);
+    perk->Activate();
+    EXPECT_TRUE(perk->IsActive());
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(PatronPartsTest, ALingeringPerkStaysAtTheCounterUntilTheLevelIsOver) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<PatronPerkBehaviour> perk = Spawn("LingeringPerk")->GetComponent<PatronPerkBehaviour>();
+    perk->OnInstantiate(patron);
+    perk->Activate();
+    EXPECT_EQ(perk->GetObject()->Parent(), Slot()->GetObject());
+    Serve(patron);
+    Run(4.0f);
+    ASSERT_EQ(patron->Phase(), Constants::PatronPhase::Exited);
+    EXPECT_TRUE(perk) << "the patron has gone; the perk has not";
+    EXPECT_TRUE(perk->IsActive());
+    _session->Dispose();
+    Step();
+    EXPECT_FALSE(perk);
+}
+
+TEST_F(PatronPartsTest, APatronThePlayerHasNoRecordOfIsAtLevelOneWithItsDefaultLooks) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    EXPECT_FALSE(patron->Data());
+    EXPECT_FALSE(patron->Identifier().IsOwned());
+    EXPECT_EQ(patron->PatronLevel(), 1);
+    ASSERT_TRUE(patron->View());
+    EXPECT_EQ(patron->View()->Patron(), patron);
+    EXPECT_EQ(patron->View()->Config(), patron->Config());
+    EXPECT_EQ(patron->FetchExtendedDefinition(), nullptr) << "maple is not in the game's own catalog of this test";
 }
 
 TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {

@@ -1,4 +1,6 @@
 #include "Engine/Animation/Skeleton/AnimationTracks.h"
+#include "Engine/Animation/Skeleton/Skeleton.h"
+#include "Engine/Animation/Skeleton/SkeletonSkin.h"
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
@@ -121,6 +123,33 @@ TEST_F(SamplePatronTest, MapleWalksInOrdersIsServedCheersAndWalksOut) {
     ASSERT_TRUE(RunUntil(PatronPhase::Exited, 40));
     EXPECT_FALSE(Maple()->View());
     EXPECT_EQ(_session->Progress()->PatronsFulfilled(), 1);
+}
+
+TEST_F(SamplePatronTest, AnAngryPatronThatWasNotServedWalksOffAtOnce) {
+    ASSERT_TRUE(RunUntil(PatronPhase::Waiting));
+    ASSERT_TRUE(RunUntil(PatronPhase::Exiting, 400));
+    EXPECT_EQ(Maple()->Mood(), Constants::PatronMood::Angry);
+    Step(1, 0.25f);
+    EXPECT_EQ(Playing(), "walk");
+    EXPECT_NE(Maple()->GetTransform()->Position(), Find("Shop/Left")->GetTransform()->Position());
+    EXPECT_EQ(_session->Progress()->PatronsUnfulfilled(), 1);
+}
+
+TEST_F(SamplePatronTest, LooksAskedForBeforeTheFigureIsBuiltPlayOnceItIs) {
+    const AssetOperationOf<SceneObject> loading = AssetReference("templates/patrons/PatronView").InstantiateAsync();
+    ASSERT_TRUE(StepUntil([&loading] { return loading.IsDone(); }, 10));
+    const Handle<PatronAnimator> animator = loading.Result()->GetComponent<PatronAnimator>();
+    const Handle<WorldSkeleton> figure = animator->SkeletonAnimation().As<WorldSkeleton>();
+    ASSERT_FALSE(figure->IsBuilt());
+    animator->PerformAnimation("settle_bored");
+    animator->SetSkin("pink");
+    ASSERT_TRUE(StepUntil([&figure] { return figure->IsBuilt(); }, 30));
+    EXPECT_EQ(figure->Tracks()->Current(0)->AnimationName(), "idle");
+    EXPECT_EQ(figure->GetSkeleton()->Skin()->Name(), "pink") << "the skin was set after the animation, as asked";
+
+    figure->Rebuild();
+    const Ref<TrackEntry> entry = figure->Tracks()->Current(0);
+    EXPECT_TRUE(!entry || entry->IsEmpty()) << "a second build replays nothing";
 }
 
 } // namespace
