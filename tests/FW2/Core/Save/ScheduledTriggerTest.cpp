@@ -4,12 +4,15 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/Wire.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 #include <algorithm>
@@ -60,6 +63,10 @@ protected:
     }
 
     void Wake() { Find("Refresher")->SetActive(true); }
+
+    static Ref<ITriggerDefinition> SampleTrigger(const std::string& key) {
+        return Config()->Triggers()->Triggers()->GetTrigger(key);
+    }
 
     int Mana() const { return Save()->Inventory()->CountResource(Config()->Content()->UniversalMana()); }
 
@@ -139,6 +146,61 @@ TEST_F(ScheduledTriggerTest, RefreshesWhenEnabledFocusedAndEverySecondWhileEnabl
     Global<WallClock>().Skip(TimeSpan::FromDays(1));
     StepSeconds(2.0f);
     EXPECT_EQ(logins(), 0) << "Disabling stops the timer.";
+}
+
+TEST_F(ScheduledTriggerTest, TheLoginRewardOffersTheDayAfterTheLastClaimedAndStartsOverAfterTheSeventh) {
+    const struct {
+        int lastClaimed, offered, claimedAfter;
+    } cases[] = {{6, 0, -1}, {2, 3, 2}, {-1, 0, -1}, {3, 4, 3}, {9, 6, 9}};
+    BootGame();
+    for (const auto& [lastClaimed, offered, claimedAfter] : cases) {
+        const auto login = New<DailyLoginTriggerData>(SampleTrigger("daily_login"));
+        login->SetLastClaimedDailyLoginRewardIndexSinceLastRefresh(lastClaimed);
+        login->Refresh(SampleTrigger("daily_login"), DateTime::UtcNow());
+        EXPECT_EQ(login->CurrentDailyLoginRewardIndex(), offered) << lastClaimed;
+        EXPECT_EQ(login->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), claimedAfter) << lastClaimed;
+    }
+
+    EXPECT_EQ(
+        New<DailyLoginTriggerData>(SampleTrigger("daily_login"))->LastClaimedDailyLoginRewardIndexSinceLastRefresh(),
+        -1);
+    const auto loaded = MessagePackSerializer::Deserialize<DailyLoginTriggerData>(Wire::Keyed("daily_login"));
+    EXPECT_EQ(loaded->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 0) << "The loader's own default.";
+}
+
+TEST_F(ScheduledTriggerTest, EachKindRenewsItsOwnCountersAndTheQuestsOfTheDayAreReplaced) {
+    BootGame();
+    const DateTime now = DateTime::UtcNow();
+    const auto fortune = New<DailyFortuneTriggerData>(SampleTrigger("daily_fortune"));
+    fortune->SetFreeDailyFortuneUsesSinceLastRefresh(2);
+    fortune->SetDailyFortuneUsesSinceLastRefresh(3);
+    fortune->Refresh(SampleTrigger("daily_fortune"), now);
+    EXPECT_EQ(fortune->FreeDailyFortuneUsesSinceLastRefresh() + fortune->DailyFortuneUsesSinceLastRefresh(), 0);
+
+    const auto party = New<DailyPartyTriggerData>(SampleTrigger("daily_party"));
+    party->Refresh(SampleTrigger("daily_party"), now);
+    EXPECT_EQ(party->FreePotluckUsesSinceLastRefresh(), 1);
+
+    const auto mana = New<InfiniteManaTriggerData>(SampleTrigger("infinite_mana"));
+    mana->SetEndManaTime(TenOClock);
+    mana->Refresh(SampleTrigger("infinite_mana"), DateTime::MinValue());
+    EXPECT_EQ(mana->StartManaTime(), DateTime::MinValue()) << "The argument itself.";
+    EXPECT_EQ(mana->EndManaTime(), TenOClock);
+    EXPECT_EQ(mana->LastRefreshUTC(), now) << "Now stands for the least time.";
+
+    const auto quests = New<DailyQuestTriggerData>(SampleTrigger("daily_quests"));
+    quests->SetDailyQuestReplacementsSinceLastRefresh(2);
+    quests->Refresh(SampleTrigger("daily_quests"), now);
+    const std::vector<Ref<DailyQuestSaveData>> first = quests->DailyQuests().ToVector();
+    EXPECT_EQ(first.size(), 3U);
+    EXPECT_EQ(quests->DailyQuestReplacementsSinceLastRefresh(), 0);
+    quests->Refresh(SampleTrigger("daily_quests"), now);
+    EXPECT_EQ(quests->DailyQuests().size(), 3U);
+    EXPECT_FALSE(Contains(quests->DailyQuests().ToVector(), first.front()));
+    quests->SetDirty(false);
+    first.front()->SetDirty(false);
+    first.front()->SetDirty(true);
+    EXPECT_FALSE(quests->IsDirty()) << "A replaced quest no longer reports.";
 }
 
 TEST_F(ScheduledTriggerTest, TheTitleKeepsTheTriggersGoing) {

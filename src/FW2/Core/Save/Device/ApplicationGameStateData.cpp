@@ -120,11 +120,11 @@ void ApplicationGameStateData::OnFieldsReplaced() {
 void ApplicationGameStateData::InitLanguage() {
     if (!Language().empty()) {
         Global<Settings>().SetString(Localization::LocaleSettingKey, Language());
-        SelectLanguageOnLocaleInit();
+        OnLocaleInit();
     }
 }
 
-Task<> ApplicationGameStateData::SelectLanguageOnLocaleInit() {
+Task<> ApplicationGameStateData::OnLocaleInit() {
     const std::string selected = co_await Localization::SelectedLocaleAsync();
     if (selected != Language()) {
         Global<Localization>().SelectLocale(Language());

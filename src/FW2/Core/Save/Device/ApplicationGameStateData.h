@@ -53,7 +53,7 @@ private:
     void ForEachChild(const ChildVisitor& visit) const override;
     void OnFieldsReplaced() override;
     void InitLanguage();
-    Task<> SelectLanguageOnLocaleInit();
+    Task<> OnLocaleInit();
 
     SavedText _lastBootSceneKey;
     int _lastUsedSaveSlotIndex = 0;
