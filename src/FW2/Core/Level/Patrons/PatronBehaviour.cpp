@@ -294,8 +294,9 @@ void PatronBehaviour::OnPatienceUpdated(const Handle<IPatience>& patience) {
 }
 
 void PatronBehaviour::OnPatienceDepleted(const Handle<IPatience>& /*patience*/) {
-    // Only a patron still waiting gives up: one that was served, or sent out, is already on its way.
-    if (_phase != PatronPhase::Waiting) {
+    // Only a patron still waiting gives up. One whose order is complete is served on the next frame, however
+    // little patience it had left; one that was sent out is already on its way.
+    if (_phase != PatronPhase::Waiting || (_order && _order->IsFulfilled())) {
         return;
     }
     OnOrderUnfulfilled();

@@ -65,11 +65,21 @@ TEST_F(PatronTest, AServedOrderAndRunningOutInTheSameFrameLeaveAndPayOnce) {
     const Handle<PatronBehaviour> patron = Arrive();
     Heard();
     Serve(patron);
-    // Patience runs out before the served patron's deferred step.
+    // Patience runs out before the served patron's deferred step: it was served in time.
     patron->Patience().As<PatienceBehaviour>()->ForceComplete();
     Step(1, Frame);
-    EXPECT_THAT(Heard(), ElementsAre("phase Unfulfilled", "unserved", "phase Exiting", "exited"));
-    EXPECT_EQ(_session->Progress()->PatronsFulfilled() + _session->Progress()->PatronsUnfulfilled(), 1);
+    EXPECT_THAT(Heard(), ElementsAre("phase Fulfilled", "served", "phase Exiting", "exited"));
+    EXPECT_EQ(_session->Progress()->PatronsFulfilled(), 1);
+    EXPECT_EQ(_session->Progress()->PatronsUnfulfilled(), 0);
+
+    // The level's end in the frame after a serve does not send the patron out a second time.
+    Begin();
+    const Handle<PatronBehaviour> next = Arrive();
+    Heard();
+    Serve(next);
+    next->OnLevelEnded();
+    Step(1, Frame);
+    EXPECT_THAT(Heard(), ElementsAre("phase Exiting", "exited"));
 }
 
 TEST_F(PatronTest, TheLevelsEndSendsOutOnlyThoseWalkingInOrWaiting) {
