@@ -2,8 +2,8 @@
 
 #include "Trellis/Serialization/SerializationError.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace Quill::FW2 {
 
@@ -12,6 +12,13 @@ namespace {
 constexpr std::size_t UnionLength = 2;
 
 } // namespace
+
+RecordUnion::RecordUnion(std::string name, std::vector<Case> cases) : _name(std::move(name)), _cases(std::move(cases)) {
+    for (const Case& entry : _cases) {
+        _casesByClass.emplace(entry.formatter->Type().Info(), &entry);
+        _casesByKey.emplace(entry.key, &entry);
+    }
+}
 
 void RecordUnion::Write(MessagePackWriter& writer, MessagePackData* record) const {
     const Case* match = record ? CaseOf(*record) : nullptr;
@@ -32,21 +39,17 @@ Ref<MessagePackData> RecordUnion::Read(MessagePackReader& reader) const {
         throw SerializationError("Invalid Union data was detected. Type:global::Quill.FW2.Core." + _name);
     }
     const MessagePackReader::DepthStep step(reader);
-    const auto match = std::ranges::find(_cases, reader.ReadInt32(), &Case::key);
-    if (match == _cases.end()) {
+    const auto match = _casesByKey.find(reader.ReadInt32());
+    if (match == _casesByKey.end()) {
         reader.Skip();
         return nullptr;
     }
-    return match->formatter->Read(reader);
+    return match->second->formatter->Read(reader);
 }
 
 const RecordUnion::Case* RecordUnion::CaseOf(const MessagePackData& record) const {
-    for (const Case& candidate : _cases) {
-        if (candidate.formatter->Type().Info() == typeid(record)) {
-            return &candidate;
-        }
-    }
-    return nullptr;
+    const auto match = _casesByClass.find(typeid(record));
+    return match == _casesByClass.end() ? nullptr : match->second;
 }
 
 } // namespace Quill::FW2

@@ -3,6 +3,8 @@
 #include "FW2/Core/Resolvers/RecordFormatter.h"
 
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,10 @@ public:
         return {key, &RecordFormatter::Of<T>()};
     }
 
-    RecordUnion(std::string name, std::vector<Case> cases) : _name(std::move(name)), _cases(std::move(cases)) {}
+    RecordUnion(std::string name, std::vector<Case> cases);
+    // The look-ups point into the cases.
+    RecordUnion(const RecordUnion&) = delete;
+    RecordUnion& operator=(const RecordUnion&) = delete;
 
     const std::string& Name() const { return _name; }
 
@@ -34,6 +39,9 @@ private:
 
     std::string _name;
     std::vector<Case> _cases;
+    // Both are made once, so that a write and a read each take one look-up.
+    std::unordered_map<std::type_index, const Case*> _casesByClass;
+    std::unordered_map<int, const Case*> _casesByKey;
 };
 
 } // namespace Quill::FW2
