@@ -1,3 +1,5 @@
+#include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Items/Modifications/StackableModification.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Items/Patrons/PatronAccessors.h"
@@ -9,6 +11,7 @@
 #include "FW2/Core/Level/Patrons/PhaseEvents.h"
 #include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/StealerBehaviour.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
@@ -69,6 +72,13 @@ protected:
             "TheftPhaseEventToggle": {}})json");
         AddFile("templates/FirstVisitPerk.json", R"({"PatronPerkBehaviour": {"requireFirstVisit": true}})");
         AddFile("templates/LingeringPerk.json", R"({"PatronPerkBehaviour": {"persistsBeyondPatron": true}})");
+        AddFile("templates/Pest.json", R"json({"PestBehaviour": {}, "WordLog": {}, "PestPhaseEvents": {
+            "assigned": ".:Note('assigned')", "vulnerable": ".:Note('vulnerable')",
+            "eliminated": ".:Note('eliminated')"}})json");
+        for (const char* defers : {"true", "false"}) {
+            AddFile(std::string("templates/ViewController") + defers + ".json",
+                    std::string(R"({"PatronViewController": {"deferActionsUntilViewAssigned": )") + defers + "}}");
+        }
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -277,6 +287,58 @@ TEST_F(PatronPartsTest, APatronThePlayerHasNoRecordOfIsAtLevelOneWithItsDefaultL
     EXPECT_EQ(patron->View()->Patron(), patron);
     EXPECT_EQ(patron->View()->Config(), patron->Config());
     EXPECT_EQ(patron->FetchExtendedDefinition(), nullptr) << "maple is not in the game's own catalog of this test";
+}
+
+TEST_F(PatronPartsTest, APestsRelayCanTellOfThePhaseItIsInAsItAttaches) {
+    const Handle<SceneObject> first = Spawn("Pest");
+    const Handle<SceneObject> second = Spawn("Pest");
+    const Handle<PestBehaviour> pest = first->GetComponent<PestBehaviour>();
+    pest->SetPhase(Constants::PestPhase::Vulnerable);
+    const Handle<PestPhaseEvents> relay = second->GetComponent<PestPhaseEvents>();
+    relay->AttachToAndInvokeCurrentPhase(pest);
+    pest->SetPhase(Constants::PestPhase::Eliminated);
+    EXPECT_THAT(second->GetComponent<WordLog>()->words, ElementsAre("vulnerable", "eliminated"));
+
+    // Attached to another pest, it no longer hears the first.
+    relay->AttachTo(second->GetComponent<PestBehaviour>());
+    pest->SetPhase(Constants::PestPhase::Assigned);
+    EXPECT_THAT(second->GetComponent<WordLog>()->words, ElementsAre("vulnerable", "eliminated"));
+}
+
+TEST_F(PatronPartsTest, AViewControllerHoldsBackWhatComesBeforeItsViewOnlyWhenAsked) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    for (const bool defers : {true, false}) {
+        SCOPED_TRACE(defers);
+        const Handle<PatronViewController> controller =
+            Spawn(std::string("ViewController") + (defers ? "true" : "false"))->GetComponent<PatronViewController>();
+        controller->SetMood(static_cast<int>(Constants::PatronMood::Bored));
+        controller->SetMood(Constants::PatronMood::Angry);
+        patron->View()->SetMood(Constants::PatronMood::Happy);
+        controller->SetPatronView(patron->View());
+        EXPECT_EQ(patron->View()->LastKnownMood(),
+                  defers ? Constants::PatronMood::Angry : Constants::PatronMood::Happy);
+        controller->SetPatronView(nullptr);
+        controller->SetPatronView(patron->View());
+        patron->View()->SetMood(Constants::PatronMood::Happy);
+        controller->SetPatronView(patron->View());
+        EXPECT_EQ(patron->View()->LastKnownMood(), Constants::PatronMood::Happy) << "what waited runs once";
+    }
+}
+
+TEST_F(PatronPartsTest, ThePatronsLooksTurnToFaceTheSlotFromTheSideItComesIn) {
+    const Handle<PatronBehaviour> patron = Arrive();
+    const Handle<PatronView> view = patron->View();
+    const Handle<Transform> turned = view->GetObject()->Parent()->GetTransform();
+    // Maple is drawn facing right and comes in from the left.
+    EXPECT_EQ(turned->LocalScale(), Vec3(1.0f, 1.0f, 1.0f));
+    const Ref<PatronConfig> facingLeft =
+        ReadJson<Ref<PatronConfig>>(Json::Parse(R"({"spineDirection": "FacingLeft"})"));
+    view->SetConfig(facingLeft);
+    view->FaceSlot(Slot());
+    EXPECT_EQ(turned->LocalScale(), Vec3(-1.0f, 1.0f, 1.0f));
+    view->SetConfig(ReadJson<Ref<PatronConfig>>(Json::Parse(R"({"spineDirection": "Undefined"})")));
+    view->FaceSlot(Slot());
+    EXPECT_EQ(turned->LocalScale(), Vec3(-1.0f, 1.0f, 1.0f)) << "an undefined direction keeps the facing";
 }
 
 TEST_F(PatronPartsTest, AccessorsHandOnAPatronsParts) {
