@@ -2,6 +2,8 @@
 #include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
 #include "FW2/Core/Resolvers/SaveFormat.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Purchasing/Billing/Product.h"
+#include "FW2/Purchasing/Billing/Transaction.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
 
@@ -11,7 +13,8 @@ namespace {
 
 /// A ledger with a purchase that is waiting for the store, and one that was claimed.
 Bytes TwoPurchases(std::string_view waiting = "gems_small") {
-    const Bytes pending = Wire::Versioned({{"product_ref", Wire::Text(waiting)}, {"quantity", Wire::Int(1)}});
+    const Bytes pending = Wire::Versioned(
+        {{"product_ref", Wire::Text(waiting)}, {"quantity", Wire::Int(1)}, {"product_id", Wire::Text("gems.small")}});
     const Bytes claimed = Wire::Versioned(
         {{"product_ref", Wire::Text("gems_large")}, {"quantity", Wire::Int(1)}, {"claimed_ts", Wire::Time(9)}});
     return Wire::Versioned({{"transactions", Wire::List({pending, claimed})}});
@@ -60,6 +63,40 @@ TEST_F(PlayerLedgerTest, ReadingOverALiveLedgerKeepsNoStaleUnclaimedRecord) {
     EXPECT_EQ(ledger->UnclaimedTransactions().front(), ledger->Transactions().ToVector().front());
     ledger->CancelAllUnclaimedTransactions();
     EXPECT_EQ(ledger->Transactions().size(), 1U);
+}
+
+TEST_F(PlayerLedgerTest, AClaimTakesThePriceInWholeMinorUnitsAndOnlyFromAPurchase) {
+    const Ref<PlayerLedgerData> ledger = Load(TwoPurchases());
+    const auto price = New<Purchasing::Price>();
+    price->SetLocalizedPrice(Decimal::FromDouble(19.99));
+    price->SetCurrencyCode("EUR");
+    const auto product = New<Purchasing::ConsumableProduct>();
+    product->SetInternalId("gems.small");
+    product->SetPrice(price);
+    const auto transaction = New<Purchasing::Transaction>();
+    transaction->SetId("order-1");
+    transaction->SetProduct(product);
+    transaction->SetRequestedQuantity(1);
+    transaction->SetPurchasedQuantity(1);
+    transaction->SetTransactionState(BillingTransactionState::Deferred);
+
+    Ref<IPlayerTransactionData> record;
+    EXPECT_FALSE(ledger->TryFindAndClaimTransaction(transaction, record));
+    ASSERT_TRUE(record) << "Found, though not claimed.";
+    EXPECT_FALSE(record->IsClaimed());
+
+    transaction->SetTransactionState(BillingTransactionState::Purchased);
+    EXPECT_TRUE(ledger->TryFindAndClaimTransaction(transaction, record));
+    EXPECT_EQ(record->LocalizedPriceMinor(), 1999);
+    EXPECT_EQ(record->CurrencyCode(), "EUR");
+    EXPECT_EQ(record->TransactionId(), "order-1");
+    EXPECT_TRUE(record->IsClaimed());
+    EXPECT_THAT(ledger->UnclaimedTransactions(), testing::IsEmpty());
+    EXPECT_FALSE(ledger->TryClaimTransaction(transaction, record)) << "Once only.";
+
+    Ref<IPlayerTransactionData> claimed;
+    EXPECT_TRUE(ledger->TryGetClaimedTransaction(transaction, claimed));
+    EXPECT_EQ(claimed, record);
 }
 
 } // namespace
