@@ -6,11 +6,13 @@
 #include "Engine/Core/Collections.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Level/IPest.h"
+#include "FW2/Core/Level/Pests/StealerBehaviour.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(PestViewSkinEvaluator, BaseBehaviour);
 QUILL_REGISTER(SetPestMovementSpeedAsScaleFeedbackDuration, BaseBehaviour);
+QUILL_REGISTER(EarningsStolenView, BonusView);
 
 void PestViewSkinEvaluator::Describe(TypeBuilder<PestViewSkinEvaluator>& type) {
     type.Field<&PestViewSkinEvaluator::_skeletonAnimation>("skeletonAnimation")
@@ -46,6 +48,17 @@ void SetPestMovementSpeedAsScaleFeedbackDuration::SetFeedbackDuration(const Hand
     const Ref<PestConfig> config = pest ? pest->Config() : nullptr;
     if (scale && config) {
         scale->SetDuration(config->MovementSpeed());
+    }
+}
+
+void EarningsStolenView::Describe(TypeBuilder<EarningsStolenView>& type) {
+    type.Method<&EarningsStolenView::OnStealerPhaseChanged>("OnStealerPhaseChanged");
+}
+
+void EarningsStolenView::OnStealerPhaseChanged(const Handle<StealerBehaviour>& stealer) {
+    const Handle<EarningsStealerBehaviour> thief = stealer.As<EarningsStealerBehaviour>();
+    if (thief && thief->Phase() == Constants::TheftPhase::Success) {
+        SetBonusValue(TruncateToInt(thief->AmountStolen()), true);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/Items/Badges/BonusView.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
@@ -42,6 +43,14 @@ public:
 
 private:
     Handle<FeedbackPlayer> _feedbackPlayer;
+};
+
+/// Shows the coins an earnings thief has taken, once it has.
+class EarningsStolenView final : public BonusView {
+public:
+    static void Describe(TypeBuilder<EarningsStolenView>& type);
+
+    void OnStealerPhaseChanged(const Handle<StealerBehaviour>& stealer);
 };
 
 } // namespace Quill::FW2

@@ -4,6 +4,8 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestFame.h"
+#include "FW2/Core/Level/Pests/PestModifications.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -30,7 +32,10 @@ protected:
           "/Other": {"position": [6, 0], "VisitorSlotBehaviour": {}},
           "/Door": {"VisitorQueueBehaviour": {}},
           "/Probe": {"PestProbe": {}}, "/Look": {"PestView": {}},
-          "/Pest": {"PestBehaviour": {"onInstantiateView": "/Probe:NoteAsset"}, "PestInvoker": {}}})");
+          "/Whiff": {"PestEffectBehaviour": {}},
+          "/Pest": {"PestBehaviour": {"onInstantiateView": "/Probe:NoteAsset"}, "PestInvoker": {},
+                    "HittableBehaviour": {"hitLimit": 3}, "PestFameGetter": {"onGetFameAmount": "/Probe:NoteAmount"},
+                    "ModifyFameGivenFromPest": {}}})");
         pest = Find<PestBehaviour>("Pest");
         slot = Find<VisitorSlotBehaviour>("Slot");
         Ref<PestDefinition> definition;
@@ -197,6 +202,48 @@ TEST_F(PestTest, ItAsksForTheViewOfItsSkinUntilItHasOne) {
     EXPECT_EQ(pest->View(), Find<PestView>("Look"));
     pest->InstantiateView();
     EXPECT_THAT(Find<PestProbe>("Probe")->TakeNotes(), ElementsAre("asset templates/PestLook"));
+}
+
+TEST_F(PestTest, ItCannotBeHitWhileOpenToHitsUntilItsFirstEffectGoesOff) {
+    const Handle<HittableBehaviour> hittable = Find<HittableBehaviour>("Pest");
+    pest->AddModification(New<PestDisableHittableBehaviourUntilAbilityActivationModification>());
+    pest->SetVulnerable();
+    EXPECT_FALSE(hittable->IsEnabled());
+
+    const Handle<PestEffectBehaviour> whiff = Find<PestEffectBehaviour>("Whiff");
+    pest->OnAbilityInstantiated(whiff);
+    whiff->Activate();
+    EXPECT_TRUE(hittable->IsEnabled());
+    // Its work is done: being open to hits again changes nothing.
+    pest->SetInvulnerable();
+    pest->SetVulnerable();
+    EXPECT_TRUE(hittable->IsEnabled());
+}
+
+TEST_F(PestTest, AnEffectThatGoesOffWhileThePestIsSafeOnlyEndsTheWatch) {
+    const Handle<HittableBehaviour> hittable = Find<HittableBehaviour>("Pest");
+    pest->AddModification(New<PestDisableHittableBehaviourUntilAbilityActivationModification>());
+    pest->SetVulnerable();
+    pest->SetInvulnerable();
+    const Handle<PestEffectBehaviour> whiff = Find<PestEffectBehaviour>("Whiff");
+    pest->OnAbilityInstantiated(whiff);
+    whiff->Activate();
+    EXPECT_FALSE(hittable->IsEnabled()) << "It stays as it was made.";
+    hittable->OnHittable(true);
+    pest->SetVulnerable();
+    EXPECT_TRUE(hittable->IsEnabled());
+}
+
+TEST_F(PestTest, FameComesOnlyFromFameRewardsAndNothingWithoutAGiver) {
+    // The thief rewards coins, not fame.
+    Find<PestFameGetter>("Pest")->GetPestFameGiven(pest);
+    EXPECT_THAT(Find<PestProbe>("Probe")->TakeNotes(), ElementsAre("amount 0"));
+    const Handle<ModifyFameGivenFromPest> proxy = Find<ModifyFameGivenFromPest>("Pest");
+    proxy->GetFameGiverFromPest(pest);
+    EXPECT_EQ(proxy->FameGiven(), 0.0f);
+    EXPECT_FALSE(proxy->TryGiveFame());
+    proxy->AddFameGivenModifier(2.0f);
+    EXPECT_EQ(proxy->FameGiven(), 0.0f);
 }
 
 /// Three counters, each with its own limit.
