@@ -79,6 +79,7 @@ protected:
             AddFile(std::string("templates/ViewController") + defers + ".json",
                     std::string(R"({"PatronViewController": {"deferActionsUntilViewAssigned": )") + defers + "}}");
         }
+        AddFile("templates/LonelyRelays.json", R"({"PatronPhaseEvents": {}, "PatronMoodEvents": {}})");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -287,6 +288,13 @@ TEST_F(PatronPartsTest, APatronThePlayerHasNoRecordOfIsAtLevelOneWithItsDefaultL
     EXPECT_EQ(patron->View()->Patron(), patron);
     EXPECT_EQ(patron->View()->Config(), patron->Config());
     EXPECT_EQ(patron->FetchExtendedDefinition(), nullptr) << "maple is not in the game's own catalog of this test";
+}
+
+TEST_F(PatronPartsTest, APatronsRelaysWithoutAPatronWaitQuietly) {
+    const Handle<SceneObject> relays = Spawn("LonelyRelays");
+    relays->SetActive(false);
+    relays->SetActive(true);
+    EXPECT_TRUE(relays->GetComponent<PatronPhaseEvents>()->IsActiveAndEnabled());
 }
 
 TEST_F(PatronPartsTest, APestsRelayCanTellOfThePhaseItIsInAsItAttaches) {
