@@ -8,6 +8,7 @@
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
 #include "Support/TestBytes.h"
@@ -263,6 +264,34 @@ TEST_F(RecordFormatterTest, TriggersReadTheirCaseFromAnyIntegerFormAndSkipAnUnkn
     EXPECT_EQ(
         Rewritten(TriggerUnion(), Wire::List({Wire::Int(100), refill}), TypeOf<IncentivizedAdAllowanceTriggerData>()),
         Wire::Case(100, refill));
+
+    const auto trigger = [](std::string_view key, Wire::Entries own) {
+        own.emplace_back("refreshed_ts", Wire::Time(9));
+        return Wire::Keyed(key, own);
+    };
+    const struct {
+        int key;
+        const TypeInfo& type;
+        Bytes map;
+    } rows[] = {
+        {0, TypeOf<ScheduledTriggerData>(), trigger("t", {})},
+        {1, TypeOf<DailyFortuneTriggerData>(), trigger("t", {{"free_uses", Wire::Int(1)}, {"uses", Wire::Int(2)}})},
+        {2, TypeOf<DailyLoginTriggerData>(),
+         trigger("t", {{"reward_idx", Wire::Int(3)}, {"claimed_idx", Wire::Int(-1)}})},
+        {3, TypeOf<DailyOfferTriggerData>(), trigger("t", {{"last_offer", Wire::Text("tonic")}})},
+        {4, TypeOf<DailyPartyTriggerData>(), trigger("t", {{"free_potlucks", Wire::Int(1)}})},
+        {5, TypeOf<DailyQuestTriggerData>(),
+         trigger("t", {{"free_replacements", Wire::Int(1)}, {"replacements", Wire::Int(2)}, {"quests", Wire::Nil()}})},
+        {6, TypeOf<WeeklyChestTriggerData>(), trigger("t", {})},
+        {7, TypeOf<ReturningPlayerTriggerData>(), trigger("t", {{"last_gift", Wire::Nil()}})},
+        {8, TypeOf<InfiniteManaTriggerData>(),
+         trigger(
+             "t",
+             {{"mana_start_time", Wire::Time(5)}, {"mana_end_time", Wire::Time(6)}, {"duration", Wire::Double(1.5)}})},
+    };
+    for (const auto& [key, type, map] : rows) {
+        EXPECT_EQ(Rewritten(TriggerUnion(), Wire::Case(key, map), type), Wire::Case(key, map)) << type.Name();
+    }
 
     Bytes unknown = Wire::Case(10, Wire::List({refill, Wire::Map({{"deep", Wire::List({refill})}})}));
     Append(unknown, Wire::Int(7));
