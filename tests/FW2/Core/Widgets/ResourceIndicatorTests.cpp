@@ -1,4 +1,5 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"

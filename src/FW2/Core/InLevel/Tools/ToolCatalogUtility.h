@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
+#include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 
 /// The one tool catalog that a level plays by, which the level's scene installs.

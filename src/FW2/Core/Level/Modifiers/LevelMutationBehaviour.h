@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/Mutators/ILevelMutation.h"
 #include "FW2/Core/Config/Mutators/TableContentMutator.h"
 #include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "FW2/Core/Level/Pests/PestHealthBarView.h"
 
+#include "Engine/Core/Collections.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphics/Shapes/LineShape.h"
 #include "Engine/Graphics/Shapes/RectangleShape.h"

@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Data/GetComponent.h"
 #include "FW2/Core/Data/Tags/TagRef.h"
+#include "FW2/Core/Data/Tags/TaggableMixin.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

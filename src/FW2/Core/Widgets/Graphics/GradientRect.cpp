@@ -1,5 +1,6 @@
 #include "FW2/Core/Widgets/Graphics/GradientRect.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
 
 #include <array>

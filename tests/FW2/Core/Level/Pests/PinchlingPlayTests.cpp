@@ -1,3 +1,4 @@
+#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"

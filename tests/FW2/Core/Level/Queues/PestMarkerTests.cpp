@@ -1,3 +1,5 @@
+#include "FW2/Core/Config/Pests/PestCatalog.h"
+#include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Queues/PestMarkers.h"
