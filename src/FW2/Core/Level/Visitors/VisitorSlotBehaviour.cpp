@@ -1,7 +1,11 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
+#include "FW2/Core/Items/Badges/BonusViewControllers.h"
+#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/IPatience.h"
+#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 
@@ -18,6 +22,12 @@ Handle<IOrderPlacer> OrderPlacerOf(const Handle<IVisitor>& visitor) {
     return component ? component->GetComponent<IOrderPlacer>() : nullptr;
 }
 
+/// The patience on the visitor's object; a visitor that is no scene component has none.
+Handle<IPatience> PatienceOf(const Handle<IVisitor>& visitor) {
+    const Handle<Component> component = visitor.As<Component>();
+    return component ? component->GetComponent<IPatience>() : nullptr;
+}
+
 } // namespace
 
 QUILL_REGISTER(VisitorSlotBehaviour, BaseBehaviour);
@@ -28,7 +38,9 @@ void VisitorSlotBehaviour::Describe(TypeBuilder<VisitorSlotBehaviour>& type) {
         .Field<&VisitorSlotBehaviour::_preferredExitPoint>("preferredExitPoint")
         .Field<&VisitorSlotBehaviour::_walkingSortOrderOffset>("walkingSortOrderOffset")
         .Field<&VisitorSlotBehaviour::_orderIndicator>("orderIndicator")
+        .Field<&VisitorSlotBehaviour::_patienceIndicator>("patienceIndicator")
         .Field<&VisitorSlotBehaviour::_paymentHandler>("paymentHandler")
+        .Field<&VisitorSlotBehaviour::_orderBonusViewController>("orderBonusViewController")
         .Field<&VisitorSlotBehaviour::_states>("states")
         .Field<&VisitorSlotBehaviour::_onBlocked>("onBlocked")
         .Field<&VisitorSlotBehaviour::_onFreed>("onFreed")
@@ -101,6 +113,9 @@ bool VisitorSlotBehaviour::OnFreed(const Handle<IBlocker>& blocker) {
         return true;
     }
     RemoveStateOfType(typeid(IBlockedVisitorSlotState));
+    if (_orderBonusViewController) {
+        _orderBonusViewController->OnSlotFreed();
+    }
     _onFreed.Raise(this);
     return true;
 }
@@ -170,11 +185,20 @@ void VisitorSlotBehaviour::ConnectCompanions(const Handle<IVisitor>& visitor) {
     if (const Handle<IOrderPlacer> placer = OrderPlacerOf(visitor); placer && _orderIndicator) {
         _orderIndicator->AttachToOrder(placer->Order());
     }
+    if (const Handle<IPatience> patience = PatienceOf(visitor); patience && _patienceIndicator) {
+        _patienceIndicator->AttachToPatience(patience);
+    }
+    if (const Handle<IPatron> patron = visitor.As<IPatron>(); patron && _orderBonusViewController) {
+        _orderBonusViewController->OnSlotOccupied(patron);
+    }
 }
 
 void VisitorSlotBehaviour::DisconnectCompanions(const Handle<IVisitor>& visitor) {
     if (OrderPlacerOf(visitor) && _orderIndicator) {
         _orderIndicator->DetachFromOrder();
+    }
+    if (PatienceOf(visitor) && _patienceIndicator) {
+        _patienceIndicator->DetachFromPatience();
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace Quill::FW2 {
 
+class OrderBonusViewController;
+class PatienceIndicator;
 class WaypointBehaviour;
 
 /// A place at the counter where one visitor stands and is served. Who stands there and what blocks it are two
@@ -76,6 +78,11 @@ public:
     /// The bubble that shows what the visitor standing here ordered.
     Handle<FW2::OrderIndicator> OrderIndicator() const { return _orderIndicator; }
 
+    /// The hearts of the patience of whoever stands here.
+    Handle<FW2::PatienceIndicator> PatienceIndicator() const { return _patienceIndicator; }
+    /// The fame and loyalty badges of the patron who stands here.
+    Handle<OrderBonusViewController> GetorderBonusViewController() const { return _orderBonusViewController; }
+
     /// Files every state of the list under its registered types, and tells each that it is on this slot.
     void MapAndMaterializeStates();
 
@@ -92,6 +99,8 @@ private:
 
     int _walkingSortOrderOffset = 0;
     Handle<FW2::OrderIndicator> _orderIndicator;
+    Handle<FW2::PatienceIndicator> _patienceIndicator;
+    Handle<OrderBonusViewController> _orderBonusViewController;
     Handle<FW2::PaymentHandler> _paymentHandler;
     std::vector<Ref<IVisitorSlotState>> _states;
     Event<Handle<IVisitorSlot>> _onBlocked;

@@ -1,8 +1,11 @@
+#include "FW2/Core/Items/Badges/BonusViewControllers.h"
+#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "FW2/Support/GameTest.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {
@@ -23,9 +26,7 @@ protected:
                                              "walkingSortOrderOffset": 3}},
           "/Beside": {"AuxiliarySlotBehaviour": {"mainSlot": "/Slot"}},
           "/Alone": {"AuxiliarySlotBehaviour": {}},
-          "/A": {"FakeVisitor": {}}, "/B": {"FakeVisitor": {}},
-          "/Stall": {"VisitorSlotBehaviour": {"orderIndicator": "Bubble"}, "/Bubble": {"OrderIndicator": {}}},
-          "/Ada": {"FakePatron": {}, "OrderBehaviourBridge": {}}})");
+          "/A": {"FakeVisitor": {}}, "/B": {"FakeVisitor": {}}})");
         _slot = Find<VisitorSlotBehaviour>("Slot");
         const auto note = [this](const Observable<Handle<IVisitorSlot>>& event, std::string text) {
             event.Subscribe(this, [this, text] { _events.push_back(text); });
@@ -111,22 +112,6 @@ TEST_F(VisitorSlotTest, StatesAreFoundByTheirRegisteredTypes) {
     EXPECT_EQ(_slot->States().size(), 1u);
 }
 
-TEST_F(VisitorSlotTest, TheBubbleShowsTheOrderOfWhoeverStandsThereAndOrders) {
-    const Handle<FakePatron> ada = Find<FakePatron>("Ada");
-    const Handle<OrderBehaviourBridge> order = Find<OrderBehaviourBridge>("Ada");
-    ada->SetOrder(order);
-    const Handle<VisitorSlotBehaviour> stall = Find<VisitorSlotBehaviour>("Stall");
-    EXPECT_TRUE(stall->OnOccupied(ada));
-    EXPECT_EQ(order->Indicator(), Find<OrderIndicator>("Bubble"));
-    EXPECT_TRUE(stall->OnVacated(ada));
-    EXPECT_EQ(order->Indicator(), nullptr);
-
-    // A visitor that orders nothing leaves the bubble alone, and so does a slot without one.
-    EXPECT_TRUE(stall->OnOccupied(Find<FakeVisitor>("A")));
-    EXPECT_TRUE(_slot->OnOccupied(ada));
-    EXPECT_EQ(order->Indicator(), nullptr);
-}
-
 TEST_F(VisitorSlotTest, AnAuxiliarySlotWalksAndDrawsAsItsMainSlot) {
     _slot->SetCountertopSortOrder(10);
     EXPECT_EQ(_slot->WalkingAreaSortOrder(), 7);
@@ -142,6 +127,49 @@ TEST_F(VisitorSlotTest, AnAuxiliarySlotWalksAndDrawsAsItsMainSlot) {
     const Handle<AuxiliarySlotBehaviour> alone = Find<AuxiliarySlotBehaviour>("Alone");
     EXPECT_EQ(alone->PreferredEntryPoint(), nullptr);
     EXPECT_THROW(alone->CountertopSortOrder(), NullReferenceError);
+}
+
+/// A slot with its bubble, hearts and badges, in the running game whose balance sizes the hearts.
+class SlotCompanionTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        LoadGameScene(GameScene::VenueGameplay, R"({
+          "/Stall": {"VisitorSlotBehaviour": {"orderIndicator": "Bubble", "patienceIndicator": "Hearts",
+                                              "orderBonusViewController": "Badges"},
+                     "/Bubble": {"OrderIndicator": {}}, "/Hearts": {"PatienceIndicator": {}},
+                     "/Badges": {"OrderBonusViewController": {}}},
+          "/Bare": {"VisitorSlotBehaviour": {}},
+          "/A": {"FakeVisitor": {}},
+          "/Ada": {"FakePatron": {}, "OrderBehaviourBridge": {}, "PatienceBehaviour": {}}})");
+    }
+};
+
+TEST_F(SlotCompanionTest, ThePatronAtASlotIsShownByItsBubbleHeartsAndBadges) {
+    const Handle<FakePatron> ada = Find<FakePatron>("Ada");
+    const Handle<OrderBehaviourBridge> order = Find<OrderBehaviourBridge>("Ada");
+    ada->SetOrder(order);
+    const Handle<VisitorSlotBehaviour> stall = Find<VisitorSlotBehaviour>("Stall");
+    EXPECT_TRUE(stall->OnOccupied(ada));
+    EXPECT_EQ(order->Indicator(), Find<OrderIndicator>("Bubble"));
+    EXPECT_EQ(Find<PatienceIndicator>("Hearts")->Patience(), Find<IPatience>("Ada"));
+    EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), ada);
+
+    // Leaving takes down the bubble and the hearts; the badges stay until the coins are collected.
+    const Ref<IBlocker> coins = New<CounterCoins>();
+    stall->OnBlocked(coins);
+    EXPECT_TRUE(stall->OnVacated(ada));
+    EXPECT_EQ(order->Indicator(), nullptr);
+    EXPECT_EQ(Find<PatienceIndicator>("Hearts")->Patience(), nullptr);
+    EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), ada);
+    stall->OnFreed(coins);
+    EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), nullptr);
+
+    // A visitor that orders nothing and is no patron leaves them alone, and so does a slot without them.
+    EXPECT_TRUE(stall->OnOccupied(Find<FakeVisitor>("A")));
+    EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), nullptr);
+    EXPECT_TRUE(Find<VisitorSlotBehaviour>("Bare")->OnOccupied(ada));
+    EXPECT_EQ(order->Indicator(), nullptr);
 }
 
 } // namespace
