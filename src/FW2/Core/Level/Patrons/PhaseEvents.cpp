@@ -14,14 +14,14 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(PatronMoodEvents, BaseBehaviour);
 QUILL_REGISTER(PatronPhaseEvents, BaseBehaviour);
-QUILL_REGISTER(PestPhaseEvents, BaseBehaviour);
-QUILL_REGISTER(StalkPhaseEvents, BaseBehaviour);
+QUILL_REGISTER(PestPhaseEvents, AttachablePhaseEvents<PestBehaviour>);
+QUILL_REGISTER(StalkPhaseEvents, AttachablePhaseEvents<PatronStalkerBehaviour>);
 QUILL_REGISTER(HittableStalkPhaseEvents, StalkPhaseEvents);
 QUILL_REGISTER(HittableEvents, BaseBehaviour);
 QUILL_REGISTER(HittableMoverEvents, VisitorSlotMoverEvents);
 QUILL_REGISTER(StalkPhaseEventToggle, BaseBehaviour);
-QUILL_REGISTER(TheftPhaseEvents, BaseBehaviour);
-QUILL_REGISTER(OrderPhaseEvents, BaseBehaviour);
+QUILL_REGISTER(TheftPhaseEvents, AttachablePhaseEvents<StealerBehaviour>);
+QUILL_REGISTER(OrderPhaseEvents, AttachablePhaseEvents<OrderPlacerBehaviour>);
 QUILL_REGISTER(TheftPhaseEventToggle, BaseBehaviour);
 
 namespace {
@@ -92,7 +92,7 @@ void PatronPhaseEvents::OnPhaseChanged(const Handle<IPatron>& patron) {
 }
 
 void PestPhaseEvents::Describe(TypeBuilder<PestPhaseEvents>& type) {
-    type.Base<BaseBehaviour>()
+    type.Base<AttachablePhaseEvents<PestBehaviour>>()
         .Field<&PestPhaseEvents::_pestBehaviour>("pestBehaviour")
         .Field<&PestPhaseEvents::_queued>("queued")
         .Field<&PestPhaseEvents::_assigned>("assigned")
@@ -100,33 +100,15 @@ void PestPhaseEvents::Describe(TypeBuilder<PestPhaseEvents>& type) {
         .Field<&PestPhaseEvents::_vulnerable>("vulnerable")
         .Field<&PestPhaseEvents::_eliminated>("eliminated")
         .Field<&PestPhaseEvents::_escaped>("escaped")
-        .Method<&PestPhaseEvents::AttachTo>("AttachTo")
-        .Method<&PestPhaseEvents::AttachToAndInvokeCurrentPhase>("AttachToAndInvokeCurrentPhase")
+        .Method<static_cast<void (PestPhaseEvents::*)(const Handle<PestBehaviour>&)>(&PestPhaseEvents::AttachTo)>(
+            "AttachTo")
+        .Method<static_cast<void (PestPhaseEvents::*)(const Handle<PestBehaviour>&)>(
+            &PestPhaseEvents::AttachToAndInvokeCurrentPhase)>("AttachToAndInvokeCurrentPhase")
         .Method<&PestPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
 }
 
-void PestPhaseEvents::OnEnable() {
-    Renew(_disposables);
-    Observe();
-}
-
-void PestPhaseEvents::Observe() {
-    if (_pestBehaviour) {
-        *_disposables += _pestBehaviour->OnPhaseChangedAsObservable().Subscribe(this, &PestPhaseEvents::OnPhaseChanged);
-    }
-}
-
-void PestPhaseEvents::AttachTo(const Handle<PestBehaviour>& pest) {
-    Renew(_disposables);
-    _pestBehaviour = pest;
-    Observe();
-}
-
-void PestPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<PestBehaviour>& pest) {
-    AttachTo(pest);
-    if (pest) {
-        OnPhaseChanged(pest);
-    }
+void PestPhaseEvents::RelayPhase() {
+    OnPhaseChanged(_pestBehaviour);
 }
 
 void PestPhaseEvents::OnPhaseChanged(const Handle<IPest>& pest) {
@@ -135,7 +117,7 @@ void PestPhaseEvents::OnPhaseChanged(const Handle<IPest>& pest) {
 }
 
 void StalkPhaseEvents::Describe(TypeBuilder<StalkPhaseEvents>& type) {
-    type.Base<BaseBehaviour>()
+    type.Base<AttachablePhaseEvents<FW2::PatronStalkerBehaviour>>()
         .Field<&StalkPhaseEvents::_patronStalkerBehaviour>("patronStalkerBehaviour")
         .Field<&StalkPhaseEvents::_idle>("idle")
         .Field<&StalkPhaseEvents::_observe>("observe")
@@ -148,43 +130,8 @@ void StalkPhaseEvents::Describe(TypeBuilder<StalkPhaseEvents>& type) {
         .Method<&StalkPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
 }
 
-void StalkPhaseEvents::OnEnable() {
-    Renew(_disposables);
-    Observe();
-}
-
-void StalkPhaseEvents::Observe() {
-    if (_patronStalkerBehaviour) {
-        *_disposables += _patronStalkerBehaviour->OnPhaseChangedAsObservable().Subscribe(
-            this, [this](const Handle<IPatronStalker>& stalker) { OnPhaseChanged(stalker); });
-    }
-}
-
-void StalkPhaseEvents::AttachTo(const Handle<Component>& component) {
-    if (const Handle<FW2::PatronStalkerBehaviour> stalker =
-            component ? component->GetComponent<FW2::PatronStalkerBehaviour>() : nullptr) {
-        AttachTo(stalker);
-    }
-}
-
-void StalkPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
-    if (const Handle<FW2::PatronStalkerBehaviour> stalker =
-            component ? component->GetComponent<FW2::PatronStalkerBehaviour>() : nullptr) {
-        AttachToAndInvokeCurrentPhase(stalker);
-    }
-}
-
-void StalkPhaseEvents::AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker) {
-    Renew(_disposables);
-    _patronStalkerBehaviour = stalker;
-    Observe();
-}
-
-void StalkPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<FW2::PatronStalkerBehaviour>& stalker) {
-    AttachTo(stalker);
-    if (stalker) {
-        OnPhaseChanged(stalker);
-    }
+void StalkPhaseEvents::RelayPhase() {
+    OnPhaseChanged(_patronStalkerBehaviour);
 }
 
 void StalkPhaseEvents::OnPhaseChanged(const Handle<IPatronStalker>& stalker) {
@@ -201,12 +148,12 @@ void HittableStalkPhaseEvents::Describe(TypeBuilder<HittableStalkPhaseEvents>& t
 }
 
 void HittableStalkPhaseEvents::OnEnable() {
-    StalkPhaseEvents::OnEnable();
+    AttachablePhaseEvents::OnEnable();
     ObserveHits();
 }
 
 void HittableStalkPhaseEvents::OnDisable() {
-    StalkPhaseEvents::OnDisable();
+    AttachablePhaseEvents::OnDisable();
     _onHit.Clear();
 }
 
@@ -218,7 +165,7 @@ void HittableStalkPhaseEvents::ObserveHits() {
 }
 
 void HittableStalkPhaseEvents::AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker) {
-    StalkPhaseEvents::AttachTo(stalker);
+    AttachablePhaseEvents::AttachTo(stalker);
     if (const Handle<IHittable> hittable = stalker ? stalker->GetComponent<IHittable>() : nullptr) {
         _hittable = hittable;
         ObserveHits();
@@ -341,7 +288,7 @@ void HittableMoverEvents::OnHitLimit(const Handle<IHittable>& /*hittable*/) {
 }
 
 void TheftPhaseEvents::Describe(TypeBuilder<TheftPhaseEvents>& type) {
-    type.Base<BaseBehaviour>()
+    type.Base<AttachablePhaseEvents<StealerBehaviour>>()
         .Field<&TheftPhaseEvents::_stealerBehaviour>("stealerBehaviour")
         .Field<&TheftPhaseEvents::_idle>("idle")
         .Field<&TheftPhaseEvents::_lurk>("lurk")
@@ -360,41 +307,8 @@ void TheftPhaseEvents::Describe(TypeBuilder<TheftPhaseEvents>& type) {
         .Method<&TheftPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
 }
 
-void TheftPhaseEvents::OnEnable() {
-    Renew(_disposables);
-    Observe();
-}
-
-void TheftPhaseEvents::Observe() {
-    if (_stealerBehaviour) {
-        *_disposables +=
-            _stealerBehaviour->OnPhaseChangedAsObservable().Subscribe(this, &TheftPhaseEvents::OnPhaseChanged);
-    }
-}
-
-void TheftPhaseEvents::AttachTo(const Handle<Component>& component) {
-    if (const Handle<StealerBehaviour> stealer = component ? component->GetComponent<StealerBehaviour>() : nullptr) {
-        AttachTo(stealer);
-    }
-}
-
-void TheftPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
-    if (const Handle<StealerBehaviour> stealer = component ? component->GetComponent<StealerBehaviour>() : nullptr) {
-        AttachToAndInvokeCurrentPhase(stealer);
-    }
-}
-
-void TheftPhaseEvents::AttachTo(const Handle<StealerBehaviour>& stealer) {
-    Renew(_disposables);
-    _stealerBehaviour = stealer;
-    Observe();
-}
-
-void TheftPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<StealerBehaviour>& stealer) {
-    AttachTo(stealer);
-    if (stealer) {
-        OnPhaseChanged(stealer);
-    }
+void TheftPhaseEvents::RelayPhase() {
+    OnPhaseChanged(_stealerBehaviour);
 }
 
 void TheftPhaseEvents::OnPhaseChanged(const Handle<StealerBehaviour>& thief) {
@@ -412,7 +326,7 @@ void TheftPhaseEvents::OnPhaseChanged(const Handle<StealerBehaviour>& thief) {
 }
 
 void OrderPhaseEvents::Describe(TypeBuilder<OrderPhaseEvents>& type) {
-    type.Base<BaseBehaviour>()
+    type.Base<AttachablePhaseEvents<OrderPlacerBehaviour>>()
         .Field<&OrderPhaseEvents::_orderPlacerBehaviour>("orderPlacerBehaviour")
         .Field<&OrderPhaseEvents::_undecided>("undecided")
         .Field<&OrderPhaseEvents::_decided>("decided")
@@ -425,43 +339,8 @@ void OrderPhaseEvents::Describe(TypeBuilder<OrderPhaseEvents>& type) {
         .Method<&OrderPhaseEvents::OnPhaseChanged>("OnPhaseChanged");
 }
 
-void OrderPhaseEvents::OnEnable() {
-    Renew(_disposables);
-    Observe();
-}
-
-void OrderPhaseEvents::Observe() {
-    if (_orderPlacerBehaviour) {
-        *_disposables +=
-            _orderPlacerBehaviour->OnPhaseChangedAsObservable().Subscribe(this, &OrderPhaseEvents::OnPhaseChanged);
-    }
-}
-
-void OrderPhaseEvents::AttachTo(const Handle<Component>& component) {
-    if (const Handle<OrderPlacerBehaviour> placer =
-            component ? component->GetComponent<OrderPlacerBehaviour>() : nullptr) {
-        AttachTo(placer);
-    }
-}
-
-void OrderPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
-    if (const Handle<OrderPlacerBehaviour> placer =
-            component ? component->GetComponent<OrderPlacerBehaviour>() : nullptr) {
-        AttachToAndInvokeCurrentPhase(placer);
-    }
-}
-
-void OrderPhaseEvents::AttachTo(const Handle<OrderPlacerBehaviour>& orderPlacer) {
-    Renew(_disposables);
-    _orderPlacerBehaviour = orderPlacer;
-    Observe();
-}
-
-void OrderPhaseEvents::AttachToAndInvokeCurrentPhase(const Handle<OrderPlacerBehaviour>& orderPlacer) {
-    AttachTo(orderPlacer);
-    if (orderPlacer) {
-        OnPhaseChanged(orderPlacer);
-    }
+void OrderPhaseEvents::RelayPhase() {
+    OnPhaseChanged(_orderPlacerBehaviour);
 }
 
 void OrderPhaseEvents::OnPhaseChanged(const Handle<OrderPlacerBehaviour>& orderPlacer) {

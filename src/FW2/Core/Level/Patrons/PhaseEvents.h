@@ -52,21 +52,73 @@ private:
     std::optional<Subscriptions> _disposables;
 };
 
+/// Base of a relay that follows the phases of one thing, which content may swap for another. A relay keeps the thing
+/// it follows in a field of its own name, and hands it over by `Source`.
+template <class TSource>
+class AttachablePhaseEvents : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<AttachablePhaseEvents>& type) { type.template Base<BaseBehaviour>(); }
+
+    /// The `TSource` on the component's object; nothing when it has none.
+    virtual void AttachTo(const Handle<Component>& component) {
+        if (const Handle<TSource> source = component ? component->template GetComponent<TSource>() : nullptr) {
+            AttachTo(source);
+        }
+    }
+
+    virtual void AttachToAndInvokeCurrentPhase(const Handle<Component>& component) {
+        if (const Handle<TSource> source = component ? component->template GetComponent<TSource>() : nullptr) {
+            AttachToAndInvokeCurrentPhase(source);
+        }
+    }
+
+    /// Follows that one in place of the one before, even while disabled.
+    virtual void AttachTo(const Handle<TSource>& source) {
+        _disposables.emplace();
+        Source() = source;
+        Observe();
+    }
+
+    /// The same, and tells of its phase at once.
+    virtual void AttachToAndInvokeCurrentPhase(const Handle<TSource>& source) {
+        AttachTo(source);
+        if (source) {
+            RelayPhase();
+        }
+    }
+
+protected:
+    virtual Handle<TSource>& Source() = 0;
+    /// Raises the event of the source's phase.
+    virtual void RelayPhase() = 0;
+
+    void OnEnable() override {
+        _disposables.emplace();
+        Observe();
+    }
+
+    void OnDisable() override { _disposables.reset(); }
+
+private:
+    void Observe() {
+        if (const Handle<TSource> source = Source()) {
+            *_disposables += source->OnPhaseChangedAsObservable().Subscribe(this, [this] { RelayPhase(); });
+        }
+    }
+
+    std::optional<Subscriptions> _disposables;
+};
+
 /// Raises one event for each phase of its pest.
-class PestPhaseEvents final : public BaseBehaviour {
+class PestPhaseEvents final : public AttachablePhaseEvents<PestBehaviour> {
 public:
     static void Describe(TypeBuilder<PestPhaseEvents>& type);
 
-    /// Follows that pest in place of the one before, even while disabled.
-    void AttachTo(const Handle<PestBehaviour>& pest);
-    /// The same, and tells of its phase at once.
-    void AttachToAndInvokeCurrentPhase(const Handle<PestBehaviour>& pest);
     void OnPhaseChanged(const Handle<IPest>& pest);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { _disposables.reset(); }
-    void Observe();
+    Handle<PestBehaviour>& Source() override { return _pestBehaviour; }
+    void RelayPhase() override;
 
     Handle<PestBehaviour> _pestBehaviour;
     Event<Handle<PestBehaviour>> _queued;
@@ -75,36 +127,26 @@ private:
     Event<Handle<PestBehaviour>> _vulnerable;
     Event<Handle<PestBehaviour>> _eliminated;
     Event<Handle<PestBehaviour>> _escaped;
-    std::optional<Subscriptions> _disposables;
 };
 
 /// Raises one event for each phase of a pest's stalking.
-class StalkPhaseEvents : public BaseBehaviour {
+class StalkPhaseEvents : public AttachablePhaseEvents<FW2::PatronStalkerBehaviour> {
 public:
     static void Describe(TypeBuilder<StalkPhaseEvents>& type);
 
     Handle<FW2::PatronStalkerBehaviour> PatronStalkerBehaviour() const { return _patronStalkerBehaviour; }
 
-    /// The stalker on the component's object; nothing when it has none.
-    virtual void AttachTo(const Handle<Component>& component);
-    virtual void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
-    virtual void AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker);
-    virtual void AttachToAndInvokeCurrentPhase(const Handle<FW2::PatronStalkerBehaviour>& stalker);
     virtual void OnPhaseChanged(const Handle<IPatronStalker>& stalker);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override { _disposables.reset(); }
-
 private:
-    void Observe();
+    Handle<FW2::PatronStalkerBehaviour>& Source() override { return _patronStalkerBehaviour; }
+    void RelayPhase() override;
 
     Handle<FW2::PatronStalkerBehaviour> _patronStalkerBehaviour;
     Event<Handle<FW2::PatronStalkerBehaviour>> _idle;
     Event<Handle<FW2::PatronStalkerBehaviour>> _observe;
     Event<Handle<FW2::PatronStalkerBehaviour>> _target;
     Event<Handle<FW2::PatronStalkerBehaviour>> _stalk;
-    std::optional<Subscriptions> _disposables;
 };
 
 /// Tells of a stalker's hits apart by the phase that the stalking is in.
@@ -112,7 +154,7 @@ class HittableStalkPhaseEvents final : public StalkPhaseEvents {
 public:
     static void Describe(TypeBuilder<HittableStalkPhaseEvents>& type);
 
-    using StalkPhaseEvents::AttachTo;
+    using AttachablePhaseEvents::AttachTo;
     /// Also follows the hits of what can be hit on the stalker's object.
     void AttachTo(const Handle<FW2::PatronStalkerBehaviour>& stalker) override;
     void OnHit(const Handle<IHittable>& hittable);
@@ -178,21 +220,15 @@ private:
 };
 
 /// Raises one event for each phase of a thief, and on a success what it took.
-class TheftPhaseEvents final : public BaseBehaviour {
+class TheftPhaseEvents final : public AttachablePhaseEvents<StealerBehaviour> {
 public:
     static void Describe(TypeBuilder<TheftPhaseEvents>& type);
 
-    /// The thief on the component's object; nothing when it has none.
-    void AttachTo(const Handle<Component>& component);
-    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
-    void AttachTo(const Handle<StealerBehaviour>& stealer);
-    void AttachToAndInvokeCurrentPhase(const Handle<StealerBehaviour>& stealer);
     void OnPhaseChanged(const Handle<StealerBehaviour>& thief);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { _disposables.reset(); }
-    void Observe();
+    Handle<StealerBehaviour>& Source() override { return _stealerBehaviour; }
+    void RelayPhase() override;
 
     Handle<StealerBehaviour> _stealerBehaviour;
     Event<Handle<StealerBehaviour>> _idle;
@@ -205,32 +241,24 @@ private:
     Event<float> _onStolenAmount;
     Event<float> _onStolenPayments;
     Event<float> _onStolenTips;
-    std::optional<Subscriptions> _disposables;
 };
 
 /// Raises one event for each phase of a pest's order.
-class OrderPhaseEvents final : public BaseBehaviour {
+class OrderPhaseEvents final : public AttachablePhaseEvents<OrderPlacerBehaviour> {
 public:
     static void Describe(TypeBuilder<OrderPhaseEvents>& type);
 
-    /// The order placer on the component's object; nothing when it has none.
-    void AttachTo(const Handle<Component>& component);
-    void AttachToAndInvokeCurrentPhase(const Handle<Component>& component);
-    void AttachTo(const Handle<OrderPlacerBehaviour>& orderPlacer);
-    void AttachToAndInvokeCurrentPhase(const Handle<OrderPlacerBehaviour>& orderPlacer);
     void OnPhaseChanged(const Handle<OrderPlacerBehaviour>& orderPlacer);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override { _disposables.reset(); }
-    void Observe();
+    Handle<OrderPlacerBehaviour>& Source() override { return _orderPlacerBehaviour; }
+    void RelayPhase() override;
 
     Handle<OrderPlacerBehaviour> _orderPlacerBehaviour;
     Event<Handle<OrderPlacerBehaviour>> _undecided;
     Event<Handle<OrderPlacerBehaviour>> _decided;
     Event<Handle<OrderPlacerBehaviour>> _placed;
     Event<Handle<OrderPlacerBehaviour>> _fulfilled;
-    std::optional<Subscriptions> _disposables;
 };
 
 /// Switches the theft relay of an object on or off.
