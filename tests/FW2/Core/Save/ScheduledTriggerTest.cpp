@@ -104,8 +104,12 @@ TEST_F(ScheduledTriggerTest, CleaningUpDropsOnlyRecordsThatTheCatalogNoLongerHas
     refresher->RefreshTriggers(false, true);
     EXPECT_TRUE(Save()->Triggers()->GetTrigger("retired"));
 
+    std::vector<std::string> announced;
+    Save()->Triggers()->PropertyChangedAsObservable().Subscribe(
+        this, [&](const PropertyChangedEventData& change) { announced.push_back(change.PropertyName()); });
     refresher->CleanUpInactiveTrigerrs();
     EXPECT_THAT(TriggerKeys(), ElementsAreArray(CatalogKeys));
+    EXPECT_THAT(announced, testing::ElementsAre("OnRemovedITriggerData"));
 }
 
 TEST_F(ScheduledTriggerTest, RefreshesWhenWokenAndOnItsFirstFrame) {
