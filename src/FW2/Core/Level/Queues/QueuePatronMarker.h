@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Core/Enum.h"
 #include "FW2/Core/Data/ShuffleComparer.h"
 #include "FW2/Core/Items/Modifications/IModifier.h"
 #include "FW2/Core/Level/Queues/Fwd.h"
