@@ -1,14 +1,18 @@
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 
 #include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
+#include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(PatronInvoker, BaseBehaviour);
 QUILL_REGISTER(PatronModifierBehaviour, BaseBehaviour);
+QUILL_REGISTER(BluePatienceHeartsSetter, BaseBehaviour);
 
 void PatronInvoker::Describe(TypeBuilder<PatronInvoker>& type) {
     type.Base<BaseBehaviour>()
@@ -124,6 +128,59 @@ void PatronModifierBehaviour::RevertModification(const Handle<IPatron>& patron,
     if (patron && patron->HasModification(modification)) {
         patron->RemoveModification(modification);
     }
+}
+
+void BluePatienceHeartsSetter::Describe(TypeBuilder<BluePatienceHeartsSetter>& type) {
+    type.Base<BaseBehaviour>()
+        .Field<&BluePatienceHeartsSetter::_detachOnDeactivate>("detachOnDeactivate")
+        .Field<&BluePatienceHeartsSetter::_slot>("slot")
+        .Method<&BluePatienceHeartsSetter::AssignSlot>("AssignSlot")
+        .Method<&BluePatienceHeartsSetter::DetachSlot>("DetachSlot")
+        .Method<&BluePatienceHeartsSetter::SetBlueHearts>("SetBlueHearts")
+        .Method<&BluePatienceHeartsSetter::SetBlueHeartsUntilOrderHidden>("SetBlueHeartsUntilOrderHidden")
+        .Method<&BluePatienceHeartsSetter::Dispose>("Dispose");
+}
+
+void BluePatienceHeartsSetter::AssignSlot(const Handle<IVisitorSlot>& slot) {
+    if (const Handle<VisitorSlotBehaviour> slotBehaviour = slot.As<VisitorSlotBehaviour>()) {
+        _slot = slotBehaviour;
+    }
+}
+
+void BluePatienceHeartsSetter::DetachSlot() {
+    Dispose();
+    _slot = nullptr;
+}
+
+void BluePatienceHeartsSetter::SetBlueHearts(bool active) {
+    if (!_slot) {
+        return;
+    }
+    if (const Handle<PatienceIndicator> indicator = _slot->PatienceIndicator()) {
+        indicator->SetBlueHeartsActive(active);
+        if (!active) {
+            indicator->ResetGoldenHearts();
+        }
+    }
+    if (!active && _detachOnDeactivate) {
+        Dispose();
+        _slot = nullptr;
+    }
+}
+
+void BluePatienceHeartsSetter::SetBlueHeartsUntilOrderHidden() {
+    if (!_slot) {
+        return;
+    }
+    SetBlueHearts(true);
+    if (const Handle<OrderIndicator> bubble = _slot->OrderIndicator()) {
+        _slotDisposable.Clear();
+        _slotDisposable += bubble->OnHiddenAsObservable().Subscribe(this, [this] { SetBlueHearts(false); });
+    }
+}
+
+void BluePatienceHeartsSetter::Dispose() {
+    _slotDisposable.Clear();
 }
 
 } // namespace Quill::FW2

@@ -4,6 +4,7 @@
 #include "FW2/Core/Items/Modifications/IModifier.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
+#include "Vellum/Core/Fwd.h"
 
 #include <optional>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Quill::FW2 {
 
 class PatronBehaviour;
+class VisitorSlotBehaviour;
 
 /// Entry points for content that hands it a patron: serve it by tap, take its modifications off, or send it away.
 class PatronInvoker final : public BaseBehaviour {
@@ -67,6 +69,27 @@ private:
     Subscriptions _disposables;
     /// Absent until it is first enabled: what it applies before then is not remembered.
     std::optional<OrderedSet<Handle<IPatron>>> _modifiedPatrons;
+};
+
+/// Shows or hides the blue hearts over a visitor slot, for a while or until the slot's order bubble goes.
+class BluePatienceHeartsSetter final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<BluePatienceHeartsSetter>& type);
+
+    /// Keeps the slot it has for one of another kind.
+    void AssignSlot(const Handle<IVisitorSlot>& slot);
+    void DetachSlot();
+    /// Hiding them also shows every golden heart again.
+    void SetBlueHearts(bool active);
+    void SetBlueHeartsUntilOrderHidden();
+    void Dispose();
+
+private:
+    void OnDestroy() override { Dispose(); }
+
+    bool _detachOnDeactivate = false;
+    Handle<VisitorSlotBehaviour> _slot;
+    Subscriptions _slotDisposable;
 };
 
 QUILL_ENUM(PatronModifierBehaviour::ActivationConditions, None, OnPatronSpawn, OnPatronEntered, OnPatronOrdered);

@@ -1,6 +1,7 @@
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Items/Modifications/StackableModification.h"
+#include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Items/Patrons/PatronAccessors.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
@@ -80,6 +81,12 @@ protected:
                     std::string(R"({"PatronViewController": {"deferActionsUntilViewAssigned": )") + defers + "}}");
         }
         AddFile("templates/LonelyRelays.json", R"({"PatronPhaseEvents": {}, "PatronMoodEvents": {}})");
+        AddFile("templates/BlueCounter.json", R"({
+            "VisitorSlotBehaviour": {"patienceIndicator": "Hearts", "orderIndicator": "Bubble"},
+            "BluePatienceHeartsSetter": {"detachOnDeactivate": true},
+            "/Hearts": {"PatienceIndicator": {"blueHeartBehaviours": ["Blue"]},
+                        "/Blue": {"active": false, "PatienceHeartBehaviour": {}}},
+            "/Bubble": {"OrderIndicator": {}}})");
         AddFile("templates/Getters.json", R"({"GetActivePatronFromSession": {}, "GetOrderFromPatron": {},
             "GetPatienceFromPatron": {}, "GetPatronComponent": {}, "GetSessionFromPatron": {},
             "GetAnimatorFromPatronView": {}})");
@@ -295,6 +302,21 @@ TEST_F(PatronPartsTest, APatronsRelaysWithoutAPatronWaitQuietly) {
     relays->SetActive(false);
     relays->SetActive(true);
     EXPECT_TRUE(relays->GetComponent<PatronPhaseEvents>()->IsActiveAndEnabled());
+}
+
+TEST_F(PatronPartsTest, BlueHeartsShowUntilTheOrderBubbleGoesAndThenTheSetterLetsGo) {
+    const Handle<SceneObject> counter = Spawn("BlueCounter");
+    const Handle<BluePatienceHeartsSetter> setter = counter->GetComponent<BluePatienceHeartsSetter>();
+    const Handle<SceneObject> blue = counter->FindChild("Hearts/Blue");
+    setter->SetBlueHearts(true);
+    EXPECT_FALSE(blue->IsActiveSelf()) << "no slot yet";
+    setter->AssignSlot(counter->GetComponent<VisitorSlotBehaviour>());
+    setter->SetBlueHeartsUntilOrderHidden();
+    EXPECT_TRUE(blue->IsActiveSelf());
+    counter->FindChild("Bubble")->GetComponent<OrderIndicator>()->OnHidden();
+    EXPECT_FALSE(blue->IsActiveSelf());
+    setter->SetBlueHearts(true);
+    EXPECT_FALSE(blue->IsActiveSelf()) << "it let go of the slot as the hearts went";
 }
 
 TEST_F(PatronPartsTest, APestsRelayCanTellOfThePhaseItIsInAsItAttaches) {
