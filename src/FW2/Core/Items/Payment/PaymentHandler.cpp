@@ -13,6 +13,7 @@
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/PaymentTippers.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "Vellum/Core/Items/ItemStates.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
@@ -28,6 +29,9 @@ QUILL_REGISTER(PaymentInvoker, BaseBehaviour);
 QUILL_REGISTER(GetPaymentFromVisitorSlot, BaseBehaviour);
 
 namespace {
+
+/// The key under which both coin effects of a payment fly.
+constexpr const char* EarningsResourceKey = "Earnings";
 
 /// Each size of payment has as many coin piles as its number, and the piles grow by three coins.
 int GoldCoinsFor(int payment) {
@@ -45,7 +49,9 @@ void PaymentView::Describe(TypeBuilder<PaymentView>& type) {
     type.Field<&PaymentView::_animator>("animator")
         .Field<&PaymentView::_displayRoot>("displayRoot")
         .Field<&PaymentView::_basePaymentText>("basePaymentText")
-        .Field<&PaymentView::_tipText>("tipText");
+        .Field<&PaymentView::_tipText>("tipText")
+        .Field<&PaymentView::_goldAnimator>("goldAnimator")
+        .Field<&PaymentView::_silverAnimator>("silverAnimator");
 }
 
 void PaymentView::OnPay(Constants::PaymentGroup paymentGroup, int heartCount) {
@@ -73,6 +79,11 @@ void PaymentView::OnCollected(float basePayment, float tip) {
     if (_animator) {
         _animator->PerformAnimation("reset");
     }
+    for (const Handle<ResourceAnimator>& coins : {_goldAnimator, _silverAnimator}) {
+        if (coins) {
+            coins->SpawnResource(EarningsResourceKey);
+        }
+    }
     if (_displayRoot) {
         _displayRoot->SetActive(true);
     }
@@ -87,6 +98,12 @@ void PaymentView::OnCleared(float /*basePayment*/, float /*tip*/) {
 void PaymentView::SetAnimatorAmount(int payment, float tip) {
     _goldAmount = GoldCoinsFor(payment);
     _silverAmount = tip;
+    if (_goldAnimator) {
+        _goldAnimator->SetAmountToAnimate(EarningsResourceKey, _goldAmount);
+    }
+    if (_silverAnimator) {
+        _silverAnimator->SetAmountToAnimate(EarningsResourceKey, TruncateToInt(tip));
+    }
 }
 
 void PaymentView::OnAwake() {

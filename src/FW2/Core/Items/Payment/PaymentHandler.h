@@ -17,6 +17,8 @@ class SpineSkeletonAnimator;
 
 namespace Quill::FW2 {
 
+class ResourceAnimator;
+
 /// The coin pile on a counter, and what it shows when the player collects it.
 class PaymentView final : public BaseBehaviour {
 public:
@@ -39,6 +41,9 @@ private:
     Handle<SceneObject> _displayRoot;
     Handle<Text> _basePaymentText;
     Handle<Text> _tipText;
+    /// Fly the gold coins and the silver tip coins from the pile, both as "Earnings".
+    Handle<ResourceAnimator> _goldAnimator;
+    Handle<ResourceAnimator> _silverAnimator;
     int _goldAmount = 0;
     float _silverAmount = 0.0f;
 };
