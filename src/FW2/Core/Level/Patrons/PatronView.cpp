@@ -82,7 +82,8 @@ void PatronView::Describe(TypeBuilder<PatronView>& type) {
         .Field<&PatronView::_patronAnimator>("patronAnimator")
         .Method<&PatronView::PlaceOrder>("PlaceOrder")
         .Method<&PatronView::Celebrate>("Celebrate")
-        .Method<&PatronView::SetAsUI>("SetAsUI");
+        .Method<&PatronView::SetAsUI>("SetAsUI")
+        .Method<&PatronView::OnAssetsLoaded>("OnAssetsLoaded");
 }
 
 Ref<PatronConfig> PatronView::Config() const {

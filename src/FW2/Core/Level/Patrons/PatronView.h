@@ -55,6 +55,8 @@ public:
     /// Makes it a portrait on a canvas.
     void SetAsUI();
     void Dispose();
+    /// Tells content that the looks' own assets have come; whatever loads them calls it.
+    void OnAssetsLoaded() { _onLoaded.Raise(this); }
 
     Observable<Handle<PatronView>> OnPhaseChangedAsObservable() const { return _onPhaseChanged; }
     Observable<Handle<PatronView>> OnCelebrateAsObservable() const { return _onCelebrate; }
