@@ -6,6 +6,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ void PatienceIndicator::Describe(TypeBuilder<PatienceIndicator>& type) {
     type.Field<&PatienceIndicator::_heartBehaviours>("heartBehaviours")
         .Field<&PatienceIndicator::_goldenHeartBehaviours>("goldenHeartBehaviours")
         .Field<&PatienceIndicator::_blueHeartBehaviours>("blueHeartBehaviours")
+        .Field<&PatienceIndicator::_appetizerResource>("appetizerResource")
         .Field<&PatienceIndicator::_onWarning>("onWarning")
         .Field<&PatienceIndicator::_onWarningReset>("onWarningReset")
         .Method<&PatienceIndicator::AttachToPatience>("AttachToPatience")
@@ -95,10 +97,14 @@ void PatienceIndicator::UpdateHearts(const Handle<IPatience>& patience) {
     }
 }
 
-/// Without the appetizer's effect to wait for, the hold ends at the next tick.
+/// A little longer than the effect lasts; without an effect to wait for, the hold ends at the next tick.
 void PatienceIndicator::SuppressProgress() {
     _suppressProgress = true;
     _suppressTimer = 0.0f;
+    if (_appetizerResource) {
+        _appetizerResource->SpawnResource(AppetizerAnimatorId);
+        _suppressTimer = 1.1f * _appetizerResource->GetTotalAnimateValueDuration(AppetizerAnimatorId);
+    }
 }
 
 void PatienceIndicator::SetBlueHeartsActive(bool active) {

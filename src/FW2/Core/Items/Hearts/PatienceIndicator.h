@@ -9,6 +9,8 @@
 
 namespace Quill::FW2 {
 
+class ResourceAnimator;
+
 /// The row of hearts over a visitor slot that shows the patience of the patron there: regular hearts that empty one
 /// after another, golden hearts over the last of them in golden-heart levels, and a set of blue hearts.
 class PatienceIndicator final : public BaseBehaviour {
@@ -25,6 +27,8 @@ public:
     void DetachFromPatience();
     void OnPatienceWaited(const Handle<IPatience>& patience);
     void UpdateHearts(const Handle<IPatience>& patience);
+
+    static constexpr const char* AppetizerAnimatorId = "appetizer_gameplay";
 
     /// Holds the hearts still while an appetizer's effect lands, so they do not jump ahead of it.
     void SuppressProgress();
@@ -49,6 +53,7 @@ private:
     std::vector<Handle<PatienceHeartBehaviour>> _heartBehaviours;
     std::vector<Handle<PatienceHeartBehaviour>> _goldenHeartBehaviours;
     std::vector<Handle<PatienceHeartBehaviour>> _blueHeartBehaviours;
+    Handle<ResourceAnimator> _appetizerResource;
     Event<> _onWarning;
     Event<> _onWarningReset;
     Subscriptions _patienceDisposables;

@@ -142,6 +142,29 @@ TEST_F(PatienceHeartsTest, TicksWarnFromTwoHeartsDownAndASuppressionHoldsOneTick
     EXPECT_FALSE(Shows("Hearts/Warn"));
 }
 
+TEST_F(PatienceHeartsTest, AnAppetizersEffectHoldsTheHeartsALittleLongerThanItLasts) {
+    AddFile("templates/FlyingAppetizer.json", "{}");
+    OpenSlot(R"(, "/Appetizer": {"ResourceAnimator": {"resourceConfigs": [
+        {"animatorId": "appetizer_gameplay", "resourceIconAsset": "@templates/FlyingAppetizer", "poolSize": 1,
+         "toAnimateCount": 1, "spawnDuration": 0.3, "useConstantTravelTime": true, "travelTime": 0.7}]}},
+        "/Row": {"template": "@templates/level/PatienceHearts", "PatienceIndicator": {"appetizerResource": "/Appetizer"}})");
+    _indicator->DetachFromPatience();
+    _indicator = Find<PatienceIndicator>("Row");
+    _indicator->AttachToPatience(_patience);
+    Step(2, 0.25f);
+    _patience->StartWaiting();
+    Step(1, 0.25f);
+    _indicator->SuppressProgress();
+    const float held = Heart("Row/H4")->Fill();
+    // A second's effect holds for 1.1 seconds: four ticks of a quarter, and the one that ends the hold.
+    for (int tick = 1; tick <= 5; ++tick) {
+        Step(1, 0.25f);
+        EXPECT_FLOAT_EQ(Heart("Row/H4")->Fill(), held) << "tick " << tick;
+    }
+    Step(1, 0.25f);
+    EXPECT_LT(Heart("Row/H4")->Fill(), held);
+}
+
 TEST_F(PatienceHeartsTest, BadgesCollectTheVisitQuietlyAndShowItWhenAsked) {
     OpenSlot();
     const Handle<FameGiverBehaviour> fame = Find<FameGiverBehaviour>("Maple");
