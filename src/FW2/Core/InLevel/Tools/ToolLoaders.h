@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
+#include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Config/Tools/ToolAttribute.h"
 #include "FW2/Core/InLevel/Figures/SkeletonAnimationSkinBuilder.h"

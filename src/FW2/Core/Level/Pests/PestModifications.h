@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Items/Modifications/IModification.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
 

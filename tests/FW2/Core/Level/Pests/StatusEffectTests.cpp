@@ -5,6 +5,7 @@
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
 #include "FW2/Core/Level/Pests/StatusEffects.h"
+#include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {
