@@ -2,12 +2,15 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestEffectResponders.h"
 #include "FW2/Core/Level/Pests/PestFame.h"
 #include "FW2/Core/Level/Pests/PestModifications.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 #include "FW2/Support/GameTest.h"
@@ -25,6 +28,9 @@ class PestTest : public GameTest {
 protected:
     void SetUp() override {
         AddFile("templates/PestLook.json", R"({"PestView": {}})");
+        AddFile("config/test/whiff.json", R"({"$type": "PestEffectConfigAsset", "key": "whiff", "attributes": [
+          {"$type": "BonusValueAttribute", "identifier": {"key": "b"}, "defaultValue": 0.5},
+          {"$type": "BonusValueAttribute", "identifier": {"key": "a"}, "defaultValue": 2}]})");
         BootGame();
         LoadGameScene(GameScene::VenueGameplay, R"({
           "/Entry": {"position": [-4, 0], "WaypointBehaviour": {}},
@@ -33,6 +39,17 @@ protected:
           "/Door": {"VisitorQueueBehaviour": {}},
           "/Probe": {"PestProbe": {}}, "/Look": {"PestView": {}},
           "/Whiff": {"PestEffectBehaviour": {}},
+          "/Stink": {
+            "PestEffectBehaviour": {
+              "identifier": "@config/test/whiff",
+              "onInstantiate": ".:ModifyPatienceTimeScaleModificationOnEffectInstantiated.OnAbilityInstantiate",
+              "onActivate": ".:ModifyPatronOnEffectActivated.OnAbilityActivate",
+              "onDeactivate": ".:ModifyPatronOnEffectActivated.OnAbilityDeactivate"},
+            "PatronModifierBehaviour": {"modifications": [{"$type": "PatronPatienceModification", "modifications": [
+              {"$type": "TimerTimeScaleModification"}, {"$type": "TimerTimeScaleModification"}]}]},
+            "ModifyPatienceTimeScaleModificationOnEffectInstantiated": {"patronModifier": ".", "valueType": "MultValue"},
+            "ModifyPatronOnEffectActivated": {"patronModifier": "."}},
+          "/Maple": {"FakePatron": {}},
           "/Pest": {"PestBehaviour": {"onInstantiateView": "/Probe:NoteAsset"}, "PestInvoker": {},
                     "HittableBehaviour": {"hitLimit": 3}, "PestFameGetter": {"onGetFameAmount": "/Probe:NoteAmount"},
                     "ModifyFameGivenFromPest": {}}})");
@@ -244,6 +261,35 @@ TEST_F(PestTest, FameComesOnlyFromFameRewardsAndNothingWithoutAGiver) {
     EXPECT_FALSE(proxy->TryGiveFame());
     proxy->AddFameGivenModifier(2.0f);
     EXPECT_EQ(proxy->FameGiven(), 0.0f);
+}
+
+TEST_F(PestTest, AnEffectSlowsThePatienceOfItsTargetWhileItIsActive) {
+    const Handle<PestEffectBehaviour> stink = Find<PestEffectBehaviour>("Stink");
+    const Handle<FakePatron> maple = Find<FakePatron>("Maple");
+    const Ref<PatronPatienceModification> patience =
+        Find<PatronModifierBehaviour>("Stink")->Modifications().front().Cast<PatronPatienceModification>();
+    stink->OnInstantiate(pest);
+    // The first bonus value of the effect goes into the chosen part of every time-scale modification.
+    for (const Ref<ITimerModification>& each : patience->Modifications()) {
+        EXPECT_FLOAT_EQ(each.Cast<TimerTimeScaleModification>()->MultValue(), 0.5f);
+    }
+
+    // Named after it went off, a target waits for the next time.
+    const Handle<ModifyPatronOnEffectActivated> responder = Find<ModifyPatronOnEffectActivated>("Stink");
+    stink->Activate();
+    responder->SetTarget(maple);
+    EXPECT_FALSE(maple->HasModification(patience));
+    stink->Deactivate();
+    stink->Activate();
+    EXPECT_TRUE(maple->HasModification(patience));
+    stink->Deactivate();
+    EXPECT_FALSE(maple->HasModification(patience));
+
+    const Handle<ModifyPatienceTimeScaleModificationOnEffectInstantiated> applicator =
+        Find<ModifyPatienceTimeScaleModificationOnEffectInstantiated>("Stink");
+    applicator->SetValueType(static_cast<PatienceModValueType>(3));
+    EXPECT_THROW(applicator->OnAbilityInstantiate(stink), OutOfRangeError);
+    EXPECT_FLOAT_EQ(patience->Modifications().front().Cast<TimerTimeScaleModification>()->MultValue(), 0.5f);
 }
 
 /// Three counters, each with its own limit.
