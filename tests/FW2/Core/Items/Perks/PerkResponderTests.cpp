@@ -8,6 +8,8 @@
 #include "FW2/Core/Items/Perks/PerkResponders.h"
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
@@ -27,6 +29,20 @@ public:
     static void Describe(TypeBuilder<DurationProbe>& type) { type.Method<&DurationProbe::Take>("Take"); }
     void Take(float duration) { seen.push_back(duration); }
     std::vector<float> seen;
+};
+
+/// A pest's effect that slows patience by its first level's bonus, as the pests' own applicators do.
+class TestEffectScaleWriter final : public PatronPatienceModificationEffectValueApplicator<TimerTimeScaleModification> {
+public:
+    static void Describe(TypeBuilder<TestEffectScaleWriter>& /*type*/) {}
+
+protected:
+    void ApplyValues(const Handle<PestEffectBehaviour>& /*ability*/, const Handle<PestBehaviour>& /*pest*/,
+                     const Ref<PatronPatienceModification>& /*patienceModification*/,
+                     const Ref<TimerTimeScaleModification>& timerModification,
+                     const Ref<AbilityConfig::BonusValueAttribute>& attribute) override {
+        timerModification->SetMultValue(attribute->ValueAtLevel(1));
+    }
 };
 
 /// Maple at patron level 3 and loyalty 50, which is the sample chapter's affinity level 2, with her tipper, patience
@@ -140,6 +156,59 @@ TEST_F(PerkResponderTest, APatiencePerkWritesEveryTimeScaleAndTellsItsDurationWh
                  OutOfRangeError);
 }
 
+TEST_F(PerkResponderTest, TheFirstModificationIsWrittenFromTheAttributeOfTheRightKind) {
+    // The identifier names the duration, which is not a bonus: the first bonus serves instead.
+    AddFile("config/abilities/test_mixed.json", R"({"$type": "PatronPerkConfigAsset", "key": "test_mixed",
+        "attributes": [
+          {"$type": "DurationAffinityAbilityAttribute", "identifier": "@config/abilities/attributes/duration",
+           "values": [6, 7, 8], "minValue": 0, "maxValue": 30},
+          {"$type": "BonusValueAffinityAbilityAttribute", "identifier": "@config/abilities/attributes/bonus",
+           "values": [1, 2, 3], "minValue": 0, "maxValue": 10}],
+        "skins": [{"key": "default"}]})");
+    const Handle<PatronPerkBehaviour> perk = Spawn(R"({
+        "PatronPerkBehaviour": {"identifier": "@config/abilities/test_mixed",
+            "onInstantiate": ".:ModifyStackablePatronAttributeModificationOnPerkInstantiated.OnAbilityInstantiate"},
+        "PatronModifierBehaviour": {"modifications": [{"$type": "PatronFameGivenModification"},
+                                                      {"$type": "PatronFameGivenModification"}]},
+        "ModifyStackablePatronAttributeModificationOnPerkInstantiated": {
+            "patronModifier": ".", "attributeIdentifier": "@config/abilities/attributes/duration",
+            "valueType": "MultValue"}})");
+    perk->OnInstantiate(_maple);
+    const std::vector<Ref<IPatronModification>>& modifications =
+        perk->GetComponent<PatronModifierBehaviour>()->Modifications();
+    EXPECT_FLOAT_EQ(modifications[0].Cast<StackablePatronAttributeModification>()->MultValue(), 3.0f);
+    EXPECT_FLOAT_EQ(modifications[1].Cast<StackablePatronAttributeModification>()->MultValue(), 0.0f)
+        << "Only the first is written.";
+}
+
+TEST_F(PerkResponderTest, APestsEffectWritesItsValueOnlyForAPest) {
+    AddFile("config/abilities/test_stench.json", R"({"$type": "PestEffectConfigAsset", "key": "test_stench",
+        "attributes": [{"$type": "BonusValueAttribute", "identifier": "@config/abilities/attributes/bonus",
+                        "values": [-0.5], "minValue": -1, "maxValue": 1}],
+        "skins": [{"key": "default"}]})");
+    AddFile("templates/TestEffect.json", R"({
+        "PestEffectBehaviour": {"identifier": "@config/abilities/test_stench"},
+        "PatronModifierBehaviour": {"modifications": [{"$type": "PatronPatienceModification",
+            "modifications": [{"$type": "TimerTimeScaleModification"}]}]},
+        "TestEffectScaleWriter": {"patronModifier": "."}})");
+    const AssetOperationOf<SceneObject> operation = AssetReference("templates/TestEffect").InstantiateAsync();
+    ASSERT_TRUE(StepUntil([&operation] { return operation.IsDone(); }, 10));
+    const Handle<PestEffectBehaviour> effect = operation.Result()->GetComponent<PestEffectBehaviour>();
+    const Handle<TestEffectScaleWriter> writer = effect->GetComponent<TestEffectScaleWriter>();
+    const Ref<TimerTimeScaleModification> scale = effect->GetComponent<PatronModifierBehaviour>()
+                                                      ->GetModification<PatronPatienceModification>()
+                                                      ->Modifications()
+                                                      .front()
+                                                      .Cast<TimerTimeScaleModification>();
+    effect->OnInstantiate(_maple);
+    writer->OnAbilityInstantiate(effect);
+    EXPECT_FLOAT_EQ(scale->MultValue(), 0.0f) << "A patron is no pest.";
+    const Handle<PestBehaviour> pest = Find("Rowan")->AddComponent<PestBehaviour>();
+    effect->OnInstantiate(pest);
+    writer->OnAbilityInstantiate(effect);
+    EXPECT_FLOAT_EQ(scale->MultValue(), -0.5f);
+}
+
 TEST_F(PerkResponderTest, APerkForOthersTouchesThoseInTheShopAndItsOwnPatronLast) {
     const Handle<PatronPerkBehaviour> perk = Spawn(R"({
         "PatronPerkBehaviour": {"identifier": "@config/abilities/deep_pockets",
@@ -165,5 +234,6 @@ TEST_F(PerkResponderTest, APerkForOthersTouchesThoseInTheShopAndItsOwnPatronLast
 } // namespace
 
 QUILL_REGISTER(DurationProbe, BaseBehaviour);
+QUILL_REGISTER(TestEffectScaleWriter, PatronPatienceModificationEffectValueApplicator<TimerTimeScaleModification>);
 
 } // namespace Quill::Testing
