@@ -110,8 +110,7 @@ TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelE
     Run(60.0f);
     EXPECT_GE(Session()->DurationTimer()->ElapsedTime(), 60.0f);
 
-    // What the limit display does when the clock has run out.
-    gameplay->OnLimitReached();
+    // The level's limit display has stopped the level as the clock ran out.
     EXPECT_THAT(Visitor("Ada")->TakeCalls(), ElementsAre("ended"));
     EXPECT_TRUE(Session()->TimelineTimer()->IsPaused());
     EXPECT_TRUE(Session()->PatienceTimer()->IsTicking()) << "Those at the counter are still served.";

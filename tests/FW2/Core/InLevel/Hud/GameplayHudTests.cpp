@@ -1,0 +1,78 @@
+#include "Engine/Animation/Feedback/ProgressBar.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/InLevel/Hud/HudFixture.h"
+#include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
+#include "FW2/Core/InLevel/Hud/ShopHUDGoal.h"
+#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "Host/Support/DrawingTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using GameplayHudTest = HudFixture<EngineTest>;
+using GameplayHudLookTest = HudFixture<DrawingTest>;
+
+TEST_F(GameplayHudTest, TheSignNamesTheShopAndTheLevelWithItsStar) {
+    Open("l04", "v2");
+    EXPECT_EQ(TextOf("Sign/Board/Level"), "Level 4-2");
+    EXPECT_EQ(TextOf("Sign/Board/Name"), "The Tipsy Cauldron");
+    // The extra shifts have no star of their own, and show the third.
+    for (const auto& [key, star] :
+         std::initializer_list<std::pair<const char*, int>>{{"v1", 1}, {"h2", 2}, {"v3", 3}, {"v0", 3}, {"h0", 3}}) {
+        EXPECT_EQ(ShownStarOf(key), star) << key;
+    }
+}
+
+TEST_F(GameplayHudTest, TheTopShowsTheGoalAndTheTimeLeftAndFollowsTheScore) {
+    // Four potions in a minute.
+    Open("l02", "v1");
+    Run(1.0f);
+    EXPECT_EQ(TextOf("Limit/Container/Counter"), "59");
+    EXPECT_EQ(Find("Limit/Container/Icon")->Children().size(), 1u);
+    EXPECT_EQ(Find("Goal/Icon")->Children().size(), 1u);
+    EXPECT_TRUE(Find("Goal/Glows/Items")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), ShopHUDGoal::MIN_BAR_PERCENT_OFFSET);
+
+    Session()->Progress()->AddSoldItem(2);
+    Find<ShopHUDGoal>("Goal")->RefreshGoal();
+    Run(1.0f);
+    EXPECT_EQ(TextOf("Goal/Counter"), "2");
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), 0.5f);
+}
+
+TEST_F(GameplayHudTest, ReachingThePatronLimitClosesTheShopAndARetryOpensItAgain) {
+    // Three patrons.
+    Open("l01", "v1");
+    for (int patron = 0; patron < 3; ++patron) {
+        GameSessionEventBroadcaster::Publish(OnPatronEnteredEventData{});
+    }
+    EXPECT_EQ(TextOf("Limit/Container/Counter"), "0");
+    EXPECT_TRUE(Find("Limit/Closed")->IsActiveSelf());
+    EXPECT_FALSE(Find("Limit/Container")->IsActiveSelf());
+
+    gameplay->Restart(true);
+    Run(0.5f);
+    EXPECT_FALSE(Find("Limit/Closed")->IsActiveSelf());
+    EXPECT_EQ(TextOf("Limit/Container/Counter"), "3");
+}
+
+TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
+    Screen::SetSize(540, 960);
+    Open("l02", "v1");
+    Run(1.0f);
+    const Frame sign = Frame::Draw();
+    sign.Save("hud-start-sign");
+    // The board stands in the middle, over a dimmed shop; the display waits above the screen.
+    EXPECT_TRUE(AreAlike(sign.At(270, 480), Hex("#b97b45"), 12));
+    Run(2.5f);
+    const Frame playing = Frame::Draw();
+    playing.Save("hud-in-play");
+    EXPECT_FALSE(AreAlike(playing.At(270, 480), Hex("#b97b45"), 12));
+    // The goal's panel has come down into the top left corner.
+    EXPECT_TRUE(AreAlike(playing.At(40, 930), Hex("#fbf1dc"), 12));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
