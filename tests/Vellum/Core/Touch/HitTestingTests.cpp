@@ -1,6 +1,15 @@
+#include "Vellum/Core/Touch/HitTesting/HitComparers.h"
 #include "Vellum/Core/Touch/Tap/TapResponder.h"
 #include "Vellum/Core/Touch/TouchTest.h"
 #include "Vellum/Core/Touch/TouchableForwarder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -128,6 +137,36 @@ TEST_F(HitTestingTest, AForwarderAsksItsSelectorAndLetsGoOfATargetThatMovedOn) {
     Find<TouchableBehaviour>("B")->TouchCanceled();
     _otherFinger.Press("B");
     EXPECT_FALSE(station->IsTouched());
+}
+
+TEST(HitSortTest, TiesKeepTheirOrderAndANaNNeitherStopsNorLosesAHit) {
+    using Keyed = std::pair<float, char>;
+    struct ByKey {
+        int Compare(const Keyed& first, const Keyed& second) const {
+            return first.first < second.first ? -1 : (second.first < first.first ? 1 : 0);
+        }
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const auto sorted = [](std::vector<Keyed> hits) {
+        SortHits(std::span(hits), ByKey{});
+        std::string letters;
+        for (const Keyed& hit : hits) {
+            letters += hit.second;
+        }
+        return letters;
+    };
+    EXPECT_EQ(sorted({{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}, {0, 'e'}}), "ebdac");
+    std::string withNaN = sorted({{nan, 'n'}, {2, 'a'}, {1, 'b'}, {nan, 'm'}, {0, 'c'}});
+    std::ranges::sort(withNaN);
+    EXPECT_EQ(withNaN, "abcmn");
+
+    // A ray whose distance came out as NaN is ranked with those that start inside their collider.
+    std::vector<RayHit> rays{{nullptr, 2}, {nullptr, nan}, {nullptr, 0}, {nullptr, 1}};
+    SortHits(std::span(rays), RaycastHitDistanceComparer{});
+    EXPECT_EQ(rays[0].distance, 1);
+    EXPECT_EQ(rays[1].distance, 2);
+    EXPECT_TRUE(std::isnan(rays[2].distance));
+    EXPECT_EQ(rays[3].distance, 0);
 }
 
 } // namespace
