@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Shapes/DiscShape.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
@@ -12,6 +13,7 @@
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 #include "FW2/Support/GameTest.h"
 
@@ -37,7 +39,9 @@ protected:
           "/Slot": {"position": [2, 0], "VisitorSlotBehaviour": {"preferredEntryPoint": "/Entry"}},
           "/Other": {"position": [6, 0], "VisitorSlotBehaviour": {}},
           "/Door": {"VisitorQueueBehaviour": {}},
-          "/Probe": {"PestProbe": {}}, "/Look": {"PestView": {}},
+          "/Probe": {"PestProbe": {}}, "/Look": {"PestView": {"pestAnimator": ".", "sortOrder": 5},
+                    "PestAnimator": {"backRenderer": "Back", "frontRenderer": "Front"},
+                    "/Back": {"DiscShape": {}}, "/Front": {"DiscShape": {}}},
           "/Whiff": {"PestEffectBehaviour": {}},
           "/Stink": {
             "PestEffectBehaviour": {
@@ -51,6 +55,7 @@ protected:
             "ModifyPatronOnEffectActivated": {"patronModifier": "."}},
           "/Maple": {"FakePatron": {}},
           "/Pest": {"PestBehaviour": {"onInstantiateView": "/Probe:NoteAsset"}, "PestInvoker": {},
+                    "VisitorSlotMover": {"waypointMover": "."}, "WaypointMover": {},
                     "HittableBehaviour": {"hitLimit": 3}, "PestFameGetter": {"onGetFameAmount": "/Probe:NoteAmount"},
                     "ModifyFameGivenFromPest": {}}})");
         pest = Find<PestBehaviour>("Pest");
@@ -290,6 +295,29 @@ TEST_F(PestTest, AnEffectSlowsThePatienceOfItsTargetWhileItIsActive) {
     applicator->SetValueType(static_cast<PatienceModValueType>(3));
     EXPECT_THROW(applicator->OnAbilityInstantiate(stink), OutOfRangeError);
     EXPECT_FLOAT_EQ(patience->Modifications().front().Cast<TimerTimeScaleModification>()->MultValue(), 0.5f);
+}
+
+TEST_F(PestTest, ItsLookGoesBeforeTheCounterAsItMaterializesThere) {
+    pest->SetConfig(ReadJson<Ref<PestConfig>>(Json::Parse(R"({"key": "pinchling", "movementType": "Materialize"})")));
+    slot->SetCountertopSortOrder(10);
+    pest->OnAssignedToSlot(slot);
+    const Handle<VisitorSlotMover> mover = Find<VisitorSlotMover>("Pest");
+    mover->AttachTo(pest);
+    const Handle<PestView> look = Find<PestView>("Look");
+    look->OnInstantiate(pest);
+    const auto orders = [this] {
+        return std::make_pair(Find<DiscShape>("Look/Back")->SortingOrder(),
+                              Find<DiscShape>("Look/Front")->SortingOrder());
+    };
+    look->OnMovingToSlot(mover);
+    EXPECT_EQ(orders(), std::make_pair(14, 16));
+    look->OnMovedToSlot(mover);
+    EXPECT_EQ(orders(), std::make_pair(14, 16));
+
+    // One that walks stays at the walking area's order while it walks.
+    pest->SetConfig(ReadJson<Ref<PestConfig>>(Json::Parse(R"({"key": "pinchling", "movementType": "Walk"})")));
+    look->OnExitingSlot(mover);
+    EXPECT_EQ(orders(), std::make_pair(15, 15));
 }
 
 /// Three counters, each with its own limit.

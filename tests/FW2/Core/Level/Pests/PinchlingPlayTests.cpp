@@ -2,9 +2,11 @@
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestHealthBarView.h"
+#include "FW2/Core/Level/Pests/StatusEffects.h"
 #include "FW2/Core/Level/Pests/StealerBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -31,6 +33,11 @@ protected:
           {"$type": "PestQueueTrack", "queueId": 0, "pestCatalog": "@config/pests/all",
            "markers": [{"$type": "QueuePestMarker", "time": 0.5, "setPest": true, "pestKey": "pinchling",
                         "setSlot": true, "slotId": 0}]}]})");
+        // A worried patron's perk shows over the thief's place as a little amber star.
+        AddFile("templates/WorryIcon.json", R"({"StatusEffectIcon": {},
+          "DiscShape": {"radius": 0.16, "color": "#f2b233", "order": 30}})");
+        AddFile("config/test/worry.json", R"({"$type": "PatronPerkConfigAsset", "key": "worry",
+          "skins": [{"key": "default", "isDefault": true, "assets": {"GameplayVFX": "@templates/WorryIcon"}}]})");
         BootGame();
         // Booting starts the application afresh, without the windowless drawing.
         Host::ProvideDrawingPorts();
@@ -41,15 +48,18 @@ protected:
           "/Counter": {"position": [0, -1.4], "RectangleShape": {"size": [6, 0.8], "color": "#3f8f6b", "order": 10}},
           "/Level": {"LevelDirector": {"map": "/Shop"}},
           "/Thieves": {"VisitorQueueBehaviour": {}},
+          "/Spot": {"position": [-1, 0], "WaypointBehaviour": {}},
           "/Shop": {
             "LevelMap": {"visitorSlots": ["Left"], "auxiliarySlots": ["Beside"], "paymentTargetedQueues": ["/Thieves"]},
-            "/Left": {"position": [1, 0], "VisitorSlotBehaviour": {"paymentHandler": "Coins"},
+            "/Left": {"position": [1, 0], "VisitorSlotBehaviour": {"paymentHandler": "Coins", "preferredEntryPoint": "/Spot"},
                       "/Coins": {"PaymentHandler": {}}},
             "/Beside": {"position": [-1, 0], "AuxiliarySlotBehaviour": {"mainSlot": "../Left"},
+                        "StatusEffectController": {"rootTransform": "Icons"}, "/Icons": {"position": [0, 1.5]},
                         "PaymentTargetedVisitorDispatcher": {"visitorSlot": ".", "priorityQueue": "Ahead",
                                                              "preferredQueues": ["/Thieves"]},
                         "/Ahead": {"VisitorQueueBehaviour": {}}}},
-          "/Maple": {"FakePatron": {}}})");
+          "/Maple": {"FakePatron": {}},
+          "/Worry": {"PatronPerkBehaviour": {"identifier": "@config/test/worry"}}})");
         director = Find<LevelDirector>("Level");
         GameSessionEventBroadcaster::Subscribe<TriggerFailFlagEventData>(
             this, [this](const TriggerFailFlagEventData& e) { heard.push_back(EnumName(e.failFlag)); });
@@ -109,6 +119,10 @@ TEST_F(PinchlingPlayTest, ThreeTapsDriveItOffBeforeItSnatches) {
     const Handle<SceneObject> health = pinchling->GetObject()->FindChild("Health");
     ASSERT_TRUE(health);
     EXPECT_TRUE(health->IsActiveSelf()) << "The first hit shows what health is left.";
+    const Handle<StatusEffectController> icons = Find<StatusEffectController>("Beside");
+    Await(icons->SpawnStatusIcon(Find<PatronPerkBehaviour>("Worry"), nullptr));
+    ASSERT_EQ(icons->StatusIcons().size(), 1u);
+    icons->StatusIcons().front()->EnableIcon();
     Testing::Frame::Draw().Save("pinchling_hit");
 
     finger.Tap(Hand::Target(pinchling->GetObject()));
