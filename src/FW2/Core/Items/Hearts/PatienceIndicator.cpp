@@ -6,6 +6,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 
 #include <algorithm>
@@ -26,6 +27,8 @@ void PatienceIndicator::Describe(TypeBuilder<PatienceIndicator>& type) {
     type.Field<&PatienceIndicator::_heartBehaviours>("heartBehaviours")
         .Field<&PatienceIndicator::_goldenHeartBehaviours>("goldenHeartBehaviours")
         .Field<&PatienceIndicator::_blueHeartBehaviours>("blueHeartBehaviours")
+        .Field<&PatienceIndicator::_heartResource>("heartResource")
+        .Field<&PatienceIndicator::_goldHeartResource>("goldHeartResource")
         .Field<&PatienceIndicator::_appetizerResource>("appetizerResource")
         .Field<&PatienceIndicator::_onWarning>("onWarning")
         .Field<&PatienceIndicator::_onWarningReset>("onWarningReset")
@@ -94,6 +97,16 @@ void PatienceIndicator::UpdateHearts(const Handle<IPatience>& patience) {
         _onWarning.Raise();
     } else {
         _onWarningReset.Raise();
+    }
+    SetHeartResourceCount(patience->CurrentHeartsCount(), goldenCount);
+}
+
+void PatienceIndicator::SetHeartResourceCount(int hearts, int goldHearts) {
+    if (_heartResource) {
+        _heartResource->SetHeartsToAnimate(hearts);
+    }
+    if (_goldHeartResource) {
+        _goldHeartResource->SetHeartsToAnimate(goldHearts);
     }
 }
 
@@ -199,7 +212,7 @@ void GetPatienceIndicatorFromVisitorSlot::Describe(TypeBuilder<GetPatienceIndica
 bool GetPatienceIndicatorFromVisitorSlot::TryFindIndicator(const Handle<Component>& slot,
                                                            Handle<PatienceIndicator>& indicator) {
     const Handle<VisitorSlotBehaviour> visitorSlot = slot.As<VisitorSlotBehaviour>();
-    indicator = visitorSlot ? visitorSlot->GetComponentInChildren<PatienceIndicator>(Inactive::Include) : nullptr;
+    indicator = visitorSlot ? visitorSlot->PatienceIndicator() : nullptr;
     return static_cast<bool>(indicator);
 }
 

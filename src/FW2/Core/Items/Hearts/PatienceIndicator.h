@@ -9,6 +9,7 @@
 
 namespace Quill::FW2 {
 
+class HeartAnimatorHandler;
 class ResourceAnimator;
 
 /// The row of hearts over a visitor slot that shows the patience of the patron there: regular hearts that empty one
@@ -34,6 +35,8 @@ public:
     void SuppressProgress();
     void SetSupressProgress(bool supress) { _suppressProgress = supress; }
 
+    /// How many hearts and golden hearts fly off when the patron is served.
+    void SetHeartResourceCount(int hearts, int goldHearts);
     void SetBlueHeartsActive(bool active);
     void ResetGoldenHearts();
     void FadeOut();
@@ -53,6 +56,8 @@ private:
     std::vector<Handle<PatienceHeartBehaviour>> _heartBehaviours;
     std::vector<Handle<PatienceHeartBehaviour>> _goldenHeartBehaviours;
     std::vector<Handle<PatienceHeartBehaviour>> _blueHeartBehaviours;
+    Handle<HeartAnimatorHandler> _heartResource;
+    Handle<HeartAnimatorHandler> _goldHeartResource;
     Handle<ResourceAnimator> _appetizerResource;
     Event<> _onWarning;
     Event<> _onWarningReset;
@@ -83,7 +88,7 @@ public:
     bool TryCacheTarget(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator) override;
 
 private:
-    /// Only a visitor slot of the game's kind has one: the row on its object or below it.
+    /// Only a visitor slot of the game's kind has one.
     static bool TryFindIndicator(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator);
 };
 

@@ -6,6 +6,8 @@
 #include "FW2/Core/Items/Givers/ShopFloorTest.h"
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
 #include "Host/Support/DrawingTest.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
@@ -74,6 +76,25 @@ TEST_F(PatienceHeartsTest, EachHeartShowsItsShareOfThePatienceLeft) {
         EXPECT_EQ(Shows(heart + "/Broken"), each.broken) << each.heart;
     }
     EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Hearts/H0/Faded")->Color().a, PatienceHeartBehaviour::FADED_HEART_ALPHA);
+}
+
+TEST_F(PatienceHeartsTest, EachUpdateSetsHowManyHeartsFlyOffAndASlotHandsOnItsRow) {
+    OpenSlot(R"(, "/Flight": {"HeartAnimatorHandler": {}}, "/GoldFlight": {"HeartAnimatorHandler": {}},
+                 "/Row": {"template": "@templates/level/PatienceHearts",
+                          "PatienceIndicator": {"heartResource": "/Flight", "goldHeartResource": "/GoldFlight"}},
+                 "/Slot": {"VisitorSlotBehaviour": {"patienceIndicator": "/Row"}},
+                 "/Getter": {"GetPatienceIndicatorFromVisitorSlot": {}})");
+    const Handle<PatienceIndicator> row = Find<PatienceIndicator>("Row");
+    row->AttachToPatience(_patience);
+    _patience->SkipHeartsTo(2.4f);
+    row->UpdateHearts(_patience);
+    EXPECT_EQ(Find<HeartAnimatorHandler>("Flight")->HeartsToAnimate(), 3);
+    EXPECT_EQ(Find<HeartAnimatorHandler>("GoldFlight")->HeartsToAnimate(), 0);
+
+    const Handle<GetPatienceIndicatorFromVisitorSlot> getter = Find<GetPatienceIndicatorFromVisitorSlot>("Getter");
+    getter->GetAndCache(Find<VisitorSlotBehaviour>("Slot"));
+    getter->GetAndCache(_patience);
+    EXPECT_THAT(getter->Components(), ElementsAre(row)) << "Only a visitor slot has a row to hand on.";
 }
 
 TEST_F(PatienceHeartsTest, MoreWidgetsThanHeartsLeaveTheFirstOnesOut) {
