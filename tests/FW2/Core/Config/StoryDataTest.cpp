@@ -111,5 +111,59 @@ TEST_F(StoryDataTest, AVariantsGestureBringsItsOwnDestinationAndObjects) {
     EXPECT_THAT(step->HighlightedObjectKeys(), ElementsAre("cup"));
 }
 
+TEST_F(StoryDataTest, AVariantAnswersOnlyForWhatItChangesAndOtherwiseGivesDefaults) {
+    EXPECT_TRUE(Read<TutorialStep>(R"({"setHand": true, "handPointer": "Slide"})")->IsDragGesture());
+    EXPECT_FALSE(Read<TutorialStep>(R"({"handPointer": "Slide"})")->IsDragGesture());
+    const auto plain = ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"line": "gold", "handTargetKey": "pot",
+        "handDestinationTargetKey": "bin", "handDestinationOffset": [1, 2], "interactableObjects": ["jar"],
+        "replaceHighlightedObjects": true})"));
+    const auto group = ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"handPointer": "PointAtGroup",
+        "handOffset": [3, 4], "highlightedObjectKeys": ["cup"], "interactableObjects": ["jar"],
+        "dialoguePlacement": "LeftLower", "dialogueAnimation": "wave"})"));
+
+    LocalizedString line;
+    EXPECT_TRUE(plain.TryGetDialogueLineVariant(line));
+    EXPECT_EQ(line.Key(), "gold");
+    EXPECT_FALSE(group.TryGetDialogueLineVariant(line));
+    EXPECT_EQ(line, LocalizedString());
+
+    TutorialDialoguePlacement placement = TutorialDialoguePlacement::RightLower;
+    EXPECT_FALSE(plain.TryGetDialoguePlacementVariant(placement));
+    EXPECT_EQ(placement, TutorialDialoguePlacement::CenterUpper) << "The type's default, not the authored one.";
+    EXPECT_TRUE(group.TryGetDialoguePlacementVariant(placement));
+    EXPECT_EQ(placement, TutorialDialoguePlacement::LeftLower);
+    std::string text;
+    EXPECT_TRUE(group.TryGetDialogueAnimationVariant(text));
+    EXPECT_EQ(text, "wave");
+    EXPECT_TRUE(plain.TryGetHandTargetKeyVariant(text));
+    EXPECT_EQ(text, "pot");
+    Vec2 offset{9, 9};
+    EXPECT_FALSE(plain.TryGetHandTargetOffsetVariant(offset));
+    EXPECT_EQ(offset, Vec2{});
+    EXPECT_TRUE(group.TryGetHandTargetOffsetVariant(offset));
+    EXPECT_EQ(offset, Vec2(3, 4));
+
+    TutorialHand hand = TutorialHand::Drag;
+    EXPECT_FALSE(plain.TryGetHandGestureVariant(hand, text, offset));
+    EXPECT_EQ(hand, TutorialHand::Point);
+    EXPECT_EQ(text, "bin") << "The destination comes even without a gesture.";
+    EXPECT_EQ(offset, Vec2(1, 2));
+    EXPECT_TRUE(group.TryGetHandGestureVariant(hand, text, offset));
+    EXPECT_EQ(hand, TutorialHand::PointAtGroup);
+
+    std::vector<std::string> keys{"old"};
+    bool replace = false;
+    EXPECT_FALSE(plain.TryGetHighlightedObjectsVariant(keys, replace));
+    EXPECT_TRUE(replace);
+    EXPECT_THAT(keys, testing::IsEmpty());
+    EXPECT_TRUE(group.TryGetHighlightedObjectsVariant(keys, replace));
+    EXPECT_FALSE(replace);
+    EXPECT_THAT(keys, ElementsAre("cup"));
+    EXPECT_FALSE(plain.TryGetInteractableObjectsVariant(keys))
+        << "Objects count only with a gesture that reaches them.";
+    EXPECT_TRUE(group.TryGetInteractableObjectsVariant(keys));
+    EXPECT_THAT(keys, ElementsAre("jar"));
+}
+
 } // namespace
 } // namespace Quill::FW2

@@ -38,6 +38,27 @@ bool TutorialStep::StepVariant::HasInteractables() const {
     return handPointer && ReachesAGroup(*handPointer);
 }
 
+bool TutorialStep::StepVariant::TryGetHandGestureVariant(FW2::TutorialHand& hand, std::string& dragGestureTarget,
+                                                         Vec2& dragGestureTargetOffset) const {
+    dragGestureTarget = handDestinationTargetKey;
+    dragGestureTargetOffset = handDestinationOffset;
+    hand = handPointer.value_or(FW2::TutorialHand::Point);
+    return handPointer.has_value();
+}
+
+bool TutorialStep::StepVariant::TryGetHighlightedObjectsVariant(std::vector<std::string>& list, bool& replace) const {
+    replace = replaceHighlightedObjects;
+    return TryGetVariantValue(highlightedObjectKeys, list);
+}
+
+bool TutorialStep::StepVariant::TryGetInteractableObjectsVariant(std::vector<std::string>& list) const {
+    if (!HasInteractables()) {
+        return false;
+    }
+    list = interactableObjects;
+    return true;
+}
+
 void TutorialStep::Describe(TypeBuilder<TutorialStep>& type) {
     type.Field<&TutorialStep::_setHand>("setHand")
         .Field<&TutorialStep::_handPointer>("handPointer")
@@ -106,7 +127,15 @@ std::vector<std::string> TutorialStep::InteractableObjects() const {
     if (!ReachesAGroup(TutorialHand())) {
         return {};
     }
-    return _activeVariant.HasInteractables() ? _activeVariant.interactableObjects : _interactableObjects;
+    std::vector<std::string> variantObjects;
+    if (_activeVariant.TryGetInteractableObjectsVariant(variantObjects)) {
+        return variantObjects;
+    }
+    return _interactableObjects;
+}
+
+bool TutorialStep::IsDragGesture() const {
+    return _setHand && (_handPointer == FW2::TutorialHand::Drag || _handPointer == FW2::TutorialHand::Slide);
 }
 
 bool TutorialStep::HasInteractables() const {

@@ -25,6 +25,27 @@ public:
         bool DragHand() const;
         bool HasInteractables() const;
 
+        /// Gives the variant's value when it has one, and otherwise the type's default.
+        template <class T>
+        static bool TryGetVariantValue(const std::optional<T>& value, T& result) {
+            result = value.value_or(T{});
+            return value.has_value();
+        }
+        bool TryGetDialogueLineVariant(LocalizedString& line) const { return TryGetVariantValue(this->line, line); }
+        bool TryGetDialoguePlacementVariant(TutorialDialoguePlacement& placement) const {
+            return TryGetVariantValue(dialoguePlacement, placement);
+        }
+        bool TryGetDialogueAnimationVariant(std::string& animation) const {
+            return TryGetVariantValue(dialogueAnimation, animation);
+        }
+        bool TryGetHandTargetKeyVariant(std::string& key) const { return TryGetVariantValue(handTargetKey, key); }
+        bool TryGetHandTargetOffsetVariant(Vec2& offset) const { return TryGetVariantValue(handOffset, offset); }
+        /// The destination is given even when the gesture stays; the hand is then `Point`.
+        bool TryGetHandGestureVariant(FW2::TutorialHand& hand, std::string& dragGestureTarget,
+                                      Vec2& dragGestureTargetOffset) const;
+        bool TryGetHighlightedObjectsVariant(std::vector<std::string>& list, bool& replace) const;
+        bool TryGetInteractableObjectsVariant(std::vector<std::string>& list) const;
+
         /// Without one it never matches.
         Ref<Evaluator> evaluator;
         std::optional<LocalizedString> line;
@@ -60,6 +81,8 @@ public:
     /// What else the player can reach while the hand slides or points at a group.
     std::vector<std::string> InteractableObjects() const;
     bool HasInteractables() const;
+    /// Whether the step's own gesture drags or slides.
+    bool IsDragGesture() const;
 
     bool SetHighlighted() const { return _setHighlighted; }
     /// A variant's count only while a hand is shown.
