@@ -52,13 +52,15 @@ void GetToolComponent::CacheTool(const Handle<Component>& component) {
 }
 
 void GetToolComponent::EmitCachedTools() {
-    if (!_onGet.HasSubscribers() && !_onGetAsBehaviour.HasSubscribers()) {
+    const auto isHeard = [](const auto& event) { return event.IsWired() || event.HasSubscribers(); };
+    if (!isHeard(_onGet) && !isHeard(_onGetAsBehaviour)) {
         return;
     }
-    // A listener may change the cache.
+    // A listener may change the cache. A tool that is gone reads as empty and is passed over.
     for (const Handle<ITool>& tool : std::vector<Handle<ITool>>(_tools)) {
-        _onGet.Raise(tool);
-        _onGetAsBehaviour.Raise(tool.As<ToolBehaviour>());
+        if (tool) {
+            Emit(tool);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ public:
     void GetAndCacheTool(const Handle<Component>& component);
     void CacheTool(const Handle<Component>& component);
     void ClearCache() { _tools.clear(); }
-    /// Passes on again every tool remembered, destroyed ones included, as long as something listens.
+    /// Passes on again every tool remembered that still exists, as long as something listens.
     void EmitCachedTools();
 
     const std::vector<Handle<ITool>>& Tools() const { return _tools; }

@@ -122,6 +122,27 @@ TEST_F(ToolStateTest, TheTreeEndsInItsRootAndPartsAreHandedOnOneByOne) {
     EXPECT_THAT(parts->Behaviours(), ElementsAre(burner));
 }
 
+TEST_F(ToolStateTest, GettersRememberToolsAndReplayThemTogether) {
+    _probe->TakeNotes();
+    const Handle<SceneObject> probe = Find<SceneObject>("Probe");
+    const Handle<GetToolComponent> getter = probe->AddComponent<GetToolComponent>();
+    const Handle<GetGetToolComponent> getters = probe->AddComponent<GetGetToolComponent>();
+    std::vector<Handle<ToolBehaviour>> heard;
+    getter->OnGetAsBehaviourAsObservable().Subscribe(
+        this, [&heard](const Handle<ToolBehaviour>& tool) { heard.push_back(tool); });
+
+    getter->CacheTool(Tool("Valve"));
+    getter->GetAndCacheTool(_cauldron);
+    getter->GetTool(_probe);
+    EXPECT_THAT(heard, ElementsAre(_cauldron)) << "Only a tool is handed on, and caching alone hands on nothing.";
+    getters->GetAndCache(getter);
+    getters->EmitCachedComponentsCache();
+    EXPECT_THAT(heard, ElementsAre(_cauldron, Tool("Valve"), _cauldron));
+    getters->ClearCachedComponentsCache();
+    getters->EmitCachedComponentsCache();
+    EXPECT_EQ(Count(heard), 3);
+}
+
 TEST_F(ToolStateTest, InitialisingKeepsTheSessionAndAnnouncesEachTime) {
     _probe->TakeNotes();
     _cauldron->Initialize(nullptr);
