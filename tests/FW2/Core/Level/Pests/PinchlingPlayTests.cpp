@@ -87,24 +87,36 @@ protected:
     std::vector<std::string> heard;
 };
 
-TEST_F(PinchlingPlayTest, ItSnatchesTheCoinsThatNobodyCollects) {
+TEST_F(PinchlingPlayTest, ItSnatchesTheCoinsThatNobodyCollectsAndMakesOff) {
     const Handle<PestBehaviour> pinchling = Pest();
     const Handle<PaymentStealerBehaviour> stealer = pinchling->GetComponent<PaymentStealerBehaviour>();
     EXPECT_EQ(pinchling->Phase(), Constants::PestPhase::Vulnerable);
     EXPECT_EQ(stealer->Phase(), Constants::TheftPhase::Lurk);
     EXPECT_TRUE(pinchling->View()) << "Its look was loaded and assigned.";
-    Run(6.25f);
-    EXPECT_EQ(stealer->Phase(), Constants::TheftPhase::Success);
-    EXPECT_EQ(stealer->PaymentsStolen(), 10.0f);
+    float stolen = 0.0f;
+    stealer->OnPhaseChangedAsObservable().Subscribe(this, [&stolen](const Handle<StealerBehaviour>& thief) {
+        stolen = thief.Cast<PaymentStealerBehaviour>()->PaymentsStolen();
+    });
+    // Two seconds each to lurk, sneak and snatch, from when it arrived.
+    Run(4.75f);
+    EXPECT_EQ(stealer->Phase(), Constants::TheftPhase::Snatch);
+    Run(1.75f);
+    EXPECT_EQ(stolen, 10.0f);
     EXPECT_EQ(Find<PaymentHandler>("Coins")->Payments(), 0.0f);
-    EXPECT_THAT(heard, ElementsAre("StolenCoins"));
-
-    // At the level's end it escapes, a frame later, and goes.
-    pinchling->OnLevelEnded();
-    Step();
     EXPECT_THAT(heard, ElementsAre("StolenCoins", "escaped"));
     Step();
     EXPECT_FALSE(pinchling);
+}
+
+TEST_F(PinchlingPlayTest, AtTheLevelsEndItEscapes) {
+    const Handle<PestBehaviour> pinchling = Pest();
+    pinchling->OnLevelEnded();
+    EXPECT_TRUE(heard.empty());
+    Step();
+    EXPECT_THAT(heard, ElementsAre("escaped"));
+    Step();
+    EXPECT_FALSE(pinchling);
+    EXPECT_FALSE(Find<VisitorSlotBehaviour>("Left")->IsOccupied());
 }
 
 TEST_F(PinchlingPlayTest, ThreeTapsDriveItOffBeforeItSnatches) {
