@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
@@ -22,6 +23,7 @@ QUILL_REGISTER(ApplyPatienceRestoration, BaseBehaviour);
 
 void PatienceBehaviour::Describe(TypeBuilder<PatienceBehaviour>& type) {
     type.Method<&PatienceBehaviour::AttachToPatron>("AttachToPatron")
+        .Method<&PatienceBehaviour::OnAppetizerRestore>("OnAppetizerRestore")
         .Method<&PatienceBehaviour::DetachFromPatron>("DetachFromPatron")
         .Method<&PatienceBehaviour::StartWaiting>("StartWaiting")
         .Method<&PatienceBehaviour::PauseWaiting>("PauseWaiting")
@@ -95,6 +97,12 @@ void PatienceBehaviour::StopWaiting() {
 void PatienceBehaviour::RestorePatience(const IPatienceRestoration& restoration) {
     const float amount = restoration.ValueRestored() + restoration.PercentRestored() * Duration();
     SkipTickBy(-std::min(LostTime(), amount));
+}
+
+void PatienceBehaviour::OnAppetizerRestore() {
+    if (_patienceIndicator) {
+        _patienceIndicator->SuppressProgress();
+    }
 }
 
 void PatienceBehaviour::OnDestroy() {

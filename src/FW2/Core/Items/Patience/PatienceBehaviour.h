@@ -34,6 +34,8 @@ public:
     /// Winds the elapsed time back by the restoration's seconds and share of the duration, but not below nothing.
     /// Golden hearts that were lost stay lost.
     void RestorePatience(const IPatienceRestoration& restoration);
+    /// An appetizer restored it: the hearts display holds still while the appetizer flies in.
+    void OnAppetizerRestore();
 
 private:
     void OnDestroy() override;

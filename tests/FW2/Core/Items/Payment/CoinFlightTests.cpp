@@ -1,4 +1,7 @@
+#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderTest.h"
+#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Items/Patience/PatienceRestoreView.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
@@ -31,7 +34,9 @@ protected:
             "/MapleHearts": {"HeartAnimatorHandler": {"visitorSlot": "/MapleSeat",
                              "animatorSequence": ["First", "Second", "Third"]},
                              "/First": {"template": "@Heart"}, "/Second": {"template": "@Heart"},
-                             "/Third": {"template": "@Heart"}},)");
+                             "/Third": {"template": "@Heart"}},
+            "/MapleRow": {"PatienceIndicator": {},
+                          "PatienceRestoreView": {"visitorSlot": "/MapleSeat", "patienceIndicator": "."}},)");
         for (const char* path :
              {"Pile/Gold", "Pile/Silver", "MapleHearts/First", "MapleHearts/Second", "MapleHearts/Third"}) {
             Find<ResourceAnimator>(path)->AddOnLastResourceReachTargetListener(
@@ -90,6 +95,24 @@ TEST_F(CoinFlightTest, AServedPatronsHeartsFlyTheLastFirstAndOnlyOnce) {
     Find<HeartAnimatorHandler>("MapleHearts")->PlayHearts();
     Wait(2.0f);
     EXPECT_THAT(TakeLanded(), testing::ElementsAre("MapleHearts/Second at 6", "MapleHearts/First at 6"));
+}
+
+TEST_F(CoinFlightTest, AnAppetizerHoldsTheHeartsUntilTheOrderIsServed) {
+    OpenWithFliers();
+    const Handle<PatienceIndicator> row = Find<PatienceIndicator>("MapleRow");
+    Seat("Maple", "C");
+    PatienceOf("Maple")->SetPatienceIndicator(row);
+    PatienceOf("Maple")->OnAppetizerRestore();
+    EXPECT_TRUE(row->IsProgressSuppressed());
+    Step(2);
+    Store("C", 1);
+    Step();
+    TapAndSettle("Maple");
+    EXPECT_FALSE(row->IsProgressSuppressed()) << "the serve lets the hearts move again";
+
+    row->SuppressProgress();
+    Find<PatienceRestoreView>("MapleRow")->UpdateHeartsOnFulfilled();
+    EXPECT_FALSE(row->IsProgressSuppressed());
 }
 
 } // namespace
