@@ -34,6 +34,9 @@ protected:
                                 {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
                 ->Owner();
         ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        // The attempt begins once the opening sign has gone.
+        ASSERT_TRUE(
+            StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
         Step();
         combo = Find<ShopHUDComboTimer>("ComboTimer");
         gameplay = Find<VenueGameplayController>("Gameplay");

@@ -5,6 +5,7 @@
 #include "FW2/Core/InLevel/Hud/ShopHUDGoal.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "Host/Support/DrawingTest.h"
+#include "Support/Hand.h"
 
 namespace Quill::Testing {
 
@@ -59,18 +60,31 @@ TEST_F(GameplayHudTest, ReachingThePatronLimitClosesTheShopAndARetryOpensItAgain
 
 TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
     Screen::SetSize(540, 960);
-    Open("l02", "v1");
+    Open("l02", "v1", false);
     Run(1.0f);
+    EXPECT_EQ(gameplay->State(), GameplayState::Initialized) << "The level waits for the sign.";
     const Frame sign = Frame::Draw();
     sign.Save("hud-start-sign");
     // The board stands in the middle, over a dimmed shop; the display waits above the screen.
     EXPECT_TRUE(AreAlike(sign.At(270, 480), Hex("#b97b45"), 12));
     Run(2.5f);
+    EXPECT_EQ(gameplay->State(), GameplayState::Started);
     const Frame playing = Frame::Draw();
     playing.Save("hud-in-play");
     EXPECT_FALSE(AreAlike(playing.At(270, 480), Hex("#b97b45"), 12));
     // The goal's panel has come down into the top left corner.
     EXPECT_TRUE(AreAlike(playing.At(40, 930), Hex("#fbf1dc"), 12));
+
+    Hand(*this).Tap("PauseButton");
+    Run(0.5f);
+    const Frame paused = Frame::Draw();
+    paused.Save("hud-paused");
+    EXPECT_TRUE(AreAlike(paused.At(270, 472), Hex("#5fd38d"), 16)) << "The resume button.";
+    Hand(*this).Tap("Pause/Window/Quit");
+    Run(0.5f);
+    const Frame confirm = Frame::Draw();
+    confirm.Save("hud-confirm-quit");
+    EXPECT_FALSE(AreAlike(confirm.At(270, 472), Hex("#5fd38d"), 16)) << "The question covers the menu.";
 }
 
 } // namespace

@@ -24,7 +24,8 @@ namespace Quill::Testing {
 template <class Fixture>
 class HudFixture : public WithGame<Fixture> {
 protected:
-    void Open(const std::string& levelKey, const std::string& variantKey) {
+    /// Unless told otherwise, it returns once the opening sign has gone and the attempt has begun.
+    void Open(const std::string& levelKey, const std::string& variantKey, bool untilStarted = true) {
         this->BootGame();
         this->ChapterSave();
         const Ref<ISeasonDefinition> season = this->Config()->Content()->Seasons()->GetSeason(1);
@@ -39,6 +40,9 @@ protected:
                 ->Owner();
         ASSERT_TRUE(this->StepUntil([&] { return instance->IsInitialized(); }));
         gameplay = this->template Find<VenueGameplayController>("Gameplay");
+        if (untilStarted) {
+            ASSERT_TRUE(this->StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+        }
     }
 
     void Run(float seconds) { this->Step(static_cast<int>(seconds * 4.0f), 0.25f); }

@@ -54,6 +54,9 @@ protected:
                                 {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
                 ->Owner();
         ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        // The attempt begins once the opening sign has gone.
+        ASSERT_TRUE(
+            StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
         LoadGameScene(GameScene::DialogueTester,
                       R"({"/Street": {"/Ada": {"FakePatron": {}}, "/Bo": {"FakePatron": {}}, "/Rat": {"FakePest": {}}},
                           "/Finder": {"LevelSessionFinder": {"gameSceneKey": "VenueGameplay", "invokeOn": "OnStart"}}})");

@@ -13,6 +13,7 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -54,6 +55,9 @@ protected:
                                 {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
                 ->Owner();
         ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        // The attempt begins once the opening sign has gone.
+        ASSERT_TRUE(
+            StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
         const Handle<SceneObject> camera = SceneObject::Create("Camera");
         camera->GetTransform()->SetPosition(Vec3(-2.0f, 1.0f, -10.0f));
         const Handle<Camera> lens = camera->AddComponent<Camera>();

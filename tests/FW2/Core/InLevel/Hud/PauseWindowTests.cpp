@@ -1,0 +1,118 @@
+#include "Engine/Application.h"
+#include "Engine/IO/Settings.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/InLevel/Hud/HudFixture.h"
+#include "FW2/Core/InLevel/Hud/PauseWindow.h"
+#include "Support/Hand.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The pause menu of the sample level, played by taps.
+class PauseWindowTest : public HudFixture<EngineTest> {
+protected:
+    bool Shown(const std::string& path) const { return Find(path)->IsActiveInHierarchy(); }
+    void Tap(const std::string& path) {
+        Hand(*this).Tap(path);
+        Step();
+    }
+};
+
+TEST_F(PauseWindowTest, ThePauseButtonPausesTheLevelAndResumeOrATapOnTheShopGoesOn) {
+    Open("l02", "v1");
+    Tap("PauseButton");
+    EXPECT_TRUE(gameplay->Paused());
+    EXPECT_TRUE(Shown("Pause/Window"));
+    EXPECT_EQ(TextOf("Pause/Window/Shop"), "The Tipsy Cauldron");
+    EXPECT_EQ(TextOf("Pause/Window/Level"), "Level 2-1");
+    const float stopped = Session()->DurationTimer()->ElapsedTime();
+    Run(1.0f);
+    EXPECT_EQ(Session()->DurationTimer()->ElapsedTime(), stopped);
+
+    Tap("Pause/Window/Resume");
+    EXPECT_FALSE(gameplay->Paused());
+    EXPECT_FALSE(Shown("Pause/Window"));
+
+    Tap("PauseButton");
+    Tap("Pause/Overlay");
+    EXPECT_FALSE(gameplay->Paused());
+    EXPECT_FALSE(Shown("Pause/Overlay"));
+}
+
+TEST_F(PauseWindowTest, RetryAsksFirstThenFailsTheAttemptAndBeginsANewOneAfterTheSign) {
+    Open("l01", "v1");
+    const Handle<LevelSession> first = Session();
+    Tap("PauseButton");
+    Tap("Pause/Window/Retry");
+    EXPECT_TRUE(Shown("Pause/Confirm"));
+    EXPECT_EQ(TextOf("Pause/Confirm/Question"), "Start this level again? This attempt will be lost.");
+    // Taking the question back leaves the menu open, and the next tap on the shop resumes.
+    Tap("Pause/Confirm/No");
+    EXPECT_FALSE(Shown("Pause/Confirm"));
+    EXPECT_TRUE(gameplay->Paused());
+
+    Tap("Pause/Window/Retry");
+    Tap("Pause/Confirm/Yes");
+    EXPECT_NE(Session(), first);
+    EXPECT_FALSE(Shown("Pause/Window"));
+    EXPECT_NE(gameplay->State(), GameplayState::Started) << "The sign opens the new attempt.";
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+    EXPECT_FALSE(gameplay->Paused());
+    // The window keeps its wiring for the next pause.
+    Tap("PauseButton");
+    EXPECT_TRUE(gameplay->Paused());
+}
+
+TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
+    Open("l01", "v1");
+    Tap("PauseButton");
+    Tap("Pause/Window/Quit");
+    EXPECT_EQ(TextOf("Pause/Confirm/Question"), "Close the shop and leave? This level will be lost.");
+    std::vector<bool> windowShownAtQuit;
+    GameSessionEventBroadcaster::Subscribe<OnLevelQuitEventData>(
+        this, [&](const OnLevelQuitEventData&) { windowShownAtQuit.push_back(Shown("Pause")); });
+    Tap("Pause/Confirm/Yes");
+    EXPECT_EQ(windowShownAtQuit, std::vector<bool>{false});
+    EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
+}
+
+TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrATutorialSaysNo) {
+    // During the sign, the pause waits for the level to start.
+    Open("l01", "v1", false);
+    App().SetFocused(false);
+    EXPECT_FALSE(gameplay->Paused());
+    ASSERT_TRUE(StepUntil([this] { return gameplay->Paused(); }));
+    EXPECT_TRUE(Shown("Pause/Window"));
+    Tap("Pause/Window/Resume");
+
+    // Regaining focus pauses a running level too.
+    App().SetFocused(true);
+    EXPECT_TRUE(gameplay->Paused());
+    Tap("Pause/Window/Resume");
+
+    // A tutorial hides the buttons and holds the pause back.
+    GameSessionEventBroadcaster::Publish(OnTutorialStartedEventData{});
+    App().SetFocused(false);
+    EXPECT_FALSE(gameplay->Paused());
+    Find<PauseWindow>("Pause")->OnPauseButtonClicked(nullptr);
+    EXPECT_FALSE(gameplay->Paused());
+    GameSessionEventBroadcaster::Publish(OnTutorialEndedEventData{});
+
+    Global<Settings>().SetInt(PauseWindow::PauseOnFocusKey, 0);
+    App().SetFocused(true);
+    App().SetFocused(false);
+    EXPECT_FALSE(gameplay->Paused());
+}
+
+TEST_F(PauseWindowTest, RegainingFocusBeforeTheLevelStartsCancelsThePause) {
+    Open("l01", "v1", false);
+    App().SetFocused(false);
+    App().SetFocused(true);
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+    EXPECT_FALSE(gameplay->Paused());
+}
+
+} // namespace
+
+} // namespace Quill::Testing
