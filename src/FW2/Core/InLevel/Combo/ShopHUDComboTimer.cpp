@@ -1,6 +1,7 @@
 #include "FW2/Core/InLevel/Combo/ShopHUDComboTimer.h"
 
 #include "Engine/UI/Image.h"
+#include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
@@ -13,6 +14,7 @@ QUILL_REGISTER(ShopHUDComboTimer, TimerBehaviourBase);
 
 void ShopHUDComboTimerView::Describe(TypeBuilder<ShopHUDComboTimerView>& type) {
     type.Field<&ShopHUDComboTimerView::_progressRenderer>("progressRenderer")
+        .Field<&ShopHUDComboTimerView::_progressAnimator>("progressAnimator")
         .Method<&ShopHUDComboTimerView::SetProgress>("SetProgress");
 }
 
@@ -27,6 +29,9 @@ void ShopHUDComboTimerView::SetProgress(float progress) {
         return;
     }
     _progressRenderer->SetFillAmount(progress);
+    if (_progressAnimator) {
+        _progressAnimator->UpdateProgress(progress);
+    }
 }
 
 void ShopHUDComboTimer::Describe(TypeBuilder<ShopHUDComboTimer>& type) {

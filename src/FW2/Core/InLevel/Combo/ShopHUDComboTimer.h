@@ -8,6 +8,8 @@
 
 namespace Quill::FW2 {
 
+class ToolTimerProgressAnimator;
+
 /// The fill bar of the serve combo's time window.
 class ShopHUDComboTimerView final : public BaseBehaviour {
 public:
@@ -20,6 +22,8 @@ private:
     void OnAwake() override;
 
     Handle<Image> _progressRenderer;
+    /// Optional: raises content's events as the bar passes set fractions.
+    Handle<ToolTimerProgressAnimator> _progressAnimator;
 };
 
 /// The time window of the serve combo: each serve starts it afresh, and when it runs out the combo ends. It ticks on

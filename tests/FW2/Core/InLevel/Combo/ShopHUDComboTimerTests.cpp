@@ -126,6 +126,21 @@ TEST_F(ShopHUDComboTimerTest, TheWindowStandsStillWhileTheLevelIsPaused) {
     EXPECT_NEAR(Bar(), 0.8f, 0.03f);
 }
 
+TEST_F(ShopHUDComboTimerTest, TheBarStartsEmptyAndTellsItsAnimatorHowFullItIs) {
+    LoadGameScene(GameScene::DialogueTester, R"json({"/Canvas": {"Canvas": {},
+        "/Bar": {"Image": {"fillAmount": 1}, "ShopHUDComboTimerView": {"progressRenderer": ".", "progressAnimator": "."},
+                 "ToolTimerProgressAnimator": {"thresholds": [
+                     {"progressValueTrigger": 0.5, "onProgressReached": "/Canvas/Half:SetActive(false)"}]}},
+        "/Half": {}}})json");
+    const Handle<ShopHUDComboTimerView> view = Find<ShopHUDComboTimerView>("Canvas/Bar");
+    EXPECT_FLOAT_EQ(Find<Image>("Canvas/Bar")->FillAmount(), 0.0f);
+    view->SetProgress(0.25f);
+    EXPECT_TRUE(Find("Canvas/Half")->IsActiveSelf());
+    view->SetProgress(0.75f);
+    EXPECT_FLOAT_EQ(Find<Image>("Canvas/Bar")->FillAmount(), 0.75f);
+    EXPECT_FALSE(Find("Canvas/Half")->IsActiveSelf());
+}
+
 } // namespace
 
 } // namespace Quill::Testing
