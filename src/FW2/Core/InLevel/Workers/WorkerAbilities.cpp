@@ -1,0 +1,252 @@
+#include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Level/Pests/StatusEffects.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(WorkerAbilityIdentifier, DataConfigWrapper<WorkerAbilityConfig>);
+QUILL_REGISTER(WorkerAbilityView, AbilityView);
+QUILL_REGISTER(
+    WorkerAbilityBehaviour,
+    AbilityBehaviour<WorkerAbilityDefinition, WorkerAbilityConfig, WorkerAbilityIdentifier, WorkerAbilityView>);
+QUILL_REGISTER(WorkerAbilityInstantiator, AbilityInstantiator<WorkerAbilityBehaviour>);
+QUILL_REGISTER(WorkerAbilityTimer, ProgressTimerBehaviour);
+QUILL_REGISTER(WorkerAbilityTimerView, BaseBehaviour);
+QUILL_REGISTER(WorkerAbilityBroadcaster, BaseBehaviour);
+QUILL_REGISTER(WorkerAbilityStateEvents, BaseBehaviour);
+QUILL_REGISTER(GetCooldownFromWorkAbilityOnAbilityInstantiated,
+               GetAttributeFromWorkerAbilityOnAbilityInstantiated<AbilityConfig::CooldownTimeAttribute>);
+QUILL_REGISTER(GetAttributesFromWorkerAbility::WorkerAbilityAttributeGetter, Object);
+QUILL_REGISTER(CooldownTimeWorkerAbilityAttributeGetter,
+               TimeWorkerAbilityAttributeGetter<AbilityConfig::CooldownTimeAttribute>);
+QUILL_REGISTER(BonusValueWorkerAbilityAttributeGetter,
+               FloatWorkerAbilityAttributeGetter<AbilityConfig::BonusValueAttribute>);
+QUILL_REGISTER(GetAttributesFromWorkerAbility, BaseBehaviour);
+QUILL_REGISTER(GetWorkerAbilityFromSession, BaseBehaviour);
+
+void WorkerAbilityIdentifier::Describe(TypeBuilder<WorkerAbilityIdentifier>& type) {
+    type.Field<&WorkerAbilityIdentifier::_worker>("worker");
+}
+
+Ref<IWorkerAbilityDefinition> WorkerAbilityIdentifier::FetchDefinition() const {
+    Ref<IGameConfig> gameConfig;
+    GameSessionUtility::GetAndInitialize(gameConfig);
+    Ref<IWorkerDefinition> worker;
+    if (!gameConfig || !gameConfig->Content()->Workers()->TryGetWorker(_worker.ConfigKey(), worker)) {
+        return nullptr;
+    }
+    Ref<IWorkerAbilityDefinition> ability;
+    worker->Config()->TryGetAbility(ConfigKey(), ability);
+    return ability;
+}
+
+void WorkerAbilityView::Describe(TypeBuilder<WorkerAbilityView>& /*type*/) {}
+
+void WorkerAbilityBehaviour::Describe(TypeBuilder<WorkerAbilityBehaviour>& /*type*/) {}
+
+void WorkerAbilityInstantiator::Describe(TypeBuilder<WorkerAbilityInstantiator>& /*type*/) {}
+
+void WorkerAbilityTimer::Describe(TypeBuilder<WorkerAbilityTimer>& type) {
+    type.Method<&WorkerAbilityTimer::Play>("Play")
+        .Method<&WorkerAbilityTimer::Pause>("Pause")
+        .Method<&WorkerAbilityTimer::Stop>("Stop");
+}
+
+void WorkerAbilityTimer::Play() {
+    ResetTick();
+    StartAutoTickWithTickProvider();
+}
+
+void WorkerAbilityTimer::Pause(bool pause) {
+    if (pause == IsPaused()) {
+        return;
+    }
+    if (pause) {
+        PauseAutoTick();
+    } else {
+        ResumeAutoTick();
+    }
+}
+
+void WorkerAbilityTimerView::Describe(TypeBuilder<WorkerAbilityTimerView>& type) {
+    type.Field<&WorkerAbilityTimerView::_discProgress>("discProgress")
+        .Method<&WorkerAbilityTimerView::SetProgress>("SetProgress");
+}
+
+void WorkerAbilityTimerView::SetProgress(float progress) {
+    if (!_discProgress) {
+        return;
+    }
+    const float endAngle = (1.0f - progress) * RADIAN_OFFSET;
+    _discProgress->SetEndAngle(endAngle);
+    _discProgress->GetObject()->SetActive(endAngle != 0.0f);
+}
+
+void WorkerAbilityBroadcaster::Describe(TypeBuilder<WorkerAbilityBroadcaster>& type) {
+    type.Field<&WorkerAbilityBroadcaster::_behaviour>("behaviour")
+        .Field<&WorkerAbilityBroadcaster::_hasSettings>("hasSettings")
+        .Field<&WorkerAbilityBroadcaster::_settings>("settings")
+        .Method<&WorkerAbilityBroadcaster::BroadcastAbilityTrigger>("BroadcastAbilityTrigger");
+}
+
+void WorkerAbilityBroadcaster::BroadcastAbilityTrigger() {
+    WorkerAbilityTriggerEventData signal;
+    signal.abilityBehaviour = _behaviour;
+    signal.effectSettings = _hasSettings ? _settings : nullptr;
+    GameSessionEventBroadcaster::Publish(signal);
+}
+
+void WorkerAbilityStateEvents::Describe(TypeBuilder<WorkerAbilityStateEvents>& type) {
+    using Self = WorkerAbilityStateEvents;
+    type.Field<&Self::_workerAbilityBehaviour>("workerAbilityBehaviour")
+        .Field<&Self::_invokeOnEnable>("invokeOnEnable")
+        .Field<&Self::_onWorkerActivated>("onWorkerActivated")
+        .Field<&Self::_onWorkerDeactivated>("onWorkerDeactivated")
+        .Method<static_cast<void (Self::*)(const Handle<IAbility>&)>(&Self::AttachTo)>("AttachTo")
+        .Method<static_cast<void (Self::*)(const Handle<IAbility>&)>(&Self::AttachAndInvokeCurrentState)>(
+            "AttachAndInvokeCurrentState")
+        .Method<static_cast<void (Self::*)(const Handle<IAbility>&)>(&Self::InvokeCurrentState)>("InvokeCurrentState")
+        .Method<static_cast<void (Self::*)()>(&Self::InvokeCurrentState)>("InvokeCurrentState");
+}
+
+void WorkerAbilityStateEvents::OnEnable() {
+    if (!_workerAbilityBehaviour) {
+        return;
+    }
+    AttachTo(_workerAbilityBehaviour);
+    if (_invokeOnEnable) {
+        InvokeCurrentState(_workerAbilityBehaviour);
+    }
+}
+
+void WorkerAbilityStateEvents::AttachTo(const Handle<IAbility>& ability) {
+    const Handle<WorkerAbilityBehaviour> workerAbility = ability.As<WorkerAbilityBehaviour>();
+    if (workerAbility) {
+        AttachTo(workerAbility);
+    }
+}
+
+void WorkerAbilityStateEvents::AttachTo(const Handle<WorkerAbilityBehaviour>& ability) {
+    if (!ability) {
+        return;
+    }
+    _workerAbilityBehaviour = ability;
+    _disposables.Clear();
+    const auto report = [this](const Handle<IAbility>& changed) { InvokeCurrentState(changed); };
+    _disposables += ability->OnActivatedAsObservable().Subscribe(this, report);
+    _disposables += ability->OnDeactivatedAsObservable().Subscribe(this, report);
+}
+
+void WorkerAbilityStateEvents::AttachAndInvokeCurrentState(const Handle<IAbility>& ability) {
+    AttachTo(ability);
+    InvokeCurrentState(ability);
+}
+
+void WorkerAbilityStateEvents::AttachAndInvokeCurrentState(const Handle<WorkerAbilityBehaviour>& ability) {
+    AttachTo(ability);
+    InvokeCurrentState(ability);
+}
+
+void WorkerAbilityStateEvents::InvokeCurrentState(const Handle<IAbility>& ability) {
+    if (!ability.Is<WorkerAbilityBehaviour>()) {
+        return;
+    }
+    const Event<Handle<IAbility>>& event = ability->IsActive() ? _onWorkerActivated : _onWorkerDeactivated;
+    if (event.IsWired()) {
+        event.Raise(ability);
+    }
+}
+
+void GetCooldownFromWorkAbilityOnAbilityInstantiated::Describe(
+    TypeBuilder<GetCooldownFromWorkAbilityOnAbilityInstantiated>& type) {
+    type.Field<&GetCooldownFromWorkAbilityOnAbilityInstantiated::_onGet>("onGet")
+        .Method<&GetCooldownFromWorkAbilityOnAbilityInstantiated::GetCooldown>("GetCooldown");
+}
+
+void GetCooldownFromWorkAbilityOnAbilityInstantiated::OnGetAttribute(
+    const Handle<WorkerAbilityBehaviour>& /*ability*/, const Handle<WorkerBehaviour>& worker,
+    const Ref<AbilityConfig::CooldownTimeAttribute>& attribute) {
+    _onGet.Raise(attribute->ValueAtLevel(worker ? worker->WorkerLevel() : 1));
+}
+
+void GetAttributesFromWorkerAbility::WorkerAbilityAttributeGetter::Describe(
+    TypeBuilder<WorkerAbilityAttributeGetter>& /*type*/) {}
+
+void GetAttributesFromWorkerAbility::WorkerAbilityAttributeGetter::GetAttribute(const Handle<IAbility>& ability) {
+    GetAttribute(ability.As<WorkerAbilityBehaviour>());
+}
+
+void GetAttributesFromWorkerAbility::Describe(TypeBuilder<GetAttributesFromWorkerAbility>& type) {
+    using Self = GetAttributesFromWorkerAbility;
+    type.Field<&Self::_attributeGetters>("attributeGetters")
+        .Method<static_cast<void (Self::*)(const Handle<IAbility>&)>(&Self::GetAttributes)>("GetAttributes");
+}
+
+void GetAttributesFromWorkerAbility::GetAttributes(const Handle<WorkerAbilityBehaviour>& ability) {
+    if (!ability) {
+        return;
+    }
+    for (const Ref<WorkerAbilityAttributeGetter>& getter : _attributeGetters) {
+        getter->GetAttribute(ability);
+    }
+}
+
+void GetAttributesFromWorkerAbility::GetAttributes(const Handle<IAbility>& ability) {
+    GetAttributes(ability.As<WorkerAbilityBehaviour>());
+}
+
+Ref<IWorkerSaveData> OwnedWorkerRecord(const Handle<WorkerBehaviour>& worker) {
+    const Ref<WorkerConfig> config = worker ? worker->Config() : nullptr;
+    if (!config || config->Key().empty()) {
+        return nullptr;
+    }
+    const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
+    Ref<IWorkerSaveData> record;
+    if (playerData) {
+        playerData->Inventory()->TryGetWorker(config->Key(), record);
+    }
+    return record;
+}
+
+int RecordLevel(const Ref<IWorkerSaveData>& record) {
+    return record->Level();
+}
+
+void GetWorkerAbilityFromSession::Describe(TypeBuilder<GetWorkerAbilityFromSession>& type) {
+    type.Field<&GetWorkerAbilityFromSession::_config>("config")
+        .Field<&GetWorkerAbilityFromSession::_onGet>("onGet")
+        .Method<&GetWorkerAbilityFromSession::GetWorkerAbility>("GetWorkerAbility");
+}
+
+void GetWorkerAbilityFromSession::GetWorkerAbility(const Handle<ILevelSession>& session) {
+    if (!session) {
+        return;
+    }
+    const std::string key = _config.ConfigKey();
+    for (const Handle<IWorker>& worker : session->ActiveWorkers()) {
+        if (!worker) {
+            continue;
+        }
+        for (const Handle<WorkerAbilityBehaviour>& ability : worker->Abilities()) {
+            const Ref<WorkerAbilityConfig> config = ability ? ability->Config() : nullptr;
+            if (config && config->Key() == key) {
+                _onGet.Raise(ability);
+                return;
+            }
+        }
+    }
+}
+
+} // namespace Quill::FW2
