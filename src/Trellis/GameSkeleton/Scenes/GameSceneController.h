@@ -38,6 +38,13 @@ public:
     const Ref<GameSceneControllerHandle>& GetHandle() const { return _controllerHandle; }
     const std::vector<InitializationPhase>& InitializationSequence() const { return _initializationSequence; }
     float TotalInitializationWeight() const;
+    /// For editing the sequence: the name the next phase would get, and such a phase.
+    std::string GetNextAvailablePhase() const {
+        return InitializationPhase::GetNextAvailablePhase(_initializationSequence);
+    }
+    InitializationPhase AddInitializationPhase() const {
+        return InitializationPhase::MakeNext(_initializationSequence);
+    }
     virtual void SetInitializationProgress(float progress);
 
     void StartInitializationSequence();
@@ -69,7 +76,7 @@ private:
     void CheckPhaseNames() const;
     Routine BeginInitialization();
     void StartPhase(int index);
-    void StartLoader(const LoaderSpecification& entry, int phaseIndex);
+    void StartLoader(const LoaderEntry& entry, int phaseIndex);
     void CompletePhase(int index);
     void InvokeInitializeMethods(std::string_view phaseName);
     void CompleteIfBothDone();

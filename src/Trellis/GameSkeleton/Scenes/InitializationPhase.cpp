@@ -11,8 +11,8 @@ std::vector<std::string> GameSceneInitializationPhase::ToList() {
     return {names.begin(), names.end()};
 }
 
-void LoaderSpecification::Describe(TypeBuilder<LoaderSpecification>& type) {
-    type.Field<&LoaderSpecification::loader>("loader").Field<&LoaderSpecification::weight>("weight").Shorthand(
+void LoaderEntry::Describe(TypeBuilder<LoaderEntry>& type) {
+    type.Field<&LoaderEntry::loader>("loader").Field<&LoaderEntry::weight>("weight").Shorthand(
         [](const Json& json) { return json.IsString() ? Json::MakeObject({{"loader", json}}) : json; });
 }
 
@@ -23,8 +23,40 @@ void InitializationPhase::Describe(TypeBuilder<InitializationPhase>& type) {
         .Shorthand([](const Json& json) { return json.IsString() ? Json::MakeObject({{"name", json}}) : json; });
 }
 
+namespace {
+
+/// The names a phase may take from the list; the step before the phases is not one of them.
+std::vector<std::string> SelectableNames() {
+    std::vector<std::string> names = GameSceneInitializationPhase::ToList();
+    names.erase(names.begin());
+    return names;
+}
+
+bool IsNameTaken(std::string_view name, const std::vector<InitializationPhase>& sequence) {
+    return Any(sequence, [name](const InitializationPhase& phase) { return phase.Name() == name; });
+}
+
+} // namespace
+
+std::string InitializationPhase::GetNextAvailablePhase(const std::vector<InitializationPhase>& sequence) {
+    for (const std::string& name : SelectableNames()) {
+        if (!IsNameTaken(name, sequence)) {
+            return name;
+        }
+    }
+    return std::string(Custom);
+}
+
+InitializationPhase InitializationPhase::MakeNext(const std::vector<InitializationPhase>& sequence) {
+    std::string name = GetNextAvailablePhase(sequence);
+    if (name != Custom) {
+        return InitializationPhase(std::move(name));
+    }
+    return InitializationPhase(std::move(name), Format("CustomPhase{0}", sequence.size()));
+}
+
 float InitializationPhase::TotalWeight() const {
-    return Sum(_loaders, [](const LoaderSpecification& entry) { return entry.weight; });
+    return Sum(_loaders, [](const LoaderEntry& entry) { return entry.weight; });
 }
 
 std::string InitializationPhase::NameAndWeight() const {
@@ -46,6 +78,13 @@ bool InitializationPhase::ValidateCustomName(const std::vector<InitializationPha
         errorMessage = "Phase Name is already in use.";
     }
     return errorMessage.empty();
+}
+
+std::vector<std::string> InitializationPhase::GetPhases(const std::vector<InitializationPhase>& sequence) const {
+    std::vector<std::string> names = Where(
+        SelectableNames(), [&](const std::string& name) { return name != _name && !IsNameTaken(name, sequence); });
+    names.emplace_back(Custom);
+    return names;
 }
 
 } // namespace Quill::Trellis

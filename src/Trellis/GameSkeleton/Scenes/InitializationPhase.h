@@ -21,8 +21,8 @@ struct GameSceneInitializationPhase {
 };
 
 /// A loader of a phase. Content may write one of weight 1 as just its path.
-struct LoaderSpecification {
-    static void Describe(TypeBuilder<LoaderSpecification>& type);
+struct LoaderEntry {
+    static void Describe(TypeBuilder<LoaderEntry>& type);
 
     Handle<GameSkeletonLoaderBase> loader;
     float weight = 1.0f;
@@ -35,18 +35,29 @@ public:
 
     static void Describe(TypeBuilder<InitializationPhase>& type);
 
+    InitializationPhase() = default;
+    InitializationPhase(std::string name, std::string customName = {})
+        : _name(std::move(name)), _customName(std::move(customName)) {}
+
+    /// The first standard name that no phase of `sequence` has, or "Custom" when they all have one.
+    static std::string GetNextAvailablePhase(const std::vector<InitializationPhase>& sequence);
+    /// A phase to append to `sequence`, under that name; a custom one is numbered by the phases before it.
+    static InitializationPhase MakeNext(const std::vector<InitializationPhase>& sequence);
+
     bool UseCustomName() const { return _name == Custom; }
     const std::string& Name() const { return UseCustomName() ? _customName : _name; }
-    const std::vector<LoaderSpecification>& Loaders() const { return _loaders; }
+    const std::vector<LoaderEntry>& Loaders() const { return _loaders; }
     float TotalWeight() const;
     std::string NameAndWeight() const;
 
     /// Whether another phase of `sequence`, or the step before them all, has that name.
     bool IsPhaseNameUsed(std::string_view phaseName, const std::vector<InitializationPhase>& sequence) const;
     bool ValidateCustomName(const std::vector<InitializationPhase>& sequence, std::string& errorMessage) const;
+    /// The names this phase could take instead of its own: the free standard ones, then "Custom".
+    std::vector<std::string> GetPhases(const std::vector<InitializationPhase>& sequence) const;
 
 private:
-    std::vector<LoaderSpecification> _loaders;
+    std::vector<LoaderEntry> _loaders;
     std::string _name;
     std::string _customName;
 };

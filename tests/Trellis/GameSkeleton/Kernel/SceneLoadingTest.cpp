@@ -216,5 +216,27 @@ TEST_F(SceneLoadingTest, TheTableMatchesTheProjectAndLogsOnlyRealMisses) {
     EXPECT_EQ(GameScene::ToStaticClassName("2nd-scene.b2"), "ndSceneB2");
 }
 
+TEST(InitializationPhaseEditing, OffersTheFreeStandardNamesThenCustomOnes) {
+    std::vector<InitializationPhase> sequence;
+    for (int added = 0; added < 6; ++added) {
+        sequence.push_back(InitializationPhase::MakeNext(sequence));
+    }
+    EXPECT_THAT(Select(sequence, [](const InitializationPhase& phase) { return phase.Name(); }),
+                ElementsAre("OnSubsystemsInitialized", "OnServicesInitialized", "OnScenesInitialized",
+                            "OnObjectsLoaded", "CustomPhase4", "CustomPhase5"));
+    EXPECT_EQ(InitializationPhase::GetNextAvailablePhase(sequence), "Custom");
+
+    // A phase that takes a custom name frees its standard one for the others.
+    const std::vector<InitializationPhase> edited = {InitializationPhase("OnServicesInitialized"),
+                                                     InitializationPhase("Custom", "OnObjectsLoaded"),
+                                                     InitializationPhase("Custom", "Warm-up")};
+    EXPECT_EQ(InitializationPhase::GetNextAvailablePhase(edited), "OnSubsystemsInitialized");
+    EXPECT_THAT(edited[0].GetPhases(edited), ElementsAre("OnSubsystemsInitialized", "OnScenesInitialized", "Custom"));
+    EXPECT_THAT(edited[2].GetPhases(edited), ElementsAre("OnSubsystemsInitialized", "OnScenesInitialized", "Custom"));
+    std::string problem;
+    EXPECT_FALSE(InitializationPhase("Custom", "OnServicesInitialized").ValidateCustomName(edited, problem));
+    EXPECT_EQ(problem, "Phase Name is already in use.");
+}
+
 } // namespace
 } // namespace Quill::Testing
