@@ -7,6 +7,7 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Combo/ShopHUDComboTimer.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
@@ -15,6 +16,7 @@
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Support/DrawingTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::Testing {
 
@@ -97,6 +99,19 @@ TEST_F(CoinFlightPlayTest, CoinsFlyFromTheCounterToThePurseAndHeartsBurstUpToThe
     Run(3.0f);
     EXPECT_EQ(Flying("Left/Coins/Gold") + Flying("Left/Coins/Silver"), 0);
     EXPECT_FALSE(combo->IsRunning()) << "no serve followed within the window";
+}
+
+TEST_F(CoinFlightPlayTest, AHitBurstsIntoAStarWhereItLands) {
+    VFXPoolEventData hit;
+    hit.vfxID = "Hit";
+    hit.originTransform = Find<Transform>("MapleHeart");
+    GameSessionEventBroadcaster::Publish(hit);
+    Run(0.15f);
+    Frame::Draw().Save("hit_star");
+    EXPECT_EQ(Flying("Effects"), 1);
+    EXPECT_EQ(Find("Effects")->ChildAt(0)->GetTransform()->Position(), Vec3(-2.0f, 1.2f, 0.0f));
+    Run(0.5f);
+    EXPECT_EQ(Flying("Effects"), 0);
 }
 
 } // namespace
