@@ -1,8 +1,11 @@
 #include "FW2/Core/Level/Modifiers/LevelMutationBehaviour.h"
 
+#include "Engine/Reflection/Serialization.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Items/Modifications/IModification.h"
 #include "FW2/Core/Items/Preparation/ItemOrderPreparer.h"
+#include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
@@ -12,6 +15,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(LevelMutationBehaviour, BaseBehaviour);
 QUILL_REGISTER(AppetizerLimitMutationBehaviour, LevelMutationBehaviour);
+QUILL_REGISTER(PatronMutationBehaviour, LevelMutationBehaviour);
 QUILL_REGISTER(TableContentMutationBehaviour, LevelMutationBehaviour);
 
 void LevelMutationBehaviour::Describe(TypeBuilder<LevelMutationBehaviour>& /*type*/) {}
@@ -50,6 +54,59 @@ void AppetizerLimitMutationBehaviour::OnApply(const Handle<IMutableLevelSession>
     OnLevelAppetizerLimitedEventData signal;
     signal.limitCount = _limitCount;
     GameSessionEventBroadcaster::Publish(signal);
+}
+
+void PatronMutationBehaviour::Describe(TypeBuilder<PatronMutationBehaviour>& type) {
+    type.Field<&PatronMutationBehaviour::_patronModifier>("patronModifier");
+}
+
+void PatronMutationBehaviour::OnAwake() {
+    if (!_patronModifier) {
+        _patronModifier = GetComponent<PatronModifierBehaviour>();
+    }
+    if (_patronModifier) {
+        _patronModifier->SetEnabled(false);
+    }
+}
+
+void PatronMutationBehaviour::AddModifications(const std::vector<Ref<IPatronModification>>& modifications) {
+    if (!_patronModifier) {
+        return;
+    }
+    for (const Ref<IPatronModification>& modification : modifications) {
+        if (modification) {
+            _patronModifier->AddModification(DeepClone(modification));
+        }
+    }
+}
+
+Ref<IPatronModification> PatronMutationBehaviour::DeepClone(const Ref<IPatronModification>& modification) {
+    if (!modification) {
+        return nullptr;
+    }
+    return ReadJson<Ref<Object>>(WriteWithType(*modification)).Cast<IPatronModification>();
+}
+
+void PatronMutationBehaviour::OnApply(const Handle<IMutableLevelSession>& session,
+                                      const Ref<ILevelSessionContext>& context,
+                                      const Ref<ILevelMutatorDefinition>& mutator) {
+    LevelMutationBehaviour::OnApply(session, context, mutator);
+    if (_patronModifier) {
+        _patronModifier->SetSession(Session().As<ILevelSession>());
+        _patronModifier->SetEnabled(true);
+    }
+}
+
+void PatronMutationBehaviour::OnRevert(const Handle<IMutableLevelSession>& /*session*/,
+                                       const Ref<ILevelSessionContext>& /*context*/,
+                                       const Ref<ILevelMutatorDefinition>& /*mutator*/) {
+    if (_patronModifier) {
+        _patronModifier->ClearAllModifications();
+        _patronModifier->SetEnabled(false);
+        _patronModifier->SetSession(nullptr);
+    }
+    // Its dispose subscription ends with the object.
+    Destroy(GetObject());
 }
 
 void TableContentMutationBehaviour::Describe(TypeBuilder<TableContentMutationBehaviour>& type) {

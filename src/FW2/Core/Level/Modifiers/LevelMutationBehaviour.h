@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Config/Mutators/AppetizerLimitMutator.h"
 #include "FW2/Core/Config/Mutators/ILevelMutation.h"
+#include "FW2/Core/Config/Mutators/PatronMutator.h"
 #include "FW2/Core/Config/Mutators/TableContentMutator.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace Quill::FW2 {
+
+class PatronModifierBehaviour;
 
 /// The object that a level's mutator puts into the scene. It changes the level until the session is disposed, and
 /// then goes.
@@ -54,6 +57,32 @@ public:
 
 private:
     int _limitCount = 0;
+};
+
+/// Puts a level's own modifications on its patrons, through the patron modifier beside it, for as long as the level
+/// lasts.
+class PatronMutationBehaviour final : public LevelMutationBehaviour, public virtual IPatronMutation {
+public:
+    static void Describe(TypeBuilder<PatronMutationBehaviour>& type);
+
+    Handle<PatronModifierBehaviour> PatronModifier() const { return _patronModifier; }
+    /// Copies of them, so that the patron modifier never changes what a config shares.
+    void AddModifications(const std::vector<Ref<IPatronModification>>& modifications) override;
+
+    /// A copy through the modification's JSON form; nothing for nothing.
+    static Ref<IPatronModification> DeepClone(const Ref<IPatronModification>& modification);
+
+    void OnApply(const Handle<IMutableLevelSession>& session, const Ref<ILevelSessionContext>& context,
+                 const Ref<ILevelMutatorDefinition>& mutator) override;
+    /// Takes the modifications off every patron and ends the mutation.
+    void OnRevert(const Handle<IMutableLevelSession>& session, const Ref<ILevelSessionContext>& context,
+                  const Ref<ILevelMutatorDefinition>& mutator) override;
+
+private:
+    /// Until the mutation is applied the patron modifier must modify nobody.
+    void OnAwake() override;
+
+    Handle<PatronModifierBehaviour> _patronModifier;
 };
 
 /// Has items stand ready on one of the level's tables when it starts.

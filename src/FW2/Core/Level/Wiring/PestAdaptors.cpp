@@ -1,7 +1,13 @@
 #include "FW2/Core/Level/Wiring/PestAdaptors.h"
 
+#include "FW2/Core/Items/Abilities/IAbility.h"
+#include "FW2/Core/Items/Abilities/IAbilityUser.h"
+#include "FW2/Core/Items/Badges/BonusViewControllers.h"
+#include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/IPest.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -14,6 +20,9 @@ QUILL_REGISTER(GetVisitorSlotFromStalker, BaseBehaviour);
 QUILL_REGISTER(GetSessionFromPest, BaseBehaviour);
 QUILL_REGISTER(GetVisitorQueueFromPest, BaseBehaviour);
 QUILL_REGISTER(GetVisitorSlotFromPest, BaseBehaviour);
+QUILL_REGISTER(GetPestFromView, BaseBehaviour);
+QUILL_REGISTER(GetPestFromAbility, BaseBehaviour);
+QUILL_REGISTER(TriggerPestFameBonusFromVisitorSlot, BaseBehaviour);
 QUILL_REGISTER(GetAttributesFromPest, BaseBehaviour);
 QUILL_REGISTER(PestAttributeGetter, Object);
 QUILL_REGISTER(HitCountAttributeGetter, PestAttributeGetter);
@@ -77,6 +86,77 @@ void GetVisitorSlotFromPest::GetSlot(const Handle<IPest>& pest) {
         return;
     }
     _onGet.Raise(slot);
+}
+
+namespace {
+
+void RaisePest(const Handle<IPest>& pest, const Event<Handle<IPest>>& onGet,
+               const Event<Handle<PestBehaviour>>& onGetAsBehaviour) {
+    if (!pest) {
+        return;
+    }
+    onGet.Raise(pest);
+    if (const Handle<PestBehaviour> behaviour = pest.As<PestBehaviour>()) {
+        onGetAsBehaviour.Raise(behaviour);
+    }
+}
+
+} // namespace
+
+void GetPestFromView::Describe(TypeBuilder<GetPestFromView>& type) {
+    type.Field<&GetPestFromView::_onGet>("onGet")
+        .Field<&GetPestFromView::_onGetAsBehaviour>("onGetAsBehaviour")
+        .Method<&GetPestFromView::GetPest>("GetPest");
+}
+
+void GetPestFromView::GetPest(const Handle<PestView>& pestView) {
+    if (pestView) {
+        RaisePest(pestView->Pest(), _onGet, _onGetAsBehaviour);
+    }
+}
+
+void GetPestFromAbility::Describe(TypeBuilder<GetPestFromAbility>& type) {
+    type.Field<&GetPestFromAbility::_onGet>("onGet")
+        .Field<&GetPestFromAbility::_onGetAsBehaviour>("onGetAsBehaviour")
+        .Method<[](GetPestFromAbility& self, const Handle<IAbility>& ability) { self.GetPest(ability); }>("GetPest")
+        .Method<[](GetPestFromAbility& self, const Handle<IAbilityUser>& user) { self.GetPest(user); }>("GetPest");
+}
+
+void GetPestFromAbility::GetPest(const Handle<IAbility>& ability) {
+    if (ability) {
+        GetPest(ability->AbilityUser());
+    }
+}
+
+void GetPestFromAbility::GetPest(const Handle<IAbilityUser>& abilityUser) {
+    RaisePest(abilityUser.As<IPest>(), _onGet, _onGetAsBehaviour);
+}
+
+void TriggerPestFameBonusFromVisitorSlot::Describe(TypeBuilder<TriggerPestFameBonusFromVisitorSlot>& type) {
+    type.Field<&TriggerPestFameBonusFromVisitorSlot::_fameGiver>("fameGiver")
+        .Method<&TriggerPestFameBonusFromVisitorSlot::OnSlotAssigned>("OnSlotAssigned")
+        .Method<&TriggerPestFameBonusFromVisitorSlot::OnSlotDetached>("OnSlotDetached");
+}
+
+void TriggerPestFameBonusFromVisitorSlot::OnSlotAssigned(const Handle<IVisitorSlot>& visitorSlot) {
+    OnSlotDetached();
+    const Handle<VisitorSlotBehaviour> counter = visitorSlot.As<VisitorSlotBehaviour>();
+    const Handle<OrderBonusViewController> orderBonus = counter ? counter->GetorderBonusViewController() : nullptr;
+    const Handle<FW2::BonusFameViewController> fameBonus = orderBonus ? orderBonus->BonusFameViewController() : nullptr;
+    if (!fameBonus) {
+        return;
+    }
+    _bonusFameViewController = fameBonus;
+    if (_fameGiver) {
+        _bonusFameViewController->AddFameSource(_fameGiver);
+    }
+}
+
+void TriggerPestFameBonusFromVisitorSlot::OnSlotDetached() {
+    if (_bonusFameViewController && _fameGiver) {
+        _bonusFameViewController->RemoveFameSource(_fameGiver);
+    }
+    _bonusFameViewController = nullptr;
 }
 
 void GetAttributesFromPest::Describe(TypeBuilder<GetAttributesFromPest>& type) {

@@ -12,6 +12,13 @@
 
 namespace Quill::FW2 {
 
+class BonusFameViewController;
+class FameGiverBehaviour;
+class IAbility;
+class IAbilityUser;
+class PestBehaviour;
+class PestView;
+
 // Each hands on one thing that it finds from what a bound event gives it, and nothing when there is nothing.
 
 /// The patron that a stalker follows.
@@ -68,6 +75,49 @@ public:
 private:
     bool _mainSlotIfAuxiliary = false;
     Event<Handle<IVisitorSlot>> _onGet;
+};
+
+/// The pest that a view shows, and the same as the game's pest when it is one.
+class GetPestFromView final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<GetPestFromView>& type);
+    void GetPest(const Handle<PestView>& pestView);
+    Observable<Handle<IPest>> OnGetAsObservable() const { return _onGet; }
+    Observable<Handle<PestBehaviour>> OnGetAsBehaviourAsObservable() const { return _onGetAsBehaviour; }
+
+private:
+    Event<Handle<IPest>> _onGet;
+    Event<Handle<PestBehaviour>> _onGetAsBehaviour;
+};
+
+/// The pest that uses an ability, and the same as the game's pest when it is one.
+class GetPestFromAbility final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<GetPestFromAbility>& type);
+    void GetPest(const Handle<IAbility>& ability);
+    void GetPest(const Handle<IAbilityUser>& abilityUser);
+    Observable<Handle<IPest>> OnGetAsObservable() const { return _onGet; }
+    Observable<Handle<PestBehaviour>> OnGetAsBehaviourAsObservable() const { return _onGetAsBehaviour; }
+
+private:
+    Event<Handle<IPest>> _onGet;
+    Event<Handle<PestBehaviour>> _onGetAsBehaviour;
+};
+
+/// Shows the fame that a pest is worth on the bonus badge of the counter at which it stands, while it stands there.
+class TriggerPestFameBonusFromVisitorSlot final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<TriggerPestFameBonusFromVisitorSlot>& type);
+
+    /// Leaves the badge of the slot before. Only a counter with a fame badge takes the pest's fame.
+    void OnSlotAssigned(const Handle<IVisitorSlot>& visitorSlot);
+    void OnSlotDetached();
+
+    Handle<FW2::BonusFameViewController> BonusFameViewController() const { return _bonusFameViewController; }
+
+private:
+    Handle<FameGiverBehaviour> _fameGiver;
+    Handle<FW2::BonusFameViewController> _bonusFameViewController;
 };
 
 /// Hands on one attribute of a pest's config: the one named, or else the first of its kind.

@@ -1,7 +1,10 @@
+#include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
 #include "FW2/Core/Level/Modifiers/LevelMutationBehaviour.h"
+#include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelModifications.h"
 
 namespace Quill::FW2 {
@@ -20,7 +23,9 @@ protected:
             {"$type": "LevelLimitModification", "stackable": true, "limitType": "Time", "modValue": 30}]}},
           "/OnRequest": {"active": false, "LevelModifierBehaviour": {"activationConditions": "None", "modifications": [
             {"$type": "LevelLimitModification", "stackable": true, "limitType": "Time", "modValue": 5}]}},
-          "/Limit": {"AppetizerLimitMutationBehaviour": {}}})");
+          "/Limit": {"AppetizerLimitMutationBehaviour": {}},
+          "/Patrons": {"PatronMutationBehaviour": {}, "PatronModifierBehaviour": {}},
+          "/Bare": {"PatronMutationBehaviour": {}}})");
     }
 };
 
@@ -69,6 +74,37 @@ TEST_F(LevelModifierTest, AnAppetizerLimitIsSetAnnouncedAndEndsWithItsSession) {
     director->StopLevel();
     Step();
     EXPECT_FALSE(limit) << "Disposing the session reverts the mutation, which goes.";
+}
+
+TEST_F(LevelModifierTest, APatronMutationModifiesPatronsWithCopiesOnlyWhileItsLevelLasts) {
+    const Handle<PatronMutationBehaviour> mutation = Find<PatronMutationBehaviour>("Patrons");
+    const Handle<PatronModifierBehaviour> modifier = Find<PatronModifierBehaviour>("Patrons");
+    EXPECT_EQ(mutation->PatronModifier(), modifier);
+    EXPECT_FALSE(modifier->IsEnabled()) << "It modifies nobody before it is applied.";
+
+    const auto shared =
+        ReadJson<Ref<IPatronModification>>(Json::Parse(R"({"$type": "PatronPatienceModification", "modifications":
+        [{"$type": "TimerTimeScaleModification", "multValue": -0.5, "priority": 1}]})"));
+    mutation->AddModifications({shared, nullptr});
+    ASSERT_EQ(modifier->Modifications().size(), 1U) << "An empty entry is skipped.";
+    const auto copy = modifier->Modifications()[0].Cast<PatronPatienceModification>();
+    EXPECT_NE(copy, shared);
+    EXPECT_NE(copy->Modifications()[0], shared.Cast<PatronPatienceModification>()->Modifications()[0])
+        << "What it holds is copied too.";
+    EXPECT_EQ(WriteWithType(*copy), WriteWithType(*shared));
+    EXPECT_EQ(PatronMutationBehaviour::DeepClone(nullptr), nullptr);
+
+    Find<PatronMutationBehaviour>("Bare")->AddModifications({shared});
+    EXPECT_TRUE(Find("Bare")) << "Without a patron modifier it ignores them.";
+
+    const Handle<LevelSession> session = Begin("l02", "v1");
+    mutation->OnApply(session, nullptr, nullptr);
+    EXPECT_TRUE(modifier->IsEnabled());
+    EXPECT_EQ(modifier->Session(), Handle<ILevelSession>(session));
+
+    director->StopLevel();
+    Step();
+    EXPECT_FALSE(mutation) << "Disposing the session reverts it, and the mutation goes.";
 }
 
 } // namespace

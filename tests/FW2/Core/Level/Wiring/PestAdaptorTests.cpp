@@ -1,7 +1,12 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/Items/Badges/BonusViewControllers.h"
+#include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Level/Wiring/GetPestComponent.h"
 #include "FW2/Core/Level/Wiring/PestAdaptors.h"
 #include "Support/EngineTest.h"
 
@@ -16,7 +21,14 @@ class PestAdaptorTest : public Testing::EngineTest {
 protected:
     void SetUp() override {
         LoadScene(R"({
-          "/Counter": {"VisitorSlotBehaviour": {}},
+          "/Counter": {"VisitorSlotBehaviour": {"orderBonusViewController": "Bonus"},
+            "/Bonus": {"OrderBonusViewController": {"bonusFameViewController": "Fame"}, "/Fame": {"BonusFameViewController": {}}}},
+          "/Counter2": {"VisitorSlotBehaviour": {"orderBonusViewController": "Bonus"},
+            "/Bonus": {"OrderBonusViewController": {"bonusFameViewController": "Fame"}, "/Fame": {"BonusFameViewController": {}}}},
+          "/Thief": {"PestBehaviour": {}, "FameGiverBehaviour": {}, "TriggerPestFameBonusFromVisitorSlot": {"fameGiver": "."}},
+          "/View": {"PestView": {}},
+          "/Effect": {"PestEffectBehaviour": {}},
+          "/Getters": {"GetPestFromView": {}, "GetPestFromAbility": {}, "GetPestComponent": {}},
           "/Side": {"AuxiliarySlotBehaviour": {"mainSlot": "/Counter"}},
           "/Pinchling": {"FakePest": {}},
           "/Slots": {"GetVisitorSlotFromPest": {"mainSlotIfAuxiliary": true}, "GetVisitorSlotFromPest#2": {}},
@@ -61,6 +73,75 @@ TEST_F(PestAdaptorTest, AnAttributeOfAnotherKindUnderTheNameGivesWayToTheFirstOf
 
     attributes->GetAttributes(pest);
     EXPECT_THAT(got, ElementsAre("hits", "3", "4s"));
+}
+
+TEST_F(PestAdaptorTest, APestFoundFromItsViewItsAbilityOrItsObjectIsHandedOnAsTheGamesPestOnlyIfItIsOne) {
+    const Handle<PestBehaviour> thief = Find<PestBehaviour>("Thief");
+    const Handle<GetPestFromView> fromView = Find<GetPestFromView>("Getters");
+    const Handle<GetPestFromAbility> fromAbility = Find<GetPestFromAbility>("Getters");
+    const Handle<GetPestComponent> fromObject = Find<GetPestComponent>("Getters");
+    std::vector<std::string> got;
+    const auto name = [this](const Handle<IPest>& found) {
+        return found == Handle<IPest>(pest) ? std::string("pinchling") : std::string("thief");
+    };
+    const auto onPest = [&got, name](const Handle<IPest>& found) { got.push_back(name(found)); };
+    const auto onBehaviour = [&got, name](const Handle<PestBehaviour>& found) { got.push_back(name(found) + "!"); };
+    fromView->OnGetAsObservable().Subscribe(this, onPest);
+    fromView->OnGetAsBehaviourAsObservable().Subscribe(this, onBehaviour);
+    fromAbility->OnGetAsObservable().Subscribe(this, onPest);
+    fromAbility->OnGetAsBehaviourAsObservable().Subscribe(this, onBehaviour);
+    fromObject->OnGetAsObservable().Subscribe(this, onPest);
+    fromObject->OnGetAsBehaviourAsObservable().Subscribe(this, onBehaviour);
+
+    const Handle<PestView> view = Find<PestView>("View");
+    fromView->GetPest(view);
+    fromView->GetPest(nullptr);
+    view->OnInstantiate(pest);
+    fromView->GetPest(view);
+    view->OnInstantiate(thief);
+    fromView->GetPest(view);
+    EXPECT_THAT(got, ElementsAre("pinchling", "thief", "thief!"));
+
+    got.clear();
+    const Handle<PestEffectBehaviour> effect = Find<PestEffectBehaviour>("Effect");
+    fromAbility->GetPest(Handle<IAbility>(effect));
+    effect->OnInstantiate(thief);
+    fromAbility->GetPest(Handle<IAbility>(effect));
+    fromAbility->GetPest(Handle<IAbilityUser>(nullptr));
+    EXPECT_THAT(got, ElementsAre("thief", "thief!"));
+
+    got.clear();
+    fromObject->Get(Handle<IPest>(pest));
+    fromObject->GetAndCache(Handle<IPest>(thief));
+    fromObject->Cache(Handle<IPest>(pest));
+    EXPECT_THAT(got, ElementsAre("pinchling", "thief", "thief!"));
+    got.clear();
+    fromObject->EmitCachedComponents();
+    EXPECT_THAT(got, ElementsAre("thief", "pinchling", "thief!"));
+    fromObject->ClearCache();
+    got.clear();
+    fromObject->EmitCachedComponents();
+    EXPECT_TRUE(got.empty());
+}
+
+TEST_F(PestAdaptorTest, APestsFameShowsOnTheBadgeOfOnlyTheCounterWhereItStands) {
+    const Handle<TriggerPestFameBonusFromVisitorSlot> trigger = Find<TriggerPestFameBonusFromVisitorSlot>("Thief");
+    const Handle<IFameGiver> fame = Find<FameGiverBehaviour>("Thief");
+    const Handle<BonusFameViewController> first = Find<BonusFameViewController>("Counter/Bonus/Fame");
+    const Handle<BonusFameViewController> second = Find<BonusFameViewController>("Counter2/Bonus/Fame");
+
+    trigger->OnSlotAssigned(Find<VisitorSlotBehaviour>("Counter"));
+    trigger->OnSlotAssigned(Find<VisitorSlotBehaviour>("Counter2"));
+    EXPECT_FALSE(first->IsFollowing(fame));
+    EXPECT_TRUE(second->IsFollowing(fame));
+
+    trigger->OnSlotAssigned(Find<AuxiliarySlotBehaviour>("Side"));
+    EXPECT_FALSE(second->IsFollowing(fame)) << "A side slot has no badge, and the counter before is left.";
+    EXPECT_FALSE(trigger->BonusFameViewController());
+
+    trigger->OnSlotAssigned(Find<VisitorSlotBehaviour>("Counter"));
+    trigger->OnSlotDetached();
+    EXPECT_FALSE(first->IsFollowing(fame));
 }
 
 } // namespace
