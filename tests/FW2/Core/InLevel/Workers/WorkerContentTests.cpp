@@ -1,0 +1,39 @@
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
+#include "FW2/Support/GameTest.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+class WorkerContentTest : public Testing::GameTest {};
+
+TEST_F(WorkerContentTest, EmbersBellowsGoOffOnceActivatedAndRestForTheirCooldown) {
+    BootGame();
+    LoadGameScene(GameScene::VenueGameplay, R"({"/Ember": {"template": "@templates/workers/ember"}})");
+    const Handle<WorkerBehaviour> ember = Find<WorkerBehaviour>("Ember");
+    ember->InstantiateAbilities();
+    ASSERT_TRUE(StepUntil([&] { return !ember->Abilities().empty(); }));
+    ASSERT_EQ(Count(ember->Abilities()), 1) << "A worker without a loadout brings its default ability.";
+    const Handle<WorkerAbilityBehaviour> bellows = ember->Abilities()[0];
+    const Handle<WorkerAbilityTimer> cooldown = bellows->GetComponent<WorkerAbilityTimer>();
+    EXPECT_FLOAT_EQ(cooldown->Duration(), 30.0f) << "Its cooldown at level 1.";
+
+    int triggers = 0;
+    GameSessionEventBroadcaster::Subscribe<WorkerAbilityTriggerEventData>(
+        this, [&](const WorkerAbilityTriggerEventData& signal) { triggers += signal.abilityBehaviour == bellows; });
+    bellows->Activate();
+    EXPECT_EQ(triggers, 1);
+    EXPECT_TRUE(cooldown->IsTicking());
+    StepSeconds(29.0f);
+    EXPECT_TRUE(bellows->IsActive());
+    StepSeconds(2.0f);
+    EXPECT_FALSE(bellows->IsActive()) << "The cooldown is over.";
+    bellows->Activate();
+    EXPECT_EQ(triggers, 2);
+}
+
+} // namespace
+
+} // namespace Quill::FW2
