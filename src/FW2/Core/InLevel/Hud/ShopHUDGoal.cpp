@@ -14,7 +14,7 @@
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
 
 #include <algorithm>
 
@@ -117,8 +117,8 @@ void ShopHUDGoal::SetGoal() {
     }
     if (_goalResourceTarget) {
         // Resources that fly to the goal's name land on the bar.
-        ResourceAnimator::RegisterTarget(
-            DescribeEnum(_currentGoalType).NameOf(static_cast<std::int64_t>(_currentGoalType)), _goalResourceTarget);
+        _goalResourceTarget->AddGroupID(
+            DescribeEnum(_currentGoalType).NameOf(static_cast<std::int64_t>(_currentGoalType)));
     }
     if (_goalFX) {
         _goalFX->InitializeGoalFX(_currentGoalType);

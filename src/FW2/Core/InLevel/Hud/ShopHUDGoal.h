@@ -19,6 +19,7 @@ class ProgressBar;
 namespace Quill::FW2 {
 
 class GoalAssetReferenceList;
+class ResourceAnimatorTarget;
 
 /// One group of effects for each goal type, of which only the level's goal shows.
 class ShopHUDGoalFX final : public BaseBehaviour {
@@ -64,7 +65,7 @@ private:
     Handle<Engine::ProgressBar> _goalProgressBar;
     Handle<Engine::FeedbackPlayer> _goalCounterFeedback;
     Handle<Transform> _goalIconRoot;
-    Handle<Transform> _goalResourceTarget;
+    Handle<ResourceAnimatorTarget> _goalResourceTarget;
     Handle<ShopHUDGoalFX> _goalFX;
     Handle<GoalAssetReferenceList> _goalAssetRefs;
     Event<> _onGoalReached;
