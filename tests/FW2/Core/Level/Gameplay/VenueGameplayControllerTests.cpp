@@ -206,6 +206,8 @@ TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAt
     const Handle<LevelSession> first = Session();
     Slot("Left")->OnOccupied(Visitor("Ada"));
     gameplay->OnLimitReached();
+    // A fail flag raised during the drain watches again: neither watch may outlive the attempt.
+    gameplay->OnLimitReached();
     gameplay->Pause(true);
     gameplay->Pause(true);
     EXPECT_TRUE(gameplay->Paused());
