@@ -1,0 +1,141 @@
+#include "Engine/Graphics/Camera.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Items/Slots/ItemSlotBridge.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Vellum/Core/Orders/OrderBehaviour.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Constants::PatronPhase;
+
+/// The sample game's first level as it ships, played by hand: its script, its counter and its worktable, seen by a
+/// camera that takes in the whole shop.
+class FirstLevelPlayTest : public WithGame<DrawingTest> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(480, 270);
+        BootGame();
+        ChapterSave();
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l01");
+        const Ref<ILevelVariant> variant =
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+                ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        const Handle<SceneObject> camera = SceneObject::Create("Camera");
+        camera->GetTransform()->SetPosition(Vec3(0.0f, -0.6f, -10.0f));
+        const Handle<Camera> lens = camera->AddComponent<Camera>();
+        lens->SetMain(true);
+        lens->SetOrthographicSize(4.2f);
+        lens->SetBackground(Color(0.95f, 0.9f, 0.82f, 1.0f));
+        _session = Find<LevelDirector>("Director")->RootSession();
+    }
+
+    /// The first patron of the script, whom it sends to the left counter.
+    Handle<PatronBehaviour> Maple() const {
+        for (const Handle<IPatron>& patron : _session->SpawnedPatrons()) {
+            if (patron && patron->Config()->Key() == "maple") {
+                return patron.As<PatronBehaviour>();
+            }
+        }
+        return nullptr;
+    }
+
+    /// Steps a quarter second at a time until the patron is in that phase.
+    bool RunUntil(PatronPhase phase, int maxFrames = 80) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (Maple() && Maple()->Phase() == phase) {
+                return true;
+            }
+            Step(1, 0.25f);
+        }
+        return false;
+    }
+
+    /// The worktable's item of that kind, wherever it lies.
+    Handle<IItem> OnTable(const std::string& key) const {
+        for (int number = 1; number <= 3; ++number) {
+            const Handle<IItem> item = Find<ItemSlotBridge>("Table/Slot" + std::to_string(number))->Item();
+            if (item && item->Definition()->Key() == key) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
+
+    Handle<LevelSession> _session;
+    Hand _finger{*this};
+};
+
+TEST_F(FirstLevelPlayTest, APatronOrdersATonicIsServedByDragAndPaysCoinsThatATapCollects) {
+    ASSERT_TRUE(RunUntil(PatronPhase::Waiting));
+    ASSERT_TRUE(StepUntil([this] { return Maple()->Order() && Maple()->Order()->IsPlaced(); }, 20));
+    std::vector<std::string> ordered;
+    for (const Handle<IItem>& item : Maple()->Order()->Items()) {
+        ordered.push_back(item->Definition()->Key());
+    }
+    EXPECT_THAT(ordered, testing::ElementsAre("tonic")) << "the script orders from the chapter's items";
+    const Handle<VisitorSlotBehaviour> left = Find<VisitorSlotBehaviour>("Shop/Left");
+    EXPECT_EQ(left->Occupant(), Maple());
+    Step(4);
+    const Frame waiting = Frame::Draw();
+    waiting.Save("first-level-patron-orders");
+    EXPECT_TRUE(Find<SceneObject>("Shop/Left/Bubble/Root/Back")->IsActiveSelf()) << "the bubble shows the order";
+    EXPECT_TRUE(Find<OrderItemView>("Shop/Left/Bubble/Root/One/A")->ItemView()) << "with the tonic's look";
+
+    // A herb from the crate, then water from the jar, which the herb takes in to become a tonic.
+    _finger.Tap("Table/Herbs");
+    Step(3);
+    ASSERT_TRUE(OnTable("herb"));
+    _finger.Tap("Table/Water");
+    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(OnTable("tonic")); }, 10));
+    Step(2);
+    const Handle<IItem> tonic = OnTable("tonic");
+    _finger.Drag(tonic, Maple());
+    ASSERT_TRUE(RunUntil(PatronPhase::Exiting, 8));
+    EXPECT_EQ(_session->Progress()->PatronsFulfilled(), 1);
+
+    const Handle<PaymentHandler> coins = Find<PaymentHandler>("Shop/Left/Coins");
+    EXPECT_FLOAT_EQ(coins->Payments(), 4.0f) << "a tonic's price";
+    EXPECT_TRUE(left->IsBlocked()) << "the coins hold the counter";
+    EXPECT_TRUE(Find<SceneObject>("Shop/Left/Coins/Pile")->IsActiveSelf());
+    Step(2);
+    Frame::Draw().Save("first-level-coins-on-counter");
+
+    _finger.Tap("Shop/Left/Coins");
+    Step(2);
+    EXPECT_FLOAT_EQ(coins->Payments(), 0.0f);
+    EXPECT_TRUE(left->IsFree());
+    EXPECT_FALSE(Find<SceneObject>("Shop/Left/Coins/Pile")->IsActiveSelf());
+    EXPECT_EQ(_session->Progress()->Earnings()->PaymentsCollectedWhole(), 4);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
