@@ -34,7 +34,8 @@ using Constants::PatronPhase;
 class FirstLevelPlayTest : public WithGame<DrawingTest> {
 protected:
     void SetUp() override {
-        Screen::SetSize(480, 270);
+        // Upright, as the game is played.
+        Screen::SetSize(270, 480);
         BootGame();
         ChapterSave();
         const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
@@ -49,10 +50,10 @@ protected:
                 ->Owner();
         ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
         const Handle<SceneObject> camera = SceneObject::Create("Camera");
-        camera->GetTransform()->SetPosition(Vec3(0.0f, -0.6f, -10.0f));
+        camera->GetTransform()->SetPosition(Vec3(0.0f, 0.5f, -10.0f));
         const Handle<Camera> lens = camera->AddComponent<Camera>();
         lens->SetMain(true);
-        lens->SetOrthographicSize(4.2f);
+        lens->SetOrthographicSize(6.5f);
         lens->SetBackground(Color(0.95f, 0.9f, 0.82f, 1.0f));
         _session = Find<LevelDirector>("Director")->RootSession();
     }
