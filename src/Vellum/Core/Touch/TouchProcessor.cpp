@@ -45,11 +45,16 @@ void RaycastingProcessor::Initialize() {
 }
 
 bool RaycastingProcessor::TryHit(const Touch& touch, Handle<ITouchable>& touchable) const {
+    touchable = nullptr;
+    // With no camera to look through, as while a scene is still being set up, nothing is under the finger.
+    if (!_raycaster->Camera()) {
+        return false;
+    }
     return _raycaster->TryHit(touch.position, touchable);
 }
 
 bool RaycastingProcessor::IsUnderFinger(const Handle<ITouchable>& touchable, const Touch& touch) const {
-    return _raycaster->TryHit(touchable, touch.position);
+    return _raycaster->Camera() && _raycaster->TryHit(touchable, touch.position);
 }
 
 } // namespace Quill::Vellum

@@ -54,6 +54,15 @@ TEST_F(HitTestingTest, UntaggedAndDisabledTouchablesArePassedOver) {
     EXPECT_EQ(TappedAt("A"), "B");
 }
 
+TEST_F(HitTestingTest, WithoutACameraNothingIsUnderTheFinger) {
+    Open(Processor("TapProcessor"));
+    const Vec2 onA = Hand::Target("A").ScreenPoint();
+    EXPECT_EQ(TappedAt(onA), "A");
+    Destroy(Find("Camera"));
+    Step();
+    EXPECT_EQ(TappedAt(onA), "") << "and the touch is no error";
+}
+
 TEST_F(HitTestingTest, AFourthColliderIsNeverSeen) {
     Open(Processor("TapProcessor"),
          R"("/Clutter": {"position": [-1, -3], "BoxCollider2D": {}, "BoxCollider2D#2": {}, "BoxCollider2D#3": {}},)");
