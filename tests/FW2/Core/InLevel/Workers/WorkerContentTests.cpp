@@ -32,6 +32,11 @@ TEST_F(WorkerContentTest, EmbersBellowsGoOffOnceActivatedAndRestForTheirCooldown
     EXPECT_FALSE(bellows->IsActive()) << "The cooldown is over.";
     bellows->Activate();
     EXPECT_EQ(triggers, 2);
+
+    // A second ability from the same instantiator joins the first rather than replacing it.
+    ember->InstantiateAbility(bellows->Config());
+    ASSERT_TRUE(StepUntil([&] { return Count(ember->Abilities()) == 2; }));
+    EXPECT_TRUE(bellows) << "The first is still there.";
 }
 
 } // namespace
