@@ -110,6 +110,13 @@ TEST_F(ToolLoaderTest, AGroupOfToolsTakesOneLevelByItsRule) {
     EXPECT_EQ(keyFor("TakeLowestLevel", "none"), "nothing raised 0");
 }
 
+TEST_F(ToolLoaderTest, AGroupWhoseToolsHaveNoRecordsIsAtLevelOne) {
+    Load(R"("/Bench": {"ToolCombinationSkeletonAnimationSkinKeyProvider": {"combinationBehavior": "TakeHighestLevel",
+        "skinGroups": [{"skinGroupKey": "bench", "componentToolKeys": ["cauldron", "mortar"],
+                        "skinData": [{"key": "1", "levelVariantKey": "bench_1"}]}]}})");
+    EXPECT_EQ(Find<ToolCombinationSkeletonAnimationSkinKeyProvider>("Bench")->GetLevelledSkinKey("bench"), "bench_1");
+}
+
 TEST_F(ToolLoaderTest, AToolTheLevelLacksShowsItsPlaceholders) {
     Load(R"("/Kettle": {"ToolAssetLoader": {"toolKey": "kettle", "lockedStates": ["Locked"]},
                         "/Locked": {"active": false}},
