@@ -184,17 +184,17 @@ void GameSceneController::StartPhase(int index) {
         SetInitializedSequence();
         return;
     }
-    const std::vector<LoaderEntry>& loaders = _initializationSequence[index].Loaders();
+    const std::vector<LoaderSpecification>& loaders = _initializationSequence[index].Loaders();
     _pendingLoaders = Count(loaders);
     if (loaders.empty()) {
         CompletePhase(index);
     }
-    for (const LoaderEntry& entry : loaders) {
+    for (const LoaderSpecification& entry : loaders) {
         StartLoader(entry, index);
     }
 }
 
-void GameSceneController::StartLoader(const LoaderEntry& entry, int phaseIndex) {
+void GameSceneController::StartLoader(const LoaderSpecification& entry, int phaseIndex) {
     const auto onLoaded = [this, phaseIndex] {
         if (--_pendingLoaders == 0) {
             CompletePhase(phaseIndex);
