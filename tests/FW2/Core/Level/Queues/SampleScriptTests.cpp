@@ -1,6 +1,10 @@
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Queues/PatronQueueSession.h"
 #include "FW2/Core/Level/Queues/PestQueueSession.h"
+#include "FW2/Core/Level/Queues/QueuePatronMarker.h"
 
 namespace Quill::Testing {
 
@@ -38,6 +42,32 @@ TEST_F(SampleScriptTest, TheFirstLevelsBringPatronsAndAThief) {
         }
     }
     Run(20.0f);
+}
+
+TEST_F(SampleScriptTest, EveryPatronOrdersTheChaptersItemsAndEnoughComeForEachPatronLimit) {
+    for (const std::string levelKey : {"l01", "l02", "l03", "l04"}) {
+        for (const Ref<LevelVariant>& variant : Chapter()->Config()->GetLevel(levelKey)->Config()->Variants()) {
+            SCOPED_TRACE(levelKey + " " + variant->Key());
+            int patrons = 0;
+            for (const Handle<IPlayableSequence>& track : variant->Timeline()->Children()) {
+                for (const Handle<IPlayableEvent>& event : track->Events()) {
+                    const Handle<QueuePatronMarker> marker = event.As<QueuePatronMarker>();
+                    if (!marker) {
+                        continue;
+                    }
+                    ++patrons;
+                    // An empty order is never placed, and its patron only waits until it leaves in anger.
+                    std::vector<Ref<IItemDefinition>> items;
+                    EXPECT_TRUE(marker->SetOrder() && marker->TryGetItemDefinitions(items) && !items.empty());
+                }
+            }
+            // The level ends when its patron limit has come, so fewer patrons would keep it open for ever.
+            if (variant->LimitType() == Constants::LimitType::Patrons) {
+                EXPECT_GE(patrons, variant->LimitValue());
+            }
+            EXPECT_GT(patrons, 0);
+        }
+    }
 }
 
 } // namespace
