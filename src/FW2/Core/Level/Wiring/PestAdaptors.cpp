@@ -20,8 +20,9 @@ QUILL_REGISTER(GetVisitorSlotFromStalker, BaseBehaviour);
 QUILL_REGISTER(GetSessionFromPest, BaseBehaviour);
 QUILL_REGISTER(GetVisitorQueueFromPest, BaseBehaviour);
 QUILL_REGISTER(GetVisitorSlotFromPest, BaseBehaviour);
-QUILL_REGISTER(GetPestFromView, BaseBehaviour);
-QUILL_REGISTER(GetPestFromAbility, BaseBehaviour);
+QUILL_REGISTER(PestGetterBehaviour, BaseBehaviour);
+QUILL_REGISTER(GetPestFromView, PestGetterBehaviour);
+QUILL_REGISTER(GetPestFromAbility, PestGetterBehaviour);
 QUILL_REGISTER(TriggerPestFameBonusFromVisitorSlot, BaseBehaviour);
 QUILL_REGISTER(GetAttributesFromPest, BaseBehaviour);
 QUILL_REGISTER(PestAttributeGetter, Object);
@@ -88,37 +89,33 @@ void GetVisitorSlotFromPest::GetSlot(const Handle<IPest>& pest) {
     _onGet.Raise(slot);
 }
 
-namespace {
+void PestGetterBehaviour::Describe(TypeBuilder<PestGetterBehaviour>& type) {
+    type.Field<&PestGetterBehaviour::_onGet>("onGet").Field<&PestGetterBehaviour::_onGetAsBehaviour>(
+        "onGetAsBehaviour");
+}
 
-void RaisePest(const Handle<IPest>& pest, const Event<Handle<IPest>>& onGet,
-               const Event<Handle<PestBehaviour>>& onGetAsBehaviour) {
+void PestGetterBehaviour::Raise(const Handle<IPest>& pest) const {
     if (!pest) {
         return;
     }
-    onGet.Raise(pest);
+    _onGet.Raise(pest);
     if (const Handle<PestBehaviour> behaviour = pest.As<PestBehaviour>()) {
-        onGetAsBehaviour.Raise(behaviour);
+        _onGetAsBehaviour.Raise(behaviour);
     }
 }
 
-} // namespace
-
 void GetPestFromView::Describe(TypeBuilder<GetPestFromView>& type) {
-    type.Field<&GetPestFromView::_onGet>("onGet")
-        .Field<&GetPestFromView::_onGetAsBehaviour>("onGetAsBehaviour")
-        .Method<&GetPestFromView::GetPest>("GetPest");
+    type.Method<&GetPestFromView::GetPest>("GetPest");
 }
 
 void GetPestFromView::GetPest(const Handle<PestView>& pestView) {
     if (pestView) {
-        RaisePest(pestView->Pest(), _onGet, _onGetAsBehaviour);
+        Raise(pestView->Pest());
     }
 }
 
 void GetPestFromAbility::Describe(TypeBuilder<GetPestFromAbility>& type) {
-    type.Field<&GetPestFromAbility::_onGet>("onGet")
-        .Field<&GetPestFromAbility::_onGetAsBehaviour>("onGetAsBehaviour")
-        .Method<[](GetPestFromAbility& self, const Handle<IAbility>& ability) { self.GetPest(ability); }>("GetPest")
+    type.Method<[](GetPestFromAbility& self, const Handle<IAbility>& ability) { self.GetPest(ability); }>("GetPest")
         .Method<[](GetPestFromAbility& self, const Handle<IAbilityUser>& user) { self.GetPest(user); }>("GetPest");
 }
 
@@ -129,7 +126,7 @@ void GetPestFromAbility::GetPest(const Handle<IAbility>& ability) {
 }
 
 void GetPestFromAbility::GetPest(const Handle<IAbilityUser>& abilityUser) {
-    RaisePest(abilityUser.As<IPest>(), _onGet, _onGetAsBehaviour);
+    Raise(abilityUser.As<IPest>());
 }
 
 void TriggerPestFameBonusFromVisitorSlot::Describe(TypeBuilder<TriggerPestFameBonusFromVisitorSlot>& type) {

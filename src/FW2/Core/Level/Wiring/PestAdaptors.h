@@ -77,31 +77,34 @@ private:
     Event<Handle<IVisitorSlot>> _onGet;
 };
 
-/// The pest that a view shows, and the same as the game's pest when it is one.
-class GetPestFromView final : public BaseBehaviour {
+/// Hands on a pest that it finds, and the same pest again as the game's pest when it is one.
+class PestGetterBehaviour : public BaseBehaviour {
 public:
-    static void Describe(TypeBuilder<GetPestFromView>& type);
-    void GetPest(const Handle<PestView>& pestView);
+    static void Describe(TypeBuilder<PestGetterBehaviour>& type);
     Observable<Handle<IPest>> OnGetAsObservable() const { return _onGet; }
     Observable<Handle<PestBehaviour>> OnGetAsBehaviourAsObservable() const { return _onGetAsBehaviour; }
+
+protected:
+    void Raise(const Handle<IPest>& pest) const;
 
 private:
     Event<Handle<IPest>> _onGet;
     Event<Handle<PestBehaviour>> _onGetAsBehaviour;
 };
 
-/// The pest that uses an ability, and the same as the game's pest when it is one.
-class GetPestFromAbility final : public BaseBehaviour {
+/// The pest that a view shows.
+class GetPestFromView final : public PestGetterBehaviour {
+public:
+    static void Describe(TypeBuilder<GetPestFromView>& type);
+    void GetPest(const Handle<PestView>& pestView);
+};
+
+/// The pest that uses an ability.
+class GetPestFromAbility final : public PestGetterBehaviour {
 public:
     static void Describe(TypeBuilder<GetPestFromAbility>& type);
     void GetPest(const Handle<IAbility>& ability);
     void GetPest(const Handle<IAbilityUser>& abilityUser);
-    Observable<Handle<IPest>> OnGetAsObservable() const { return _onGet; }
-    Observable<Handle<PestBehaviour>> OnGetAsBehaviourAsObservable() const { return _onGetAsBehaviour; }
-
-private:
-    Event<Handle<IPest>> _onGet;
-    Event<Handle<PestBehaviour>> _onGetAsBehaviour;
 };
 
 /// Shows the fame that a pest is worth on the bonus badge of the counter at which it stands, while it stands there.
