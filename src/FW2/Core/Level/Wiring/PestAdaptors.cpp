@@ -15,12 +15,12 @@
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(GetPatronFromStalker, BaseBehaviour);
-QUILL_REGISTER(GetVisitorSlotFromStalker, BaseBehaviour);
-QUILL_REGISTER(GetSessionFromPest, BaseBehaviour);
-QUILL_REGISTER(GetVisitorQueueFromPest, BaseBehaviour);
-QUILL_REGISTER(GetVisitorSlotFromPest, BaseBehaviour);
-QUILL_REGISTER(PestGetterBehaviour, BaseBehaviour);
+QUILL_REGISTER(GetPatronFromStalker, HandOnBehaviourOf<IPatron>);
+QUILL_REGISTER(GetVisitorSlotFromStalker, HandOnBehaviourOf<IVisitorSlot>);
+QUILL_REGISTER(GetSessionFromPest, HandOnBehaviourOf<ILevelSession>);
+QUILL_REGISTER(GetVisitorQueueFromPest, HandOnBehaviourOf<IVisitorQueue>);
+QUILL_REGISTER(GetVisitorSlotFromPest, HandOnBehaviourOf<IVisitorSlot>);
+QUILL_REGISTER(PestGetterBehaviour, HandOnBehaviourOf<IPest>);
 QUILL_REGISTER(GetPestFromView, PestGetterBehaviour);
 QUILL_REGISTER(GetPestFromAbility, PestGetterBehaviour);
 QUILL_REGISTER(TriggerPestFameBonusFromVisitorSlot, BaseBehaviour);
@@ -31,48 +31,47 @@ QUILL_REGISTER(DurationAttributeGetter, PestAttributeGetter);
 QUILL_REGISTER(PercentAttributeGetter, PestAttributeGetter);
 
 void GetPatronFromStalker::Describe(TypeBuilder<GetPatronFromStalker>& type) {
-    type.Field<&GetPatronFromStalker::_onGet>("onGet").Method<&GetPatronFromStalker::GetPatron>("GetPatron");
+    type.Method<&GetPatronFromStalker::GetPatron>("GetPatron");
 }
 
 void GetPatronFromStalker::GetPatron(const Handle<IPatronStalker>& stalker) {
-    if (stalker && stalker->Patron()) {
-        _onGet.Raise(stalker->Patron());
+    if (stalker) {
+        Raise(stalker->Patron());
     }
 }
 
 void GetVisitorSlotFromStalker::Describe(TypeBuilder<GetVisitorSlotFromStalker>& type) {
-    type.Field<&GetVisitorSlotFromStalker::_onGet>("onGet").Method<&GetVisitorSlotFromStalker::GetSlot>("GetSlot");
+    type.Method<&GetVisitorSlotFromStalker::GetSlot>("GetSlot");
 }
 
 void GetVisitorSlotFromStalker::GetSlot(const Handle<IPatronStalker>& stalker) {
-    if (stalker && stalker->VisitorSlot()) {
-        _onGet.Raise(stalker->VisitorSlot());
+    if (stalker) {
+        Raise(stalker->VisitorSlot());
     }
 }
 
 void GetSessionFromPest::Describe(TypeBuilder<GetSessionFromPest>& type) {
-    type.Field<&GetSessionFromPest::_onGet>("onGet").Method<&GetSessionFromPest::GetSession>("GetSession");
+    type.Method<&GetSessionFromPest::GetSession>("GetSession");
 }
 
 void GetSessionFromPest::GetSession(const Handle<IPest>& pest) {
-    if (pest && pest->LevelSession()) {
-        _onGet.Raise(pest->LevelSession());
+    if (pest) {
+        Raise(pest->LevelSession());
     }
 }
 
 void GetVisitorQueueFromPest::Describe(TypeBuilder<GetVisitorQueueFromPest>& type) {
-    type.Field<&GetVisitorQueueFromPest::_onGet>("onGet").Method<&GetVisitorQueueFromPest::GetQueue>("GetQueue");
+    type.Method<&GetVisitorQueueFromPest::GetQueue>("GetQueue");
 }
 
 void GetVisitorQueueFromPest::GetQueue(const Handle<IPest>& pest) {
-    if (pest && pest->Queue()) {
-        _onGet.Raise(pest->Queue());
+    if (pest) {
+        Raise(pest->Queue());
     }
 }
 
 void GetVisitorSlotFromPest::Describe(TypeBuilder<GetVisitorSlotFromPest>& type) {
     type.Field<&GetVisitorSlotFromPest::_mainSlotIfAuxiliary>("mainSlotIfAuxiliary")
-        .Field<&GetVisitorSlotFromPest::_onGet>("onGet")
         .Method<&GetVisitorSlotFromPest::GetSlot>("GetSlot");
 }
 
@@ -83,22 +82,21 @@ void GetVisitorSlotFromPest::GetSlot(const Handle<IPest>& pest) {
     }
     const Handle<IAuxiliarySlot> auxiliary = slot.As<IAuxiliarySlot>();
     if (_mainSlotIfAuxiliary && auxiliary && auxiliary->MainSlot()) {
-        _onGet.Raise(auxiliary->MainSlot());
+        Raise(auxiliary->MainSlot());
         return;
     }
-    _onGet.Raise(slot);
+    Raise(slot);
 }
 
 void PestGetterBehaviour::Describe(TypeBuilder<PestGetterBehaviour>& type) {
-    type.Field<&PestGetterBehaviour::_onGet>("onGet").Field<&PestGetterBehaviour::_onGetAsBehaviour>(
-        "onGetAsBehaviour");
+    type.Field<&PestGetterBehaviour::_onGetAsBehaviour>("onGetAsBehaviour");
 }
 
 void PestGetterBehaviour::Raise(const Handle<IPest>& pest) const {
     if (!pest) {
         return;
     }
-    _onGet.Raise(pest);
+    HandOnBehaviourOf<IPest>::Raise(pest);
     if (const Handle<PestBehaviour> behaviour = pest.As<PestBehaviour>()) {
         _onGetAsBehaviour.Raise(behaviour);
     }

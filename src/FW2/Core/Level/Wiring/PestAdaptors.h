@@ -19,76 +19,75 @@ class IAbilityUser;
 class PestBehaviour;
 class PestView;
 
-// Each hands on one thing that it finds from what a bound event gives it, and nothing when there is nothing.
+/// Hands on one thing that it finds from what a bound event gives it, and nothing when there is nothing.
+template <class T>
+class HandOnBehaviourOf : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<HandOnBehaviourOf>& type) {
+        type.template Base<BaseBehaviour>().template Field<&HandOnBehaviourOf::_onGet>("onGet");
+    }
+
+    Observable<Handle<T>> OnGetAsObservable() const { return _onGet; }
+
+protected:
+    void Raise(const Handle<T>& found) const {
+        if (found) {
+            _onGet.Raise(found);
+        }
+    }
+
+private:
+    Event<Handle<T>> _onGet;
+};
 
 /// The patron that a stalker follows.
-class GetPatronFromStalker final : public BaseBehaviour {
+class GetPatronFromStalker final : public HandOnBehaviourOf<IPatron> {
 public:
     static void Describe(TypeBuilder<GetPatronFromStalker>& type);
     void GetPatron(const Handle<IPatronStalker>& stalker);
-    Observable<Handle<IPatron>> OnGetAsObservable() const { return _onGet; }
-
-private:
-    Event<Handle<IPatron>> _onGet;
 };
 
 /// The slot at which a stalker waits.
-class GetVisitorSlotFromStalker final : public BaseBehaviour {
+class GetVisitorSlotFromStalker final : public HandOnBehaviourOf<IVisitorSlot> {
 public:
     static void Describe(TypeBuilder<GetVisitorSlotFromStalker>& type);
     void GetSlot(const Handle<IPatronStalker>& stalker);
-    Observable<Handle<IVisitorSlot>> OnGetAsObservable() const { return _onGet; }
-
-private:
-    Event<Handle<IVisitorSlot>> _onGet;
 };
 
 /// The session of a pest's level.
-class GetSessionFromPest final : public BaseBehaviour {
+class GetSessionFromPest final : public HandOnBehaviourOf<ILevelSession> {
 public:
     static void Describe(TypeBuilder<GetSessionFromPest>& type);
     void GetSession(const Handle<IPest>& pest);
-    Observable<Handle<ILevelSession>> OnGetAsObservable() const { return _onGet; }
-
-private:
-    Event<Handle<ILevelSession>> _onGet;
 };
 
 /// The queue in which a pest waits.
-class GetVisitorQueueFromPest final : public BaseBehaviour {
+class GetVisitorQueueFromPest final : public HandOnBehaviourOf<IVisitorQueue> {
 public:
     static void Describe(TypeBuilder<GetVisitorQueueFromPest>& type);
     void GetQueue(const Handle<IPest>& pest);
-    Observable<Handle<IVisitorQueue>> OnGetAsObservable() const { return _onGet; }
-
-private:
-    Event<Handle<IVisitorQueue>> _onGet;
 };
 
 /// The slot of a pest, or the counter beside which its slot stands.
-class GetVisitorSlotFromPest final : public BaseBehaviour {
+class GetVisitorSlotFromPest final : public HandOnBehaviourOf<IVisitorSlot> {
 public:
     static void Describe(TypeBuilder<GetVisitorSlotFromPest>& type);
     void GetSlot(const Handle<IPest>& pest);
-    Observable<Handle<IVisitorSlot>> OnGetAsObservable() const { return _onGet; }
 
 private:
     bool _mainSlotIfAuxiliary = false;
-    Event<Handle<IVisitorSlot>> _onGet;
 };
 
 /// Hands on a pest that it finds, and the same pest again as the game's pest when it is one.
-class PestGetterBehaviour : public BaseBehaviour {
+class PestGetterBehaviour : public HandOnBehaviourOf<IPest> {
 public:
     static void Describe(TypeBuilder<PestGetterBehaviour>& type);
-    Observable<Handle<IPest>> OnGetAsObservable() const { return _onGet; }
     Observable<Handle<PestBehaviour>> OnGetAsBehaviourAsObservable() const { return _onGetAsBehaviour; }
 
 protected:
     void Raise(const Handle<IPest>& pest) const;
 
 private:
-    Event<Handle<IPest>> _onGet;
     Event<Handle<PestBehaviour>> _onGetAsBehaviour;
 };
 
