@@ -107,6 +107,19 @@ TEST_F(LevelModifierTest, APatronMutationModifiesPatronsWithCopiesOnlyWhileItsLe
     EXPECT_FALSE(mutation) << "Disposing the session reverts it, and the mutation goes.";
 }
 
+TEST_F(LevelModifierTest, TheMarketDayOfTheFourthLevelPutsItsPatronMutationIntoTheLevel) {
+    const Handle<LevelSession> session = Begin("l04", "v0");
+    ASSERT_TRUE(StepUntil([&session] { return !session->Mutations().empty(); }));
+    const Handle<PatronMutationBehaviour> mutation = session->Mutations()[0].As<PatronMutationBehaviour>();
+    ASSERT_TRUE(mutation);
+    EXPECT_TRUE(mutation->PatronModifier()->IsEnabled());
+    EXPECT_EQ(mutation->PatronModifier()->Session(), Handle<ILevelSession>(session));
+
+    director->StopLevel();
+    Step();
+    EXPECT_FALSE(mutation);
+}
+
 } // namespace
 
 } // namespace Quill::FW2
