@@ -13,6 +13,10 @@ void GoalAssetReference::Describe(TypeBuilder<GoalAssetReference>& type) {
         .Field<&GoalAssetReference::_assetReference>("assetReference");
 }
 
+void GoalTypeAssetReference::Describe(TypeBuilder<GoalTypeAssetReference>& type) {
+    type.Field<&GoalTypeAssetReference::GoalType>("goalType").Field<&GoalTypeAssetReference::AssetRef>("assetRef");
+}
+
 void LimitAssetReference::Describe(TypeBuilder<LimitAssetReference>& type) {
     type.Field<&LimitAssetReference::_limitType>("limitType")
         .Field<&LimitAssetReference::_assetReference>("assetReference");

@@ -20,6 +20,14 @@ struct GoalAssetReference {
     AssetReference _assetReference;
 };
 
+/// The art of one goal type, as a scene may list it itself.
+struct GoalTypeAssetReference {
+    static void Describe(TypeBuilder<GoalTypeAssetReference>& type);
+
+    Constants::GoalType GoalType = Constants::GoalType::Earnings;
+    AssetReference AssetRef;
+};
+
 /// The art of one limit type.
 struct LimitAssetReference {
     static void Describe(TypeBuilder<LimitAssetReference>& type);

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
@@ -18,6 +19,10 @@ TEST_F(GameplayHudTest, TheSignNamesTheShopAndTheLevelWithItsStar) {
     Open("l04", "v2");
     EXPECT_EQ(TextOf("Sign/Board/Level"), "Level 4-2");
     EXPECT_EQ(TextOf("Sign/Board/Name"), "The Tipsy Cauldron");
+    // Its cards show the goal of fifty-five coins and the one condition that loses the level at once.
+    Run(0.5f);
+    EXPECT_EQ(TextOf("Sign/Board/Cards/Goal/Value"), "55");
+    EXPECT_EQ(Find("Sign/Board/Cards")->Children().size(), 1u) << "The variant arms no fail condition.";
     // The extra shifts have no star of their own, and show the third.
     for (const auto& [key, star] :
          std::initializer_list<std::pair<const char*, int>>{{"v1", 1}, {"h2", 2}, {"v3", 3}, {"v0", 3}, {"h0", 3}}) {
@@ -60,9 +65,12 @@ TEST_F(GameplayHudTest, ReachingThePatronLimitClosesTheShopAndARetryOpensItAgain
 
 TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
     Screen::SetSize(540, 960);
-    Open("l02", "v1", false);
+    Open("l04", "h3", false);
     Run(1.0f);
     EXPECT_EQ(gameplay->State(), GameplayState::Initialized) << "The level waits for the sign.";
+    ASSERT_EQ(Find("Sign/Board/Cards")->Children().size(), 2u) << "The goal, and coins that must not be stolen.";
+    EXPECT_EQ(Find("Sign/Board/Cards")->Children()[1]->FindChild("Caption")->GetComponent<Text>()->GetText(),
+              "No coins stolen");
     const Frame sign = Frame::Draw();
     sign.Save("hud-start-sign");
     // The board stands in the middle, over a dimmed shop; the display waits above the screen.
@@ -75,6 +83,7 @@ TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
     // The goal's panel has come down into the top left corner.
     EXPECT_TRUE(AreAlike(playing.At(40, 930), Hex("#fbf1dc"), 12));
 
+    ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
     Hand(*this).Tap("PauseButton");
     Run(0.5f);
     const Frame paused = Frame::Draw();

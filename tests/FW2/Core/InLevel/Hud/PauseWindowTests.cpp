@@ -1,3 +1,4 @@
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/Events/LevelSignals.h"
@@ -14,6 +15,8 @@ class PauseWindowTest : public HudFixture<EngineTest> {
 protected:
     bool Shown(const std::string& path) const { return Find(path)->IsActiveInHierarchy(); }
     void Tap(const std::string& path) {
+        // The display comes down as the level begins.
+        ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
         Hand(*this).Tap(path);
         Step();
     }
