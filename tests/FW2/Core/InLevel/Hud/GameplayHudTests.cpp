@@ -3,6 +3,7 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
+#include "FW2/Core/InLevel/Hud/ShopHUDCombo.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDGoal.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "Host/Support/DrawingTest.h"
@@ -45,6 +46,20 @@ TEST_F(GameplayHudTest, TheTopShowsTheGoalAndTheTimeLeftAndFollowsTheScore) {
     Run(1.0f);
     EXPECT_EQ(TextOf("Goal/Counter"), "2");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), 0.5f);
+}
+
+TEST_F(GameplayHudTest, AServeStartsTheComboWhoseWindowRunsOutOnTheLevelsClock) {
+    Open("l02", "v1");
+    const Handle<ShopHUDCombo> combo = Find<ShopHUDCombo>("HUD/Combo");
+    combo->AddCombo();
+    EXPECT_TRUE(Find("Combo/Counts/x1")->IsActiveSelf());
+    gameplay->Pause(true);
+    Run(4.0f);
+    EXPECT_EQ(combo->CurrentCombo(), 1) << "A paused level holds the combo.";
+    gameplay->Pause(false);
+    Run(3.5f);
+    EXPECT_EQ(combo->CurrentCombo(), 0);
+    EXPECT_FALSE(Find("Combo/Counts/x1")->IsActiveSelf());
 }
 
 TEST_F(GameplayHudTest, ReachingThePatronLimitClosesTheShopAndARetryOpensItAgain) {

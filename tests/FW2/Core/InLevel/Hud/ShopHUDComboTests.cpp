@@ -1,0 +1,92 @@
+#include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/UI/Image.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/InLevel/Hud/ShopHUDCombo.h"
+#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Support/GameTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// A combo meter under the sample game's balance: two serves make the maximum, and every serve pays from the first.
+class ShopHUDComboTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        LoadGameScene(GameScene::VenueGameplay, R"({
+          "/Combo": {
+            "ShopHUDCombo": {"comboMeter": "Meter", "comboFXs": ["One", "Two"], "barImage": "Bar",
+                             "maxBarImage": "MaxBar", "semiGlow": "Glow", "backgroundImages": ["."],
+                             "baseBackground": "#202020", "maxBackground": "#ffd35c",
+                             "semiBarForeground": "#ff0000", "baseBarForeground": "#00ff00"},
+            "Image": {},
+            "/Meter": {"ProgressBar": {"foreground": "Fill", "increaseDuration": 0.1, "decreaseDuration": 0.1},
+                       "/Fill": {}},
+            "/One": {}, "/Two": {}, "/Bar": {"Image": {}}, "/MaxBar": {"active": false}, "/Glow": {"active": false}
+          },
+          "/Potion": {"ItemDescriptor": {"itemConfig": "@config/items/herb"}, "ItemBehaviourBridge": {"itemDescriptor": ".", "price": 10}}
+        })");
+        combo = Find<ShopHUDCombo>("Combo");
+        potion = Find<ItemBehaviourBridge>("Potion");
+        potion->AddState(New<PreparedItemState>());
+        potion->AddState(New<ServedItemState>());
+        GameSessionEventBroadcaster::Subscribe<OnComboCoinsEarned>(
+            this, [this](const OnComboCoinsEarned& signal) { coins.push_back(signal.coinsEarned); });
+        GameSessionEventBroadcaster::Subscribe<On5xCombo>(this, [this](const On5xCombo&) { ++maxima; });
+    }
+
+    void Serve() {
+        GameSessionEventBroadcaster::Publish(OnItemServed(potion));
+        Step(2, 0.25f);
+    }
+
+    bool Shown(const std::string& path) const { return Find(path)->IsActiveSelf(); }
+
+    Handle<ShopHUDCombo> combo;
+    Handle<ItemBehaviourBridge> potion;
+    std::vector<int> coins;
+    int maxima = 0;
+};
+
+TEST_F(ShopHUDComboTest, EachServeRaisesTheComboPaysItsTierAndTheMaximumStartsAgainAtOne) {
+    Serve();
+    EXPECT_EQ(combo->CurrentCombo(), 1);
+    EXPECT_TRUE(Shown("One"));
+    EXPECT_TRUE(Shown("Glow")) << "From the starting count on, the semi look.";
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Meter")->Progress(), 0.5f);
+
+    Serve();
+    EXPECT_EQ(combo->CurrentCombo(), 2);
+    EXPECT_EQ(maxima, 1);
+    EXPECT_TRUE(Shown("MaxBar"));
+    EXPECT_FALSE(Shown("Bar"));
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Meter")->Progress(), 0.0f);
+
+    Serve();
+    EXPECT_EQ(combo->CurrentCombo(), 1);
+    EXPECT_FALSE(Shown("MaxBar"));
+    EXPECT_TRUE(Shown("One"));
+    EXPECT_FALSE(Shown("Two"));
+    // The first tier pays nothing, the second one coin.
+    EXPECT_THAT(coins, ElementsAre(0, 1, 0));
+}
+
+TEST_F(ShopHUDComboTest, TheEndOfTheWindowEmptiesTheComboAndAServeWithoutAnItemPaysNothing) {
+    Serve();
+    combo->ResetState();
+    Step(2, 0.25f);
+    EXPECT_EQ(combo->CurrentCombo(), 0);
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Meter")->Progress(), 1.0f);
+    EXPECT_FALSE(Shown("One"));
+    combo->AddCombo();
+    EXPECT_EQ(combo->CurrentCombo(), 1);
+    EXPECT_THAT(coins, ElementsAre(0));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
