@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::Engine {

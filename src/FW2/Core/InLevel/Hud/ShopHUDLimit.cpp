@@ -10,6 +10,7 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
 #include "FW2/Core/InLevel/Hud/LevelLimitController.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 
 namespace Quill::FW2 {
 
