@@ -18,14 +18,19 @@ struct EventBinding {
     static constexpr size_t MaxArguments = 4;
 
     Handle<Object> target;
-    const MethodInfo* method = nullptr;
-    /// Null when the method takes `constant`, or nothing, in place of the event's arguments.
+    /// The overloads that may take the event's arguments, the closest fit first. Each raise calls the first that
+    /// takes what it brings, so that an argument reaches the overload of its own class.
+    std::vector<const MethodInfo*> overloads;
+    /// Null when the methods take `constant`, or nothing, in place of the event's arguments.
     ArgumentBoxer box = nullptr;
     AnyValue constant;
     /// As written in the file.
     std::string text;
 
     void Invoke(EventArguments arguments) const;
+
+private:
+    const MethodInfo& OverloadFor(const AnyValue* values) const;
 };
 
 /// The bindings and subscribers of one event.

@@ -129,18 +129,20 @@ BindingFit FitOf(const std::vector<ParameterInfo>& arguments, const MethodInfo& 
     return fit;
 }
 
-const MethodInfo& BestOverload(const std::vector<const MethodInfo*>& overloads,
-                               const std::vector<ParameterInfo>& arguments) {
+/// Those that can take the arguments, closest first; among equals, in the order the class declares them.
+std::vector<const MethodInfo*> FittingOverloads(std::vector<const MethodInfo*> overloads,
+                                                const std::vector<ParameterInfo>& arguments) {
     const auto fit = [&arguments](const MethodInfo* method) { return FitOf(arguments, *method); };
-    const MethodInfo* best = *std::ranges::max_element(overloads, {}, fit);
-    if (fit(best) == BindingFit::None) {
+    std::erase_if(overloads, [&fit](const MethodInfo* method) { return fit(method) == BindingFit::None; });
+    std::ranges::stable_sort(overloads, std::ranges::greater(), fit);
+    if (overloads.empty()) {
         std::string given;
         for (const ParameterInfo& argument : arguments) {
             given += (given.empty() ? "" : ", ") + ShortTypeName(*argument.type);
         }
         throw FormatError("the method cannot take the event's arguments (" + given + ")");
     }
-    return *best;
+    return overloads;
 }
 
 void BindConstant(ContentReader& reader, const std::vector<const MethodInfo*>& overloads, const Json& constant,
@@ -152,7 +154,7 @@ void BindConstant(ContentReader& reader, const std::vector<const MethodInfo*>& o
         }
         try {
             binding.constant = method->parameters.front().readConstant(reader, constant);
-            binding.method = method;
+            binding.overloads = {method};
             return;
         } catch (const Exception& error) {
             problem = error.what();
@@ -174,8 +176,10 @@ EventBinding ParseBinding(ContentReader& reader, const std::string& text, const 
     if (parts.constant) {
         BindConstant(reader, overloads, *parts.constant, binding);
     } else {
-        binding.method = &BestOverload(overloads, arguments);
-        binding.box = binding.method->parameters.empty() ? nullptr : box;
+        binding.overloads = FittingOverloads(std::move(overloads), arguments);
+        const bool takesArguments = std::ranges::any_of(
+            binding.overloads, [](const MethodInfo* method) { return !method->parameters.empty(); });
+        binding.box = takesArguments ? box : nullptr;
     }
     return binding;
 }

@@ -269,8 +269,13 @@ struct CodecFor<Map> {
 template <class T>
 ParameterInfo ParameterOf() {
     ParameterInfo parameter{.type = &typeid(T)};
-    if constexpr (ObjectLink<T>) {
+    if constexpr (std::is_same_v<T, AnyValue>) {
+        parameter.accepts = [](const AnyValue&) { return true; };
+    } else if constexpr (ObjectLink<T>) {
         parameter = {.type = &typeid(typename T::Target), .isLink = true};
+        parameter.accepts = [](const AnyValue& value) { return value.IsNull() || value.Is<T>(); };
+    } else {
+        parameter.accepts = [](const AnyValue& value) { return value.Is<T>(); };
     }
     if constexpr (Reflectable<T> && std::is_default_constructible_v<T>) {
         parameter.readConstant = [](ContentReader& reader, const Json& json) {

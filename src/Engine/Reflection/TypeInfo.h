@@ -25,6 +25,8 @@ struct ParameterInfo {
     bool isLink = false;
     /// Reads a constant of this type; null when content cannot spell one.
     AnyValue (*readConstant)(ContentReader& reader, const Json& json) = nullptr;
+    /// Whether a value of this raise can be passed: an object of the class, a nothing, or a value of the type.
+    bool (*accepts)(const AnyValue& value) = nullptr;
 };
 
 struct MethodInfo {

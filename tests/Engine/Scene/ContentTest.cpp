@@ -62,7 +62,7 @@ TEST_F(ContentTest, OverridesReachIntoNestedTemplates) {
 TEST_F(ContentTest, BindingsChooseTheOverloadThatFitsAndRunBeforeSubscribers) {
     LoadScene(R"json({"/A": {"Probe": {"onNumber": [":Take", ":Take(4)", ":Take('B')", ":Note('a (b): c')"],
                                        "onComponent": ["B:Take", "B:SetActive(false)"]},
-                             "/B": {"Probe": {}}}})json");
+                             "/B": {"Probe": {"onComponent": [":Inspect"]}}}})json");
     const Handle<Probe> probe = Find<Probe>("A");
     probe->onNumber.Subscribe(this, [probe] { probe->Note("subscriber"); });
     Journal::Take();
@@ -70,7 +70,15 @@ TEST_F(ContentTest, BindingsChooseTheOverloadThatFitsAndRunBeforeSubscribers) {
     probe->onComponent.Raise(probe);
     EXPECT_THAT(Journal::Take(), ElementsAre("A 1", "A 4", "A B", "A a (b): c", "A subscriber", "B A", "B disable"));
     EXPECT_EQ(probe->onNumber.BindingCount(), 4);
-    EXPECT_THROW(probe->onComponent.Raise(probe->GetTransform()), InvalidCastError);
+
+    // Each raise finds the overload that takes what it brings; with none, the checked cast says why.
+    Find<Probe>("B")->GetObject()->SetActive(true);
+    probe->onComponent.Raise(probe->GetTransform());
+    EXPECT_THAT(Journal::Take(), ElementsAre("B enable", "B nothing", "B disable"));
+    const Handle<Probe> other = Find<Probe>("B");
+    other->onComponent.Raise(probe);
+    EXPECT_THAT(Journal::Take(), ElementsAre("B looks at A"));
+    EXPECT_THROW(other->onComponent.Raise(probe->GetTransform()), InvalidCastError);
 }
 
 TEST_F(ContentTest, EachMistakeIsReportedWithItsPlaceAndTheRestIsBuilt) {

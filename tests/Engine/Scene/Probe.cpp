@@ -31,7 +31,9 @@ void Probe::Describe(TypeBuilder<Probe>& type) {
         .Method<&Probe::Note>("Note")
         .Method<[](Probe& probe) { probe.Note("nothing"); }>("Take")
         .Method<[](Probe& probe, int number) { probe.Note(std::to_string(number)); }>("Take")
-        .Method<[](Probe& probe, Handle<Probe> taken) { probe.Note(taken->GetObject()->Name()); }>("Take");
+        .Method<[](Probe& probe, Handle<Probe> taken) { probe.Note(taken->GetObject()->Name()); }>("Take")
+        .Method<[](Probe& probe, Handle<Probe> taken) { probe.Note("looks at " + taken->GetObject()->Name()); }>(
+            "Inspect");
 }
 
 void Probe::Note(const std::string& what) {
