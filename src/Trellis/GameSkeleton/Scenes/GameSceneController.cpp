@@ -184,17 +184,17 @@ void GameSceneController::StartPhase(int index) {
         SetInitializedSequence();
         return;
     }
-    const std::vector<LoaderSpecification>& loaders = _initializationSequence[index].Loaders();
+    const std::vector<PhaseLoader>& loaders = _initializationSequence[index].Loaders();
     _pendingLoaders = Count(loaders);
     if (loaders.empty()) {
         CompletePhase(index);
     }
-    for (const LoaderSpecification& entry : loaders) {
+    for (const PhaseLoader& entry : loaders) {
         StartLoader(entry, index);
     }
 }
 
-void GameSceneController::StartLoader(const LoaderSpecification& entry, int phaseIndex) {
+void GameSceneController::StartLoader(const PhaseLoader& entry, int phaseIndex) {
     const auto onLoaded = [this, phaseIndex] {
         if (--_pendingLoaders == 0) {
             CompletePhase(phaseIndex);

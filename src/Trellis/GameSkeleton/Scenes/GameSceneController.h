@@ -76,7 +76,7 @@ private:
     void CheckPhaseNames() const;
     Routine BeginInitialization();
     void StartPhase(int index);
-    void StartLoader(const LoaderSpecification& entry, int phaseIndex);
+    void StartLoader(const PhaseLoader& entry, int phaseIndex);
     void CompletePhase(int index);
     void InvokeInitializeMethods(std::string_view phaseName);
     void CompleteIfBothDone();

@@ -11,8 +11,8 @@ std::vector<std::string> GameSceneInitializationPhase::ToList() {
     return {names.begin(), names.end()};
 }
 
-void LoaderSpecification::Describe(TypeBuilder<LoaderSpecification>& type) {
-    type.Field<&LoaderSpecification::loader>("loader").Field<&LoaderSpecification::weight>("weight").Shorthand(
+void PhaseLoader::Describe(TypeBuilder<PhaseLoader>& type) {
+    type.Field<&PhaseLoader::loader>("loader").Field<&PhaseLoader::weight>("weight").Shorthand(
         [](const Json& json) { return json.IsString() ? Json::MakeObject({{"loader", json}}) : json; });
 }
 
@@ -56,7 +56,7 @@ InitializationPhase InitializationPhase::MakeNext(const std::vector<Initializati
 }
 
 float InitializationPhase::TotalWeight() const {
-    return Sum(_loaders, [](const LoaderSpecification& entry) { return entry.weight; });
+    return Sum(_loaders, [](const PhaseLoader& entry) { return entry.weight; });
 }
 
 std::string InitializationPhase::NameAndWeight() const {

@@ -21,8 +21,8 @@ struct GameSceneInitializationPhase {
 };
 
 /// A loader of a phase. Content may write one of weight 1 as just its path.
-struct LoaderSpecification {
-    static void Describe(TypeBuilder<LoaderSpecification>& type);
+struct PhaseLoader {
+    static void Describe(TypeBuilder<PhaseLoader>& type);
 
     Handle<GameSkeletonLoaderBase> loader;
     float weight = 1.0f;
@@ -46,7 +46,7 @@ public:
 
     bool UseCustomName() const { return _name == Custom; }
     const std::string& Name() const { return UseCustomName() ? _customName : _name; }
-    const std::vector<LoaderSpecification>& Loaders() const { return _loaders; }
+    const std::vector<PhaseLoader>& Loaders() const { return _loaders; }
     float TotalWeight() const;
     std::string NameAndWeight() const;
 
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> GetPhases(const std::vector<InitializationPhase>& sequence) const;
 
 private:
-    std::vector<LoaderSpecification> _loaders;
+    std::vector<PhaseLoader> _loaders;
     std::string _name;
     std::string _customName;
 };
