@@ -1,11 +1,15 @@
 #include "FW2/Support/GameTest.h"
 
 #include "Engine/IO/Files.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
@@ -34,6 +38,21 @@ std::string GameBootSceneJson(const std::string& overrides) {
 
 Ref<IChapterDefinition> FindSampleChapter(const std::string& chapterKey) {
     return GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)->Config()->GetChapter(chapterKey);
+}
+
+Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std::string& variantKey,
+                                          const std::string& chapterKey) {
+    GameTest::ChapterSave(chapterKey);
+    const Ref<ISeasonDefinition> season = GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    const Ref<IChapterDefinition> chapter = FindSampleChapter(chapterKey);
+    const Ref<ILevelDefinition> level = chapter->Config()->GetLevel(levelKey);
+    const Ref<ILevelVariant> variant =
+        level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
+    const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, chapter, level, variant);
+    return GameSceneManager::Instance()
+        ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                        {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+        ->Owner();
 }
 
 } // namespace Quill::Testing

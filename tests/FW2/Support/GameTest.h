@@ -21,6 +21,11 @@ std::string GameBootSceneJson(const std::string& overrides = "{}");
 inline constexpr const char* SampleSeasonKey = "s01";
 Ref<IChapterDefinition> FindSampleChapter(const std::string& chapterKey);
 
+/// Starts loading a level of the sample season in the gameplay scene, beside what is loaded, as the level list does.
+/// The chapter's record is made first if the save has none.
+Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std::string& variantKey = "v1",
+                                          const std::string& chapterKey = "c01");
+
 /// Adds the game's real services to a fixture, such as `EngineTest` or one that can draw. They run on the sample
 /// configuration, and with a new game in slot 0 unless an earlier run of the test has saved one.
 template <class Fixture>
@@ -34,6 +39,16 @@ public:
         const Handle<GameSceneController> boot = this->template Find<GameSceneController>("Controller");
         ASSERT_TRUE(this->StepUntil([&] { return boot->IsInitialized(); })) << "The game did not start.";
         Config();
+    }
+
+    /// Loads a level of the sample season (see `LoadSampleLevel`) and returns once its scene is initialised. The
+    /// level's opening sign is still up then.
+    Handle<GameSceneInstance> OpenSampleLevel(const std::string& levelKey, const std::string& variantKey = "v1",
+                                              const std::string& chapterKey = "c01") {
+        const Handle<GameSceneInstance> instance = LoadSampleLevel(levelKey, variantKey, chapterKey);
+        EXPECT_TRUE(this->StepUntil([&] { return instance->IsInitialized(); }))
+            << "The level " << levelKey << " " << variantKey << " did not load.";
+        return instance;
     }
 
     static Ref<IGameConfig> Config() {

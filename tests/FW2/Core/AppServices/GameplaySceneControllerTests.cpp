@@ -23,17 +23,9 @@ class GameplaySceneControllerTest : public GameTest {
 protected:
     Handle<VenueGameplaySceneController> Open(const std::string& levelKey, const std::string& variantKey) {
         BootGame();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
-        _variant = level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, _variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        EXPECT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        const Handle<GameSceneInstance> instance = OpenSampleLevel(levelKey, variantKey);
+        _variant = Chapter()->Config()->GetLevel(levelKey)->Config()->GetVariant(
+            Constants::LevelVariantType::VariantForKey(variantKey));
         return instance->GetGameSceneController().Cast<VenueGameplaySceneController>();
     }
 

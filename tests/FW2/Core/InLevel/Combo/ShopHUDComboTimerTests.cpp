@@ -22,18 +22,7 @@ class ShopHUDComboTimerTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l02");
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(OpenSampleLevel("l02")->IsInitialized());
         // The attempt begins once the opening sign has gone.
         ASSERT_TRUE(
             StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));

@@ -27,18 +27,7 @@ protected:
     /// Unless told otherwise, it returns once the opening sign has gone and the attempt has begun.
     void Open(const std::string& levelKey, const std::string& variantKey, bool untilStarted = true) {
         this->BootGame();
-        this->ChapterSave();
-        const Ref<ISeasonDefinition> season = this->Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = this->Chapter()->Config()->GetLevel(levelKey);
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, this->Chapter(), level, variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(this->StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(this->OpenSampleLevel(levelKey, variantKey)->IsInitialized());
         gameplay = this->template Find<VenueGameplayController>("Gameplay");
         if (untilStarted) {
             ASSERT_TRUE(this->StepUntil([this] { return gameplay->State() == GameplayState::Started; }));

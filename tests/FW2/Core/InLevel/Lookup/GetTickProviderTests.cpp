@@ -25,18 +25,7 @@ class GetTickProviderTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l02");
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(OpenSampleLevel("l02")->IsInitialized());
         LoadGameScene(GameScene::DialogueTester, R"({
             "/Patience": {"TimerBehaviour": {},
                           "GetTickProviderFromPatron": {"tickProviderType": "Patience", "onGet": ".:SetTickProvider"}},

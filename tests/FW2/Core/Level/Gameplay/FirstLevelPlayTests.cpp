@@ -37,18 +37,7 @@ protected:
         // Upright, as the game is played.
         Screen::SetSize(270, 480);
         BootGame();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l01");
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
         const Handle<SceneObject> camera = SceneObject::Create("Camera");
         camera->GetTransform()->SetPosition(Vec3(0.0f, 0.5f, -10.0f));
         const Handle<Camera> lens = camera->AddComponent<Camera>();

@@ -36,24 +36,13 @@ class VenueGameplayControllerTest : public GameTest {
 protected:
     void Open(const std::string& levelKey, const std::string& variantKey) {
         BootGame();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");
         Note<OnLevelRestartEventData>("restart");
         Note<OnLevelCompletedEventData>("completed");
         Note<OnLevelFailedEventData>("failed");
         Note<OnLevelQuitEventData>("quit");
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(OpenSampleLevel(levelKey, variantKey)->IsInitialized());
         // The attempt begins once the opening sign has gone.
         ASSERT_TRUE(
             StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));

@@ -32,18 +32,7 @@ protected:
         Screen::SetSize(480, 320);
         BootGame();
         Host::ProvideDrawingPorts();
-        ChapterSave();
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l02");
-        const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
-        const Handle<GameSceneInstance> instance =
-            GameSceneManager::Instance()
-                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
-                ->Owner();
-        ASSERT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        ASSERT_TRUE(OpenSampleLevel("l02")->IsInitialized());
         // What the test adds: a camera, the counter top, and the spot on the patron that takes the hearts.
         LoadGameScene(GameScene::DialogueTester, R"({
           "/Camera": {"position": [0, 0, -10], "Camera": {"main": true, "size": 4, "background": "#f3e6d0"}},
