@@ -48,17 +48,33 @@ Json WriteLongForm(const LocalizedString& reference) {
     return WriteJson(LocalizedStringRecord{reference.Key(), reference.Table(), reference.Variables()});
 }
 
+/// A table is one file, or a folder of them, one for each topic.
+std::vector<std::string> FilesOfTable(const AssetStore& store, const std::string& id) {
+    std::vector<std::string> files = store.Ids(id + "/");
+    if (store.Contains(id)) {
+        files.push_back(id);
+    }
+    return files;
+}
+
 void WarnOfUnknownTextKey(const LocalizedString& reference) {
     AssetStore& store = Global<AssetStore>();
     const std::string id = Localization::IdOfTable(Localization::DefaultLocale, reference.Table());
-    if (reference.IsEmpty() || !store.Contains(id)) {
+    const std::vector<std::string> files = reference.IsEmpty() ? std::vector<std::string>() : FilesOfTable(store, id);
+    if (files.empty()) {
         return;
     }
-    const Json& table = store.ReadJson(id);
-    if (!table.Find(reference.Key())) {
-        const auto keys = Select(table.Members(), [](const Json::Member& entry) { return entry.key; });
-        Log::Warning(Format("{0}: unknown text \"{1}\"{2}", id, reference.Key(), SuggestName(reference.Key(), keys)));
+    std::vector<std::string> keys;
+    for (const std::string& file : files) {
+        const Json& table = store.ReadJson(file);
+        if (table.Find(reference.Key())) {
+            return;
+        }
+        for (const Json::Member& entry : table.Members()) {
+            keys.push_back(entry.key);
+        }
     }
+    Log::Warning(Format("{0}: unknown text \"{1}\"{2}", id, reference.Key(), SuggestName(reference.Key(), keys)));
 }
 
 NamedArguments NameByPosition(const PositionalArguments& arguments) {

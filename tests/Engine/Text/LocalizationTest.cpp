@@ -115,6 +115,18 @@ TEST_F(LocalizationTest, ReportsMistakesAndKeepsTheRest) {
     EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("motto")));
 }
 
+TEST_F(LocalizationTest, AKeyIsLookedForInEveryFileOfATableKeptAsAFolder) {
+    AddFile("strings/en/world/shop.json", R"({"shop.sign": "Open"})");
+    AddFile("strings/en/world/street.json", R"({"street.lamp": "Lit"})");
+    EXPECT_EQ(
+        ReadJson<LocalizedString>(Json::Parse(R"({"table": "world", "key": "street.lamp"})")).GetLocalizedString(),
+        "Lit");
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+
+    ReadJson<LocalizedString>(Json::Parse(R"({"table": "world", "key": "shop.sing"})"));
+    EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("\"shop.sign\"")));
+}
+
 TEST_F(LocalizationTest, ALocalizedAssetDeliversOnlyTheLatestLanguage) {
     AddFile("notes/en.txt", "Hello");
     AddFile("notes/eo.txt", "Saluton");
