@@ -17,15 +17,16 @@ class SystemMemoryEvaluator final : public IntComparisonEvaluator {
 };
 
 /// Compares one side of the screen, in pixels.
-class ScreenDimensionEvaluator final : public IntComparisonEvaluator {
+class ScreenDimensionEvaluator : public IntComparisonEvaluator {
 public:
     enum class ScreenDimension { LongerSide, ShorterSide, Width, Height };
 
     static void Describe(TypeBuilder<ScreenDimensionEvaluator>& type);
 
-private:
+protected:
     int GetPropertyValue() override;
 
+private:
     ScreenDimension _dimension = ScreenDimension::LongerSide;
 };
 

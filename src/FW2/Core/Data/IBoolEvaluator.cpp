@@ -1,0 +1,7 @@
+#include "FW2/Core/Data/IBoolEvaluator.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(IBoolEvaluator, Object);
+
+} // namespace Quill::FW2
