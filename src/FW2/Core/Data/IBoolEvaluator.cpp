@@ -1,5 +1,7 @@
 #include "FW2/Core/Data/IBoolEvaluator.h"
 
+#include "Engine/Reflection/TypeBuilder.h"
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(IBoolEvaluator, Object);
