@@ -47,10 +47,6 @@ struct TriggerFailFlagEventData : IGameplayEventData {
 /// Asks for the level's timeline to be paused.
 struct OnTimelinePauseEventData : ITimelineEventData {};
 
-/// A tutorial has begun to guide the player through the level, or has let go.
-struct OnTutorialStartedEventData : GameSessionSignal {};
-struct OnTutorialEndedEventData : GameSessionSignal {};
-
 /// Names an appetizer.
 struct IAppetizerEventData : GameSessionSignal {
     Ref<IAppetizerDefinition> definition;
@@ -102,8 +98,6 @@ using IOnLevelQuitEventData = OnLevelQuitEventData;
 using IOnLevelRestartEventData = OnLevelRestartEventData;
 using ITriggerFailFlagEventData = TriggerFailFlagEventData;
 using ITimelinePauseEventData = OnTimelinePauseEventData;
-using ITutorialStartedEventData = OnTutorialStartedEventData;
-using ITutorialEndedEventData = OnTutorialEndedEventData;
 using ILevelAppetizerLimitedEventData = OnLevelAppetizerLimitedEventData;
 using IOnAppetizerGiven = OnAppetizerGiven;
 using IOn5xCombo = On5xCombo;

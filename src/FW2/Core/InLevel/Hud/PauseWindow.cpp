@@ -15,6 +15,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -67,10 +68,10 @@ void PauseWindow::Describe(TypeBuilder<PauseWindow>& type) {
 }
 
 void PauseWindow::OnEnable() {
-    _tutorialDisposable += GameSessionEventBroadcaster::Subscribe<ITutorialStartedEventData>(
-        this, [this](const ITutorialStartedEventData&) { OnTutorialStarted(); });
-    _tutorialDisposable += GameSessionEventBroadcaster::Subscribe<ITutorialEndedEventData>(
-        this, [this](const ITutorialEndedEventData&) { OnTutorialEnded(); });
+    _tutorialDisposable +=
+        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialStartedEventData>>(this, [this] { OnTutorialStarted(); });
+    _tutorialDisposable +=
+        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEndedEventData>>(this, [this] { OnTutorialEnded(); });
 }
 
 void PauseWindow::OnDisable() {

@@ -2,6 +2,7 @@
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
@@ -96,12 +97,12 @@ TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrAT
     Tap("Pause/Window/Resume");
 
     // A tutorial hides the buttons and holds the pause back.
-    GameSessionEventBroadcaster::Publish(OnTutorialStartedEventData{});
+    GameSessionEventBroadcaster::Publish<Ref<ITutorialStartedEventData>>(New<TutorialStartedEventData>("first_brew"));
     App().SetFocused(false);
     EXPECT_FALSE(gameplay->Paused());
     Find<PauseWindow>("Pause")->OnPauseButtonClicked(nullptr);
     EXPECT_FALSE(gameplay->Paused());
-    GameSessionEventBroadcaster::Publish(OnTutorialEndedEventData{});
+    GameSessionEventBroadcaster::Publish<Ref<ITutorialEndedEventData>>(New<TutorialEndedEventData>());
 
     Global<Settings>().SetInt(PauseWindow::PauseOnFocusKey, 0);
     App().SetFocused(true);

@@ -1,0 +1,19 @@
+#include "FW2/Core/Events/TutorialSignals.h"
+
+#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Config/Tutorials/TutorialStep.h"
+
+namespace Quill::FW2 {
+
+// Here, where the results and the steps are whole.
+
+TutorialGameplayLevelEndEventData::TutorialGameplayLevelEndEventData(Ref<ResultsOptions> results, std::string key)
+    : ITutorialEventData(std::move(key)), _results(std::move(results)) {}
+
+TutorialGameplayLevelEndEventData::~TutorialGameplayLevelEndEventData() = default;
+
+OnTutorialQueueEventData::OnTutorialQueueEventData() = default;
+
+OnTutorialQueueEventData::~OnTutorialQueueEventData() = default;
+
+} // namespace Quill::FW2
