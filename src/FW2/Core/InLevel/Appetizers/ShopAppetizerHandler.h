@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Async/Routine.h"
+#include "Engine/Async/Task.h"
+#include "FW2/Core/Config/Fwd.h"
+#include "FW2/Core/Data/Tags/TagRef.h"
+#include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Trellis {
+class GameSceneController;
+class UIButtonClickEvent;
+} // namespace Quill::Trellis
+
+namespace Quill::FW2 {
+
+class LevelListSceneOptions;
+class ISceneOptions;
+class VenueGameplayOptions;
+
+/// The appetizer shop of one chapter: the pop-up that sells that chapter's appetizers.
+struct AppetizerShopByChapter {
+    static void Describe(TypeBuilder<AppetizerShopByChapter>& type);
+
+    Ref<ISeasonDefinition> _seasonDefinition;
+    Ref<IChapterDefinition> _chapterDefinition;
+    AssetReference _appetizerShopAssetRef;
+    AssetReference _appetizerShopAssetRef_F2P;
+};
+
+/// The appetizer button. In a level a tap gives one of the chapter's appetizers to the waiting patron with the fewest
+/// hearts, which wins back some patience; with none left it opens the chapter's appetizer shop and pauses the level.
+/// On the level list it shows the chapter's count and opens the shop on request. A level's mutation may allow only so
+/// many appetizers, or any number, instead of the ones the player owns.
+class ShopAppetizerHandler final : public BaseBehaviour, public virtual IUIResolver {
+public:
+    static void Describe(TypeBuilder<ShopAppetizerHandler>& type);
+
+    using Click = Ref<UIButtonClickEvent>;
+
+    /// Reads the options of the screen it is on, and shows the chapter's count and icon.
+    void LoadAppetizer();
+    void OnAppetizerClicked(const Click& click);
+    void TryConsumeAppetizer();
+    /// The level list passes its current tab's options; the button itself passes none.
+    void SpawnAndOpenAppetizerShop(const Ref<LevelListSceneOptions>& levelListTabChangedOptions);
+    void SelectAppetizerShop(const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
+    void UpdateAppetizerQuantity(const Ref<VenueGameplayOptions>& options);
+    void UpdateAppetizerQuantity(const Ref<LevelListSceneOptions>& options);
+    void UpdateAppetizerIcon(const Ref<VenueGameplayOptions>& options);
+    void OnAppetizerQuantityChanged(int quantity);
+    void OnInitialized(const Handle<GameSceneController>& controller);
+    void OnViewDismissed(const IUIViewTransitionEvent& transition);
+    void OnLevelAppetizerLimited(const ILevelAppetizerLimitedEventData& signal);
+
+    /// Negative when any number may be given.
+    int LimitedCount() const { return _limitedCount; }
+    bool LimitedAppetizers() const { return _limitedAppetizers; }
+    const Ref<IChapterAppetizerData>& AppetizerData() const { return _appetizerData; }
+    const Handle<SceneObject>& InstantiatedAppetizerShop() const { return _instantiatedAppetizerShop; }
+
+private:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    /// The chapter's appetizer record in the player's progress, if the chapter has one.
+    Ref<IChapterAppetizerData> FindAppetizerData(const Ref<ISeasonDefinition>& season,
+                                                 const Ref<IChapterDefinition>& chapter) const;
+    Task<> SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOptions> levelListTabChangedOptions);
+    Task<> SpawnAppetizerIcon(AssetReference icon);
+    Routine ResolveAfterOneFrame(Click click);
+
+    Ref<ITagRef> _restorationTagRef;
+    std::vector<AppetizerShopByChapter> _appetizersByChapter;
+    Handle<Transform> _appetizerIconRoot;
+    Event<std::string> _onAppetizerQuantityChanged;
+    Event<> _onAppetizerBought;
+    Event<> _onAppetizerConsume;
+    Event<> _onAppetizerShopOpened;
+    Event<> _onAppetizerShopClosed;
+    Event<> _onInfiniteAppetizersActivated;
+
+    Handle<SceneObject> _spawnedAppetizerIcon;
+    AssetReference _appetizerShopAssetRef;
+    AssetReference _appetizerShopAssetRef_F2P;
+    Handle<SceneObject> _instantiatedAppetizerShop;
+    Handle<VenueGameplayController> _gameplayController;
+    Subscriptions _stateDisposable;
+    Subscriptions _appetizerDisposable;
+    Subscriptions _mutationDisposables;
+    Ref<ISceneOptions> _options;
+    Ref<IChapterAppetizerData> _appetizerData;
+    bool _spawning = false;
+    bool _spawningIcon = false;
+    bool _limitedAppetizers = false;
+    int _limitedCount = 0;
+};
+
+} // namespace Quill::FW2
