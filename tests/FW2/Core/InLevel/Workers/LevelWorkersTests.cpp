@@ -1,0 +1,144 @@
+#include "Engine/Animation/Skeleton/TrackEntry.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/InLevel/Workers/LevelWorkers.h"
+#include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
+#include "FW2/Core/InLevel/Workers/WorkerViews.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The sample level with the player's loadout of the first chapter, which was visited last.
+class LevelWorkersTest : public GameTest {
+protected:
+    void Open(const std::vector<std::string>& loadout, bool ownEmber = true) {
+        BootGame();
+        const Ref<IChapterSaveData> chapterData = ChapterSave();
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        if (ownEmber) {
+            Ref<WorkerDefinition> ember;
+            ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+            Ref<IWorkerSaveData> record;
+            Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default,
+                                                  record);
+        }
+        for (int index = 0; index < static_cast<int>(loadout.size()); ++index) {
+            chapterData->Loadout()->EquipWorker(loadout[static_cast<size_t>(index)], index);
+        }
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l01");
+        const Ref<ILevelVariant> variant =
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                                    {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
+        ASSERT_TRUE(StepUntil([] { return FindAll<VenueGameplayController>().size() == 1; }));
+        gameplay = FindAll<VenueGameplayController>()[0];
+        animator = Find<LevelWorkerAnimator>("HUD/WorkerPlaces");
+        animator->OnSpiritsFlyOutCompleteAsObservable().Subscribe(
+            this, [this](const Handle<LevelWorkerAnimator>&) { ++flownOut; });
+        ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }))
+            << static_cast<int>(gameplay->State());
+    }
+
+    template <class T>
+    static std::vector<Handle<T>> FindAll() {
+        return Global<SceneManager>().FindComponents<T>(Inactive::Include);
+    }
+
+    Handle<LevelSession> Session() const { return gameplay->LevelDirector()->RootSession(); }
+    static std::string Playing(const Handle<WorkerView>& view) {
+        const Ref<TrackEntry> current = view->SkeletonAnimation()->Tracks()->Current(0);
+        return current ? current->AnimationName() : "";
+    }
+
+    Handle<VenueGameplayController> gameplay;
+    Handle<LevelWorkerAnimator> animator;
+    int flownOut = 0;
+};
+
+TEST_F(LevelWorkersTest, EmberComesInAtTheFirstFreeNumberAndTakesItsPlacesBesideTheCounterAndInTheBar) {
+    // A key that no worker has, and an empty place, before Ember.
+    Open({"stranger", "", "ember"});
+    const std::vector<Handle<WorkerBehaviour>> workers = FindAll<WorkerBehaviour>();
+    ASSERT_EQ(workers.size(), 1u);
+    const Handle<WorkerBehaviour> ember = workers[0];
+    EXPECT_EQ(ember->GetObject()->Parent(), Find("Gameplay/Workers"));
+    EXPECT_EQ(ember->EquipIndex(), 0) << "A skipped key takes no number.";
+    EXPECT_THAT(Session()->ActiveWorkers(), ElementsAre(ember));
+
+    // Two keys that are not empty: the second row of places.
+    ASSERT_EQ(animator->SlotGroup().Slots.size(), 2u);
+    EXPECT_THAT(animator->Workers(), ElementsAre(ember));
+    ASSERT_TRUE(ember->View());
+    EXPECT_EQ(ember->View()->GetObject()->Parent(), Find("WorkerPlaces/Two/A"));
+    EXPECT_EQ(ember->View()->GetTransform()->LocalScale(), Vec3(240.0f));
+
+    ASSERT_TRUE(ember->SpiritView());
+    EXPECT_EQ(ember->SpiritView()->GetObject()->Parent(), Find("Spirits/Spirit0"));
+    EXPECT_FALSE(Find("Spirits/Spirit0/Lock")->IsActiveSelf());
+    EXPECT_TRUE(Find("Spirits/Spirit1/Lock")->IsActiveSelf());
+
+    // The figure greeted while the sign was up; once it has gone, the spirit flies to the bar.
+    EXPECT_TRUE(ember->View()->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(ember->SpiritView()->GetObject()->IsActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled(); }));
+
+    // Its ability's cooldown shows in the bar once it goes off in play.
+    ASSERT_TRUE(StepUntil([&] { return !ember->Abilities().empty(); }));
+    const Handle<SceneObject> ring = Find("Spirits/Spirit0/Timer");
+    EXPECT_TRUE(ring->IsActiveSelf());
+    EXPECT_FALSE(Find("Spirits/Spirit1/Timer")->IsActiveSelf());
+    ember->Abilities()[0]->Activate();
+    EXPECT_TRUE(ember->Abilities()[0]->IsActive());
+    StepSeconds(3.0f);
+    const Handle<WorkerAbilityTimer> cooldown = ember->Abilities()[0]->GetComponent<WorkerAbilityTimer>();
+    EXPECT_GT(cooldown->Progress(), 0.0f);
+}
+
+TEST_F(LevelWorkersTest, AtAWonEndEmbersSpiritReturnsAndItCelebratesBeforeTheSequenceEnds) {
+    Open({"ember"});
+    const Handle<WorkerBehaviour> ember = FindAll<WorkerBehaviour>().at(0);
+    ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled(); }));
+    EXPECT_EQ(animator->SlotGroup().Slots.size(), 1u);
+
+    animator->OnLevelEnded(true);
+    ASSERT_TRUE(StepUntil([&] { return !ember->SpiritView()->GetObject()->IsActiveSelf(); }));
+    ASSERT_TRUE(StepUntil([&] { return Playing(ember->View()) == "cheer"; }));
+    StepSeconds(2.0f);
+    EXPECT_EQ(flownOut, 0) << "It celebrates for 2.3 seconds.";
+    StepSeconds(0.5f);
+    EXPECT_EQ(flownOut, 1);
+    EXPECT_EQ(Playing(ember->View()), "walk");
+}
+
+TEST_F(LevelWorkersTest, WithoutAnOwnedWorkerNobodyComesAndTheEndSequenceIsOverAtOnce) {
+    Open({"ember"}, false);
+    EXPECT_TRUE(FindAll<WorkerBehaviour>().empty());
+    EXPECT_TRUE(Session()->ActiveWorkers().empty());
+    EXPECT_TRUE(Find("Spirits/Spirit0/Lock")->IsActiveSelf());
+    animator->OnLevelEnded(false);
+    EXPECT_EQ(flownOut, 1);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
