@@ -1,0 +1,47 @@
+#pragma once
+
+#include "FW2/Core/Data/DataDescriptor.h"
+#include "FW2/Core/Data/LevelIdentifier.h"
+#include "FW2/Core/Level/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+
+/// Monitors of the same family as the task monitors that track nothing.
+namespace Quill::FW2 {
+
+/// Lets a debugging button put the hub into daily-login mode.
+class DailyLoginMonitor final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<DailyLoginMonitor>& type);
+
+    /// Fetched on first use and then kept.
+    Ref<IGameConfig> GameConfig();
+    Ref<IPlayerSaveData> PlayerSaveData();
+
+    void DebugEnterDailyloginMode();
+
+private:
+    Ref<IGameConfig> _gameConfig;
+    Ref<DailyLoginTriggerData> _triggerData;
+    Ref<IPlayerSaveData> _playerSaveData;
+    Event<> _onEnterDailyLoginModeEvent;
+};
+
+using LevelSessionMonitorBase = DataDescriptor<ILevelDefinition, ILevelConfig, LevelIdentifier>;
+
+/// Names the level that is being played, once the scene hands it the level's session.
+class LevelSessionMonitor final : public LevelSessionMonitorBase {
+public:
+    static void Describe(TypeBuilder<LevelSessionMonitor>& type);
+
+    const Handle<LevelSession>& LevelSession() const { return _levelSession; }
+    void IdentifySession(const Handle<FW2::LevelSession>& levelSession);
+
+protected:
+    Ref<ILevelDefinition> FetchDefinition() const override { return _identifier.Level(); }
+
+private:
+    Event<Handle<LevelSessionMonitor>> _onInitialized;
+    Handle<FW2::LevelSession> _levelSession;
+};
+
+} // namespace Quill::FW2

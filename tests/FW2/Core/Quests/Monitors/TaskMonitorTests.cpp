@@ -1,0 +1,170 @@
+#include "Engine/Core/WallClock.h"
+#include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"
+#include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Economy/Tasks/QuestConfig.h"
+#include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
+#include "FW2/Core/Quests/Monitors/DailyQuestMonitor.h"
+#include "FW2/Core/Quests/Monitors/EpicMonitor.h"
+#include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
+#include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
+#include "FW2/Support/GameTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+constexpr const char* ChapterMonitorJson =
+    R"({"ChapterQuestMonitor": {"identifier": {"config": "@config/chapters/c01/chapter", "season": "@config/seasons/s01"}}})";
+
+/// The sample game with its tasks, and monitors put into scenes of their own.
+class TaskMonitorTest : public GameTest {
+protected:
+    void SetUp() override {
+        Global<WallClock>().Fix(DateTime(2025, 6, 2, 9, 0, 0, DateTimeKind::Utc));
+        Global<Settings>().DeleteKey(PlayerLoginTaskModule::LastLoginKey);
+        BootGame();
+        PlayerDataController::GetInstance()->GetGameService()->OnPlayerDataSavingAsObservable().Subscribe(
+            this, [this] { ++saves; });
+    }
+
+    /// In a screen of its own, as the hub or the shop.
+    Handle<SceneObject> AddMonitors(const std::string& name, const std::string& components) {
+        LoadGameScene(name == "Shop" ? GameScene::ShopUpgradeUI : GameScene::VenueHub,
+                      "{\"/" + name + "\": " + components + "}");
+        Step(1);
+        return Find(name);
+    }
+
+    static Ref<IChapterQuestData> Regulars() { return ChapterSave()->GetQuest("regulars"); }
+    static Ref<IEpicSaveData> Epic(const std::string& key) { return Save()->Progress()->GetEpic(key); }
+    static Ref<ITriggerDefinition> DailyQuestTrigger() {
+        return Config()->Triggers()->Triggers()->GetTrigger("daily_quests");
+    }
+
+    static Ref<IDailyQuestTriggerData> DailyQuests() {
+        Ref<ITriggerData> record;
+        if (!Save()->Triggers()->TryGetTrigger("daily_quests", record)) {
+            Save()->Triggers()->InitializeTrigger(DailyQuestTrigger(), record);
+        }
+        return record.Cast<IDailyQuestTriggerData>();
+    }
+
+    static void Serve(const std::string& patronKey = "maple") {
+        OnPatronServedEventData served;
+        served.definition = Config()->Content()->Patrons()->GetDefinition(patronKey);
+        GameSessionEventBroadcaster::Publish(served);
+    }
+
+    static void PlayAndWin(int patronsServed) {
+        GameSessionEventBroadcaster::Publish(OnLevelStartedEventData{});
+        for (int served = 0; served < patronsServed; ++served) {
+            Serve();
+        }
+        GameSessionEventBroadcaster::Publish(OnLevelCompletedEventData{});
+    }
+
+    int saves = 0;
+};
+
+TEST_F(TaskMonitorTest, CommitsOfOneFrameAreSavedOnceAtItsEnd) {
+    ChapterSave();
+    AddMonitors("Hub", ChapterMonitorJson);
+    const int before = saves;
+    PlayAndWin(3);
+    EXPECT_EQ(Regulars()->TotalProgress(), 3);
+    EXPECT_EQ(saves, before) << "not before the end of the frame";
+    Step(1);
+    EXPECT_EQ(saves, before + 1);
+    PlayAndWin(1);
+    PlayAndWin(1);
+    Step(1);
+    EXPECT_EQ(saves, before + 2);
+}
+
+TEST_F(TaskMonitorTest, TheLoginThatTheEpicMonitorCatchesUpAtItsStartIsSaved) {
+    const int before = saves;
+    AddMonitors("Hub", R"({"EpicMonitor": {}})");
+    ASSERT_TRUE(Epic("login"));
+    EXPECT_EQ(Epic("login")->TotalProgress(), 1);
+    Step(1);
+    EXPECT_EQ(saves, before + 1);
+}
+
+TEST_F(TaskMonitorTest, TwoMonitorsOfOneTaskBothCountUntilTheLastOneGoes) {
+    ChapterSave();
+    const Handle<SceneObject> hub = AddMonitors("Hub", ChapterMonitorJson);
+    const Handle<SceneObject> shop = AddMonitors("Shop", ChapterMonitorJson);
+    Destroy(shop);
+    Step(1);
+    PlayAndWin(2);
+    EXPECT_EQ(Regulars()->TotalProgress(), 2) << "the shop closed, the hub still counts";
+
+    Find<ChapterQuestMonitor>("Hub")->RefreshTrackers();
+    ASSERT_EQ(Find<ChapterQuestMonitor>("Hub")->Trackers().size(), 1u) << "each quest once";
+    PlayAndWin(1);
+    EXPECT_EQ(Regulars()->TotalProgress(), 3);
+
+    Destroy(hub);
+    Step(1);
+    PlayAndWin(1);
+    EXPECT_EQ(Regulars()->TotalProgress(), 3);
+}
+
+TEST_F(TaskMonitorTest, AChapterWithoutARecordGetsItsTrackersButNoQuestRecord) {
+    Ref<ISeasonSaveData> season;
+    Ref<IChapterSaveData> chapter;
+    ASSERT_FALSE(Save()->Progress()->TryGetSeason(SampleSeasonKey, season) && season->TryGetChapter("c01", chapter));
+    AddMonitors("Hub", ChapterMonitorJson);
+    const Handle<ChapterQuestMonitor> monitor = Find<ChapterQuestMonitor>("Hub");
+    ASSERT_EQ(monitor->Trackers().size(), 1u);
+    EXPECT_FALSE(monitor->Trackers()[0]->IsInitialized());
+    PlayAndWin(1);
+    EXPECT_FALSE(ChapterSave()->GetQuest("regulars"));
+}
+
+TEST_F(TaskMonitorTest, TheDailyMonitorFollowsOnlyTheRefreshesOfTheDailyQuestTrigger) {
+    const Ref<IDailyQuestTriggerData> record = DailyQuests();
+    Ref<IDailyQuestData> serve;
+    record->InitializeDailyQuest(
+        DailyQuestTrigger()->Config().Cast<IDailyQuestTriggerConfig>()->DailyQuests()->GetDailyQuest("serve"), serve);
+    AddMonitors("Hub", R"({"DailyQuestMonitor": {}})");
+    const Handle<DailyQuestMonitor> monitor = Find<DailyQuestMonitor>("Hub");
+    EXPECT_EQ(monitor->DailyQuestTriggerData(), record);
+    PlayAndWin(2);
+    EXPECT_EQ(serve->TotalProgress(), 2);
+
+    const size_t tracked = monitor->Trackers().size();
+    monitor->OnScheduledTriggerRefresh(OnScheduledTriggerRefreshEventData(
+        Config()->Triggers()->Triggers()->GetTrigger("daily_party"), Save()->Triggers()->GetTrigger("daily_party")));
+    EXPECT_EQ(monitor->Trackers().size(), tracked);
+
+    // A new day brings new quests; the old ones are let go.
+    record->Refresh(DailyQuestTrigger(), DateTime::UtcNow());
+    monitor->OnScheduledTriggerRefresh(OnScheduledTriggerRefreshEventData(DailyQuestTrigger(), record));
+    EXPECT_EQ(monitor->Trackers().size(), record->DailyQuests().size());
+    for (const Ref<DailyQuestTracker>& tracker : monitor->Trackers()) {
+        EXPECT_EQ(tracker->TriggerData(), record);
+        EXPECT_TRUE(record->GetDailyQuest(tracker->QuestDefinition()->Key()));
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
