@@ -1,8 +1,15 @@
 #pragma once
 
 #include "Engine/IO/Files.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/IBoolEvaluator.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
@@ -27,8 +34,9 @@ private:
 /// of conditions in its scene beside an empty slot, a herb and a switch keyed "lamp".
 class LevelConditionTest : public GameTest {
 protected:
-    /// `conditions` is the probe's list, written as content; `more` holds further objects of the scene.
-    void Open(const std::string& conditions, const std::string& more = "{}") {
+    /// `conditions` is the probe's list, written as content; `more` holds further objects of the scene. With
+    /// `bringEmber`, the player owns Ember and brings it to the level.
+    void Open(const std::string& conditions, const std::string& more = "{}", bool bringEmber = false) {
         AddFile("config/chapters/c01/l01_timeline.json", R"({
           "$type": "LevelTimeline",
           "tracks": [{"$type": "PatronQueueTrack", "queueId": 0, "useAssets": true,
@@ -46,9 +54,21 @@ protected:
         }
         AddFile(GameScene::VenueGameplay.Path() + ".json", scene.Dump());
         BootGame();
+        if (bringEmber) {
+            BringEmber();
+        }
         ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
         gameplay = Find<VenueGameplayController>("Gameplay");
         probe = Find<ConditionProbe>("Probe");
+    }
+
+    void BringEmber() {
+        Ref<WorkerDefinition> ember;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+        Ref<IWorkerSaveData> record;
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        ChapterSave()->Loadout()->EquipWorker("ember", 0);
     }
 
     /// What each of the probe's conditions answers now, in order.

@@ -4,6 +4,8 @@
 #include "FW2/Core/InLevel/Tools/ITool.h"
 #include "FW2/Core/InLevel/Tools/ToolBehaviour.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
+#include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
+#include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -206,6 +208,38 @@ TEST_F(LevelConditionTest, APatronsPhaseIsReadFromItOrFromTheSlotItSitsIn) {
     EXPECT_EQ(Label(0), "Patron is Waiting");
     EXPECT_EQ(Label(4), "Left has collectable payment.");
     EXPECT_EQ(Label(6), " has no collectable payment.");
+}
+
+TEST_F(LevelConditionTest, AWorkersAbilityIsFoundByItsKindAndAnswersByItsCooldown) {
+    const std::string bellows = R"("workerAbilityConfig": "@config/abilities/busy_bellows")";
+    const std::string other = R"("workerAbilityConfig": {"key": "quiet_bellows"})";
+    Open(R"([
+        {"$type": "ActiveWorkerAbilityEvaluator", "owner": "/Probe", )" +
+             bellows + R"(, "active": true},
+        {"$type": "ActiveWorkerAbilityEvaluator", "owner": "/Probe", )" +
+             bellows + R"(, "onCooldown": true},
+        {"$type": "ActiveWorkerAbilityEvaluator", "owner": "/Probe", )" +
+             bellows + R"(},
+        {"$type": "ActiveWorkerAbilityEvaluator", "owner": "/Probe", )" +
+             other + R"(, "active": true},
+        {"$type": "ActiveWorkerAbilityEvaluator", "owner": "/Probe", )" +
+             other + R"(},
+        {"$type": "ActiveWorkerAbilityEvaluator", )" +
+             bellows + R"(, "active": true}])",
+         "{}", true);
+    const Handle<LevelSession> session = gameplay->LevelDirector()->RootSession();
+    ASSERT_TRUE(StepUntil([&] {
+        return !session->ActiveWorkers().empty() && !session->ActiveWorkers()[0]->Abilities().empty();
+    })) << "Ember brought no ability.";
+    const Handle<WorkerAbilityBehaviour> ability = session->ActiveWorkers()[0]->Abilities()[0];
+    // The bellows have a cooldown, so they answer by it alone, whatever `active` says. An ability that nobody has,
+    // or one asked for outside a level, passes only when it is not asked to be active.
+    EXPECT_EQ(Answers(6), (Results{true, false, true, false, true, false})) << "cool";
+    ability->Activate();
+    Step();
+    EXPECT_EQ(Answers(6), (Results{false, true, false, false, true, false})) << "cooling down";
+    EXPECT_EQ(Label(0), "Ability [busy_bellows] is active and off cooldown");
+    EXPECT_EQ(Label(1), "Ability [busy_bellows] is inactive and on cooldown");
 }
 
 } // namespace
