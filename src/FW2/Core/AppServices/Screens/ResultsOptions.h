@@ -35,11 +35,19 @@ public:
     void SetWorkerUnlocks(std::vector<WorkerUnlockSequence> unlocks) { _workerUnlocks = std::move(unlocks); }
     const std::vector<WorkerLevelUpSequence>& WorkerLevelUps() const { return _workerLevelUps; }
     void SetWorkerLevelUps(std::vector<WorkerLevelUpSequence> levelUps) { _workerLevelUps = std::move(levelUps); }
+    /// Runs once, just before the first window is filled.
+    const Action<>& OpenSceneCallback() const { return _openSceneCallback; }
+    void SetOpenSceneCallback(Action<> callback) { _openSceneCallback = std::move(callback); }
+    /// Runs once, after the scene was asked to unload.
+    const Action<>& CloseSceneCallback() const { return _closeSceneCallback; }
+    void SetCloseSceneCallback(Action<> callback) { _closeSceneCallback = std::move(callback); }
 
 private:
     std::vector<PlayerLevelUpSequence> _playerLevelUps;
     std::vector<WorkerUnlockSequence> _workerUnlocks;
     std::vector<WorkerLevelUpSequence> _workerLevelUps;
+    Action<> _openSceneCallback;
+    Action<> _closeSceneCallback;
 };
 
 /// What the results screen is told of a level that has ended.
