@@ -35,6 +35,22 @@
 
 #include <cmath>
 
+namespace Quill::FW2 {
+
+void AddReward(RewardAmounts& rewards, const Ref<IRewardable>& reward, float amount) {
+    if (reward) {
+        rewards[reward] += amount;
+    }
+}
+
+void AddRewards(RewardAmounts& rewards, const RewardAmounts& added) {
+    for (const auto& [reward, amount] : added) {
+        AddReward(rewards, reward, amount);
+    }
+}
+
+} // namespace Quill::FW2
+
 namespace Quill::FW2::RewardUtility {
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
@@ -8,6 +9,17 @@
 #include "FW2/Core/Save/Fwd.h"
 
 #include <vector>
+
+namespace Quill::FW2 {
+
+/// What a feature hands on to be shown: how much of each thing was granted.
+using RewardAmounts = OrderedMap<Ref<IRewardable>, float>;
+
+/// Sums into the entry of the same reward. Nothing is ever filed under no reward.
+void AddReward(RewardAmounts& rewards, const Ref<IRewardable>& reward, float amount);
+void AddRewards(RewardAmounts& rewards, const RewardAmounts& added);
+
+} // namespace Quill::FW2
 
 namespace Quill::FW2::RewardUtility {
 
