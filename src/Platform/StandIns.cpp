@@ -1,6 +1,7 @@
 #include "Platform/StandIns.h"
 
 #include "Engine/Core/Global.h"
+#include "Platform/LocalAdMediationSdk.h"
 #include "Platform/LocalUrlOpener.h"
 #include "Platform/LocalWebClient.h"
 
@@ -22,6 +23,7 @@ void InstallStandIn() {
 void InstallStandIns() {
     InstallStandIn<IWebClient, LocalWebClient>();
     InstallStandIn<IUrlOpener, LocalUrlOpener>();
+    InstallStandIn<IAdMediationSdk, LocalAdMediationSdk>();
 }
 
 } // namespace Quill::Platform

@@ -1,0 +1,125 @@
+#include "Platform/LocalAdMediationSdk.h"
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Text/Text.h"
+
+namespace Quill::Platform {
+
+using namespace Engine;
+
+void LocalAdMediationSdk::Post(Action<> notify) {
+    Global<Scheduler>().Post(WhileAlive(this, std::move(notify)));
+}
+
+void LocalAdMediationSdk::Initialize(const std::vector<std::string>& /*adUnitIds*/) {
+    Post([this] {
+        _isInitialized = _initializationSucceeds;
+        _initialized.Raise({.isSuccessfullyInitialized = _initializationSucceeds});
+    });
+}
+
+void LocalAdMediationSdk::ClearConsent() {
+    _hasUserConsent.reset();
+    _doNotSell.reset();
+}
+
+void LocalAdMediationSdk::Load(AdFormat format, const std::string& adUnitId) {
+    ++_loadCount;
+    Post([this, format, adUnitId, fills = _outcome != LocalAdOutcome::NoFill] {
+        if (!fills) {
+            NotificationsOf(format).loadFailed.Raise(adUnitId, {.code = NoFillCode, .message = "No fill"});
+            return;
+        }
+        _ready.insert({format, adUnitId});
+        NotificationsOf(format).loaded.Raise(adUnitId, {});
+    });
+}
+
+bool LocalAdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) const {
+    return _ready.contains({format, adUnitId});
+}
+
+void LocalAdMediationSdk::Show(AdFormat format, const std::string& adUnitId, const std::string& placement,
+                               const std::string& /*customData*/) {
+    ++_showCount;
+    const AdSdkInfo info{.placement = placement, .revenue = _revenue};
+    const bool isReady = _ready.erase({format, adUnitId}) > 0;
+    if (!isReady || _outcome == LocalAdOutcome::DisplayFailure || _showing) {
+        const AdSdkError error = isReady ? AdSdkError{.code = DisplayFailedCode, .message = "Cannot display"}
+                                         : AdSdkError{.code = NotReadyCode, .message = "Not ready"};
+        Post([this, format, adUnitId, error, info] {
+            NotificationsOf(format).displayFailed.Raise(adUnitId, error, info);
+        });
+        return;
+    }
+    _showing = Showing{.format = format, .adUnitId = adUnitId, .info = info};
+    const int showNumber = _showCount;
+    Post([this, format, adUnitId, info, showNumber] {
+        NotificationsOf(format).displayed.Raise(adUnitId, info);
+        OpenPanel(showNumber);
+    });
+}
+
+void LocalAdMediationSdk::OpenPanel(int showNumber) {
+    if (!_showing || _showCount != showNumber) {
+        return;
+    }
+    // Loaded anew for every show, so that a panel never outlives the scene it was put in.
+    AssetOperationOf<SceneObject> operation = AssetReference(_placeholder).InstantiateAsync();
+    operation.OnCompleted(WhileAlive(this, [this, operation, showNumber] {
+        const Handle<SceneObject> panel = operation.Result();
+        if (!panel) {
+            return;
+        }
+        if (!_showing || _showCount != showNumber) {
+            Destroy(panel);
+            return;
+        }
+        _showing->panel = panel;
+        if (const Handle<SceneObject> label = panel->FindChild("Panel/Placement")) {
+            if (const Handle<Text> text = label->GetComponent<Text>()) {
+                text->SetText(_showing->info.placement);
+            }
+        }
+        const auto wire = [this, &panel](const char* path, bool watched) {
+            const Handle<SceneObject> child = panel->FindChild(path);
+            const Handle<Button> button = child ? child->GetComponent<Button>() : nullptr;
+            if (button) {
+                button->OnClick().Subscribe(this, [this, watched] { FinishShow(watched); });
+            }
+        };
+        wire("Panel/Watch", true);
+        wire("Panel/Skip", false);
+    }));
+}
+
+void LocalAdMediationSdk::ClosePanel() {
+    if (_showing && _showing->panel) {
+        Destroy(_showing->panel);
+    }
+}
+
+void LocalAdMediationSdk::FinishShow(bool watched) {
+    if (!_showing) {
+        return;
+    }
+    ClosePanel();
+    const Showing show = *_showing;
+    _showing.reset();
+    const bool rewards = watched && show.format == AdFormat::Rewarded && _outcome == LocalAdOutcome::Reward;
+    Post([this, show, rewards] {
+        AdSdkNotifications& notifications = NotificationsOf(show.format);
+        if (rewards) {
+            notifications.rewardReceived.Raise(show.adUnitId, {.label = "coins", .amount = 1}, show.info);
+        }
+        if (show.format == AdFormat::Rewarded) {
+            notifications.revenuePaid.Raise(show.adUnitId, show.info);
+        }
+        notifications.hidden.Raise(show.adUnitId, show.info);
+    });
+}
+
+} // namespace Quill::Platform
