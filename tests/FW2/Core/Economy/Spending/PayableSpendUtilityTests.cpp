@@ -19,7 +19,8 @@ namespace {
 class PayableSpendUtilityTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        AddFile("config/seasons/s01.json", R"({"$type": "SeasonConfigAsset", "key": "s01", "skins": [{"key": "default"}],
+        AddFile("config/seasons/s01.json",
+                R"({"$type": "SeasonConfigAsset", "key": "s01", "skins": [{"key": "default"}],
             "coin": {"config": "@config/resources/brackwell_coins", "maxQuantity": 9999999},
             "chapters": ["@config/chapters/c01/chapter"]})");
         BootGame();

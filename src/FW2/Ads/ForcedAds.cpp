@@ -1,0 +1,89 @@
+#include "FW2/Ads/ForcedAds.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Ads/AdPresenter.h"
+#include "FW2/Core/Config/GameAdModuleConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ForcedAdPresenter, BaseBehaviour);
+QUILL_REGISTER(ForcedAdPresenter::ForcedAdEvaluator, RequirementEvaluator);
+QUILL_REGISTER(ForcedAdResetter, BaseBehaviour);
+QUILL_REGISTER(ForcedAdDisabler, BaseBehaviour);
+
+void ForcedAdPresenter::Describe(TypeBuilder<ForcedAdPresenter>& type) {
+    type.Field<&ForcedAdPresenter::_evaluator>("evaluator")
+        .Field<&ForcedAdPresenter::_availabilityRequirements>("availabilityRequirements")
+        .Field<&ForcedAdPresenter::_adPresenter>("adPresenter")
+        .Method<&ForcedAdPresenter::TryPresentForcedAd>("TryPresentForcedAd");
+}
+
+bool ForcedAdPresenter::ForcedAdEvaluator::Evaluate(const RequirementList& requirements) const {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save)) {
+        return false;
+    }
+    const Ref<IPlayerAdModuleData>& adModule = save->AdModule();
+    if (!adModule || adModule->DisableForcedAds()) {
+        return false;
+    }
+    const bool requirementsMet = RequirementEvaluator::Evaluate(requirements);
+    return requirementsMet && adModule->LevelsUntilNextForcedAd() < 1 && adModule->SecondsUntilNextForcedAd() <= 0.0;
+}
+
+void ForcedAdPresenter::TryPresentForcedAd() {
+    if (_evaluator && _adPresenter && _evaluator->Evaluate(_availabilityRequirements)) {
+        _adPresenter->InvokePresentAdPlacementAsync();
+    }
+}
+
+void ForcedAdResetter::Describe(TypeBuilder<ForcedAdResetter>& type) {
+    type.Method<&ForcedAdResetter::ResetForcedAdTimer>("ResetForcedAdTimer");
+}
+
+void ForcedAdResetter::ResetForcedAdTimer() {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+        return;
+    }
+    const Ref<GameAdModuleConfig> config = gameConfig->AdModule();
+    save->AdModule()->SetSecondsUntilNextForcedAd(config ? config->ForcedAdDelaySeconds() : 0.0);
+    save->AdModule()->SetLevelsUntilNextForcedAd(config ? config->ForcedAdDelayLevels() : 0);
+}
+
+void ForcedAdDisabler::Describe(TypeBuilder<ForcedAdDisabler>& type) {
+    type.Method<static_cast<void (ForcedAdDisabler::*)()>(&ForcedAdDisabler::TryDisableForcedAds)>(
+        "TryDisableForcedAds");
+}
+
+void ForcedAdDisabler::TryDisableForcedAds() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (IsActiveAndEnabled() && GameSessionUtility::GetAndInitialize(gameConfig, save)) {
+        TryDisableForcedAds(save);
+    }
+}
+
+void ForcedAdDisabler::TryDisableForcedAds(const Ref<IPlayerSaveData>& playerSaveData) {
+    if (!IsActiveAndEnabled() || !playerSaveData || !playerSaveData->AdModule()) {
+        return;
+    }
+    const Ref<IPlayerAdModuleData>& adModule = playerSaveData->AdModule();
+    if (adModule->DisableForcedAds()) {
+        return;
+    }
+    const Ref<IPlayerLedgerData>& ledger = playerSaveData->Ledger();
+    adModule->SetDisableForcedAds(ledger && ledger->Transactions().IsPresent() && !ledger->Transactions().empty());
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,346 @@
+#include "FW2/Ads/Max/ApplovinMaxAdNetwork.h"
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Strings.h"
+#include "FW2/Ads/Max/MaxSdkAsync.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ApplovinMaxAdNetwork, AdNetwork);
+
+void ApplovinMaxAdNetwork::Describe(TypeBuilder<ApplovinMaxAdNetwork>& type) {
+    type.Field<&ApplovinMaxAdNetwork::_interstitialAdUnitIds>("interstitialAdUnitIds")
+        .Field<&ApplovinMaxAdNetwork::_rewardedAdUnitIds>("rewardedAdUnitIds")
+        .Field<&ApplovinMaxAdNetwork::_preloadAds>("preloadAds")
+        .Field<&ApplovinMaxAdNetwork::_preloadAttempts>("preloadAttempts")
+        .Field<&ApplovinMaxAdNetwork::_onRewardedAdRevenuePaid>("onRewardedAdRevenuePaid");
+}
+
+ApplovinMaxAdNetwork::AdError::AdError(const AdSdkError& error)
+    : _code(MaxSdkTypeBridgeExtensions::ToAdErrorCode(error.code)) {}
+
+namespace {
+
+IAdMediationSdk& Sdk() {
+    return GetPort<IAdMediationSdk>();
+}
+
+/// Hands a step to the caller's sink in a later task phase, in the order the steps were reported.
+template <class TProgress>
+void Report(const AdProgressSink<TProgress>& progress, Ref<TProgress> step) {
+    if (progress) {
+        Global<Scheduler>().Post([progress, step] { progress(step); });
+    }
+}
+
+/// What a show has seen so far: clicks and the latest reward.
+class ShowRecord final : public Object {
+public:
+    bool isClicked = false;
+    Ref<IAdReward> reward;
+};
+
+} // namespace
+
+bool ApplovinMaxAdNetwork::IsInitialized() const {
+    return _sdkConfiguration && _sdkConfiguration->isSuccessfullyInitialized;
+}
+
+const std::vector<std::string>& ApplovinMaxAdNetwork::AdUnitIds() {
+    if (!_adUnitIds) {
+        _adUnitIds = _interstitialAdUnitIds;
+        _adUnitIds->insert(_adUnitIds->end(), _rewardedAdUnitIds.begin(), _rewardedAdUnitIds.end());
+    }
+    return *_adUnitIds;
+}
+
+double ApplovinMaxAdNetwork::GetRetryDelay(int attempt) {
+    return std::pow(2.0, std::min(6, attempt));
+}
+
+void ApplovinMaxAdNetwork::OnEnable() {
+    _revenueSubscription.Dispose();
+    _revenueSubscription = Sdk()
+                               .Notifications(AdFormat::Rewarded)
+                               .revenuePaid.Subscribe(this, &ApplovinMaxAdNetwork::OnRewardedAdRevenuePaid);
+}
+
+void ApplovinMaxAdNetwork::OnDisable() {
+    _revenueSubscription.Dispose();
+}
+
+void ApplovinMaxAdNetwork::OnRewardedAdRevenuePaid(const std::string& /*adUnitId*/, const AdSdkInfo& adInfo) {
+    _onRewardedAdRevenuePaid.Raise(adInfo.revenue);
+}
+
+Task<> ApplovinMaxAdNetwork::InitializeAsync(CancellationToken token) {
+    if (IsInitialized()) {
+        co_return;
+    }
+    Sdk().OnInitialized().Resubscribe(this, &ApplovinMaxAdNetwork::OnInitialized);
+    _sdkConfiguration = co_await MaxSdkAsync::InitializeSdkAsync(AdUnitIds(), token);
+    if (_preloadAds) {
+        co_await PreloadAdsAsync(token);
+    }
+}
+
+void ApplovinMaxAdNetwork::OnInitialized(const AdSdkConfiguration& /*configuration*/) {
+    RestoreConsentChoices();
+    Sdk().OnInitialized().Unsubscribe(this, &ApplovinMaxAdNetwork::OnInitialized);
+}
+
+void ApplovinMaxAdNetwork::RestoreConsentChoices() {
+    IAdMediationSdk& sdk = Sdk();
+    if (sdk.HasSupportedConsentPlatform()) {
+        return;
+    }
+    Ref<PlayerDataController> controller;
+    if (!PlayerDataController::TryGetInstance(controller)) {
+        return;
+    }
+    const Ref<IPlayerSaveData> save = controller->PlayerSaveData();
+    const Ref<IPlayerAdModuleData> adModule = save ? save->AdModule() : nullptr;
+    if (!adModule) {
+        return;
+    }
+    if (const std::optional<bool> hasUserConsent = adModule->HasUserConsent()) {
+        sdk.SetHasUserConsent(*hasUserConsent);
+    }
+    if (const std::optional<bool> doNotSell = adModule->DoNotSell()) {
+        sdk.SetDoNotSell(*doNotSell);
+    }
+}
+
+Task<> ApplovinMaxAdNetwork::PreloadAdsAsync(CancellationToken token) {
+    std::vector<Task<>> loads;
+    for (const std::string& adUnitId : _interstitialAdUnitIds) {
+        loads.push_back(LoadInterstitialAdAsync(adUnitId, _preloadAttempts, token));
+    }
+    for (const std::string& adUnitId : _rewardedAdUnitIds) {
+        loads.push_back(LoadRewardedAdAsync(adUnitId, _preloadAttempts, token));
+    }
+    co_await WhenAll(loads);
+}
+
+bool ApplovinMaxAdNetwork::IsRewardedAdReady(const std::string& adUnitId) const {
+    return Sdk().IsReady(AdFormat::Rewarded, adUnitId);
+}
+
+bool ApplovinMaxAdNetwork::IsInterstitialAdReady(const std::string& adUnitId) const {
+    return Sdk().IsReady(AdFormat::Interstitial, adUnitId);
+}
+
+Task<Ref<ILoadInterstitialAdResult>>
+ApplovinMaxAdNetwork::LoadInterstitialAdAsync(std::string adUnitId, int maxAttempts, CancellationToken token) {
+    return LoadAsync<LoadInterstitialAdResult>(AdFormat::Interstitial, _inflightInterstitialAdLoads, adUnitId,
+                                               maxAttempts, token);
+}
+
+Task<Ref<ILoadRewardedAdResult>> ApplovinMaxAdNetwork::LoadRewardedAdAsync(std::string adUnitId, int maxAttempts,
+                                                                           CancellationToken token) {
+    return LoadAsync<LoadRewardedAdResult>(AdFormat::Rewarded, _inflightRewardedAdLoads, adUnitId, maxAttempts, token);
+}
+
+template <class TResult, class TInterface>
+Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadAsync(AdFormat format,
+                                                      std::map<std::string, InflightLoad<TInterface>>& inflight,
+                                                      std::string adUnitId, int maxAttempts, CancellationToken token) {
+    if (IsBlank(adUnitId)) {
+        throw ArgumentError("Ad unit id is null or empty. (Parameter 'adUnitId')");
+    }
+    // Whoever asks while a load runs joins it, with its attempts and token unused.
+    if (const auto found = inflight.find(adUnitId); found != inflight.end()) {
+        return found->second.task;
+    }
+    const int number = ++_loadNumber;
+    Task<Ref<TInterface>> load = LoadInternalAsync<TResult, TInterface>(format, adUnitId, maxAttempts, token, number);
+    if (!load.IsCompleted()) {
+        inflight[adUnitId] = {.task = load, .number = number};
+    }
+    return load;
+}
+
+template <class TInterface>
+void ApplovinMaxAdNetwork::EndLoad(std::map<std::string, InflightLoad<TInterface>>& inflight,
+                                   const std::string& adUnitId, int number) {
+    if (const auto found = inflight.find(adUnitId); found != inflight.end() && found->second.number == number) {
+        inflight.erase(found);
+    }
+}
+
+template <class TResult, class TInterface>
+Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadInternalAsync(AdFormat format, std::string adUnitId, int maxAttempts,
+                                                              CancellationToken token, int number) {
+    auto& inflight = [this]() -> auto& {
+        if constexpr (std::is_same_v<TInterface, ILoadInterstitialAdResult>) {
+            return _inflightInterstitialAdLoads;
+        } else {
+            return _inflightRewardedAdLoads;
+        }
+    }();
+    // The entry goes before anyone who awaits the load resumes, so that a later load starts afresh.
+    try {
+        if (Sdk().IsReady(format, adUnitId)) {
+            EndLoad(inflight, adUnitId, number);
+            co_return New<TResult>(adUnitId);
+        }
+        if (maxAttempts < 1) {
+            throw OutOfRangeError("Specified argument was out of the range of valid values. (Parameter 'maxAttempts')");
+        }
+        for (int attempt = 1;; ++attempt) {
+            Ref<IAdError> error;
+            bool retry = false;
+            try {
+                const MaxSdkAd loaded = format == AdFormat::Interstitial
+                                            ? co_await MaxSdkAsync::LoadInterstitialAdAsync(adUnitId, token)
+                                            : co_await MaxSdkAsync::LoadRewardedAdAsync(adUnitId, token);
+                EndLoad(inflight, adUnitId, number);
+                co_return New<TResult>(loaded.adUnitId);
+            } catch (const MaxSdkErrorException& failure) {
+                retry = attempt < maxAttempts;
+                error = New<AdError>(failure.Error());
+            } catch (const CanceledError&) {
+                error = New<AdError>(AdErrorCode::UserCancelled);
+            } catch (const std::exception& failure) {
+                Log::Error(failure.what());
+                error = New<AdError>(AdErrorCode::Unknown);
+            }
+            if (!retry) {
+                EndLoad(inflight, adUnitId, number);
+                co_return New<TResult>(adUnitId, error);
+            }
+            co_await Delay(static_cast<int>(GetRetryDelay(attempt) * 1000.0), token);
+        }
+    } catch (...) {
+        EndLoad(inflight, adUnitId, number);
+        throw;
+    }
+}
+
+void ApplovinMaxAdNetwork::TryAutoLoadOnConsumedAd(AdFormat format, const std::string& adUnitId, bool autoLoad,
+                                                   int maxLoadAttempts, const CancellationToken& token) {
+    if (!autoLoad) {
+        return;
+    }
+    if (format == AdFormat::Interstitial) {
+        LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token);
+    } else {
+        LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token);
+    }
+}
+
+Task<Ref<IShowRewardedAdResult>> ApplovinMaxAdNetwork::ShowRewardedAdAsync(std::string adUnitId, std::string placement,
+                                                                           std::string customData, bool autoLoad,
+                                                                           int maxLoadAttempts,
+                                                                           RewardedAdProgressSink progress,
+                                                                           CancellationToken token) {
+    using Step = ShowRewardedAdStep;
+    const auto step = [progress](const std::string& unit, const std::string& where, Step kind) {
+        Report<IShowRewardedAdProgress>(progress, New<ShowRewardedAdProgress>(unit, where, kind));
+    };
+    if (!IsRewardedAdReady(adUnitId) && autoLoad) {
+        step(adUnitId, {}, Step::WaitingForAdToBeReady);
+        const Ref<ILoadRewardedAdResult> load = co_await LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token);
+        if (load->Error()) {
+            co_return New<ShowRewardedAdResult>(adUnitId, placement, nullptr, load->Error());
+        }
+    }
+    const Ref<ShowRecord> record = New<ShowRecord>();
+    MaxSdkAdSink onDisplayed;
+    MaxSdkAdSink onHidden;
+    if (progress) {
+        onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
+        onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
+    }
+    const MaxSdkAdSink onClicked = [record, step](const MaxSdkAd& ad) {
+        record->isClicked = true;
+        step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
+    };
+    const MaxSdkRewardSink onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
+        record->reward = New<AdReward>(ad.reward.label.value_or(""), static_cast<double>(ad.reward.amount));
+        step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
+    };
+    Ref<ShowRewardedAdResult> result;
+    AdErrorCode failure = AdErrorCode::Unknown;
+    try {
+        step(adUnitId, {}, Step::AttemptingToShow);
+        const MaxSdkRewardedAd shown = co_await MaxSdkAsync::ShowRewardedAdAsync(
+            adUnitId, placement, customData, onDisplayed, onClicked, onRewarded, onHidden, token);
+        TryAutoLoadOnConsumedAd(AdFormat::Rewarded, adUnitId, autoLoad, maxLoadAttempts, token);
+        result = New<ShowRewardedAdResult>(shown.adUnitId, shown.adInfo.placement, record->reward);
+        result->SetIsClicked(record->isClicked);
+    } catch (const MaxSdkErrorException& error) {
+        TryAutoLoadOnConsumedAd(AdFormat::Rewarded, adUnitId, autoLoad, maxLoadAttempts, token);
+        const std::string where = error.AdInfo() ? error.AdInfo()->placement : std::string();
+        result = New<ShowRewardedAdResult>(error.AdUnitId(), where, record->reward, New<AdError>(error.Error()));
+    } catch (const CanceledError&) {
+        failure = AdErrorCode::UserCancelled;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    if (!result) {
+        result = New<ShowRewardedAdResult>(adUnitId, placement, record->reward, New<AdError>(failure));
+    }
+    co_return result;
+}
+
+Task<Ref<IShowInterstitialAdResult>>
+ApplovinMaxAdNetwork::ShowInterstitialAdAsync(std::string adUnitId, std::string placement, std::string customData,
+                                              bool autoLoad, int maxLoadAttempts, InterstitialAdProgressSink progress,
+                                              CancellationToken token) {
+    using Step = ShowInterstitialAdStep;
+    const auto step = [progress](const std::string& unit, const std::string& where, Step kind) {
+        Report<IShowInterstitialAdProgress>(progress, New<ShowInterstitialAdProgress>(unit, where, kind));
+    };
+    if (!IsInterstitialAdReady(adUnitId) && autoLoad) {
+        step(adUnitId, {}, Step::WaitingForAdToBeReady);
+        const Ref<ILoadInterstitialAdResult> load = co_await LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token);
+        if (load->Error()) {
+            co_return New<ShowInterstitialAdResult>(adUnitId, placement, load->Error());
+        }
+    }
+    const Ref<ShowRecord> record = New<ShowRecord>();
+    MaxSdkAdSink onDisplayed;
+    MaxSdkAdSink onHidden;
+    if (progress) {
+        onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
+        onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
+    }
+    const MaxSdkAdSink onClicked = [record, step](const MaxSdkAd& ad) {
+        record->isClicked = true;
+        step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
+    };
+    Ref<ShowInterstitialAdResult> result;
+    AdErrorCode failure = AdErrorCode::Unknown;
+    try {
+        step(adUnitId, {}, Step::AttemptingToShow);
+        const MaxSdkAd shown = co_await MaxSdkAsync::ShowInterstitialAdAsync(adUnitId, placement, customData,
+                                                                             onDisplayed, onClicked, onHidden, token);
+        TryAutoLoadOnConsumedAd(AdFormat::Interstitial, adUnitId, autoLoad, maxLoadAttempts, token);
+        result = New<ShowInterstitialAdResult>(shown.adUnitId, shown.adInfo.placement);
+        result->SetIsClicked(record->isClicked);
+    } catch (const MaxSdkErrorException& error) {
+        TryAutoLoadOnConsumedAd(AdFormat::Interstitial, adUnitId, autoLoad, maxLoadAttempts, token);
+        const std::string where = error.AdInfo() ? error.AdInfo()->placement : std::string();
+        result = New<ShowInterstitialAdResult>(error.AdUnitId(), where, New<AdError>(error.Error()));
+    } catch (const CanceledError&) {
+        failure = AdErrorCode::UserCancelled;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
+    if (!result) {
+        result = New<ShowInterstitialAdResult>(adUnitId, placement, New<AdError>(failure));
+    }
+    co_return result;
+}
+
+} // namespace Quill::FW2
