@@ -70,8 +70,8 @@ public:
 
 /// Hears each step of a show, on the main thread and in order; it may be empty.
 template <class TProgress>
-using AdProgressSink = Action<Ref<TProgress>>;
-using InterstitialAdProgressSink = AdProgressSink<IShowInterstitialAdProgress>;
-using RewardedAdProgressSink = AdProgressSink<IShowRewardedAdProgress>;
+using IProgress = Action<Ref<TProgress>>;
+using InterstitialAdProgressSink = IProgress<IShowInterstitialAdProgress>;
+using RewardedAdProgressSink = IProgress<IShowRewardedAdProgress>;
 
 } // namespace Quill::FW2

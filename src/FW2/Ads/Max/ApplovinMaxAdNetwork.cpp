@@ -36,7 +36,7 @@ IAdMediationSdk& Sdk() {
 
 /// Hands a step to the caller's sink in a later task phase, in the order the steps were reported.
 template <class TProgress>
-void Report(const AdProgressSink<TProgress>& progress, Ref<TProgress> step) {
+void Report(const IProgress<TProgress>& progress, Ref<TProgress> step) {
     if (progress) {
         Global<Scheduler>().Post([progress, step] { progress(step); });
     }
@@ -141,18 +141,32 @@ bool ApplovinMaxAdNetwork::IsInterstitialAdReady(const std::string& adUnitId) co
 
 Task<Ref<ILoadInterstitialAdResult>>
 ApplovinMaxAdNetwork::LoadInterstitialAdAsync(std::string adUnitId, int maxAttempts, CancellationToken token) {
-    return LoadAsync<LoadInterstitialAdResult>(AdFormat::Interstitial, _inflightInterstitialAdLoads, adUnitId,
-                                               maxAttempts, token);
+    return LoadAsync(_inflightInterstitialAdLoads, adUnitId, maxAttempts, token);
 }
 
 Task<Ref<ILoadRewardedAdResult>> ApplovinMaxAdNetwork::LoadRewardedAdAsync(std::string adUnitId, int maxAttempts,
                                                                            CancellationToken token) {
-    return LoadAsync<LoadRewardedAdResult>(AdFormat::Rewarded, _inflightRewardedAdLoads, adUnitId, maxAttempts, token);
+    return LoadAsync(_inflightRewardedAdLoads, adUnitId, maxAttempts, token);
 }
 
-template <class TResult, class TInterface>
-Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadAsync(AdFormat format,
-                                                      std::map<std::string, InflightLoad<TInterface>>& inflight,
+Task<Ref<ILoadInterstitialAdResult>> ApplovinMaxAdNetwork::LoadInterstitialAdInternalAsync(std::string adUnitId,
+                                                                                           int maxAttempts,
+                                                                                           CancellationToken token,
+                                                                                           int number) {
+    return LoadInternalAsync<LoadInterstitialAdResult, ILoadInterstitialAdResult>(AdFormat::Interstitial, adUnitId,
+                                                                                  maxAttempts, token, number);
+}
+
+Task<Ref<ILoadRewardedAdResult>> ApplovinMaxAdNetwork::LoadRewardedAdInternalAsync(std::string adUnitId,
+                                                                                   int maxAttempts,
+                                                                                   CancellationToken token,
+                                                                                   int number) {
+    return LoadInternalAsync<LoadRewardedAdResult, ILoadRewardedAdResult>(AdFormat::Rewarded, adUnitId, maxAttempts,
+                                                                          token, number);
+}
+
+template <class TInterface>
+Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadAsync(std::map<std::string, InflightLoad<TInterface>>& inflight,
                                                       std::string adUnitId, int maxAttempts, CancellationToken token) {
     if (IsBlank(adUnitId)) {
         throw ArgumentError("Ad unit id is null or empty. (Parameter 'adUnitId')");
@@ -162,7 +176,12 @@ Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadAsync(AdFormat format,
         return found->second.task;
     }
     const int number = ++_loadNumber;
-    Task<Ref<TInterface>> load = LoadInternalAsync<TResult, TInterface>(format, adUnitId, maxAttempts, token, number);
+    Task<Ref<TInterface>> load;
+    if constexpr (std::is_same_v<TInterface, ILoadInterstitialAdResult>) {
+        load = LoadInterstitialAdInternalAsync(adUnitId, maxAttempts, token, number);
+    } else {
+        load = LoadRewardedAdInternalAsync(adUnitId, maxAttempts, token, number);
+    }
     if (!load.IsCompleted()) {
         inflight[adUnitId] = {.task = load, .number = number};
     }

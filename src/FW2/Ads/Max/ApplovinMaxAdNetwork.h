@@ -165,9 +165,14 @@ private:
     void OnRewardedAdRevenuePaid(const std::string& adUnitId, const AdSdkInfo& adInfo);
     Task<> PreloadAdsAsync(CancellationToken token);
 
-    template <class TResult, class TInterface>
-    Task<Ref<TInterface>> LoadAsync(AdFormat format, std::map<std::string, InflightLoad<TInterface>>& inflight,
-                                    std::string adUnitId, int maxAttempts, CancellationToken token);
+    template <class TInterface>
+    Task<Ref<TInterface>> LoadAsync(std::map<std::string, InflightLoad<TInterface>>& inflight, std::string adUnitId,
+                                    int maxAttempts, CancellationToken token);
+    // The load itself, which the two above share while it runs.
+    Task<Ref<ILoadInterstitialAdResult>> LoadInterstitialAdInternalAsync(std::string adUnitId, int maxAttempts,
+                                                                         CancellationToken token, int number);
+    Task<Ref<ILoadRewardedAdResult>> LoadRewardedAdInternalAsync(std::string adUnitId, int maxAttempts,
+                                                                 CancellationToken token, int number);
     template <class TResult, class TInterface>
     Task<Ref<TInterface>> LoadInternalAsync(AdFormat format, std::string adUnitId, int maxAttempts,
                                             CancellationToken token, int number);

@@ -52,12 +52,20 @@ namespace {
 
 /// The gates, which live as long as the application.
 struct MaxSdkGates {
-    AsyncGate initialize;
-    AsyncGate show;
-    std::map<std::pair<AdFormat, std::string>, std::unique_ptr<AsyncGate>> loads;
+    using LoadGates = std::map<std::string, std::unique_ptr<AsyncGate>>;
 
-    AsyncGate& Load(AdFormat format, const std::string& adUnitId) {
-        std::unique_ptr<AsyncGate>& gate = loads[{format, adUnitId}];
+    AsyncGate _initializeGate;
+    AsyncGate _showAdGate;
+    LoadGates _loadInterstitialAdGates;
+    LoadGates _loadRewardedAdGates;
+
+    AsyncGate& GetLoadInterstitialAdGate(const std::string& adUnitId) {
+        return GetOrAdd(_loadInterstitialAdGates, adUnitId);
+    }
+    AsyncGate& GetLoadRewardedAdGate(const std::string& adUnitId) { return GetOrAdd(_loadRewardedAdGates, adUnitId); }
+
+    static AsyncGate& GetOrAdd(LoadGates& gates, const std::string& adUnitId) {
+        std::unique_ptr<AsyncGate>& gate = gates[adUnitId];
         if (!gate) {
             gate = std::make_unique<AsyncGate>();
         }
@@ -110,7 +118,8 @@ bool IsForShow(const std::string& adUnitId, const std::string& adPlacementId, co
 
 Task<MaxSdkAd> LoadAsync(AdFormat format, std::string adUnitId, CancellationToken token) {
     RequireAdUnitId(adUnitId);
-    AsyncGate& gate = Gates().Load(format, adUnitId);
+    AsyncGate& gate = format == AdFormat::Interstitial ? Gates().GetLoadInterstitialAdGate(adUnitId)
+                                                       : Gates().GetLoadRewardedAdGate(adUnitId);
     co_await gate.Enter(AsyncGate::NoTimeout, token);
     const Ref<MaxSdkRequest> request = New<MaxSdkRequest>(gate);
     MaxSdkRequest* const self = request.Get();
@@ -150,7 +159,7 @@ struct ShowSinks {
 Task<MaxSdkRewardedAd> ShowAsync(AdFormat format, std::string adUnitId, std::string adPlacementId,
                                  std::string customData, ShowSinks sinks, CancellationToken token) {
     RequireAdUnitId(adUnitId);
-    AsyncGate& gate = Gates().show;
+    AsyncGate& gate = Gates()._showAdGate;
     co_await gate.Enter(AsyncGate::NoTimeout, token);
     const Ref<MaxSdkRequest> request = New<MaxSdkRequest>(gate);
     MaxSdkRequest* const self = request.Get();
@@ -214,7 +223,7 @@ Task<MaxSdkAd> WithoutReward(Task<MaxSdkRewardedAd> show) {
 } // namespace
 
 Task<AdSdkConfiguration> MaxSdkAsync::InitializeSdkAsync(std::vector<std::string> adUnitIds, CancellationToken token) {
-    AsyncGate& gate = Gates().initialize;
+    AsyncGate& gate = Gates()._initializeGate;
     co_await gate.Enter(AsyncGate::NoTimeout, token);
     const Ref<MaxSdkRequest> request = New<MaxSdkRequest>(gate);
     MaxSdkRequest* const self = request.Get();
