@@ -1,0 +1,82 @@
+#include "Engine/IO/Files.h"
+#include "Engine/Scene/FrameLoop.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Play/PlayDriver.h"
+#include "Host/Support/DrawingTest.h"
+#include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A level of the game as it ships, opened as the level list would open it, and then played from a play file with
+/// the mouse alone: whatever the file taps is found on screen, through the level's own camera and hit tests.
+class LevelPlayTest : public WithGame<DrawingTest> {
+protected:
+    void SetUp() override {
+        // Upright, as the game is played.
+        Screen::SetSize(360, 640);
+        BootGame();
+        // The chapter's first appetizers, which its hub hands out on the first visit.
+        ChapterSave()->AddResource(Chapter()->Config()->Appetizer());
+    }
+
+    void Open(const std::string& levelKey, const std::string& variantKey) {
+        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
+        const Ref<ILevelVariant> variant =
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                                    {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
+    }
+
+    /// Plays "tests/plays/level/NAME.play" to its end, and gives what it printed.
+    std::string Play(const std::string& name) {
+        std::ostringstream output;
+        const Ref<Host::PlayDriver> driver =
+            New<Host::PlayDriver>(SourcePath("tests/plays/level/" + name + ".play"), output);
+        FrameLoop& frameLoop = Global<FrameLoop>();
+        for (int frame = 0; frame < 30 * 600 && !frameLoop.IsQuitRequested(); ++frame) {
+            Step(1, 1.0f / 30.0f);
+            driver->Advance();
+        }
+        EXPECT_TRUE(frameLoop.IsQuitRequested()) << "the play did not end";
+        return output.str();
+    }
+};
+
+TEST_F(LevelPlayTest, ThreePatronsAreServedByTapAndByDragWithACombo) {
+    Open("l01", "v1");
+    const std::string output = Play("first-level");
+    EXPECT_THAT(output, testing::HasSubstr("HUD/Top/Limit/Closed")) << "the shop closes at its limit";
+    const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_TRUE(gameplay->LevelDirector()->RootSession()->Result()->IsSuccess()) << "its goal of 12 coins is met";
+    // The attempt's record is made as it is saved.
+    EXPECT_TRUE(ChapterSave()->GetLevel("l01"));
+    EXPECT_TRUE(Files::Exists(UserFolder() + "/Data/save_0.dat"));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
