@@ -26,11 +26,11 @@ protected:
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const Handle<RecipeListIngredientCellContainer>& row :
-             Find("Pause/RecipeBook")->GetComponentsInChildren<RecipeListIngredientCellContainer>()) {
+             Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListIngredientCellContainer>()) {
             names.push_back(row->GetObject()->FindChild("Name")->RequireComponent<Text>()->GetText());
         }
         for (const Handle<RecipeListRecipeCellContainer>& row :
-             Find("Pause/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>()) {
+             Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>()) {
             names.push_back(row->GetObject()->FindChild("Name")->RequireComponent<Text>()->GetText());
         }
         return names;
@@ -42,22 +42,21 @@ TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItB
     Open("l01", "v1");
     Tap("PauseButton");
     Tap("Pause/Window/Recipes");
-    EXPECT_FALSE(Find("Pause/Window")->IsActiveSelf());
     ASSERT_TRUE(StepUntil([this] {
-        const auto rows = Find("Pause/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>();
+        const auto rows = Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>();
         return !rows.empty() && rows[0]->IngredientIcons().size() == 2;
     }));
     Step(10);
     EXPECT_THAT(Names(), UnorderedElementsAre("Herb", "Water", "Tonic"));
     for (const Handle<RecipeListItemView>& picture :
-         Find("Pause/RecipeBook")->GetComponentsInChildren<RecipeListItemView>()) {
+         Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListItemView>()) {
         EXPECT_TRUE(picture->ItemView()) << "each row and component shows the item's own look";
     }
     Frame::Draw().Save("recipe-book");
 
-    Tap("Pause/RecipeBook/Panel/Close");
+    Tap("Pause/Window/RecipeBook/Panel/Close");
     Step(20);
-    EXPECT_FALSE(Find("Pause/RecipeBook")->IsActiveSelf());
+    EXPECT_FALSE(Find("Pause/Window/RecipeBook")->IsActiveSelf());
     EXPECT_TRUE(Find("Pause/Window")->IsActiveSelf());
     EXPECT_TRUE(gameplay->Paused());
 }
