@@ -6,16 +6,15 @@ namespace Quill::FW2 {
 
 /// A responder of single targets that can also answer at once, when it is handed a target that is already in the
 /// moment it reacts to.
-template <class T>
-class InvokeOnTargetBase : public OnLocalizedEventResponder<T> {
+template <class T, class TBase = OnLocalizedEventResponder<T>>
+class InvokeOnTargetBase : public TBase {
 public:
     static void Describe(TypeBuilder<InvokeOnTargetBase>& type) {
-        type.template Base<OnLocalizedEventResponder<T>>().template Field<&InvokeOnTargetBase::_invokeOnObserve>(
-            "invokeOnObserve");
+        type.template Base<TBase>().template Field<&InvokeOnTargetBase::_invokeOnObserve>("invokeOnObserve");
     }
 
     void Observe(const Handle<T>& target) override {
-        OnLocalizedEventResponder<T>::Observe(target);
+        TBase::Observe(target);
         if (_invokeOnObserve && target) {
             InvokeOnObserve(target);
         }

@@ -10,7 +10,7 @@
 namespace Quill::FW2 {
 
 QUILL_REGISTER(InvokeOnProgressStarted, InvokeOnTargetBase<ToolProgress>);
-QUILL_REGISTER(InvokeOnProgressFinished, InvokeOnTargetBase<ToolProgress>);
+QUILL_REGISTER(InvokeOnProgressFinished, OnLocalizedEventResponder<ToolProgress>);
 QUILL_REGISTER(InvokeOnTimerStarted, InvokeOnTargetBase<IModdableTimer>);
 QUILL_REGISTER(InvokeOnTimerStopped, InvokeOnTargetBase<IModdableTimer>);
 QUILL_REGISTER(InvokeOnTimerPaused, InvokeOnTargetBase<IModdableTimer>);

@@ -26,13 +26,12 @@ private:
 };
 
 /// Tells content that a tool's progress ended, a frame later.
-class InvokeOnProgressFinished final : public InvokeOnTargetBase<ToolProgress> {
+class InvokeOnProgressFinished final : public OnLocalizedEventResponder<ToolProgress> {
 public:
     static void Describe(TypeBuilder<InvokeOnProgressFinished>& type);
 
 private:
     Subscription ObserveLocalizedEvents(const Handle<ToolProgress>& target) override;
-    void InvokeOnObserve(const Handle<ToolProgress>& /*target*/) override {}
 
     Event<Handle<ToolProgress>> _onFinished;
 };
