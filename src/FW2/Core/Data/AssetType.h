@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "Vellum/Core/Catalog/PairingUtility.h"
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace Quill::FW2 {
@@ -79,6 +82,51 @@ private:
     T _value{};
 };
 
+/// One value of an enumeration with its name and number, as an asset type gives them, but put to no skin. Copied by
+/// value; `EnumClass` is the same shared by reference.
+template <class T>
+class EnumStruct {
+public:
+    EnumStruct() = default;
+    EnumStruct(T value) : _value(value) {}
+
+    T Value() const { return _value; }
+    void SetValue(T value) { _value = value; }
+    std::string Name() const { return AssetType<T>(_value).Name(); }
+    /// Throws `InvalidCastError` for an enumeration that is not stored as an int.
+    int Id() const {
+        if constexpr (!std::is_same_v<std::underlying_type_t<T>, int>) {
+            throw InvalidCastError(Name() + " is not stored as an int");
+        } else {
+            return static_cast<int>(_value);
+        }
+    }
+    bool Equals(T other) const { return _value == other; }
+    bool operator==(const EnumStruct& other) const { return _value == other._value; }
+
+private:
+    T _value{};
+};
+
+template <class T>
+class EnumClass : public Object {
+public:
+    EnumClass() = default;
+    explicit EnumClass(T value) : _value(value) {}
+
+    T Value() const { return _value.Value(); }
+    void SetValue(T value) { _value.SetValue(value); }
+    std::string Name() const { return _value.Name(); }
+    int Id() const { return _value.Id(); }
+    bool Equals(T other) const { return _value.Equals(other); }
+
+private:
+    EnumStruct<T> _value;
+};
+
+template <class T>
+using EnumRecord = EnumClass<T>;
+
 template <class... TEnums>
 AssetType<TEnums...> ToAssetType(TEnums... values) {
     return {values...};
@@ -115,4 +163,19 @@ bool Convert(TSource source, TTarget& target) {
 template <class TMain, class TSub>
 struct std::hash<Quill::FW2::Constants::AssetType<TMain, TSub>> {
     size_t operator()(const Quill::FW2::IAssetType& assetType) const { return static_cast<size_t>(assetType.Id()); }
+};
+
+// A wrapped value hashes as the value does.
+template <class T>
+struct std::hash<Quill::FW2::Constants::EnumStruct<T>> {
+    size_t operator()(const Quill::FW2::Constants::EnumStruct<T>& wrapped) const {
+        return std::hash<T>()(wrapped.Value());
+    }
+};
+
+template <class T>
+struct std::hash<Quill::FW2::Constants::EnumClass<T>> {
+    size_t operator()(const Quill::FW2::Constants::EnumClass<T>& wrapped) const {
+        return std::hash<T>()(wrapped.Value());
+    }
 };

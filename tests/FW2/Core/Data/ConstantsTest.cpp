@@ -60,5 +60,26 @@ TEST(AssetTypeTest, ConvertIsFalseWithoutAConverterButThrowsForAnUnmappedValue) 
     EXPECT_THROW(Convert(RewardAssetType::ResultRewardIcon, powerUp), OutOfRangeError);
 }
 
+enum class Wide : long long { Far = 1LL << 40 };
+
+TEST(AssetTypeTest, AWrappedValueKeepsTheNameNumberAndHashOfItsValue) {
+    EnumStruct<PatronAssetType> portrait(PatronAssetType::Portrait);
+    EXPECT_EQ(portrait.Name(), "Portrait");
+    EXPECT_EQ(portrait.Id(), static_cast<int>(PatronAssetType::Portrait));
+    EXPECT_TRUE(portrait.Equals(PatronAssetType::Portrait));
+    EXPECT_EQ(std::hash<EnumStruct<PatronAssetType>>()(portrait), std::hash<PatronAssetType>()(portrait.Value()));
+
+    // A copy is apart; a shared record is one value for all who hold it.
+    EnumStruct<PatronAssetType> copy = portrait;
+    copy.SetValue(PatronAssetType{});
+    EXPECT_TRUE(portrait.Equals(PatronAssetType::Portrait));
+    const Ref<EnumRecord<PatronAssetType>> shared = New<EnumRecord<PatronAssetType>>(PatronAssetType::Portrait);
+    const Ref<EnumClass<PatronAssetType>> holder = shared;
+    holder->SetValue(PatronAssetType{});
+    EXPECT_TRUE(shared->Equals(PatronAssetType{}));
+
+    EXPECT_THROW(EnumStruct<Wide>(Wide::Far).Id(), InvalidCastError);
+}
+
 } // namespace
 } // namespace Quill::FW2::Constants
