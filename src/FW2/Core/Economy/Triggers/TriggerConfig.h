@@ -28,7 +28,14 @@ private:
 };
 
 /// A trigger in the game's catalog.
-class TriggerDefinition final : public LabelledDefinitionOf<TriggerConfig> {};
+class TriggerDefinition final : public LabelledDefinitionOf<TriggerConfig> {
+public:
+    /// Initialises the config, and counts as initialised whatever the config says.
+    void Initialize() override {
+        RuntimeDefinition::Initialize();
+        SetIsInitialized(true);
+    }
+};
 
 using TriggerDefinitionBase = TriggerDefinition;
 

@@ -18,6 +18,10 @@ void ChapterQuestMonitor::Describe(TypeBuilder<ChapterQuestMonitor>& type) {
         .Method<&ChapterQuestMonitor::RefreshTrackers>("RefreshTrackers");
 }
 
+Ref<IChapterDefinition> ChapterQuestMonitor::FetchDefinition() const {
+    return _identifier.FetchDefinition();
+}
+
 void ChapterQuestMonitor::OnFirstFrame() {
     if (!_autoIdentify) {
         TrackQuests();
@@ -71,10 +75,6 @@ void ChapterQuestMonitor::OnSceneLoaded(const Ref<ShopUpgradeUISceneOptions>& op
 void ChapterQuestMonitor::RefreshTrackers() {
     ClearTrackers();
     TrackQuests();
-}
-
-void ChapterQuestMonitor::ClearTrackers() {
-    TaskMonitor::ClearTrackers();
 }
 
 void ChapterQuestMonitor::TrackQuests() {

@@ -28,12 +28,11 @@ public:
     virtual void OnSceneLoaded(const Ref<ShopUpgradeUISceneOptions>& options);
     /// Tracks the quests anew, after their requirements may have changed.
     virtual void RefreshTrackers();
-    void ClearTrackers() override;
     virtual void TrackQuests();
     virtual bool IsAvailable(const Ref<IQuestDefinition>& quest);
 
 protected:
-    Ref<IChapterDefinition> FetchDefinition() const override { return _identifier.FetchDefinition(); }
+    Ref<IChapterDefinition> FetchDefinition() const override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 

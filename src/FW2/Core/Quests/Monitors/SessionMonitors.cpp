@@ -42,6 +42,10 @@ void LevelSessionMonitor::Describe(TypeBuilder<LevelSessionMonitor>& type) {
         .Method<&LevelSessionMonitor::IdentifySession>("IdentifySession");
 }
 
+Ref<ILevelDefinition> LevelSessionMonitor::FetchDefinition() const {
+    return _identifier.Level();
+}
+
 void LevelSessionMonitor::IdentifySession(const Handle<FW2::LevelSession>& levelSession) {
     if (levelSession) {
         _identifier.SetSeason(levelSession->Season());

@@ -37,7 +37,7 @@ public:
     void IdentifySession(const Handle<FW2::LevelSession>& levelSession);
 
 protected:
-    Ref<ILevelDefinition> FetchDefinition() const override { return _identifier.Level(); }
+    Ref<ILevelDefinition> FetchDefinition() const override;
 
 private:
     Event<Handle<LevelSessionMonitor>> _onInitialized;

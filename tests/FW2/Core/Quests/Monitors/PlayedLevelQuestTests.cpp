@@ -13,6 +13,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Quests/Monitors/SessionMonitors.h"
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -21,6 +22,7 @@
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/ResponderProbe.h"
 
 #include <map>
 
@@ -47,7 +49,9 @@ protected:
         }
         LoadGameScene(GameScene::VenueHub, R"({"/Quests": {
             "ChapterQuestMonitor": {"identifier": {"config": "@config/chapters/c01/chapter", "season": "@config/seasons/s01"}},
-            "EpicMonitor": {}, "DailyQuestMonitor": {}}})");
+            "EpicMonitor": {}, "DailyQuestMonitor": {}},
+            "/Probe": {"ResponderProbe": {}},
+            "/Session": {"LevelSessionMonitor": {"onInitialized": "/Probe:NoteName"}}})");
     }
 
     static Ref<IDailyQuestCatalog> DailyQuestCatalog() {
@@ -113,6 +117,18 @@ TEST_F(PlayedLevelQuestTest, AWonLevelAdvancesAQuestADailyQuestAndTheEpicsAndThe
     Restart();
     BootGame();
     EXPECT_EQ(Totals(), expected) << "as saved";
+}
+
+TEST_F(PlayedLevelQuestTest, TheSessionMonitorNamesTheLevelThatIsPlayed) {
+    ASSERT_TRUE(OpenSampleLevel("l02", "v1")->IsInitialized());
+    const Handle<LevelSessionMonitor> monitor = Find<LevelSessionMonitor>("Session");
+    const Handle<LevelSession> session = Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession();
+    monitor->IdentifySession(session);
+    EXPECT_EQ(monitor->LevelSession(), session);
+    EXPECT_EQ(monitor->Definition(), session->Level());
+    EXPECT_EQ(monitor->Identifier().ChapterKey(), "c01");
+    EXPECT_EQ(monitor->Identifier().LevelVariant(), session->LevelVariant());
+    EXPECT_EQ(Find<ResponderProbe>("Probe")->TakeNotes(), std::vector<std::string>{"Session"});
 }
 
 } // namespace
