@@ -76,6 +76,8 @@ class InfiniteManaDefinition;
 using IAbilityConfig = AbilityConfig;
 using IAbilityDefinition = AbilityDefinition;
 using IAbilityAttributeIdentifier = AbilityAttributeIdentifier;
+// Abilities alone have a short description beside the long one.
+using IHasLocalizedDescriptions = AbilityConfig;
 using IPowerUpConfig = PowerUpConfig;
 using IPowerUpDefinition = PowerUpDefinition;
 using IPowerUpCatalog = PowerUpCatalog;
@@ -135,6 +137,8 @@ using IWorkerDefinition = WorkerDefinition;
 using IWorkerCatalog = WorkerCatalog;
 using IWorkerAbilityConfig = WorkerAbilityConfig;
 using IWorkerAbilityDefinition = WorkerAbilityDefinition;
+// Workers alone cost mana to bring into a level.
+using IHasManaCost = WorkerConfig;
 
 // Parties
 class PartyConfig;
