@@ -77,6 +77,12 @@ TEST_F(LevelPlayTest, ThreePatronsAreServedByTapAndByDragWithACombo) {
     EXPECT_TRUE(Files::Exists(UserFolder() + "/Data/save_0.dat"));
 }
 
+TEST_F(LevelPlayTest, ThePauseMenuResumesRetriesAndQuits) {
+    Open("l01", "v1");
+    Play("pause-retry-quit");
+    EXPECT_ANY_THROW(Find<VenueGameplayController>("Gameplay")) << "quitting closes the level";
+}
+
 } // namespace
 
 } // namespace Quill::Testing
