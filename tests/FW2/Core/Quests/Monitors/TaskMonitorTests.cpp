@@ -2,10 +2,12 @@
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
@@ -162,6 +164,57 @@ TEST_F(TaskMonitorTest, TheDailyMonitorFollowsOnlyTheRefreshesOfTheDailyQuestTri
     for (const Ref<DailyQuestTracker>& tracker : monitor->Trackers()) {
         EXPECT_EQ(tracker->TriggerData(), record);
         EXPECT_TRUE(record->GetDailyQuest(tracker->QuestDefinition()->Key()));
+    }
+}
+
+TEST_F(TaskMonitorTest, AMonitorThatIdentifiesItsChapterTakesTheOneThatTheHubShows) {
+    ChapterSave();
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    options->SetChapter(Chapter());
+    LoadGameScene(
+        GameScene::VenueHub,
+        R"({"/Controller": {"VenueHubSceneController": {"gameSceneKey": "VenueHub", "initializationSequence": ["OnObjectsLoaded"]}},
+        "/Hub": {"ChapterQuestMonitor": {"autoIdentify": true}}})",
+        {{std::string(VenueHubSceneOptions::ParamKey), AnyValue(options)}});
+    Step(1);
+    const Handle<ChapterQuestMonitor> monitor = Find<ChapterQuestMonitor>("Hub");
+    EXPECT_EQ(monitor->Identifier().ChapterKey(), "c01");
+    EXPECT_EQ(monitor->Definition(), Chapter());
+    PlayAndWin(2);
+    EXPECT_EQ(Regulars()->TotalProgress(), 2);
+}
+
+TEST_F(TaskMonitorTest, TheDaysQuestsTurnOverWhenTheRefresherFindsANewDay) {
+    AddMonitors("Hub", R"({"DailyQuestMonitor": {},
+        "ScheduledTriggerRefresher": {"autoExecuteFlags": ["Enabled"], "onScheduledTriggerRefresh": ".:OnScheduledTriggerRefresh"}})");
+    const Handle<DailyQuestMonitor> monitor = Find<DailyQuestMonitor>("Hub");
+    const Ref<IDailyQuestTriggerData> record = DailyQuests();
+    const auto tracked = [&] {
+        std::vector<Ref<IDailyQuestData>> quests;
+        for (const Ref<DailyQuestTracker>& tracker : monitor->Trackers()) {
+            quests.push_back(tracker->QuestData());
+        }
+        return quests;
+    };
+    const std::vector<Ref<IDailyQuestData>> firstDay = tracked();
+    ASSERT_EQ(firstDay.size(), 3u);
+    EXPECT_EQ(firstDay, record->DailyQuests().ToVector());
+
+    // Later the same day nothing is due.
+    Global<WallClock>().Skip(TimeSpan::FromHours(2));
+    Find("Hub")->SetActive(false);
+    Find("Hub")->SetActive(true);
+    EXPECT_EQ(tracked(), firstDay);
+
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    Find("Hub")->SetActive(false);
+    Find("Hub")->SetActive(true);
+    const std::vector<Ref<IDailyQuestData>> secondDay = tracked();
+    ASSERT_EQ(secondDay.size(), 3u);
+    EXPECT_EQ(secondDay, record->DailyQuests().ToVector());
+    for (const Ref<IDailyQuestData>& quest : secondDay) {
+        EXPECT_FALSE(Contains(firstDay, quest)) << quest->Key() << " is a new record";
     }
 }
 
