@@ -1,0 +1,355 @@
+#include "FW2/Core/Rewards/BuyMana/BuyManaPopupView.h"
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Numeric.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Format.h"
+#include "Engine/UI/Layout/Layout.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameBalanceConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Shop/GameShopConfig.h"
+#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
+#include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
+#include "FW2/Core/Rewards/BuyMana/BuyManaButtons.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
+#include "FW2/Core/Widgets/Popups/SimplePopup.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(BuyManaPopupView, UICanvasView);
+
+using Constants::AdErrorCode;
+
+void BuyManaPopupView::Describe(TypeBuilder<BuyManaPopupView>& type) {
+    type.Field<&BuyManaPopupView::_buttonGroupTransform>("buttonGroupTransform")
+        .Field<&BuyManaPopupView::_manaResourceKey>("manaResourceKey")
+        .Field<&BuyManaPopupView::_notEnoughCoinTemplate>("notEnoughCoinTemplate")
+        .Field<&BuyManaPopupView::_simplePopupTemplate>("simplePopupTemplate")
+        .Field<&BuyManaPopupView::_notEnoughCoinGemTemplate>("notEnoughCoinGemTemplate")
+        .Field<&BuyManaPopupView::_showFeedback>("showFeedback")
+        .Field<&BuyManaPopupView::_hideFeedback>("hideFeedback")
+        .Field<&BuyManaPopupView::_onShowBeforePlay>("onShowBeforePlay")
+        .Method<&BuyManaPopupView::OnWatchAdForManaButtonClick>("OnWatchAdForManaButtonClick")
+        .Method<&BuyManaPopupView::GetResolvable>("GetResolvable")
+        .Method<&BuyManaPopupView::OnCloseRewardedAd>("OnCloseRewardedAd")
+        .Method<&BuyManaPopupView::OnCloseNoRewardAd>("OnCloseNoRewardAd")
+        .Method<&BuyManaPopupView::OnAdFailed>("OnAdFailed")
+        .Method<&BuyManaPopupView::ShowOfflineErrorPopUp>("ShowOfflineErrorPopUp")
+        .Method<&BuyManaPopupView::OnClose>("OnClose")
+        .Method<&BuyManaPopupView::OnCloseClick>("OnCloseClick")
+        .Method<&BuyManaPopupView::OnContinueAnyway>("OnContinueAnyway")
+        .Method<&BuyManaPopupView::Destroy>("Destroy");
+}
+
+namespace {
+
+/// The mana listing that a path names, or null.
+Ref<ManaStoreListingConfig> ManaListingOf(const Ref<StoreListingDefinitionPath>& path, Ref<IGameConfig>& gameConfig) {
+    if (!path || !GameSessionUtility::GetAndInitialize(gameConfig) || !gameConfig->Shop()) {
+        return nullptr;
+    }
+    Ref<IStoreListingDefinition> listing;
+    if (!gameConfig->Shop()->TryGetStoreListing(path->Address(), listing) || !listing->Config()) {
+        return nullptr;
+    }
+    return listing->Config().As<ManaStoreListingConfig>();
+}
+
+} // namespace
+
+Handle<UIStackableContainer> BuyManaPopupView::Container() {
+    if (!_container) {
+        _container = GetComponent<UIStackableContainer>();
+    }
+    return _container;
+}
+
+Handle<UINavigationStack> BuyManaPopupView::NavigationStack() {
+    const Handle<UIStackableContainer> container = Container();
+    return container ? container->NavigationStack().As<UINavigationStack>() : nullptr;
+}
+
+void BuyManaPopupView::ReleaseClick(const Ref<UIButtonClickEvent>& click) {
+    if (!click || !click->IsResolvable()) {
+        return;
+    }
+    // Not a routine of the popup's: the popup may be closed by then, and the click must still be let go.
+    const Handle<IUIResolver> self = this;
+    Global<Scheduler>().After(NextFrame(), [self, click] { click->ResolveFor(self); });
+}
+
+void BuyManaPopupView::ShowWindow(bool beforePlay, const std::string& chapterKey, Action<> callback) {
+    if (!GetObject()->IsActiveSelf()) {
+        GetObject()->SetActive(true);
+    }
+    _chapterKey = chapterKey;
+    if (beforePlay) {
+        _onShowBeforePlay.Raise();
+        if (_buttonGroupTransform) {
+            Layout::Rebuild(_buttonGroupTransform);
+        }
+    }
+    if (_showFeedback) {
+        _showFeedback->Play();
+    }
+    _callback = std::move(callback);
+}
+
+void BuyManaPopupView::OnBuyManaButtonClick(const Ref<UIButtonClickEvent>& e,
+                                            const Handle<BuyManaWithResourceButton>& button) {
+    if (_isBuying) {
+        ReleaseClick(e);
+        return;
+    }
+    _clickEvent = e;
+    _isBuying = true;
+    _manaRefillPath = button->ManaStoreListingPath();
+    TryBuyMana();
+}
+
+void BuyManaPopupView::OnWatchAdForManaButtonClick(const Handle<WatchAdForManaButton>& button) {
+    _manaRefillPath = button->ManaStoreListingPath();
+}
+
+void BuyManaPopupView::TryBuyMana() {
+    Ref<IGameConfig> gameConfig;
+    const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, gameConfig);
+    if (!listing) {
+        ReleaseClick(_clickEvent);
+        _isBuying = false;
+        return;
+    }
+    const PriceList prices = listing->GetDefaultPrice(gameConfig->Balance());
+    // Tested and paid in one step, so that nothing can come between.
+    if (PayableSpendUtility::CanAfford(prices) && PayableSpendUtility::TrySpend(prices)) {
+        RewardPurchasedChapterBasedMana();
+        return;
+    }
+    GetNotEnoughPopup(prices, WhileAlive(this, &BuyManaPopupView::OnClose));
+    _isBuying = false;
+    ReleaseClick(_clickEvent);
+}
+
+void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callback) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    Ref<ISeasonDefinition> season;
+    const Handle<UINavigationStack> stack = NavigationStack();
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !stack || !stack->RootView() ||
+        !GameSessionUtility::GetLastVisitedSeasonDefinition(season) || prices.empty()) {
+        return;
+    }
+    const Placement underRoot{.parent = stack->RootView()->GetObject()};
+    const Ref<IPriceDefinition>& price = prices.front();
+    if (price->Config().Is<CoinPriceConfig>() && season->Config() && season->Config()->Coin()) {
+        const Ref<CoinDefinition> seasonCoin = season->Config()->Coin();
+        const int coins = save->Inventory()->GetCoinsForSeason(season);
+        const int coinsNeeded = coins >= 1 ? price->Quantity() - coins : price->Quantity();
+        const Ref<GameEconomyConfig> economy = gameConfig->Balance() ? gameConfig->Balance()->Economy() : nullptr;
+        Ref<PriceConversionRateDefinition> rateDefinition;
+        if (!economy || !economy->PriceConversionRates() ||
+            !economy->PriceConversionRates()->TryGetExchangeRate(seasonCoin->Key(), rateDefinition) ||
+            !rateDefinition->Config() || !rateDefinition->Config()->Input()) {
+            return;
+        }
+        const int rate = rateDefinition->Config()->Input()->Quantity();
+        const int gemsNeeded = CeilToInt(1.0f / static_cast<float>(rate) * static_cast<float>(coinsNeeded));
+        const Ref<GemDefinition> gem = gameConfig->Content()->UniversalGem();
+        const int gems = gem ? save->Inventory()->CountResource(gem) : 0;
+        // Strictly more gems than needed: as many is not enough to be offered the exchange.
+        if (gems > gemsNeeded) {
+            const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_notEnoughCoinTemplate, underRoot);
+            const Handle<NotEnoughPopupView> popup =
+                pushed ? pushed.As<UIStackableContainer>()->GetComponent<NotEnoughPopupView>() : nullptr;
+            if (popup) {
+                const auto exchange = [season, gem, gemsNeeded, rate, callback] {
+                    Ref<IPlayerSaveData> current;
+                    Ref<IGameConfig> config;
+                    if (!GameSessionUtility::GetAndInitialize(config, current)) {
+                        return;
+                    }
+                    current->Inventory()->ModifyResource(gem, -gemsNeeded);
+                    current->Inventory()->ModifyCoinsForSeason(season, gemsNeeded * rate);
+                    callback.InvokeIfSet();
+                };
+                const std::string icon = seasonCoin->Config() ? seasonCoin->Config()->TextIcon() : std::string();
+                popup->SetResourceRequirement(icon, coinsNeeded, coins, gemsNeeded, exchange);
+            }
+            return;
+        }
+    }
+    stack->InstantiateAndPush(_notEnoughCoinGemTemplate, underRoot);
+}
+
+void BuyManaPopupView::RewardPurchasedChapterBasedMana() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    Ref<ISeasonDefinition> season;
+    Ref<ISeasonSaveData> seasonData;
+    if (GameSessionUtility::GetAndInitialize(gameConfig, save) &&
+        GameSessionUtility::GetLastVisitedSeasonDefinition(season) &&
+        GameSessionUtility::GetLastVisitedSeasonData(seasonData)) {
+        Ref<ChapterDefinition> chapter;
+        const Ref<ManaDefinition> chapterMana =
+            season->Config() && season->Config()->TryGetChapter(_chapterKey, chapter) && chapter->Config()
+                ? chapter->Config()->Mana()
+                : nullptr;
+        Ref<IChapterSaveData> chapterData;
+        seasonData->TryGetChapter(_chapterKey, chapterData);
+        const Ref<ManaDefinition> universalMana = gameConfig->Content()->UniversalMana();
+        Ref<IGameConfig> shopConfig;
+        if (const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, shopConfig)) {
+            const int amount = listing->Quantity();
+            Ref<CountableResourceData> universalRecord;
+            // Universal mana wins whenever the player holds it; a chapter's own is topped up only otherwise.
+            if (universalMana && save->Inventory()->TryGetResource(universalMana, universalRecord)) {
+                save->Inventory()->ModifyResource(universalMana, amount);
+            } else if (chapterMana && chapterData) {
+                Ref<CountableResourceData> chapterRecord;
+                if (!chapterData->HasResource(chapterMana)) {
+                    chapterData->TryAddResource(chapterMana, chapterRecord);
+                }
+                chapterData->ModifyResource(chapterMana, amount);
+            }
+            // The indicator that would show the mana flying in belongs to the venue screens, which are not built:
+            // nothing can set it yet.
+        }
+    }
+    GameSessionUtility::SaveToDiskAsync();
+    const Ref<UIButtonClickEvent> click = _clickEvent;
+    OnClose();
+    ReleaseClick(click);
+}
+
+void BuyManaPopupView::OnCloseRewardedAd() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, gameConfig);
+    if (listing && GameSessionUtility::GetAndInitialize(gameConfig, save)) {
+        for (const Ref<IPriceDefinition>& price : listing->GetDefaultPrice(gameConfig->Balance())) {
+            if (!price->Config().Is<IncentivizedAdTicketPriceConfig>()) {
+                continue;
+            }
+            const Ref<IResourceDefinition> resource = gameConfig->Content()->Resources()->GetResource(price->Key());
+            // One ticket for one advertisement, whatever the price names.
+            if (resource.Is<IncentivizedAdTicketDefinition>() && save->Inventory()->ConsumeResource(resource, 1)) {
+                RewardPurchasedChapterBasedMana();
+                return;
+            }
+            break;
+        }
+    }
+    ReleaseClick(_clickEvent);
+}
+
+void BuyManaPopupView::OnCloseNoRewardAd() {
+    ReleaseClick(_clickEvent);
+}
+
+void BuyManaPopupView::OnAdFailed(AdErrorCode error) {
+    ReleaseClick(_clickEvent);
+    const Handle<UINavigationStack> stack = NavigationStack();
+    if (!stack || !stack->RootView()) {
+        return;
+    }
+    const Handle<IUIStackableContainer> pushed =
+        stack->InstantiateAndPush(_simplePopupTemplate, {.parent = stack->RootView()->GetObject()});
+    const Handle<SimplePopup> popup = pushed ? pushed.As<UIStackableContainer>()->GetComponent<SimplePopup>() : nullptr;
+    if (!popup) {
+        return;
+    }
+    switch (error) {
+    case AdErrorCode::NetworkError:
+        popup->SetDetails("label.failed.connection", "label.failed.connection.description");
+        break;
+    case AdErrorCode::AdLoadFailed:
+        popup->SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
+        break;
+    default:
+        popup->SetDetails("label.failed.ad", "label.failed.ad.unknown");
+        break;
+    }
+}
+
+void BuyManaPopupView::ShowOfflineErrorPopUp() {
+    OnAdFailed(AdErrorCode::NetworkError);
+    ReleaseClick(_clickEvent);
+}
+
+void BuyManaPopupView::LogMissingStack() {
+    const Handle<UIStackableContainer> container = Container();
+    Log::Info(
+        Format("state of first {0} state of second {1}", !container, !container || !container->NavigationStack()));
+}
+
+void BuyManaPopupView::OnClose() {
+    const Handle<UINavigationStack> stack = NavigationStack();
+    if (!stack) {
+        LogMissingStack();
+        return;
+    }
+    stack->Pop(WhileAlive(this, [this] {
+        _callback.InvokeIfSet();
+        if (_hideFeedback) {
+            _hideFeedback->Play();
+        }
+    }));
+}
+
+void BuyManaPopupView::OnCloseClick(const Ref<UIButtonClickEvent>& e) {
+    const Handle<UINavigationStack> stack = NavigationStack();
+    if (!stack) {
+        LogMissingStack();
+        if (e && e->IsResolvable()) {
+            UIResolverExtensions::ResolveAfterFeedback(Handle<IUIResolver>(this), e, _hideFeedback);
+        }
+        return;
+    }
+    stack->Pop(WhileAlive(this, [this, e] {
+        if (e && e->IsResolvable()) {
+            UIResolverExtensions::ResolveAfterFeedback(Handle<IUIResolver>(this), e, _hideFeedback);
+        }
+        _callback.InvokeIfSet();
+    }));
+}
+
+void BuyManaPopupView::OnContinueAnyway(const Ref<UIButtonClickEvent>& e) {
+    _clickEvent = e;
+    Ref<ISeasonSaveData> seasonData;
+    Ref<IChapterSaveData> chapterData;
+    if (GameSessionUtility::GetLastVisitedSeasonData(seasonData) &&
+        seasonData->TryGetChapter(_chapterKey, chapterData)) {
+        if (const Ref<IChapterLoadoutData> loadout = chapterData->Loadout()) {
+            for (int slot = 0; slot < 3; ++slot) {
+                std::string worker;
+                if (loadout->TryGetEquippedWorker(slot, worker) && !worker.empty()) {
+                    loadout->UnequipWorker(slot);
+                }
+            }
+        }
+    }
+    const Ref<UIButtonClickEvent> click = _clickEvent;
+    OnClose();
+    ReleaseClick(click);
+}
+
+void BuyManaPopupView::Destroy() {
+    Engine::Destroy(GetObject());
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,249 @@
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Ads/AdMediationService.h"
+#include "FW2/Ads/AdPresenter.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
+#include "FW2/Core/Rewards/BuyMana/BuyManaPopupView.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
+#include "FW2/Core/Widgets/Popups/SimplePopup.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
+#include "Platform/LocalAdMediationSdk.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Platform::LocalAdMediationSdk;
+using Platform::LocalAdOutcome;
+
+/// A screen with a navigation stack and the handler that opens the buy-mana popup on it, on a phone's screen.
+class BuyManaPopupTest : public WithGame<DrawingTest> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(360, 640);
+        BootGame();
+        ChapterSave();
+        LoadGameScene(GameScene::Market, R"({"/Events": {"EventSystem": {}},
+          "/Camera": {"position": [0, 0, -10], "Camera": {"main": true, "background": "#6b4f7a"}},
+          "/Screen": {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1080, 1920]}, "GraphicRaycaster": {},
+            "UICanvasView": {}, "UINavigationStack": {"viewStack": ["."]},
+            "BuyManaPopupHandler": {"defaultNavigationStack": ".", "handlerKey": "hub",
+              "buyManaPopupViewTemplate": "@templates/rewards/buy_mana/BuyManaPopup"}}})");
+        ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }));
+        Hold("coin", 0);
+        Hold("gem", 25);
+        Hold("mana_global", 1);
+        Hold("ad_ticket", 3);
+    }
+
+    static LocalAdMediationSdk& Sdk() { return *FindPort<IAdMediationSdk>().Cast<LocalAdMediationSdk>(); }
+
+    static void Hold(const std::string& key, int quantity) {
+        Ref<CountableResourceData> record;
+        Save()->Inventory()->TryInitializeResourceIfNotExists(Config()->Content()->Resources()->GetResource(key),
+                                                              record);
+        record->SetQuantity(quantity);
+    }
+
+    static int Owned(const std::string& key) { return Save()->Inventory()->GetResource(key)->Quantity(); }
+
+    /// As a tap on the mana counter asks for it.
+    void Open() {
+        GameSessionEventBroadcaster::Publish(
+            OnSpawnBuyManaPopupEventData{.popupHandlerKey = "hub", .chapterKey = "c01"});
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Popup());
+    }
+
+    Handle<BuyManaPopupView> Popup() {
+        const std::vector<Handle<IUIStackableContainer>> stack = Find<UINavigationStack>("Screen")->ContainerStack();
+        for (const Handle<IUIStackableContainer>& container : stack) {
+            if (const auto popup = container.As<UIStackableContainer>()->GetComponent<BuyManaPopupView>()) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The top of the stack, if it is a `T`.
+    template <class T>
+    Handle<T> Top() {
+        const std::vector<Handle<IUIStackableContainer>> stack = Find<UINavigationStack>("Screen")->ContainerStack();
+        return stack.empty() ? nullptr : stack.back().As<UIStackableContainer>()->GetComponent<T>();
+    }
+
+    void TapWatch() {
+        Hand(*this).Tap("Buttons/Watch/Button");
+        StepSeconds(0.2f);
+    }
+
+    bool TapPlaceholder(const char* button) {
+        if (!StepUntil([] { return Sdk().IsShowing(); }, 400)) {
+            return false;
+        }
+        StepSeconds(0.3f);
+        Hand(*this).Tap(std::string("Panel/") + button);
+        StepSeconds(0.5f);
+        return true;
+    }
+};
+
+TEST_F(BuyManaPopupTest, CoinsBuyTheListingOnceHoweverFastTheTaps) {
+    Hold("coin", 250);
+    Open();
+    EXPECT_EQ(Find<Text>("Buttons/Buy/Title/Quantity")->GetText(), "+5");
+    EXPECT_EQ(Find<Text>("Buttons/Watch/Title/Quantity")->GetText(), "+2");
+    EXPECT_EQ(Find<Text>("Buttons/Watch/Remaining")->GetText(), "Videos left : 3");
+    Frame::Draw().Save("buy-mana-popup");
+
+    Hand(*this).Tap("Buttons/Buy/Button").Tap("Buttons/Buy/Button").Tap("Buttons/Buy/Button");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Owned("coin"), 150);
+    EXPECT_EQ(Owned("mana_global"), 6);
+    EXPECT_FALSE(Popup()) << "The popup closes after a purchase.";
+}
+
+TEST_F(BuyManaPopupTest, WithoutUniversalManaTheChaptersOwnIsToppedUp) {
+    Hold("coin", 100);
+    Save()->Inventory()->TryRemoveResource("mana_global");
+    const Ref<ManaDefinition> chapterMana = Chapter()->Config()->Mana();
+    ASSERT_TRUE(chapterMana);
+    ChapterSave()->TryRemoveResource(chapterMana);
+    Open();
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Owned("coin"), 0);
+    EXPECT_EQ(ChapterSave()->CountResource(chapterMana), 5) << "The chapter's record is made, and the mana added.";
+    EXPECT_FALSE(Save()->Inventory()->HasResource("mana_global"));
+}
+
+TEST_F(BuyManaPopupTest, MissingCoinsAreMadeUpWithGemsOnlyWhenThereAreMoreThanNeeded) {
+    // 70 coins short at 50 coins a gem: 2 gems, and the player must hold more than 2.
+    Hold("coin", 30);
+    Hold("gem", 2);
+    Open();
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Top<SimplePopup>()) << "As many gems as needed are not enough.";
+    EXPECT_FALSE(Popup()->IsBuying()) << "The click is let go with the purchase.";
+    Hand(*this).Tap("NotEnoughCoinsAndGems(Clone)/Panel/Close");
+    StepSeconds(0.5f);
+
+    Hold("gem", 3);
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Top<NotEnoughPopupView>());
+    EXPECT_EQ(Find<Text>("NotEnoughPopup(Clone)/Panel/Message")->GetText(),
+              "You need 70 <sprite index=0> more. Make them up for 2 gems?");
+    Frame::Draw().Save("buy-mana-not-enough");
+    Hand(*this).Tap("NotEnoughPopup(Clone)/Panel/Confirm").Tap("NotEnoughPopup(Clone)/Panel/Confirm");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Owned("gem"), 1);
+    EXPECT_EQ(Owned("coin"), 130);
+    EXPECT_EQ(Owned("mana_global"), 1) << "The exchange buys no mana.";
+    EXPECT_FALSE(Popup()) << "It closes the buy-mana popup.";
+    // The sample game has no pictures for icons within a text.
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_THAT(error, testing::HasSubstr("has no sprite with the index"));
+    }
+}
+
+TEST_F(BuyManaPopupTest, AWatchedAdvertisementPaysOneTicketForTheMana) {
+    Open();
+    TapWatch();
+    Frame::Draw().Save("ad-placeholder");
+    ASSERT_TRUE(TapPlaceholder("Watch"));
+    EXPECT_EQ(Owned("ad_ticket"), 2);
+    EXPECT_EQ(Owned("mana_global"), 3);
+    EXPECT_FALSE(Popup());
+}
+
+TEST_F(BuyManaPopupTest, AnAdvertisementThatEndsWithoutARewardLeavesTheButtonFree) {
+    struct Case {
+        LocalAdOutcome outcome;
+        const char* button;
+        const char* title;
+    };
+    const Case cases[] = {
+        {LocalAdOutcome::Reward, "Skip", nullptr},
+        {LocalAdOutcome::Cancel, "Watch", nullptr},
+        {LocalAdOutcome::DisplayFailure, nullptr, "label.failed.ad"},
+    };
+    Open();
+    for (const Case& each : cases) {
+        Sdk().SetOutcome(each.outcome);
+        const int shows = Sdk().ShowCount();
+        TapWatch();
+        ASSERT_GT(Sdk().ShowCount(), shows) << "The button was still held by the last advertisement.";
+        if (each.button) {
+            ASSERT_TRUE(TapPlaceholder(each.button));
+        } else {
+            StepSeconds(0.5f);
+            ASSERT_TRUE(Top<SimplePopup>());
+            Hand(*this).Tap("SimplePopup(Clone)/Panel/Close");
+        }
+        StepSeconds(0.5f);
+        EXPECT_EQ(Owned("ad_ticket"), 3);
+        EXPECT_EQ(Owned("mana_global"), 1);
+        ASSERT_TRUE(Popup());
+        Sdk().SetOutcome(LocalAdOutcome::Reward);
+        ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }, 1200));
+    }
+}
+
+TEST_F(BuyManaPopupTest, WithNoTicketLeftTheAdvertisementGrantsNothing) {
+    Hold("ad_ticket", 0);
+    Open();
+    TapWatch();
+    ASSERT_TRUE(TapPlaceholder("Watch"));
+    EXPECT_EQ(Owned("ad_ticket"), 0);
+    EXPECT_EQ(Owned("mana_global"), 1);
+    ASSERT_TRUE(Popup());
+    Sdk().SetOutcome(LocalAdOutcome::NoFill);
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }, 1200));
+    TapWatch();
+    EXPECT_TRUE(Sdk().IsShowing()) << "The button is free again.";
+}
+
+TEST_F(BuyManaPopupTest, AnErrorNamesItsCause) {
+    Open();
+    const std::pair<Constants::AdErrorCode, std::string> cases[] = {
+        {Constants::AdErrorCode::NetworkError, "No connection"},
+        {Constants::AdErrorCode::AdLoadFailed, "Video unavailable"},
+        {Constants::AdErrorCode::NoFill, "No video right now"},
+    };
+    for (const auto& [code, title] : cases) {
+        Popup()->OnAdFailed(code);
+        StepSeconds(0.3f);
+        ASSERT_TRUE(Top<SimplePopup>());
+        EXPECT_EQ(Find<Text>("SimplePopup(Clone)/Panel/Title")->GetText(), title);
+        Hand(*this).Tap("SimplePopup(Clone)/Panel/Close");
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(BuyManaPopupTest, PlayingOnTakesTheChaptersWorkersOff) {
+    const Ref<IChapterLoadoutData> loadout = ChapterSave()->Loadout();
+    loadout->EquipWorker("ember", 0);
+    loadout->EquipWorker("ember", 2);
+    Open();
+    Hand(*this).Tap("Panel/Continue");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(loadout->HasEquippedWorkers());
+    EXPECT_FALSE(Popup());
+}
+
+} // namespace
+} // namespace Quill::Testing
