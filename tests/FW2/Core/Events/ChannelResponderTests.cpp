@@ -35,8 +35,7 @@ constexpr const char* Hall = R"json({
     }},
     "/Lever": {"TriggerSwitch": {"identifier": "lever"}},
     "/Bell": {"OnTriggerSwitchResponder": {"key": "lever", "invokeOnSubscribe": true,
-                                            "onSwitchOn": "/Probe:Note('on')", "onSwitchOff": "/Probe:Note('off')"}},
-    "/LevelUps": {"OnPlayerExpEventResponder": {}}
+                                            "onSwitchOn": "/Probe:Note('on')", "onSwitchOff": "/Probe:Note('off')"}}
 })json";
 
 class ChannelResponderTest : public Testing::GameTest {

@@ -1,13 +1,28 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/Responders/InvokeOnTimerEvents.h"
+#include "FW2/Core/Events/Responders/OnGameplayControllerResponder.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/InLevel/Timers/Timer.h"
 #include "FW2/Support/ResponderProbe.h"
+#include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/Support/KernelTest.h"
 #include "Vellum/Core/Touch/TriggerSwitch.h"
 
 namespace Quill::FW2 {
 
 namespace {
+
+/// Counts how often it is asked to load.
+class CountingLoader final : public RuntimeAssetLoader {
+public:
+    void LoadAsset() override { ++loads; }
+    void UnloadAsset() override {}
+    bool IsAssetLoaded() override { return loads > 0; }
+
+    int loads = 0;
+};
+
+QUILL_REGISTER(CountingLoader, RuntimeAssetLoader);
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -24,6 +39,7 @@ constexpr const char* Workshop = R"json({
         "InvokeOnTimerStarted": {"invokeOnObserve": true, "onStarted": "/Probe:Note('started')"}
     },
     "/Deaf": {"InvokeOnTriggerSwitchOff": {}},
+    "/Art": {"CountingLoader": {}, "LoadOnAssetResolutionChanged": {"assetLoader": "."}},
     "/Failures": {"InvokeOnFailFlagEventTriggered": {"listenToBroadcast": true, "onLevelFailed": "/Probe:Note('failed')"}}
 })json";
 
@@ -128,6 +144,15 @@ TEST_F(LocalizedResponderTest, OnlyTheFirstFailFlagAfterEachEnableIsTold) {
     Find<InvokeOnFailFlagEventTriggered>("Failures")->SetEnabled(true);
     fail();
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("failed"));
+}
+
+TEST_F(LocalizedResponderTest, ANewAssetResolutionReloadsAnEnabledLoaderOnly) {
+    const Handle<CountingLoader> loader = Find<CountingLoader>("Art");
+    AssetEventBroadcaster::Publish(OnAssetResolutionChangedEvent{.resolution = 2});
+    EXPECT_EQ(loader->loads, 1);
+    loader->SetEnabled(false);
+    AssetEventBroadcaster::Publish(OnAssetResolutionChangedEvent{.resolution = 1});
+    EXPECT_EQ(loader->loads, 1);
 }
 
 } // namespace

@@ -21,9 +21,7 @@ protected:
         BootGame();
         LoadGameScene(GameScene::VenueHub, R"json({
             "/Probe": {"ResponderProbe": {}},
-            "/Tutorials": {"TutorialActiveState": {
-                "onTutorialStarted": "/Probe:Note('started')", "onTutorialEnded": "/Probe:Note('ended')"
-            }},
+            "/Second": {"TutorialActiveState": {}},
             "/Market": {"TutorialLockState": {
                 "requiredTutorialKey": "T001", "onUnlockedEvent": "/Probe:Note('unlocked')",
                 "onStartedEvent": "/Probe:Note('in progress')", "onLockedEvent": "/Probe:Note('locked')"
@@ -35,7 +33,11 @@ protected:
             "/State": {"ApplicationGameStateTutorialStateToggler": {}}
         })json");
         _probe = Find<ResponderProbe>("Probe");
-        _tutorials = Find<TutorialActiveState>("Tutorials");
+        // The boot scene holds the one that every screen asks.
+        _tutorials = TutorialActiveState::Instance();
+        _tutorials->OnTutorialStartedAsObservable().Subscribe(this, [this] { _probe->Note("started"); });
+        _tutorials->OnTutorialEndedAsObservable().Subscribe(
+            this, [this](const std::string& key) { _probe->Note("ended " + key); });
     }
 
     Handle<ResponderProbe> _probe;
@@ -43,6 +45,8 @@ protected:
 };
 
 TEST_F(TutorialStateTest, OneTutorialRunsAtATimeAndItsEndNamesIt) {
+    EXPECT_EQ(_tutorials->GetObject()->Name(), "Tutorials");
+    EXPECT_ANY_THROW(Find("Second")) << "A second one removes its object.";
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("locked"));
     _tutorials->ToggleTutorialState(true, "T002");
     _tutorials->ToggleTutorialState(true, "T001");
@@ -52,14 +56,14 @@ TEST_F(TutorialStateTest, OneTutorialRunsAtATimeAndItsEndNamesIt) {
     EXPECT_FALSE(_tutorials->TryGetActiveTutorialState(key));
     EXPECT_EQ(key, "");
     // The market's lock looks again at each start, and another tutorial leaves it locked.
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("started", "locked", "ended"))
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("locked", "started", "ended T002"))
         << "The second start keeps the first one's key, and an end while idle says nothing.";
 }
 
 TEST_F(TutorialStateTest, ALockFollowsItsTutorialFromStartToCompletion) {
     _probe->TakeNotes();
     _tutorials->ToggleTutorialState(true, "T001");
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("started", "in progress"));
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("in progress", "started"));
 
     const Ref<IPlayerOnboardingData> onboarding = Save()->Onboarding();
     onboarding->SetDirty(false);
