@@ -24,6 +24,8 @@ namespace Quill::FW2 {
 /// One reward in a list of rewards: its icon, its amount or name, and a tooltip, hidden until an intro plays.
 class RewardItemFrame final : public BaseBehaviour {
 public:
+    static constexpr std::string_view ComponentsGroupLabel = "SpawnObject";
+
     static void Describe(TypeBuilder<RewardItemFrame>& type);
 
     /// A tap on the frame keeps its view locked until `resolver` has resolved it.

@@ -118,6 +118,8 @@ void RewardPopup::Describe(TypeBuilder<RewardPopup>& type) {
         .Method<&Self::OnTapOpenChest>("OnTapOpenChest")
         .Method<&Self::OnOpenPatronSelectionUI>("OnOpenPatronSelectionUI")
         .Method<&Self::OnCloseRewards>("OnCloseRewards")
+        .Method<[](Self& self, const Click& click) { static_cast<void>(self.OnTapStartUnpack(click)); }>(
+            "OnTapStartUnpack")
         .Method<&Self::ResolveClicks>("ResolveClicks");
 }
 
@@ -168,7 +170,7 @@ bool RewardPopup::InitializePresentRewards(RewardAmounts rewards, const IAcquisi
         _resourceAnimator->SetAllOriginTransform(rewardIconParent);
     }
     AddRewards(rewards, converted);
-    rewards.RemoveIf([](const Ref<IRewardable>& reward, float) { return reward.Is<IPackConfig>(); });
+    RemovePacks(rewards);
 
     if (rewards.Count() == 1) {
         const auto& [reward, amount] = *rewards.begin();
@@ -567,6 +569,10 @@ void RewardPopup::SetCanvasGroup(const Handle<CanvasGroup>& group, float alpha, 
         group->SetAlpha(alpha);
         group->SetInteractable(interactable);
     }
+}
+
+void RewardPopup::RemovePacks(RewardAmounts& rewards) {
+    rewards.RemoveIf([](const Ref<IRewardable>& reward, float) { return reward.Is<IPackConfig>(); });
 }
 
 int RewardPopup::ToWhole(float amount) {

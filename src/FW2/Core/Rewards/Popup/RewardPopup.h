@@ -59,6 +59,8 @@ public:
     void OnTapOpenChest(const Click& click);
     void OnOpenPatronSelectionUI(const Click& click);
     void OnCloseRewards(const Click& click);
+    /// Reveals what the chest held, one reward after another, and then goes on to what follows.
+    Task<> OnTapStartUnpack(Click click);
     void ResolveClicks(const Click& click);
 
     const std::vector<Handle<SceneObject>>& AddedRewards() const { return _addedRewards; }
@@ -77,7 +79,6 @@ private:
     void InitializePresentChest(const Ref<IUnpackableAssetData>& chest);
     Task<> SetChestAssets(Ref<ChestConfig> chestConfig);
     Task<> OpenChest();
-    Task<> StartUnpack(Click click);
     Task<> PresentRewardsList(RewardAmounts rewards, Click click);
     Task<> OpenPatronSelection(Click click);
     bool RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle);
@@ -93,6 +94,8 @@ private:
     static void PlayFeedback(const Handle<FeedbackPlayer>& player);
     static void SetCanvasGroup(const Handle<CanvasGroup>& group, float alpha, bool interactable);
     static int ToWhole(float amount);
+    /// Chests, packs and friendship tokens are opened before the list, never listed.
+    static void RemovePacks(RewardAmounts& rewards);
 
     Ref<IPlayerSaveData> _playerSaveData;
     Ref<IGameConfig> _gameConfig;
@@ -155,7 +158,7 @@ private:
     OrderedMap<std::string, Subscription> _firstReachListeners;
     bool _fromChest = false;
     bool _didOpenChest = false;
-    /// Set from the first tap on a chest until its rewards have been revealed, so that a second tap opens nothing.
+    /// Set while a chest's rewards are being revealed.
     bool _isUnpacking = false;
     bool _isClosing = false;
 };

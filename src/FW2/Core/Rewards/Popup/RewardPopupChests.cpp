@@ -206,7 +206,6 @@ void RewardPopup::OnTapOpenChest(const Click& click) {
 
 Task<> RewardPopup::OpenChest() {
     _didOpenChest = true;
-    _isUnpacking = true;
     SetShown(_textTap, false);
     if (_chestParent) {
         const Handle<SceneObject> chestParent = _chestParent->GetObject();
@@ -235,13 +234,18 @@ Task<> RewardPopup::OpenChest() {
     if (!IsAlive()) {
         co_return;
     }
-    co_await StartUnpack(nullptr);
+    co_await OnTapStartUnpack(nullptr);
 }
 
-Task<> RewardPopup::StartUnpack(Click click) {
+Task<> RewardPopup::OnTapStartUnpack(Click click) {
     if (click && click->IsResolvable()) {
         ResolveNextFrame(click);
     }
+    // A chest's rewards are revealed once, and what follows them runs once.
+    if (_isUnpacking) {
+        co_return;
+    }
+    _isUnpacking = true;
     GameSessionEventBroadcaster::Publish(OnChestRewardsUnpacked{});
     // The contents are walked from a copy: the waits below give other code time to change the popup.
     const RewardAmounts contents = _currentChestRewards;
