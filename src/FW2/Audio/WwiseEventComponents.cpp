@@ -24,8 +24,8 @@ namespace {
 
 /// The one object that is carried across scene loads, and the scene it came from.
 struct PreservedSceneObject {
-    std::string originalScene;
-    Handle<SceneObject> object;
+    std::string _preservedObjectOriginalScene;
+    Handle<SceneObject> _preservedObject;
 };
 
 Handle<SceneObject> OwnOrTarget(const Component& component, const Handle<SceneObject>& target) {
@@ -225,20 +225,20 @@ void SceneObjectPreserver::Describe(TypeBuilder<SceneObjectPreserver>& type) {
 }
 
 Handle<SceneObject> SceneObjectPreserver::PreservedObject() {
-    return Global<PreservedSceneObject>().object;
+    return Global<PreservedSceneObject>()._preservedObject;
 }
 
 void SceneObjectPreserver::Preserve() {
     PreservedSceneObject& preserved = Global<PreservedSceneObject>();
-    if (preserved.object && preserved.object != GetObject()) {
-        const Handle<SceneObject> earlier = preserved.object;
+    if (preserved._preservedObject && preserved._preservedObject != GetObject()) {
+        const Handle<SceneObject> earlier = preserved._preservedObject;
         preserved = {};
         Destroy(earlier);
     }
     const Handle<Scene> scene = GetObject()->GetScene();
-    preserved.originalScene = scene ? scene->Name() : "";
+    preserved._preservedObjectOriginalScene = scene ? scene->Name() : "";
     GetObject()->SetParent(nullptr);
-    preserved.object = GetObject();
+    preserved._preservedObject = GetObject();
     Global<SceneManager>().MakeLasting(GetObject());
 }
 
@@ -246,18 +246,19 @@ void SceneObjectPreserver::DestroyOnRootSceneChanged() {
     if (_onSceneLoaded.IsActive()) {
         return;
     }
-    _onSceneLoaded = Global<SceneManager>().SceneLoaded().Subscribe(this, [this](const Handle<Scene>& scene,
-                                                                                 SceneLoadMode mode) {
-        if (mode == SceneLoadMode::Single && scene && scene->Name() != Global<PreservedSceneObject>().originalScene) {
-            Destroy(GetObject());
-        }
-    });
+    _onSceneLoaded =
+        Global<SceneManager>().SceneLoaded().Subscribe(this, [this](const Handle<Scene>& scene, SceneLoadMode mode) {
+            if (mode == SceneLoadMode::Single && scene &&
+                scene->Name() != Global<PreservedSceneObject>()._preservedObjectOriginalScene) {
+                Destroy(GetObject());
+            }
+        });
 }
 
 void SceneObjectPreserver::OnDestroy() {
     _onSceneLoaded.Dispose();
     PreservedSceneObject& preserved = Global<PreservedSceneObject>();
-    if (preserved.object == GetObject()) {
+    if (preserved._preservedObject == GetObject()) {
         preserved = {};
     }
 }
