@@ -6,6 +6,8 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Rewards/DailyLogin/DailyLoginUIView.h"
 #include "FW2/Core/Rewards/DailyLogin/DailyRewardsContainer.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
@@ -157,6 +159,40 @@ TEST_F(DailyLoginTest, TheCountdownShowsHoursMinutesAndSecondsOfTheDay) {
     EXPECT_EQ(time->GetText(), "01:02:03");
     calendar->UpdateCountdown(TimeSpan::FromHours(25));
     EXPECT_EQ(time->GetText(), "01:00:00");
+}
+
+} // namespace
+
+} // namespace Quill::Testing
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A calendar of one day that gives between 5 and 50 gems.
+class DailyLoginRangeTest : public DailyLoginTest {
+protected:
+    void SetUp() override {
+        AddFile("config/triggers.json", R"({"$type": "GameTriggersConfigAsset", "key": "triggers", "version": "1",
+          "triggers": [{"config": {"$type": "DailyLoginTriggerConfig", "key": "daily_login",
+            "scheduler": {"$type": "DailyRefreshEvaluator"},
+            "dailyRewards": [{"rewards": [{"GemRewardConfig": "@config/resources/gem", "hasRange": true,
+                                           "minQuantity": 5, "maxQuantity": 50}]}]}}]})");
+        DailyLoginTest::SetUp();
+    }
+};
+
+TEST_F(DailyLoginRangeTest, ARangedRewardShowsAndFliesTheAmountThatWasGranted) {
+    std::vector<int> burst;
+    GameSessionEventBroadcaster::Subscribe<OnResourceBurst>(
+        this, [&burst](const OnResourceBurst& e) { burst.push_back(e.resourceQuantity); });
+    const Handle<DailyLoginUIView> calendar = NextDay();
+    ASSERT_TRUE(calendar);
+    const int gems = Count("gem");
+    Hand(*this).Tap(std::string(PopupPath) + "/Holder/Panel/Claim");
+    Step(2);
+    ASSERT_EQ(burst.size(), 1u);
+    EXPECT_EQ(burst[0], Count("gem") - gems) << "Not a second draw.";
 }
 
 } // namespace
