@@ -3,9 +3,11 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/Responders/InvokeOnPatronEvents.h"
 #include "FW2/Core/Events/Responders/InvokeOnPaymentEvents.h"
+#include "FW2/Core/Events/Responders/InvokeOnPestEvents.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -37,15 +39,23 @@ constexpr const char* Watchers = R"json({
     "InvokeOnActivePatronLostPatience": {"minLostPatience": 0.5, "onLostPatience": ".:Note('impatient')"},
     "InvokeOnSessionHasTutorial": {"onSuccess": ".:Note('tutorial')", "onFailure": ".:Note('no tutorial')"},
     "InvokeOnPaymentPaid": {"invokeOnObserve": true, "onPaid": ".:Note('paid')"},
-    "InvokeOnPaymentCollected": {"onCollected": ".:Note('collected')"}
+    "InvokeOnPaymentCollected": {"onCollected": ".:Note('collected')"},
+    "InvokeOnPestEntered": {"listenToBroadcast": true, "onEntered": ".:Note('pest entered')"},
+    "InvokeOnPestVulnerable": {"invokeOnObserve": true, "onVulnerable": ".:Note('pest vulnerable')"},
+    "InvokeOnPestPhaseChanged": {
+        "onInvulnerable": ".:Note('phase invulnerable')", "onVulnerable": ".:Note('phase vulnerable')",
+        "onEliminated": ".:Note('phase eliminated')", "onEscaped": ".:Note('phase escaped')"
+    }
 })json";
 
 class InvokeOnLevelTest : public Testing::GameTest {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open("l01"); }
+
+    void Open(const std::string& levelKey) {
         AddFile("templates/Watchers.json", Watchers);
         BootGame();
-        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
+        ASSERT_TRUE(OpenSampleLevel(levelKey)->IsInitialized());
         const AssetOperationOf<SceneObject> watchers =
             AssetReference("templates/Watchers").InstantiateAsync({.parent = Find("Gameplay")});
         ASSERT_TRUE(StepUntil([&] { return watchers.IsDone(); }));
@@ -58,6 +68,12 @@ protected:
                 if (const auto phases = _watchers->GetComponent<InvokeOnPatronPhaseChanged>()) {
                     phases->Observe(signal.patron);
                 }
+            });
+        GameSessionEventBroadcaster::Subscribe<IOnPestSpawnedEventData>(
+            this, [this](const IOnPestSpawnedEventData& signal) {
+                _pests.push_back(signal.pest);
+                _watchers->GetComponent<InvokeOnPestPhaseChanged>()->Observe(signal.pest);
+                _watchers->GetComponent<InvokeOnPestVulnerable>()->Observe(signal.pest);
             });
         ASSERT_TRUE(
             StepUntil([&] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
@@ -79,6 +95,7 @@ protected:
     Handle<SceneObject> _watchers;
     Handle<ResponderProbe> _probe;
     std::vector<Handle<IPatron>> _patrons;
+    std::vector<Handle<IPest>> _pests;
     std::vector<std::string> _notes;
 };
 
@@ -128,6 +145,25 @@ TEST_F(InvokeOnLevelTest, ACountersCoinsAreToldWhenPaidAndCollected) {
     EXPECT_EQ(Count("paid") + Count("collected") + Count("entered") + Count("phase entering"), 0)
         << "Nothing after the watchers are gone.";
     EXPECT_GE(Count("ordered"), 1) << "while the others go on.";
+}
+
+/// The second level, whose pinchling comes for the coins left on the left counter.
+class InvokeOnPestLevelTest : public InvokeOnLevelTest {
+protected:
+    void SetUp() override { Open("l02"); }
+};
+
+TEST_F(InvokeOnPestLevelTest, APestIsToldAsItComesAndInEachOfItsPhases) {
+    ASSERT_TRUE(StepUntil([&] { return !_pests.empty() && !Session()->ActivePatrons().empty(); }, 2400));
+    const Handle<VisitorSlotBehaviour> left = Find<VisitorSlotBehaviour>("Shop/Left");
+    const Handle<PaymentHandler> coins = left->PaymentHandler();
+    coins->Pay(Session()->ActivePatrons().front());
+    coins->SetPayments(10.0f);
+    left->OnBlocked(coins);
+    Run(6);
+    EXPECT_EQ(Count("pest entered"), 1);
+    EXPECT_EQ(Count("pest vulnerable"), Count("phase vulnerable"));
+    EXPECT_THAT(_notes, Contains("phase vulnerable"));
 }
 
 } // namespace
