@@ -38,6 +38,7 @@ protected:
         BootGame();
         // The chapter's first appetizers, which its hub hands out on the first visit.
         ChapterSave()->AddResource(Chapter()->Config()->Appetizer());
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     }
 
     void Open(const std::string& levelKey, const std::string& variantKey) {
@@ -81,6 +82,22 @@ TEST_F(LevelPlayTest, ThePauseMenuResumesRetriesAndQuits) {
     Open("l01", "v1");
     Play("pause-retry-quit");
     EXPECT_ANY_THROW(Find<VenueGameplayController>("Gameplay")) << "quitting closes the level";
+}
+
+TEST_F(LevelPlayTest, AThiefAtTheCounterIsChasedOffByThreeTaps) {
+    Open("l02", "v1");
+    const std::string output = Play("thief");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Pinchling"))) << "it is gone";
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Shop/Left/Coins/Pile\n"))) << "the coins were collected";
+}
+
+TEST_F(LevelPlayTest, AnAppetizerFeedsAPatronAndAnAngryOneLosesTheLevel) {
+    Open("l03", "v2");
+    Play("angry-patron");
+    const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
+    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+    EXPECT_FALSE(gameplay->LevelDirector()->RootSession()->Result()->IsSuccess());
+    EXPECT_EQ(ChapterSave()->GetResource("appetizer")->Quantity(), 2) << "the one given is spent";
 }
 
 } // namespace
