@@ -93,6 +93,10 @@ void LocalAdMediationSdk::OpenPanel(int showNumber) {
         };
         wire("Panel/Watch", true);
         wire("Panel/Skip", false);
+        const Handle<SceneObject> screen = panel->FindChild("Panel/Screen");
+        if (const Handle<Button> button = screen ? screen->GetComponent<Button>() : nullptr) {
+            button->OnClick().Subscribe(this, [this] { ClickShownAd(); });
+        }
     }));
 }
 
@@ -100,6 +104,14 @@ void LocalAdMediationSdk::ClosePanel() {
     if (_showing && _showing->panel) {
         Destroy(_showing->panel);
     }
+}
+
+void LocalAdMediationSdk::ClickShownAd() {
+    if (!_showing) {
+        return;
+    }
+    const Showing show = *_showing;
+    Post([this, show] { NotificationsOf(show.format).clicked.Raise(show.adUnitId, show.info); });
 }
 
 void LocalAdMediationSdk::FinishShow(bool watched) {

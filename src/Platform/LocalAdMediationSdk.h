@@ -27,7 +27,7 @@ enum class LocalAdOutcome {
 /// notifications in a later task phase, one final notification for each request.
 ///
 /// The panel has two buttons: "Watch to the end" ends the show as the outcome says, "Skip" ends it without a reward.
-/// A test may end a show without tapping, by `FinishShow`.
+/// A tap on the advertisement itself counts as a click on it. A test may do each without tapping.
 class LocalAdMediationSdk final : public Engine::IAdMediationSdk {
 public:
     static constexpr const char* PlaceholderTemplate = "templates/ads/AdPlaceholder";
@@ -66,6 +66,8 @@ public:
     bool IsShowing() const { return _showing.has_value(); }
     /// Ends the show on the screen, as its buttons do: `watched` as "Watch to the end", otherwise as "Skip".
     void FinishShow(bool watched);
+    /// As a tap on the advertisement on the screen.
+    void ClickShownAd();
 
     /// How many times each was asked of the service.
     int LoadCount() const { return _loadCount; }

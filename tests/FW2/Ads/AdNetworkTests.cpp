@@ -1,4 +1,5 @@
 #include "Engine/Core/Time.h"
+#include "Engine/Reflection/Serialization.h"
 #include "FW2/Ads/AdFixture.h"
 #include "FW2/Ads/Max/ApplovinMaxAdNetwork.h"
 #include "FW2/Ads/Max/MaxSdkAsync.h"
@@ -170,6 +171,86 @@ TEST_F(AdNetworkTest, ABridgeLoadOfOneUnitWaitsForTheLastAndACancelledWaiterLeav
     EXPECT_TRUE(waiting.IsCanceled());
     EXPECT_TRUE(first.IsFaulted() && first.Error() && other.Error());
     EXPECT_EQ(Sdk().LoadCount(), loads + 2);
+}
+
+} // namespace
+} // namespace Quill::FW2
+
+namespace Quill::FW2 {
+namespace {
+
+TEST_F(AdNetworkTest, ClicksAreCountedWithoutAProgressSinkAndOneShowWaitsForTheOther) {
+    const auto rewarded = Network().ShowRewardedAdAsync("rewarded_main", "mana", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    const int shows = Sdk().ShowCount();
+    const auto interstitial =
+        Network().ShowInterstitialAdAsync("interstitial_main", "forced", {}, true, 1, nullptr, {});
+    Step(3);
+    EXPECT_EQ(Sdk().ShowCount(), shows) << "An interstitial waits while the rewarded advertisement is on the screen.";
+
+    Sdk().ClickShownAd();
+    Step(2);
+    Sdk().FinishShow(true);
+    EXPECT_TRUE(Await(rewarded)->IsClicked());
+    EXPECT_TRUE(rewarded.Result()->IsRewarded());
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().FinishShow(true);
+    EXPECT_FALSE(Await(interstitial)->IsClicked());
+    EXPECT_FALSE(interstitial.Result()->Error());
+}
+
+TEST_F(AdNetworkTest, RevenueIsToldOnlyWhileTheNetworkIsEnabled) {
+    std::vector<double> revenues;
+    Network().OnRewardedAdRevenuePaidAsObservable().Subscribe(
+        this, [&revenues](double revenue) { revenues.push_back(revenue); });
+    Sdk().SetRevenue(0.25);
+    const auto watched = Network().ShowRewardedAdAsync("rewarded_main", "mana", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().FinishShow(true);
+    Await(watched);
+    EXPECT_EQ(revenues, std::vector{0.25});
+
+    Network().SetEnabled(false);
+    const auto unheard = Network().ShowRewardedAdAsync("rewarded_main", "mana", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().FinishShow(true);
+    Await(unheard);
+    EXPECT_EQ(revenues.size(), 1u);
+}
+
+TEST_F(AdNetworkTest, AConfigTellsItsTwoListsApartAndRefusesANameTwiceInOne) {
+    const auto config = ReadJson<Ref<AdConfig>>(Json::Parse(R"({
+        "interstitialAdPlacements": [{"placement": "both", "adUnit": "i"}],
+        "rewardedAdPlacements": [{"placement": "both", "adUnit": "r"}]})"));
+    Ref<IAdPlacement> found;
+    EXPECT_FALSE(config->TryGetRewardedAdPlacement("both", found)) << "Nothing is found before the tables are built.";
+    config->Initialize();
+    ASSERT_TRUE(config->TryGetInterstitialAdPlacement("both", found));
+    EXPECT_EQ(found->AdUnit(), "i");
+    ASSERT_TRUE(config->TryGetRewardedAdPlacement("both", found));
+    EXPECT_EQ(found->AdUnit(), "r");
+    EXPECT_FALSE(config->TryGetRewardedAdPlacement("Both", found));
+
+    const auto twice = ReadJson<Ref<AdConfig>>(Json::Parse(R"({
+        "rewardedAdPlacements": [{"placement": "a", "adUnit": "r"}, {"placement": "a", "adUnit": "s"}]})"));
+    EXPECT_THROW(twice->Initialize(), ArgumentError);
+    EXPECT_FALSE(twice->IsInitialized());
+}
+
+/// The game booted with an ad service that fails to start.
+class AdServiceStartTest : public AdFixture {
+protected:
+    void SetUp() override {
+        Platform::InstallStandIns();
+        Sdk().SetInitializationSucceeds(false);
+        BootGame();
+    }
+};
+
+TEST_F(AdServiceStartTest, TheServiceNeedNotWaitForItsNetwork) {
+    EXPECT_TRUE(Service()->IsInitialized());
+    Step(5);
+    EXPECT_FALSE(Service()->AdNetwork()->IsInitialized());
 }
 
 } // namespace

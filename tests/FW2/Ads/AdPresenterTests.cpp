@@ -29,12 +29,16 @@ constexpr const char* PresenterScene = R"json({
     },
     "/Forced": {
         "InterstitialAdPresenter": {"placement": "forced", "onAdClosed": [".:RewardedCloseAdEventEmitter.OnAdClosed",
-            ".:ForcedAdResetter.ResetForcedAdTimer", "/Closed:SetActive(true)"]},
+            ".:ClickedCloseAdEventEmitter.OnAdClosed", ".:ForcedAdResetter.ResetForcedAdTimer", "/Closed:SetActive(true)"]},
+        "ClickedCloseAdEventEmitter": {"onClosedWithClick": ["/Clicked:SetActive(true)"]},
         "RewardedCloseAdEventEmitter": {"onClosedNoReward": ["/NoReward:SetActive(true)"]},
         "ForcedAdPresenter": {"evaluator": {"$type": "ForcedAdPresenter.ForcedAdEvaluator"}, "adPresenter": "."},
         "ForcedAdResetter": {},
         "ForcedAdDisabler": {}
     },
+    "/Lazy": {"RewardedAdPresenter": {"placement": "mana", "onAdReady": ["/LazyReady:SetActive(true)"]}},
+    "/Unknown": {"RewardedAdPresenter": {"placement": "nowhere", "onAdReady": ["/LazyReady:SetActive(true)"]}},
+    "/LazyReady": {"active": false}, "/Clicked": {"active": false},
     "/Waited": {"active": false}, "/Rewarded": {"active": false}, "/NoReward": {"active": false},
     "/Failed": {"active": false}, "/Closed": {"active": false}
 })json";
@@ -114,6 +118,40 @@ TEST_F(AdPresenterTest, EachOutcomeOfARewardedShowReachesItsHandler) {
     EXPECT_NEAR(AdModule()->TotalRewardedAdRevenuePaid(), 0.04, 1e-9) << "Four of them were on the screen.";
 }
 
+TEST_F(AdPresenterTest, APresenterSaysAnAdvertisementIsReadyOnlyWhenToldTo) {
+    // A screen that opens once the service runs.
+    LoadGameScene(GameScene::Market, R"json({"/Readied": {"active": false},
+        "/Eager": {"RewardedAdPresenter": {"placement": "mana", "readyOnStart": true,
+                                           "onAdReady": ["/Readied:SetActive(true)"]}}})json");
+    ASSERT_TRUE(StepUntil([this] { return IsOn("Readied"); }));
+    EXPECT_FALSE(IsOn("LazyReady"));
+    Find<RewardedAdPresenter>("Unknown")->EmitIfAdReady();
+    Find<RewardedAdPresenter>("Unknown")->InvokeLoadAdPlacementAsync();
+    EXPECT_TRUE(TookError("Rewarded ad placement nowhere not found."));
+    Step(2);
+    EXPECT_FALSE(IsOn("LazyReady")) << "A placement the config lacks is never ready.";
+    Find<RewardedAdPresenter>("Lazy")->InvokeLoadAdPlacementAsync();
+    Step(2);
+    EXPECT_TRUE(IsOn("LazyReady"));
+}
+
+TEST_F(AdPresenterTest, TheAudioToggleMutesTheServiceAndADisabledSaverSavesNothing) {
+    Find<ApplovinMaxAudioToggle>("Ads")->MuteAudio(true);
+    EXPECT_TRUE(Sdk().IsMuted());
+    Find<ApplovinMaxAudioToggle>("Ads")->MuteAudio(false);
+    EXPECT_FALSE(Sdk().IsMuted());
+
+    const Handle<ApplovinMaxConsentChoicesSaver> saver = Find<ApplovinMaxConsentChoicesSaver>("Ads");
+    Sdk().SetDoNotSell(true);
+    saver->SetEnabled(false);
+    saver->SaveConsentChoices();
+    EXPECT_EQ(AdModule()->DoNotSell(), std::nullopt);
+    saver->SetEnabled(true);
+    saver->SaveConsentChoices();
+    EXPECT_EQ(AdModule()->DoNotSell(), std::optional(true));
+    EXPECT_EQ(AdModule()->HasUserConsent(), std::nullopt);
+}
+
 TEST_F(AdPresenterTest, APlacementTheConfigLacksIsAnErrorOfTheShowAndOfTheService) {
     EXPECT_FALSE(Service()->HasRewardedAdReady("forced"));
     EXPECT_THROW(Service()->LoadRewardedAdAsync("nowhere"), OutOfRangeError);
@@ -135,8 +173,11 @@ TEST_F(AdPresenterTest, AForcedAdShowsOnlyWhenTheSaveAllowsOneAndThenWaitsTheCon
         EXPECT_EQ(Sdk().ShowCount() > showCount, shows) << disabled << " " << levels << " " << seconds;
     }
     ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().ClickShownAd();
+    Step(2);
     Sdk().FinishShow(true);
     ASSERT_TRUE(StepUntil([this] { return IsOn("Closed"); }));
+    EXPECT_TRUE(IsOn("Clicked"));
     EXPECT_FALSE(IsOn("NoReward")) << "The rewarded emitter ignores an interstitial's close.";
     EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), Config()->AdModule()->ForcedAdDelayLevels());
     EXPECT_EQ(AdModule()->SecondsUntilNextForcedAd(), Config()->AdModule()->ForcedAdDelaySeconds());

@@ -291,6 +291,18 @@ void BuyManaPopupView::ShowOfflineErrorPopUp() {
     ReleaseClick(_clickEvent);
 }
 
+void BuyManaPopupView::ReleaseAfterHiding(const Ref<UIButtonClickEvent>& e) {
+    if (!e || !e->IsResolvable()) {
+        return;
+    }
+    if (_hideFeedback) {
+        UIResolverExtensions::ResolveAfterFeedback(Handle<IUIResolver>(this), e, _hideFeedback);
+    } else {
+        // Without an effect to wait for, the close is the end of the work.
+        Resolve(e);
+    }
+}
+
 void BuyManaPopupView::LogMissingStack() {
     const Handle<UIStackableContainer> container = Container();
     Log::Info(
@@ -315,15 +327,11 @@ void BuyManaPopupView::OnCloseClick(const Ref<UIButtonClickEvent>& e) {
     const Handle<UINavigationStack> stack = NavigationStack();
     if (!stack) {
         LogMissingStack();
-        if (e && e->IsResolvable()) {
-            UIResolverExtensions::ResolveAfterFeedback(Handle<IUIResolver>(this), e, _hideFeedback);
-        }
+        ReleaseAfterHiding(e);
         return;
     }
     stack->Pop(WhileAlive(this, [this, e] {
-        if (e && e->IsResolvable()) {
-            UIResolverExtensions::ResolveAfterFeedback(Handle<IUIResolver>(this), e, _hideFeedback);
-        }
+        ReleaseAfterHiding(e);
         _callback.InvokeIfSet();
     }));
 }

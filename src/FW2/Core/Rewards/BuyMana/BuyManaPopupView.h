@@ -58,6 +58,8 @@ private:
     void RewardPurchasedChapterBasedMana();
     /// Resolves the held click one frame later.
     void ReleaseClick(const Ref<UIButtonClickEvent>& click);
+    /// Resolves the close button's click once the popup has faded out.
+    void ReleaseAfterHiding(const Ref<UIButtonClickEvent>& e);
     void LogMissingStack();
     Handle<UINavigationStack> NavigationStack();
 

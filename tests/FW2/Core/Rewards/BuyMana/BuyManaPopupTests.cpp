@@ -35,12 +35,16 @@ protected:
         Screen::SetSize(360, 640);
         BootGame();
         ChapterSave();
-        LoadGameScene(GameScene::Market, R"({"/Events": {"EventSystem": {}},
+        LoadGameScene(GameScene::Market, R"json({"/Events": {"EventSystem": {}},
           "/Camera": {"position": [0, 0, -10], "Camera": {"main": true, "background": "#6b4f7a"}},
           "/Screen": {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1080, 1920]}, "GraphicRaycaster": {},
             "UICanvasView": {}, "UINavigationStack": {"viewStack": ["."]},
             "BuyManaPopupHandler": {"defaultNavigationStack": ".", "handlerKey": "hub",
-              "buyManaPopupViewTemplate": "@templates/rewards/buy_mana/BuyManaPopup"}}})");
+              "buyManaPopupViewTemplate": "@templates/rewards/buy_mana/BuyManaPopup"}},
+          "/Overrider": {"active": false, "BuyManaPopupHandler": {"overrideHandler": "/Screen",
+              "buyManaPopupViewTemplate": "@templates/rewards/buy_mana/BuyManaPopup",
+              "onPopupClose": "/Overrider/Closed:SetActive(true)"},
+            "/Closed": {"active": false}}})json");
         ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }));
         Hold("coin", 0);
         Hold("gem", 25);
@@ -162,7 +166,9 @@ TEST_F(BuyManaPopupTest, MissingCoinsAreMadeUpWithGemsOnlyWhenThereAreMoreThanNe
 
 TEST_F(BuyManaPopupTest, AWatchedAdvertisementPaysOneTicketForTheMana) {
     Open();
-    TapWatch();
+    Hand(*this).Tap("Buttons/Watch/Button").Tap("Buttons/Watch/Button");
+    StepSeconds(0.2f);
+    EXPECT_EQ(Sdk().ShowCount(), 1) << "A second tap finds the button held.";
     Frame::Draw().Save("ad-placeholder");
     ASSERT_TRUE(TapPlaceholder("Watch"));
     EXPECT_EQ(Owned("ad_ticket"), 2);
@@ -232,6 +238,31 @@ TEST_F(BuyManaPopupTest, AnErrorNamesItsCause) {
         Hand(*this).Tap("SimplePopup(Clone)/Panel/Close");
         StepSeconds(0.5f);
     }
+}
+
+TEST_F(BuyManaPopupTest, OnlyItsOwnKeyOpensTheHandlersPopupAndAnOverriderOpensItInstead) {
+    int shown = 0;
+    int closed = 0;
+    GameSessionEventBroadcaster::Publish(OnSpawnBuyManaPopupEventData{.popupHandlerKey = "market"});
+    Step(2);
+    EXPECT_FALSE(Popup());
+
+    Find("Overrider")->SetActive(true);
+    GameSessionEventBroadcaster::Publish(OnSpawnBuyManaPopupEventData{.popupHandlerKey = "hub",
+                                                                      .chapterKey = "c01",
+                                                                      .onShowCallback = [&shown] { ++shown; },
+                                                                      .onCloseCallback = [&closed] { ++closed; }});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(shown, 1);
+    Hand(*this).Tap("Panel/Close");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Find("Overrider/Closed")->IsActiveSelf()) << "The overrider opened it, and tells of its close.";
+
+    Find("Overrider")->SetActive(false);
+    EXPECT_FALSE(Find<BuyManaPopupHandler>("Screen")->GetManaPopupDelegate);
 }
 
 TEST_F(BuyManaPopupTest, PlayingOnTakesTheChaptersWorkersOff) {
