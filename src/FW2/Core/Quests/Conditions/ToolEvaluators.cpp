@@ -111,7 +111,7 @@ bool ToolStateEvaluator::Evaluate() const {
 }
 
 std::string ToolStateEvaluator::ListElementLabel() const {
-    const std::string name = _tool ? _tool.template As<Component>()->GetObject()->Name() : "none";
+    const std::string name = StateConditions::NameOf(_tool.As<Component>());
     if (_conditions.empty()) {
         return "Tool [" + name + "] (no conditions)";
     }

@@ -153,39 +153,36 @@ void AdaptiveAnchorBehavior::AdjustRect(const Adjustment& adjustment) {
 }
 
 void AdaptiveAnchorBehavior::AdjustTop(float distance) {
-    if (!_rectTransform) {
-        return;
-    }
-    _rectTransform->SetAnchors({_rectTransform->AnchorMin().x, 1.0f}, {_rectTransform->AnchorMax().x, 1.0f});
-    _rectTransform->SetPivot({_rectTransform->Pivot().x, 1.0f});
-    _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, -distance});
+    Pin(1, 1.0f, -distance);
 }
 
 void AdaptiveAnchorBehavior::AdjustBottom(float distance) {
-    if (!_rectTransform) {
-        return;
-    }
-    _rectTransform->SetAnchors({_rectTransform->AnchorMin().x, 0.0f}, {_rectTransform->AnchorMax().x, 0.0f});
-    _rectTransform->SetPivot({_rectTransform->Pivot().x, 0.0f});
-    _rectTransform->SetAnchoredPosition({_rectTransform->AnchoredPosition().x, distance});
+    Pin(1, 0.0f, distance);
 }
 
 void AdaptiveAnchorBehavior::AdjustLeft(float distance) {
-    if (!_rectTransform) {
-        return;
-    }
-    _rectTransform->SetAnchors({0.0f, _rectTransform->AnchorMin().y}, {0.0f, _rectTransform->AnchorMax().y});
-    _rectTransform->SetPivot({0.0f, _rectTransform->Pivot().y});
-    _rectTransform->SetAnchoredPosition({distance, _rectTransform->AnchoredPosition().y});
+    Pin(0, 0.0f, distance);
 }
 
 void AdaptiveAnchorBehavior::AdjustRight(float distance) {
+    Pin(0, 1.0f, -distance);
+}
+
+void AdaptiveAnchorBehavior::Pin(int axis, float edge, float position) {
     if (!_rectTransform) {
         return;
     }
-    _rectTransform->SetAnchors({1.0f, _rectTransform->AnchorMin().y}, {1.0f, _rectTransform->AnchorMax().y});
-    _rectTransform->SetPivot({1.0f, _rectTransform->Pivot().y});
-    _rectTransform->SetAnchoredPosition({-distance, _rectTransform->AnchoredPosition().y});
+    Vec2 anchorMin = _rectTransform->AnchorMin();
+    Vec2 anchorMax = _rectTransform->AnchorMax();
+    Vec2 pivot = _rectTransform->Pivot();
+    Vec2 anchoredPosition = _rectTransform->AnchoredPosition();
+    anchorMin[axis] = edge;
+    anchorMax[axis] = edge;
+    pivot[axis] = edge;
+    anchoredPosition[axis] = position;
+    _rectTransform->SetAnchors(anchorMin, anchorMax);
+    _rectTransform->SetPivot(pivot);
+    _rectTransform->SetAnchoredPosition(anchoredPosition);
 }
 
 } // namespace Quill::FW2

@@ -76,6 +76,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// Sets the anchors and pivot of one axis (0 across, 1 up) to that edge, and the position along it.
+    void Pin(int axis, float edge, float position);
 
     Ref<AspectRatioEvaluator> _evaluator;
     std::vector<Adjustment> _adjustments;

@@ -87,6 +87,9 @@ TEST_F(ProgressEvaluatorTest, ALevelsStarsAreComparedOnlyWhileItHasARecord) {
         {first + "9}", true},
         {missing + R"("trueIfNotExist": true})", true},
         {missing + R"("trueIfNotExist": false})", false},
+        {R"({"$type": "LevelDataStarEvaluator", "seasonKey": "s09", "chapterKey": "c01", "levelNumber": 1,
+             "trueIfNotExist": true})",
+         true},
     });
     EXPECT_EQ(Read(first + R"("Equal"})")->ListElementLabel(), "[s01-c01-1] with 2 stars.");
 }
