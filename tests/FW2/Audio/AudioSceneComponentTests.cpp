@@ -4,7 +4,9 @@
 #include "FW2/Audio/WwiseControlComponents.h"
 #include "FW2/Audio/WwiseEventComponents.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Support/GameTest.h"
 #include "Support/EngineTest.h"
+#include "Support/Hand.h"
 #include "Support/WaveFile.h"
 
 namespace Quill::Testing {
@@ -171,6 +173,31 @@ TEST_F(AudioSceneTest, ASecondPreservedObjectTakesThePlaceOfTheFirst) {
     Destroy(Find("Second"));
     Step();
     EXPECT_FALSE(SceneObjectPreserver::PreservedObject());
+}
+
+/// The game's own music emitter, and buttons that click.
+class AudioTargetTest : public GameTest {};
+
+TEST_F(AudioTargetTest, AnEventForTheAudioEngineGoesToTheMusicsEmitterAndClicksPostOnTheirTarget) {
+    BootGame();
+    LoadGameScene(GameScene::VenueGameplay, R"({
+      "/Chime": {"PostWwiseEvent": {"event": "Blip", "targetAudioEngine": true, "target": "/Other"}},
+      "/Own": {"PostWwiseEvent": {"event": "Blip"}},
+      "/Other": {},
+      "/Screen": {"Canvas": {}, "GraphicRaycaster": {},
+        "/Play": {"anchor": "center", "size": [200, 100], "GraphicRaycastTarget": {}, "Button": {}, "UIButton": {}},
+        "/Clicks": {"PostWwiseEventOnButtonClick": {"event": "Click", "buttons": ["../Play"], "target": "/Other"}}}})");
+    Step();
+    Log log;
+    Global<SoundEngine>().Posted().Subscribe(this, [&log](const std::string& name, const Handle<SceneObject>& on) {
+        log.push_back(name + " on " + on->Name());
+    });
+    Find<PostWwiseEvent>("Chime")->PostEvent();
+    Find<PostWwiseEvent>("Own")->PostEvent();
+    Hand(*this).Tap("Play");
+    Find("Clicks")->SetActive(false);
+    Hand(*this).Tap("Play");
+    EXPECT_THAT(log, ElementsAre("Blip on Audio", "Blip on Own", "Click on Other"));
 }
 
 } // namespace

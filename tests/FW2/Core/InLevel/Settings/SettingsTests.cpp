@@ -1,4 +1,5 @@
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
+#include "Engine/Audio/SoundEngine.h"
 #include "Engine/Input/Haptics.h"
 #include "Engine/Input/InputFeed.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -114,6 +115,25 @@ TEST_F(SettingsTest, VibrationFollowsTheSettingAndAButtonWaitingForItsClickToRes
     ASSERT_EQ(played.size(), 3u);
     EXPECT_EQ(played[2],
               (Vibration{.preset = HapticPreset::None, .amplitude = 1.0f, .frequency = 0.5f, .duration = 0.2f}));
+}
+
+TEST_F(SettingsTest, TheGamesSettingsReachTheSoundEngineAndTheVibrationMotorFromTheStart) {
+    BootGame();
+    EXPECT_FLOAT_EQ(Global<SoundEngine>().GetParameter({"MusicVolume"}), 100.0f);
+    EXPECT_EQ(Global<SoundEngine>().GetState("Music"), "On");
+    State()->BGM()->SetVolume(40.5f);
+    State()->SFX()->SetEnabled(false);
+    State()->SetHapticsEnabled(false);
+    EXPECT_FLOAT_EQ(Global<SoundEngine>().GetParameter({"MusicVolume"}), 40.0f);
+    EXPECT_EQ(Global<SoundEngine>().GetState("Sfx"), "Off");
+    EXPECT_FALSE(Global<Haptics>().IsEnabled());
+
+    // The next start reads the settings back from the device.
+    ApplicationManager::Instance()->SaveGameStateData();
+    Restart();
+    BootGame();
+    EXPECT_FLOAT_EQ(Global<SoundEngine>().GetParameter({"MusicVolume"}), 40.0f);
+    EXPECT_FALSE(Global<Haptics>().IsEnabled());
 }
 
 TEST_F(SettingsTest, APlayOnceControllerWaitsToBeReArmedAndPresetsChangeOnlyASourceInUse) {
