@@ -30,9 +30,7 @@ void OnBroadcastEventResponder::Unobserve() {
     _broadcastDisposable = {};
 }
 
-void LocalizedEventResponderBase::Describe(TypeBuilder<LocalizedEventResponderBase>& type) {
-    type.Base<OnBroadcastEventResponder>();
-}
+void LocalizedEventResponderBase::Describe(TypeBuilder<LocalizedEventResponderBase>& /*type*/) {}
 
 bool LocalizedEventResponderBase::IsLivingComponent(const Handle<Object>& target) {
     return static_cast<bool>(target.As<Component>());

@@ -49,9 +49,7 @@ std::vector<PlayerLevelUpSequence> LevelUp() {
 
 } // namespace
 
-void OnPlayerExpEventResponder::Describe(TypeBuilder<OnPlayerExpEventResponder>& type) {
-    type.Base<BaseBehaviour>();
-}
+void OnPlayerExpEventResponder::Describe(TypeBuilder<OnPlayerExpEventResponder>& /*type*/) {}
 
 void OnPlayerExpEventResponder::LoadCharacterSequenceScene(const Ref<LevelUpUISceneOptions>& options) {
     GameSceneParameters parameters = ParametersFor(options);
