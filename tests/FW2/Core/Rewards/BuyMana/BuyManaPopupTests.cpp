@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupView.h"
@@ -13,12 +14,14 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Support/DrawingTest.h"
 #include "Platform/LocalAdMediationSdk.h"
 #include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 
 namespace Quill::Testing {
@@ -210,17 +213,32 @@ TEST_F(BuyManaPopupTest, AnAdvertisementThatEndsWithoutARewardLeavesTheButtonFre
 }
 
 TEST_F(BuyManaPopupTest, WithNoTicketLeftTheAdvertisementGrantsNothing) {
-    Hold("ad_ticket", 0);
+    Hold("ad_ticket", 1);
     Open();
     TapWatch();
+    // The last ticket goes elsewhere while the advertisement runs.
+    Hold("ad_ticket", 0);
     ASSERT_TRUE(TapPlaceholder("Watch"));
     EXPECT_EQ(Owned("ad_ticket"), 0);
     EXPECT_EQ(Owned("mana_global"), 1);
     ASSERT_TRUE(Popup());
-    Sdk().SetOutcome(LocalAdOutcome::NoFill);
     ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }, 1200));
+    Hold("ad_ticket", 1);
     TapWatch();
     EXPECT_TRUE(Sdk().IsShowing()) << "The button is free again.";
+}
+
+TEST_F(BuyManaPopupTest, WithoutATicketTheVideoWaitsForTheAllowance) {
+    Hold("ad_ticket", 0);
+    const Ref<ITriggerDefinition> allowance = Config()->Triggers()->Triggers()->GetTrigger("ad_allowance");
+    Ref<ITriggerData> record;
+    ASSERT_TRUE(Save()->Triggers()->InitializeTrigger(allowance, record));
+    record->SetLastRefreshUTC(DateTime::UtcNow());
+    ReachabilityVerifier::Instance()->SetStatus(ReachabilityStatus::NetVerified);
+    Open();
+    EXPECT_FALSE(Find("Buttons/Watch/Button")->IsActiveSelf());
+    EXPECT_TRUE(Find("Buttons/Watch/Cooldown")->IsActiveSelf());
+    Frame::Draw().Save("buy-mana-no-tickets");
 }
 
 TEST_F(BuyManaPopupTest, AnErrorNamesItsCause) {
