@@ -36,21 +36,22 @@ TEST_F(LevelConditionTest, SlotConditionsReadTheHeldItemAndAnEmptySlotNeitherHol
         {"$type": "ItemSlotProcessEvaluator", "slot": "/Slot", "isProcessing": true},
         {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": "LessThanOrEqualTo", "stage": 0},
         {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": "GreaterThan", "stage": 0},
-        {"$type": "ItemSlotProcessStageEvaluator", "operation": "LessThanOrEqualTo", "stage": 0}])");
-    constexpr int Count = 13;
+        {"$type": "ItemSlotProcessStageEvaluator", "operation": "LessThanOrEqualTo", "stage": 0},
+        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": 9, "stage": 0}])");
+    constexpr int Count = 14;
     EXPECT_EQ(Answers(Count),
-              (Results{true, false, false, false, false, false, false, true, true, false, true, false, false}))
+              (Results{true, false, false, false, false, false, false, true, true, false, true, false, false, false}))
         << "empty";
 
     const Handle<IItem> herb = Find<IItem>("Herb");
     Find<ItemSlot>("Slot")->SetItem(herb);
     EXPECT_EQ(Answers(Count),
-              (Results{false, true, false, true, true, true, false, true, true, false, true, false, false}))
+              (Results{false, true, false, true, true, true, false, true, true, false, true, false, false, false}))
         << "a herb";
 
     herb->AddState(New<ProcessingItemStateBase>());
     EXPECT_EQ(Answers(Count),
-              (Results{false, true, false, true, true, true, false, false, true, true, true, false, false}))
+              (Results{false, true, false, true, true, true, false, false, true, true, true, false, false, false}))
         << "a herb in the works";
 
     EXPECT_EQ(Label(0), "Slot [Slot] is empty");
