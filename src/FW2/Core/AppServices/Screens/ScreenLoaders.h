@@ -142,4 +142,14 @@ Ref<TOptions> OptionsOfHost(const Handle<GameSceneController>& host) {
     return screen ? screen->GetOptions() : nullptr;
 }
 
+/// Opens a level of the hub; what follows a level listens for its unloading.
+class VenueGameplaySceneLoader final
+    : public GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<VenueGameplayOptions>, VenueGameplayOptions> {
+};
+
+/// Opens the story dialogue before or after a level.
+class DialogueSceneLoader final
+    : public GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<DialogueSceneOptions>, DialogueSceneOptions> {
+};
+
 } // namespace Quill::FW2
