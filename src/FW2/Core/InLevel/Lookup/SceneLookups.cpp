@@ -3,12 +3,14 @@
 #include "Engine/Core/Errors.h"
 #include "FW2/Core/Items/Abilities/IAbility.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestView.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Widgets/Graphics/RendererSilhouetteEffect.h"
 #include "Vellum/Core/Orders/ItemCandidacyMapper.h"
 #include "Vellum/Core/Touch/TouchableBehaviour.h"
@@ -17,6 +19,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(GetItemMapFromGameScene, BaseBehaviour);
 QUILL_REGISTER(GetPatronFromAbility, BaseBehaviour);
+QUILL_REGISTER(GetSessionFromDecorationBonus, BaseBehaviour);
 QUILL_REGISTER(GetTouchableFromPayment, BaseBehaviour);
 namespace {
 using PatronSilhouetteGetter = GetRendererSilhouetteEffectFromVisitor<IPatron, PatronBehaviour>;
@@ -60,6 +63,20 @@ void GetPatronFromAbility::GetPatron(const Handle<IAbility>& ability) {
 void GetPatronFromAbility::GetPatron(const Handle<IAbilityUser>& abilityUser) {
     if (const Handle<IPatron> patron = abilityUser.As<IPatron>()) {
         _onGet.Raise(patron);
+    }
+}
+
+void GetSessionFromDecorationBonus::Describe(TypeBuilder<GetSessionFromDecorationBonus>& type) {
+    type.Field<&GetSessionFromDecorationBonus::_onGet>("onGet").Method<&GetSessionFromDecorationBonus::GetSession>(
+        "GetSession");
+}
+
+void GetSessionFromDecorationBonus::GetSession(const Handle<DecorationBonusBehaviour>& decorationBonus) {
+    if (!decorationBonus) {
+        return;
+    }
+    if (const Handle<IModdableLevelSession> session = decorationBonus->Session()) {
+        _onGet.Raise(session);
     }
 }
 

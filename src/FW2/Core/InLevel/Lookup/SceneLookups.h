@@ -13,6 +13,7 @@ class TouchableBehaviour;
 
 namespace Quill::FW2 {
 
+class DecorationBonusBehaviour;
 class IAbility;
 class IAbilityUser;
 class PaymentHandler;
@@ -40,6 +41,17 @@ public:
 
 private:
     Event<Handle<IPatron>> _onGet;
+};
+
+/// Hands content the level session that a decoration's bonus applies to.
+class GetSessionFromDecorationBonus final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<GetSessionFromDecorationBonus>& type);
+
+    void GetSession(const Handle<DecorationBonusBehaviour>& decorationBonus);
+
+private:
+    Event<Handle<IModdableLevelSession>> _onGet;
 };
 
 /// Hands content what a payment's coins are tapped through.

@@ -1,9 +1,11 @@
 #include "Engine/Graphics/Material.h"
 #include "Engine/UI/Image.h"
+#include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Lookup/ImageMaterialTintChanger.h"
 #include "FW2/Core/InLevel/Lookup/SceneLookups.h"
 #include "FW2/Core/InLevel/Tools/ToolProbe.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Widgets/Graphics/RendererSilhouetteEffect.h"
@@ -114,6 +116,23 @@ TEST_F(SceneLookupTest, ALookUpFindsTheMapTheTouchableAndASilhouetteThatArrivesW
     EXPECT_EQ(found.size(), 2u) << "With its figure there, at once.";
     silhouette->Get(Handle<IPatron>());
     EXPECT_EQ(found.size(), 2u);
+}
+
+/// The sample level, with a decoration whose bonus joins it.
+class DecorationSessionLookupTest : public HudFixture<EngineTest> {};
+
+TEST_F(DecorationSessionLookupTest, ABonusHandsOnTheSessionItWasAttachedTo) {
+    AddFile("templates/Fountain.json", R"json({"/Probe": {"ToolProbe": {}}, "/Bonus": {"DecorationBonusBehaviour": {}},
+        "/Get": {"GetSessionFromDecorationBonus": {"onGet": "../Probe:Note('session')"}}})json");
+    Open("l01", "v1");
+    Instantiate(Global<AssetStore>().Load<SceneObject>("templates/Fountain"));
+    const Handle<DecorationBonusBehaviour> bonus = Find<DecorationBonusBehaviour>("Bonus");
+    const Handle<GetSessionFromDecorationBonus> get = Find<GetSessionFromDecorationBonus>("Get");
+    get->GetSession(bonus);
+    EXPECT_THAT(Find<ToolProbe>("Probe")->TakeNotes(), IsEmpty()) << "Not attached yet.";
+    bonus->AttachToSession(Session());
+    get->GetSession(bonus);
+    EXPECT_THAT(Find<ToolProbe>("Probe")->TakeNotes(), ElementsAre("session"));
 }
 
 } // namespace

@@ -130,6 +130,25 @@ TEST_F(LevelWorkersTest, AtAWonEndEmbersSpiritReturnsAndItCelebratesBeforeTheSeq
     EXPECT_EQ(Playing(ember->View()), "walk");
 }
 
+TEST_F(LevelWorkersTest, ARestartTakesEmberOutWithItsFigureAndSpiritAndBringsItInAfresh) {
+    Open({"ember"});
+    const Handle<WorkerBehaviour> first = FindAll<WorkerBehaviour>().at(0);
+    const Handle<WorkerView> firstLook = first->View();
+    const Handle<WorkerSpiritView> firstSpirit = first->SpiritView();
+    const Handle<LevelSession> firstSession = Session();
+
+    gameplay->Restart(true);
+    ASSERT_TRUE(StepUntil([&] { return Session() != firstSession && gameplay->State() == GameplayState::Started; }));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(firstLook);
+    EXPECT_FALSE(firstSpirit);
+    const std::vector<Handle<WorkerBehaviour>> workers = FindAll<WorkerBehaviour>();
+    ASSERT_EQ(workers.size(), 1u);
+    EXPECT_THAT(animator->Workers(), ElementsAre(workers[0]));
+    EXPECT_THAT(Session()->ActiveWorkers(), ElementsAre(workers[0]));
+    EXPECT_EQ(Find("Spirits/Spirit0")->GetComponentsInChildren<WorkerSpiritView>(Inactive::Include).size(), 1u);
+}
+
 TEST_F(LevelWorkersTest, WithoutAnOwnedWorkerNobodyComesAndTheEndSequenceIsOverAtOnce) {
     Open({"ember"}, false);
     EXPECT_TRUE(FindAll<WorkerBehaviour>().empty());
