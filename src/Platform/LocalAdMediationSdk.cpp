@@ -79,6 +79,13 @@ void LocalAdMediationSdk::OpenPanel(int showNumber) {
             return;
         }
         _showing->panel = panel;
+        // A screen that goes away with the panel on it ends the show as a skip, so that it still has its end.
+        panel->Destroyed().Subscribe(this, [this, showNumber] {
+            if (_showing && _showCount == showNumber) {
+                _showing->panel = nullptr;
+                FinishShow(false);
+            }
+        });
         if (const Handle<SceneObject> label = panel->FindChild("Panel/Placement")) {
             if (const Handle<Text> text = label->GetComponent<Text>()) {
                 text->SetText(_showing->info.placement);

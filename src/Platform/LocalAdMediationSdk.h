@@ -27,7 +27,8 @@ enum class LocalAdOutcome {
 /// notifications in a later task phase, one final notification for each request.
 ///
 /// The panel has two buttons: "Watch to the end" ends the show as the outcome says, "Skip" ends it without a reward.
-/// A tap on the advertisement itself counts as a click on it. A test may do each without tapping.
+/// A tap on the advertisement itself counts as a click on it, and a panel destroyed with its scene counts as "Skip". A
+/// test may do each without tapping.
 class LocalAdMediationSdk final : public Engine::IAdMediationSdk {
 public:
     static constexpr const char* PlaceholderTemplate = "templates/ads/AdPlaceholder";

@@ -17,6 +17,15 @@ protected:
     }
 
     static Handle<AdMediationService> Service() { return AdMediationService::Instance(); }
+
+    /// The object whose path ends so, or empty.
+    Handle<SceneObject> TryFind(const std::string& path) {
+        try {
+            return Find(path);
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
 };
 
 } // namespace Quill::FW2

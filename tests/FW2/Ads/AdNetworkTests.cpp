@@ -199,6 +199,16 @@ TEST_F(AdNetworkTest, ClicksAreCountedWithoutAProgressSinkAndOneShowWaitsForTheO
     EXPECT_FALSE(interstitial.Result()->Error());
 }
 
+TEST_F(AdNetworkTest, APlaceholderThatGoesWithItsSceneStillEndsTheShow) {
+    const auto show = Network().ShowRewardedAdAsync("rewarded_main", "mana", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([this] { return Sdk().IsShowing() && TryFind("AdPlaceholder(Clone)"); }));
+    Destroy(TryFind("AdPlaceholder(Clone)"));
+    const Ref<IShowRewardedAdResult> result = Await(show);
+    EXPECT_FALSE(result->Error());
+    EXPECT_FALSE(result->IsRewarded());
+    EXPECT_FALSE(Sdk().IsShowing());
+}
+
 TEST_F(AdNetworkTest, RevenueIsToldOnlyWhileTheNetworkIsEnabled) {
     std::vector<double> revenues;
     Network().OnRewardedAdRevenuePaidAsObservable().Subscribe(

@@ -69,14 +69,6 @@ protected:
         Step(6);
     }
 
-    Handle<SceneObject> TryFind(const std::string& path) {
-        try {
-            return Find(path);
-        } catch (const std::exception&) {
-            return nullptr;
-        }
-    }
-
     static Ref<IPlayerAdModuleData> AdModule() { return Save()->AdModule(); }
 };
 
