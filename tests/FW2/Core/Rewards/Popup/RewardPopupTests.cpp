@@ -16,6 +16,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
+#include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
@@ -201,6 +202,22 @@ TEST_F(RewardPopupTest, TokensAreConvertedWithoutThePickerWhenEveryPatronIsAtThe
     EXPECT_FALSE(Shows("Popup/GiveTokens"));
     EXPECT_EQ(Count("gem"), gems + 1) << "Five tokens are worth a gem.";
     EXPECT_EQ(Listed(), std::vector<std::string>{"N/A"}) << "One gem shows no number.";
+}
+
+TEST_F(RewardPopupTest, TheCountersAreSetBackByWhatIsListedSoThatTheFlyingIconsCountThemUp) {
+    ASSERT_TRUE(RewardUtility::TryClaim(Resource("vc_potluck"), 2, &IAcquisitionChannel::Default));
+    ASSERT_TRUE(RewardUtility::TryClaim(Resource("gem"), 4, &IAcquisitionChannel::Default));
+    RewardAmounts granted;
+    AddReward(granted, Resource("vc_potluck"), 2.0f);
+    AddReward(granted, Resource("gem"), 4.0f);
+    EXPECT_TRUE(Popup()->InitializePresentRewards(granted, &IAcquisitionChannel::Default, nullptr, false));
+    StepSeconds(1.0f);
+    const Handle<ResourceIndicator> gems = Find<ResourceIndicator>("Popup/Counters/Gems");
+    EXPECT_EQ(gems->CurrentValue(), Count("gem") - 4);
+    EXPECT_EQ(gems->TargetValue(), Count("gem"));
+    const Handle<ResourceIndicator> vouchers = Find<ResourceIndicator>("Popup/Counters/Potluck");
+    EXPECT_EQ(vouchers->CurrentValue(), Count("vc_potluck")) << "A voucher counter starts from what is held.";
+    EXPECT_TRUE(vouchers->canPlayerAfter);
 }
 
 class RewardPopupWithoutRatesTest : public RewardPopupTest {
