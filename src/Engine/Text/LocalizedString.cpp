@@ -64,6 +64,10 @@ void WarnOfUnknownTextKey(const LocalizedString& reference) {
     if (files.empty()) {
         return;
     }
+    // Entries may also have been added by code, past the files.
+    if (Global<Localization>().FindEntry(reference.Table(), reference.Key())) {
+        return;
+    }
     std::vector<std::string> keys;
     for (const std::string& file : files) {
         const Json& table = store.ReadJson(file);
