@@ -1,0 +1,144 @@
+#include "FW2/Core/Widgets/Popups/ComingSoonPopup.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Net/IUrlOpener.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
+#include "FW2/Core/Widgets/Rating/RateUsPopupWindowController.h"
+#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ComingSoonController, BaseBehaviour);
+QUILL_REGISTER(ComingSoonPopupSource, BaseBehaviour);
+QUILL_REGISTER(BetaFeedbackController, BaseBehaviour);
+
+namespace {
+
+/// Hands the link to the desktop's opener as one argument; an empty one goes as it is.
+void OpenLink(const std::string& link) {
+    GetPort<IUrlOpener>().Open(link);
+}
+
+Ref<SettingsLinkConfig> SettingsLinks() {
+    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
+    return gameConfig && gameConfig->Content() ? gameConfig->Content()->SettingsLink() : nullptr;
+}
+
+} // namespace
+
+void ComingSoonController::Describe(TypeBuilder<ComingSoonController>& type) {
+    using Self = ComingSoonController;
+    type.Field<&Self::_rateUsController>("rateUsController")
+        .Method<&Self::OnFacebookClicked>("OnFacebookClicked")
+        .Method<&Self::OnDiscordClicked>("OnDiscordClicked")
+        .Method<&Self::OnInstagramClicked>("OnInstagramClicked")
+        .Method<&Self::OnWebsiteClicked>("OnWebsiteClicked")
+        .Method<&Self::OnRateUsClicked>("OnRateUsClicked");
+}
+
+void ComingSoonController::OnFacebookClicked() {
+    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
+        OpenLink(links->FacebookLink());
+    }
+}
+
+void ComingSoonController::OnDiscordClicked() {
+    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
+        OpenLink(links->DiscordLink());
+    }
+}
+
+void ComingSoonController::OnInstagramClicked() {
+    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
+        OpenLink(links->InstagramLink());
+    }
+}
+
+void ComingSoonController::OnWebsiteClicked() {
+    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
+        OpenLink(links->WebsiteLink());
+    }
+}
+
+void ComingSoonController::OnRateUsClicked() {
+    if (_rateUsController) {
+        _rateUsController->RequestStoreReview();
+    }
+}
+
+void ComingSoonPopupSource::Describe(TypeBuilder<ComingSoonPopupSource>& type) {
+    using Self = ComingSoonPopupSource;
+    type.Field<&Self::_comingSoonPopup>("comingSoonPopup")
+        .Field<&Self::_parent>("parent")
+        .Method<&Self::Popup>("Popup");
+}
+
+Task<> ComingSoonPopupSource::InstantiatePopup() {
+    if (_instance) {
+        Destroy(_instance->GetObject());
+        _instance = nullptr;
+    }
+    const AssetOperationOf<SceneObject> operation =
+        AssetReference(_comingSoonPopup.Id())
+            .InstantiateAsync({.parent = _parent ? _parent->GetObject() : GetObject(), .keep = Keep::LocalPlacement});
+    ReleaseInstanceOnDestroy::AddOnLoad(operation);
+    const Handle<SceneObject> popup = co_await operation;
+    if (!popup) {
+        co_return;
+    }
+    if (!IsAlive()) {
+        Destroy(popup);
+        co_return;
+    }
+    const Handle<ComingSoonController> controller = popup->GetComponent<ComingSoonController>();
+    if (!controller) {
+        Destroy(popup);
+        co_return;
+    }
+    // Two quick taps start two loads; the later one wins, and the earlier popup goes.
+    if (_instance) {
+        Destroy(_instance->GetObject());
+    }
+    _instance = controller;
+}
+
+void BetaFeedbackController::Describe(TypeBuilder<BetaFeedbackController>& type) {
+    using Self = BetaFeedbackController;
+    type.Field<&Self::_onEnabled>("onEnabled")
+        .Field<&Self::_onDisabled>("onDisabled")
+        .Field<&Self::_discordLink>("discordLink")
+        .Field<&Self::_facebookLink>("facebookLink")
+        .Field<&Self::_instagramLink>("instagramLink")
+        .Field<&Self::_websiteLink>("websiteLink")
+        .Field<&Self::_feedbackLink>("feedbackLink")
+        .Method<&Self::OpenDiscord>("OpenDiscord")
+        .Method<&Self::OpenFacebook>("OpenFacebook")
+        .Method<&Self::OpenInstagram>("OpenInstagram")
+        .Method<&Self::OpenWebsite>("OpenWebsite")
+        .Method<&Self::OpenFeedback>("OpenFeedback")
+        .Method<&Self::ResolveClicks>("ResolveClicks");
+}
+
+void BetaFeedbackController::OpenURL(const std::string& link, const Ref<UIButtonClickEvent>& click) {
+    OpenLink(link);
+    ResolveClicks(click);
+}
+
+void BetaFeedbackController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
+    if (!click || !click->IsResolvable()) {
+        return;
+    }
+    _resolvableEvent = click;
+    StartRoutine(ResolveAfterFrame(click));
+}
+
+Routine BetaFeedbackController::ResolveAfterFrame(Ref<UIButtonClickEvent> click) {
+    co_await NextFrame();
+    Resolve(click);
+    _resolvableEvent = nullptr;
+}
+
+} // namespace Quill::FW2
