@@ -15,6 +15,14 @@ QUILL_REGISTER(ChapterQuestTracker, QuestTracker);
 QUILL_REGISTER(DailyQuestTracker, TaskTracker);
 QUILL_REGISTER(EpicTracker, TaskTracker);
 
+Ref<IQuestDefinition> QuestTracker::QuestDefinition() const {
+    return _questDefinition;
+}
+
+void QuestTracker::SetQuestDefinition(const Ref<IQuestDefinition>& quest) {
+    _questDefinition = quest;
+}
+
 void QuestTracker::Reset() {
     _questDefinition = nullptr;
     TaskTracker::Reset();
@@ -71,6 +79,14 @@ void ChapterQuestTracker::Dispose() {
     QuestTracker::Dispose();
 }
 
+Ref<IDailyQuestDefinition> DailyQuestTracker::QuestDefinition() const {
+    return _questDefinition;
+}
+
+void DailyQuestTracker::SetQuestDefinition(const Ref<IDailyQuestDefinition>& quest) {
+    _questDefinition = quest;
+}
+
 Ref<ITaskSaveData> DailyQuestTracker::TaskData() const {
     return _questData;
 }
@@ -87,12 +103,13 @@ void DailyQuestTracker::Initialize(const Ref<IDailyQuestTriggerData>& trigger,
 }
 
 void DailyQuestTracker::Initialize() {
-    if (!_triggerData || !_questDefinition) {
+    const Ref<IDailyQuestDefinition> definition = _questDefinition;
+    if (!_triggerData || !definition) {
         return;
     }
     Ref<IDailyQuestData> quest;
-    if (_triggerData->TryGetDailyQuest(_questDefinition->Key(), quest) ||
-        _triggerData->InitializeDailyQuest(_questDefinition, quest)) {
+    if (_triggerData->TryGetDailyQuest(definition->Key(), quest) ||
+        _triggerData->InitializeDailyQuest(definition, quest)) {
         _questData = quest;
     }
     if (_questData) {
@@ -115,6 +132,14 @@ void DailyQuestTracker::Reset() {
 void DailyQuestTracker::Dispose() {
     ClearBindings();
     TaskTracker::Dispose();
+}
+
+Ref<IEpicDefinition> EpicTracker::EpicDefinition() const {
+    return _epicDefinition;
+}
+
+void EpicTracker::SetEpicDefinition(const Ref<IEpicDefinition>& epic) {
+    _epicDefinition = epic;
 }
 
 Ref<ITaskSaveData> EpicTracker::TaskData() const {

@@ -10,14 +10,15 @@ class QuestTracker : public TaskTrackerOf<IQuestConfig> {
 public:
     using TaskTrackerOf::TaskTrackerOf;
 
-    virtual Ref<IQuestDefinition> QuestDefinition() const { return _questDefinition; }
-    virtual void SetQuestDefinition(const Ref<IQuestDefinition>& quest) { _questDefinition = quest; }
+    virtual Ref<IQuestDefinition> QuestDefinition() const;
+    virtual void SetQuestDefinition(const Ref<IQuestDefinition>& quest);
 
     void Reset() override;
     void Dispose() override;
 
 private:
-    Ref<IQuestDefinition> _questDefinition;
+    // The definition owns the config, which owns this tracker.
+    Handle<IQuestDefinition> _questDefinition;
 };
 
 /// Counts a quest of one chapter into that chapter's record.
@@ -52,8 +53,8 @@ public:
     using TaskTrackerOf::Initialize;
     using TaskTrackerOf::TaskTrackerOf;
 
-    virtual Ref<IDailyQuestDefinition> QuestDefinition() const { return _questDefinition; }
-    virtual void SetQuestDefinition(const Ref<IDailyQuestDefinition>& quest) { _questDefinition = quest; }
+    virtual Ref<IDailyQuestDefinition> QuestDefinition() const;
+    virtual void SetQuestDefinition(const Ref<IDailyQuestDefinition>& quest);
     const Ref<IDailyQuestTriggerData>& TriggerData() const { return _triggerData; }
     const Ref<IDailyQuestData>& QuestData() const { return _questData; }
     Ref<ITaskSaveData> TaskData() const override;
@@ -67,7 +68,7 @@ public:
 private:
     void ClearBindings();
 
-    Ref<IDailyQuestDefinition> _questDefinition;
+    Handle<IDailyQuestDefinition> _questDefinition;
     Ref<IDailyQuestTriggerData> _triggerData;
     Ref<IDailyQuestData> _questData;
 };
@@ -78,8 +79,8 @@ public:
     using TaskTrackerOf::Initialize;
     using TaskTrackerOf::TaskTrackerOf;
 
-    virtual Ref<IEpicDefinition> EpicDefinition() const { return _epicDefinition; }
-    virtual void SetEpicDefinition(const Ref<IEpicDefinition>& epic) { _epicDefinition = epic; }
+    virtual Ref<IEpicDefinition> EpicDefinition() const;
+    virtual void SetEpicDefinition(const Ref<IEpicDefinition>& epic);
     const Ref<IPlayerProgressData>& ProgressData() const { return _progressData; }
     const Ref<IEpicSaveData>& EpicData() const { return _epicData; }
     Ref<ITaskSaveData> TaskData() const override;
@@ -93,7 +94,7 @@ public:
 private:
     void ClearBindings();
 
-    Ref<IEpicDefinition> _epicDefinition;
+    Handle<IEpicDefinition> _epicDefinition;
     Ref<IPlayerProgressData> _progressData;
     Ref<IEpicSaveData> _epicData;
 };

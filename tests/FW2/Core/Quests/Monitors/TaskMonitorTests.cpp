@@ -129,13 +129,29 @@ TEST_F(TaskMonitorTest, TwoMonitorsOfOneTaskBothCountUntilTheLastOneGoes) {
     EXPECT_EQ(Regulars()->TotalProgress(), 3);
 }
 
+TEST_F(TaskMonitorTest, AQuestIsTrackedOnlyOnceARefreshFindsItsRequirementsMet) {
+    const Ref<IChapterSaveData> chapter = ChapterSave();
+    AddMonitors("Hub", ChapterMonitorJson);
+    const Handle<ChapterQuestMonitor> monitor = Find<ChapterQuestMonitor>("Hub");
+    ASSERT_EQ(monitor->Trackers().size(), 1u) << "the hearts quest wants a star on the first level";
+    EXPECT_FALSE(chapter->GetQuest("warm_hearts"));
+
+    Ref<IChapterStandardLevelData> level;
+    chapter->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+    level->SetTotalStars(1);
+    EXPECT_EQ(monitor->Trackers().size(), 1u);
+    monitor->RefreshTrackers();
+    ASSERT_EQ(monitor->Trackers().size(), 2u);
+    EXPECT_TRUE(chapter->GetQuest("warm_hearts"));
+}
+
 TEST_F(TaskMonitorTest, AChapterWithoutARecordGetsItsTrackersButNoQuestRecord) {
     Ref<ISeasonSaveData> season;
     Ref<IChapterSaveData> chapter;
     ASSERT_FALSE(Save()->Progress()->TryGetSeason(SampleSeasonKey, season) && season->TryGetChapter("c01", chapter));
     AddMonitors("Hub", ChapterMonitorJson);
     const Handle<ChapterQuestMonitor> monitor = Find<ChapterQuestMonitor>("Hub");
-    ASSERT_EQ(monitor->Trackers().size(), 1u);
+    ASSERT_EQ(monitor->Trackers().size(), 1u) << "the hearts quest wants a star on the first level";
     EXPECT_FALSE(monitor->Trackers()[0]->IsInitialized());
     PlayAndWin(1);
     EXPECT_FALSE(ChapterSave()->GetQuest("regulars"));

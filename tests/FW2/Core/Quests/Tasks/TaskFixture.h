@@ -29,6 +29,7 @@ protected:
             "taskTracker": {"$type": "EpicTracker", "modules": )" +
                                                               modulesJson + "}}}"));
         epic->Initialize();
+        _made.push_back(epic);
         return epic;
     }
 
@@ -58,6 +59,8 @@ protected:
 
 private:
     int _epics = 0;
+    /// Content owns its definitions for the whole run; these last as long as the test.
+    std::vector<Ref<EpicDefinition>> _made;
     Subscriptions _commits;
 };
 
