@@ -6,8 +6,8 @@
 namespace Quill::FW2 {
 
 QUILL_REGISTER(AdPresenter, BaseBehaviour);
-QUILL_REGISTER(InterstitialAdPresenter, AdPresenter);
-QUILL_REGISTER(RewardedAdPresenter, AdPresenter);
+QUILL_REGISTER(InterstitialAdPresenter, AdPresenterOf<InterstitialAdKind>);
+QUILL_REGISTER(RewardedAdPresenter, AdPresenterOf<RewardedAdKind>);
 
 namespace {
 
@@ -17,13 +17,45 @@ Ref<AdMediationController> Controller() {
     return controller;
 }
 
-/// Whether a show has said that it waits, so that it says so once.
-class ShowWaiting final : public Object {
-public:
-    bool hasWaited = false;
-};
-
 } // namespace
+
+bool InterstitialAdKind::HasAdReady(const AdMediationController& controller, const std::string& placement) {
+    return controller.HasInterstitialAdReady(placement);
+}
+
+bool InterstitialAdKind::TryGetPlacement(const AdMediationController& controller, const std::string& placement,
+                                         Ref<IAdPlacement>& adPlacement) {
+    return controller.TryGetInterstitialAdPlacement(placement, adPlacement);
+}
+
+Task<> InterstitialAdKind::Load(const AdMediationController& controller, const std::string& placement) {
+    return controller.LoadInterstitialAdAsync(placement);
+}
+
+Task<Ref<IShowInterstitialAdResult>> InterstitialAdKind::Show(const AdMediationController& controller,
+                                                              const std::string& placement,
+                                                              IProgress<IShowInterstitialAdProgress> progress) {
+    return controller.ShowInterstitialAdAsync(placement, true, progress);
+}
+
+bool RewardedAdKind::HasAdReady(const AdMediationController& controller, const std::string& placement) {
+    return controller.HasRewardedAdReady(placement);
+}
+
+bool RewardedAdKind::TryGetPlacement(const AdMediationController& controller, const std::string& placement,
+                                     Ref<IAdPlacement>& adPlacement) {
+    return controller.TryGetRewardedAdPlacement(placement, adPlacement);
+}
+
+Task<> RewardedAdKind::Load(const AdMediationController& controller, const std::string& placement) {
+    return controller.LoadRewardedAdAsync(placement);
+}
+
+Task<Ref<IShowRewardedAdResult>> RewardedAdKind::Show(const AdMediationController& controller,
+                                                      const std::string& placement,
+                                                      IProgress<IShowRewardedAdProgress> progress) {
+    return controller.ShowRewardedAdAsync(placement, true, progress);
+}
 
 void AdPresenter::Describe(TypeBuilder<AdPresenter>& type) {
     type.Field<&AdPresenter::_placement>("placement")
@@ -32,199 +64,143 @@ void AdPresenter::Describe(TypeBuilder<AdPresenter>& type) {
         .Method<&AdPresenter::EmitIfAdReady>("EmitIfAdReady");
 }
 
-void InterstitialAdPresenter::Describe(TypeBuilder<InterstitialAdPresenter>& type) {
-    type.Field<&InterstitialAdPresenter::_readyOnStart>("readyOnStart")
-        .Field<&InterstitialAdPresenter::_onAdWaiting>("onAdWaiting")
-        .Field<&InterstitialAdPresenter::_onAdReady>("onAdReady")
-        .Field<&InterstitialAdPresenter::_onAdFailed>("onAdFailed")
-        .Field<&InterstitialAdPresenter::_onAdShown>("onAdShown")
-        .Field<&InterstitialAdPresenter::_onAdClicked>("onAdClicked")
-        .Field<&InterstitialAdPresenter::_onAdClosed>("onAdClosed");
+template <class TKind>
+void AdPresenterOf<TKind>::Describe(TypeBuilder<AdPresenterOf>& type) {
+    type.template Base<AdPresenter>()
+        .template Field<&AdPresenterOf::_readyOnStart>("readyOnStart")
+        .template Field<&AdPresenterOf::_onAdWaiting>("onAdWaiting")
+        .template Field<&AdPresenterOf::_onAdReady>("onAdReady")
+        .template Field<&AdPresenterOf::_onAdFailed>("onAdFailed")
+        .template Field<&AdPresenterOf::_onAdShown>("onAdShown")
+        .template Field<&AdPresenterOf::_onAdClicked>("onAdClicked")
+        .template Field<&AdPresenterOf::_onAdClosed>("onAdClosed");
+}
+
+template <class TKind>
+bool AdPresenterOf<TKind>::IsAdReady() const {
+    const Ref<AdMediationController> controller = Controller();
+    return controller && TKind::HasAdReady(*controller, Placement());
+}
+
+template <class TKind>
+void AdPresenterOf<TKind>::EmitIfAdReady() {
+    const Ref<AdMediationController> controller = Controller();
+    Ref<IAdPlacement> adPlacement;
+    if (IsAdReady() && controller && TKind::TryGetPlacement(*controller, Placement(), adPlacement)) {
+        _onAdReady.Raise(New<AdReadyEventData>(adPlacement));
+    }
+}
+
+template <class TKind>
+Task<> AdPresenterOf<TKind>::LoadAdPlacementAsync() {
+    if (const Ref<AdMediationController> controller = Controller()) {
+        co_await TKind::Load(*controller, Placement());
+    }
+    if (IsAlive()) {
+        EmitIfAdReady();
+    }
+}
+
+template <class TKind>
+void AdPresenterOf<TKind>::OnFirstFrame() {
+    if (_readyOnStart) {
+        ReadyOnStartAsync();
+    }
+}
+
+template <class TKind>
+Task<> AdPresenterOf<TKind>::ReadyOnStartAsync() {
+    const Ref<AdMediationController> controller = Controller();
+    if (!IsAdReady() && controller) {
+        co_await TKind::Load(*controller, Placement());
+    }
+    if (IsAlive()) {
+        EmitIfAdReady();
+    }
+}
+
+template <class TKind>
+void AdPresenterOf<TKind>::OnStep(typename TKind::Step step, const Ref<IAdPlacement>& adPlacement,
+                                  const Ref<ShowState>& show) {
+    using Step = typename TKind::Step;
+    switch (step) {
+    case Step::WaitingForAdToBeReady:
+        show->hasWaited = true;
+        _onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
+        break;
+    case Step::AttemptingToShow:
+        // Each show says once that it waits, whether or not it had to load.
+        if (!show->hasWaited) {
+            _onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
+        }
+        break;
+    case Step::AdDisplayed:
+        _onAdShown.Raise(New<AdShownEventData>(adPlacement));
+        break;
+    case Step::AdClicked:
+        _onAdClicked.Raise(New<AdClickedEventData>(adPlacement));
+        break;
+    default:
+        OnOwnStep(step, adPlacement);
+        break;
+    }
+}
+
+template <class TKind>
+Task<> AdPresenterOf<TKind>::PresentAdPlacementAsync() {
+    const Ref<AdMediationController> controller = Controller();
+    if (!controller) {
+        co_return;
+    }
+    Ref<IAdPlacement> adPlacement;
+    TKind::TryGetPlacement(*controller, Placement(), adPlacement);
+    const Ref<ShowState> show = New<ShowState>();
+    const Handle<AdPresenterOf> self = this;
+    const IProgress<typename TKind::Progress> progress = [self, show,
+                                                          adPlacement](const Ref<typename TKind::Progress>& step) {
+        if (self) {
+            self->OnStep(step->Step(), adPlacement, show);
+        }
+    };
+    const Ref<typename TKind::Result> result = co_await TKind::Show(*controller, Placement(), progress);
+    if (!IsAlive()) {
+        co_return;
+    }
+    if (result->Error()) {
+        _onAdFailed.Raise(New<AdFailedEventData>(adPlacement, result->Error()));
+        co_return;
+    }
+    _onAdClosed.Raise(ClosedEventDataOf(result, adPlacement));
+}
+
+template class AdPresenterOf<InterstitialAdKind>;
+template class AdPresenterOf<RewardedAdKind>;
+
+void InterstitialAdPresenter::Describe(TypeBuilder<InterstitialAdPresenter>& /*type*/) {}
+
+Ref<IOnAdClosedEventData> InterstitialAdPresenter::ClosedEventDataOf(const Ref<IShowInterstitialAdResult>& result,
+                                                                     const Ref<IAdPlacement>& adPlacement) const {
+    const Ref<AdPresenter::AdClosedEventData> closed = New<AdPresenter::AdClosedEventData>(adPlacement);
+    closed->SetIsClicked(result->IsClicked());
+    return closed;
 }
 
 void RewardedAdPresenter::Describe(TypeBuilder<RewardedAdPresenter>& type) {
-    type.Field<&RewardedAdPresenter::_readyOnStart>("readyOnStart")
-        .Field<&RewardedAdPresenter::_onAdWaiting>("onAdWaiting")
-        .Field<&RewardedAdPresenter::_onAdReady>("onAdReady")
-        .Field<&RewardedAdPresenter::_onAdFailed>("onAdFailed")
-        .Field<&RewardedAdPresenter::_onAdShown>("onAdShown")
-        .Field<&RewardedAdPresenter::_onAdClicked>("onAdClicked")
-        .Field<&RewardedAdPresenter::_onAdRewarded>("onAdRewarded")
-        .Field<&RewardedAdPresenter::_onAdClosed>("onAdClosed");
+    type.Field<&RewardedAdPresenter::_onAdRewarded>("onAdRewarded");
 }
 
-bool InterstitialAdPresenter::IsAdReady() const {
-    const Ref<AdMediationController> controller = Controller();
-    return controller && controller->HasInterstitialAdReady(Placement());
-}
-
-bool RewardedAdPresenter::IsAdReady() const {
-    const Ref<AdMediationController> controller = Controller();
-    return controller && controller->HasRewardedAdReady(Placement());
-}
-
-void InterstitialAdPresenter::EmitIfAdReady() {
-    const Ref<AdMediationController> controller = Controller();
-    Ref<IAdPlacement> adPlacement;
-    if (IsAdReady() && controller && controller->TryGetInterstitialAdPlacement(Placement(), adPlacement)) {
-        _onAdReady.Raise(New<AdReadyEventData>(adPlacement));
+void RewardedAdPresenter::OnOwnStep(ShowRewardedAdStep step, const Ref<IAdPlacement>& adPlacement) {
+    if (step == ShowRewardedAdStep::AdRewarded) {
+        _onAdRewarded.Raise(New<AdRewardedEventData>(adPlacement));
     }
 }
 
-void RewardedAdPresenter::EmitIfAdReady() {
-    const Ref<AdMediationController> controller = Controller();
-    Ref<IAdPlacement> adPlacement;
-    if (IsAdReady() && controller && controller->TryGetRewardedAdPlacement(Placement(), adPlacement)) {
-        _onAdReady.Raise(New<AdReadyEventData>(adPlacement));
-    }
-}
-
-Task<> InterstitialAdPresenter::LoadAdPlacementAsync() {
-    if (const Ref<AdMediationController> controller = Controller()) {
-        co_await controller->LoadInterstitialAdAsync(Placement());
-    }
-    if (IsAlive()) {
-        EmitIfAdReady();
-    }
-}
-
-Task<> RewardedAdPresenter::LoadAdPlacementAsync() {
-    if (const Ref<AdMediationController> controller = Controller()) {
-        co_await controller->LoadRewardedAdAsync(Placement());
-    }
-    if (IsAlive()) {
-        EmitIfAdReady();
-    }
-}
-
-void InterstitialAdPresenter::OnFirstFrame() {
-    if (_readyOnStart) {
-        ReadyOnStartAsync();
-    }
-}
-
-void RewardedAdPresenter::OnFirstFrame() {
-    if (_readyOnStart) {
-        ReadyOnStartAsync();
-    }
-}
-
-Task<> InterstitialAdPresenter::ReadyOnStartAsync() {
-    const Ref<AdMediationController> controller = Controller();
-    if (!IsAdReady() && controller) {
-        co_await controller->LoadInterstitialAdAsync(Placement());
-    }
-    if (IsAlive()) {
-        EmitIfAdReady();
-    }
-}
-
-Task<> RewardedAdPresenter::ReadyOnStartAsync() {
-    const Ref<AdMediationController> controller = Controller();
-    if (!IsAdReady() && controller) {
-        co_await controller->LoadRewardedAdAsync(Placement());
-    }
-    if (IsAlive()) {
-        EmitIfAdReady();
-    }
-}
-
-Task<> InterstitialAdPresenter::PresentAdPlacementAsync() {
-    const Ref<AdMediationController> controller = Controller();
-    if (!controller) {
-        co_return;
-    }
-    Ref<IAdPlacement> adPlacement;
-    controller->TryGetInterstitialAdPlacement(Placement(), adPlacement);
-    const Ref<ShowWaiting> waiting = New<ShowWaiting>();
-    const Handle<InterstitialAdPresenter> self = this;
-    const InterstitialAdProgressSink progress = [self, waiting,
-                                                 adPlacement](const Ref<IShowInterstitialAdProgress>& step) {
-        if (!self) {
-            return;
-        }
-        switch (step->Step()) {
-        case ShowInterstitialAdStep::WaitingForAdToBeReady:
-            waiting->hasWaited = true;
-            self->_onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
-            break;
-        case ShowInterstitialAdStep::AttemptingToShow:
-            if (!waiting->hasWaited) {
-                self->_onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
-            }
-            break;
-        case ShowInterstitialAdStep::AdDisplayed:
-            self->_onAdShown.Raise(New<AdShownEventData>(adPlacement));
-            break;
-        case ShowInterstitialAdStep::AdClicked:
-            self->_onAdClicked.Raise(New<AdClickedEventData>(adPlacement));
-            break;
-        case ShowInterstitialAdStep::AdHidden:
-            break;
-        }
-    };
-    const Ref<IShowInterstitialAdResult> result =
-        co_await controller->ShowInterstitialAdAsync(Placement(), true, progress);
-    if (!IsAlive()) {
-        co_return;
-    }
-    if (result->Error()) {
-        _onAdFailed.Raise(New<AdFailedEventData>(adPlacement, result->Error()));
-        co_return;
-    }
-    const Ref<AdClosedEventData> closed = New<AdClosedEventData>(adPlacement);
-    closed->SetIsClicked(result->IsClicked());
-    _onAdClosed.Raise(closed);
-}
-
-Task<> RewardedAdPresenter::PresentAdPlacementAsync() {
-    const Ref<AdMediationController> controller = Controller();
-    if (!controller) {
-        co_return;
-    }
-    Ref<IAdPlacement> adPlacement;
-    controller->TryGetRewardedAdPlacement(Placement(), adPlacement);
-    const Ref<ShowWaiting> waiting = New<ShowWaiting>();
-    const Handle<RewardedAdPresenter> self = this;
-    const RewardedAdProgressSink progress = [self, waiting, adPlacement](const Ref<IShowRewardedAdProgress>& step) {
-        if (!self) {
-            return;
-        }
-        switch (step->Step()) {
-        case ShowRewardedAdStep::WaitingForAdToBeReady:
-            waiting->hasWaited = true;
-            self->_onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
-            break;
-        case ShowRewardedAdStep::AttemptingToShow:
-            if (!waiting->hasWaited) {
-                self->_onAdWaiting.Raise(New<AdWaitingEventData>(adPlacement));
-            }
-            break;
-        case ShowRewardedAdStep::AdDisplayed:
-            self->_onAdShown.Raise(New<AdShownEventData>(adPlacement));
-            break;
-        case ShowRewardedAdStep::AdClicked:
-            self->_onAdClicked.Raise(New<AdClickedEventData>(adPlacement));
-            break;
-        case ShowRewardedAdStep::AdRewarded:
-            self->_onAdRewarded.Raise(New<AdRewardedEventData>(adPlacement));
-            break;
-        case ShowRewardedAdStep::AdHidden:
-            break;
-        }
-    };
-    const Ref<IShowRewardedAdResult> result = co_await controller->ShowRewardedAdAsync(Placement(), true, progress);
-    if (!IsAlive()) {
-        co_return;
-    }
-    if (result->Error()) {
-        _onAdFailed.Raise(New<AdFailedEventData>(adPlacement, result->Error()));
-        co_return;
-    }
+Ref<IOnRewardedAdClosedEventData> RewardedAdPresenter::ClosedEventDataOf(const Ref<IShowRewardedAdResult>& result,
+                                                                         const Ref<IAdPlacement>& adPlacement) const {
     const Ref<AdClosedEventData> closed = New<AdClosedEventData>(adPlacement);
     closed->SetIsClicked(result->IsClicked());
     closed->SetIsRewarded(result->IsRewarded());
-    _onAdClosed.Raise(closed);
+    return closed;
 }
 
 } // namespace Quill::FW2

@@ -74,14 +74,56 @@ public:
         bool _isClicked = false;
     };
 
+protected:
+    /// What one show remembers between its steps: whether it has said that it waits.
+    class ShowState final : public Object {
+    public:
+        bool hasWaited = false;
+    };
+
 private:
     std::string _placement;
 };
 
-/// Shows interstitial advertisements.
-class InterstitialAdPresenter final : public AdPresenter {
+class AdMediationController;
+
+/// What sets interstitial advertisements apart for a presenter.
+struct InterstitialAdKind {
+    using Progress = IShowInterstitialAdProgress;
+    using Step = ShowInterstitialAdStep;
+    using Result = IShowInterstitialAdResult;
+    using ClosedEventData = IOnAdClosedEventData;
+
+    static bool HasAdReady(const AdMediationController& controller, const std::string& placement);
+    static bool TryGetPlacement(const AdMediationController& controller, const std::string& placement,
+                                Ref<IAdPlacement>& adPlacement);
+    static Task<> Load(const AdMediationController& controller, const std::string& placement);
+    static Task<Ref<Result>> Show(const AdMediationController& controller, const std::string& placement,
+                                  IProgress<Progress> progress);
+};
+
+/// What sets rewarded advertisements apart for a presenter.
+struct RewardedAdKind {
+    using Progress = IShowRewardedAdProgress;
+    using Step = ShowRewardedAdStep;
+    using Result = IShowRewardedAdResult;
+    using ClosedEventData = IOnRewardedAdClosedEventData;
+
+    static bool HasAdReady(const AdMediationController& controller, const std::string& placement);
+    static bool TryGetPlacement(const AdMediationController& controller, const std::string& placement,
+                                Ref<IAdPlacement>& adPlacement);
+    static Task<> Load(const AdMediationController& controller, const std::string& placement);
+    static Task<Ref<Result>> Show(const AdMediationController& controller, const std::string& placement,
+                                  IProgress<Progress> progress);
+};
+
+/// The presenter of one kind of advertisement.
+template <class TKind>
+class AdPresenterOf : public AdPresenter {
 public:
-    static void Describe(TypeBuilder<InterstitialAdPresenter>& type);
+    using ClosedEventData = typename TKind::ClosedEventData;
+
+    static void Describe(TypeBuilder<AdPresenterOf>& type);
 
     bool IsAdReady() const override;
     void EmitIfAdReady() override;
@@ -93,11 +135,22 @@ public:
     Observable<Ref<IOnAdFailedEventData>> OnAdFailedAsObservable() const override { return _onAdFailed; }
     Observable<Ref<IOnAdShownEventData>> OnAdShownAsObservable() const override { return _onAdShown; }
     Observable<Ref<IOnAdClickedEventData>> OnAdClickedAsObservable() const { return _onAdClicked; }
-    Observable<Ref<IOnAdClosedEventData>> OnAdClosedAsObservable() const override { return _onAdClosed; }
+    Observable<Ref<IOnAdClosedEventData>> OnAdClosedAsObservable() const override {
+        return Observable<Ref<ClosedEventData>>(_onAdClosed).template As<Ref<IOnAdClosedEventData>>();
+    }
+
+protected:
+    /// A step of this kind that all kinds do not share. Nothing for an interstitial.
+    virtual void OnOwnStep(typename TKind::Step /*step*/, const Ref<IAdPlacement>& /*adPlacement*/) {}
+    virtual Ref<ClosedEventData> ClosedEventDataOf(const Ref<typename TKind::Result>& result,
+                                                   const Ref<IAdPlacement>& adPlacement) const = 0;
+
+    Event<Ref<ClosedEventData>> _onAdClosed;
 
 private:
     void OnFirstFrame() override;
     Task<> ReadyOnStartAsync();
+    void OnStep(typename TKind::Step step, const Ref<IAdPlacement>& adPlacement, const Ref<ShowState>& show);
 
     bool _readyOnStart = false;
     Event<Ref<IOnAdWaitingEventData>> _onAdWaiting;
@@ -105,11 +158,20 @@ private:
     Event<Ref<IOnAdFailedEventData>> _onAdFailed;
     Event<Ref<IOnAdShownEventData>> _onAdShown;
     Event<Ref<IOnAdClickedEventData>> _onAdClicked;
-    Event<Ref<IOnAdClosedEventData>> _onAdClosed;
+};
+
+/// Shows interstitial advertisements.
+class InterstitialAdPresenter final : public AdPresenterOf<InterstitialAdKind> {
+public:
+    static void Describe(TypeBuilder<InterstitialAdPresenter>& type);
+
+private:
+    Ref<IOnAdClosedEventData> ClosedEventDataOf(const Ref<IShowInterstitialAdResult>& result,
+                                                const Ref<IAdPlacement>& adPlacement) const override;
 };
 
 /// Shows rewarded advertisements, and tells whether the player earned the reward.
-class RewardedAdPresenter final : public AdPresenter {
+class RewardedAdPresenter final : public AdPresenterOf<RewardedAdKind> {
 public:
     static void Describe(TypeBuilder<RewardedAdPresenter>& type);
 
@@ -125,34 +187,15 @@ public:
         bool _isRewarded = false;
     };
 
-    bool IsAdReady() const override;
-    void EmitIfAdReady() override;
-    Task<> LoadAdPlacementAsync() override;
-    Task<> PresentAdPlacementAsync() override;
-
-    Observable<Ref<IOnAdWaitingEventData>> OnAdWaitingAsObservable() const override { return _onAdWaiting; }
-    Observable<Ref<IOnAdReadyEventData>> OnAdReadyAsObservable() const override { return _onAdReady; }
-    Observable<Ref<IOnAdFailedEventData>> OnAdFailedAsObservable() const override { return _onAdFailed; }
-    Observable<Ref<IOnAdShownEventData>> OnAdShownAsObservable() const override { return _onAdShown; }
-    Observable<Ref<IOnAdClickedEventData>> OnAdClickedAsObservable() const { return _onAdClicked; }
     Observable<Ref<IOnAdRewardedEventData>> OnAdRewardedAsObservable() const { return _onAdRewarded; }
     Observable<Ref<IOnRewardedAdClosedEventData>> OnRewardedAdClosedAsObservable() const { return _onAdClosed; }
-    Observable<Ref<IOnAdClosedEventData>> OnAdClosedAsObservable() const override {
-        return OnRewardedAdClosedAsObservable().As<Ref<IOnAdClosedEventData>>();
-    }
 
 private:
-    void OnFirstFrame() override;
-    Task<> ReadyOnStartAsync();
+    void OnOwnStep(ShowRewardedAdStep step, const Ref<IAdPlacement>& adPlacement) override;
+    Ref<IOnRewardedAdClosedEventData> ClosedEventDataOf(const Ref<IShowRewardedAdResult>& result,
+                                                        const Ref<IAdPlacement>& adPlacement) const override;
 
-    bool _readyOnStart = false;
-    Event<Ref<IOnAdWaitingEventData>> _onAdWaiting;
-    Event<Ref<IOnAdReadyEventData>> _onAdReady;
-    Event<Ref<IOnAdFailedEventData>> _onAdFailed;
-    Event<Ref<IOnAdShownEventData>> _onAdShown;
-    Event<Ref<IOnAdClickedEventData>> _onAdClicked;
     Event<Ref<IOnAdRewardedEventData>> _onAdRewarded;
-    Event<Ref<IOnRewardedAdClosedEventData>> _onAdClosed;
 };
 
 } // namespace Quill::FW2
