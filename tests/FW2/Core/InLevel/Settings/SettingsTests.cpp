@@ -166,6 +166,42 @@ TEST_F(SettingsTest, APlayOnceControllerWaitsToBeReArmedAndPresetsChangeOnlyASou
     EXPECT_THAT(presets, ElementsAre(HapticPreset::Success, HapticPreset::Warning, HapticPreset::HeavyImpact));
 }
 
+TEST_F(SettingsTest, ACrateBuzzesWhenItsTapEndsAndWhenItIsPickedUpAndLetGo) {
+    AddFile("templates/Crate.json", R"({"BoxCollider2D": {},
+      "TouchableBehaviour": {"colliders2D": ["."], "responders": [{"$type": "TapResponder"}]},
+      "TappableBehaviour": {"touchReceiver": "."}})");
+    AddFile("templates/Box.json", R"({"BoxCollider2D": {},
+      "TouchableBehaviour": {"colliders2D": ["."], "responders": [{"$type": "DragResponder"}]},
+      "/Body": {"BoxCollider2D": {"enabled": false},
+                "DraggableBehaviour": {"touchReceiver": "..", "dropZoneRaycaster": {"collider": "."}}}})");
+    LoadScene(R"({
+      "/Camera": {"position": [0, 0, -10], "Camera": {"main": true}},
+      "/Crate": {"template": "@templates/Crate", "position": [-2, 0],
+                 "TriggerHapticsOnTappableBehaviourInput": {"triggerOnInteraction": "OnTapEnd",
+                                                            "hapticFeedbackController": "/TapBuzz", "tappable": "."}},
+      "/Box": {"template": "@templates/Box", "position": [2, 0],
+               "TriggerHapticsOnDraggableBehaviourInput": {"hapticFeedbackController": "/HoldBuzz", "draggable": "Body"},
+               "TriggerHapticsOnDraggableBehaviourInput#2": {"triggerOnInteraction": "OnDragRelease",
+                                                             "hapticFeedbackController": "/DropBuzz",
+                                                             "draggable": "Body"}},
+      "/TapBuzz": {"HapticSource": {"fallbackPreset": "Selection"},
+                   "HapticFeedbackController": {"useHapticSource": true, "hapticSource": "."}},
+      "/HoldBuzz": {"HapticSource": {"fallbackPreset": "LightImpact"},
+                    "HapticFeedbackController": {"useHapticSource": true, "hapticSource": "."}},
+      "/DropBuzz": {"HapticSource": {"fallbackPreset": "HeavyImpact"},
+                    "HapticFeedbackController": {"useHapticSource": true, "hapticSource": "."}},
+      "/Input": {"InputController": {"touchProcessors": [
+        {"$type": "TapProcessor", "tapTiming": "OnEnd", "raycaster": {"$type": "TouchableRaycaster2D"}},
+        {"$type": "DragAndDropProcessor", "raycaster": {"$type": "TouchableRaycaster2D"}}]}}})");
+    Step();
+    std::vector<HapticPreset> presets;
+    Global<Haptics>().Played().Subscribe(this, [&presets](const Vibration& vibration) { presets.push_back(vibration.preset); });
+    Hand(*this).Tap("Crate");
+    EXPECT_THAT(presets, ElementsAre(HapticPreset::Selection));
+    Hand(*this).Drag("Box", Vec2(20.0f, 20.0f));
+    EXPECT_THAT(presets, ElementsAre(HapticPreset::Selection, HapticPreset::LightImpact, HapticPreset::HeavyImpact));
+}
+
 TEST_F(SettingsTest, TheAudioResponderReportsEachChannelAtStartAndThenOnlyWhatChanged) {
     BootGame();
     State()->BGM()->SetVolume(55.9f);
