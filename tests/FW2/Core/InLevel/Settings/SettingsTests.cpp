@@ -1,9 +1,11 @@
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Input/Haptics.h"
 #include "Engine/Input/InputFeed.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Settings/Haptics.h"
 #include "FW2/Core/InLevel/Settings/PointerHelpers.h"
 #include "FW2/Core/InLevel/Settings/SettingsResponders.h"
@@ -195,7 +197,8 @@ TEST_F(SettingsTest, ACrateBuzzesWhenItsTapEndsAndWhenItIsPickedUpAndLetGo) {
         {"$type": "DragAndDropProcessor", "raycaster": {"$type": "TouchableRaycaster2D"}}]}}})");
     Step();
     std::vector<HapticPreset> presets;
-    Global<Haptics>().Played().Subscribe(this, [&presets](const Vibration& vibration) { presets.push_back(vibration.preset); });
+    Global<Haptics>().Played().Subscribe(
+        this, [&presets](const Vibration& vibration) { presets.push_back(vibration.preset); });
     Hand(*this).Tap("Crate");
     EXPECT_THAT(presets, ElementsAre(HapticPreset::Selection));
     Hand(*this).Drag("Box", Vec2(20.0f, 20.0f));
@@ -291,6 +294,31 @@ TEST_F(SettingsTest, EachTapSkipsTheCutsceneToItsNextSkipMarkerOnce) {
     EXPECT_NEAR(player->Time(), 12.0, 0.1);
     Hand(*this).Tap(Vec2(10.0f, 10.0f));
     EXPECT_LT(player->Time(), 12.5) << "Taps after the last marker do nothing.";
+}
+
+/// The sample level's pause button, with vibration as the settings have it.
+class HapticsInPlayTest : public HudFixture<EngineTest> {
+protected:
+    void Tap(const std::string& path) {
+        ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
+        Hand(*this).Tap(path);
+        Step();
+    }
+};
+
+TEST_F(HapticsInPlayTest, ThePauseButtonBuzzesOnlyWhileTheSettingIsOn) {
+    Open("l01", "v1");
+    int played = 0;
+    Global<Haptics>().Played().Subscribe(this, [&played](const Vibration&) { ++played; });
+    Tap("PauseButton");
+    ASSERT_TRUE(gameplay->Paused());
+    EXPECT_EQ(played, 1);
+    Tap("Pause/Window/Resume");
+
+    ApplicationManager::Instance()->GameStateData()->SetHapticsEnabled(false);
+    Tap("PauseButton");
+    EXPECT_TRUE(gameplay->Paused());
+    EXPECT_EQ(played, 1);
 }
 
 } // namespace
