@@ -17,10 +17,10 @@ void TaskTracker::Describe(TypeBuilder<TaskTracker>& type) {
 }
 
 void TaskTracker::Initialize() {
-    if (_isInitialized) {
+    if (_isInitialized || !_modules) {
         return;
     }
-    for (const Ref<ITaskModule>& module : std::vector(_modules)) {
+    for (const Ref<ITaskModule>& module : std::vector(*_modules)) {
         ObserveModule(module);
         if (!module->IsRunning()) {
             module->Start(this);
@@ -67,7 +67,7 @@ void TaskTracker::ObserveModule(const Ref<ITaskModule>& module) {
 }
 
 void TaskTracker::StopModules() {
-    for (const Ref<ITaskModule>& module : std::vector(_modules)) {
+    for (const Ref<ITaskModule>& module : Modules()) {
         if (module->IsRunning()) {
             module->Stop();
         }
@@ -110,7 +110,10 @@ void TaskTracker::ReleaseBinding() {
 }
 
 Ref<ITaskModule> TaskTracker::LastModuleOf(const std::type_info& type) const {
-    for (auto module = _modules.rbegin(); module != _modules.rend(); ++module) {
+    if (!_modules) {
+        return nullptr;
+    }
+    for (auto module = _modules->rbegin(); module != _modules->rend(); ++module) {
         const ITaskModule& candidate = **module;
         if (typeid(candidate) == type) {
             return *module;

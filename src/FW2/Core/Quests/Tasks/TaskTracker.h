@@ -7,6 +7,7 @@
 #include "FW2/Core/Save/Fwd.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Quill::FW2 {
@@ -36,7 +37,8 @@ public:
     std::int64_t AccumulatedProgress() const { return _accumulatedProgress; }
     std::int64_t CommittedProgress() const { return _committedProgress; }
     void SetCommittedProgress(std::int64_t progress) { _committedProgress = progress; }
-    const std::vector<Ref<ITaskModule>>& Modules() const { return _modules; }
+    /// Empty when content gives the tracker no list, which leaves it unable to start.
+    std::vector<Ref<ITaskModule>> Modules() const { return _modules.value_or(std::vector<Ref<ITaskModule>>()); }
 
     virtual void OnUpdateModule(const Ref<ITaskModule>& module);
     /// Commits everything accumulated, whichever module asks.
@@ -53,7 +55,7 @@ public:
     // A module of the type `TModule` that the list holds.
     template <class TModule>
     void StartModule(const Ref<TModule>& module) {
-        if (!Contains(_modules, Ref<ITaskModule>(module))) {
+        if (!_modules || !Contains(*_modules, Ref<ITaskModule>(module))) {
             AddModule(module);
         }
         if (!module->IsRunning()) {
@@ -62,8 +64,11 @@ public:
     }
     template <class TModule>
     void AddModule(const Ref<TModule>& module) {
-        if (!Contains(_modules, Ref<ITaskModule>(module))) {
-            _modules.push_back(module);
+        if (!_modules) {
+            _modules.emplace();
+        }
+        if (!Contains(*_modules, Ref<ITaskModule>(module))) {
+            _modules->push_back(module);
         }
     }
     /// Stops the last module of the type, running or not.
@@ -78,7 +83,7 @@ public:
     void RemoveModule() {
         if (const Ref<ITaskModule> module = LastModuleOf(typeid(TModule))) {
             module->Stop();
-            Remove(_modules, module);
+            Remove(*_modules, module);
         }
     }
 
@@ -92,7 +97,7 @@ private:
     Handle<TaskConfig> _config;
     Ref<ITaskSaveData> _taskData;
     bool _isInitialized = false;
-    std::vector<Ref<ITaskModule>> _modules;
+    std::optional<std::vector<Ref<ITaskModule>>> _modules;
     OrderedMap<Ref<ITaskModule>, std::vector<Subscription>> _moduleListeners;
     Event<Ref<ITaskTracker>> _onCommit;
     std::int64_t _accumulatedProgress = 0;

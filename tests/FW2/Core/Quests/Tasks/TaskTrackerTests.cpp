@@ -1,6 +1,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Quests/Tasks/Modules/EventTaskModules.h"
 #include "FW2/Core/Quests/Tasks/TaskFixture.h"
 #include "FW2/Core/Quests/Tasks/TaskTrackers.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -97,6 +98,24 @@ TEST_F(TaskTrackerTest, DisposingUnbindsAndStopsTheModulesAndASecondInitializeCh
     EXPECT_EQ(tracker->CommittedProgress(), 3);
     Spend(4);
     EXPECT_EQ(record->TotalProgress(), 7);
+}
+
+TEST_F(TaskTrackerTest, WithoutAModuleListATrackerCannotStartUntilAModuleIsAdded) {
+    const Ref<EpicDefinition> epic = MakeEpic("[]");
+    const Ref<EpicTracker> tracker = New<EpicTracker>();
+    tracker->Initialize(Save()->Progress(), epic);
+    EXPECT_FALSE(tracker->IsInitialized());
+    EXPECT_TRUE(tracker->EpicData()) << "the record is bound all the same";
+
+    tracker->AddModule(New<CoinsSpentTaskModule>());
+    tracker->Initialize();
+    EXPECT_TRUE(tracker->IsInitialized());
+    Spend(6);
+    EXPECT_EQ(Total(tracker), 6);
+
+    // An empty list is a list: the tracker starts, and counts nothing.
+    const Ref<EpicTracker> empty = Track("[]");
+    EXPECT_TRUE(empty->IsInitialized());
 }
 
 TEST_F(TaskTrackerTest, ATrackerThatTwoMonitorsShareLastsUntilBothLetGo) {
