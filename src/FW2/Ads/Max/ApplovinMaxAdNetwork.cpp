@@ -257,79 +257,102 @@ void ApplovinMaxAdNetwork::TryAutoLoadOnConsumedAd(AdFormat format, const std::s
     }
 }
 
-Task<Ref<IShowRewardedAdResult>> ApplovinMaxAdNetwork::ShowRewardedAdAsync(std::string adUnitId, std::string placement,
-                                                                           std::string customData, bool autoLoad,
-                                                                           int maxLoadAttempts,
-                                                                           RewardedAdProgressSink progress,
-                                                                           CancellationToken token) {
-    using Step = ShowRewardedAdStep;
-    const auto step = [progress](const std::string& unit, const std::string& where, Step kind) {
-        Report<IShowRewardedAdProgress>(progress, New<ShowRewardedAdProgress>(unit, where, kind));
-    };
-    if (!IsRewardedAdReady(adUnitId) && autoLoad) {
-        step(adUnitId, {}, Step::WaitingForAdToBeReady);
-        const Ref<ILoadRewardedAdResult> load = co_await LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token);
-        if (load->Error()) {
-            co_return New<ShowRewardedAdResult>(adUnitId, placement, nullptr, load->Error());
-        }
-    }
-    const Ref<ShowRecord> record = New<ShowRecord>();
-    MaxSdkAdSink onDisplayed;
-    MaxSdkAdSink onHidden;
-    if (progress) {
-        onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
-        onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
-    }
-    const MaxSdkAdSink onClicked = [record, step](const MaxSdkAd& ad) {
-        record->isClicked = true;
-        step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
-    };
-    const MaxSdkRewardSink onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
-        record->reward = New<AdReward>(ad.reward.label.value_or(""), static_cast<double>(ad.reward.amount));
-        step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
-    };
-    Ref<ShowRewardedAdResult> result;
-    AdErrorCode failure = AdErrorCode::Unknown;
-    try {
-        step(adUnitId, {}, Step::AttemptingToShow);
-        const MaxSdkRewardedAd shown = co_await MaxSdkAsync::ShowRewardedAdAsync(
-            adUnitId, placement, customData, onDisplayed, onClicked, onRewarded, onHidden, token);
-        TryAutoLoadOnConsumedAd(AdFormat::Rewarded, adUnitId, autoLoad, maxLoadAttempts, token);
-        result = New<ShowRewardedAdResult>(shown.adUnitId, shown.adInfo.placement, record->reward);
-        result->SetIsClicked(record->isClicked);
-    } catch (const MaxSdkErrorException& error) {
-        TryAutoLoadOnConsumedAd(AdFormat::Rewarded, adUnitId, autoLoad, maxLoadAttempts, token);
-        const std::string where = error.AdInfo() ? error.AdInfo()->placement : std::string();
-        result = New<ShowRewardedAdResult>(error.AdUnitId(), where, record->reward, New<AdError>(error.Error()));
-    } catch (const CanceledError&) {
-        failure = AdErrorCode::UserCancelled;
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    }
-    if (!result) {
-        result = New<ShowRewardedAdResult>(adUnitId, placement, record->reward, New<AdError>(failure));
-    }
-    co_return result;
+namespace {
+
+Task<MaxSdkRewardedAd> WithNoReward(Task<MaxSdkAd> show) {
+    const MaxSdkAd shown = co_await show;
+    co_return MaxSdkRewardedAd{.adUnitId = shown.adUnitId, .adInfo = shown.adInfo};
 }
+
+} // namespace
+
+/// An interstitial show: its steps, its records and the bridge's show, which grants nothing.
+struct ApplovinMaxAdNetwork::InterstitialShow {
+    static constexpr AdFormat Format = AdFormat::Interstitial;
+    static constexpr bool HasReward = false;
+    using Step = ShowInterstitialAdStep;
+    using Progress = IShowInterstitialAdProgress;
+    using ProgressRecord = ShowInterstitialAdProgress;
+    using Result = IShowInterstitialAdResult;
+
+    static Ref<ShowAdResult> MakeResult(std::string adUnit, std::string placement, const Ref<IAdReward>& /*reward*/,
+                                        Ref<IAdError> error = nullptr) {
+        return New<ShowInterstitialAdResult>(std::move(adUnit), std::move(placement), std::move(error));
+    }
+
+    static Task<MaxSdkRewardedAd> Show(std::string adUnitId, std::string placement, std::string customData,
+                                       MaxSdkAdSink onDisplayed, MaxSdkAdSink onClicked,
+                                       MaxSdkRewardSink /*onRewarded*/, MaxSdkAdSink onHidden,
+                                       CancellationToken token) {
+        return WithNoReward(MaxSdkAsync::ShowInterstitialAdAsync(adUnitId, placement, customData, onDisplayed,
+                                                                 onClicked, onHidden, token));
+    }
+};
+
+/// A rewarded show: its steps, its records and the bridge's show, which may grant a reward.
+struct ApplovinMaxAdNetwork::RewardedShow {
+    static constexpr AdFormat Format = AdFormat::Rewarded;
+    static constexpr bool HasReward = true;
+    using Step = ShowRewardedAdStep;
+    using Progress = IShowRewardedAdProgress;
+    using ProgressRecord = ShowRewardedAdProgress;
+    using Result = IShowRewardedAdResult;
+
+    static Ref<ShowAdResult> MakeResult(std::string adUnit, std::string placement, const Ref<IAdReward>& reward,
+                                        Ref<IAdError> error = nullptr) {
+        return New<ShowRewardedAdResult>(std::move(adUnit), std::move(placement), reward, std::move(error));
+    }
+
+    static Task<MaxSdkRewardedAd> Show(std::string adUnitId, std::string placement, std::string customData,
+                                       MaxSdkAdSink onDisplayed, MaxSdkAdSink onClicked, MaxSdkRewardSink onRewarded,
+                                       MaxSdkAdSink onHidden, CancellationToken token) {
+        return MaxSdkAsync::ShowRewardedAdAsync(adUnitId, placement, customData, onDisplayed, onClicked, onRewarded,
+                                                onHidden, token);
+    }
+};
 
 Task<Ref<IShowInterstitialAdResult>>
 ApplovinMaxAdNetwork::ShowInterstitialAdAsync(std::string adUnitId, std::string placement, std::string customData,
                                               bool autoLoad, int maxLoadAttempts, InterstitialAdProgressSink progress,
                                               CancellationToken token) {
-    using Step = ShowInterstitialAdStep;
+    return ShowAsync<InterstitialShow>(adUnitId, placement, customData, autoLoad, maxLoadAttempts, progress, token);
+}
+
+Task<Ref<IShowRewardedAdResult>> ApplovinMaxAdNetwork::ShowRewardedAdAsync(std::string adUnitId, std::string placement,
+                                                                           std::string customData, bool autoLoad,
+                                                                           int maxLoadAttempts,
+                                                                           RewardedAdProgressSink progress,
+                                                                           CancellationToken token) {
+    return ShowAsync<RewardedShow>(adUnitId, placement, customData, autoLoad, maxLoadAttempts, progress, token);
+}
+
+template <class TShow>
+Task<Ref<typename TShow::Result>>
+ApplovinMaxAdNetwork::ShowAsync(std::string adUnitId, std::string placement, std::string customData, bool autoLoad,
+                                int maxLoadAttempts, IProgress<typename TShow::Progress> progress,
+                                CancellationToken token) {
+    using Step = typename TShow::Step;
     const auto step = [progress](const std::string& unit, const std::string& where, Step kind) {
-        Report<IShowInterstitialAdProgress>(progress, New<ShowInterstitialAdProgress>(unit, where, kind));
+        Report<typename TShow::Progress>(progress, New<typename TShow::ProgressRecord>(unit, where, kind));
     };
-    if (!IsInterstitialAdReady(adUnitId) && autoLoad) {
+    if (!Sdk().IsReady(TShow::Format, adUnitId) && autoLoad) {
         step(adUnitId, {}, Step::WaitingForAdToBeReady);
-        const Ref<ILoadInterstitialAdResult> load = co_await LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token);
-        if (load->Error()) {
-            co_return New<ShowInterstitialAdResult>(adUnitId, placement, load->Error());
+        Ref<IAdError> loadError;
+        if constexpr (TShow::Format == AdFormat::Interstitial) {
+            loadError = (co_await LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token))->Error();
+        } else {
+            loadError = (co_await LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token))->Error();
+        }
+        if (loadError) {
+            co_return TShow::MakeResult(adUnitId, placement, nullptr, loadError)
+                .template Cast<typename TShow::Result>();
         }
     }
+    // Clicks and the reward are noted whether or not anyone hears the steps.
     const Ref<ShowRecord> record = New<ShowRecord>();
     MaxSdkAdSink onDisplayed;
     MaxSdkAdSink onHidden;
+    MaxSdkRewardSink onRewarded;
     if (progress) {
         onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
         onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
@@ -338,28 +361,34 @@ ApplovinMaxAdNetwork::ShowInterstitialAdAsync(std::string adUnitId, std::string 
         record->isClicked = true;
         step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
     };
-    Ref<ShowInterstitialAdResult> result;
+    if constexpr (TShow::HasReward) {
+        onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
+            record->reward = New<AdReward>(ad.reward.label.value_or(""), static_cast<double>(ad.reward.amount));
+            step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
+        };
+    }
+    Ref<ShowAdResult> result;
     AdErrorCode failure = AdErrorCode::Unknown;
     try {
         step(adUnitId, {}, Step::AttemptingToShow);
-        const MaxSdkAd shown = co_await MaxSdkAsync::ShowInterstitialAdAsync(adUnitId, placement, customData,
-                                                                             onDisplayed, onClicked, onHidden, token);
-        TryAutoLoadOnConsumedAd(AdFormat::Interstitial, adUnitId, autoLoad, maxLoadAttempts, token);
-        result = New<ShowInterstitialAdResult>(shown.adUnitId, shown.adInfo.placement);
+        const MaxSdkRewardedAd shown =
+            co_await TShow::Show(adUnitId, placement, customData, onDisplayed, onClicked, onRewarded, onHidden, token);
+        TryAutoLoadOnConsumedAd(TShow::Format, adUnitId, autoLoad, maxLoadAttempts, token);
+        result = TShow::MakeResult(shown.adUnitId, shown.adInfo.placement, record->reward);
         result->SetIsClicked(record->isClicked);
     } catch (const MaxSdkErrorException& error) {
-        TryAutoLoadOnConsumedAd(AdFormat::Interstitial, adUnitId, autoLoad, maxLoadAttempts, token);
+        TryAutoLoadOnConsumedAd(TShow::Format, adUnitId, autoLoad, maxLoadAttempts, token);
         const std::string where = error.AdInfo() ? error.AdInfo()->placement : std::string();
-        result = New<ShowInterstitialAdResult>(error.AdUnitId(), where, New<AdError>(error.Error()));
+        result = TShow::MakeResult(error.AdUnitId(), where, record->reward, New<AdError>(error.Error()));
     } catch (const CanceledError&) {
         failure = AdErrorCode::UserCancelled;
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
     if (!result) {
-        result = New<ShowInterstitialAdResult>(adUnitId, placement, New<AdError>(failure));
+        result = TShow::MakeResult(adUnitId, placement, record->reward, New<AdError>(failure));
     }
-    co_return result;
+    co_return result.template Cast<typename TShow::Result>();
 }
 
 } // namespace Quill::FW2

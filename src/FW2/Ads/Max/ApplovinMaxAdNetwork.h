@@ -178,6 +178,13 @@ private:
                                             CancellationToken token, int number);
     template <class TInterface>
     void EndLoad(std::map<std::string, InflightLoad<TInterface>>& inflight, const std::string& adUnitId, int number);
+    // What tells the two kinds of show apart.
+    struct InterstitialShow;
+    struct RewardedShow;
+    template <class TShow>
+    Task<Ref<typename TShow::Result>> ShowAsync(std::string adUnitId, std::string placement, std::string customData,
+                                                bool autoLoad, int maxLoadAttempts,
+                                                IProgress<typename TShow::Progress> progress, CancellationToken token);
     void TryAutoLoadOnConsumedAd(AdFormat format, const std::string& adUnitId, bool autoLoad, int maxLoadAttempts,
                                  const CancellationToken& token);
 
