@@ -100,6 +100,13 @@ TEST_F(LevelPlayTest, AnAppetizerFeedsAPatronAndAnAngryOneLosesTheLevel) {
     EXPECT_EQ(ChapterSave()->GetResource("appetizer")->Quantity(), 2) << "the one given is spent";
 }
 
+TEST_F(LevelPlayTest, TheCauldronBrewsAnElixirAndTheBinTakesAHerb) {
+    Open("l02", "v1");
+    const std::string output = Play("brew");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/elixir"))) << "the elixir was served";
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Table/Slot1/herb"))) << "the herb was thrown away";
+}
+
 } // namespace
 
 } // namespace Quill::Testing
