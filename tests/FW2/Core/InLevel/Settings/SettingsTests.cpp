@@ -9,6 +9,9 @@
 #include "FW2/Core/InLevel/Settings/Haptics.h"
 #include "FW2/Core/InLevel/Settings/PointerHelpers.h"
 #include "FW2/Core/InLevel/Settings/SettingsResponders.h"
+#include "FW2/Core/InLevel/Tools/ToolTimer.h"
+#include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -16,6 +19,7 @@
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIResolver.h"
+#include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DragAndDropProcessor.h"
 #include "Vellum/Core/Touch/Place/SelectAndPlaceProcessor.h"
 #include "Vellum/Core/Touch/Tap/TapProcessor.h"
@@ -54,6 +58,14 @@ private:
     std::vector<std::string> _notes;
 };
 QUILL_REGISTER(SettingsProbe, BaseBehaviour);
+
+/// A potion that belongs to no catalog.
+class CratePotion final : public Vellum::ItemBehaviour {
+public:
+    Ref<IItemDefinition> Definition() const override { return nullptr; }
+    void SetDefinition(const Ref<IItemDefinition>& /*definition*/) override {}
+};
+QUILL_REGISTER(CratePotion, Vellum::ItemBehaviour);
 
 using Constants::ControlScheme;
 using Constants::ItemHandlingMode;
@@ -203,6 +215,52 @@ TEST_F(SettingsTest, ACrateBuzzesWhenItsTapEndsAndWhenItIsPickedUpAndLetGo) {
     EXPECT_THAT(presets, ElementsAre(HapticPreset::Selection));
     Hand(*this).Drag("Box", Vec2(20.0f, 20.0f));
     EXPECT_THAT(presets, ElementsAre(HapticPreset::Selection, HapticPreset::LightImpact, HapticPreset::HeavyImpact));
+}
+
+TEST_F(SettingsTest, APotionOnTheFloorBuzzesWhenTappedButItsPictureInAnOrderNever) {
+    AddFile("templates/Potion.json", R"({"BoxCollider2D": {}, "CratePotion": {},
+      "TouchableBehaviour": {"colliders2D": ["."], "responders": [{"$type": "TapResponder"}]},
+      "TappableBehaviour": {"touchReceiver": "."}})");
+    LoadScene(R"({
+      "/Camera": {"position": [0, 0, -10], "Camera": {"main": true}},
+      "/Potion": {"template": "@templates/Potion"},
+      "/Look": {"ItemView": {}, "TriggerHapticsOnGameplayItemViewInteraction": {"hapticFeedbackController": "/Buzz",
+                                                                               "itemView": "."}},
+      "/InOrder": {"active": false, "ItemView": {},
+                   "TriggerHapticsOnGameplayItemViewInteraction": {"hapticFeedbackController": "/Buzz",
+                                                                   "itemView": "."}},
+      "/Entry": {"OrderItemView": {}},
+      "/Buzz": {"HapticSource": {"fallbackPreset": "Selection"},
+                "HapticFeedbackController": {"useHapticSource": true, "hapticSource": "."}},
+      "/Input": {"InputController": {"touchProcessors": [
+        {"$type": "TapProcessor", "tapTiming": "OnEnd", "raycaster": {"$type": "TouchableRaycaster2D"}}]}}})");
+    const Handle<IItem> potion = Find<CratePotion>("Potion");
+    Find<ItemView>("Look")->OnInstantiate(potion);
+    const Handle<ItemView> inOrder = Find<ItemView>("InOrder");
+    inOrder->SetOrderItemView(Find<OrderItemView>("Entry"));
+    inOrder->OnInstantiate(potion);
+    inOrder->GetObject()->SetActive(true);
+    Step();
+    int played = 0;
+    Global<Haptics>().Played().Subscribe(this, [&played](const Vibration&) { ++played; });
+    Hand(*this).Tap("Potion");
+    EXPECT_EQ(played, 1);
+}
+
+TEST_F(SettingsTest, ATimedOutToolBuzzesWhenItsCountdownRunsOut) {
+    LoadScene(R"({
+      "/Ruin": {"ToolTimer": {"timer": {"duration": 1, "completion": "Stop"}},
+                "TriggerHapticsOnToolRuinationComplete": {"hapticFeedbackController": "/Buzz", "timer": "."}},
+      "/Unwired": {"TriggerHapticsOnToolRuinationComplete": {"timer": "/Ruin"}},
+      "/Buzz": {"HapticSource": {"fallbackPreset": "Warning"},
+                "HapticFeedbackController": {"useHapticSource": true, "hapticSource": "."}}})");
+    int played = 0;
+    Global<Haptics>().Played().Subscribe(this, [&played](const Vibration&) { ++played; });
+    Find<ToolTimer>("Ruin")->Show();
+    Step(4, 0.2f);
+    EXPECT_EQ(played, 0);
+    Step(2, 0.2f);
+    EXPECT_EQ(played, 1) << "Once, and not through the trigger that has no controller.";
 }
 
 TEST_F(SettingsTest, TheAudioResponderReportsEachChannelAtStartAndThenOnlyWhatChanged) {
