@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Screen.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -13,6 +14,7 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughSignalResponders.h"
 #include "FW2/Core/Widgets/WidgetTest.h"
 #include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
@@ -189,6 +191,29 @@ TEST_F(NotEnoughTest, TheMarketsClosingReachesItsResponder) {
         Find("Screen").Get(), [&heard](const OnMarketSceneClosedEventData&) { ++heard; });
     Find<MarketClosedEventPublisher>("Screen")->OnMarketClosed();
     EXPECT_EQ(heard, 1);
+}
+
+class NotEnoughDrawingTest : public WithGame<DrawingTest> {};
+
+TEST_F(NotEnoughDrawingTest, DrawsTheCoinsPanelWithItsExchange) {
+    Screen::SetSize(540, 960);
+    BootGame();
+    ChapterSave();
+    Ref<CountableResourceData> gems;
+    Save()->Inventory()->TryInitializeResourceIfNotExists(Config()->Content()->Resources()->GetResource("gem"), gems);
+    gems->SetQuantity(20);
+    LoadGameScene(GameScene::Market, R"json({"/Camera": {"Camera": {"main": true, "background": "#20242c"}},
+      "/Screen": {"Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {},
+        "/Shortage": {"template": "@templates/widgets/NotEnoughCoins"}}})json");
+    const Handle<NotEnoughCoinsController> controller = Find<NotEnoughCoinsController>("Shortage");
+    controller->SetOptionKeys(SampleSeasonKey, "c01");
+    controller->SetPopUpValues(15, 40, 2, PopUpType::COIN);
+    Step(2);
+    const Frame frame = Frame::Draw();
+    frame.Save("not-enough-coins");
+    // Rows count from the bottom.
+    EXPECT_THAT(frame.At(140, 428), IsColor("#6a994e", 8)) << "the exchange button";
+    EXPECT_THAT(frame.At(270, 800), IsColor("#1e1b31", 8)) << "the shop behind, dimmed";
 }
 
 } // namespace
