@@ -45,7 +45,7 @@ bool LocalAdMediationSdk::IsReady(AdFormat format, const std::string& adUnitId) 
 void LocalAdMediationSdk::Show(AdFormat format, const std::string& adUnitId, const std::string& placement,
                                const std::string& /*customData*/) {
     ++_showCount;
-    const AdSdkInfo info{.placement = placement, .revenue = _revenue};
+    const AdSdkInfo info{.placement = _reportedPlacement.value_or(placement), .revenue = _revenue};
     const bool isReady = _ready.erase({format, adUnitId}) > 0;
     if (!isReady || _outcome == LocalAdOutcome::DisplayFailure || _showing) {
         const AdSdkError error = isReady ? AdSdkError{.code = DisplayFailedCode, .message = "Cannot display"}

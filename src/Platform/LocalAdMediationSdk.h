@@ -62,6 +62,9 @@ public:
     /// Forgets the player's answers, as a fresh install of the service would.
     void ClearConsent();
     void SetRevenue(double revenue) { _revenue = revenue; }
+    /// Names this placement in what it tells of shows, rather than the one that was asked for, as a service that
+    /// knows the placement by another name would.
+    void SetReportedPlacement(std::optional<std::string> placement) { _reportedPlacement = std::move(placement); }
 
     /// Whether an advertisement is on the screen.
     bool IsShowing() const { return _showing.has_value(); }
@@ -98,6 +101,7 @@ private:
     std::optional<bool> _doNotSell;
     bool _isMuted = false;
     double _revenue = 0.01;
+    std::optional<std::string> _reportedPlacement;
     std::set<std::pair<Engine::AdFormat, std::string>> _ready;
     std::optional<Showing> _showing;
     Engine::AssetReference _placeholder{PlaceholderTemplate};

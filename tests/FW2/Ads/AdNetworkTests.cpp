@@ -209,6 +209,32 @@ TEST_F(AdNetworkTest, APlaceholderThatGoesWithItsSceneStillEndsTheShow) {
     EXPECT_FALSE(Sdk().IsShowing());
 }
 
+TEST_F(AdNetworkTest, ABridgeShowHearsOnlyItsPlacementUnlessItNamesNone) {
+    Sdk().SetReportedPlacement("elsewhere");
+    const CancellationSource cancel;
+    const auto named = MaxSdkAsync::ShowRewardedAdAsync("rewarded_main", "mana", {}, nullptr, nullptr, nullptr, nullptr,
+                                                        cancel.Token());
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().FinishShow(true);
+    Step(5);
+    EXPECT_FALSE(named.IsCompleted()) << "Its hidden notification named another placement.";
+    cancel.Cancel();
+    EXPECT_TRUE(StepUntil([&] { return named.IsCompleted(); }));
+    EXPECT_TRUE(named.IsCanceled());
+
+    // The bridge loads nothing again by itself.
+    Sdk().Load(AdFormat::Rewarded, "rewarded_main");
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }));
+    const auto unnamed =
+        MaxSdkAsync::ShowRewardedAdAsync("rewarded_main", " ", {}, nullptr, nullptr, nullptr, nullptr, {});
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsShowing(); }));
+    Sdk().FinishShow(true);
+    const MaxSdkRewardedAd shown = Await(unnamed);
+    EXPECT_EQ(shown.adInfo.placement, "elsewhere");
+    EXPECT_EQ(shown.reward.label, std::optional<std::string>("coins"));
+    EXPECT_EQ(shown.reward.amount, 1);
+}
+
 TEST_F(AdNetworkTest, RevenueIsToldOnlyWhileTheNetworkIsEnabled) {
     std::vector<double> revenues;
     Network().OnRewardedAdRevenuePaidAsObservable().Subscribe(
