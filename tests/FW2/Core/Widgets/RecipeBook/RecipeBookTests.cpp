@@ -94,7 +94,12 @@ TEST_F(RecipeBookTest, ListsTheBasesAndTheServableItemsWithTheirListedComponents
         titles.push_back(title->GetObject()->FindChild("Label")->RequireComponent<Text>()->GetText());
     }
     EXPECT_THAT(titles, ElementsAre("Ingredients", "Recipes"));
-    EXPECT_EQ(Shown<RecipeListIngredientCellContainer>().size(), 3u);
+    const auto rows = Shown<RecipeListIngredientCellContainer>();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const Handle<RecipeListIngredientCellContainer>& row : rows) {
+        const int index = row->Cell().Cast<RecipeListIngredientCell>()->ListIndex;
+        EXPECT_EQ(row->GetObject()->FindChild("Shade")->IsActiveSelf(), index % 2 == 0) << "rows alternate from 0";
+    }
 
     // A third report raises the ready event again.
     Book()->Proceed();
