@@ -37,9 +37,6 @@ QUILL_REGISTER(CloudSyncConflictSceneLoader,
                GameSceneLoaderWithOptionsOf<CloudSyncConflictSceneController, CloudSyncConflictSceneOptions>);
 QUILL_REGISTER(DailyLoginSceneLoader, GameSceneLoaderWithOptionsOf<DailyLoginSceneController, DailyLoginSceneOptions>);
 QUILL_REGISTER(
-    VenueGameplaySceneLoader,
-    GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<VenueGameplayOptions>, VenueGameplayOptions>);
-QUILL_REGISTER(
     DialogueSceneLoader,
     GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<DialogueSceneOptions>, DialogueSceneOptions>);
 QUILL_REGISTER(MarketSceneLoader, ViewSceneLoader<MarketSceneOptions>);

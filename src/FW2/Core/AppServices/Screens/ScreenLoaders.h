@@ -4,6 +4,7 @@
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 
 namespace Quill::FW2 {
 
@@ -141,11 +142,6 @@ Ref<TOptions> OptionsOfHost(const Handle<GameSceneController>& host) {
     const auto screen = host.As<ControllerWithOptions<TOptions, TBase>>();
     return screen ? screen->GetOptions() : nullptr;
 }
-
-/// Opens a level of the hub; what follows a level listens for its unloading.
-class VenueGameplaySceneLoader final
-    : public GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<VenueGameplayOptions>, VenueGameplayOptions> {
-};
 
 /// Opens the story dialogue before or after a level.
 class DialogueSceneLoader final

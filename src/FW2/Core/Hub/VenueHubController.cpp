@@ -1,0 +1,93 @@
+#include "FW2/Core/Hub/VenueHubController.h"
+
+#include "Engine/Graphics/Camera.h"
+#include "FW2/Core/AppServices/BetaContentService.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(VenueHubController, BaseBehaviour);
+QUILL_REGISTER(VenueHubView, BaseBehaviour);
+QUILL_REGISTER(VenueHubViewInstantiator, DynamicRuntimeInstantiator<VenueHubView>);
+
+void VenueHubController::Describe(TypeBuilder<VenueHubController>& type) {
+    type.Field<&VenueHubController::_mainCamera>("mainCamera")
+        .Field<&VenueHubController::_uiCamera>("uiCamera")
+        .Field<&VenueHubController::_floorCamera>("floorCamera")
+        .Field<&VenueHubController::_keeperRoot>("keeperRoot")
+        .Field<&VenueHubController::_onEnterDecorationMode>("onEnterDecorationMode")
+        .Field<&VenueHubController::_onEnterPlayMode>("onEnterPlayMode")
+        .Field<&VenueHubController::_onExitPlayMode>("onExitPlayMode")
+        .Field<&VenueHubController::_onEnterDailyLoginModeEvent>("onEnterDailyLoginModeEvent")
+        .Field<&VenueHubController::_onExitDailyLoginModeEvent>("onExitDailyLoginModeEvent")
+        .Method<&VenueHubController::OnDecorateButtonPressed>("OnDecorateButtonPressed")
+        .Method<&VenueHubController::OpenBetaFeedback>("OpenBetaFeedback")
+        .Method<&VenueHubController::ResolveClicks>("ResolveClicks")
+        .Method<&VenueHubController::OnSceneLoaded>("OnSceneLoaded");
+}
+
+void VenueHubController::OnDecorateButtonPressed(const Ref<UIButtonClickEvent>& click) {
+    _onEnterDecorationMode.Raise(New<OnEnterDecorationModeEvent>());
+    if (click && click->IsResolvable()) {
+        StartRoutine(ResolveNextFrame(click));
+    }
+}
+
+void VenueHubController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
+    if (!click || !click->IsResolvable()) {
+        return;
+    }
+    _resolvableEvent = click;
+    StartRoutine(ResolveNextFrame(_resolvableEvent));
+    _resolvableEvent = nullptr;
+}
+
+void VenueHubController::OpenBetaFeedback(const Ref<UIButtonClickEvent>& click) {
+    Ref<BetaContentController> beta;
+    if (BetaContentController::TryGetInstance(beta)) {
+        beta->OpenBetaFeedback();
+    }
+    ResolveClicks(click);
+}
+
+Routine VenueHubController::ResolveNextFrame(Ref<UIButtonClickEvent> click) {
+    co_await NextFrame();
+    Resolve(click);
+}
+
+void VenueHubController::OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded) {
+    const Handle<VenueGameplaySceneController> scene = loaded.gameSceneController;
+    if (!scene) {
+        return;
+    }
+    _gameplayDisposables += scene->OnInitializedAsObservable().Subscribe(
+        this, [this](const Handle<GameSceneController>& controller) { OnGameplayInitialized(controller); });
+    _gameplayDisposables += scene->OnSceneUnloadingAsObservable().Subscribe(
+        this, [this](const Handle<VenueGameplayController>& gameplay) { OnGameplaySceneUnloading(gameplay); });
+}
+
+void VenueHubController::OnGameplayInitialized(const Handle<GameSceneController>& /*controller*/) {
+    EnterPlayMode();
+}
+
+void VenueHubController::OnGameplaySceneUnloading(const Handle<VenueGameplayController>& /*gameplayController*/) {
+    ExitPlayMode();
+    DisposeListeners();
+}
+
+void VenueHubController::EnterPlayMode() {
+    _onEnterPlayMode.Raise(New<OnEnterPlayModeEvent>());
+}
+
+void VenueHubController::ExitPlayMode() {
+    _onExitPlayMode.Raise(New<OnExitPlayModeEvent>());
+}
+
+void VenueHubController::DisposeListeners() {
+    _gameplayDisposables.Clear();
+}
+
+void VenueHubController::OnDestroy() {
+    DisposeListeners();
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
+#include "FW2/Core/Hub/VenueHubEvents.h"
+#include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+
+namespace Quill::FW2 {
+
+class VenueGameplayController;
+
+/// The venue hub's own behaviour: it turns a level opened over the hub into the hub's play mode, enters decoration
+/// mode from the decorate button, and answers the hub's button clicks a frame after they happen.
+class VenueHubController : public BaseBehaviour, public virtual IUIResolver {
+public:
+    static void Describe(TypeBuilder<VenueHubController>& type);
+
+    const Handle<Camera>& MainCamera() const { return _mainCamera; }
+    const Handle<Camera>& UICamera() const { return _uiCamera; }
+    const Handle<Camera>& FloorCamera() const { return _floorCamera; }
+
+    virtual void OnDecorateButtonPressed(const Ref<UIButtonClickEvent>& click);
+    void OpenBetaFeedback(const Ref<UIButtonClickEvent>& click);
+    void ResolveClicks(const Ref<UIButtonClickEvent>& click);
+
+    /// Bound to the gameplay loader's loaded event: the hub follows that level until it starts to go.
+    virtual void OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded);
+
+protected:
+    virtual void OnGameplayInitialized(const Handle<GameSceneController>& controller);
+    virtual void OnGameplaySceneUnloading(const Handle<VenueGameplayController>& gameplayController);
+    virtual void EnterPlayMode();
+    virtual void ExitPlayMode();
+
+    void OnDestroy() override;
+
+private:
+    void DisposeListeners();
+    Routine ResolveNextFrame(Ref<UIButtonClickEvent> click);
+
+    Handle<Camera> _mainCamera;
+    Handle<Camera> _uiCamera;
+    Handle<Camera> _floorCamera;
+    Handle<Transform> _keeperRoot;
+    Event<Ref<OnEnterDecorationModeEvent>> _onEnterDecorationMode;
+    Event<Ref<OnEnterPlayModeEvent>> _onEnterPlayMode;
+    Event<Ref<OnExitPlayModeEvent>> _onExitPlayMode;
+    // Content may listen to these; the hub has no daily-login mode of its own to enter.
+    Event<Ref<OnEnterDailyLoginModeEvent>> _onEnterDailyLoginModeEvent;
+    Event<Ref<OnExitDailyLoginModeEvent>> _onExitDailyLoginModeEvent;
+
+    Ref<UIButtonClickEvent> _resolvableEvent;
+    Subscriptions _gameplayDisposables;
+};
+
+/// Marks the hub's view of the venue.
+class VenueHubView final : public BaseBehaviour {};
+
+/// Shows the venue of the hub's chapter, from a template whose root is a `VenueHubView`.
+class VenueHubViewInstantiator final : public DynamicRuntimeInstantiator<VenueHubView> {};
+
+} // namespace Quill::FW2
