@@ -1,4 +1,10 @@
 #include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -9,6 +15,7 @@
 #include "Platform/LocalUrlOpener.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
@@ -21,8 +28,11 @@ protected:
         BootGame();
         LoadGameScene(GameScene::VenueHub, R"json({
           "/Canvas": {"Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {}},
+          "/Gameplay": {"VenueGameplaySceneLoader": {"gameSceneKey": "VenueGameplay",
+                        "loadingMechanism": {"$type": "StandardLoadingMechanism", "loadMode": "Additive"}}},
           "/Rating": {"RateUsPopupHandler": {"parent": "/Canvas", "rateUsPopupWindow": "@templates/widgets/RateUsWindow"},
-                      "TriggerRateUsPopupHandlerOnReturnToVenueHub": {"rateUsPopupHandler": "."},
+                      "TriggerRateUsPopupHandlerOnReturnToVenueHub": {"rateUsPopupHandler": ".",
+                                                                      "gameplaySceneLoader": "/Gameplay"},
                       "RatingPromptDataPropertyChangedResponder": {}}})json");
         SetOnline(true);
         Step();
@@ -117,6 +127,27 @@ TEST_F(RatingPromptTest, TheDeviceCarriesTheLaterVersionsAndTheSmallerCountIntoA
     EXPECT_EQ(Preferences()->LastRatedVersion(), "1.2.3");
     EXPECT_EQ(Preferences()->LevelsToNextRatingPrompt(), 4);
     EXPECT_EQ(settings.GetString(RateUsPopupHandler::LAST_PROMPTED_RATE_VERSION), "0.9.5");
+}
+
+TEST_F(RatingPromptTest, LeavingALevelForTheHubAsksOnceTheCountIsDone) {
+    Preferences()->SetLevelsToNextRatingPrompt(0);
+    const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Gameplay");
+    const Ref<IChapterDefinition> chapter = Chapter();
+    const Ref<ILevelDefinition> level = chapter->Config()->GetLevel("l01");
+    loader->SetOptions(New<VenueGameplayOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), chapter,
+                                                 level, level->Config()->Variants()[0]));
+    Handle<GameSceneInstance> instance;
+    loader->OnSceneLoadedAsObservable().Subscribe(
+        this, [&instance](const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded) {
+            instance = loaded.gameSceneInstance;
+        });
+    loader->Load();
+    ASSERT_TRUE(StepUntil([&instance] { return static_cast<bool>(instance); }));
+    EXPECT_FALSE(Handler()->Instance());
+
+    GameSceneManager::Instance()->UnloadGameScene(instance);
+    EXPECT_TRUE(StepUntil([this] { return static_cast<bool>(Handler()->Instance()); }))
+        << "back in the hub, the question comes";
 }
 
 TEST_F(RatingPromptTest, AWindowTemplateWithoutItsControllerAsksNothing) {
