@@ -171,8 +171,10 @@ void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callb
         const int gemsNeeded = CeilToInt(1.0f / static_cast<float>(rate) * static_cast<float>(coinsNeeded));
         const Ref<GemDefinition> gem = gameConfig->Content()->UniversalGem();
         const int gems = gem ? save->Inventory()->CountResource(gem) : 0;
-        // Strictly more gems than needed: as many is not enough to be offered the exchange.
-        if (gems > gemsNeeded) {
+        // Strictly more gems than needed: as many is not enough to be offered the exchange. A coin entry that is
+        // covered (a later entry is what falls short) has nothing to make up, and an exchange of it would hand out
+        // gems for coins.
+        if (coinsNeeded > 0 && gemsNeeded > 0 && gems > gemsNeeded) {
             const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_notEnoughCoinTemplate, underRoot);
             const Handle<NotEnoughPopupView> popup =
                 pushed ? pushed.As<UIStackableContainer>()->GetComponent<NotEnoughPopupView>() : nullptr;

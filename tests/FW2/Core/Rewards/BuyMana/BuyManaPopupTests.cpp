@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Ads/AdMediationService.h"
 #include "FW2/Ads/AdPresenter.h"
@@ -281,6 +282,31 @@ TEST_F(BuyManaPopupTest, OnlyItsOwnKeyOpensTheHandlersPopupAndAnOverriderOpensIt
 
     Find("Overrider")->SetActive(false);
     EXPECT_FALSE(Find<BuyManaPopupHandler>("Screen")->GetManaPopupDelegate);
+}
+
+/// The coins vial costs gems besides.
+class BuyManaTwoPriceTest : public BuyManaPopupTest {
+protected:
+    void SetUp() override {
+        std::string shop = Global<AssetStore>().ReadFile("config/shop/resources.json").value_or("");
+        const std::string coinsOnly = R"("prices": [{"CoinPriceConfig": "@config/resources/coin", "quantity": 100}])";
+        shop.replace(shop.find(coinsOnly), coinsOnly.size(),
+                     R"("prices": [{"CoinPriceConfig": "@config/resources/coin", "quantity": 100},
+                                   {"GemPriceConfig": "@config/resources/gem", "quantity": 30}])");
+        AddFile("config/shop/resources.json", shop);
+        BuyManaPopupTest::SetUp();
+    }
+};
+
+TEST_F(BuyManaTwoPriceTest, WhenTheCoinsAreCoveredNoExchangeIsOffered) {
+    Hold("coin", 150);
+    Hold("gem", 10);
+    Open();
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Top<NotEnoughPopupView>()) << "An exchange of coins that are not short would buy coins with gems.";
+    EXPECT_TRUE(Top<SimplePopup>());
+    EXPECT_EQ(std::pair(Owned("coin"), Owned("gem")), std::pair(150, 10));
 }
 
 TEST_F(BuyManaPopupTest, PlayingOnTakesTheChaptersWorkersOff) {
