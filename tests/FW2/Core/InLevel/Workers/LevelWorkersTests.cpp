@@ -18,6 +18,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
@@ -27,35 +28,36 @@ namespace {
 using testing::ElementsAre;
 
 /// The sample level with the player's loadout of the first chapter, which was visited last.
-class LevelWorkersTest : public GameTest {
+template <class Fixture>
+class LevelWorkersFixture : public WithGame<Fixture> {
 protected:
     void Open(const std::vector<std::string>& loadout, bool ownEmber = true) {
-        BootGame();
-        const Ref<IChapterSaveData> chapterData = ChapterSave();
+        this->BootGame();
+        const Ref<IChapterSaveData> chapterData = this->ChapterSave();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         if (ownEmber) {
             Ref<WorkerDefinition> ember;
-            ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+            ASSERT_TRUE(this->Config()->Content()->Workers()->TryGetDefinition("ember", ember));
             Ref<IWorkerSaveData> record;
-            Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default,
-                                                  record);
+            this->Save()->Inventory()->TryAcquireWorker(this->Config()->Progression(), ember,
+                                                        &IAcquisitionChannel::Default, record);
         }
         for (int index = 0; index < static_cast<int>(loadout.size()); ++index) {
             chapterData->Loadout()->EquipWorker(loadout[static_cast<size_t>(index)], index);
         }
-        const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel("l01");
+        const Ref<ISeasonDefinition> season = this->Config()->Content()->Seasons()->GetSeason(1);
+        const Ref<ILevelDefinition> level = this->Chapter()->Config()->GetLevel("l01");
         const Ref<ILevelVariant> variant =
             level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, this->Chapter(), level, variant);
         GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
                                                     {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
-        ASSERT_TRUE(StepUntil([] { return FindAll<VenueGameplayController>().size() == 1; }));
+        ASSERT_TRUE(this->StepUntil([] { return FindAll<VenueGameplayController>().size() == 1; }));
         gameplay = FindAll<VenueGameplayController>()[0];
-        animator = Find<LevelWorkerAnimator>("HUD/WorkerPlaces");
+        animator = this->template Find<LevelWorkerAnimator>("HUD/WorkerPlaces");
         animator->OnSpiritsFlyOutCompleteAsObservable().Subscribe(
             this, [this](const Handle<LevelWorkerAnimator>&) { ++flownOut; });
-        ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }))
+        ASSERT_TRUE(this->StepUntil([this] { return gameplay->State() == GameplayState::Started; }))
             << static_cast<int>(gameplay->State());
     }
 
@@ -74,6 +76,21 @@ protected:
     Handle<LevelWorkerAnimator> animator;
     int flownOut = 0;
 };
+
+using LevelWorkersTest = LevelWorkersFixture<EngineTest>;
+
+/// The same, drawn.
+class LevelWorkersLookTest : public LevelWorkersFixture<DrawingTest> {};
+
+TEST_F(LevelWorkersLookTest, EmbersFigureStandsInItsPlaceAndItsSpiritInTheBar) {
+    Screen::SetSize(540, 960);
+    Open({"ember"});
+    const Handle<WorkerBehaviour> ember = FindAll<WorkerBehaviour>().at(0);
+    ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled(); }));
+    const Frame frame = Frame::Draw();
+    frame.Save("workers_in_play");
+    EXPECT_GT(frame.BoundsOf(Hex("#ff8a3d"), 12).Width(), 0.0f) << "The spirit's flame shows in the bar.";
+}
 
 TEST_F(LevelWorkersTest, EmberComesInAtTheFirstFreeNumberAndTakesItsPlacesBesideTheCounterAndInTheBar) {
     // A key that no worker has, and an empty place, before Ember.
