@@ -107,6 +107,12 @@ TEST_F(LevelPlayTest, TheCauldronBrewsAnElixirAndTheBinTakesAHerb) {
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Table/Slot1/herb"))) << "the herb was thrown away";
 }
 
+TEST_F(LevelPlayTest, AnElixirLeftInTheCauldronIsRuinedAndThrownAway) {
+    Open("l02", "v1");
+    const std::string output = Play("ruin");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/"))) << "the cauldron is empty again";
+}
+
 } // namespace
 
 } // namespace Quill::Testing
