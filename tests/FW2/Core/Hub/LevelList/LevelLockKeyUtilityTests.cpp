@@ -1,0 +1,102 @@
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Chapters/LockConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+namespace Keys = LevelLockKeyUtility;
+
+/// The sample's first chapter: four levels, each paying a key on its first two stars (the second level's second
+/// star through its hard twin "h2"), and two locks on the third and fourth levels costing 2 and 3 keys.
+class LevelLockKeyUtilityTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        ChapterSave()->ResetLevelData();
+    }
+
+    static void GiveStars(const std::string& levelKey, int stars) {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(levelKey), level);
+        level->SetTotalStars(stars);
+    }
+
+    static Ref<ILockDefinition> Lock(int number) { return Chapter()->Config()->LevelLocks()->GetLock(number); }
+
+    static std::vector<std::string> KeysOf(const Keys::LevelList& levels) {
+        std::vector<std::string> keys;
+        for (const auto& level : levels) {
+            keys.push_back(level->Key());
+        }
+        return keys;
+    }
+};
+
+TEST_F(LevelLockKeyUtilityTest, CountsTheKeysOfVariantsLevelsChaptersAndLocks) {
+    const Ref<LevelConfig> first = Chapter()->Config()->GetLevel("l01")->Config();
+    EXPECT_EQ(Keys::GetAcquirableKeyCount(first->GetVariant(Constants::LevelVariantType::Star1)), 1);
+    EXPECT_EQ(Keys::GetAcquirableKeyCount(first->GetVariant(Constants::LevelVariantType::Star3)), 0);
+    EXPECT_EQ(Keys::GetAcquirableKeyCount(Chapter()->Config()->GetLevel("l01")), 2);
+    EXPECT_EQ(Keys::GetAcquirableKeyCount(Chapter()), 8);
+    EXPECT_EQ(Keys::GetRequiredKeyCount(Config()->Balance(), Lock(1)), 2);
+    EXPECT_EQ(Keys::GetRequiredKeyCount(Config()->Balance(), Chapter()), 5);
+}
+
+TEST_F(LevelLockKeyUtilityTest, FindsTheLevelsOfLocksAndThoseBeforeAndBetweenThem) {
+    EXPECT_THAT(KeysOf(Keys::GetLockedLevels(Chapter())), testing::ElementsAre("l03", "l04"));
+    ASSERT_EQ(Keys::GetLockedLevelsAndLocks(Chapter()).size(), 2u);
+    EXPECT_EQ(Keys::GetLockedLevelsAndLocks(Chapter())[1].second->Key(), "lock_2");
+    Ref<IChapterStandardLevelDefinition> level;
+    EXPECT_TRUE(Keys::TryFindLevelWithLock(Chapter(), Lock(2), level));
+    EXPECT_EQ(level->Key(), "l04");
+    EXPECT_FALSE(Keys::TryFindLevelWithLock(Chapter(), nullptr, level));
+    EXPECT_FALSE(level);
+
+    EXPECT_THAT(KeysOf(Keys::GetLevelsBeforeLock(Chapter(), Lock(1))), testing::ElementsAre("l01", "l02"));
+    // The lower lock's level is in, the upper one's is not, whichever way round they are given.
+    EXPECT_THAT(KeysOf(Keys::GetLevelsBetweenLocks(Chapter(), Lock(1), Lock(2))), testing::ElementsAre("l03"));
+    EXPECT_THAT(KeysOf(Keys::GetLevelsBetweenLocks(Chapter(), Lock(2), Lock(1))), testing::ElementsAre("l03"));
+    EXPECT_TRUE(Keys::GetLevelsBetweenLocks(Chapter(), Lock(2), Lock(2)).empty());
+    EXPECT_THAT(KeysOf(Keys::GetLevelsBetweenLocks(Chapter(), nullptr, Lock(2))),
+                testing::ElementsAre("l01", "l02", "l03"));
+}
+
+TEST_F(LevelLockKeyUtilityTest, ExpectsOnlyTheKeysEarnedSinceTheOpenLock) {
+    GiveStars("l01", 3);
+    GiveStars("l02", 2); // the second star's key comes from the hard twin
+    GiveStars("l03", 1);
+    const Ref<IChapterSaveData> chapterData = ChapterSave();
+
+    struct Case {
+        int openLock;
+        int expected;
+    };
+    for (const Case& test : std::vector<Case>{{0, 4}, {1, 1}, {2, 0}}) {
+        chapterData->SetHighestUnlockedLevelLockNumber(test.openLock);
+        EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter(), chapterData), test.expected) << test.openLock;
+    }
+    EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l01"), chapterData->GetLevel("l02")), 0);
+    EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l02"), chapterData->GetLevel("l02")), 2);
+}
+
+TEST_F(LevelLockKeyUtilityTest, LooksTheChapterRecordUpBySeasonAndWarnsOfAStrangeChapter) {
+    GiveStars("l01", 1);
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(0);
+    Ref<ISeasonDefinition> season;
+    Config()->Content()->Seasons()->TryGetSeason(SampleSeasonKey, season);
+    EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(season, Chapter()), 1);
+    EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(nullptr, Chapter()), -1);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
