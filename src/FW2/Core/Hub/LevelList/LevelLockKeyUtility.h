@@ -4,6 +4,8 @@
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 
+#include "Engine/Core/Ref.h"
+
 #include <utility>
 #include <vector>
 

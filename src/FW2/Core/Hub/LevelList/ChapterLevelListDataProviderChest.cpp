@@ -1,0 +1,200 @@
+#include "Engine/Core/Log.h"
+#include "Engine/UI/Canvas.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Chapters/LockConfig.h"
+#include "FW2/Core/Config/GameBalanceConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Economy/Prices/PriceConfig.h"
+#include "FW2/Core/Economy/Prices/PriceDefinition.h"
+#include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
+#include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The first standard level that carries the lock, or null.
+Ref<IChapterStandardLevelDefinition> LevelOfLock(const Ref<IChapterDefinition>& chapter,
+                                                 const Ref<ILockDefinition>& lock) {
+    for (const Ref<LevelDefinition>& level : chapter->Config()->Levels()->Levels()) {
+        const Ref<IChapterStandardLevelDefinition> standard = level.As<IChapterStandardLevelDefinition>();
+        if (standard && !standard->LockKey().empty() && standard->LockKey() == lock->Key()) {
+            return standard;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Ref<ILockDefinition> ChapterLevelListDataProvider::NextLock(const Ref<IChapterDefinition>& chapter,
+                                                            const Ref<IChapterSaveData>& chapterData) const {
+    const Ref<LockCatalog> locks = chapter && chapter->Config() ? chapter->Config()->LevelLocks() : nullptr;
+    const int next = (chapterData ? chapterData->HighestUnlockedLevelLockNumber() : 0) + 1;
+    Ref<ILockDefinition> lock;
+    if (!locks || !locks->TryGetLock(next, lock)) {
+        return nullptr;
+    }
+    return lock;
+}
+
+Ref<IPriceDefinition> ChapterLevelListDataProvider::KeyPriceOf(const Ref<ILockDefinition>& lock) const {
+    PriceList prices;
+    const Ref<IGameBalanceConfig> balance = _gameConfig ? _gameConfig->Balance() : nullptr;
+    if (!lock->Config()->TryGetPriceForGroup(balance, &IPriceGroup::Main, prices)) {
+        return nullptr;
+    }
+    for (const Ref<IPriceDefinition>& price : prices) {
+        if (price->Config().Is<KeyPriceConfig>()) {
+            return price;
+        }
+    }
+    return nullptr;
+}
+
+int ChapterLevelListDataProvider::TryAcquireChapterKeyQuantity(const Ref<IChapterSaveData>& chapterSaveData) const {
+    const Ref<IChapterDefinition> chapter = GetChapterDefinition();
+    const Ref<KeyDefinition> key = chapter ? chapter->Config()->UnlockKey() : nullptr;
+    if (!chapterSaveData || !key) {
+        return 0;
+    }
+    Ref<CountableResourceData> record = chapterSaveData->GetResource(key);
+    if (!record) {
+        chapterSaveData->TryAddResource(key, record);
+    }
+    return record ? record->Quantity() : 0;
+}
+
+void ChapterLevelListDataProvider::UpdateLevelLockKeyQuantitiy(const Ref<IChapterDefinition>& /*chapter*/,
+                                                               const Ref<IChapterSaveData>& chapterData) {
+    _chestRewardKeyQuantity = TryAcquireChapterKeyQuantity(chapterData);
+}
+
+void ChapterLevelListDataProvider::UpdateLockedChestIndex(const Ref<IChapterDefinition>& chapter,
+                                                          const Ref<IChapterSaveData>& chapterData) {
+    if (!chapter->Config()->LevelLocks()) {
+        _lockedChestIndex = -1;
+        Log::Error("No LevelLock Config in GameConfig");
+        return;
+    }
+    const Ref<ILockDefinition> lock = NextLock(chapter, chapterData);
+    if (!lock) {
+        _lockedChestIndex = -1;
+        return;
+    }
+    if (const Ref<IChapterStandardLevelDefinition> level = LevelOfLock(chapter, lock)) {
+        _lockedChestIndex = level->LevelNumber() - 1;
+    }
+}
+
+void ChapterLevelListDataProvider::UpdateChestRewardKeyPrice(const Ref<IChapterDefinition>& chapter,
+                                                             const Ref<IChapterSaveData>& chapterData) {
+    if (!chapter->Config()->LevelLocks()) {
+        Log::Error("No LevelLock Config in GameConfig");
+        return;
+    }
+    const Ref<ILockDefinition> lock = NextLock(chapter, chapterData);
+    if (!lock) {
+        return;
+    }
+    if (const Ref<IPriceDefinition> price = KeyPriceOf(lock)) {
+        _chestRewardKeyPrice = price->Quantity();
+    }
+}
+
+bool ChapterLevelListDataProvider::EvaluateLevelLockChestProgress() {
+    const Resolved resolved = Resolve();
+    if (!_levelLockChestEvaluator) {
+        return false;
+    }
+    _levelLockChestEvaluator->AssignChapter(resolved.chapter, resolved.chapterData);
+    return _levelLockChestEvaluator->Evaluate(TryAcquireChapterKeyQuantity(resolved.chapterData), _chestRewardKeyPrice);
+}
+
+std::optional<RewardList> ChapterLevelListDataProvider::GetCurrentChestRewards() const {
+    const Resolved resolved = Resolve();
+    const Ref<ILockDefinition> lock = NextLock(resolved.chapter, resolved.chapterData);
+    if (!lock) {
+        return std::nullopt;
+    }
+    return lock->Config()->Rewards();
+}
+
+void ChapterLevelListDataProvider::PresentChestReward() {
+    const Resolved resolved = Resolve();
+    if (!resolved.season || !resolved.chapter || !resolved.chapterData) {
+        return;
+    }
+    const Ref<ILockDefinition> lock = NextLock(resolved.chapter, resolved.chapterData);
+    if (!lock) {
+        return;
+    }
+    // The keys are paid, the rewards granted and the lock opened in one step, and saved together: a chest whose
+    // keys cannot be paid gives nothing, and quitting before the popup is tapped loses neither side.
+    if (!ConsumeLockKeyByPrice()) {
+        return;
+    }
+    for (const Ref<IRewardDefinition>& reward : lock->Config()->Rewards()) {
+        RewardUtility::TryClaim(reward, resolved.season, resolved.chapter);
+    }
+    UpdateHiddenCells();
+    _pendingChestLockNumber = lock->LockNumber();
+    if (!_rewardPopUp) {
+        return;
+    }
+    if (const Handle<Canvas> canvas = _rewardPopUp->GetCanvas()) {
+        canvas->SetEnabled(true);
+    }
+    _rewardPopUp->InitializePresentRewards({}, &IAcquisitionChannel::LevelLockReward, nullptr, false);
+}
+
+bool ChapterLevelListDataProvider::TakePendingChestOpening() {
+    if (!_pendingChestLockNumber) {
+        return false;
+    }
+    _pendingChestLockNumber.reset();
+    return true;
+}
+
+bool ChapterLevelListDataProvider::ConsumeLockKeyByPrice() {
+    const Resolved resolved = Resolve();
+    const int keysBefore = TryAcquireChapterKeyQuantity(resolved.chapterData);
+    const Ref<ILockDefinition> lock = NextLock(resolved.chapter, resolved.chapterData);
+    if (!resolved.chapterData || !lock) {
+        return false;
+    }
+    const Ref<IPriceDefinition> price = KeyPriceOf(lock);
+    if (!price) {
+        // A lock that asks no keys is paid already.
+        return true;
+    }
+    const Ref<IKeyDefinition> key = GetChapterKeyDefinition();
+    if (!key) {
+        return false;
+    }
+    if (!resolved.chapterData->ConsumeResource(key, price->Quantity())) {
+        return false;
+    }
+    // What the chest shows until the next collection.
+    _chestRewardKeyQuantity = keysBefore;
+    return true;
+}
+
+void ChapterLevelListDataProvider::UpdateHiddenCells() {
+    const Resolved resolved = Resolve();
+    const Ref<ILockDefinition> lock = NextLock(resolved.chapter, resolved.chapterData);
+    if (!resolved.chapterData || !lock || !LevelOfLock(resolved.chapter, lock)) {
+        return;
+    }
+    resolved.chapterData->SetHighestUnlockedLevelLockNumber(lock->LockNumber());
+    Ref<PlayerDataController> playerData;
+    if (PlayerDataController::TryGetInstance(playerData)) {
+        static_cast<void>(playerData->SaveToDiskAsync());
+    }
+}
+
+} // namespace Quill::FW2
