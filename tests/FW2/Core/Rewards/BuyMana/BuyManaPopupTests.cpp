@@ -242,6 +242,22 @@ TEST_F(BuyManaPopupTest, WithoutATicketTheVideoWaitsForTheAllowance) {
     Frame::Draw().Save("buy-mana-no-tickets");
 }
 
+TEST_F(BuyManaPopupTest, OfflineTheVideoButtonOnlySaysSo) {
+    ReachabilityVerifier::Instance()->SetStatus(ReachabilityStatus::Offline);
+    Open();
+    EXPECT_FALSE(Find("Buttons/Watch/Button")->IsActiveSelf());
+    Hand(*this).Tap("Buttons/Watch/Offline");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Top<SimplePopup>());
+    EXPECT_EQ(Find<Text>("SimplePopup(Clone)/Panel/Title")->GetText(), "No connection");
+    EXPECT_EQ(Sdk().ShowCount(), 0);
+    Hand(*this).Tap("SimplePopup(Clone)/Panel/Close");
+    StepSeconds(0.5f);
+    Hand(*this).Tap("Buttons/Watch/Offline");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Top<SimplePopup>()) << "Its click was let go.";
+}
+
 TEST_F(BuyManaPopupTest, AnErrorNamesItsCause) {
     Open();
     const std::pair<Constants::AdErrorCode, std::string> cases[] = {
