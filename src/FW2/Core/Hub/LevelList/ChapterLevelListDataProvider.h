@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
+#include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Hub/LevelList/LevelEvaluators.h"
@@ -82,6 +83,8 @@ public:
     /// False when the chapter could not pay the price.
     bool ConsumeLockKeyByPrice();
     void UpdateHiddenCells();
+    /// Adds a star to a reached level and credits the keys of the variant it was shown in.
+    void UpdateStarAndKeyReward(const ChapterLevelListData& level, const Constants::LevelVariantType& variantType);
 
     // The chapter's resources and workers.
     Ref<IManaDefinition> GetManaDefinition() const;

@@ -6,12 +6,17 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Prices/PriceConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
+#include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
 
 namespace Quill::FW2 {
 
@@ -195,6 +200,29 @@ void ChapterLevelListDataProvider::UpdateHiddenCells() {
     if (PlayerDataController::TryGetInstance(playerData)) {
         static_cast<void>(playerData->SaveToDiskAsync());
     }
+}
+
+void ChapterLevelListDataProvider::UpdateStarAndKeyReward(const ChapterLevelListData& level,
+                                                          const Constants::LevelVariantType& variantType) {
+    const Resolved resolved = Resolve();
+    Ref<ISeasonSaveData> seasonData;
+    if (!resolved.season || !resolved.chapter || !resolved.chapterData || !level.LevelDefinition() ||
+        !level.LevelData() || !_playerSaveData->Progress()->TryGetSeason(_seasonKey, seasonData)) {
+        return;
+    }
+    const Ref<KeyDefinition> key = resolved.chapter->Config()->UnlockKey();
+    const Ref<ILevelVariant> variant = level.LevelDefinition()->Config()->GetVariant(variantType);
+    if (variant && key) {
+        for (const Ref<IRewardDefinition>& reward : variant->Rewards()) {
+            if (reward->Config().Is<KeyRewardConfig>()) {
+                resolved.chapterData->ModifyResource(key, reward->Quantity());
+            }
+        }
+    }
+    level.LevelData()->SetTotalStars(level.LevelData()->TotalStars() + 1);
+    resolved.chapterData->Tracking()->UpdateLevelsPartiallyCompleted(resolved.chapterData);
+    resolved.chapterData->Tracking()->UpdateLevelsCompleted(resolved.chapterData);
+    _chestRewardKeyQuantity = key ? resolved.chapterData->CountResource(key) : 0;
 }
 
 } // namespace Quill::FW2

@@ -154,6 +154,26 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
     EXPECT_EQ(_provider->ChestRewardKeyPrice(), 3);
 }
 
+TEST_F(ChapterLevelListDataProviderTest, AStarUpCreditsTheKeysOfTheVariantItWasWonIn) {
+    GiveStars("l02", 1);
+    SetKeys(0);
+    const ChapterLevelListData level = _provider->GetLevelListData(true)[1];
+    // The second level's second star is won in its hard twin, which pays a key.
+    _provider->UpdateStarAndKeyReward(level, Constants::LevelVariantType::HardStar2);
+    EXPECT_EQ(level.LevelData()->TotalStars(), 2);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(_provider->ChestRewardKeyQuantity(), 1);
+    EXPECT_EQ(ChapterSave()->Tracking()->LevelsPartiallyCompleted(), 1);
+    _provider->UpdateStarAndKeyReward(level, Constants::LevelVariantType::Star3);
+    EXPECT_EQ(Keys(), 1);
+    EXPECT_EQ(ChapterSave()->Tracking()->LevelsCompleted(), 1);
+
+    // A level not reached yet gets nothing.
+    const ChapterLevelListData unreached = _provider->GetLevelListData(true)[3];
+    _provider->UpdateStarAndKeyReward(unreached, Constants::LevelVariantType::Star1);
+    EXPECT_EQ(Keys(), 1);
+}
+
 TEST_F(ChapterLevelListDataProviderTest, FindsTheChaptersResourcesAndAppliesAPurchaseToInventoryAndChapter) {
     ChapterSave();
     const Ref<IPlayerInventoryData> inventory = Save()->Inventory();
