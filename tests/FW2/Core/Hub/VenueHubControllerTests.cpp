@@ -1,4 +1,5 @@
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -7,9 +8,11 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/VenueHubController.h"
+#include "FW2/Core/Hub/VenueHubDecorationPicker.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
 namespace Quill::Testing {
 
@@ -65,6 +68,142 @@ TEST_F(VenueHubTest, PlayOpensTheHubsLevelOverTheHubWhichComesBackWhenTheLevelGo
     level->OnHome();
     ASSERT_TRUE(StepUntil([&] { return !level; }));
     EXPECT_TRUE(Find("Hub/View")->IsActiveSelf());
+}
+
+TEST_F(VenueHubTest, TheFirstLevelToUnloadEndsTheTrackingOfEveryLevelTheHubFollows) {
+    OpenHub(FirstLevel());
+    const Handle<VenueHubController> hub = Find<VenueHubController>("Hub");
+    const Handle<SceneObject> view = Find("Hub/View");
+    std::vector<Handle<VenueGameplaySceneController>> levels;
+    for (int index = 0; index < 2; ++index) {
+        const Handle<GameSceneInstance> level = OpenSampleLevel("l01");
+        levels.push_back(level->GetGameSceneController().Cast<VenueGameplaySceneController>());
+        hub->OnSceneLoaded({level, levels.back(), nullptr});
+    }
+    // Both were initialised before the hub followed them: nothing entered play mode.
+    EXPECT_TRUE(view->IsActiveSelf());
+
+    view->SetActive(false);
+    levels[0]->OnHome();
+    ASSERT_TRUE(StepUntil([&] { return !levels[0]; }));
+    EXPECT_TRUE(view->IsActiveSelf()) << "the first level to go leaves play mode";
+
+    view->SetActive(false);
+    levels[1]->OnHome();
+    ASSERT_TRUE(StepUntil([&] { return !levels[1]; }));
+    EXPECT_FALSE(view->IsActiveSelf()) << "the second was no longer followed";
+}
+
+TEST_F(VenueHubTest, DecorateEntersDecorationModeAndAnswersItsClickAFrameLater) {
+    OpenHub(FirstLevel());
+    const Handle<VenueHubController> hub = Find<VenueHubController>("Hub");
+    const Ref<UIButtonClickEvent> click = New<UIButtonClickEvent>(Find<UIButton>("Buttons/Decorate"));
+    click->SetResolvers({Handle<IUIResolver>(hub)});
+    hub->OnDecorateButtonPressed(click);
+    EXPECT_TRUE(Find("Hub/View/Picker")->IsActiveSelf());
+    EXPECT_FALSE(Find("Hub/View/Buttons")->IsActiveSelf());
+    EXPECT_FALSE(click->IsResolved());
+    Step(2);
+    EXPECT_TRUE(click->IsResolved());
+
+    // A click that waits for nobody is left alone, and one with no event at all too.
+    const Ref<UIButtonClickEvent> unresolvable = New<UIButtonClickEvent>(Find<UIButton>("Buttons/Decorate"));
+    hub->ResolveClicks(unresolvable);
+    hub->OpenBetaFeedback(nullptr);
+    Step(2);
+    EXPECT_FALSE(unresolvable->IsResolved());
+}
+
+/// The hub's decoration picker, with the venue's banner and carpet.
+class DecorationPickerTest : public VenueHubTest {
+protected:
+    void SetUp() override {
+        VenueHubTest::SetUp();
+        OpenHub(FirstLevel());
+        Find<VenueHubController>("Hub")->OnDecorateButtonPressed(nullptr);
+        ASSERT_TRUE(StepUntil(
+            [&] { return Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().size() == 1; }));
+    }
+
+    Handle<VenueHubDecoration> Carpet() { return Find<VenueHubDecoration>("c01_venue(Clone)/Carpet"); }
+    Handle<VenueHubSelectButton> Button(std::string_view name) { return Find<VenueHubSelectButton>(name); }
+    Handle<VenueHubConfirmationGroup> Group() { return Find<VenueHubConfirmationGroup>("View/Confirm"); }
+    Handle<SceneObject> Panel() { return Find("View/Confirm/Panel"); }
+    static int Pictures(const Handle<SceneObject>& parent) { return static_cast<int>(parent->Children().size()); }
+
+    /// Tries the first look of the carpet, and steps until its pictures are there.
+    void TryCarpet() {
+        Button("Picker/Carpet")->OnClick();
+        ASSERT_TRUE(
+            StepUntil([&] { return Pictures(Carpet()->GetObject()) == 1 && Pictures(Find("Panel/Picture")) == 1; }));
+    }
+};
+
+TEST_F(DecorationPickerTest, AKeptLookStaysAndItsButtonIsGreyedHalfSizeAndDeaf) {
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), -1);
+    EXPECT_EQ(Pictures(Carpet()->GetObject()), 0) << "a fresh place shows no look";
+
+    TryCarpet();
+    EXPECT_TRUE(Panel()->IsActiveSelf());
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), 0);
+    for (const char* name : {"Picker/Carpet", "Picker/Banner"}) {
+        EXPECT_EQ(Find<Image>(name)->Color().a, 0.0f) << name << " hides while a look is tried";
+    }
+
+    Group()->Confirm(true);
+    Step(2);
+    EXPECT_FALSE(Panel()->IsActiveSelf());
+    EXPECT_EQ(Pictures(Find("Panel/Picture")), 1) << "the picture stays until the next look is asked";
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), 0);
+    EXPECT_EQ(Find<Image>("Picker/Carpet")->Color(), Color(128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f));
+    EXPECT_EQ(Find("Picker/Carpet")->GetTransform()->LocalScale(), Vec3(0.5f));
+    EXPECT_EQ(Find("Picker/Carpet/Icon")->GetTransform()->LocalScale(), Vec3(0.5f));
+    EXPECT_EQ(Find<Image>("Picker/Banner")->Color(), Color(1.0f, 1.0f, 1.0f, 1.0f));
+
+    Button("Picker/Carpet")->OnClick();
+    Step(2);
+    EXPECT_FALSE(Panel()->IsActiveSelf()) << "a decided kind ignores its button";
+
+    // Enabled again, the button listens again, but nothing restores its size.
+    Find("Picker/Carpet")->SetActive(false);
+    Find("Picker/Carpet")->SetActive(true);
+    Button("Picker/Carpet")->OnClick();
+    EXPECT_TRUE(Panel()->IsActiveSelf());
+    EXPECT_EQ(Find("Picker/Carpet")->GetTransform()->LocalScale(), Vec3(0.5f));
+}
+
+TEST_F(DecorationPickerTest, CancelGoesBackToTheLookBeforeEvenNone) {
+    TryCarpet();
+    Group()->Confirm(false);
+    ASSERT_TRUE(StepUntil([&] { return Pictures(Carpet()->GetObject()) == 0; }));
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), -1);
+    EXPECT_EQ(Find<Image>("Picker/Carpet")->Color(), Color(1.0f, 1.0f, 1.0f, 1.0f)) << "all show normally";
+
+    Carpet()->SetSkin(1);
+    TryCarpet();
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), 0);
+    Group()->Confirm(false);
+    ASSERT_TRUE(
+        StepUntil([&] { return Carpet()->DecorationSkinIndex() == 1 && Pictures(Carpet()->GetObject()) == 1; }));
+
+    // Another kind's look leaves the carpet alone; a skin that does not exist keeps the one it has.
+    Button("Picker/Banner")->OnClick();
+    Carpet()->SetSkin(7);
+    Step(3);
+    EXPECT_EQ(Carpet()->DecorationSkinIndex(), 1);
+}
+
+TEST_F(DecorationPickerTest, APlaceTurnedOffWhileTryingStartsAfreshWithNoLook) {
+    TryCarpet();
+    Carpet()->GetObject()->SetActive(false);
+    const Handle<VenueHubDecoration> carpet = Carpet();
+    carpet->GetObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(carpet->DecorationSkinIndex(), -1);
+    EXPECT_EQ(Pictures(carpet->GetObject()), 0);
+    Group()->Confirm(false);
+    Step(2);
+    EXPECT_EQ(carpet->DecorationSkinIndex(), -1) << "no preview was open any more";
 }
 
 } // namespace
