@@ -235,7 +235,9 @@ void ShopAppetizerHandler::TryConsumeAppetizer() {
             return;
         }
         if (_limitedCount > 0) {
+            // The count on the button follows what the level still allows.
             --_limitedCount;
+            OnAppetizerQuantityChanged(_limitedCount);
         }
     } else {
         if (!_appetizerData) {

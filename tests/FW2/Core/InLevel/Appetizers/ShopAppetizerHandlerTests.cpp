@@ -148,6 +148,7 @@ TEST_F(ShopAppetizerHandlerTest, AMutationsLimitReplacesTheOwnedStock) {
     patron->Patience()->SkipHeartsTo(1.0f);
     Tap();
     EXPECT_GT(patron->Patience()->CurrentHearts(), 1.0f);
+    EXPECT_EQ(Count(), "0");
     patron->Patience()->SkipHeartsTo(1.0f);
     Tap();
     EXPECT_NEAR(patron->Patience()->CurrentHearts(), 1.0f, 0.05f) << "the one allowed is spent";
