@@ -1,0 +1,27 @@
+#include "FW2/Core/Hub/Results/ResultsTooltipContentView.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ResultsTooltipContentView, BaseBehaviour);
+
+void ResultsTooltipContentView::Describe(TypeBuilder<ResultsTooltipContentView>& type) {
+    type.Field<&ResultsTooltipContentView::_onCountChanged>("onCountChanged");
+}
+
+void ResultsTooltipContentView::SetCount(int count) {
+    _onCountChanged.Raise(ToText(count));
+}
+
+void ResultsTooltipContentView::SetCount(int count, int targetCount) {
+    _onCountChanged.Raise(Format("{0}/{1}", count, targetCount));
+}
+
+void ResultsTooltipContentView::SetCountAndEnable(int count) {
+    SetCount(count);
+    GetObject()->SetActive(true);
+}
+
+} // namespace Quill::FW2
