@@ -94,11 +94,13 @@ TEST_F(VisitorSlotTutorialResponderTest, LightsThePatronAtTheSlotWithItsIconsAnd
 
     Clear("slot");
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("maple clear", "Sign clear"));
+    EXPECT_EQ(Find<SortingGroup>("Icons")->SortingOrder(), 4) << "The icons go back to their place with the figure.";
     Light("slot");
     _probe->TakeNotes();
     // Any patron's exit lets go of its looks, wherever it stood: the other slot's responder clears them too.
     GameSessionEventBroadcaster::Publish(OnPatronExitedEventData{{.patron = Maple()}});
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("maple clear", "maple clear"));
+    EXPECT_EQ(Find<SortingGroup>("Icons")->SortingOrder(), 4);
 }
 
 TEST_F(VisitorSlotTutorialResponderTest, APatronWhoseLooksAreNotLoadedIsLitOnceTheyCome) {

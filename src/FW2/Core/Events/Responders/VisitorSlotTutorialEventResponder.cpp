@@ -34,9 +34,21 @@ Handle<RendererMeshGroupHighlighter> GroupHighlighterOfVisitor(const Handle<Obje
     return nullptr;
 }
 
+/// The highlighter of the status icons over a patron, if it has them.
+Handle<SortingGroupHighlighter> IconHighlighterOf(const Handle<PatronBehaviour>& patron) {
+    const Handle<StatusEffectController> statusEffects = patron->GetComponent<StatusEffectController>();
+    const Handle<SceneObject> root = statusEffects ? statusEffects->StatusEffectRoot() : nullptr;
+    return root ? root->GetComponent<SortingGroupHighlighter>() : nullptr;
+}
+
 void ClearFigure(const Handle<Object>& visitor) {
     if (const Handle<RendererMeshGroupHighlighter> highlighter = GroupHighlighterOfVisitor(visitor)) {
         highlighter->ClearHighlight();
+    }
+    // The icons were lit with the figure, and would otherwise stay drawn out of their place for good.
+    const Handle<PatronBehaviour> patron = visitor.As<PatronBehaviour>();
+    if (const Handle<SortingGroupHighlighter> icons = patron ? IconHighlighterOf(patron) : nullptr) {
+        icons->ClearHighlight();
     }
 }
 
@@ -68,15 +80,11 @@ void VisitorSlotTutorialEventResponder::OnTutorialSetHighlight(const Ref<ITutori
     }
     const Handle<IVisitor> occupant = _slot ? _slot->Occupant() : nullptr;
     if (const Handle<PatronBehaviour> patron = occupant.As<PatronBehaviour>()) {
-        const Handle<PatronView> view = patron->View();
-        const Handle<StatusEffectController> statusEffects = patron->GetComponent<StatusEffectController>();
-        if (view) {
+        if (const Handle<PatronView> view = patron->View()) {
             if (const Handle<RendererMeshGroupHighlighter> highlighter = GroupHighlighterOf(view)) {
                 highlighter->SetHighlight();
             }
-            const Handle<SceneObject> statusRoot = statusEffects ? statusEffects->StatusEffectRoot() : nullptr;
-            if (const Handle<SortingGroupHighlighter> icons =
-                    statusRoot ? statusRoot->GetComponent<SortingGroupHighlighter>() : nullptr) {
+            if (const Handle<SortingGroupHighlighter> icons = IconHighlighterOf(patron)) {
                 icons->SetHighlight();
             }
         } else {
