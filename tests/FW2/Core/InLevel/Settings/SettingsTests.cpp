@@ -337,6 +337,26 @@ TEST_F(SettingsTest, TheControlSchemeSwitchesTheTouchProcessorsAndFollowsASaveTh
                  OutOfRangeError);
 }
 
+TEST_F(SettingsTest, AFollowerKeepsUnderTheMouseOnlyWhileOneIsThere) {
+    LoadScene(R"({"/Shadow": {"MouseFollower": {"offset": [5, -5, 0], "followOnlyIfMousePresent": true}}})");
+    const Handle<MouseFollower> shadow = Find<MouseFollower>("Shadow");
+    const Handle<Transform> transform = Find("Shadow")->GetTransform();
+    shadow->StartFollowing();
+    InputFeed::MoveMouse({100, 200});
+    Step();
+    EXPECT_EQ(transform->Position(), Vec3(0.0f)) << "No mouse had been seen when it was asked to follow.";
+
+    shadow->StartFollowing();
+    shadow->StartFollowing();
+    InputFeed::MoveMouse({300, 50});
+    Step();
+    EXPECT_EQ(transform->Position(), Vec3(305, 45, 0));
+    shadow->StopFollowing();
+    InputFeed::MoveMouse({10, 10});
+    Step();
+    EXPECT_EQ(transform->Position(), Vec3(305, 45, 0));
+}
+
 TEST_F(SettingsTest, EachTapSkipsTheCutsceneToItsNextSkipMarkerOnce) {
     LoadScene(R"({
       "/Cutscene": {"TimelinePlayer": {"playOnEnable": true, "timeline": {"$type": "Timeline", "duration": 20,
