@@ -3,6 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Enum.h"
+#include "FW2/Fwd.h"
 
 #include <string>
 #include <vector>
