@@ -133,6 +133,7 @@ public:
     void ResetLevelData() { ClearRecords(_levels); }
     void ResetDecorationData() { ClearRecords(_decorations); }
     void ResetToolData() { ClearRecords(_tools); }
+    void ResetRankData() { ClearRecords(_ranks); }
 
 private:
     void ForEachChild(const ChildVisitor& visit) const override;
