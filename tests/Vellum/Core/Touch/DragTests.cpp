@@ -29,6 +29,22 @@ TEST_F(DragTest, TheItemFollowsThroughZonesAndDropsInTheLast) {
     }
 }
 
+TEST_F(DragTest, BesideATapAPressThatStaysIsATapAndOneThatMovesIsADrag) {
+    Open(Processor("TapProcessor", R"("tapTiming": "OnEnd",)") + "," + Processor("DragAndDropProcessor"));
+    for (Hand hand : {_finger, _mouse}) {
+        hand.Press("A");
+        Step(3);
+        hand.MoveTo(At(-0.98f, -3)).Release();
+        EXPECT_THAT(Heard(), ElementsAre("A tap start", "A tap end"));
+
+        hand.Press("A");
+        Step(3);
+        hand.MoveTo("Left").Release();
+        EXPECT_THAT(Heard(), ElementsAre("A tap start", "A canceled", "A hold", "A enter", "Left enter", "A release",
+                                         "A drop", "Left receive"));
+    }
+}
+
 TEST_F(DragTest, AReleaseOutsideDropsNothingAndACancelDrops) {
     OpenWithDrag();
     _finger.Press("A");

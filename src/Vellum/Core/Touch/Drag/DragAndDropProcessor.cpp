@@ -1,6 +1,7 @@
 #include "Vellum/Core/Touch/Drag/DragAndDropProcessor.h"
 
 #include "Engine/Async/Streams.h"
+#include "Engine/Core/Numeric.h"
 #include "Engine/Input/Input.h"
 
 namespace Quill::Vellum {
@@ -8,7 +9,8 @@ namespace Quill::Vellum {
 QUILL_REGISTER(DragAndDropProcessor, RaycastingProcessor);
 
 void DragAndDropProcessor::Describe(TypeBuilder<DragAndDropProcessor>& type) {
-    type.Field<&DragAndDropProcessor::_toggleTouch>("toggleTouch");
+    type.Field<&DragAndDropProcessor::_toggleTouch>("toggleTouch")
+        .Field<&DragAndDropProcessor::_dragThreshold>("dragThreshold");
 }
 
 bool DragAndDropProcessor::ToggleTouch() const {
@@ -17,6 +19,7 @@ bool DragAndDropProcessor::ToggleTouch() const {
 
 void DragAndDropProcessor::Dispose() {
     _activeTouches.CancelAll();
+    _waitingDrags.clear();
     StopEmulatingTouchMoved();
     RaycastingProcessor::Dispose();
 }
@@ -40,6 +43,11 @@ bool DragAndDropProcessor::ProcessTouchBegan(TouchBehaviour& sender, const Touch
         return false;
     }
     const Ref<DragAndDropTouch> record = MakeRecord<DragAndDropTouch>(sender, touch);
+    // A tap that began on it this frame keeps it unless the finger moves.
+    if (touchable->IsTouched() && !touchable->ActiveTouch().As<DragAndDropTouch>()) {
+        _waitingDrags[touch.fingerId] = {touchable, record, touch.position};
+        return false;
+    }
     if (!touchable->TouchBegan(record)) {
         return false;
     }
@@ -51,7 +59,7 @@ bool DragAndDropProcessor::ProcessTouchBegan(TouchBehaviour& sender, const Touch
 }
 
 bool DragAndDropProcessor::ProcessTouchMoved(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
-    return Continue(touch, &ITouchable::TouchMoved, touchable);
+    return TakeOverOnceMoved(touch, touchable) || Continue(touch, &ITouchable::TouchMoved, touchable);
 }
 
 bool DragAndDropProcessor::ProcessTouchStationary(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
@@ -59,6 +67,7 @@ bool DragAndDropProcessor::ProcessTouchStationary(TouchBehaviour&, const Touch& 
 }
 
 bool DragAndDropProcessor::ProcessTouchEnded(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
+    _waitingDrags.erase(touch.fingerId);
     // The click that picked it up is over, and the drag goes on.
     if (IsEnabled() && IsToggleFinger(touch.fingerId)) {
         return true;
@@ -67,6 +76,7 @@ bool DragAndDropProcessor::ProcessTouchEnded(TouchBehaviour&, const Touch& touch
 }
 
 bool DragAndDropProcessor::ProcessTouchCanceled(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
+    _waitingDrags.erase(touch.fingerId);
     return Finish(touch, &ITouchable::TouchCanceled, touchable);
 }
 
@@ -98,8 +108,32 @@ bool DragAndDropProcessor::Finish(const Touch& touch, Phase phase, Handle<ITouch
     return true;
 }
 
+bool DragAndDropProcessor::TakeOverOnceMoved(const Touch& touch, Handle<ITouchable>& touchable) {
+    const auto waiting = _waitingDrags.find(touch.fingerId);
+    if (waiting == _waitingDrags.end() || !IsEnabled() ||
+        Distance(touch.position, waiting->second.landedAt) < _dragThreshold) {
+        return false;
+    }
+    const WaitingDrag drag = waiting->second;
+    _waitingDrags.erase(waiting);
+    // Gone meanwhile, or let go of by the touch that held it.
+    if (!drag.touchable || !drag.touchable->IsTouched()) {
+        return false;
+    }
+    drag.touchable->TouchCanceled();
+    if (!drag.touchable->TouchBegan(drag.record)) {
+        return false;
+    }
+    _activeTouches.Set(touch.fingerId, drag.touchable);
+    if (ToggleTouch()) {
+        StartEmulatingTouchMoved(*drag.record);
+    }
+    return Continue(touch, &ITouchable::TouchMoved, touchable);
+}
+
 void DragAndDropProcessor::Forget(int fingerId) {
     _activeTouches.Remove(fingerId);
+    _waitingDrags.erase(fingerId);
     if (_toggleTouchId == fingerId) {
         StopEmulatingTouchMoved();
     }

@@ -4,11 +4,15 @@
 #include "Vellum/Core/Touch/TouchBase.h"
 #include "Vellum/Core/Touch/TouchProcessor.h"
 
+#include <map>
 #include <optional>
 
 namespace Quill::Vellum {
 
 /// Carries what the finger lands on until it lifts. In toggle mode one click picks it up and the next one drops it.
+///
+/// What another processor's touch already holds, such as a tap, is left to it until the finger moves `dragThreshold`
+/// pixels away from where it landed: then the drag takes it over. A press that lifts before that stays a tap.
 class DragAndDropProcessor final : public RaycastingProcessor {
 public:
     class DragAndDropTouch final : public TouchBase, public IHolder, public IDropper {
@@ -41,6 +45,15 @@ private:
     /// The same for a phase that ends the drag.
     bool Finish(const Touch& touch, Phase phase, Handle<ITouchable>& touchable);
     void Forget(int fingerId);
+    /// Takes over what another touch holds once the finger has moved far enough; true when it did.
+    bool TakeOverOnceMoved(const Touch& touch, Handle<ITouchable>& touchable);
+
+    /// A finger on something that another processor's touch holds, with the drag it would begin.
+    struct WaitingDrag {
+        Handle<ITouchable> touchable;
+        Ref<DragAndDropTouch> record;
+        Vec2 landedAt;
+    };
 
     void StartEmulatingTouchMoved(const ITouch& touch);
     void StopEmulatingTouchMoved();
@@ -48,6 +61,8 @@ private:
     bool EmulateTouchEnded(Touch touch, Handle<ITouchable>& touchable);
 
     bool _toggleTouch = false;
+    float _dragThreshold = 10.0f;
+    std::map<int, WaitingDrag> _waitingDrags;
     ActiveTouches<DragAndDropTouch> _activeTouches;
     std::optional<int> _toggleTouchId;
     Subscription _onUpdate;
