@@ -135,7 +135,8 @@ void ChapterLevelListDataProvider::PresentChestReward() {
         return;
     }
     const Ref<ILockDefinition> lock = NextLock(resolved.chapter, resolved.chapterData);
-    if (!lock) {
+    // A lock that no level carries could be paid for but never opened.
+    if (!lock || !LevelOfLock(resolved.chapter, lock)) {
         return;
     }
     // The keys are paid, the rewards granted and the lock opened in one step, and saved together: a chest whose

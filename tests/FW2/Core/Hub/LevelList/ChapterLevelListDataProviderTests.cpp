@@ -130,7 +130,10 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
 
     SetKeys(2);
     EXPECT_TRUE(_provider->EvaluateLevelLockChestProgress());
+    const std::size_t chestsBefore = Save()->Inventory()->Assets().size();
     _provider->PresentChestReward();
+    // The lock's chest is granted in the same step as the keys are paid and the lock opened.
+    EXPECT_EQ(Save()->Inventory()->Assets().size(), chestsBefore + 1);
     EXPECT_EQ(Keys(), 0);
     EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1);
     // The chest shows the keys from before the payment until the list is collected again.
@@ -144,6 +147,7 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
     EXPECT_EQ(_provider->ChestRewardKeyPrice(), 3);
     _provider->PresentChestReward();
     EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1);
+    EXPECT_EQ(Save()->Inventory()->Assets().size(), chestsBefore + 1);
     EXPECT_FALSE(_provider->HasPendingChestOpening());
 
     ChapterSave()->SetHighestUnlockedLevelLockNumber(2);
