@@ -70,6 +70,15 @@ TEST_F(VenueHubTest, PlayOpensTheHubsLevelOverTheHubWhichComesBackWhenTheLevelGo
     EXPECT_TRUE(Find("Hub/View")->IsActiveSelf());
 }
 
+TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    options->SetChapter(Chapter("c02"));
+    OpenHub(options);
+    Step(5);
+    EXPECT_TRUE(Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().empty());
+}
+
 TEST_F(VenueHubTest, TheFirstLevelToUnloadEndsTheTrackingOfEveryLevelTheHubFollows) {
     OpenHub(FirstLevel());
     const Handle<VenueHubController> hub = Find<VenueHubController>("Hub");

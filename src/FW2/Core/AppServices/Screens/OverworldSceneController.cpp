@@ -1,0 +1,38 @@
+#include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
+
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(OverworldSceneController, GameSceneControllerWithOptions<OverworldSceneOptions>);
+
+void OverworldSceneController::Describe(TypeBuilder<OverworldSceneController>& type) {
+    type.Field<&OverworldSceneController::_overworldRoot>("overworldRoot")
+        .Field<&OverworldSceneController::_onLoadingWithSeason>("onLoadingWithSeason");
+}
+
+void OverworldSceneController::InitializeOnSceneLoaded() {
+    GameSceneControllerWithOptions::InitializeOnSceneLoaded();
+    if (const Ref<OverworldSceneOptions> options = GetOptions()) {
+        _onLoadingWithSeason.Raise(options->Season());
+    }
+}
+
+void OverworldSceneController::OnInitialized() {
+    GameSceneControllerWithOptions::OnInitialized();
+    const Ref<OverworldSceneOptions> options = GetOptions();
+    Ref<PlayerDataController> players;
+    if (!PlayerDataController::TryGetInstance(players) || !players->PlayerSaveData()) {
+        return;
+    }
+    // Without a season there is nothing to remember, and the last visited one stays.
+    if (options && options->Season()) {
+        players->PlayerSaveData()->Session()->SetLastVisitedSeason(options->Season()->Key());
+    }
+    players->SaveToDiskAsync();
+}
+
+} // namespace Quill::FW2
