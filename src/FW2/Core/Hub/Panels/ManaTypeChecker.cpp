@@ -1,0 +1,57 @@
+#include "FW2/Core/Hub/Panels/ManaTypeChecker.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+
+namespace Quill::FW2 {
+
+const Ref<IGameConfig>& ManaTypeChecker::GameConfig() {
+    if (!_gameConfig) {
+        _gameConfig = GameSessionUtility::GetGameConfig();
+    }
+    return _gameConfig;
+}
+
+const Ref<IPlayerSaveData>& ManaTypeChecker::PlayerSaveData() {
+    if (!_playerSaveData) {
+        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
+    }
+    return _playerSaveData;
+}
+
+ManaTypeChecker::ManaType ManaTypeChecker::CheckAndGetManaType(const Ref<IChapterDefinition>& chapterDefinition,
+                                                               Ref<IManaDefinition>& manaDef) {
+    manaDef = nullptr;
+    const Ref<ResourceCatalog> content = GameConfig()->Content()->Resources();
+    if (content && !content->IsInitialized()) {
+        content->Initialize();
+    }
+    Ref<IResourceDefinition> global;
+    if (content && content->TryGetResource(GlobalManaKey, global)) {
+        if (const Ref<IManaDefinition> mana = global.As<IManaDefinition>()) {
+            manaDef = mana;
+            return ManaType::F2P;
+        }
+    }
+    const Ref<ResourceCatalog> chapterResources = chapterDefinition->Config()->Resources();
+    if (!chapterResources) {
+        Log::Error(Format("chapter {0} resources does not have a set ResourceCatalogAsset!",
+                          chapterDefinition->ChapterNumber()));
+        return ManaType::Null;
+    }
+    for (const Ref<IResourceDefinition>& resource : chapterResources->Resources()) {
+        if (const Ref<IManaDefinition> mana = resource.As<IManaDefinition>()) {
+            manaDef = mana;
+            return ManaType::PREMIUM;
+        }
+    }
+    Log::Info("mana def is null");
+    return ManaType::Null;
+}
+
+} // namespace Quill::FW2
