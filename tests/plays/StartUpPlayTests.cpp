@@ -71,6 +71,29 @@ TEST_F(StartUpPlayTest, TheLogosLeadToTheTitleAndItsSaveSlots) {
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Slots/Panel")));
 }
 
+TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) {
+    const Outcome outcome = Play(R"(
+        wait-for Title/Play 8
+        wait 0.5
+        tap Title/Play
+        wait-for c01_venue(Clone)/Name 10
+        expect-text c01_venue(Clone)/Name "The Tipsy Cauldron"
+        tap Buttons/Decorate
+        wait-for Picker/Carpet 3
+        tap Picker/Carpet
+        wait-for Confirm/Panel/Keep 3
+        wait 0.5
+        tap Confirm/Panel/Keep
+        wait 0.5
+        tap Picker/Done
+        wait-for Buttons/Play 3
+        tree
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("c01_venue(Clone)/Carpet/carpet_rose(Clone)"));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Confirm/Panel/Keep")));
+}
+
 } // namespace
 
 } // namespace Quill::Testing
