@@ -1,0 +1,211 @@
+#include "FW2/Core/Hub/Overworld/OverworldVenueLocker.h"
+
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Text/Format.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Widgets/ProgressGroup.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// A venue just reached waits this long before it celebrates, so that the map has settled.
+constexpr int JustUnlockedDelayMilliseconds = 1100;
+
+struct VenueWalk {
+    bool sealed = false;
+    bool unlocked = false;
+    Ref<ISeasonSaveData> lastSeasonRecord;
+    std::string lastSeasonKey;
+    std::string lastChapterKey;
+};
+
+} // namespace
+
+QUILL_REGISTER(OverworldVenueLocker, BaseBehaviour);
+
+void OverworldVenueLocker::Describe(TypeBuilder<OverworldVenueLocker>& type) {
+    type.Field<&OverworldVenueLocker::_ignoreLocking>("ignoreLocking")
+        .Field<&OverworldVenueLocker::_setsLastUnlockedChapter>("setsLastUnlockedChapter")
+        .Field<&OverworldVenueLocker::_setsLastUnlockedSeason>("setsLastUnlockedSeason")
+        .Field<&OverworldVenueLocker::_season>("season")
+        .Field<&OverworldVenueLocker::_chapter>("chapter")
+        .Field<&OverworldVenueLocker::_onUnlocked>("onUnlocked")
+        .Field<&OverworldVenueLocker::_onJustUnlocked>("onJustUnlocked")
+        .Field<&OverworldVenueLocker::_onLocked>("onLocked")
+        .Field<&OverworldVenueLocker::_onSealed>("onSealed")
+        .Field<&OverworldVenueLocker::_tooltipText>("tooltipText")
+        .Field<&OverworldVenueLocker::_tempText>("tempText")
+        .Field<&OverworldVenueLocker::_progressBar>("progressBar")
+        .Field<&OverworldVenueLocker::_comingSoonString>("comingSoonString")
+        .Method<&OverworldVenueLocker::CheckLockState>("CheckLockState")
+        .Method<&OverworldVenueLocker::InvokeOnUnlocked>("InvokeOnUnlocked")
+        .Method<&OverworldVenueLocker::UpdateTooltipText>("UpdateTooltipText")
+        .Method<&OverworldVenueLocker::SetSealedTooltipText>("SetSealedTooltipText");
+}
+
+bool OverworldVenueLocker::IsSealed(const IHasAvailabilityRequirements& dataToCheck) {
+    return FW2::IsSealed(dataToCheck.AvailabilityRequirements());
+}
+
+Task<> OverworldVenueLocker::CheckLockState() {
+    const Ref<ISeasonConfig> venueSeason = _season.Config();
+    const Ref<IChapterConfig> venueChapter = _chapter.Config();
+    if (!venueSeason || !venueChapter) {
+        co_return;
+    }
+    const std::string seasonKey = venueSeason->Key();
+    const std::string chapterKey = venueChapter->Key();
+
+    VenueWalk walk;
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    bool haveSession = false;
+    try {
+        haveSession = GameSessionUtility::GetAndInitialize(gameConfig, playerData);
+    } catch (const InvalidOperationError&) {
+        // Without the game's services the venue is shown locked.
+        haveSession = false;
+    }
+    if (haveSession) {
+        for (const Ref<SeasonDefinition>& season : gameConfig->Content()->Seasons()->Seasons()) {
+            const bool isVenueSeason = season->Key() == seasonKey;
+            if (isVenueSeason && IsSealed(*season->Config())) {
+                walk.sealed = true;
+            }
+            Ref<ISeasonSaveData> seasonRecord;
+            if (!playerData->Progress()->TryGetSeason(season->Key(), seasonRecord)) {
+                continue;
+            }
+            walk.lastSeasonRecord = seasonRecord;
+            walk.lastSeasonKey = season->Key();
+            for (const Ref<ChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
+                if (isVenueSeason && chapter->Key() == chapterKey && IsSealed(*chapter->Config())) {
+                    walk.sealed = true;
+                }
+                Ref<IChapterSaveData> chapterRecord;
+                if (!seasonRecord->TryGetChapter(chapter->Key(), chapterRecord)) {
+                    continue;
+                }
+                walk.lastChapterKey = chapter->Key();
+                if (isVenueSeason && chapter->Key() == chapterKey) {
+                    walk.unlocked = true;
+                }
+            }
+        }
+    }
+
+    if (walk.sealed) {
+        SetSealedTooltipText();
+        _onSealed.Raise();
+        co_return;
+    }
+    ShowCompletion(playerData);
+    if (_ignoreLocking) {
+        co_return;
+    }
+    if (!walk.unlocked) {
+        UpdateTooltipText();
+        _onLocked.Raise();
+        co_return;
+    }
+    const bool justUnlocked = walk.lastSeasonRecord && walk.lastSeasonKey == seasonKey &&
+                              walk.lastChapterKey == chapterKey &&
+                              walk.lastSeasonRecord->LastUnlockedChapter() != chapterKey;
+    if (!justUnlocked) {
+        _onUnlocked.Raise();
+        co_return;
+    }
+    if (_setsLastUnlockedChapter) {
+        walk.lastSeasonRecord->SetLastUnlockedChapter(chapterKey);
+    }
+    if (_setsLastUnlockedSeason) {
+        playerData->Progress()->SetLastUnlockedSeason(seasonKey);
+    }
+    co_await Delay(JustUnlockedDelayMilliseconds);
+    // The map may have been left while the venue waited.
+    if (!IsAlive()) {
+        co_return;
+    }
+    _onJustUnlocked.Raise();
+}
+
+void OverworldVenueLocker::ShowCompletion(const Ref<IPlayerSaveData>& playerData) const {
+    if (!_progressBar) {
+        return;
+    }
+    _progressBar->GetObject()->SetActive(false);
+    Ref<ISeasonSaveData> seasonRecord;
+    Ref<IChapterSaveData> chapterRecord;
+    if (!playerData || !playerData->Progress()->TryGetSeason(_season.ConfigKey(), seasonRecord) ||
+        !seasonRecord->TryGetChapter(_chapter.ConfigKey(), chapterRecord)) {
+        return;
+    }
+    _progressBar->GetObject()->SetActive(true);
+    const float progress = chapterRecord->CompletionProgress();
+    _progressBar->SetProgress(progress, FormatNumber(progress * 100.0f, {}) + "%");
+}
+
+void OverworldVenueLocker::InvokeOnUnlocked() {
+    _onUnlocked.Raise();
+}
+
+void OverworldVenueLocker::UpdateTooltipText() {
+    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
+    const Ref<SeasonCatalog> seasons = gameConfig->Content()->Seasons();
+    if (!seasons->IsInitialized()) {
+        seasons->Initialize();
+    }
+    Ref<SeasonDefinition> season;
+    Ref<ChapterDefinition> chapter;
+    if (!seasons->TryGetSeason(_season.ConfigKey(), season) ||
+        !season->Config()->TryGetChapter(_chapter.ConfigKey(), chapter)) {
+        return;
+    }
+    Ref<ChapterDefinition> previous;
+    if (chapter->ChapterNumber() <= 1 || !season->Config()->TryGetChapter(chapter->ChapterNumber() - 1, previous)) {
+        return;
+    }
+    const Handle<LocalizedText> tooltip = TooltipString();
+    if (!tooltip) {
+        return;
+    }
+    const Ref<ChapterLevelCatalog> levels = previous->Config()->Levels();
+    const int levelCount = levels ? static_cast<int>(levels->Definitions().size()) : 0;
+    LocalizedString& text = tooltip->StringReference();
+    text.SetVariable("SHOP_NAME", TextArgument(previous->Config()->ShortName()));
+    text.SetVariable("LEVEL_NUMBER", TextArgument(levelCount));
+}
+
+void OverworldVenueLocker::SetSealedTooltipText() {
+    const Handle<LocalizedText> tooltip = TooltipString();
+    if (!tooltip) {
+        return;
+    }
+    tooltip->SetStringReference(_comingSoonString);
+    tooltip->RefreshString();
+}
+
+Handle<LocalizedText> OverworldVenueLocker::TooltipString() const {
+    if (!_tooltipText) {
+        return nullptr;
+    }
+    return _tooltipText->GetObject()->GetComponent<LocalizedText>();
+}
+
+void OverworldVenueLocker::OnDestroy() {
+    _onTooltipTextChanged.Dispose();
+}
+
+} // namespace Quill::FW2
