@@ -1,5 +1,7 @@
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueProgressSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -7,6 +9,7 @@
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::Testing {
 
@@ -79,6 +82,27 @@ TEST_F(VenueSceneLoaderTest, InTheHubTheListTakesItsChapterAndAnotherScreenLeave
     EXPECT_EQ(list->Season(), Season());
     EXPECT_EQ(list->Chapter(), Chapter("c02"));
     EXPECT_FALSE(Find<VenueHubSceneLoader>("Hub")->Options()) << "a hub does not set the hub loader's options";
+}
+
+TEST_F(VenueSceneLoaderTest, VenueProgressOpensForTheChapterOfItsKeysAndClosesWithItsWindow) {
+    AddGameScene(GameScene::VenueProgress, R"({"/Controller": {"VenueProgressSceneController": {
+        "gameSceneKey": "VenueProgress", "view": "/Progress", "initializationSequence": ["OnObjectsLoaded"]}},
+        "/Progress": {"UIView": {}}})");
+    int called = 0;
+    VenueProgressSceneController::LoadVenueProgressScene(SampleSeasonKey, "c02", [&] { ++called; });
+    Handle<VenueProgressSceneController> progress;
+    ASSERT_TRUE(StepUntil([&] {
+        progress = Global<SceneManager>().FindComponent<VenueProgressSceneController>();
+        return progress && progress->IsInitialized() && called == 1;
+    }));
+    Ref<VenueProgressSceneOptions> options;
+    ASSERT_TRUE(progress->TryGetVenueProgressOptions(options));
+    EXPECT_EQ(options->Season(), Season());
+    EXPECT_EQ(options->Chapter(), Chapter("c02"));
+
+    progress->View()->Dismiss(progress->View());
+    ASSERT_TRUE(StepUntil([&] { return !progress; }));
+    EXPECT_EQ(called, 1);
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "FW2/Core/AppServices/Screens/VenueProgressSceneController.h"
+
+#include "Engine/Core/Log.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(VenueProgressSceneController,
+               UnloadsOnDismiss<UIViewSceneControllerWithOptions<VenueProgressSceneOptions>>);
+
+void VenueProgressSceneController::LoadVenueProgressScene(const std::string& seasonKey, const std::string& chapterKey,
+                                                          Action<> callback) {
+    Log::Info(seasonKey + " " + chapterKey);
+    Ref<ISeasonDefinition> season;
+    Ref<ISeasonSaveData> seasonData;
+    GameSessionUtility::GetAndInitializeSeason(seasonKey, season, seasonData);
+    Ref<IChapterDefinition> chapter;
+    Ref<IChapterSaveData> chapterData;
+    GameSessionUtility::GetAndInitializeChapter(seasonKey, chapterKey, chapter, chapterData);
+
+    const Ref<VenueProgressSceneOptions> options = New<VenueProgressSceneOptions>(season, chapter);
+    const Ref<GameSceneHandle> load = GameSceneManager::Instance()->LoadGameScene(
+        GameScene::VenueProgress, GameSceneLoadMode::AdditiveActive,
+        {{std::string(VenueProgressSceneOptions::ParamKey), AnyValue(options)}});
+    if (callback) {
+        load->Completed().First().Subscribe(load, [callback](const Ref<ProgressHandle>&) { callback(); });
+    }
+}
+
+} // namespace Quill::FW2
