@@ -79,6 +79,16 @@ TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
     EXPECT_TRUE(Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().empty());
 }
 
+TEST_F(VenueHubTest, AHubRestoredFromTheSaveNamesNoLevelAndPlaysTheChaptersFirst) {
+    OpenHub(New<RestoreVenueHubSceneOptions>());
+    const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Loaders/Gameplay");
+    ASSERT_TRUE(loader->Options());
+    const Ref<ILevelDefinition> first = Chapter()->Config()->GetLevel(1);
+    EXPECT_EQ(loader->Options()->Level(), first);
+    EXPECT_EQ(loader->Options()->LevelVariant(), Ref<ILevelVariant>(first->Config()->Variants().front()));
+    EXPECT_EQ(loader->Options()->Chapter(), Chapter());
+}
+
 TEST_F(VenueHubTest, TheFirstLevelToUnloadEndsTheTrackingOfEveryLevelTheHubFollows) {
     OpenHub(FirstLevel());
     const Handle<VenueHubController> hub = Find<VenueHubController>("Hub");

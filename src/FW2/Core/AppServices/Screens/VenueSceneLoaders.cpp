@@ -3,6 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 
 namespace Quill::FW2 {
@@ -29,7 +31,16 @@ void VenueGameplaySceneLoader::OnHostInitialized(const Handle<GameSceneControlle
 }
 
 void VenueGameplaySceneLoader::OnSceneLoaded(const Ref<VenueHubSceneOptions>& hub) {
-    SetOptions(New<VenueGameplayOptions>(hub->Season(), hub->Chapter(), hub->Level(), hub->LevelVariant()));
+    Ref<ILevelDefinition> level = hub->Level();
+    Ref<ILevelVariant> levelVariant = hub->LevelVariant();
+    // A hub restored from the save names no level. Without a level list to pick one, its Play opens the chapter's
+    // first level rather than a level of nothing.
+    if (!level && hub->Chapter() && hub->Chapter()->Config()) {
+        level = hub->Chapter()->Config()->GetLevel(1);
+        const Ref<LevelConfig> config = level ? level->Config() : nullptr;
+        levelVariant = config && !config->Variants().empty() ? Ref<ILevelVariant>(config->Variants().front()) : nullptr;
+    }
+    SetOptions(New<VenueGameplayOptions>(hub->Season(), hub->Chapter(), level, levelVariant));
 }
 
 void VenueGameplaySceneLoader::OnSceneLoaded(const Ref<OverworldSceneOptions>& overworld) {
