@@ -94,6 +94,23 @@ TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) 
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Confirm/Panel/Keep")));
 }
 
+TEST_F(StartUpPlayTest, ANewPlayersHubStartsTheFirstLevelOverItself) {
+    const Outcome outcome = Play(R"(
+        wait-for Title/Play 8
+        wait 0.5
+        tap Title/Play
+        wait-for Hub/View/Buttons/Play 10
+        wait 0.5
+        tap Hub/View/Buttons/Play
+        wait-for HUD/Sign/Board 10
+        wait 0.5
+        tree
+    )");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("\"Level 1-1\""));
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Hub/View/Buttons"))) << "the hub hides while the level plays";
+}
+
 } // namespace
 
 } // namespace Quill::Testing

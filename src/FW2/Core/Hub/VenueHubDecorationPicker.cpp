@@ -28,8 +28,8 @@ VenueHubDecorationPicture::Replace(const std::vector<VenueHubDecorationSkin>& sk
     if (skinIndex < 0 || skinIndex >= static_cast<int>(skins.size())) {
         return std::nullopt;
     }
-    _assetReference = AssetReference(At(skins, skinIndex).BackgroundTemplate().Id());
-    return _assetReference.InstantiateAsync({.parent = parent});
+    _decorationViewAssetRef = AssetReference(At(skins, skinIndex).BackgroundTemplate().Id());
+    return _decorationViewAssetRef.InstantiateAsync({.parent = parent});
 }
 
 void VenueHubDecorationPicture::Accept(int request, const Handle<SceneObject>& instance, bool isWanted) {
@@ -51,7 +51,7 @@ void VenueHubDecorationPicture::Accept(int request, const Handle<SceneObject>& i
 }
 
 void VenueHubDecorationPicture::Clear() {
-    _assetReference = AssetReference();
+    _decorationViewAssetRef = AssetReference();
     if (const Handle<SceneObject> instance = std::exchange(_instance, nullptr)) {
         instance->SetParent(nullptr);
         Destroy(instance);

@@ -26,7 +26,7 @@ public:
     const Handle<SceneObject>& Instance() const { return _instance; }
 
 private:
-    AssetReference _assetReference;
+    AssetReference _decorationViewAssetRef;
     Handle<SceneObject> _instance;
     int _request = 0;
 };
