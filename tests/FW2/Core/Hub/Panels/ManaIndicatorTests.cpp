@@ -1,0 +1,132 @@
+#include "Engine/Core/DateTime.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
+#include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Hub/Panels/ManaIndicator.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Triggers/GiftTriggerRecords.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/RefillTriggerRecords.h"
+#include "FW2/Support/GameTest.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quill::FW2 {
+
+namespace {
+
+// The sample game refills its game-wide mana up to 5.
+class ManaIndicatorTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        // The level list has been opened on the first chapter before.
+        Save()->Session()->SetLastVisitedSeason(Testing::SampleSeasonKey);
+        ChapterSave();
+        LoadGameScene(GameScene::Market, R"({"/Mana": {
+            "ManaIndicator": {"refillTimeLocalizedString": {"key": "mana.refill_time"},
+                "manaCountText": "Count", "refillTimeBG": "Refill", "refillTimeText": "Refill/Time",
+                "infiniteManaText": "Infinite", "infiniteManaIcon": "InfiniteIcon"},
+            "/Count": {"Text": {}}, "/Refill": {"/Time": {"Text": {}}},
+            "/Infinite": {"Text": {}}, "/InfiniteIcon": {}}})");
+        _indicator = Find<ManaIndicator>("Mana");
+    }
+
+    /// The player's record of a trigger, made as the trigger service would.
+    static Ref<ITriggerData> Trigger(const std::string& key) {
+        Ref<TriggerDefinition> trigger;
+        Ref<ITriggerData> record;
+        if (Config()->Triggers()->Triggers()->TryGetTrigger(key, trigger)) {
+            Save()->Triggers()->InitializeTrigger(trigger, record);
+        }
+        return record;
+    }
+
+    void SetUniversalMana(int quantity) {
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), quantity);
+    }
+
+    void Show() { _indicator->SetOptionsData(nullptr, nullptr, nullptr, Chapter()); }
+
+    std::string TextOf(const std::string& path) { return Find<Text>(path)->GetText(); }
+
+    Handle<ManaIndicator> _indicator;
+};
+
+TEST_F(ManaIndicatorTest, TheCountReadsAgainstTheRefillThresholdWithTheTimeToTheNextRefill) {
+    SetUniversalMana(3);
+    const Ref<ITriggerData> refill = Trigger("mana_refill");
+    ASSERT_TRUE(refill.As<ManaRefillTriggerData>());
+    // The last refill was 90 seconds ago, and one comes every ten minutes.
+    refill.As<ManaRefillTriggerData>()->SetLastRefreshUTC(DateTime::UtcNow() - TimeSpan::FromSeconds(90));
+    Show();
+    EXPECT_EQ(TextOf("Mana/Count"), "3/5");
+    EXPECT_TRUE(Find("Mana/Refill")->IsActiveSelf());
+    EXPECT_TRUE(_indicator->IsRefillCountingDown());
+    EXPECT_THAT(TextOf("Mana/Refill/Time"), testing::AnyOf("08:30", "08:29")) << "Two digits each.";
+
+    SetUniversalMana(5);
+    Step();
+    EXPECT_EQ(TextOf("Mana/Count"), "5/5") << "The count follows the record.";
+    EXPECT_FALSE(Find("Mana/Refill")->IsActiveSelf()) << "At the threshold nothing is refilling.";
+    EXPECT_FALSE(_indicator->IsRefillCountingDown());
+}
+
+TEST_F(ManaIndicatorTest, InfiniteManaCountsDownInPlaceOfTheCountThenGives) {
+    SetUniversalMana(3);
+    const Ref<IInfiniteManaTriggerData> infinite = Trigger("infinite_mana").As<IInfiniteManaTriggerData>();
+    ASSERT_TRUE(infinite);
+    const DateTime now = DateTime::UtcNow();
+    infinite->SetStartManaTime(now);
+    infinite->SetEndManaTime(now + TimeSpan::FromSeconds(3907));
+    Show();
+    EXPECT_EQ(TextOf("Mana/Infinite"), "1:05:07");
+    EXPECT_FALSE(Find("Mana/Count")->IsActiveSelf());
+    EXPECT_TRUE(Find("Mana/InfiniteIcon")->IsActiveSelf());
+
+    infinite->SetEndManaTime(DateTime::UtcNow() + TimeSpan::FromSeconds(2));
+    _indicator->ActivateInfiniteManaTrigger(true);
+    EXPECT_EQ(TextOf("Mana/Infinite"), "0:02");
+    Step(25, 0.1f);
+    EXPECT_EQ(TextOf("Mana/Infinite"), "0:00");
+    Step(20, 0.1f);
+    EXPECT_TRUE(Find("Mana/Count")->IsActiveSelf()) << "A second after zero the count is back.";
+    EXPECT_FALSE(Find("Mana/InfiniteIcon")->IsActiveSelf());
+    EXPECT_FALSE(_indicator->IsInfiniteManaCountingDown());
+}
+
+TEST_F(ManaIndicatorTest, InfiniteTimeGetsItsHoursInFront) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {247, "4:07"}, {3907, "1:05:07"}, {59, "0:59"}, {3600, "1:00:00"}, {90061, "25:01:01"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(ManaIndicator::InfiniteManaText(TimeSpan::FromSeconds(seconds)), text) << seconds;
+    }
+}
+
+TEST_F(ManaIndicatorTest, ATapAsksForTheBuyManaPopupForItsChapter) {
+    std::vector<OnSpawnBuyManaPopupEventData> requests;
+    const Subscription listening = GameSessionEventBroadcaster::Subscribe<OnSpawnBuyManaPopupEventData>(
+        this, [&](const OnSpawnBuyManaPopupEventData& request) { requests.push_back(request); });
+    _indicator->SetBuyManaPopupHandlerKey("level_list");
+    Show();
+    _indicator->OnManaIndicatorClicked(nullptr);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].popupHandlerKey, "level_list");
+    EXPECT_EQ(requests[0].chapterKey, "c01");
+    EXPECT_FALSE(requests[0].spawnedFromPlayButton);
+    EXPECT_EQ(requests[0].manaIndicator, _indicator);
+}
+
+} // namespace
+
+} // namespace Quill::FW2
