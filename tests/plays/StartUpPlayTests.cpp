@@ -94,7 +94,7 @@ TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) 
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Confirm/Panel/Keep")));
 }
 
-TEST_F(StartUpPlayTest, ANewPlayersHubStartsTheFirstLevelOverItself) {
+TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItself) {
     const Outcome outcome = Play(R"(
         wait-for Title/Play 8
         wait 0.5
