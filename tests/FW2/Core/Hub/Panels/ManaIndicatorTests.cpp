@@ -1,6 +1,7 @@
 #include "Engine/Core/DateTime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -8,6 +9,7 @@
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Panels/ManaIndicator.h"
+#include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -125,6 +127,31 @@ TEST_F(ManaIndicatorTest, ATapAsksForTheBuyManaPopupForItsChapter) {
     EXPECT_EQ(requests[0].chapterKey, "c01");
     EXPECT_FALSE(requests[0].spawnedFromPlayButton);
     EXPECT_EQ(requests[0].manaIndicator, _indicator);
+}
+
+TEST_F(ManaIndicatorTest, TheHandlerPlacesOneIndicatorOnTheChapterOfTheOpenTab) {
+    SetUniversalMana(4);
+    LoadGameScene(GameScene::DialogueTester, R"({"/Canvas": {"Canvas": {}, "/Slot": {},
+        "ManaIndicatorSpawnHandler": {"manaIndicatorAssetRef": "@templates/hub/panels/ManaIndicator",
+                                      "manaIndicatorParent": "Slot", "buyManaPopupHandlerKey": "level_list"}}})");
+    const Handle<ManaIndicatorSpawnHandler> handler = Find<ManaIndicatorSpawnHandler>("Canvas");
+    Event<Ref<ISeasonDefinition>, Ref<IChapterDefinition>> tabChanged;
+    handler->AssignChapterChangeListener(tabChanged);
+    const Ref<LevelListSceneOptions> options = New<LevelListSceneOptions>();
+    options->SetChapter(Chapter());
+    handler->AssignLevelListOptions(options);
+
+    static_cast<void>(handler->SpawnManaIndicator());
+    static_cast<void>(handler->SpawnManaIndicator());
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(handler->GetInstantiatedManaIndicator()); }));
+    Step(2);
+    EXPECT_EQ(Find("Canvas/Slot")->ChildCount(), 1) << "A second spawn while one loads does nothing.";
+    const Handle<ManaIndicator> indicator = handler->GetInstantiatedManaIndicator();
+    EXPECT_EQ(indicator->ChapterDefinition(), Chapter());
+    EXPECT_EQ(indicator->GetObject()->FindChild("Count")->GetComponent<Text>()->GetText(), "4/5");
+
+    tabChanged.Raise(nullptr, Chapter("c02"));
+    EXPECT_EQ(indicator->ChapterDefinition(), Chapter("c02")) << "The indicator follows the tab.";
 }
 
 } // namespace
