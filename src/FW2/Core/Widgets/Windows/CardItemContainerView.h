@@ -15,7 +15,7 @@ namespace Quill::FW2 {
 
 /// The small card of one reward or result: an icon, a number or label, and show and hide effects. It is a light view
 /// in its screen's tree, with a superview and no subviews.
-class CardItemContainerView final : public BaseBehaviour, public virtual IUIView {
+class CardItemContainerView : public BaseBehaviour, public virtual IUIView {
 public:
     static void Describe(TypeBuilder<CardItemContainerView>& type);
 
