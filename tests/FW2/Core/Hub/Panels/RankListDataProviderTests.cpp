@@ -1,12 +1,17 @@
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/Panels/RankListDataProvider.h"
+#include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 
 namespace Quill::FW2 {
 
@@ -117,6 +122,40 @@ TEST_F(RankListDataProviderTest, DisablingForgetsTheInitialization) {
     EXPECT_FALSE(_provider->IsInitialized());
     _provider->SetEnabled(true);
     EXPECT_FALSE(_provider->IsInitialized());
+}
+
+// The second rank pays two gem rewards and a medal, and the claim opens the reward popup over the screen.
+class RankClaimPresentationTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        AddFile("config/chapters/ranks.json", R"({"$type": "RankCatalogAsset", "key": "ranks", "definitions": [
+            {"key": "rank_1", "fullName": "rank.1", "distinctPatrons": 2},
+            {"key": "rank_2", "fullName": "rank.2", "distinctPatrons": 4, "rewards": [
+                {"GemRewardConfig": "@config/resources/gem", "quantity": 50},
+                {"GemRewardConfig": "@config/resources/gem", "quantity": 25},
+                {"PrestigeMedalRewardConfig": "@config/resources/prestige", "quantity": 2}]}]})");
+        BootGame();
+        LoadGameScene(GameScene::Market, R"({"/Events": {"EventSystem": {}},
+          "/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {}, "UINavigationStack": {"viewStack": ["."]},
+            "/Popup": {"template": "@templates/rewards/RewardPopup"}},
+          "/Ranks": {"RankListDataProvider": {"rewardPopup": "/Screen/Popup"}}})");
+        Step();
+        Find<UINavigationStack>("Screen")->Push(Find<UIStackableContainer>("Popup"));
+        Step();
+    }
+};
+
+TEST_F(RankClaimPresentationTest, RewardsOfOneKindArePresentedAsOneTotal) {
+    const Handle<RankListDataProvider> provider = Find<RankListDataProvider>("Ranks");
+    provider->Initialize("s01", "c01");
+    provider->GetRankListData(false)[1]->ClaimRewards(nullptr);
+    StepSeconds(1.0f);
+    std::vector<std::string> listed;
+    for (const Handle<SceneObject>& frame : Find<RewardPopup>("Popup")->AddedRewards()) {
+        const Handle<SceneObject> amount = frame->FindChild("Amount");
+        listed.push_back(amount->GetComponent<Text>()->GetText());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"75x", "2x"}));
 }
 
 } // namespace
