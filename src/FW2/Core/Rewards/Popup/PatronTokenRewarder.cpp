@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -13,6 +14,8 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Roster/PatronCardCellContainer.h"
+#include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -111,23 +114,57 @@ void PatronTokenRewarder::OnConfirm(const Click& click) {
         }
     }
     static_cast<void>(GameSessionUtility::SaveToDiskAsync());
-    FlyTokens();
-    if (click && click->IsResolvable()) {
-        Resolve(click);
+    PresentChosenCard(click);
+}
+
+void PatronTokenRewarder::PresentChosenCard(const Click& click) {
+    const Handle<PatronCardCellContainer> card = _eventData.container;
+    const auto flyAndResolve = [this, click] {
+        FlyTokens();
+        if (click && click->IsResolvable()) {
+            Resolve(click);
+        }
+    };
+    if (!card) {
+        flyAndResolve();
+        return;
     }
+    if (_parentTransform) {
+        card->GetObject()->SetParent(_parentTransform->GetObject(), Keep::LocalPlacement);
+        if (const Handle<RectTransform> rect = card->GetObject()->GetComponent<RectTransform>()) {
+            // A list lays its cards out from a corner; here the card sits at the middle of its new parent.
+            rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
+            rect->SetAnchoredPosition(Vec2(0.0f));
+        }
+    }
+    _tokenGauge = card->TokenGauge();
+    _flightListeners += Observable<>(card->OnPresentCardCompleteAsObservable()).First().Subscribe(this, flyAndResolve);
+    card->OnPresentCard();
 }
 
 void PatronTokenRewarder::FlyTokens() {
     const std::string id(TokenAnimatorId);
     if (!_resourceAnimator) {
+        FillChosenGauge();
         _onAnimationFlowComplete.Raise();
         return;
     }
     ResourceAnimator::RegisterTarget(id, _targetTransform);
     _resourceAnimator->SetAmountToAnimate(id, _tokenQuantity);
+    _flightListeners += _resourceAnimator->AddOnFirstResourceReachTargetListener(
+        id, this, [this](const Handle<SceneObject>&) { FillChosenGauge(); });
     _flightListeners += _resourceAnimator->AddOnLastResourceReachTargetListener(
         id, this, [this](const Handle<SceneObject>&) { _onAnimationFlowComplete.Raise(); });
-    _resourceAnimator->SpawnResource(id);
+    _resourceAnimator->SafeSpawnResource(id);
+}
+
+void PatronTokenRewarder::FillChosenGauge() {
+    if (const Handle<PatronCardCellContainer> card = _eventData.container) {
+        card->OnTokenValueUpdate(_tokenQuantity);
+    }
+    if (_tokenGauge) {
+        _tokenGauge->AnimateGauge(static_cast<float>(_tokenQuantity));
+    }
 }
 
 void PatronTokenRewarder::OnTapAnywhere(const Click& click) {

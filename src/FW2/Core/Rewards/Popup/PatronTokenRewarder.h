@@ -21,6 +21,7 @@ class UIButtonClickEvent;
 
 namespace Quill::FW2 {
 
+class PatronTokenGauge;
 class ResourceAnimator;
 
 /// The small window in which the player gives every friendship token held to one patron of their choice. The reward
@@ -46,13 +47,16 @@ public:
     void OnPatronCardClicked(const IPatronUISelectedEventData& e);
 
     int TokenQuantity() const { return _tokenQuantity; }
+    const Handle<PatronTokenGauge>& TokenGauge() const { return _tokenGauge; }
     bool HasChoice() const { return static_cast<bool>(_eventData.patron); }
 
 private:
     void OnAwake() override;
     void OnDestroy() override;
 
+    void PresentChosenCard(const Click& click);
     void FlyTokens();
+    void FillChosenGauge();
 
     Handle<FeedbackPlayer> _animFadeOut;
     Subscription _onPatronCardClicked;
@@ -66,6 +70,7 @@ private:
     Handle<ResourceAnimator> _resourceAnimator;
     Event<> _onCardClickedEvent;
     Event<> _onAnimationFlowComplete;
+    Handle<PatronTokenGauge> _tokenGauge;
     IPatronUISelectedEventData _eventData;
     int _tokenQuantity = 0;
     bool _isConfirmed = false;

@@ -7,6 +7,8 @@
 #include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Roster/PatronCardCellContainer.h"
+#include "FW2/Core/Roster/PatronTokenCardList.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
@@ -61,20 +63,29 @@ TEST_F(RewardPopupDrawingTest, AChestItsRewardsAndTheList) {
 }
 
 TEST_F(RewardPopupDrawingTest, TheFriendshipTokensAndThePicker) {
+    for (const std::string key : {"maple", "tobin", "corvin"}) {
+        Ref<PatronDefinition> patron;
+        ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron(key, patron));
+        ASSERT_TRUE(RewardUtility::TryClaim(patron->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
+    }
     Hold(Config()->Content()->ResourcePacks()->GetDefinition("keepsake"));
     Find<RewardPopup>("Popup")->InitializePresentRewards({}, &IAcquisitionChannel::Default, nullptr, true);
     StepSeconds(0.5f);
     Frame::Draw().Save("reward-popup-tokens");
     Hand(*this).Tap("Popup/GiveTokens/Panel/Choose");
     StepSeconds(0.5f);
-    Ref<PatronDefinition> maple;
-    ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
-    ASSERT_TRUE(RewardUtility::TryClaim(maple->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
-    PatronWorkerUIEventBroadcaster::Publish(
-        OnPatronUISelectedEventData{{}, maple, Save()->Inventory()->GetPatron("maple"), nullptr});
+    const Handle<PatronTokenCardList> cards = Find<PatronTokenCardList>("PatronTokenPicker(Clone)/Panel/Cards");
+    ASSERT_EQ(cards->Cards().size(), 3u);
+    Hand(*this).Tap(cards->Cards().front()->GetObject()->Path());
     StepSeconds(0.5f);
     Frame::Draw().Save("reward-popup-picker");
     EXPECT_TRUE(Find("PatronTokenPicker(Clone)/Panel/Give")->IsActiveInHierarchy());
+    Hand(*this).Tap("PatronTokenPicker(Clone)/Panel/Give");
+    StepSeconds(0.6f);
+    Frame::Draw().Save("reward-popup-picker-flight");
+    StepSeconds(2.5f);
+    Frame::Draw().Save("reward-popup-picker-given");
+    EXPECT_TRUE(Find("PatronTokenPicker(Clone)/TapAnywhere")->IsActiveInHierarchy());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -12,6 +13,9 @@
 #include "FW2/Core/Rewards/Popup/RewardItemFrame.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Roster/PatronCardCellContainer.h"
+#include "FW2/Core/Roster/PatronTokenCardList.h"
+#include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -183,11 +187,58 @@ TEST_F(RewardPopupTest, HeldTokensGoToTheChosenPatronThroughThePicker) {
     Step(2);
     EXPECT_EQ(record->CurrentTokens(), tokens + 10) << "Every token, once.";
     EXPECT_TRUE(Inventory()->Unpackables().ToVector().empty());
-    StepSeconds(1.0f);
+    ASSERT_TRUE(StepUntil([this] { return Shows("PatronTokenPicker(Clone)/TapAnywhere"); })) << "The tokens fly.";
     Hand(*this).Tap("PatronTokenPicker(Clone)/TapAnywhere");
     StepSeconds(1.0f);
     EXPECT_FALSE(picker);
     EXPECT_FALSE(Popup()->GetObject()->IsActiveSelf()) << "Nothing else to show: the popup closed.";
+}
+
+TEST_F(RewardPopupTest, ThePickerListsTheCardsThatCanTakeTokensAndFillsTheChosenGaugeOnce) {
+    for (const std::string key : {"maple", "corvin"}) {
+        Ref<PatronDefinition> patron;
+        ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron(key, patron));
+        ASSERT_TRUE(RewardUtility::TryClaim(patron->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
+    }
+    Inventory()->GetPatron("corvin")->SetLevel(Config()->Progression()->MaxPatronLevel());
+    const Ref<IPatronSaveData> maple = Inventory()->GetPatron("maple");
+    const int tokens = maple->CurrentTokens();
+    Hold("keepsake");
+    Hold("keepsake");
+    EXPECT_TRUE(Popup()->InitializePresentRewards({}, &IAcquisitionChannel::Default, nullptr, true));
+    Step();
+    Hand(*this).Tap("Popup/GiveTokens/Panel/Choose");
+    Step(3);
+    const Handle<PatronTokenRewarder> picker = Find<PatronTokenRewarder>("PatronTokenPicker(Clone)");
+    const Handle<PatronTokenCardList> list = Find<PatronTokenCardList>("PatronTokenPicker(Clone)/Panel/Cards");
+    ASSERT_EQ(list->Cards().size(), 1u) << "A patron at the highest level gets no card.";
+    const Handle<PatronCardCellContainer> card = list->Cards().front();
+    EXPECT_EQ(card->PatronDefinition()->Key(), "maple");
+    EXPECT_TRUE(card->IsUnLocked());
+    EXPECT_EQ(Find<Text>(card->GetObject()->Path() + "/Plate/Name")->GetText(), "Maple");
+
+    Hand(*this).Tap(card->GetObject()->Path());
+    Step(2);
+    EXPECT_TRUE(picker->HasChoice());
+    EXPECT_EQ(Find<Text>("PatronTokenPicker(Clone)/Panel/Confirm")->GetText(), "Give 10 tokens to Maple");
+    Hand(*this).Tap("PatronTokenPicker(Clone)/Panel/Give");
+    Hand(*this).Tap("PatronTokenPicker(Clone)/Panel/Give");
+    picker->OnConfirm(nullptr);
+    EXPECT_EQ(maple->CurrentTokens(), tokens + 10) << "Every token, once, however fast the taps.";
+    EXPECT_EQ(card->GetObject()->Parent(), Find("PatronTokenPicker(Clone)/Panel/Chosen"))
+        << "The chosen card comes forward.";
+    EXPECT_FALSE(Find("PatronTokenPicker(Clone)/Panel/Cards")->IsActiveSelf());
+    EXPECT_EQ(picker->TokenGauge(), card->TokenGauge());
+    ASSERT_TRUE(StepUntil([this] { return Shows("PatronTokenPicker(Clone)/TapAnywhere"); }));
+    StepSeconds(2.0f);
+    EXPECT_EQ(card->TokenGauge()->TrueValueLeft(), tokens) << "The gauge moves from the tokens it showed.";
+    EXPECT_EQ(Find<Text>(card->TokenGauge()->GetObject()->Path() + "/Count")->GetText(),
+              Format("{0} / {1}", 10, card->TokenGauge()->ValueRight()));
+    Hand(*this).Tap("PatronTokenPicker(Clone)/TapAnywhere");
+    Hand(*this).Tap("PatronTokenPicker(Clone)/TapAnywhere");
+    StepSeconds(1.0f);
+    EXPECT_FALSE(picker);
+    EXPECT_EQ(maple->CurrentTokens(), tokens + 10);
 }
 
 TEST_F(RewardPopupTest, TokensAreConvertedWithoutThePickerWhenEveryPatronIsAtTheTop) {

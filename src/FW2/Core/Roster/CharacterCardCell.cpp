@@ -1,0 +1,95 @@
+#include "FW2/Core/Roster/CharacterCardCell.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/AssetType.h"
+#include "FW2/Core/Data/AssetTypes.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Skins/SkinConfig.h"
+#include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(CharacterCardCell, UICell);
+
+void CharacterCardCell::Describe(TypeBuilder<CharacterCardCell>& /*type*/) {}
+
+void CharacterCardCell::Dispose() {
+    _data = nullptr;
+    _portraitReference.Release();
+    _portraitReference = AssetReference();
+    if (_portraitInstance) {
+        Destroy(_portraitInstance);
+    }
+    _portraitInstance = nullptr;
+}
+
+void CharacterCardCell::Initialize() {
+    Dispose();
+    if (!_definition) {
+        return;
+    }
+    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
+    Ref<IPatronSaveData> patron;
+    Ref<IWorkerSaveData> worker;
+    if (save && save->Inventory()->TryGetPatron(_definition->Key(), patron)) {
+        _data = patron;
+    } else if (save && save->Inventory()->TryGetWorker(_definition->Key(), worker)) {
+        _data = worker;
+    }
+    const Ref<ISkinnableConfig> skinnable = _definition->Config().As<ISkinnableConfig>();
+    if (!skinnable) {
+        return;
+    }
+    Ref<ISkinConfig> skin = skinnable->GetDefaultSkin();
+    if (skinnable.Is<PatronConfig>()) {
+        Ref<ISkinConfig> worn;
+        if (patron && patron->TryGetEquippedSkin(skinnable, worn)) {
+            skin = worn;
+        }
+        if (skin) {
+            skin->TryGetAssetForType(
+                Constants::AssetType<Constants::PatronAssetType>(Constants::PatronAssetType::Portrait),
+                _portraitReference);
+        }
+    } else if (skinnable.Is<WorkerConfig>()) {
+        Ref<ISkinConfig> worn;
+        if (worker && worker->TryGetEquippedSkin(skinnable, worn)) {
+            skin = worn;
+        }
+        if (skin) {
+            skin->TryGetAssetForType(
+                Constants::AssetType<Constants::WorkerAssetType>(Constants::WorkerAssetType::Portrait),
+                _portraitReference);
+        }
+    }
+    if (_portraitReference.IsSet()) {
+        static_cast<void>(_portraitReference.LoadAsync<SceneObject>());
+    }
+}
+
+Task<Handle<SceneObject>> CharacterCardCell::GetPortrait(Handle<Transform> parent) {
+    const Handle<SceneObject> parentObject = parent ? parent->GetObject() : nullptr;
+    if (_portraitInstance) {
+        _portraitInstance->SetParent(parentObject, Keep::LocalPlacement);
+        _portraitInstance->SetActive(true);
+        co_return _portraitInstance;
+    }
+    if (!_portraitReference.IsSet()) {
+        co_return nullptr;
+    }
+    const Handle<SceneObject> portrait = co_await _portraitReference.InstantiateAsync({.parent = parentObject});
+    if (portrait) {
+        portrait->SetActive(true);
+    }
+    _portraitInstance = portrait;
+    co_return portrait;
+}
+
+} // namespace Quill::FW2
