@@ -17,6 +17,7 @@ namespace Quill::FW2 {
 class GameConfigProvider;
 class PlayerSaveDataProvider;
 class RewardPopup;
+class VenueLevelCell;
 
 /// The data of one chapter's level list: which levels can be played, which are done or hidden behind a lock, the
 /// chapter's stars, the next level to play, the lock chest with its keys, and the chapter's resources and workers.
@@ -85,6 +86,8 @@ public:
     void UpdateHiddenCells();
     /// Adds a star to a reached level and credits the keys of the variant it was shown in.
     void UpdateStarAndKeyReward(const ChapterLevelListData& level, const Constants::LevelVariantType& variantType);
+    /// The same for the level of a grid cell, in the variant that the cell shows.
+    void UpdateStarAndKeyReward(const Handle<VenueLevelCell>& cell);
 
     // The chapter's resources and workers.
     Ref<IManaDefinition> GetManaDefinition() const;

@@ -11,6 +11,7 @@
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -224,6 +225,12 @@ void ChapterLevelListDataProvider::UpdateStarAndKeyReward(const ChapterLevelList
     resolved.chapterData->Tracking()->UpdateLevelsPartiallyCompleted(resolved.chapterData);
     resolved.chapterData->Tracking()->UpdateLevelsCompleted(resolved.chapterData);
     _chestRewardKeyQuantity = key ? resolved.chapterData->CountResource(key) : 0;
+}
+
+void ChapterLevelListDataProvider::UpdateStarAndKeyReward(const Handle<VenueLevelCell>& cell) {
+    if (cell) {
+        UpdateStarAndKeyReward(cell->VenueLevelData(), cell->GetCurrentLevelVariantType());
+    }
 }
 
 } // namespace Quill::FW2

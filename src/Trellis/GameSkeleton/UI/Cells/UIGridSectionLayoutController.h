@@ -66,6 +66,8 @@ public:
     static void Describe(TypeBuilder<UIGridSectionLayoutController>& type);
 
     bool HasConstraintCount() const { return _constraint == UIGridConstraint::Count; }
+    Vec2 CellSize() const { return _cellSize; }
+    Vec2 CellSpacing() const { return _cellSpacing; }
     const std::vector<Ref<UIGridCell>>& Cells() const { return _cells; }
     const std::vector<Ref<UIGridCell>>& VisibleCells() const { return _visibleCells; }
     const std::vector<UIGridLine>& Rows() const { return _rows; }

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Engine/Events/Subscription.h"
+#include "FW2/Core/Economy/Rewards/RewardDefinition.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Engine {
+class AnimatedSkeleton;
+class FeedbackPlayer;
+class Image;
+class LocalizedText;
+class Text;
+} // namespace Quill::Engine
+
+namespace Quill::FW2 {
+
+class ProgressGroup;
+class TooltipSource;
+
+/// Base of the level grid's containers: a pooled widget on a rectangle, with its cell of one class and a fixed reuse
+/// identifier.
+class VenueLevelContainerBase : public UICellContainerBase {
+public:
+    static void Describe(TypeBuilder<VenueLevelContainerBase>& type);
+
+    Handle<IUIStyle> Style() const override { return _style; }
+    void SetStyle(const Handle<IUIStyle>& style) override { _style = style; }
+    Vec2 Size() const override;
+    /// Resizes both axes around the current anchors.
+    void SetSize(Vec2 size) override;
+    Vec2 Pivot() const override;
+    void SetPivot(Vec2 pivot) override;
+    UIEdgeSize Padding() const override { return _padding; }
+    void SetPadding(const UIEdgeSize& padding) override { _padding = padding; }
+    /// The current measures, whatever the cell and style.
+    Vec2 GetTargetSize(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
+    Vec2 GetTargetPivot(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
+    UIEdgeSize GetTargetPadding(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
+    void OnShow() override;
+    void OnHide() override;
+    bool IsReusable() const override { return true; }
+    void SetIsReusable(bool /*isReusable*/) override {}
+    void PrepareForCache() override {}
+
+    bool IsLocked() const { return _locked; }
+    /// The rectangle as it was when the container was made.
+    const Rect& CachedRect() const { return _rect; }
+
+protected:
+    void OnAwake() override;
+
+    bool _locked = true;
+    Rect _rect;
+    Handle<IUIStyle> _style;
+    UIEdgeSize _padding;
+};
+
+/// The pooled widget that draws one level of the grid: hidden, locked with its tooltip, open with its number, stars
+/// and key bubbles, or selected; or the lock chest with its keys, its rewards and its opening.
+class VenueLevelContainer final : public VenueLevelContainerBase {
+public:
+    static void Describe(TypeBuilder<VenueLevelContainer>& type);
+
+    Handle<IUICell> Cell() const override { return _cell; }
+    /// Takes only a level cell; anything else, null included, is ignored.
+    void SetCell(const Handle<IUICell>& cell) override;
+    void SetVenueLevelCell(const Handle<VenueLevelCell>& cell);
+    const Handle<VenueLevelCell>& LevelCell() const { return _cell; }
+    std::string ReuseIdentifier() const override { return VenueLevelCell::ReuseIdentifier; }
+    /// Refused.
+    void SetReuseIdentifier(const std::string& reuseIdentifier) override;
+    /// Redraws from the cell.
+    void PrepareForReuse() override;
+
+    void SetLevelDisplayByAvailability();
+    void UnlockLevel();
+    void SetAsSelectedLevel();
+    void LockLevel();
+    void HideLevel();
+    void ChangeToExtraShift();
+    /// Clears the highlight of the level selected before, and selects this one.
+    void ChangeCurrentSelectedLevel();
+    void SetLevelNumber(int number);
+    /// With `justUnlocked`, opens the next level, refreshes the panels and selects this level.
+    void SetStarProgress(int num, bool justUnlocked);
+    /// Adds a star and its reward to this level, and saves.
+    void StarUp();
+    /// Shows a bubble on each star whose rewards pay a chapter key.
+    void UpdateKeyBubble();
+    void UpdateChestData(const Handle<VenueLevelCell>& chestCell);
+    void SetChestActive();
+    void SetKeyProgressText(int currentValue, int maxValue);
+    void UpdateChestTooltipRewards(const std::optional<RewardList>& rewards);
+    /// The chest configuration that the first reward names in the reward-pack catalog, or null.
+    Ref<ChestConfig> StorePackedAsset(const Ref<IRewardDefinition>& reward) const;
+    void LoadIconAsset(const AssetReference& reference);
+    /// Plays the chest's opening, then raises its completion and presents its rewards. A second tap meanwhile does
+    /// nothing.
+    Task<> UnlockChest();
+    void UpdateHiddenCells();
+    void ReloadHiddenCellsAfterAnim();
+    void SetFeedbackDelay(float level, float chestLevel);
+    void SetCellGraphicScale(Vec3 scale);
+    void SetLevelIconBG(bool active);
+    void SetTooltipText();
+    void SetChestTooltipText();
+    /// The words, each followed by a space, with a line feed after every `wordsPerLine`.
+    static std::string GetCutWordsInSentence(const std::string& sentence, int wordsPerLine);
+    void SetTooltipRewardAmount(const std::string& text);
+    void OnClick(const Ref<UIButtonClickEvent>& clickEvent);
+
+    const std::vector<Handle<SceneObject>>& RewardIcons() const { return _rewardIconList; }
+    bool DidChestUnlock() const { return _didChestUnlock; }
+    Event<>& OnChestUnlockComplete() { return _onChestUnlockComplete; }
+
+protected:
+    void OnAwake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void ShowLevelWidgets(bool shown);
+    void SetButtonColors(Engine::Color color);
+    void DestroyRewardIcons();
+    Task<> LoadIcon(AssetReference reference);
+
+    Handle<SceneObject> _venueLevelObjectParent;
+    Handle<Text> _levelNumberText;
+    Handle<Image> _levelButton;
+    Handle<Image> _emptyLevel;
+    Handle<Image> _extraShiftButton;
+    Handle<SceneObject> _starGroup;
+    Handle<SceneObject> _star1;
+    Handle<SceneObject> _star2;
+    Handle<SceneObject> _star3;
+    Handle<LocalizedText> _tooltipText;
+    Handle<TooltipSource> _tooltipSource;
+    Handle<SceneObject> _keyBubbleGroup;
+    Handle<SceneObject> _keyBubble1;
+    Handle<SceneObject> _keyBubble2;
+    Handle<SceneObject> _keyBubble3;
+    Handle<Image> _lockIcon;
+    Handle<SceneObject> _selectedIcon;
+    Engine::Color _unlockedColor = Engine::Color::White();
+    Engine::Color _lockedColor = Engine::Color::White();
+    Handle<FeedbackPlayer> _unlockFeedback;
+    Handle<SceneObject> _chestObjectParent;
+    Handle<AnimatedSkeleton> _chestSkeletonAnimation;
+    Handle<Text> _keyProgressText;
+    Handle<ProgressGroup> _keyProgressBar;
+    Handle<SceneObject> _chestIcon;
+    Handle<SceneObject> _keyResourceTarget;
+    Handle<TooltipSource> _tooltipChestSource;
+    Handle<LocalizedText> _tooltipChestText;
+    Handle<Text> _tooltipRewardAmountText;
+    Handle<SceneObject> _tooltipRewardParent;
+    std::vector<Handle<SceneObject>> _rewardIconList;
+    Event<> _onChestUnlockComplete;
+    Event<> _onDisable;
+    bool _didChestUnlock = false;
+    float _feedbackInterval = 0.03f;
+    Subscription _onTooltipTextChanged;
+    Subscription _onChestTooltipTextChanged;
+    Handle<VenueLevelCell> _cell;
+    Handle<SceneObject> _spawnObj;
+};
+
+/// The container of the endless-mode cell, with the rays that mark it selected.
+class VenueLevelEndlessCellContainer final : public VenueLevelContainerBase {
+public:
+    static void Describe(TypeBuilder<VenueLevelEndlessCellContainer>& type);
+
+    Handle<IUICell> Cell() const override { return _cell; }
+    /// Takes only an endless cell; anything else, null included, is ignored.
+    void SetCell(const Handle<IUICell>& cell) override;
+    void SetVenueLevelEndlessCell(const Handle<VenueLevelEndlessCell>& cell);
+    std::string ReuseIdentifier() const override { return VenueLevelEndlessCell::ReuseIdentifier; }
+    void SetReuseIdentifier(const std::string& reuseIdentifier) override;
+    void PrepareForReuse() override {}
+    void OnClick(const Ref<UIButtonClickEvent>& /*clickEvent*/) {}
+    void SetRaysActive(bool active);
+
+private:
+    Handle<SceneObject> _selectedRays;
+    Handle<VenueLevelEndlessCell> _cell;
+};
+
+} // namespace Quill::FW2
