@@ -3,6 +3,7 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Hub/LevelList/LevelEvaluators.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelListData.h"
+#include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICell.h"
 
 #include <optional>

@@ -4,6 +4,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/Curve.h"
+#include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 
 #include <vector>
