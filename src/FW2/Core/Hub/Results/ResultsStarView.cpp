@@ -1,7 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsStarView.h"
 
 #include "Engine/Core/Collections.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "SpineExtensions/Controllers/SpineSkeletonController.h"
@@ -10,6 +9,14 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ResultStarAnimation, BaseBehaviour);
 QUILL_REGISTER(ResultsStarView, BaseBehaviour);
+
+namespace {
+
+// The skeleton's commands for one, two and three stars.
+constexpr std::string_view EarnedStarAnimations[] = {"star1", "star2", "star3"};
+constexpr std::string_view StarIdleAnimations[] = {"star1_idle", "star2_idle", "star3_idle"};
+
+} // namespace
 
 void ResultStarAnimation::Describe(TypeBuilder<ResultStarAnimation>& type) {
     type.Field<&ResultStarAnimation::_starIntro>("starIntro")
@@ -131,7 +138,7 @@ void ResultsStarView::PlayStarAnimations() {
     if (_numOfStars < 1 || _numOfStars > 3) {
         return;
     }
-    StartRoutine(PlayStarAnimation(_numOfStars, Format("star{0}", _numOfStars)));
+    StartRoutine(PlayStarAnimation(_numOfStars, std::string(EarnedStarAnimations[_numOfStars - 1])));
 }
 
 void ResultsStarView::Play(const std::string& animationName) {
@@ -143,7 +150,7 @@ void ResultsStarView::Play(const std::string& animationName) {
 Routine ResultsStarView::PlayStarIdle(int numOfStars) {
     co_await WaitUntil([this] { return _star.HasSkeleton(); });
     if (numOfStars >= 1 && numOfStars <= 3) {
-        Play(Format("star{0}_idle", numOfStars));
+        Play(std::string(StarIdleAnimations[numOfStars - 1]));
     }
 }
 
