@@ -74,7 +74,9 @@ TEST_F(LevelPlayTest, ThreePatronsAreServedByTapAndByDragWithACombo) {
     EXPECT_EQ(gameplay->State(), GameplayState::Ended);
     EXPECT_TRUE(gameplay->LevelDirector()->RootSession()->Result()->IsSuccess()) << "its goal of 12 coins is met";
     // The attempt's record is made as it is saved.
-    EXPECT_TRUE(ChapterSave()->GetLevel("l01"));
+    ASSERT_TRUE(ChapterSave()->GetLevel("l01"));
+    EXPECT_EQ(ChapterSave()->GetLevel("l01")->TotalStars(), 1)
+        << "the coins left on the counter are counted before it is saved";
     EXPECT_TRUE(Files::Exists(UserFolder() + "/Data/save_0.dat"));
 }
 

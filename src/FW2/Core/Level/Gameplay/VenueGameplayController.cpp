@@ -64,6 +64,8 @@ private:
         }
         _visitorSlotStateDisposables +=
             slot->OnFreedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>&) { TryEnd(); });
+        // A patron served after the limit leaves a payment that must be collected before the level ends.
+        _visitorSlotStateDisposables += slot->OnBlockedAsObservable().Subscribe(this, &LevelDrain::OnBlocked);
         _visitorSlotStateDisposables +=
             slot->OnVacatedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>& vacated) {
                 _patronsOnSlots.Remove(vacated);

@@ -1,0 +1,72 @@
+#include "Engine/IO/Files.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The game itself, played from its title by a play file, on a save in which Ember is the first chapter's worker.
+class ProgramLevelTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        Ref<WorkerDefinition> ember;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+        Ref<IWorkerSaveData> record;
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        ChapterSave()->Loadout()->EquipWorker("ember", 0);
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    Outcome Play(const std::string& name) {
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                              "--size", "540x960", "--seed", "1", "--play",
+                              SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
+                             UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+};
+
+TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmberAndItsRecordIsSaved) {
+    const Outcome outcome = Play("first-level-from-title");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Gameplay/Workers/ember(Clone)")) << "Ember works in the level";
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    const Ref<ISeasonSaveData> season = onDisk->Progress()->GetSeason(std::string(SampleSeasonKey));
+    ASSERT_TRUE(season);
+    Ref<IChapterSaveData> chapterData;
+    ASSERT_TRUE(season->TryGetChapter(std::string("c01"), chapterData));
+    const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l01");
+    ASSERT_TRUE(level);
+    EXPECT_GT(level->TotalStars(), 0) << "the level was won";
+    EXPECT_GT(onDisk->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(1)), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
