@@ -39,18 +39,7 @@ void ModifyPatienceTimeScaleModificationOnPerkInstantiated::ApplyValues(
     const Ref<TimerTimeScaleModification>& timerModification,
     const Ref<AbilityConfig::BonusValueAffinityAbilityAttribute>& attribute) {
     const float value = PerkValue(patron, attribute);
-    switch (ValueType()) {
-    case ModValueType::ModValue:
-        timerModification->SetModValue(value);
-        return;
-    case ModValueType::BaseMultValue:
-        timerModification->SetBaseMultValue(value);
-        return;
-    case ModValueType::MultValue:
-        timerModification->SetMultValue(value);
-        return;
-    }
-    ThrowValueTypeOutOfRange("ValueType", static_cast<int>(ValueType()));
+    WritePatienceValue(*timerModification, ValueType(), value);
 }
 
 void ModifyStackableLevelAttributeModificationOnPerkInstantiated::Describe(

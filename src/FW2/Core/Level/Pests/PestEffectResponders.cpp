@@ -1,6 +1,5 @@
 #include "FW2/Core/Level/Pests/PestEffectResponders.h"
 
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 
 namespace Quill::FW2 {
@@ -41,18 +40,7 @@ void ModifyPatienceTimeScaleModificationOnEffectInstantiated::ApplyValues(
     const Ref<TimerTimeScaleModification>& timerModification,
     const Ref<AbilityConfig::BonusValueAttribute>& attribute) {
     const float value = attribute->DefaultValue();
-    switch (ValueType()) {
-    case ModValueType::ModValue:
-        timerModification->SetModValue(value);
-        return;
-    case ModValueType::BaseMultValue:
-        timerModification->SetBaseMultValue(value);
-        return;
-    case ModValueType::MultValue:
-        timerModification->SetMultValue(value);
-        return;
-    }
-    throw OutOfRangeError(Format("ValueType is out of range: {0}.", static_cast<int>(ValueType())));
+    WritePatienceValue(*timerModification, ValueType(), value);
 }
 
 } // namespace Quill::FW2

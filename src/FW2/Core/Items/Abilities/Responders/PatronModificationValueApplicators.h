@@ -8,6 +8,8 @@
 
 namespace Quill::FW2 {
 
+class StackableTimerAttributeModification;
+
 /// Writes a value of the ability into the first `TModification` of the patron modifier beside it, when the ability is
 /// instantiated, so that the modification carries it when it is applied. Each ability is a fresh copy, so the value
 /// concerns that ability only.
@@ -74,6 +76,9 @@ protected:
 
 /// Which value of a timer modification a patience applicator writes.
 enum class PatienceModValueType { ModValue = 0, BaseMultValue = 1, MultValue = 2 };
+
+/// Writes `value` into the term of `modification` that `valueType` names; throws `OutOfRangeError` for any other.
+void WritePatienceValue(StackableTimerAttributeModification& modification, PatienceModValueType valueType, float value);
 
 /// Writes into every `TTimerModification` of the first patience modification of the patron modifier.
 template <class TAbility, class TAbilityUser, class TAttribute, class TTimerModification>
