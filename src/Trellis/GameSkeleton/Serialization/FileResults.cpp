@@ -6,49 +6,50 @@ namespace Quill::Trellis {
 
 namespace {
 
-constexpr std::string_view FileNotFoundPattern = "File of type ({0}) not found at: {1}";
+/// `doing` says what the operation was at: "reading", "encrypting or hashing"...
+std::string ExceptionMessage(std::string_view doing, RecordType type, std::string_view filePath) {
+    return Format("Encountered an exception while {0} data of type ({1}) at: {2}", doing, type.FullName(), filePath);
+}
+
+std::string FileNotFoundMessage(RecordType type, std::string_view filePath) {
+    return Format("File of type ({0}) not found at: {1}", type.FullName(), filePath);
+}
 
 } // namespace
 
 void LoadFileResult::SetSerializationError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::SerializationException;
-    ErrorMessage =
-        Format("Encountered an exception while deserializing data of type ({0}) at: {1}", type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("deserializing", type, filePath);
 }
 
 void LoadFileResult::SetCryptographicError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::CryptographicException;
-    ErrorMessage = Format("Encountered an exception while decrypting or validating data of type ({0}) at: {1}",
-                          type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("decrypting or validating", type, filePath);
 }
 
 void LoadFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::IOException;
-    ErrorMessage =
-        Format("Encountered an exception while reading data of type ({0}) at: {1}", type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("reading", type, filePath);
 }
 
 void LoadFileResult::SetFileNotFoundError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::FileNotFound;
-    ErrorMessage = Format(FileNotFoundPattern, type.FullName(), filePath);
+    ErrorMessage = FileNotFoundMessage(type, filePath);
 }
 
 void SaveFileResult::SetSerializationError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::SerializationException;
-    ErrorMessage =
-        Format("Encountered an exception while serializing data of type ({0}) at: {1}", type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("serializing", type, filePath);
 }
 
 void SaveFileResult::SetCryptographicError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::CryptographicException;
-    ErrorMessage = Format("Encountered an exception while encrypting or hashing data of type ({0}) at: {1}",
-                          type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("encrypting or hashing", type, filePath);
 }
 
 void SaveFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::IOException;
-    ErrorMessage =
-        Format("Encountered an exception while writing data of type ({0}) at: {1}", type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("writing", type, filePath);
 }
 
 void SaveFileResult::Copy(const SaveFileResult& saveFileResult) {
@@ -59,13 +60,12 @@ void SaveFileResult::Copy(const SaveFileResult& saveFileResult) {
 
 void DeleteFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = DeleteFileResultCode::IOException;
-    ErrorMessage =
-        Format("Encountered an exception while deleting data of type ({0}) at: {1}", type.FullName(), filePath);
+    ErrorMessage = ExceptionMessage("deleting", type, filePath);
 }
 
 void DeleteFileResult::SetFileNotFoundError(RecordType type, std::string_view filePath) {
     ResultCode = DeleteFileResultCode::FileNotFound;
-    ErrorMessage = Format(FileNotFoundPattern, type.FullName(), filePath);
+    ErrorMessage = FileNotFoundMessage(type, filePath);
 }
 
 } // namespace Quill::Trellis
