@@ -110,9 +110,7 @@ public:
     virtual void RebindAnimator() {
         _animator->Rebind();
         _triggers.reset();
-        if (static_cast<std::int64_t>(_observeOnStart) != 0) {
-            ObserveObservableSpineSkeletonAnimationStateTriggers(_observeOnStart);
-        }
+        ObserveAtStart();
         _onRebindAnimator.Raise(_animator);
     }
 
@@ -120,6 +118,7 @@ public:
     Observable<Handle<Engine::Animator>> OnRebindAnimatorAsObservable() const { return _onRebindAnimator; }
 
 protected:
+    /// Listens with the handlers chosen for the start, if any are.
     void ObserveAtStart() {
         if (static_cast<std::int64_t>(_observeOnStart) != 0) {
             ObserveObservableSpineSkeletonAnimationStateTriggers(_observeOnStart);
