@@ -1,0 +1,48 @@
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The overworld as the game ships it.
+class OverworldSceneTest : public GameTest {};
+
+TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheNextLevel) {
+    BootGame();
+    ChapterSave("c01");
+    const Handle<GameSceneInstance> map =
+        GameSceneManager::Instance()
+            ->LoadGameScene(
+                GameScene::Overworld, GameSceneLoadMode::Additive,
+                {{std::string(OverworldSceneOptions::ParamKey),
+                  AnyValue(New<OverworldSceneOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)))}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return map->IsInitialized(); })) << "The map did not load.";
+    Step(2);
+
+    EXPECT_FALSE(Find("Venues/c01/Lock")->IsActiveSelf());
+    EXPECT_TRUE(Find("Venues/c01/Progress")->IsActiveSelf());
+    EXPECT_TRUE(Find("Venues/c02/Lock")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Text>("Venues/c02/Tooltip")->GetText(), "Finish the 4 levels of The Tipsy Cauldron");
+    EXPECT_TRUE(Find("Venues/c03/Lock")->IsActiveSelf());
+    EXPECT_EQ(Find<Engine::Text>("Venues/c03/Tooltip")->GetText(), "Coming soon");
+    EXPECT_EQ(Find<Engine::Text>("Next/Level")->GetText(), "1");
+    EXPECT_EQ(Find<Engine::Text>("Next/Label")->GetText(), "The Tipsy Cauldron");
+
+    // The first venue is the newest the player has reached: it celebrates a moment later.
+    StepSeconds(1.2f);
+    EXPECT_TRUE(Find("Venues/c01/New")->IsActiveSelf());
+}
+
+} // namespace
+
+} // namespace Quill::Testing
