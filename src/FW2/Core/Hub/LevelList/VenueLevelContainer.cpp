@@ -498,7 +498,9 @@ void VenueLevelContainer::SetKeyProgressText(int currentValue, int maxValue) {
         _keyProgressText->SetText(text);
     }
     if (_keyProgressBar) {
-        _keyProgressBar->SetProgress(static_cast<float>(currentValue) / static_cast<float>(maxValue), text);
+        // A chest without a price shows an empty bar rather than a division by zero.
+        const float progress = maxValue == 0 ? 0.0f : static_cast<float>(currentValue) / static_cast<float>(maxValue);
+        _keyProgressBar->SetProgress(progress, text);
     }
     if (currentValue >= maxValue) {
         SetShown(_chestIcon, false);

@@ -103,6 +103,10 @@ TEST_F(VenueLevelCellTest, CellsDrawTheChaptersRealProgress) {
     EXPECT_TRUE(Shown(3, "Chest"));
     EXPECT_FALSE(Shown(3, "Level"));
     EXPECT_EQ(Find<Text>("Grid/Cell3/Chest/Keys/Label")->GetText(), "0/2");
+    // A chest without a price draws an empty bar, not a division by zero.
+    Container(3)->SetKeyProgressText(0, 0);
+    EXPECT_EQ(Find<ProgressGroup>("Grid/Cell3/Chest/Keys")->Progress(), 0.0f);
+    EXPECT_EQ(Find<Text>("Grid/Cell3/Chest/Keys/Label")->GetText(), "0/0");
     // Behind the shut lock: only the empty-level image.
     EXPECT_EQ(Cell(4)->LevelAvailability(), Constants::LevelAvailability::Hidden);
     EXPECT_TRUE(Shown(4, "Level/Empty"));
