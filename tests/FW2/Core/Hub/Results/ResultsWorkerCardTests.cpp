@@ -1,5 +1,6 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/Results/ResultsWorkerCardView.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "Support/EngineTest.h"
