@@ -51,10 +51,12 @@ protected:
     }
 };
 
-TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmberAndItsRecordIsSaved) {
+TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRecordIsSaved) {
     const Outcome outcome = Play("first-level-from-title");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Gameplay/Workers/ember(Clone)")) << "Ember works in the level";
+    EXPECT_THAT(outcome.output, testing::HasSubstr("ember(Clone)/Abilities/busy_bellows(Clone)/Working"))
+        << "a tap on Ember's spirit activated her bellows";
 
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);

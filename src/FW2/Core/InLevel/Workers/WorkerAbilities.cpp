@@ -35,6 +35,7 @@ QUILL_REGISTER(BonusValueWorkerAbilityAttributeGetter,
                FloatWorkerAbilityAttributeGetter<AbilityConfig::BonusValueAttribute>);
 QUILL_REGISTER(GetAttributesFromWorkerAbility, BaseBehaviour);
 QUILL_REGISTER(GetWorkerAbilityFromSession, BaseBehaviour);
+QUILL_REGISTER(WorkerAbilityActivator, BaseBehaviour);
 
 void WorkerAbilityIdentifier::Describe(TypeBuilder<WorkerAbilityIdentifier>& type) {
     type.Field<&WorkerAbilityIdentifier::_worker>("worker");
@@ -246,6 +247,17 @@ void GetWorkerAbilityFromSession::GetWorkerAbility(const Handle<ILevelSession>& 
                 return;
             }
         }
+    }
+}
+
+void WorkerAbilityActivator::Describe(TypeBuilder<WorkerAbilityActivator>& type) {
+    type.Method<&WorkerAbilityActivator::Activate>("Activate");
+}
+
+void WorkerAbilityActivator::Activate(const Handle<IAbility>& ability) {
+    // Only a worker's ability; an active one is still at work or resting for its cooldown.
+    if (ability.As<WorkerAbilityBehaviour>()) {
+        ability->Activate();
     }
 }
 

@@ -242,4 +242,13 @@ private:
     Event<Handle<IAbility>> _onGet;
 };
 
+/// Activates the worker ability handed to it, so that a control outside the ability's own template, such as its
+/// worker's spirit in the bar, can use an ability that only exists once its worker has brought it into the level.
+class WorkerAbilityActivator final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<WorkerAbilityActivator>& type);
+
+    void Activate(const Handle<IAbility>& ability);
+};
+
 } // namespace Quill::FW2

@@ -39,6 +39,32 @@ TEST_F(WorkerContentTest, EmbersBellowsGoOffOnceActivatedAndRestForTheirCooldown
     EXPECT_TRUE(bellows) << "The first is still there.";
 }
 
+TEST_F(WorkerContentTest, TheActivatorSetsTheBellowsGoingOnlyWhenTheyAreAtRest) {
+    BootGame();
+    LoadGameScene(GameScene::VenueGameplay, R"({"/Ember": {"template": "@templates/workers/ember"},
+                                                "/Activator": {"WorkerAbilityActivator": {}}})");
+    const Handle<WorkerBehaviour> ember = Find<WorkerBehaviour>("Ember");
+    ember->InstantiateAbilities();
+    ASSERT_TRUE(StepUntil([&] { return !ember->Abilities().empty(); }));
+    const Handle<WorkerAbilityBehaviour> bellows = ember->Abilities()[0];
+    const Handle<WorkerAbilityActivator> activator = Find<WorkerAbilityActivator>("Activator");
+
+    int triggers = 0;
+    GameSessionEventBroadcaster::Subscribe<WorkerAbilityTriggerEventData>(
+        this, [&](const WorkerAbilityTriggerEventData& signal) { triggers += signal.abilityBehaviour == bellows; });
+    activator->Activate(nullptr);
+    activator->Activate(bellows);
+    EXPECT_TRUE(bellows->IsActive());
+    EXPECT_TRUE(bellows->GetObject()->FindChild("Working")->IsActiveSelf());
+    StepSeconds(10.0f);
+    activator->Activate(bellows);
+    EXPECT_EQ(triggers, 1) << "A tap during the cooldown does nothing.";
+    StepSeconds(21.0f);
+    EXPECT_FALSE(bellows->GetObject()->FindChild("Working")->IsActiveSelf());
+    activator->Activate(bellows);
+    EXPECT_EQ(triggers, 2);
+}
+
 } // namespace
 
 } // namespace Quill::FW2
