@@ -56,7 +56,7 @@ TEST_F(ShopHUDComboTest, EachServeRaisesTheComboPaysItsTierAndTheMaximumStartsAg
     Serve();
     EXPECT_EQ(combo->CurrentCombo(), 1);
     EXPECT_TRUE(Shown("One"));
-    EXPECT_TRUE(Shown("Glow")) << "From the starting count on, the semi look.";
+    EXPECT_FALSE(Shown("Glow")) << "The semi look waits for the starting count, the second serve in a row.";
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Meter")->Progress(), 0.5f);
 
     Serve();
@@ -71,8 +71,8 @@ TEST_F(ShopHUDComboTest, EachServeRaisesTheComboPaysItsTierAndTheMaximumStartsAg
     EXPECT_FALSE(Shown("MaxBar"));
     EXPECT_TRUE(Shown("One"));
     EXPECT_FALSE(Shown("Two"));
-    // The first tier pays nothing, the second one coin.
-    EXPECT_THAT(coins, ElementsAre(0, 1, 0));
+    // Combo coins start from the second serve in a row, whose tier pays one coin.
+    EXPECT_THAT(coins, ElementsAre(1));
 }
 
 TEST_F(ShopHUDComboTest, TheEndOfTheWindowEmptiesTheComboAndAServeWithoutAnItemPaysNothing) {
@@ -84,7 +84,7 @@ TEST_F(ShopHUDComboTest, TheEndOfTheWindowEmptiesTheComboAndAServeWithoutAnItemP
     EXPECT_FALSE(Shown("One"));
     combo->AddCombo();
     EXPECT_EQ(combo->CurrentCombo(), 1);
-    EXPECT_THAT(coins, ElementsAre(0));
+    EXPECT_THAT(coins, testing::IsEmpty()) << "A lone serve is no combo yet.";
 }
 
 } // namespace
