@@ -31,7 +31,7 @@ private:
 };
 
 /// The sample game's first level, whose script sends Maple to the left counter at one second for a tonic, with a probe
-/// of conditions in its scene beside an empty slot, a herb and a switch keyed "lamp".
+/// of conditions in its scene beside an empty slot of its own, a herb and a switch keyed "lamp".
 class LevelConditionTest : public GameTest {
 protected:
     /// `conditions` is the probe's list, written as content; `more` holds further objects of the scene. With
@@ -45,7 +45,7 @@ protected:
                                    "setOrder": true, "itemKeys": ["tonic"], "setSlot": true, "slotId": 0}]}]})");
         Json scene = Json::Parse(Files::ReadText(SourcePath("content/" + GameScene::VenueGameplay.Path() + ".json")));
         scene.Set("/Probe", Json::Parse(R"({"ConditionProbe": {"conditions": )" + conditions + "}}"));
-        scene.Set("/Slot", Json::Parse(R"({"ItemSlot": {}})"));
+        scene.Set("/EmptySlot", Json::Parse(R"({"ItemSlot": {}})"));
         scene.Set("/Herb", Json::Parse(R"({"template": "@templates/items/herb", "position": [20, 20]})"));
         scene.Set("/Lamp", Json::Parse(R"({"TriggerSwitch": {"identifier": "lamp"}})"));
         const Json objects = Json::Parse(more);

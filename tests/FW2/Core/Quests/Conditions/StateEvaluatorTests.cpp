@@ -24,27 +24,27 @@ using Results = std::vector<bool>;
 
 TEST_F(LevelConditionTest, SlotConditionsReadTheHeldItemAndAnEmptySlotNeitherHoldsNorLacksOne) {
     Open(R"([
-        {"$type": "ItemSlotEmptyEvaluator", "slot": "/Slot"},
-        {"$type": "ItemSlotEmptyEvaluator", "slot": "/Slot", "isEmpty": false},
+        {"$type": "ItemSlotEmptyEvaluator", "slot": "/EmptySlot"},
+        {"$type": "ItemSlotEmptyEvaluator", "slot": "/EmptySlot", "isEmpty": false},
         {"$type": "ItemSlotEmptyEvaluator"},
-        {"$type": "ItemSlotContainEvaluator", "slot": "/Slot", "itemKey": "herb"},
-        {"$type": "ItemSlotContainEvaluator", "slot": "/Slot", "itemKey": "tonic", "altKeys": ["water", "herb"]},
-        {"$type": "ItemSlotContainEvaluator", "slot": "/Slot", "itemKey": "tonic", "contains": false},
-        {"$type": "ItemSlotContainEvaluator", "slot": "/Slot", "itemKey": "", "contains": false},
-        {"$type": "ItemSlotProcessEvaluator", "slot": "/Slot"},
+        {"$type": "ItemSlotContainEvaluator", "slot": "/EmptySlot", "itemKey": "herb"},
+        {"$type": "ItemSlotContainEvaluator", "slot": "/EmptySlot", "itemKey": "tonic", "altKeys": ["water", "herb"]},
+        {"$type": "ItemSlotContainEvaluator", "slot": "/EmptySlot", "itemKey": "tonic", "contains": false},
+        {"$type": "ItemSlotContainEvaluator", "slot": "/EmptySlot", "itemKey": "", "contains": false},
+        {"$type": "ItemSlotProcessEvaluator", "slot": "/EmptySlot"},
         {"$type": "ItemSlotProcessEvaluator"},
-        {"$type": "ItemSlotProcessEvaluator", "slot": "/Slot", "isProcessing": true},
-        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": "LessThanOrEqualTo", "stage": 0},
-        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": "GreaterThan", "stage": 0},
+        {"$type": "ItemSlotProcessEvaluator", "slot": "/EmptySlot", "isProcessing": true},
+        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/EmptySlot", "operation": "LessThanOrEqualTo", "stage": 0},
+        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/EmptySlot", "operation": "GreaterThan", "stage": 0},
         {"$type": "ItemSlotProcessStageEvaluator", "operation": "LessThanOrEqualTo", "stage": 0},
-        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/Slot", "operation": 9, "stage": 0}])");
+        {"$type": "ItemSlotProcessStageEvaluator", "slot": "/EmptySlot", "operation": 9, "stage": 0}])");
     constexpr int Count = 14;
     EXPECT_EQ(Answers(Count),
               (Results{true, false, false, false, false, false, false, true, true, false, true, false, false, false}))
         << "empty";
 
     const Handle<IItem> herb = Find<IItem>("Herb");
-    Find<ItemSlot>("Slot")->SetItem(herb);
+    Find<ItemSlot>("EmptySlot")->SetItem(herb);
     EXPECT_EQ(Answers(Count),
               (Results{false, true, false, true, true, true, false, true, true, false, true, false, false, false}))
         << "a herb";
@@ -54,13 +54,13 @@ TEST_F(LevelConditionTest, SlotConditionsReadTheHeldItemAndAnEmptySlotNeitherHol
               (Results{false, true, false, true, true, true, false, false, true, true, true, false, false, false}))
         << "a herb in the works";
 
-    EXPECT_EQ(Label(0), "Slot [Slot] is empty");
+    EXPECT_EQ(Label(0), "Slot [EmptySlot] is empty");
     EXPECT_EQ(Label(2), "Slot [none] is empty");
-    EXPECT_EQ(Label(3), "Slot [Slot] contains item herb");
-    EXPECT_EQ(Label(4), "Slot [Slot] contains items tonic, water, herb");
-    EXPECT_EQ(Label(5), "Slot [Slot] doesn't contain item tonic");
-    EXPECT_EQ(Label(9), "Slot [Slot] is processing");
-    EXPECT_EQ(Label(10), "Slot [Slot]'s current processing stage is less than or equal to 0");
+    EXPECT_EQ(Label(3), "Slot [EmptySlot] contains item herb");
+    EXPECT_EQ(Label(4), "Slot [EmptySlot] contains items tonic, water, herb");
+    EXPECT_EQ(Label(5), "Slot [EmptySlot] doesn't contain item tonic");
+    EXPECT_EQ(Label(9), "Slot [EmptySlot] is processing");
+    EXPECT_EQ(Label(10), "Slot [EmptySlot]'s current processing stage is less than or equal to 0");
 }
 
 TEST_F(LevelConditionTest, ToolConditionsAskForStatesTheToolMustHaveAndTimersAnswerByWhetherTheyRun) {
