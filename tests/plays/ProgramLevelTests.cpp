@@ -12,6 +12,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
@@ -68,6 +69,14 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     ASSERT_TRUE(level);
     EXPECT_GT(level->TotalStars(), 0) << "the level was won";
     EXPECT_GT(onDisk->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(1)), 0);
+
+    // The patrons served in the won level count for the chapter's quest and the epic that ask for them.
+    const Ref<IChapterQuestData> regulars = chapterData->GetQuest("regulars");
+    ASSERT_TRUE(regulars) << "the hub's chapter monitor offers the chapter's quest";
+    EXPECT_GT(regulars->TotalProgress(), 0);
+    const Ref<IEpicSaveData> serve = onDisk->Progress()->GetEpic("serve");
+    ASSERT_TRUE(serve) << "the hub's epic monitor holds the epic";
+    EXPECT_GT(serve->TotalProgress(), 0);
 }
 
 } // namespace

@@ -70,6 +70,20 @@ Ref<IPatronDefinitionBridge> PatronIdentifier::FetchDefinition() const {
     return definition;
 }
 
+Ref<IPatronDefinitionBridge> PatronBehaviour::FetchDefinition() const {
+    if (!_identifier.PatronKey().empty()) {
+        return _identifier.FetchDefinition();
+    }
+    const Ref<IPatronConfigBridge> config = Config();
+    const Ref<IGameConfig> gameConfig = config ? GameSessionUtility::GetGameConfig() : nullptr;
+    const Ref<PatronCatalog> catalog = gameConfig && gameConfig->Content() ? gameConfig->Content()->Patrons() : nullptr;
+    Ref<IPatronDefinitionBridge> definition;
+    if (catalog) {
+        catalog->TryGetPatron(config->Key(), definition);
+    }
+    return definition;
+}
+
 void PatronBehaviour::Describe(TypeBuilder<PatronBehaviour>& type) {
     type.Base<DataBehaviour>()
         .Base<ModifiableMixIn>()

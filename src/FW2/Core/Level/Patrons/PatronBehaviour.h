@@ -157,7 +157,9 @@ public:
     Observable<Handle<IModdableWaypointMovable>> OnMovementSpeedModifiedAsObservable() const override;
 
 protected:
-    Ref<IPatronDefinitionBridge> FetchDefinition() const override { return _identifier.FetchDefinition(); }
+    /// The identifier's; for a patron made from the shared template, whose identifier names nothing, the catalog's
+    /// definition of the config that was set.
+    Ref<IPatronDefinitionBridge> FetchDefinition() const override;
 
     void OnAwake() override;
     void OnDestroy() override;

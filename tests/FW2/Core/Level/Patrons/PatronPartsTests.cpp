@@ -1,4 +1,5 @@
 #include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Items/Modifications/StackableModification.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
@@ -294,7 +295,9 @@ TEST_F(PatronPartsTest, APatronThePlayerHasNoRecordOfIsAtLevelOneWithItsDefaultL
     ASSERT_TRUE(patron->View());
     EXPECT_EQ(patron->View()->Patron(), patron);
     EXPECT_EQ(patron->View()->Config(), patron->Config());
-    EXPECT_EQ(patron->FetchExtendedDefinition(), nullptr) << "maple is not in the game's own catalog of this test";
+    const Ref<IPatronDefinitionBridge> definition = patron->FetchExtendedDefinition();
+    ASSERT_TRUE(definition) << "the game's catalog knows the patron by the config its marker set";
+    EXPECT_EQ(definition->Config()->Key(), "maple");
 }
 
 TEST_F(PatronPartsTest, APatronsRelaysWithoutAPatronWaitQuietly) {

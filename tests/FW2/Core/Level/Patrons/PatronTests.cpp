@@ -1,3 +1,4 @@
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
@@ -36,6 +37,22 @@ TEST_F(PatronTest, WalksInOrdersIsServedAndWalksOutCountedOnce) {
     EXPECT_THAT(Heard(), ElementsAre("phase Exited"));
     EXPECT_FALSE(patron->View()) << "its looks are gone once it is out";
     EXPECT_EQ(patron->GetTransform()->Position(), Find("S0/Out")->GetTransform()->Position());
+}
+
+TEST_F(PatronTest, APatronOfTheSharedTemplateIsKnownByTheConfigItsMarkerSet) {
+    // The template's identifier names no patron: the served signal must still carry the marker's patron, as the
+    // quests and the loyalty that count served patrons read it.
+    Begin();
+    Ref<IPatronDefinitionBridge> served;
+    GameSessionEventBroadcaster::Subscribe<OnPatronServedEventData>(
+        this, [&served](const OnPatronServedEventData& e) { served = e.definition; });
+    const Handle<PatronBehaviour> patron = Arrive();
+    ASSERT_TRUE(patron->Identifier().PatronKey().empty());
+    Serve(patron);
+    Step(1, Frame);
+    ASSERT_TRUE(served);
+    ASSERT_TRUE(served->Config());
+    EXPECT_EQ(served->Config()->Key(), "maple");
 }
 
 TEST_F(PatronTest, RunsOutOfPatienceGetsAngryAndLosesALevelThatCountsIt) {
