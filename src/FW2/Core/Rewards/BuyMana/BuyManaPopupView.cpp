@@ -19,6 +19,7 @@
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
+#include "FW2/Core/Hub/Panels/ManaIndicator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaButtons.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -217,19 +218,23 @@ void BuyManaPopupView::RewardPurchasedChapterBasedMana() {
         Ref<IGameConfig> shopConfig;
         if (const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, shopConfig)) {
             const int amount = listing->Quantity();
+            int current = 0;
             Ref<CountableResourceData> universalRecord;
             // Universal mana wins whenever the player holds it; a chapter's own is topped up only otherwise.
             if (universalMana && save->Inventory()->TryGetResource(universalMana, universalRecord)) {
+                current = universalRecord->Quantity();
                 save->Inventory()->ModifyResource(universalMana, amount);
             } else if (chapterMana && chapterData) {
                 Ref<CountableResourceData> chapterRecord;
-                if (!chapterData->HasResource(chapterMana)) {
+                if (!chapterData->TryGetResource(chapterMana, chapterRecord)) {
                     chapterData->TryAddResource(chapterMana, chapterRecord);
                 }
+                current = chapterRecord ? chapterRecord->Quantity() : 0;
                 chapterData->ModifyResource(chapterMana, amount);
             }
-            // The indicator that would show the mana flying in belongs to the venue screens, which are not built:
-            // nothing can set it yet.
+            if (_manaIndicator) {
+                _manaIndicator->SpawnFlyer(current, current + amount);
+            }
         }
     }
     GameSessionUtility::SaveToDiskAsync();

@@ -9,6 +9,7 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Hub/Panels/ManaIndicator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupView.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -121,6 +122,20 @@ TEST_F(BuyManaPopupTest, CoinsBuyTheListingOnceHoweverFastTheTaps) {
     EXPECT_EQ(Owned("coin"), 150);
     EXPECT_EQ(Owned("mana_global"), 6);
     EXPECT_FALSE(Popup()) << "The popup closes after a purchase.";
+}
+
+TEST_F(BuyManaPopupTest, TheBoughtManaCountsUpOnTheIndicatorThatAskedForThePopup) {
+    Hold("coin", 250);
+    const int before = Owned("mana_global");
+    LoadGameScene(GameScene::DialogueTester, R"({"/Mana": {
+        "ManaIndicator": {"manaCountText": "Count", "updateResourceAmountAnimation": "Count"},
+        "/Count": {"Text": {}, "FeedbackPlayer": {"effects": [{"$type": "CountToEffect", "format": "{0}"}]}}}})");
+    Open();
+    Popup()->SetManaIndicator(Find<ManaIndicator>("Mana"));
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Owned("mana_global"), before + 5);
+    EXPECT_EQ(Find<Text>("Mana/Count")->GetText(), std::to_string(before + 5)) << "It counts from what there was.";
 }
 
 TEST_F(BuyManaPopupTest, WithoutUniversalManaTheChaptersOwnIsToppedUp) {
