@@ -20,8 +20,9 @@ struct LevelEventData : GameSessionSignal {
     Ref<ILevelConfig> LevelConfig() const;
 };
 
-/// The player chose to play it.
-struct OnPlayLevelEvent : LevelEventData {};
+/// The player chose to play it. The level list's own record of the choice is `OnPlayLevelEvent`, which goes out
+/// under this contract.
+struct IOnLevelPlay : LevelEventData {};
 /// It is set up, for the first time or after a restart.
 struct OnLevelInitEventData : LevelEventData {};
 struct OnLevelStartedEventData : LevelEventData {};
@@ -88,7 +89,6 @@ struct OnGoldenHeartsCollected : IHeartEventData {
 };
 
 using ILevelEventData = LevelEventData;
-using IOnLevelPlay = OnPlayLevelEvent;
 using IOnLevelInitEventData = OnLevelInitEventData;
 using IOnLevelStartedEventData = OnLevelStartedEventData;
 using IOnLevelEndedEventData = OnLevelEndedEventData;
