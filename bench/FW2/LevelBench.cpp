@@ -1,0 +1,595 @@
+// The busiest level of the sample season, played without a window and without drawing, as fast as it goes; and the
+// program itself, from its start to the title and through the first level.
+//
+// Budgets: the level runs at least 100 times faster than real time, its slowest 1% of frames take under an eighth of a
+// 60 Hz frame (2.08 ms), and a frame without input allocates nothing in the median. The program's start to the title
+// costs under 0.5 s of CPU, it stays under 150 MB, and after fifty levels in a row the memory is within 5% of what it
+// was after the fifth.
+
+#include "Engine/Application.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/SystemInfo.h"
+#include "Engine/Core/WallClock.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Input/InputFeed.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Drawing/DrawingPorts.h"
+#include "Host/Play/PlayTargets.h"
+#include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Vellum/Core/Scenario/ScenarioTimeline.h"
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+size_t allocationCount = 0;
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Quill::FW2 {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Testing::SampleSeasonKey;
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+constexpr double Megabyte = 1024.0 * 1024.0;
+
+/// Whether the player touched the screen for a frame.
+enum class Input { None, Given };
+
+/// How long each frame took and how much it allocated.
+struct FrameLog {
+    std::vector<double> seconds;
+    std::vector<size_t> quietAllocations;
+
+    void Clear() {
+        seconds.clear();
+        quietAllocations.clear();
+    }
+};
+
+double PercentileOf(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::ranges::sort(values);
+    const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+/// The memory that the process holds now.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t pages = 0;
+    size_t resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
+}
+
+/// The game's services on the sample content in a throwaway user folder, with the clock and the random numbers fixed.
+class Game {
+public:
+    Game()
+        : _userFolder(MakeUserFolder()),
+          _application({.contentFolders = {Testing::SourcePath("content")}, .userFolder = _userFolder}) {
+        _previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) {
+                ++_errorCount;
+                std::cerr << "error: " << message << '\n';
+            }
+        });
+        Global<WallClock>().Fix(DateTime(2024, 5, 1, 12));
+        Global<SystemInfo>().languageCode = "en";
+        Random::SeedRun(1);
+        Screen::SetSize(540, 960);
+        Host::ProvideDrawingPorts();
+        Global<AssetStore>().AddFile(GameScene::Bootloader.Path() + ".json", Testing::GameBootSceneJson());
+        Platform::InstallStandIns();
+        _application.Boot();
+        const Handle<GameSceneController> boot =
+            Global<SceneManager>().FindObject("Controller")->RequireComponent<GameSceneController>();
+        StepUntil([&] { return boot->IsInitialized(); });
+        const Ref<IChapterDefinition> chapter = Testing::FindSampleChapter("c01");
+        Testing::GameTest::ChapterSave("c01")->AddResource(chapter->Config()->Appetizer());
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    }
+
+    Game(const Game&) = delete;
+
+    ~Game() {
+        Log::SetSink(_previousSink);
+        std::error_code ignored;
+        std::filesystem::remove_all(_userFolder, ignored);
+    }
+
+    /// Steps one frame, and notes its time and, if nobody touched the screen, its allocations in the log if there is
+    /// one.
+    void Step(Input input = Input::None) {
+        const size_t allocationsBefore = allocationCount;
+        const Clock::time_point start = Clock::now();
+        _application.Step(FrameSeconds);
+        const Clock::time_point end = Clock::now();
+        if (!_log) {
+            return;
+        }
+        _log->seconds.push_back(std::chrono::duration<double>(end - start).count());
+        if (input == Input::None) {
+            _log->quietAllocations.push_back(allocationCount - allocationsBefore);
+        }
+    }
+
+    void StepUntil(const Function<bool()>& condition, int maxFrames = 600) {
+        for (int frame = 0; frame < maxFrames && !condition(); ++frame) {
+            Step();
+        }
+        if (!condition()) {
+            throw std::runtime_error("The game did not get where it was going.");
+        }
+    }
+
+    void SetLog(FrameLog* log) { _log = log; }
+    int ErrorCount() const { return _errorCount; }
+
+private:
+    static std::string MakeUserFolder() {
+        std::string path = std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX";
+        if (!mkdtemp(path.data())) {
+            throw std::runtime_error("Could not make a temporary folder.");
+        }
+        return path;
+    }
+
+    std::string _userFolder;
+    Application _application;
+    Log::Sink _previousSink;
+    FrameLog* _log = nullptr;
+    int _errorCount = 0;
+};
+
+/// A level of the sample season, in one of its variants.
+struct LevelChoice {
+    Ref<ISeasonDefinition> season;
+    Ref<IChapterDefinition> chapter;
+    Ref<ILevelDefinition> level;
+    Ref<ILevelVariant> variant;
+
+    std::string Name() const { return chapter->Key() + " " + level->Key() + " " + variant->ListElementLabel(); }
+};
+
+/// Who comes in and what happens, counted from the timeline's markers and the variant's mutators.
+int BusynessOf(const ILevelVariant& variant) {
+    int count = static_cast<int>(variant.Mutators().size());
+    if (const Ref<ScenarioTimelineBase>& timeline = variant.Timeline()) {
+        for (const Handle<IPlayableSequence>& track : timeline->Children()) {
+            count += static_cast<int>(track->Events().size());
+        }
+    }
+    return count;
+}
+
+/// The variant that has the most going on; of those alike, the one that lasts longest.
+LevelChoice BusiestLevel() {
+    const Ref<ISeasonDefinition> season = Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    LevelChoice busiest;
+    std::pair<int, int> most{-1, -1};
+    for (const Ref<ChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
+        if (!chapter->Config()->Levels()) {
+            continue;
+        }
+        for (const Ref<LevelDefinition>& level : chapter->Config()->Levels()->Levels()) {
+            for (const Ref<LevelVariant>& variant : level->Config()->Variants()) {
+                const std::pair<int, int> busyness{BusynessOf(*variant), variant->LimitValue()};
+                if (busyness > most) {
+                    most = busyness;
+                    busiest = {season, chapter, level, variant};
+                }
+            }
+        }
+    }
+    if (!busiest.variant) {
+        throw std::runtime_error("The sample season has no level.");
+    }
+    return busiest;
+}
+
+/// Plays a level as a quick person would: it reads the orders over the patrons' heads, makes what they ask for from
+/// the supplies, brews in the cauldron what needs brewing, serves by a tap, collects the coins and bins what nobody
+/// wants. Every move goes through the real pointer and hit tests, one action each time it looks.
+class Player {
+public:
+    /// Looks at the shop and makes at most one move, which steps the game a frame or several.
+    void Move(Game& game) {
+        const std::vector<std::string> wanted = WantedItems();
+        for (const std::string& side : Sides) {
+            if (Host::PlayTargets::Exists("Shop/" + side + "/Coins/Pile")) {
+                Tap(game, "Shop/" + side + "/Coins");
+                return;
+            }
+        }
+        const std::vector<std::string> table = TableItems();
+        for (size_t slot = 0; slot < table.size(); ++slot) {
+            if (!table[slot].empty() && std::ranges::count(wanted, table[slot]) > 0) {
+                Tap(game, SlotPath(slot) + "/" + table[slot]);
+                return;
+            }
+        }
+        const std::string brewed = CauldronItem();
+        if (!brewed.empty() && std::ranges::count(wanted, brewed) > 0) {
+            Tap(game, "Cauldron/Slot/" + brewed);
+            return;
+        }
+        const auto lone = [&](const std::string& key) { return std::ranges::find(table, key); };
+        if (lone("herb") != table.end()) {
+            Tap(game, "Table/Water");
+            return;
+        }
+        if (lone("water") != table.end()) {
+            Tap(game, "Table/Herbs");
+            return;
+        }
+        const auto tonic = lone("tonic");
+        if (brewed.empty() && tonic != table.end() && std::ranges::count(wanted, "elixir") > 0 &&
+            std::ranges::count(wanted, "tonic") < std::ranges::count(table, "tonic")) {
+            Drag(game, SlotPath(tonic - table.begin()) + "/tonic", "Cauldron/Slot");
+            return;
+        }
+        const auto free = std::ranges::count(table, std::string());
+        if (free >= 2 && std::ranges::count(table, "tonic") < 2) {
+            Tap(game, "Table/Herbs");
+            return;
+        }
+        if (free == 0) {
+            Drag(game, SlotPath(0) + "/" + table[0], "Table/Bin");
+            return;
+        }
+        game.Step();
+    }
+
+private:
+    static constexpr int SlotCount = 3;
+    static constexpr std::array<const char*, 4> Sides = {"Left", "Right", "BesideLeft", "BesideRight"};
+
+    static std::string SlotPath(size_t slot) { return "Table/Slot" + std::to_string(slot + 1); }
+
+    /// The item keys in the order bubbles over the counters, once for each that is still asked for.
+    static std::vector<std::string> WantedItems() {
+        std::vector<std::string> wanted;
+        for (const std::string& side : Sides) {
+            const Handle<SceneObject> bubble = Global<SceneManager>().FindObject("Shop/" + side + "/Bubble/Root");
+            if (!bubble) {
+                continue;
+            }
+            for (const Handle<SceneObject>& row : bubble->Children()) {
+                for (const Handle<SceneObject>& place : row->Children()) {
+                    const Handle<SceneObject> look =
+                        place->IsActiveInHierarchy() && place->ChildCount() > 0 ? place->Children().front() : nullptr;
+                    if (!look || look->ChildCount() == 0 || !look->IsActiveInHierarchy()) {
+                        continue;
+                    }
+                    const std::string name = look->Children().front()->Name();
+                    wanted.push_back(name.substr(0, name.find('(')));
+                }
+            }
+        }
+        return wanted;
+    }
+
+    /// The key of the item in each place on the table, or nothing.
+    static std::vector<std::string> TableItems() {
+        std::vector<std::string> items(SlotCount);
+        for (size_t slot = 0; slot < items.size(); ++slot) {
+            items[slot] = ItemIn(SlotPath(slot));
+        }
+        return items;
+    }
+
+    static std::string CauldronItem() { return ItemIn("Cauldron/Slot"); }
+
+    static std::string ItemIn(const std::string& slotPath) {
+        const Handle<SceneObject> slot = Global<SceneManager>().FindObject(slotPath);
+        if (!slot) {
+            return {};
+        }
+        for (const Handle<SceneObject>& child : slot->Children()) {
+            if (child->IsActiveInHierarchy() && child->Name() != "Mat") {
+                return child->Name();
+            }
+        }
+        return {};
+    }
+
+    static void Tap(Game& game, const std::string& target) {
+        InputFeed::MoveMouse(Host::PlayTargets::PlaceOf(target));
+        InputFeed::PressMouse();
+        game.Step(Input::Given);
+        InputFeed::ReleaseMouse();
+        game.Step(Input::Given);
+    }
+
+    static void Drag(Game& game, const std::string& from, const std::string& to) {
+        constexpr int Frames = 6;
+        const Vec2 start = Host::PlayTargets::PlaceOf(from);
+        const Vec2 end = Host::PlayTargets::PlaceOf(to);
+        InputFeed::MoveMouse(start);
+        InputFeed::PressMouse();
+        game.Step(Input::Given);
+        for (int frame = 1; frame <= Frames; ++frame) {
+            InputFeed::MoveMouse(glm::mix(start, end, static_cast<float>(frame) / Frames));
+            game.Step(Input::Given);
+        }
+        InputFeed::ReleaseMouse();
+        game.Step(Input::Given);
+    }
+};
+
+/// Opens the level as the level list does, plays it to its end and closes it again. True if it was won. Only the frames
+/// of play go into the log, not those of loading and closing.
+bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
+    const Ref<VenueGameplayOptions> options =
+        New<VenueGameplayOptions>(choice.season, choice.chapter, choice.level, choice.variant);
+    const Handle<GameSceneInstance> instance =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                            {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    game.StepUntil([&] { return instance->IsInitialized(); });
+    const Handle<VenueGameplayController> gameplay =
+        Global<SceneManager>().FindObject("Gameplay")->RequireComponent<VenueGameplayController>();
+
+    constexpr int FramesBetweenMoves = 5;
+    constexpr int MostMoves = 60 * 60 * 10 / FramesBetweenMoves;
+    Player player;
+    game.SetLog(&log);
+    for (int move = 0; move < MostMoves && gameplay->State() != GameplayState::Ended; ++move) {
+        player.Move(game);
+        for (int frame = 0; frame < FramesBetweenMoves; ++frame) {
+            game.Step();
+        }
+    }
+    game.SetLog(nullptr);
+    const bool isWon =
+        gameplay->State() == GameplayState::Ended && gameplay->LevelDirector()->RootSession()->Result()->IsSuccess();
+
+    GameSceneManager::Instance()->UnloadGameScene(instance);
+    game.StepUntil([&] { return !instance; });
+    return isWon;
+}
+
+/// The busiest level, played through as often as the benchmark asks.
+void PlayBusiestLevel(benchmark::State& state) {
+    Game game;
+    const LevelChoice choice = BusiestLevel();
+    FrameLog log;
+    int won = 0;
+    for (auto _ : state) {
+        won += PlayLevel(game, choice, log) ? 1 : 0;
+    }
+    double wallSeconds = 0.0;
+    for (const double seconds : log.seconds) {
+        wallSeconds += seconds;
+    }
+    const double gameSeconds = static_cast<double>(log.seconds.size()) * FrameSeconds;
+    std::vector<double> quiet(log.quietAllocations.begin(), log.quietAllocations.end());
+    const auto allocating = std::ranges::count_if(log.quietAllocations, [](size_t count) { return count > 0; });
+
+    state.SetLabel(choice.Name());
+    state.counters["won"] = won;
+    state.counters["errors"] = game.ErrorCount();
+    state.counters["timesRealTime"] = gameSeconds / wallSeconds;
+    state.counters["p50_us"] = PercentileOf(log.seconds, 0.5) * 1e6;
+    state.counters["p99_us"] = PercentileOf(log.seconds, 0.99) * 1e6;
+    state.counters["max_us"] = PercentileOf(log.seconds, 1.0) * 1e6;
+    state.counters["quietAllocs_p50"] = PercentileOf(quiet, 0.5);
+    state.counters["quietAllocating_pct"] =
+        100.0 * static_cast<double>(allocating) / static_cast<double>(std::max<size_t>(1, quiet.size()));
+    state.counters["peakRSS_MB"] = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }();
+}
+BENCHMARK(PlayBusiestLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The busiest level fifty times in a row, and the memory held after the fifth and after the last.
+void FiftyLevels(benchmark::State& state) {
+    constexpr int Levels = 50;
+    constexpr int Settled = 5;
+    Game game;
+    const LevelChoice choice = BusiestLevel();
+    FrameLog log;
+    double afterSettled = 0.0;
+    double afterLast = 0.0;
+    int won = 0;
+    for (auto _ : state) {
+        for (int level = 1; level <= Levels; ++level) {
+            won += PlayLevel(game, choice, log) ? 1 : 0;
+            log.Clear();
+            if (level == Settled) {
+                afterSettled = ResidentMegabytes();
+            }
+        }
+        afterLast = ResidentMegabytes();
+    }
+    state.counters["won"] = won;
+    state.counters["errors"] = game.ErrorCount();
+    state.counters["RSS5_MB"] = afterSettled;
+    state.counters["RSS50_MB"] = afterLast;
+    state.counters["growth_pct"] = 100.0 * (afterLast - afterSettled) / afterSettled;
+}
+BENCHMARK(FiftyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// What a run of the built program cost: its CPU time and the most memory it held.
+struct ProgramRun {
+    int exitCode = -1;
+    double cpuSeconds = 0.0;
+    double peakMegabytes = 0.0;
+};
+
+/// The most memory that a running process has held so far, from its status; 0 once it has ended.
+double PeakMegabytesOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+/// Runs the program without a window on a fresh user folder, through the play file, and watches its memory as it goes.
+/// The memory is read from the process itself, since what the system reports for a child at its end includes what its
+/// parent held when it was started.
+ProgramRun RunProgram(const std::string& play) {
+    std::string folder = std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX";
+    if (!mkdtemp(folder.data())) {
+        throw std::runtime_error("Could not make a temporary folder.");
+    }
+    std::ofstream(folder + "/bench.play") << play;
+    std::vector<std::string> arguments = {Testing::ProgramPath(),
+                                          "--headless",
+                                          "--user-dir",
+                                          folder + "/user",
+                                          "--size",
+                                          "540x960",
+                                          "--seed",
+                                          "1",
+                                          "--play",
+                                          folder + "/bench.play"};
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) {
+        pointers.push_back(argument.data());
+    }
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t redirection;
+    posix_spawn_file_actions_init(&redirection);
+    const std::string output = folder + "/output";
+    posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&redirection, STDOUT_FILENO, STDERR_FILENO);
+    pid_t process = 0;
+    const int error = posix_spawn(&process, pointers[0], &redirection, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&redirection);
+    if (error != 0) {
+        throw std::runtime_error("Cannot run " + arguments[0] + ": " + std::strerror(error));
+    }
+
+    ProgramRun run;
+    int status = 0;
+    rusage usage{};
+    while (wait4(process, &status, WNOHANG, &usage) == 0) {
+        run.peakMegabytes = std::max(run.peakMegabytes, PeakMegabytesOf(process));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    if (run.exitCode != 0) {
+        std::cerr << std::ifstream(output).rdbuf();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return run;
+}
+
+void Report(benchmark::State& state, const std::vector<ProgramRun>& runs) {
+    double cpu = 0.0;
+    double peak = 0.0;
+    int failed = 0;
+    for (const ProgramRun& run : runs) {
+        cpu += run.cpuSeconds;
+        peak = std::max(peak, run.peakMegabytes);
+        failed += run.exitCode == 0 ? 0 : 1;
+    }
+    state.counters["failed"] = failed;
+    state.counters["cpu_s"] = cpu / static_cast<double>(std::max<size_t>(1, runs.size()));
+    state.counters["peakRSS_MB"] = peak;
+}
+
+/// From the start of the program until the title answers, and out.
+void ProgramStartToTitle(benchmark::State& state) {
+    std::vector<ProgramRun> runs;
+    for (auto _ : state) {
+        runs.push_back(RunProgram("wait-for Title/Play 10\nquit\n"));
+    }
+    Report(state, runs);
+}
+BENCHMARK(ProgramStartToTitle)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The first level as a new player reaches it, from the title through the hub: one patron served, and the others
+/// left to go as the level runs out.
+void ProgramFirstLevel(benchmark::State& state) {
+    std::vector<ProgramRun> runs;
+    for (auto _ : state) {
+        runs.push_back(RunProgram(R"(wait-for Title/Play 10
+tap Title/Play
+wait-for Hub/View/Buttons/Play 15
+tap Hub/View/Buttons/Play
+wait-for HUD/Sign/Board 15
+wait-for Left/Bubble/Root/Back 20
+tap Table/Herbs
+wait 0.3
+tap Table/Water
+wait 1
+tap Slot1/tonic
+wait 60
+quit
+)"));
+    }
+    Report(state, runs);
+}
+BENCHMARK(ProgramFirstLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Quill::FW2
