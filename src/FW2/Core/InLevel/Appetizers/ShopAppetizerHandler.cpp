@@ -16,6 +16,7 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerView.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
@@ -307,10 +308,33 @@ Task<> ShopAppetizerHandler::SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOp
         OnViewDismissed({});
         co_return;
     }
+    if (const Handle<BuyAppetizerView> appetizerShop = shop->GetComponent<BuyAppetizerView>()) {
+        FillAppetizerShop(appetizerShop, levelListTabChangedOptions);
+        _appetizerDisposable += appetizerShop->OnAppetizerPurchasedAsObservable().Subscribe(this, [this] {
+            if (_appetizerData) {
+                OnAppetizerQuantityChanged(_appetizerData->Quantity());
+            }
+            _onAppetizerBought.Raise();
+        });
+    }
     // The shop is a view of its own; whatever it sells, closing it gives the level back.
     if (const Handle<IUIView> view = shop->GetComponent<IUIView>()) {
         _appetizerDisposable += view->OnDismissAsObservable().Subscribe(this, &ShopAppetizerHandler::OnViewDismissed);
     }
+}
+
+void ShopAppetizerHandler::FillAppetizerShop(const Handle<BuyAppetizerView>& shop,
+                                             const Ref<LevelListSceneOptions>& levelListTabChangedOptions) {
+    if (const Ref<VenueGameplayOptions> gameplay = _options.As<VenueGameplayOptions>()) {
+        shop->SetOptionsData(gameplay->Chapter(), gameplay->Season());
+        return;
+    }
+    if (const Ref<LevelListSceneOptions> levelList = _options.As<LevelListSceneOptions>()) {
+        const Ref<LevelListSceneOptions>& chosen = levelListTabChangedOptions ? levelListTabChangedOptions : levelList;
+        shop->SetOptionsData(chosen->Chapter(), chosen->Season());
+        return;
+    }
+    Log::Error("No Valid Options Set in AppetizerShop");
 }
 
 void ShopAppetizerHandler::SelectAppetizerShop(const Ref<ISeasonDefinition>& season,

@@ -23,6 +23,7 @@ class UIButtonClickEvent;
 
 namespace Quill::FW2 {
 
+class BuyAppetizerView;
 class LevelListSceneOptions;
 class ISceneOptions;
 class VenueGameplayOptions;
@@ -77,6 +78,8 @@ private:
                                                  const Ref<IChapterDefinition>& chapter) const;
     Task<> SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOptions> levelListTabChangedOptions);
     Task<> SpawnAppetizerIcon(AssetReference icon);
+    void FillAppetizerShop(const Handle<BuyAppetizerView>& shop,
+                           const Ref<LevelListSceneOptions>& levelListTabChangedOptions);
     Routine ResolveAfterOneFrame(Click click);
 
     Ref<ITagRef> _restorationTagRef;

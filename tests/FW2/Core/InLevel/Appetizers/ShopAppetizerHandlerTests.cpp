@@ -10,11 +10,14 @@
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerButton.h"
+#include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerView.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
@@ -136,6 +139,41 @@ TEST_F(ShopAppetizerHandlerTest, WithNoneLeftOpensOneShopAndPausesTheLevelUntilI
     shop->GetComponent<IUIView>()->OnDismiss(nullptr, {}, {});
     EXPECT_FALSE(gameplay->Paused());
     EXPECT_EQ(Owned(), 0);
+}
+
+TEST_F(ShopAppetizerHandlerTest, TheShopSellsTheLevelsChapterAndTheButtonCountsWhatWasBought) {
+    Open("l01", "v1");
+    handler->AppetizerData()->SetQuantity(0);
+    Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 60);
+    ReadFields(
+        Json::Parse(R"({"appetizersByChapter": [{"appetizerShopAssetRef": "@templates/hub/panels/AppetizerShop"}]})"),
+        *handler);
+    Tap();
+    ASSERT_TRUE(handler->InstantiatedAppetizerShop());
+    const Handle<BuyAppetizerView> shop = handler->InstantiatedAppetizerShop()->GetComponent<BuyAppetizerView>();
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->ChapterDefinition(), Chapter());
+    const Handle<BuyAppetizerButton> small =
+        shop->GetObject()->FindChild("Frame/Tiers/Small")->GetComponent<BuyAppetizerButton>();
+    small->PurchaseAppetizer();
+    EXPECT_EQ(Owned(), 3);
+    EXPECT_EQ(Count(), "3") << "the button follows the purchase";
+
+    shop->OnDismiss(shop, {}, {});
+    Step(2);
+    EXPECT_FALSE(gameplay->Paused());
+    EXPECT_FALSE(handler->InstantiatedAppetizerShop()) << "the dismissed shop is destroyed";
+}
+
+TEST_F(ShopAppetizerHandlerTest, AShopOpenedOffAnyScreenOfItsKindIsLeftUnfilled) {
+    LoadGameScene(GameScene::Market, R"({"/Button": {"ShopAppetizerHandler": {
+        "appetizersByChapter": [{"appetizerShopAssetRef": "@templates/hub/panels/AppetizerShop"}]}}})");
+    handler = Find<ShopAppetizerHandler>("Button");
+    Step();
+    handler->SpawnAndOpenAppetizerShop(New<LevelListSceneOptions>());
+    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(handler->InstantiatedAppetizerShop()); }));
+    EXPECT_TRUE(TookError("No Valid Options Set in AppetizerShop"));
+    EXPECT_FALSE(handler->InstantiatedAppetizerShop()->GetComponent<BuyAppetizerView>()->ChapterDefinition());
 }
 
 TEST_F(ShopAppetizerHandlerTest, AMutationsLimitReplacesTheOwnedStock) {
