@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace Quill::FW2 {
+// The helpers live beside the wire writers rather than pulling them into the game's namespace, which would hide
+// the engine's names from whatever shares this file's unity batch.
+namespace Quill::FW2::Wire {
 
 namespace {
-
-using namespace Wire;
 
 Bytes LongAgo() {
     return Time(1'600'000'000);
@@ -192,7 +192,12 @@ Bytes Ads() {
 
 } // namespace
 
+} // namespace Quill::FW2::Wire
+
+namespace Quill::FW2 {
+
 Bytes LateGameSave(const LateGameSize& size, std::uint32_t now) {
+    using namespace Wire;
     const Entries session = {{"first_login_ts", LongAgo()},
                              {"last_login_ts", Time(now)},
                              {"last_season", Text("season")},

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Level/Fwd.h"
+#include "Support/Hand.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quill::Testing {
+
+/// Plays a running level as a person would. Each move it reads the counter, the worktable and the cauldron through
+/// their components - who waits for what, what lies where, what is brewing, whose coins lie on the counter and which
+/// pest stands beside it - picks what a sensible player does next, and does it with the mouse: taps and drags at the
+/// places on screen where those objects are, through the level's own camera and hit tests.
+class LevelPlayer {
+public:
+    explicit LevelPlayer(EngineTest& test) : _test(test), _hand(Hand::Mouse(test)) {}
+
+    /// Plays until the level has ended, or that much game time has passed. True if it ended.
+    bool PlayToEnd(float maxSeconds = 300.0f);
+    /// Touches nothing until the level has ended, or that much game time has passed. True if it ended.
+    bool IdleToEnd(float maxSeconds = 300.0f);
+
+    /// One move, or a short wait when there is nothing to do.
+    void Move();
+
+    /// Leaves the coins that patrons pay on the counter that long before collecting them, as a busy player does,
+    /// which gives a thief time to come for them.
+    void SetCoinsLeftFor(float seconds) { _coinsLeftFor = seconds; }
+
+    /// Each move that was made, one a line, such as "serve tonic to Left".
+    const std::string& Log() const { return _log; }
+
+private:
+    Handle<FW2::VenueGameplayController> Gameplay() const;
+    bool HasEnded() const;
+    float Seconds() const { return _seconds; }
+    void Wait(int frames);
+    void Tap(const HandleBase& target, const std::string& what);
+    void Drag(const HandleBase& from, const HandleBase& to, const std::string& what);
+
+    EngineTest& _test;
+    Hand _hand;
+    std::string _log;
+    float _seconds = 0.0f;
+    float _coinsLeftFor = 0.0f;
+    /// When each counter's coins were first seen.
+    std::vector<std::pair<Handle<FW2::PaymentHandler>, float>> _coinsSeen;
+};
+
+} // namespace Quill::Testing

@@ -1,0 +1,118 @@
+#include "Engine/Core/Json.h"
+#include "Engine/Graphics/Screen.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// One variant of one level of the sample season.
+struct SampleVariant {
+    std::string chapter;
+    std::string level;
+    std::string variant;
+};
+
+void PrintTo(const SampleVariant& sample, std::ostream* output) {
+    *output << sample.chapter << "/" << sample.level << "/" << sample.variant;
+}
+
+std::string NameOf(const testing::TestParamInfo<SampleVariant>& info) {
+    return info.param.chapter + "_" + info.param.level + "_" + info.param.variant;
+}
+
+Json ReadContent(const std::string& id) {
+    std::ifstream file(SourcePath("content/" + id + ".json"));
+    std::stringstream text;
+    text << file.rdbuf();
+    return Json::Parse(text.str());
+}
+
+/// "@config/chapters/c01/l01", written alone or as a level entry's "config".
+std::string IdOf(const Json& reference) {
+    const Json* config = reference.IsObject() ? reference.Find("config") : &reference;
+    return config->AsString().substr(1);
+}
+
+/// Every variant of every level of the sample season, as its content lists them.
+std::vector<SampleVariant> SampleVariants() {
+    std::vector<SampleVariant> variants;
+    const Json season = ReadContent("config/seasons/" + std::string(SampleSeasonKey));
+    for (const Json& chapterReference : season.Find("chapters")->Items()) {
+        const Json chapter = ReadContent(IdOf(chapterReference));
+        for (const Json& levelReference : chapter.Find("levels")->Items()) {
+            const Json level = ReadContent(IdOf(levelReference));
+            for (const Json& variant : level.Find("variants")->Items()) {
+                variants.push_back(
+                    {chapter.Find("key")->AsString(), level.Find("key")->AsString(), variant.Find("key")->AsString()});
+            }
+        }
+    }
+    return variants;
+}
+
+/// A level of the sample season, opened as the level list opens it, to be played to its end by the test player.
+class AutoPlayLevelTest : public GameTest {
+protected:
+    void Open(const SampleVariant& sample) {
+        // Upright, as the game is played.
+        Screen::SetSize(540, 960);
+        BootGame();
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, sample.chapter);
+        OpenSampleLevel(sample.level, sample.variant, sample.chapter);
+    }
+
+    Handle<LevelSession> Session() { return Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession(); }
+
+    Ref<ILevelResult> Result() { return Session()->Result(); }
+};
+
+/// Each variant of each level, played well or left alone.
+class AutoPlayTest : public AutoPlayLevelTest, public testing::WithParamInterface<SampleVariant> {
+protected:
+    void SetUp() override { Open(GetParam()); }
+};
+
+TEST_P(AutoPlayTest, ThePlayerWinsIt) {
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.PlayToEnd()) << "the level did not end\n" << player.Log();
+    EXPECT_TRUE(Result()->IsSuccess()) << "scored " << Result()->GoalScore() << "\n" << player.Log();
+}
+
+TEST_P(AutoPlayTest, DoingNothingLosesIt) {
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.IdleToEnd()) << "the level did not end";
+    EXPECT_FALSE(Result()->IsSuccess()) << "scored " << Result()->GoalScore();
+}
+
+TEST_F(AutoPlayLevelTest, CoinsLeftOnTheCounterBringAThiefWhomThePlayerDrivesOff) {
+    Open({"c01", "l04", "h3"});
+    LevelPlayer player(*this);
+    player.SetCoinsLeftFor(4.0f);
+    ASSERT_TRUE(player.PlayToEnd()) << "the level did not end\n" << player.Log();
+    EXPECT_THAT(player.Log(), testing::HasSubstr("hit a pest"));
+    EXPECT_EQ(Session()->Progress()->Earnings()->PaymentsStolenRaw(), 0.0f) << player.Log();
+    EXPECT_TRUE(Result()->IsSuccess()) << "the variant fails on stolen coins; scored " << Result()->GoalScore();
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);
+
+} // namespace
+
+} // namespace Quill::Testing
