@@ -22,6 +22,8 @@ public:
     const std::vector<Handle<SceneObject>>& Instances() const { return _instances; }
 
     virtual void LoadTemplate(const AssetReference& reference);
+    /// The same as `LoadTemplate`, by the name that the overworld's loader uses.
+    void LoadGameObject(const AssetReference& reference) { LoadTemplate(reference); }
     virtual Task<> UnloadTemplateIfLoaded();
     virtual void OnTemplateLoaded();
 

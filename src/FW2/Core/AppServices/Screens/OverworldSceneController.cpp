@@ -2,6 +2,7 @@
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/Overworld/OverworldController.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
@@ -11,6 +12,7 @@ QUILL_REGISTER(OverworldSceneController, GameSceneControllerWithOptions<Overworl
 
 void OverworldSceneController::Describe(TypeBuilder<OverworldSceneController>& type) {
     type.Field<&OverworldSceneController::_overworldRoot>("overworldRoot")
+        .Field<&OverworldSceneController::_overworldController>("overworldController")
         .Field<&OverworldSceneController::_onLoadingWithSeason>("onLoadingWithSeason");
 }
 

@@ -5,6 +5,8 @@
 
 namespace Quill::FW2 {
 
+class OverworldController;
+
 /// The controller of the overworld map's scene. It tells content the season that the map shows, and makes that
 /// season the last visited one.
 class OverworldSceneController : public GameSceneControllerWithOptions<OverworldSceneOptions> {
@@ -14,6 +16,8 @@ public:
     static void Describe(TypeBuilder<OverworldSceneController>& type);
 
     const Handle<SceneObject>& OverworldRoot() const { return _overworldRoot; }
+    /// The map's own behaviour, which the continent holds.
+    const Handle<FW2::OverworldController>& OverworldController() const { return _overworldController; }
 
 protected:
     void InitializeOnSceneLoaded() override;
@@ -21,6 +25,7 @@ protected:
 
 private:
     Handle<SceneObject> _overworldRoot;
+    Handle<FW2::OverworldController> _overworldController;
     Event<Ref<ISeasonDefinition>> _onLoadingWithSeason;
 };
 

@@ -102,7 +102,7 @@ void OverworldInstantiator::LoadOverworldGameObject() {
         Log::Error("Use PrepareSeason first.");
         return;
     }
-    LoadTemplate(_overworldAsset);
+    LoadGameObject(_overworldAsset);
 }
 
 } // namespace Quill::FW2

@@ -66,6 +66,9 @@ public:
     static void Describe(TypeBuilder<UIGridSectionLayoutController>& type);
 
     bool HasConstraintCount() const { return _constraint == UIGridConstraint::Count; }
+    int ConstraintCount() const { return _constraintCount; }
+    /// Takes effect at the next reload.
+    void SetConstraintCount(int count) { _constraintCount = count; }
     Vec2 CellSize() const { return _cellSize; }
     Vec2 CellSpacing() const { return _cellSpacing; }
     const std::vector<Ref<UIGridCell>>& Cells() const { return _cells; }

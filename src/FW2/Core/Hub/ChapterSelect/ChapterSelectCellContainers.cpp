@@ -1,0 +1,343 @@
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
+
+#include "Engine/Async/Wait.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectButtonProgressGroupToggler.h"
+#include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ChapterSelectCellContainer, UICellContainer);
+QUILL_REGISTER(ChapterSelectSeasonDividerCellContainer, UICellContainer);
+QUILL_REGISTER(ChapterSelectGridCellContainer, UICellWrapperContainer<ChapterSelectGridCell>);
+
+namespace {
+
+void Destroy(std::vector<Handle<SceneObject>>& instances) {
+    for (const Handle<SceneObject>& instance : instances) {
+        if (instance) {
+            Engine::Destroy(instance);
+        }
+    }
+    instances.clear();
+}
+
+void SetShown(const Handle<RectTransform>& rectangle, bool shown) {
+    if (rectangle) {
+        rectangle->GetObject()->SetActive(shown);
+    }
+}
+
+/// Puts a new thumbnail under its parent, at the parent's origin and at its own size.
+Handle<SceneObject> PlaceThumbnail(const Handle<SceneObject>& thumbnail, const Handle<RectTransform>& parent) {
+    const Handle<SceneObject> instance = Instantiate(thumbnail, {.parent = parent ? parent->GetObject() : nullptr});
+    if (const Handle<RectTransform> rectangle = instance->GetRectTransform()) {
+        rectangle->SetAnchoredPosition(Vec2(0.0f));
+        rectangle->SetOffsetMin(Vec2(0.0f));
+        rectangle->SetOffsetMax(Vec2(0.0f));
+    }
+    instance->GetTransform()->SetLocalPosition(Vec3(0.0f));
+    instance->GetTransform()->SetLocalScale(Vec3(1.0f));
+    return instance;
+}
+
+/// The first season of the game and its first chapter, which a container without a row opens.
+void FirstSeasonAndChapter(Ref<ISeasonDefinition>& season, Ref<IChapterDefinition>& chapter) {
+    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
+    const std::vector<Ref<SeasonDefinition>>& seasons = gameConfig->Content()->Seasons()->Seasons();
+    season = seasons.empty() ? nullptr : seasons.front();
+    const std::vector<Ref<ChapterDefinition>> chapters =
+        season ? season->Config()->Chapters()->Chapters() : std::vector<Ref<ChapterDefinition>>();
+    chapter = chapters.empty() ? nullptr : chapters.front();
+}
+
+} // namespace
+
+void ChapterSelectCellContainer::Describe(TypeBuilder<ChapterSelectCellContainer>& type) {
+    type.Field<&ChapterSelectCellContainer::_thumbnailParent>("thumbnailParent")
+        .Field<&ChapterSelectCellContainer::_layout>("layout")
+        .Field<&ChapterSelectCellContainer::_progressToggleGroup>("progressToggleGroup")
+        .Field<&ChapterSelectCellContainer::_rankIcon>("rankIcon")
+        .Field<&ChapterSelectCellContainer::_rankString>("rankString")
+        .Field<&ChapterSelectCellContainer::_venueString>("venueString")
+        .Field<&ChapterSelectCellContainer::_tooltip>("tooltip")
+        .Field<&ChapterSelectCellContainer::_sceneLoader>("sceneLoader")
+        .Field<&ChapterSelectCellContainer::_onClickAsLocked>("onClickAsLocked")
+        .Field<&ChapterSelectCellContainer::_onClickAsUnlocked>("onClickAsUnlocked")
+        .Field<&ChapterSelectCellContainer::_icon>("icon")
+        .Method<&ChapterSelectCellContainer::OnClick>("OnClick")
+        .Method<&ChapterSelectCellContainer::ResolveClicks>("ResolveClicks")
+        .Method<&ChapterSelectCellContainer::ShowTooltip>("ShowTooltip");
+}
+
+void ChapterSelectCellContainer::SetCell(const Handle<IUICell>& cell) {
+    _cell = cell ? cell.Cast<ChapterSelectCell>() : Handle<ChapterSelectCell>();
+    if (_cell) {
+        RefreshState();
+    }
+}
+
+void ChapterSelectCellContainer::OnShow() {
+    GetObject()->SetActive(true);
+    RefreshState();
+}
+
+void ChapterSelectCellContainer::OnHide() {
+    GetObject()->SetActive(false);
+}
+
+void ChapterSelectCellContainer::PrepareForCache() {
+    SetCell(nullptr);
+    DestroyThumbnails();
+}
+
+void ChapterSelectCellContainer::PrepareForReuse() {
+    DestroyThumbnails();
+}
+
+void ChapterSelectCellContainer::RefreshState() {
+    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
+    if (!binding) {
+        return;
+    }
+    if (binding->IsSeasonDivider()) {
+        static_cast<void>(RefreshIcon());
+        return;
+    }
+    if (_venueString && binding->ChapterDefinition() && binding->ChapterDefinition()->Config()) {
+        _venueString->SetStringReference(binding->ChapterDefinition()->Config()->FullName());
+    }
+    if (binding->ChapterSave()) {
+        const Ref<Engine::Sprite> sprite = binding->GetContainerSprite(binding->GetCurrentRankElement());
+        if (_rankIcon) {
+            _rankIcon->SetSprite(sprite);
+            _rankIcon->GetObject()->SetActive(static_cast<bool>(sprite));
+        }
+        if (_rankString) {
+            _rankString->SetText(binding->CurrentRankRomanNum().value_or(""));
+        }
+        binding->GetKeyProgress(_currentKeys, _maximumKeys);
+        binding->GetStarProgress(_currentStars, _finishStars, _maximumStars);
+        binding->GetQuestProgress(_currentQuests, _maximumQuests);
+        if (_progressToggleGroup) {
+            _progressToggleGroup->Initialize(true, {_currentKeys, _maximumKeys},
+                                             {_currentStars, _finishStars, _maximumStars},
+                                             {_currentQuests, _maximumQuests});
+        }
+        _unlocked = true;
+    } else {
+        if (_rankIcon) {
+            _rankIcon->GetObject()->SetActive(false);
+        }
+        if (_progressToggleGroup) {
+            _progressToggleGroup->InitializeLocked();
+        }
+        _unlocked = false;
+    }
+    static_cast<void>(RefreshIcon());
+}
+
+Task<> ChapterSelectCellContainer::RefreshIcon() {
+    SetShown(_thumbnailParent, false);
+    DestroyThumbnails();
+    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
+    const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
+    const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
+    // The container may have gone, or been given another row while the picture loaded; that row loads its own.
+    if (!IsAlive() || shown != binding) {
+        co_return;
+    }
+    if (thumbnail) {
+        _thumbnailInstance = PlaceThumbnail(thumbnail, _thumbnailParent);
+        _iconsToDelete.push_back(_thumbnailInstance);
+        // A chapter that the player has reached drops the template's locked look.
+        const Handle<Image> image = _thumbnailInstance->GetComponent<Image>();
+        if (binding && binding->ChapterSave() && image) {
+            image->SetMaterial(nullptr);
+        }
+    }
+    SetShown(_thumbnailParent, true);
+    if (binding) {
+        SetSceneLoaderOptions(binding->SeasonDefinition(), binding->ChapterDefinition());
+        co_return;
+    }
+    Ref<ISeasonDefinition> season;
+    Ref<IChapterDefinition> chapter;
+    FirstSeasonAndChapter(season, chapter);
+    SetSceneLoaderOptions(season, chapter);
+}
+
+void ChapterSelectCellContainer::SetSceneLoaderOptions(const Ref<ISeasonDefinition>& season,
+                                                       const Ref<IChapterDefinition>& chapter) {
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(season);
+    options->SetChapter(chapter);
+    if (_sceneLoader) {
+        _sceneLoader->SetOptions(options);
+    }
+}
+
+void ChapterSelectCellContainer::OnClick(const Ref<UIButtonClickEvent>& click) {
+    if (_unlocked) {
+        _onClickAsUnlocked.Raise(click);
+        return;
+    }
+    _onClickAsLocked.Raise(click);
+}
+
+void ChapterSelectCellContainer::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
+    if (click && click->IsResolvable()) {
+        StartRoutine(ResolveNextFrame(click));
+    }
+}
+
+Routine ChapterSelectCellContainer::ResolveNextFrame(Ref<UIButtonClickEvent> click) {
+    co_await NextFrame();
+    Resolve(click);
+}
+
+void ChapterSelectCellContainer::ShowTooltip() {
+    if (_tooltip) {
+        _tooltip->ToggleTooltip();
+    }
+}
+
+void ChapterSelectCellContainer::DestroyThumbnails() {
+    Destroy(_iconsToDelete);
+}
+
+void ChapterSelectSeasonDividerCellContainer::Describe(TypeBuilder<ChapterSelectSeasonDividerCellContainer>& type) {
+    type.Field<&ChapterSelectSeasonDividerCellContainer::_thumbnailParent>("thumbnailParent")
+        .Field<&ChapterSelectSeasonDividerCellContainer::_icon>("icon");
+}
+
+void ChapterSelectSeasonDividerCellContainer::SetCell(const Handle<IUICell>& cell) {
+    _cell = cell ? cell.Cast<ChapterSelectSeasonDividerCell>() : Handle<ChapterSelectSeasonDividerCell>();
+    if (_cell) {
+        RefreshState();
+    }
+}
+
+void ChapterSelectSeasonDividerCellContainer::OnShow() {
+    GetObject()->SetActive(true);
+    RefreshState();
+}
+
+void ChapterSelectSeasonDividerCellContainer::OnHide() {
+    GetObject()->SetActive(false);
+}
+
+void ChapterSelectSeasonDividerCellContainer::PrepareForCache() {
+    SetCell(nullptr);
+    DestroyThumbnails();
+}
+
+void ChapterSelectSeasonDividerCellContainer::PrepareForReuse() {
+    DestroyThumbnails();
+}
+
+Task<> ChapterSelectSeasonDividerCellContainer::RefreshIcon() {
+    SetShown(_thumbnailParent, false);
+    DestroyThumbnails();
+    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
+    const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
+    const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
+    if (!IsAlive() || shown != binding) {
+        co_return;
+    }
+    if (thumbnail) {
+        _thumbnailInstance = PlaceThumbnail(thumbnail, _thumbnailParent);
+        _iconsToDelete.push_back(_thumbnailInstance);
+    }
+    SetShown(_thumbnailParent, true);
+}
+
+void ChapterSelectSeasonDividerCellContainer::DestroyThumbnails() {
+    Destroy(_iconsToDelete);
+}
+
+void ChapterSelectGridCellContainer::Describe(TypeBuilder<ChapterSelectGridCellContainer>& type) {
+    type.Field<&ChapterSelectGridCellContainer::_parentCellSource>("parentCellSource")
+        .Field<&ChapterSelectGridCellContainer::_childCellsSource>("childCellsSource")
+        .Field<&ChapterSelectGridCellContainer::_contentRect>("contentRect");
+}
+
+void ChapterSelectGridCellContainer::OnAwake() {
+    UICellWrapperContainer::OnAwake();
+    const Ref<ChapterSelectGridCell> cell = WrappedCell();
+    if (!cell) {
+        return;
+    }
+    const Handle<ChapterSelectGridCellContainer> self = this;
+    cell->SetGetParentCellDelegate([self] { return self ? self->ParentCell() : Handle<IUICell>(); });
+    cell->SetSetParentCellDelegate([self](const Handle<IUICell>& parent) {
+        if (self) {
+            self->SetParentCell(parent);
+        }
+    });
+    cell->SetGetChildCellsDelegate([self] { return self ? self->ChildCells() : UICellList(); });
+    cell->SetSetChildCellsDelegate([self](const UICellList& children) {
+        if (self) {
+            self->SetChildCells(children);
+        }
+    });
+}
+
+void ChapterSelectGridCellContainer::OnDestroy() {
+    if (const Ref<ChapterSelectGridCell> cell = WrappedCell()) {
+        cell->SetGetParentCellDelegate(nullptr);
+        cell->SetSetParentCellDelegate(nullptr);
+        cell->SetGetChildCellsDelegate(nullptr);
+        cell->SetSetChildCellsDelegate(nullptr);
+    }
+    UICellWrapperContainer::OnDestroy();
+}
+
+Handle<IUICell> ChapterSelectGridCellContainer::ParentCell() const {
+    return _parentCellSource ? _parentCellSource->Cell() : nullptr;
+}
+
+void ChapterSelectGridCellContainer::SetParentCell(const Handle<IUICell>& parentCell) {
+    if (_parentCellSource) {
+        _parentCellSource->SetCell(parentCell);
+    }
+}
+
+UICellList ChapterSelectGridCellContainer::ChildCells() const {
+    return _childCellsSource ? _childCellsSource->Cells() : UICellList();
+}
+
+void ChapterSelectGridCellContainer::SetChildCells(const UICellList& childCells) {
+    if (_childCellsSource) {
+        _childCellsSource->SetCells(childCells);
+    }
+}
+
+void ChapterSelectGridCellContainer::Initialize() {
+    if (_childCellsSource) {
+        _childCellsSource->Initialize();
+    }
+}
+
+void ChapterSelectGridCellContainer::OnShow() {
+    GetObject()->SetActive(true);
+    UICellWrapperContainer::OnShow();
+}
+
+void ChapterSelectGridCellContainer::OnHide() {
+    GetObject()->SetActive(false);
+    UICellWrapperContainer::OnHide();
+}
+
+} // namespace Quill::FW2
