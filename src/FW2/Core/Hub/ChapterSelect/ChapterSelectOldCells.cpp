@@ -13,7 +13,7 @@
 namespace Quill::FW2 {
 
 QUILL_REGISTER(ChapterSelectCellOld, UICellBase);
-QUILL_REGISTER(ChapterSelectCellContainerOld, UICellContainerBase);
+QUILL_REGISTER(ChapterSelectCellContainerOld, VenueLevelContainerBase);
 QUILL_REGISTER(ChapterSelectCellDataSource, UIEnumerableCellDataSourceBase);
 
 namespace {
@@ -87,8 +87,6 @@ void ChapterSelectCellContainerOld::Describe(TypeBuilder<ChapterSelectCellContai
         .Field<&ChapterSelectCellContainerOld::_unlockBubble>("unlockBubble")
         .Field<&ChapterSelectCellContainerOld::_newIndicator>("newIndicator")
         .Field<&ChapterSelectCellContainerOld::_completedText>("completedText")
-        .Field<&ChapterSelectCellContainerOld::_style>("style")
-        .Field<&ChapterSelectCellContainerOld::_padding>("padding")
         .Method<&ChapterSelectCellContainerOld::UnlockChapter>("UnlockChapter")
         .Method<&ChapterSelectCellContainerOld::LockChapter>("LockChapter")
         .Method<&ChapterSelectCellContainerOld::SetAsCurrentChapter>("SetAsCurrentChapter")
@@ -103,7 +101,7 @@ void ChapterSelectCellContainerOld::Describe(TypeBuilder<ChapterSelectCellContai
 }
 
 void ChapterSelectCellContainerOld::OnAwake() {
-    _rectTransform = GetRectTransform();
+    VenueLevelContainerBase::OnAwake();
     // The icon greys out on its own, not every image that shares its material.
     if (_venueIcon) {
         _venueIcon->SetMaterial(_venueIcon->Material()->Copy());
@@ -118,49 +116,6 @@ void ChapterSelectCellContainerOld::SetCell(const Handle<IUICell>& cell) {
     if (const Handle<ChapterSelectCell> chapterCell = cell.As<ChapterSelectCell>()) {
         _cell = chapterCell;
     }
-}
-
-Vec2 ChapterSelectCellContainerOld::Size() const {
-    return _rectTransform ? _rectTransform->Size() : Vec2(0.0f);
-}
-
-void ChapterSelectCellContainerOld::SetSize(Vec2 size) {
-    if (_rectTransform) {
-        _rectTransform->SetSize(size);
-    }
-}
-
-Vec2 ChapterSelectCellContainerOld::Pivot() const {
-    return _rectTransform ? _rectTransform->Pivot() : Vec2(0.0f);
-}
-
-void ChapterSelectCellContainerOld::SetPivot(Vec2 pivot) {
-    if (_rectTransform) {
-        _rectTransform->SetPivot(pivot);
-    }
-}
-
-Vec2 ChapterSelectCellContainerOld::GetTargetSize(const Handle<IUICell>& /*cell*/,
-                                                  const Handle<IUIStyle>& /*style*/) const {
-    return Size();
-}
-
-Vec2 ChapterSelectCellContainerOld::GetTargetPivot(const Handle<IUICell>& /*cell*/,
-                                                   const Handle<IUIStyle>& /*style*/) const {
-    return Pivot();
-}
-
-UIEdgeSize ChapterSelectCellContainerOld::GetTargetPadding(const Handle<IUICell>& /*cell*/,
-                                                           const Handle<IUIStyle>& /*style*/) const {
-    return Padding();
-}
-
-void ChapterSelectCellContainerOld::OnShow() {
-    GetObject()->SetActive(true);
-}
-
-void ChapterSelectCellContainerOld::OnHide() {
-    GetObject()->SetActive(false);
 }
 
 void ChapterSelectCellContainerOld::Show(const Look& look) {

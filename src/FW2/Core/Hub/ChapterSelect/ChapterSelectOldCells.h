@@ -4,7 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectData.h"
-#include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 
 #include <optional>
@@ -59,36 +59,20 @@ private:
 
 /// The earlier chapter button, which content drives through its state operations: locked, open, current or
 /// complete, with its progress texts and a bubble that a tap on a locked chapter shows for a while.
-class ChapterSelectCellContainerOld final : public UICellContainerBase {
+class ChapterSelectCellContainerOld final : public VenueLevelContainerBase {
 public:
     static constexpr char DefaultReuseIdentifier[] = "chapter_select";
 
     static void Describe(TypeBuilder<ChapterSelectCellContainerOld>& type);
 
-    bool IsReusable() const override { return true; }
-    void SetIsReusable(bool /*isReusable*/) override {}
     std::string ReuseIdentifier() const override { return DefaultReuseIdentifier; }
     /// Refused, with an error.
     void SetReuseIdentifier(const std::string& reuseIdentifier) override;
     void PrepareForReuse() override {}
-    void PrepareForCache() override {}
 
     Handle<IUICell> Cell() const override { return _cell; }
     /// Takes a chapter cell; anything else, none included, is ignored.
     void SetCell(const Handle<IUICell>& cell) override;
-    Handle<IUIStyle> Style() const override { return _style; }
-    void SetStyle(const Handle<IUIStyle>& style) override { _style = style; }
-    Vec2 Size() const override;
-    void SetSize(Vec2 size) override;
-    Vec2 Pivot() const override;
-    void SetPivot(Vec2 pivot) override;
-    UIEdgeSize Padding() const override { return _padding; }
-    void SetPadding(const UIEdgeSize& padding) override { _padding = padding; }
-    Vec2 GetTargetSize(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    Vec2 GetTargetPivot(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    UIEdgeSize GetTargetPadding(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    void OnShow() override;
-    void OnHide() override;
 
     void UnlockChapter();
     void LockChapter();
@@ -101,8 +85,6 @@ public:
     void SetVenueIconSprite(const Ref<Engine::Sprite>& sprite);
     void SetChapterSelectCell(const Handle<ChapterSelectCell>& cell);
     void OnClick();
-
-    bool IsLocked() const { return _locked; }
 
 protected:
     void OnAwake() override;
@@ -136,11 +118,7 @@ private:
     Handle<SceneObject> _unlockBubble;
     Handle<Text> _newIndicator;
     Handle<Text> _completedText;
-    bool _locked = true;
-    Handle<RectTransform> _rectTransform;
     Handle<ChapterSelectCell> _cell;
-    Handle<IUIStyle> _style;
-    UIEdgeSize _padding;
     std::string _reuseIdentifier = DefaultReuseIdentifier;
     float _unlockBubbleSeconds = 2.5f;
 };

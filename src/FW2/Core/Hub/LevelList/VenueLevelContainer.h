@@ -24,8 +24,8 @@ namespace Quill::FW2 {
 class ProgressGroup;
 class TooltipSource;
 
-/// Base of the level grid's containers: a pooled widget on a rectangle, with its cell of one class and a fixed reuse
-/// identifier.
+/// Base of the level grid's containers, and of the earlier chapter button: a pooled widget on a rectangle, with its
+/// cell of one class and a fixed reuse identifier.
 class VenueLevelContainerBase : public UICellContainerBase {
 public:
     static void Describe(TypeBuilder<VenueLevelContainerBase>& type);
