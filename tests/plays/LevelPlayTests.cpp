@@ -6,12 +6,17 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -39,6 +44,15 @@ protected:
         // The chapter's first appetizers, which its hub hands out on the first visit.
         ChapterSave()->AddResource(Chapter()->Config()->Appetizer());
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    }
+
+    /// Ember, owned and equipped for the first chapter.
+    void EquipEmber() {
+        Ref<WorkerDefinition> ember;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+        Ref<IWorkerSaveData> record;
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        ChapterSave()->Loadout()->EquipWorker("ember", 0);
     }
 
     void Open(const std::string& levelKey, const std::string& variantKey) {
@@ -113,6 +127,15 @@ TEST_F(LevelPlayTest, AnElixirLeftInTheCauldronIsRuinedAndThrownAway) {
     Open("l02", "v1");
     const std::string output = Play("ruin");
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/"))) << "the cauldron is empty again";
+}
+
+TEST_F(LevelPlayTest, EmbersBellowsBrewTheSameTonicFasterOnceHerSpiritIsTapped) {
+    EquipEmber();
+    Open("l02", "v1");
+    const std::string output = Play("bellows");
+    EXPECT_THAT(output, testing::HasSubstr("Cauldron/Slot/elixir")) << "the fanned brew was done in time";
+    const Handle<LevelSession> session = Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession();
+    EXPECT_FLOAT_EQ(session->ToolTimer()->TimeScale(), 1.2f) << "the bellows are still at work";
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(GetTickProviderFromPatron, BaseBehaviour);
 QUILL_REGISTER(GetTickProviderFromPest, BaseBehaviour);
+QUILL_REGISTER(GetTickProviderFromSession, BaseBehaviour);
 
 Handle<ITickProvider> SelectTickProvider(const Handle<ILevelSession>& session, LevelTickProviderType type) {
     switch (type) {
@@ -57,6 +58,19 @@ void GetTickProviderFromPest::Describe(TypeBuilder<GetTickProviderFromPest>& typ
 
 void GetTickProviderFromPest::GetTickProvider(const Handle<IPest>& pest) {
     const Handle<ILevelSession> session = pest ? pest->LevelSession() : nullptr;
+    if (!session) {
+        return;
+    }
+    _onGet.Raise(SelectTickProvider(session, _tickProviderType));
+}
+
+void GetTickProviderFromSession::Describe(TypeBuilder<GetTickProviderFromSession>& type) {
+    type.Field<&GetTickProviderFromSession::_tickProviderType>("tickProviderType")
+        .Field<&GetTickProviderFromSession::_onGet>("onGet")
+        .Method<&GetTickProviderFromSession::GetTickProvider>("GetTickProvider");
+}
+
+void GetTickProviderFromSession::GetTickProvider(const Handle<ILevelSession>& session) {
     if (!session) {
         return;
     }

@@ -55,4 +55,19 @@ private:
     Event<Handle<ITickProvider>> _onGet;
 };
 
+/// The same for parts that know only the running level, such as a worker's abilities, whose cooldowns follow the
+/// level's ability clock and whose effects act on a branch of the level's clocks.
+class GetTickProviderFromSession final : public BaseBehaviour {
+public:
+    using TickProviderType = LevelTickProviderType;
+
+    static void Describe(TypeBuilder<GetTickProviderFromSession>& type);
+
+    void GetTickProvider(const Handle<ILevelSession>& session);
+
+private:
+    TickProviderType _tickProviderType = TickProviderType::Simulation;
+    Event<Handle<ITickProvider>> _onGet;
+};
+
 } // namespace Quill::FW2

@@ -8,12 +8,14 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Session/LevelSessionFinder.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -129,6 +131,48 @@ TEST_F(LevelWorkersTest, EmberComesInAtTheFirstFreeNumberAndTakesItsPlacesBeside
     StepSeconds(3.0f);
     const Handle<WorkerAbilityTimer> cooldown = ember->Abilities()[0]->GetComponent<WorkerAbilityTimer>();
     EXPECT_GT(cooldown->Progress(), 0.0f);
+}
+
+TEST_F(LevelWorkersTest, ATapOnEmbersSpiritFansTheToolsByTheBonusAtHerLevelUntilTheCooldownIsOver) {
+    Open({"ember"});
+    const Handle<WorkerBehaviour> ember = FindAll<WorkerBehaviour>().at(0);
+    ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled() && !ember->Abilities().empty(); }));
+    const Handle<WorkerAbilityBehaviour> bellows = ember->Abilities()[0];
+    const Handle<WorkerAbilityTimer> cooldown = bellows->GetComponent<WorkerAbilityTimer>();
+    const Handle<ToolTimer> brew = Find<ToolTimer>("Cauldron/Ring");
+    brew->SetDurationBase(100.0f);
+    brew->Show();
+    const auto brewed = [&](float seconds) {
+        const float before = brew->ElapsedTime();
+        StepSeconds(seconds);
+        return brew->ElapsedTime() - before;
+    };
+    EXPECT_NEAR(brewed(2.0f), 2.0f, 0.05f) << "Before the bellows the cauldron brews at the level's pace.";
+
+    // The tap on the spirit reaches the bellows through the level.
+    ember->SpiritView()->GetComponent<LevelSessionFinder>()->FindLevelSession();
+    ASSERT_TRUE(bellows->IsActive());
+    EXPECT_FLOAT_EQ(Session()->ToolTimer()->TimeScale(), 1.2f) << "Ember at level 1 fans the tools by a fifth.";
+    EXPECT_NEAR(brewed(5.0f), 6.0f, 0.05f);
+    EXPECT_TRUE(Find("Spirits/Spirit0/Timer")->IsActiveSelf()) << "The bar shows the cooldown.";
+
+    // The cooldown runs on the level's ability clock, and so stands still while the level is paused.
+    const float rested = cooldown->ElapsedTime();
+    gameplay->Pause(true);
+    StepSeconds(3.0f);
+    EXPECT_FLOAT_EQ(cooldown->ElapsedTime(), rested);
+    gameplay->Pause(false);
+
+    StepSeconds(24.5f);
+    EXPECT_TRUE(bellows->IsActive()) << "Ember's level-1 cooldown is 30 seconds of the level's clock.";
+    StepSeconds(1.0f);
+    ASSERT_FALSE(bellows->IsActive());
+    EXPECT_FLOAT_EQ(Session()->ToolTimer()->TimeScale(), 1.0f) << "The tools slow down again once the bellows rest.";
+    EXPECT_NEAR(brewed(2.0f), 2.0f, 0.05f);
+
+    // Set going again, they fan the tools by the same bonus, not twice it.
+    ember->SpiritView()->GetComponent<LevelSessionFinder>()->FindLevelSession();
+    EXPECT_FLOAT_EQ(Session()->ToolTimer()->TimeScale(), 1.2f);
 }
 
 TEST_F(LevelWorkersTest, AtAWonEndEmbersSpiritReturnsAndItCelebratesBeforeTheSequenceEnds) {

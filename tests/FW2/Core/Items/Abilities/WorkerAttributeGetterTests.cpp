@@ -37,7 +37,7 @@ QUILL_REGISTER(NotingBonusValueGetter,
                GetAttributeFromWorkerAbilityOnAbilityInstantiated<AbilityConfig::BonusValueAttribute>);
 
 /// Ember with its bellows, whose cooldown falls from 30 seconds at level 1 to 26 at level 3, and getters of its
-/// cooldown, one of them pointed at the bonus, and of a bonus value, which the bellows lack.
+/// cooldown, one of them pointed at the bonus, and of its bonus value.
 class WorkerAttributeGetterTest : public GameTest {
 protected:
     void SetUp() override {
@@ -71,7 +71,7 @@ TEST_F(WorkerAttributeGetterTest, TheAttributeIsReadAtTheLevelOfTheWorkerThatThe
     EXPECT_THAT(Notes("Bellows"), testing::ElementsAre("Bellows of Ember: 26"));
     // An identifier that names an attribute of another kind falls back to the first of the getter's kind.
     EXPECT_THAT(Notes("Named"), testing::ElementsAre("Bellows of Ember: 26"));
-    EXPECT_TRUE(Find<NotingBonusValueGetter>("Bellows")->notes.empty()) << "The bellows have no bonus value.";
+    EXPECT_THAT(Find<NotingBonusValueGetter>("Bellows")->notes, testing::ElementsAre("Bellows of Ember: 0.4"));
 }
 
 TEST_F(WorkerAttributeGetterTest, AnAbilityWithoutAWorkerOrNoneAtAllIsPassedOver) {
