@@ -15,6 +15,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -41,8 +42,8 @@ protected:
         // Upright, as the game is played.
         Screen::SetSize(360, 640);
         BootGame();
-        // The chapter's first appetizers, which its hub hands out on the first visit.
-        ChapterSave()->AddResource(Chapter()->Config()->Appetizer());
+        // The chapter's record, as the hub makes it on the first visit.
+        ChapterSave();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     }
 
@@ -136,6 +137,14 @@ TEST_F(LevelPlayTest, EmbersBellowsBrewTheSameTonicFasterOnceHerSpiritIsTapped) 
     EXPECT_THAT(output, testing::HasSubstr("Cauldron/Slot/elixir")) << "the fanned brew was done in time";
     const Handle<LevelSession> session = Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession();
     EXPECT_FLOAT_EQ(session->ToolTimer()->TimeScale(), 1.2f) << "the bellows are still at work";
+}
+
+TEST_F(LevelPlayTest, TheCasualControlsTakeADragForATap) {
+    Save()->Preferences()->SetControlScheme(Constants::ControlScheme::Casual);
+    Open("l01", "v1");
+    const std::string output = Play("casual");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/tonic"))) << "nothing is dropped";
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Table/Slot1/tonic"))) << "the tonic went to the patron";
 }
 
 } // namespace

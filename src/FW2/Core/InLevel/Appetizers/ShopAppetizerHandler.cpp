@@ -117,7 +117,11 @@ Ref<IChapterAppetizerData> ShopAppetizerHandler::FindAppetizerData(const Ref<ISe
         !seasonData->TryGetChapter(chapter->Key(), chapterData)) {
         return nullptr;
     }
-    return chapterData->GetResource<IChapterAppetizerData>(appetizer->Key());
+    // A chapter's appetizers, like its other resources, get their record only when something first asks for them,
+    // holding the starting stock then; so a player who has not yet had any has that stock.
+    Ref<CountableResourceData> record;
+    chapterData->TryInitializeResourceIfNotExists(appetizer, record);
+    return record.As<IChapterAppetizerData>();
 }
 
 void ShopAppetizerHandler::UpdateAppetizerQuantity(const Ref<VenueGameplayOptions>& options) {

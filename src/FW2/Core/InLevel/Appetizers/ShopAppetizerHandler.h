@@ -73,7 +73,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    /// The chapter's appetizer record in the player's progress, if the chapter has one.
+    /// The appetizer record of the chapter in the player's progress, made with its starting stock if it has none yet.
     Ref<IChapterAppetizerData> FindAppetizerData(const Ref<ISeasonDefinition>& season,
                                                  const Ref<IChapterDefinition>& chapter) const;
     Task<> SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOptions> levelListTabChangedOptions);

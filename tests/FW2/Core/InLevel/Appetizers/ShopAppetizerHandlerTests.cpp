@@ -38,8 +38,8 @@ class ShopAppetizerHandlerTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        // A new game has no appetizers until the chapter gives the player its first ones.
-        ChapterSave()->AddResource(Chapter()->Config()->Appetizer());
+        // The chapter's record, as the hub makes it on the first visit; its appetizers have none of their own yet.
+        ASSERT_FALSE(ChapterSave()->HasResource(Chapter()->Config()->Appetizer()));
         AddFile("templates/TestAppetizerShop.json", R"({"UIView": {}})");
     }
 
@@ -98,7 +98,7 @@ protected:
 TEST_F(ShopAppetizerHandlerTest, FeedsTheWaitingPatronWithTheFewestHeartsAndSpendsOneOwnedAppetizer) {
     Open("l01", "v1");
     ASSERT_TRUE(handler->AppetizerData());
-    EXPECT_EQ(Count(), "3") << "the chapter's starting stock";
+    EXPECT_EQ(Count(), "3") << "a player who has had no appetizers yet holds the chapter's starting stock";
     EXPECT_TRUE(Find<SceneObject>("HUD/Appetizer/Icon")->ChildCount() > 0) << "its look is shown";
 
     ASSERT_TRUE(RunUntilWaiting(2));

@@ -304,21 +304,22 @@ TEST_F(SettingsTest, TheControlSchemeSwitchesTheTouchProcessorsAndFollowsASaveTh
         input->TryGetProcessor(place);
         return std::vector<bool>{tap->IsEnabled(), drag->IsEnabled(), place->IsEnabled()};
     };
-    EXPECT_THAT(switches(), ElementsAre(true, false, false)) << "A new game plays by tapping.";
+    EXPECT_THAT(switches(), ElementsAre(true, true, false)) << "A new game taps and drags.";
 
-    Save()->Preferences()->SetControlScheme(ControlScheme::Classic);
-    EXPECT_THAT(switches(), ElementsAre(true, true, false));
+    Save()->Preferences()->SetControlScheme(ControlScheme::Casual);
+    EXPECT_THAT(switches(), ElementsAre(true, false, false)) << "The casual scheme only taps.";
     Save()->Preferences()->SetItemHandling(ItemHandlingMode::SelectAndPlace);
+    EXPECT_THAT(switches(), ElementsAre(true, false, false)) << "whatever the way of handling items";
+    Save()->Preferences()->SetControlScheme(ControlScheme::Classic);
     EXPECT_THAT(switches(), ElementsAre(true, false, true));
 
     // A save that replaces the one in use, as the cloud's copy does, brings its own preferences.
     const Ref<IPlayerSaveData> first = Save();
     const Ref<IPlayerSaveData> replacement = Await(PlayerDataController::GetInstance()->CreateNewPlayerSaveData());
     PlayerDataController::GetInstance()->OverwritePlayerSaveData(replacement, true);
-    EXPECT_THAT(switches(), ElementsAre(true, false, false));
-    first->Preferences()->SetControlScheme(ControlScheme::Classic);
-    first->Preferences()->SetItemHandling(ItemHandlingMode::DragAndDrop);
-    EXPECT_THAT(switches(), ElementsAre(true, false, false)) << "The old record is no longer followed.";
+    EXPECT_THAT(switches(), ElementsAre(true, true, false));
+    first->Preferences()->SetControlScheme(ControlScheme::Casual);
+    EXPECT_THAT(switches(), ElementsAre(true, true, false)) << "The old record is no longer followed.";
 
     const Handle<ConfigureTouchProcessorsOnControlSchemeChanged> configure =
         Find<ConfigureTouchProcessorsOnControlSchemeChanged>("Input");

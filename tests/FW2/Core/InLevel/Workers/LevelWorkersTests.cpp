@@ -120,6 +120,7 @@ TEST_F(LevelWorkersTest, EmberComesInAtTheFirstFreeNumberAndTakesItsPlacesBeside
     EXPECT_TRUE(ember->View()->GetObject()->IsActiveSelf());
     EXPECT_TRUE(ember->SpiritView()->GetObject()->IsActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled(); }));
+    EXPECT_EQ(Playing(ember->View()), "vanish") << "The figure leaves its place as its spirit takes to the bar.";
 
     // Its ability's cooldown shows in the bar once it goes off in play.
     ASSERT_TRUE(StepUntil([&] { return !ember->Abilities().empty(); }));
@@ -188,7 +189,7 @@ TEST_F(LevelWorkersTest, AtAWonEndEmbersSpiritReturnsAndItCelebratesBeforeTheSeq
     EXPECT_EQ(flownOut, 0) << "It celebrates for 2.3 seconds.";
     StepSeconds(0.5f);
     EXPECT_EQ(flownOut, 1);
-    EXPECT_EQ(Playing(ember->View()), "walk");
+    EXPECT_EQ(Playing(ember->View()), "vanish") << "It leaves its place once it has celebrated.";
 }
 
 TEST_F(LevelWorkersTest, ARestartTakesEmberOutWithItsFigureAndSpiritAndBringsItInAfresh) {
