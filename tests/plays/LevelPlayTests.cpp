@@ -20,6 +20,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Play/PlayDriver.h"
 #include "Host/Support/DrawingTest.h"
@@ -145,6 +146,17 @@ TEST_F(LevelPlayTest, TheCasualControlsTakeADragForATap) {
     const std::string output = Play("casual");
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/tonic"))) << "nothing is dropped";
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Table/Slot1/tonic"))) << "the tonic went to the patron";
+}
+
+TEST_F(LevelPlayTest, WithNoAppetizersLeftTheButtonOpensTheShopUntilItIsClosed) {
+    Ref<CountableResourceData> appetizers;
+    ChapterSave()->TryInitializeResourceIfNotExists(Chapter()->Config()->Appetizer(), appetizers);
+    appetizers->SetQuantity(0);
+    Open("l01", "v1");
+    const std::string output = Play("appetizer-shop");
+    EXPECT_THAT(output, testing::HasSubstr("HUD/Appetizer/Button/Count/Label \"0\""));
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("AppetizerShop(Clone)"))) << "the closed shop is gone";
+    EXPECT_FALSE(Find<VenueGameplayController>("Gameplay")->Paused());
 }
 
 } // namespace

@@ -79,6 +79,13 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     EXPECT_GT(serve->TotalProgress(), 0);
 }
 
+TEST_F(ProgramLevelTest, ARuinedElixirGoesInTheBinAndARetriedLevelBeginsAgain) {
+    const Outcome outcome = Play("shop-moments-from-title");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Cauldron/Slot/sludge"))) << "the ruin was thrown away";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -83,11 +83,11 @@ protected:
         return false;
     }
 
-    std::string Count() const { return Find<Text>("HUD/Appetizer/Count/Label")->GetText(); }
+    std::string Count() const { return Find<Text>("HUD/Appetizer/Button/Count/Label")->GetText(); }
     int Owned() const { return handler->AppetizerData()->Quantity(); }
 
     void Tap() {
-        Hand(*this).Tap("HUD/Appetizer");
+        Hand(*this).Tap("HUD/Appetizer/Button");
         Step(2);
     }
 
@@ -99,7 +99,7 @@ TEST_F(ShopAppetizerHandlerTest, FeedsTheWaitingPatronWithTheFewestHeartsAndSpen
     Open("l01", "v1");
     ASSERT_TRUE(handler->AppetizerData());
     EXPECT_EQ(Count(), "3") << "a player who has had no appetizers yet holds the chapter's starting stock";
-    EXPECT_TRUE(Find<SceneObject>("HUD/Appetizer/Icon")->ChildCount() > 0) << "its look is shown";
+    EXPECT_TRUE(Find<SceneObject>("HUD/Appetizer/Button/Icon")->ChildCount() > 0) << "its look is shown";
 
     ASSERT_TRUE(RunUntilWaiting(2));
     const std::vector<Handle<IPatron>> waiting = Waiting();
@@ -134,7 +134,7 @@ TEST_F(ShopAppetizerHandlerTest, WithNoneLeftOpensOneShopAndPausesTheLevelUntilI
     EXPECT_TRUE(gameplay->Paused()) << "whether or not anybody waits";
     const Handle<SceneObject> shop = handler->InstantiatedAppetizerShop();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(handler->GetObject()->ChildCount(), 1 + 2) << "one shop beside the icon and the count";
+    EXPECT_EQ(handler->GetObject()->ChildCount(), 1 + 1) << "one shop beside the button";
 
     shop->GetComponent<IUIView>()->OnDismiss(nullptr, {}, {});
     EXPECT_FALSE(gameplay->Paused());
