@@ -11,6 +11,18 @@ namespace {
 
 using testing::HasSubstr;
 
+/// A new save's first visit to the hub is a new day of the login calendar, which covers the hub until it is claimed
+/// and closed.
+constexpr const char* ClaimTodaysLogin = R"(
+        wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 10
+        wait 0.5
+        tap DailyLoginPopup(Clone)/Holder/Panel/Claim
+        wait-for DailyLoginPopup(Clone)/Close 5
+        wait 1
+        tap DailyLoginPopup(Clone)/Close
+        wait 1
+)";
+
 /// Plays the game's own start: the logos, the title and the save slots, on the content that ships.
 class StartUpPlayTest : public EngineTest {
 protected:
@@ -78,6 +90,8 @@ TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) 
         tap Title/Play
         wait-for c01_venue(Clone)/Name 10
         expect-text c01_venue(Clone)/Name "The Tipsy Cauldron"
+    )" + std::string(ClaimTodaysLogin) +
+                                 R"(
         tap Buttons/Decorate
         wait-for Picker/Carpet 3
         tap Picker/Carpet
@@ -100,7 +114,8 @@ TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItself) {
         wait 0.5
         tap Title/Play
         wait-for Hub/View/Buttons/Play 10
-        wait 0.5
+    )" + std::string(ClaimTodaysLogin) +
+                                 R"(
         tap Hub/View/Buttons/Play
         wait-for HUD/Sign/Board 10
         wait 0.5

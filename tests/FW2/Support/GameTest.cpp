@@ -8,6 +8,11 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
+#include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -53,6 +58,17 @@ Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std
         ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
                         {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
         ->Owner();
+}
+
+void PassTodaysLoginCalendar() {
+    Ref<TriggerDefinition> definition;
+    ASSERT_TRUE(GameTest::Config()->Triggers()->Triggers()->TryGetTrigger(std::string("daily_login"), definition));
+    const Ref<IPlayerTriggersData> triggers = GameTest::Save()->Triggers();
+    Ref<ITriggerData> record = triggers->GetTrigger("daily_login");
+    if (!record) {
+        ASSERT_TRUE(triggers->InitializeTrigger(definition, record));
+    }
+    record->Refresh(definition, DateTime::UtcNow());
 }
 
 } // namespace Quill::Testing

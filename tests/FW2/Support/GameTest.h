@@ -26,6 +26,10 @@ Ref<IChapterDefinition> FindSampleChapter(const std::string& chapterKey);
 Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std::string& variantKey = "v1",
                                           const std::string& chapterKey = "c01");
 
+/// Marks today's day of the login calendar as offered already, as if the player had closed it, so that a screen
+/// that offers it on a new day (the hub) opens without it. The next day offers it again.
+void PassTodaysLoginCalendar();
+
 /// Adds the game's real services to a fixture, such as `EngineTest` or one that can draw. They run on the sample
 /// configuration, and with a new game in slot 0 unless an earlier run of the test has saved one.
 template <class Fixture>

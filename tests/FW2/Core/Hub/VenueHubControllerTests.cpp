@@ -21,7 +21,10 @@ namespace {
 /// The hub as the game ships it, opened on the first venue.
 class VenueHubTest : public GameTest {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassTodaysLoginCalendar();
+    }
 
     Handle<GameSceneInstance> OpenHub(const Ref<VenueHubSceneOptions>& options) {
         const Handle<GameSceneInstance> hub =

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Async/Task.h"
+#include "FW2/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+
+namespace Quill::FW2 {
+
+class OnScheduledTriggerRefreshEventData;
+
+/// Makes the daily-login item when a screen's trigger refresher has refreshed the daily-login trigger, so that a new
+/// day of the calendar is offered once, where the player is.
+class DailyLoginItemSpawner final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<DailyLoginItemSpawner>& type);
+
+    /// Bound to the refresher's refresh event; the other triggers it refreshes are none of the calendar's business.
+    void OnScheduledTriggerRefresh(const OnScheduledTriggerRefreshEventData& e);
+
+private:
+    Task<> SpawnItem(AssetReference item);
+
+    AssetReference _itemTemplate;
+};
+
+} // namespace Quill::FW2
