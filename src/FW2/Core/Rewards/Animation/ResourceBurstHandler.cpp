@@ -76,7 +76,8 @@ void ResourceBurstHandler::SpawnFliers() {
         return;
     }
     _resourceAnimator->SetAmountToAnimate(_animatorKey, _value);
-    _resourceAnimator->SpawnResource(_animatorKey);
+    // The burst has only just handed the animator its icon, whose template is still loading.
+    _resourceAnimator->SafeSpawnResource(_animatorKey);
 }
 
 void ResourceBurstHandler::AssignStartAnimateValueListener(const Action<float>& callback) {
