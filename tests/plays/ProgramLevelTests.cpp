@@ -86,6 +86,20 @@ TEST_F(ProgramLevelTest, ARuinedElixirGoesInTheBinAndARetriedLevelBeginsAgain) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensTheLevel) {
+    const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
+    const int before = Save()->Inventory()->CountResource(mana);
+    ASSERT_GT(before, 1);
+    const Outcome outcome = Play("level-list-from-hub");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("List/Frame/Panel/Workers/Slots/Slot1/Equipped/Portrait"))
+        << "Ember stands in the list's first worker place";
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before - 1) << "Ember's mana is paid once";
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -8,6 +8,7 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -20,6 +21,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(AvatarUnlockedCorrector, BaseBehaviour);
 QUILL_REGISTER(VenueNextCorrector, BaseBehaviour);
+QUILL_REGISTER(LevelNextCorrector, BaseBehaviour);
 QUILL_REGISTER(LevelKeyCorrector, BaseBehaviour);
 QUILL_REGISTER(ManaDataCorrector, BaseBehaviour);
 QUILL_REGISTER(NewVenueToolDataCorrector, BaseBehaviour);
@@ -46,6 +48,28 @@ void AvatarUnlockedCorrector::OnAwake() {
 
 void VenueNextCorrector::OnAwake() {
     ProgressDataUtility::Initialize();
+}
+
+void LevelNextCorrector::Describe(TypeBuilder<LevelNextCorrector>& type) {
+    type.Field<&LevelNextCorrector::_levelsView>("levelsView");
+}
+
+void LevelNextCorrector::OnAwake() {
+    if (_levelsView) {
+        _disposables += _levelsView->OnChapterChangedAsObservable().Subscribe(
+            this, [](const Handle<ChapterLevelListDataProvider>&) { ProgressDataUtility::Initialize(); });
+    }
+}
+
+void LevelKeyCorrector::Describe(TypeBuilder<LevelKeyCorrector>& type) {
+    type.Field<&LevelKeyCorrector::_levelView>("levelView");
+}
+
+void LevelKeyCorrector::OnAwake() {
+    if (_levelView) {
+        _disposables +=
+            _levelView->OnChapterChangedAsObservable().Subscribe(this, &LevelKeyCorrector::OnChapterChanged);
+    }
 }
 
 void LevelKeyCorrector::OnChapterChanged(const Handle<ChapterLevelListDataProvider>& provider) {

@@ -12,6 +12,7 @@ namespace Quill::FW2 {
 // memory only: the next save of the player's data takes them to disk.
 
 class ChapterLevelListDataProvider;
+class VenueLevelsView;
 
 /// Claims what owned patrons and workers have already earned, avatars included.
 class AvatarUnlockedCorrector final : public BaseBehaviour {
@@ -23,11 +24,31 @@ class VenueNextCorrector final : public BaseBehaviour {
     void OnAwake() override;
 };
 
+/// Evaluates the player's level and what is unlocked once more, each time the level list shows another chapter.
+class LevelNextCorrector final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<LevelNextCorrector>& type);
+
+private:
+    void OnAwake() override;
+
+    Handle<VenueLevelsView> _levelsView;
+    Subscriptions _disposables;
+};
+
 /// Sets a chapter's level-lock keys to those the player should hold, given the locks already opened.
 class LevelKeyCorrector : public BaseBehaviour {
 public:
+    static void Describe(TypeBuilder<LevelKeyCorrector>& type);
+
     /// Each time the level list shows another chapter.
     virtual void OnChapterChanged(const Handle<ChapterLevelListDataProvider>& provider);
+
+private:
+    void OnAwake() override;
+
+    Handle<VenueLevelsView> _levelView;
+    Subscriptions _disposables;
 };
 
 /// Moves mana to where the game keeps it: into the universal pool when the player has one, and otherwise from the

@@ -7,6 +7,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Events/LevelListEvents.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 
@@ -20,6 +21,14 @@ Ref<IChapterConfig> LevelEventData::ChapterConfig() const {
 
 Ref<ILevelConfig> LevelEventData::LevelConfig() const {
     return levelDefinition->Config();
+}
+
+IOnLevelPlay OnPlayLevelEvent::ToSignal() const {
+    IOnLevelPlay signal;
+    signal.chapterDefinition = Chapter();
+    signal.levelDefinition = Level();
+    signal.levelVariant = LevelVariant();
+    return signal;
 }
 
 Ref<IAppetizerConfig> IAppetizerEventData::Config() const {

@@ -1,5 +1,7 @@
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -47,30 +49,58 @@ protected:
     }
 };
 
-TEST_F(VenueHubTest, PlayOpensTheHubsLevelOverTheHubWhichComesBackWhenTheLevelGoes) {
+TEST_F(VenueHubTest, PlayOpensTheLevelListWhosePlayOpensTheLevelOverTheHubWhichComesBackWhenTheLevelGoes) {
+    ChapterSave();
     const Ref<VenueHubSceneOptions> options = FirstLevel();
     OpenHub(options);
     ASSERT_TRUE(StepUntil([&] {
         return Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().size() == 1;
     })) << "the venue of the chapter's default look is shown";
 
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    Handle<LevelListSceneController> list;
+    ASSERT_TRUE(StepUntil([&] {
+        list = Global<SceneManager>().FindComponent<LevelListSceneController>();
+        return list && list->IsInitialized();
+    })) << "the hub's Play opens the level list";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Find<CanvasGroup>("Hub")->IsInteractable()) << "the hub answered the click once the list was there";
     const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Loaders/Gameplay");
-    ASSERT_TRUE(loader->Options());
+    ASSERT_TRUE(loader->Options()) << "the list's selection presets the level";
     EXPECT_EQ(loader->Options()->Level(), options->Level());
     EXPECT_EQ(loader->Options()->LevelVariant(), options->LevelVariant());
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<VenueGameplaySceneController>()) << "nothing plays before Play";
 
-    Hand(*this).Tap("Hub/View/Buttons/Play");
+    Hand(*this).Tap("List/Frame/Panel/Stars/Play");
     Handle<VenueGameplaySceneController> level;
     ASSERT_TRUE(StepUntil([&] {
         level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
         return level && level->IsInitialized();
     }));
+    EXPECT_FALSE(list) << "the list has gone";
+    EXPECT_EQ(level->GetOptions()->Level(), options->Level());
     EXPECT_FALSE(Find("Hub/View")->IsActiveSelf()) << "the hub hides while the level plays";
-    EXPECT_TRUE(Find<CanvasGroup>("Hub")->IsInteractable()) << "the hub answered the click a frame after it";
 
     level->OnHome();
     ASSERT_TRUE(StepUntil([&] { return !level; }));
     EXPECT_TRUE(Find("Hub/View")->IsActiveSelf());
+}
+
+TEST_F(VenueHubTest, ALevelListClosedWithoutPlayLoadsNothing) {
+    ChapterSave();
+    OpenHub(FirstLevel());
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    Handle<LevelListSceneController> list;
+    ASSERT_TRUE(StepUntil([&] {
+        list = Global<SceneManager>().FindComponent<LevelListSceneController>();
+        return list && list->IsInitialized();
+    }));
+    StepSeconds(0.5f);
+    Hand(*this).Tap("List/Frame/Panel/Back");
+    ASSERT_TRUE(StepUntil([&] { return !list; }));
+    Step(5);
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<VenueGameplaySceneController>());
+    EXPECT_FALSE(Find<VenueGameplaySceneLoader>("Loaders/Gameplay")->LevelEventData());
 }
 
 TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
@@ -82,14 +112,13 @@ TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
     EXPECT_TRUE(Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().empty());
 }
 
-TEST_F(VenueHubTest, AHubRestoredFromTheSaveNamesNoLevelAndPlaysTheChaptersFirst) {
+TEST_F(VenueHubTest, AHubRestoredFromTheSaveNamesNoLevelAndLeavesTheChoiceToTheLevelList) {
     OpenHub(New<RestoreVenueHubSceneOptions>());
     const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Loaders/Gameplay");
     ASSERT_TRUE(loader->Options());
-    const Ref<ILevelDefinition> first = Chapter()->Config()->GetLevel(1);
-    EXPECT_EQ(loader->Options()->Level(), first);
-    EXPECT_EQ(loader->Options()->LevelVariant(), Ref<ILevelVariant>(first->Config()->Variants().front()));
     EXPECT_EQ(loader->Options()->Chapter(), Chapter());
+    EXPECT_FALSE(loader->Options()->Level());
+    EXPECT_FALSE(loader->Options()->LevelVariant());
 }
 
 TEST_F(VenueHubTest, TheFirstLevelToUnloadEndsTheTrackingOfEveryLevelTheHubFollows) {

@@ -6,6 +6,9 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -15,9 +18,62 @@ QUILL_REGISTER(VenueHubSceneLoader, GameSceneLoaderWithOptionsOf<VenueHubSceneCo
 QUILL_REGISTER(LevelListSceneLoader, GameSceneLoaderWithOptionsOf<LevelListSceneController, LevelListSceneOptions>);
 QUILL_REGISTER(VenueHubAssetEvent, BaseBehaviour);
 
+namespace {
+
+/// The closed or opened list's root view, when that list is the level list.
+Handle<VenueLevelsView> LevelsViewOf(const LevelListSceneEventData& levelList) {
+    return levelList.gameSceneController ? levelList.gameSceneController->View().As<VenueLevelsView>() : nullptr;
+}
+
+/// The options that the list was opened with; its controller is usually gone once it has closed.
+Ref<LevelListSceneOptions> OptionsOf(const LevelListSceneEventData& levelList) {
+    return levelList.gameSceneController ? levelList.gameSceneController->GetOptions() : levelList.options;
+}
+
+/// Whether the played level belongs to the chapter that the list was opened for. A list without a chapter, as the
+/// overworld opens it, has no chapter of its own.
+bool IsInChapterOfList(const OnPlayLevelEvent& played, const Ref<LevelListSceneOptions>& options) {
+    if (!options || !options->Season() || !options->Chapter() || !played.Season() || !played.Chapter()) {
+        return false;
+    }
+    return options->Season()->Key() == played.Season()->Key() && options->Chapter()->Key() == played.Chapter()->Key();
+}
+
+/// The hub of that chapter with that level chosen; it does not start the level by itself.
+template <class TLevel>
+Ref<VenueHubSceneOptions> HubOptionsFor(const TLevel& level) {
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(level.Season());
+    options->SetChapter(level.Chapter());
+    options->SetLevel(level.Level());
+    options->SetLevelVariant(level.LevelVariant());
+    return options;
+}
+
+/// Replaces every scene by that hub, behind the transition, with the played level to start there at once.
+void ReloadHubWithLevel(const GameScene& hubScene, const OnPlayLevelEvent& played) {
+    const Ref<VenueHubSceneOptions> options = HubOptionsFor(played);
+    options->SetLoadLevel(true);
+    GameSceneManager::Instance()->LoadGameScene(hubScene, GameSceneLoadMode::SingleRoot, ParametersFor(options),
+                                                LoadingDisplay(GameScene::TransitionLoader));
+}
+
+/// The scene that holds the loader.
+GameScene SceneOfLoader(const Component& loader) {
+    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*loader.GetObject());
+    return controller ? controller->GetGameScene() : GameScene::None;
+}
+
+using LevelListScene = void (VenueGameplaySceneLoader::*)(const LevelListSceneEventData&);
+using HubLevelListScene = void (VenueHubSceneLoader::*)(const LevelListSceneEventData&);
+
+} // namespace
+
 void VenueGameplaySceneLoader::Describe(TypeBuilder<VenueGameplaySceneLoader>& type) {
     type.Method<&VenueGameplaySceneLoader::OnAfterDialogueCheck>("OnAfterDialogueCheck")
-        .Method<&VenueGameplaySceneLoader::LoadViaTutorialInterruptHandler>("LoadViaTutorialInterruptHandler");
+        .Method<&VenueGameplaySceneLoader::LoadViaTutorialInterruptHandler>("LoadViaTutorialInterruptHandler")
+        .Method<static_cast<LevelListScene>(&VenueGameplaySceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<static_cast<LevelListScene>(&VenueGameplaySceneLoader::OnSceneUnloaded)>("OnSceneUnloaded");
 }
 
 void VenueGameplaySceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
@@ -31,20 +87,67 @@ void VenueGameplaySceneLoader::OnHostInitialized(const Handle<GameSceneControlle
 }
 
 void VenueGameplaySceneLoader::OnSceneLoaded(const Ref<VenueHubSceneOptions>& hub) {
-    Ref<ILevelDefinition> level = hub->Level();
-    Ref<ILevelVariant> levelVariant = hub->LevelVariant();
-    // A hub restored from the save names no level. Without a level list to pick one, its Play opens the chapter's
-    // first level rather than a level of nothing.
-    if (!level && hub->Chapter() && hub->Chapter()->Config()) {
-        level = hub->Chapter()->Config()->GetLevel(1);
-        const Ref<LevelConfig> config = level ? level->Config() : nullptr;
-        levelVariant = config && !config->Variants().empty() ? Ref<ILevelVariant>(config->Variants().front()) : nullptr;
-    }
-    SetOptions(New<VenueGameplayOptions>(hub->Season(), hub->Chapter(), level, levelVariant));
+    SetOptions(New<VenueGameplayOptions>(hub->Season(), hub->Chapter(), hub->Level(), hub->LevelVariant()));
 }
 
 void VenueGameplaySceneLoader::OnSceneLoaded(const Ref<OverworldSceneOptions>& overworld) {
     SetOptions(New<VenueGameplayOptions>(overworld->Season()));
+}
+
+void VenueGameplaySceneLoader::OnSceneLoaded(const LevelListSceneEventData& levelList) {
+    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
+    if (!view) {
+        return;
+    }
+    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
+        SetSelectedLevel(*selected);
+    }
+    _levelEventData = nullptr;
+    if (!_onLevelSelected.IsActive()) {
+        _onLevelSelected =
+            view->OnLevelSelectedAsObservable().Subscribe(this, &VenueGameplaySceneLoader::OnLevelSelected);
+    }
+    if (!_onPlayLevel.IsActive()) {
+        _onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
+            this, [this](const Ref<OnPlayLevelEvent>& played) { _levelEventData = played; });
+    }
+}
+
+void VenueGameplaySceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
+    _onLevelSelected.Dispose();
+    _onPlayLevel.Dispose();
+    if (!SetPlayLevel()) {
+        return;
+    }
+    if (IsInChapterOfList(*_levelEventData, OptionsOf(levelList)) && SceneOfLoader(*this) != GameScene::Overworld) {
+        Log::Info("ON PLAY LEVEL");
+        Load();
+        return;
+    }
+    ReloadHubWithLevel(GameScene::VenueHub, *_levelEventData);
+    Log::Info("Reload with venuehub scene with updated data");
+}
+
+void VenueGameplaySceneLoader::SetSelectedLevel(const LevelListLevelData& level) {
+    SetOptions(New<VenueGameplayOptions>(level.Season(), level.Chapter(), level.Level(), level.LevelVariant()));
+}
+
+void VenueGameplaySceneLoader::SetSelectedLevel(const OnLevelSelectedEvent& level) {
+    SetOptions(New<VenueGameplayOptions>(level.Season(), level.Chapter(), level.Level(), level.LevelVariant()));
+}
+
+bool VenueGameplaySceneLoader::SetPlayLevel() {
+    if (!_levelEventData) {
+        return false;
+    }
+    SetOptions(New<VenueGameplayOptions>(_levelEventData->Season(), _levelEventData->Chapter(),
+                                         _levelEventData->Level(), _levelEventData->LevelVariant()));
+    return true;
+}
+
+void VenueGameplaySceneLoader::OnLevelSelected(const Ref<OnLevelSelectedEvent>& level) {
+    Log::Info("ON SELECT LEVEL");
+    SetSelectedLevel(*level);
 }
 
 void VenueGameplaySceneLoader::OnAfterDialogueCheck(const Ref<DialogueSceneOptions>& dialogue) {
@@ -60,7 +163,9 @@ void VenueGameplaySceneLoader::LoadViaTutorialInterruptHandler(const Ref<Dialogu
 
 void VenueHubSceneLoader::Describe(TypeBuilder<VenueHubSceneLoader>& type) {
     type.Field<&VenueHubSceneLoader::_chapterNumber>("chapterNumber")
-        .Field<&VenueHubSceneLoader::_hasChapterNumber>("hasChapterNumber");
+        .Field<&VenueHubSceneLoader::_hasChapterNumber>("hasChapterNumber")
+        .Method<static_cast<HubLevelListScene>(&VenueHubSceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<static_cast<HubLevelListScene>(&VenueHubSceneLoader::OnSceneUnloaded)>("OnSceneUnloaded");
 }
 
 void VenueHubSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
@@ -81,6 +186,57 @@ void VenueHubSceneLoader::OnSceneLoaded(const Ref<OverworldSceneOptions>& overwo
         options->SetChapter(chapter);
     }
     SetOptions(options);
+}
+
+void VenueHubSceneLoader::OnSceneLoaded(const LevelListSceneEventData& levelList) {
+    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
+    if (!view) {
+        return;
+    }
+    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
+        SetSelectedLevel(*selected);
+    }
+    _levelEventData = nullptr;
+    if (!_onLevelSelected.IsActive()) {
+        _onLevelSelected = view->OnLevelSelectedAsObservable().Subscribe(this, &VenueHubSceneLoader::OnLevelSelected);
+    }
+    if (!_onPlayLevel.IsActive()) {
+        _onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
+            this, [this](const Ref<OnPlayLevelEvent>& played) { _levelEventData = played; });
+    }
+}
+
+void VenueHubSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
+    _onLevelSelected.Dispose();
+    _onPlayLevel.Dispose();
+    if (!SetPlayLevel()) {
+        return;
+    }
+    if (IsInChapterOfList(*_levelEventData, OptionsOf(levelList))) {
+        Load();
+        return;
+    }
+    ReloadHubWithLevel(SceneOfLoader(*this), *_levelEventData);
+}
+
+void VenueHubSceneLoader::SetSelectedLevel(const LevelListLevelData& level) {
+    SetOptions(HubOptionsFor(level));
+}
+
+void VenueHubSceneLoader::SetSelectedLevel(const OnLevelSelectedEvent& level) {
+    SetOptions(HubOptionsFor(level));
+}
+
+bool VenueHubSceneLoader::SetPlayLevel() {
+    if (!_levelEventData) {
+        return false;
+    }
+    SetOptions(HubOptionsFor(*_levelEventData));
+    return true;
+}
+
+void VenueHubSceneLoader::OnLevelSelected(const Ref<OnLevelSelectedEvent>& level) {
+    SetSelectedLevel(*level);
 }
 
 void LevelListSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {

@@ -5,10 +5,15 @@
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
+#include "FW2/Core/Events/LevelListEvents.h"
+#include "FW2/Core/Events/SceneEventData.h"
 
 namespace Quill::FW2 {
 
 // The loaders of the game's main road: from the hub to a level and back, and to the hub of a chapter.
+
+/// What the level list's loader tells of the list it opened or closed.
+using LevelListSceneEventData = SceneEventData<LevelListSceneController, LevelListSceneOptions>;
 
 /// Opens a level of the hub; what follows a level listens for its unloading.
 class VenueGameplaySceneLoader
@@ -21,13 +26,29 @@ public:
     /// Only the overworld's season: its levels are played from the hub of their chapter.
     virtual void OnSceneLoaded(const Ref<OverworldSceneOptions>& overworld);
 
+    /// A level list has opened: its selection presets the level, and its Play request is kept.
+    virtual void OnSceneLoaded(const LevelListSceneEventData& levelList);
+    /// That list has closed: after Play, the level is loaded here, or its own chapter's hub replaces everything.
+    virtual void OnSceneUnloaded(const LevelListSceneEventData& levelList);
+    virtual void SetSelectedLevel(const LevelListLevelData& level);
+    virtual void SetSelectedLevel(const OnLevelSelectedEvent& level);
+    /// False when the list was closed without Play.
+    virtual bool SetPlayLevel();
+    virtual void OnLevelSelected(const Ref<OnLevelSelectedEvent>& level);
+
     /// The road goes on once the pre-level story has been checked for, or seen.
     void OnAfterDialogueCheck(const Ref<DialogueSceneOptions>& dialogue);
     /// The same, once a tutorial that broke into the road is over.
     void LoadViaTutorialInterruptHandler(const Ref<DialogueSceneOptions>& dialogue);
 
+    const Ref<OnPlayLevelEvent>& LevelEventData() const { return _levelEventData; }
+
 private:
     void OnHostInitialized(const Handle<GameSceneController>& host) override;
+
+    Ref<OnPlayLevelEvent> _levelEventData;
+    Subscription _onLevelSelected;
+    Subscription _onPlayLevel;
 };
 
 /// Opens the hub of a chapter; from the overworld, the chapter with the given number in its season.
@@ -38,12 +59,26 @@ public:
     int ChapterNumber() const { return _chapterNumber; }
 
     virtual void OnSceneLoaded(const Ref<OverworldSceneOptions>& overworld);
+    /// A level list has opened: its selection presets the hub's level, and its Play request is kept.
+    virtual void OnSceneLoaded(const LevelListSceneEventData& levelList);
+    /// That list has closed: after Play, the hub of the played level's chapter is loaded.
+    virtual void OnSceneUnloaded(const LevelListSceneEventData& levelList);
+    virtual void SetSelectedLevel(const LevelListLevelData& level);
+    virtual void SetSelectedLevel(const OnLevelSelectedEvent& level);
+    /// False when the list was closed without Play.
+    virtual bool SetPlayLevel();
+    virtual void OnLevelSelected(const Ref<OnLevelSelectedEvent>& level);
+
+    const Ref<OnPlayLevelEvent>& LevelEventData() const { return _levelEventData; }
 
 private:
     void OnHostInitialized(const Handle<GameSceneController>& host) override;
 
     int _chapterNumber = 1;
     bool _hasChapterNumber = true;
+    Ref<OnPlayLevelEvent> _levelEventData;
+    Subscription _onLevelSelected;
+    Subscription _onPlayLevel;
 };
 
 /// Opens the level list of the hub's chapter, or of the overworld's season.

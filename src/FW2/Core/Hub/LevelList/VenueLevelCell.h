@@ -14,6 +14,9 @@ namespace Quill::FW2 {
 
 class ChapterLevelListDataProvider;
 class VenueLevelDataSource;
+class VenueLevelsGoalsPanel;
+class VenueLevelsRewardsPanel;
+class VenueLevelsStarProgressPanel;
 
 /// The cell-contract state that both level-grid cells keep: plain stored values, and a container of one class that
 /// is told to redraw when it is given.
@@ -66,6 +69,15 @@ public:
     void SetLevelDataProvider(const Handle<ChapterLevelListDataProvider>& provider) { _levelDataProvider = provider; }
     const Handle<VenueLevelDataSource>& LevelDataSource() const { return _levelDataSource; }
     void SetLevelDataSource(const Handle<VenueLevelDataSource>& dataSource) { _levelDataSource = dataSource; }
+    // The panels that follow a star change of this level; the list gives them as the cell is shown.
+    const Handle<VenueLevelsGoalsPanel>& LevelGoalDetails() const { return _levelGoalDetails; }
+    void SetLevelGoalDetails(const Handle<VenueLevelsGoalsPanel>& panel) { _levelGoalDetails = panel; }
+    const Handle<VenueLevelsStarProgressPanel>& LevelStarProgressPanel() const { return _levelStarProgressPanel; }
+    void SetLevelStarProgressPanel(const Handle<VenueLevelsStarProgressPanel>& panel) {
+        _levelStarProgressPanel = panel;
+    }
+    const Handle<VenueLevelsRewardsPanel>& LevelRewardsPanel() const { return _levelRewardsPanel; }
+    void SetLevelRewardsPanel(const Handle<VenueLevelsRewardsPanel>& panel) { _levelRewardsPanel = panel; }
 
     /// Takes the new entry and lets the container redraw from it.
     void SetUpdatedLevelData(const ChapterLevelListData& level);
@@ -83,6 +95,9 @@ private:
     bool _isChest = false;
     Handle<ChapterLevelListDataProvider> _levelDataProvider;
     Handle<VenueLevelDataSource> _levelDataSource;
+    Handle<VenueLevelsGoalsPanel> _levelGoalDetails;
+    Handle<VenueLevelsStarProgressPanel> _levelStarProgressPanel;
+    Handle<VenueLevelsRewardsPanel> _levelRewardsPanel;
 };
 
 /// The cell of the endless mode beside the level grid. Nothing creates one yet.

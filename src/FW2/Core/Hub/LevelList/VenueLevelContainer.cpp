@@ -22,6 +22,9 @@
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsGoalsPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsRewardsPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
@@ -391,6 +394,15 @@ void VenueLevelContainer::SetStarProgress(int num, bool justUnlocked) {
                 }
             }
         }
+    }
+    if (const Handle<VenueLevelsGoalsPanel>& goals = _cell->LevelGoalDetails()) {
+        goals->UpdateGoalDetails(_cell);
+    }
+    if (const Handle<VenueLevelsStarProgressPanel>& stars = _cell->LevelStarProgressPanel()) {
+        stars->UpdateLevelStar(_cell);
+    }
+    if (const Handle<VenueLevelsRewardsPanel>& rewards = _cell->LevelRewardsPanel()) {
+        static_cast<void>(rewards->UpdateRewardsContent(_cell));
     }
     if (provider) {
         provider->Reload();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "FW2/Core/Hub/LevelList/VenueLevelsPanel.h"
+
+#include <vector>
+
+namespace Quill::Engine {
+class Text;
+} // namespace Quill::Engine
+
+namespace Quill::FW2 {
+
+class LevelListSceneOptions;
+
+/// The goal, the limit and the fail flags of the variant that the selected level is shown in.
+class VenueLevelsGoalsPanel final : public VenueLevelsPanel {
+public:
+    static void Describe(TypeBuilder<VenueLevelsGoalsPanel>& type);
+
+    void SetObservables(const VenueLevelDataStream& levelDataChanged);
+    void UpdateGoalDetails(const Handle<VenueLevelCell>& cell);
+
+    const Ref<FW2::LevelListSceneOptions>& LevelListSceneOptions() const { return _levelListSceneOptions; }
+    void SetLevelListSceneOptions(const Ref<FW2::LevelListSceneOptions>& options) { _levelListSceneOptions = options; }
+
+private:
+    void DisposeListeners() override { _venueLevelDataChanged.Dispose(); }
+
+    Handle<Text> _goalText;
+    /// One per goal type, in the order of the enumeration.
+    std::vector<Handle<SceneObject>> _goalTypes;
+    Handle<Text> _limitText;
+    /// Patrons, then time.
+    std::vector<Handle<SceneObject>> _limitTypes;
+    Handle<SceneObject> _failFlagsParent;
+    /// One per fail flag, lowest bit first.
+    std::vector<Handle<SceneObject>> _failFlags;
+    Handle<SceneObject> _separator;
+    Ref<FW2::LevelListSceneOptions> _levelListSceneOptions;
+    Subscription _venueLevelDataChanged;
+};
+
+} // namespace Quill::FW2

@@ -1,0 +1,33 @@
+#include "FW2/Core/Hub/LevelList/VenueLevelsPanel.h"
+
+#include "Engine/Scene/SceneObject.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(VenueLevelsPanel, UIView);
+
+void VenueLevelsPanel::OnPresent(const Handle<Object>& sender, const UIViewCompletion& completion,
+                                 const UIOptions& options) {
+    DisposeListeners();
+    UIView::OnPresent(sender, completion, options);
+}
+
+void VenueLevelsPanel::OnDismiss(const Handle<Object>& sender, const UIViewCompletion& completion,
+                                 const UIOptions& options) {
+    DisposeListeners();
+    UIView::OnDismiss(sender, completion, options);
+}
+
+void VenueLevelsPanel::OnHide(const Handle<Object>& sender, const UIViewCompletion& completion,
+                              const UIOptions& options) {
+    DisposeListeners();
+    UIView::OnHide(sender, completion, options);
+}
+
+void VenueLevelsPanel::SetShown(const Handle<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+} // namespace Quill::FW2

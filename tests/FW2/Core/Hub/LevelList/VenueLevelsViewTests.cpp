@@ -1,0 +1,264 @@
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsGoalsPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsWorkersPanel.h"
+#include "FW2/Core/Rewards/BuyMana/BuyManaPopupView.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+constexpr const char* PlayButton = "List/Frame/Panel/Stars/Play";
+
+/// The level list as the game ships it, opened on the sample season's first chapter, where Ember may be equipped at
+/// a cost of 1 mana.
+class VenueLevelsViewTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        ChapterSave();
+        SetMana(0, 0);
+    }
+
+    Handle<VenueLevelsView> OpenList() {
+        const Ref<LevelListSceneOptions> options = New<LevelListSceneOptions>(Season(), Chapter());
+        _list = GameSceneManager::Instance()
+                    ->LoadGameScene(GameScene::LevelList, GameSceneLoadMode::Additive,
+                                    {{std::string(LevelListSceneOptions::ParamKey), AnyValue(options)}})
+                    ->Owner();
+        EXPECT_TRUE(StepUntil([&] { return _list->IsInitialized(); })) << "The level list did not load.";
+        // It grows into view.
+        StepSeconds(0.5f);
+        return Find<VenueLevelsView>("List");
+    }
+
+    static Ref<ISeasonDefinition> Season() { return Config()->Content()->Seasons()->GetSeason(SampleSeasonKey); }
+
+    static void SetMana(int universal, int chapter) {
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), universal);
+        ChapterSave()->SetResource(Chapter()->Config()->Mana(), chapter);
+    }
+
+    static int Universal() { return Save()->Inventory()->CountResource(Config()->Content()->UniversalMana()); }
+
+    static void EquipEmber() {
+        Ref<WorkerDefinition> ember;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+        Ref<IWorkerSaveData> record;
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        ChapterSave()->Loadout()->EquipWorker("ember", 0);
+    }
+
+    static Ref<IChapterStandardLevelData> GiveStars(const std::string& levelKey, int stars) {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(levelKey), level);
+        level->SetTotalStars(stars);
+        return level;
+    }
+
+    /// A cell of the first chapter's level, as the grid makes it, for the variant rules.
+    static Ref<VenueLevelCell> CellOf(const std::string& levelKey, int stars) {
+        const Ref<IChapterStandardLevelDefinition> level =
+            Chapter()->Config()->GetLevel(levelKey).Cast<IChapterStandardLevelDefinition>();
+        return New<VenueLevelCell>(
+            ChapterLevelListData(Constants::LevelAvailability::Available, level, GiveStars(levelKey, stars)), false);
+    }
+
+    std::string TextOf(const std::string& path) { return Find<Text>(path)->GetText(); }
+
+    Handle<GameSceneInstance> _list;
+};
+
+TEST_F(VenueLevelsViewTest, OpensOnTheChaptersNextLevelWithItsGoalStarsAndTabs) {
+    const Handle<VenueLevelsView> view = OpenList();
+    ASSERT_TRUE(view->SelectedLevel());
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l01");
+    EXPECT_EQ(view->SelectedLevel()->LevelVariant()->Key(), "v1");
+    EXPECT_EQ(view->SelectedLevel()->Chapter(), Chapter());
+
+    const std::vector<Handle<VenueLevelsChapterTabs>>& tabs = view->ChapterTabs();
+    ASSERT_EQ(tabs.size(), 3u);
+    EXPECT_TRUE(tabs[0]->IsSelected());
+    EXPECT_TRUE(tabs[1]->IsLocked()) << "the player has not reached the second venue";
+    EXPECT_FALSE(tabs[2]->GetObject()->IsActiveSelf()) << "the sealed third venue has no tab";
+    EXPECT_TRUE(tabs[0]->ChapterGrid()->IsActiveSelf());
+    EXPECT_FALSE(tabs[1]->ChapterGrid()->IsActiveSelf());
+    EXPECT_EQ(TextOf("List/Frame/Panel/Header"), "The Tipsy Cauldron");
+
+    EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "1-1");
+    EXPECT_TRUE(Find("List/Frame/Panel/Stars/Play")->IsActiveSelf());
+    EXPECT_TRUE(Find("List/Frame/Panel/Stars/Row/Key1")->IsActiveSelf()) << "the first star pays a key";
+    EXPECT_FALSE(Find("List/Frame/Panel/Stars/Row/Key3")->IsActiveSelf());
+    EXPECT_EQ(TextOf("List/Frame/Panel/Goals/Goal/Value"), "12");
+    EXPECT_EQ(TextOf("List/Frame/Panel/Goals/Limit/Value"), "3");
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Goal/Earnings")->IsActiveSelf());
+    EXPECT_FALSE(Find("List/Frame/Panel/Goals/Fails")->IsActiveSelf()) << "the level fails on nothing";
+    EXPECT_FALSE(Find("List/Frame/Panel/Goals/Separator")->IsActiveSelf());
+}
+
+TEST_F(VenueLevelsViewTest, TheVariantPlayedFollowsTheStarsAndFallsBackToTheHardTwin) {
+    const Handle<VenueLevelsView> view = OpenList();
+    struct Case {
+        const char* level;
+        int stars;
+        const char* played;
+    };
+    for (const Case& entry : {Case{"l01", 0, "v1"}, Case{"l01", 1, "v2"}, Case{"l01", 2, "v3"}, Case{"l01", 3, "v0"},
+                              Case{"l01", 7, "v0"}, Case{"l02", 1, "h2"}, Case{"l04", 2, "h3"}}) {
+        view->HandleOnLevelSelectedEvent(CellOf(entry.level, entry.stars));
+        EXPECT_EQ(view->SelectedLevel()->LevelVariant()->Key(), entry.played) << entry.level << " " << entry.stars;
+    }
+}
+
+TEST_F(VenueLevelsViewTest, ThePanelsShowATimedHardVariantAndItsFailFlag) {
+    OpenList();
+    const Handle<VenueLevelsGoalsPanel> goals = Find<VenueLevelsGoalsPanel>("List/Frame/Panel/Goals");
+    const Handle<VenueLevelsStarProgressPanel> stars = Find<VenueLevelsStarProgressPanel>("List/Frame/Panel/Stars");
+
+    const Ref<VenueLevelCell> secondStar = CellOf("l02", 1);
+    goals->UpdateGoalDetails(secondStar);
+    stars->UpdateLevelStar(secondStar);
+    EXPECT_EQ(TextOf("List/Frame/Panel/Goals/Limit/Value"), "60s") << "a time limit reads in seconds";
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Limit/Time")->IsActiveSelf());
+    EXPECT_FALSE(Find("List/Frame/Panel/Goals/Limit/Patrons")->IsActiveSelf());
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Goal/Items")->IsActiveSelf());
+    EXPECT_TRUE(Find("List/Frame/Panel/Stars/HardBanner")->IsActiveSelf());
+    EXPECT_FALSE(Find("List/Frame/Panel/Stars/NormalBanner")->IsActiveSelf());
+    EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "2-2");
+    EXPECT_TRUE(stars->Star1()->IsActiveSelf());
+    EXPECT_FALSE(stars->Star2()->IsActiveSelf());
+
+    // The third star of the fourth level can be lost to a thief: only that flag shows.
+    const Ref<VenueLevelCell> thirdStar = CellOf("l04", 2);
+    goals->UpdateGoalDetails(thirdStar);
+    stars->UpdateLevelStar(thirdStar);
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Fails")->IsActiveSelf());
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Separator")->IsActiveSelf());
+    EXPECT_FALSE(Find("List/Frame/Panel/Goals/Fails/AngryPatron")->IsActiveSelf());
+    EXPECT_TRUE(Find("List/Frame/Panel/Goals/Fails/StolenCoins")->IsActiveSelf());
+    EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "4-3");
+    EXPECT_TRUE(stars->Star2()->IsActiveSelf());
+    EXPECT_FALSE(stars->Star3()->IsActiveSelf());
+
+    // The extra shift shows every star, as the third does, with the bar full.
+    const Ref<VenueLevelCell> extraShift = CellOf("l01", 3);
+    stars->UpdateLevelStar(extraShift);
+    EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "1-3");
+    EXPECT_TRUE(stars->Star3()->IsActiveSelf());
+    EXPECT_FALSE(stars->StarKey1()->IsActiveSelf()) << "an earned star shows no key";
+}
+
+TEST_F(VenueLevelsViewTest, PlayPaysTheWorkersManaOnceAndTheListClosesOnce) {
+    EquipEmber();
+    SetMana(5, 0);
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelsWorkersPanel> workers = Find<VenueLevelsWorkersPanel>("List/Frame/Panel/Workers");
+    EXPECT_EQ(workers->TotalWorkerManaCost(), 1);
+    EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Play/Cost"), "1");
+    EXPECT_TRUE(Find("List/Frame/Panel/Workers/Info")->IsActiveSelf()) << "fewer than three workers are equipped";
+    EXPECT_TRUE(Find("List/Frame/Panel/Workers/WithMana")->IsActiveSelf());
+
+    int plays = 0;
+    int signals = 0;
+    int dismissals = 0;
+    view->OnPlayLevelAsObservable().Subscribe(this, [&](const Ref<OnPlayLevelEvent>& played) {
+        ++plays;
+        EXPECT_EQ(played->Level()->Key(), "l01");
+        EXPECT_EQ(played->LevelVariant()->Key(), "v1");
+    });
+    GameSessionEventBroadcaster::Subscribe<IOnLevelPlay>(this, [&](const IOnLevelPlay& signal) {
+        ++signals;
+        EXPECT_EQ(signal.levelDefinition->Key(), "l01");
+    });
+    view->OnDismissAsObservable().Subscribe(this, [&] { ++dismissals; });
+
+    Hand(*this).Tap(PlayButton);
+    Step(3);
+    // The list is still up for a moment: a second tap must not pay again.
+    Hand(*this).Tap(PlayButton);
+    view->UnloadThroughDismiss();
+    EXPECT_EQ(Universal(), 4);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(signals, 1);
+    ASSERT_TRUE(StepUntil([&] { return !_list; })) << "the list unloads after Play";
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_EQ(Universal(), 4);
+}
+
+TEST_F(VenueLevelsViewTest, ShortManaOpensTheBuyManaPopupAndSpendsNothing) {
+    EquipEmber();
+    const Handle<VenueLevelsView> view = OpenList();
+    int plays = 0;
+    view->OnPlayLevelAsObservable().Subscribe(this, [&] { ++plays; });
+    Hand(*this).Tap(PlayButton);
+    const auto popupIsUp = [&] {
+        for (const Handle<IUIStackableContainer>& container : Find<UINavigationStack>("List")->ContainerStack()) {
+            if (container.As<UIStackableContainer>()->GetComponent<BuyManaPopupView>()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(StepUntil(popupIsUp)) << "the popup is pushed on the list's own stack";
+    EXPECT_EQ(plays, 0);
+    EXPECT_EQ(Universal(), 0);
+    EXPECT_TRUE(_list) << "the list stays for the player to pay or leave";
+}
+
+TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked) {
+    GiveStars("l01", 1);
+    GiveStars("l02", 1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    // Unpacked chests that this list did not open leave its cells and locks alone.
+    GameSessionEventBroadcaster::Publish(IOnChestRewardsUnpacked{});
+
+    const Handle<VenueLevelDataSource> grid = view->CurrentDataSource();
+    const Handle<VenueLevelCell> chest = grid->GetCurrentChestCell();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->LevelNumber(), 3);
+    chest->Container().As<VenueLevelContainer>()->GetComponent<UIButton>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return view->LevelListDataProvider()->HasPendingChestOpening(); }));
+    EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1);
+    EXPECT_EQ(ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()), 0);
+
+    GameSessionEventBroadcaster::Publish(IOnChestRewardsUnpacked{});
+    EXPECT_FALSE(view->LevelListDataProvider()->HasPendingChestOpening());
+    GameSessionEventBroadcaster::Publish(IOnChestRewardsUnpacked{});
+    EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1) << "a second chest opens no second lock";
+    EXPECT_EQ(ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()), 0);
+
+    // The chest's effect has ended: the level behind the lock comes up, selected.
+    view->UpdateHiddenCellsAfterAnim();
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l03");
+}
+
+} // namespace
+
+} // namespace Quill::Testing
