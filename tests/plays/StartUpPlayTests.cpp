@@ -108,7 +108,7 @@ TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) 
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Confirm/Panel/Keep")));
 }
 
-TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItself) {
+TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItselfFromItsLevelList) {
     const Outcome outcome = Play(R"(
         wait-for Title/Play 8
         wait 0.5
@@ -117,6 +117,9 @@ TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItself) {
     )" + std::string(ClaimTodaysLogin) +
                                  R"(
         tap Hub/View/Buttons/Play
+        wait-for List/Frame/Panel/Stars/Play 10
+        wait 1
+        tap List/Frame/Panel/Stars/Play
         wait-for HUD/Sign/Board 10
         wait 0.5
         tree
