@@ -127,6 +127,23 @@ TEST_F(VenueHubServicesTest, TheHubOffersEachNewDayOfTheLoginCalendarOnceAndItIs
     EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 1);
 }
 
+TEST_F(VenueHubAfterLoginTest, ADayThatComesWhileALevelPlaysIsOfferedBackInTheHub) {
+    Save()->AdModule()->SetDisableForcedAds(true);
+    OpenHub();
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    Handle<VenueGameplaySceneController> level;
+    ASSERT_TRUE(StepUntil([&] {
+        level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
+        return level && level->IsInitialized();
+    }));
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    StepSeconds(2.0f);
+    EXPECT_FALSE(Calendar()) << "not over the level";
+    level->OnHome();
+    ASSERT_TRUE(StepUntil([&] { return !level; }));
+    EXPECT_TRUE(Calendar());
+}
+
 TEST_F(VenueHubAfterLoginTest, ComingBackFromALevelShowsAForcedAdvertisementThenWaitsTheConfiguredDelay) {
     OpenHub();
     PlayAndReturn();

@@ -16,10 +16,21 @@ void DailyLoginItemSpawner::Describe(TypeBuilder<DailyLoginItemSpawner>& type) {
 }
 
 void DailyLoginItemSpawner::OnScheduledTriggerRefresh(const OnScheduledTriggerRefreshEventData& e) {
-    if (!IsActiveAndEnabled() || !e.TriggerData().Is<IDailyLoginTriggerData>() || !_itemTemplate.IsSet()) {
+    if (!e.TriggerData().Is<IDailyLoginTriggerData>() || !_itemTemplate.IsSet()) {
+        return;
+    }
+    if (!IsActiveAndEnabled()) {
+        _isDayWaiting = true;
         return;
     }
     static_cast<void>(SpawnItem(_itemTemplate));
+}
+
+void DailyLoginItemSpawner::OnEnable() {
+    if (_isDayWaiting && _itemTemplate.IsSet()) {
+        _isDayWaiting = false;
+        static_cast<void>(SpawnItem(_itemTemplate));
+    }
 }
 
 Task<> DailyLoginItemSpawner::SpawnItem(AssetReference item) {

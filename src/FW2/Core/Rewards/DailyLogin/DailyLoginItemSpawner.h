@@ -10,7 +10,8 @@ namespace Quill::FW2 {
 class OnScheduledTriggerRefreshEventData;
 
 /// Makes the daily-login item when a screen's trigger refresher has refreshed the daily-login trigger, so that a new
-/// day of the calendar is offered once, where the player is.
+/// day of the calendar is offered once, where the player is. While it is disabled (the hub disables it while a level
+/// plays over it) the new day waits, and is offered as soon as it is enabled again.
 class DailyLoginItemSpawner final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<DailyLoginItemSpawner>& type);
@@ -19,9 +20,11 @@ public:
     void OnScheduledTriggerRefresh(const OnScheduledTriggerRefreshEventData& e);
 
 private:
+    void OnEnable() override;
     Task<> SpawnItem(AssetReference item);
 
     AssetReference _itemTemplate;
+    bool _isDayWaiting = false;
 };
 
 } // namespace Quill::FW2
