@@ -1,5 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
@@ -12,6 +13,8 @@
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/SourceTree.h"
+#include "Vellum/Core/Items/ItemBehaviour.h"
+#include "Vellum/Core/Stations/ItemSlot.h"
 
 #include <gmock/gmock.h>
 
@@ -109,6 +112,19 @@ TEST_F(AutoPlayLevelTest, CoinsLeftOnTheCounterBringAThiefWhomThePlayerDrivesOff
     EXPECT_THAT(player.Log(), testing::HasSubstr("hit a pest"));
     EXPECT_EQ(Session()->Progress()->Earnings()->PaymentsStolenRaw(), 0.0f) << player.Log();
     EXPECT_TRUE(Result()->IsSuccess()) << "the variant fails on stolen coins; scored " << Result()->GoalScore();
+}
+
+TEST_F(AutoPlayLevelTest, AHeadStartPutsTonicsOnTheTableThatThePlayerServesFirst) {
+    Open({"c01", "l04", "v2"});
+    LevelPlayer player(*this);
+    ASSERT_TRUE(StepUntil([&] { return Session() && Session()->ActivePatrons().size() > 0; }, 600));
+    int tonics = 0;
+    for (const Handle<ItemSlot>& slot : Global<SceneManager>().FindComponents<ItemSlot>()) {
+        tonics += slot->Item() && slot->Item()->Config()->Key() == "tonic" ? 1 : 0;
+    }
+    EXPECT_EQ(tonics, 2) << "the mutator's two tonics stand ready";
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_TRUE(player.Log().starts_with("serve tonic")) << player.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);

@@ -43,6 +43,8 @@ constexpr int TonicsInStock = 2;
 
 /// A frame between looks, long enough for what a move started to show.
 constexpr float LookSeconds = 1.0f / 30.0f;
+/// A frame of a level that nobody plays, in which nothing needs to be seen as it happens.
+constexpr float IdleSeconds = 1.0f / 10.0f;
 
 std::string KeyOf(const Handle<IItem>& item) {
     const Ref<IItemConfig> config = item ? item->Config() : nullptr;
@@ -189,7 +191,8 @@ bool LevelPlayer::PlayToEnd(float maxSeconds) {
 
 bool LevelPlayer::IdleToEnd(float maxSeconds) {
     while (!HasEnded() && _seconds < maxSeconds) {
-        Wait(1);
+        _test.Step(1, IdleSeconds);
+        _seconds += IdleSeconds;
     }
     return HasEnded();
 }
