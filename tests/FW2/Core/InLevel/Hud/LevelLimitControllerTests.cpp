@@ -73,10 +73,10 @@ TEST_F(LevelLimitControllerTest, ATimeLimitShowsWholeSecondsLeftAndPausesTheCloc
 }
 
 TEST_F(LevelLimitControllerTest, TheClockJumpsOnceToTwoSecondsBeforeTheEndWhenTheScriptedPatronsHaveGone) {
-    // The second level's script queues four patrons.
+    // The second level's script queues six patrons.
     const Handle<LevelSession> session = Begin("l02", "v1");
     Step(4, 0.25f);
-    for (int patron = 0; patron < 3; ++patron) {
+    for (int patron = 0; patron < 5; ++patron) {
         Exit();
     }
     Step(1, 0.25f);
