@@ -127,6 +127,21 @@ TEST_F(AutoPlayLevelTest, AHeadStartPutsTonicsOnTheTableThatThePlayerServesFirst
     EXPECT_TRUE(player.Log().starts_with("serve tonic")) << player.Log();
 }
 
+TEST_F(AutoPlayLevelTest, AnElixirThatNobodyOrderedSpoilsAndThePlayerBinsTheSludge) {
+    // The first level's patrons want tonics alone; one is brewed before they come.
+    Open({"c01", "l01", "v1"});
+    ASSERT_TRUE(
+        StepUntil([&] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
+    Hand::Mouse(*this).Tap("Table/Herbs").Tap("Table/Water");
+    Step(10);
+    Hand::Mouse(*this).Drag("Slot1/tonic", "Cauldron/Slot");
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.PlayToEnd());
+    EXPECT_THAT(player.Log(), testing::HasSubstr("discard sludge"));
+    EXPECT_FALSE(Find<ItemSlot>("Cauldron/Slot")->Item()) << "the cauldron is empty again";
+    EXPECT_TRUE(Result()->IsSuccess()) << player.Log();
+}
+
 INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);
 
 } // namespace
