@@ -42,9 +42,9 @@ protected:
         std::string output;
     };
 
-    Outcome Play(const std::string& name) {
+    Outcome Play(const std::string& name, const std::string& size = "540x960") {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
+                              "--size", size, "--seed", "1", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
@@ -98,6 +98,21 @@ TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensT
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before - 1) << "Ember's mana is paid once";
+}
+
+TEST_F(ProgramLevelTest, TheFirstLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {
+    const Outcome outcome = Play("lose-and-retry");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)/Buttons/Retry"));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Panels/WinPanel(Clone)")));
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    Ref<IChapterSaveData> chapterData;
+    ASSERT_TRUE(
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
+    const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l01");
+    EXPECT_TRUE(!level || level->TotalStars() == 0) << "a lost level earns no star";
 }
 
 } // namespace

@@ -1,0 +1,389 @@
+#include "FW2/Core/Hub/Results/ResultsItemListView.h"
+
+#include "Engine/Animation/Feedback/ChainEffect.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
+#include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Hub/Results/ResultsConditionCards.h"
+#include "FW2/Core/Hub/Results/ResultsItemRewardCoinView.h"
+#include "FW2/Core/Hub/Results/ResultsWinUIView.h"
+#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
+#include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
+#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ResultsItemListView, BaseBehaviour);
+
+int GrantedQuantity(const IRewardDefinition& reward) {
+    return reward.GeneratedQuantity() >= 1 ? reward.GeneratedQuantity() : reward.Quantity();
+}
+
+namespace {
+
+/// A reward's key up to its first "_", which names its animator: "coin_c01" flies as "coin".
+std::string RewardAnimatorId(const std::string& key) {
+    const std::size_t underscore = key.find('_');
+    return underscore == std::string::npos ? key : key.substr(0, underscore);
+}
+
+void Activate(const Handle<UIProgressableResource>& indicator) {
+    if (indicator) {
+        indicator->GetObject()->SetActive(true);
+    }
+}
+
+} // namespace
+
+ResultsItemListView::ResultsItemListView()
+    : _rewardTypeOrder{typeid(KeyRewardConfig),       typeid(GemRewardConfig),  typeid(ManaRewardConfig),
+                       typeid(AppetizerRewardConfig), typeid(CoinRewardConfig), typeid(FameRewardConfig),
+                       typeid(PlayerXPRewardConfig)} {}
+
+void ResultsItemListView::Describe(TypeBuilder<ResultsItemListView>& type) {
+    type.Field<&ResultsItemListView::_itemKeyAssetRef>("itemKeyAssetRef")
+        .Field<&ResultsItemListView::_itemRewardAssetRef>("itemRewardAssetRef")
+        .Field<&ResultsItemListView::_itemRewardCoinAssetRef>("itemRewardCoinAssetRef")
+        .Field<&ResultsItemListView::_itemRewardFameAssetRef>("itemRewardFameAssetRef")
+        .Field<&ResultsItemListView::_itemGoalAssetRef>("itemGoalAssetRef")
+        .Field<&ResultsItemListView::_itemFailConditionAssetRef>("itemFailConditionAssetRef")
+        .Field<&ResultsItemListView::_feedback>("feedback")
+        .Field<&ResultsItemListView::_winDelay>("winDelay")
+        .Field<&ResultsItemListView::_loseDelay>("loseDelay")
+        .Field<&ResultsItemListView::_loseWithWorkerDelay>("loseWithWorkerDelay")
+        .Field<&ResultsItemListView::_cardInterval>("cardInterval")
+        .Field<&ResultsItemListView::_onEndCardComplete>("onEndCardComplete")
+        .Method<&ResultsItemListView::StartFliers>("StartFliers");
+}
+
+void ResultsItemListView::OnAwake() {
+    _playerSaveData = GameSessionUtility::GetPlayerSaveData();
+    _gameConfig = GameSessionUtility::GetGameConfig();
+}
+
+UIViewList ResultsItemListView::Subviews() const {
+    UIViewList views;
+    for (const Handle<CardItemContainerView>& card : _itemViews) {
+        views.push_back(card);
+    }
+    return views;
+}
+
+void ResultsItemListView::Initialize(const Handle<IUIView>& superview, bool success) {
+    if (std::exchange(_initialized, true)) {
+        return;
+    }
+    if (success) {
+        _delayToUse = _winDelay;
+    } else if (!_loseWithWorker) {
+        _delayToUse = _loseDelay;
+    }
+    _superview = superview;
+    _showResultsContentDisposable =
+        GameSessionEventBroadcaster::Subscribe<ShowResultsContentEventData>(this, [this] { OnShowResultsContent(); });
+}
+
+Task<> ResultsItemListView::LoadWinAssets(Ref<ResultsOptions> options, Handle<ResultsController> controller,
+                                          Handle<ResultsWinUIView> winUI,
+                                          Handle<ResultsSceneController> sceneController) {
+    _resultsSceneController = sceneController;
+    if (!options || !options->LevelProgress() || !options->LevelResult() || !winUI || !_playerSaveData) {
+        co_return;
+    }
+    const Ref<ILevelProgress> progress = options->LevelProgress();
+    const Handle<ILevelSession> session = progress->Session();
+    Ref<ISeasonSaveData> seasonData;
+    Ref<IChapterSaveData> chapterData;
+    if (!session || !session->Season() || !session->Chapter() ||
+        !_playerSaveData->Progress()->TryGetSeason(session->Season()->Key(), seasonData) ||
+        !seasonData->TryGetChapter(session->Chapter()->Key(), chapterData)) {
+        co_return;
+    }
+
+    RewardList rewards = options->LevelResult()->Rewards();
+    const auto orderOf = [this](const Ref<IRewardDefinition>& reward) {
+        const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
+        if (!config) {
+            return -1;
+        }
+        const IRewardConfig& exact = *config;
+        const auto found = std::ranges::find(_rewardTypeOrder, std::type_index(typeid(exact)));
+        return found == _rewardTypeOrder.end() ? -1 : static_cast<int>(found - _rewardTypeOrder.begin());
+    };
+    std::ranges::stable_sort(rewards, {}, orderOf);
+
+    const Ref<IPlayerInventoryData> inventory = _playerSaveData->Inventory();
+    int coinQuantity = 0;
+    int coinIndex = 0;
+    std::vector<Task<>> cards;
+    for (const Ref<IRewardDefinition>& reward : rewards) {
+        const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
+        if (!config) {
+            continue;
+        }
+        // Read once: a ranged reward would draw again.
+        const int quantity = GrantedQuantity(*reward);
+        if (config.Is<KeyRewardConfig>()) {
+            cards.push_back(InstantiateItem(_itemKeyAssetRef, ToText(quantity)));
+            ++coinIndex;
+        } else if (config.Is<CoinRewardConfig>()) {
+            coinQuantity = quantity;
+        } else if (config.Is<GemRewardConfig>()) {
+            ++coinIndex;
+            const Handle<ResourceIndicator> gems = winUI->GemIndicator();
+            _progressableResources.push_back(gems);
+            if (gems) {
+                gems->SetValueFromSaveData("gem", -quantity);
+            }
+            Activate(gems);
+            cards.push_back(InstantiateReward(reward, gems));
+        } else if (config.Is<ManaRewardConfig>()) {
+            ++coinIndex;
+            int amount = 0;
+            Ref<ChapterManaData> chapterMana;
+            Ref<ManaData> mana;
+            if (chapterData->TryGetResource(config->Key(), chapterMana)) {
+                amount = chapterMana->Quantity();
+            } else if (inventory->TryGetResource(config->Key(), mana)) {
+                amount = mana->Quantity();
+            }
+            const Handle<ResourceIndicator> manaIndicator = winUI->ManaIndicator();
+            _progressableResources.push_back(manaIndicator);
+            if (manaIndicator) {
+                manaIndicator->SetValue(amount - quantity);
+            }
+            Activate(manaIndicator);
+            cards.push_back(InstantiateReward(reward, manaIndicator));
+        } else if (config.Is<AppetizerRewardConfig>()) {
+            ++coinIndex;
+            Ref<ChapterAppetizerData> appetizer;
+            const int amount = chapterData->TryGetResource(config->Key(), appetizer) ? appetizer->Quantity() : 0;
+            const Handle<ResourceIndicator> appetizers = winUI->AppetizerIndicator();
+            _progressableResources.push_back(appetizers);
+            if (appetizers) {
+                appetizers->SetValue(amount - quantity);
+            }
+            Activate(appetizers);
+            cards.push_back(InstantiateReward(reward, appetizers));
+        } else if (config.Is<PlayerXPRewardConfig>()) {
+            const Handle<UIProgressableResource> avatar = winUI->AvatarHUDIndicator();
+            _progressableResources.push_back(avatar);
+            cards.push_back(InstantiateReward(reward, avatar));
+        }
+    }
+    cards.push_back(InstantiateFame(progress, winUI));
+    co_await WhenAll(std::move(cards));
+    if (!IsAlive() || !winUI) {
+        co_return;
+    }
+    for (const Handle<ResourceIndicator>& indicator :
+         {winUI->GemIndicator(), winUI->ManaIndicator(), winUI->AppetizerIndicator()}) {
+        if (indicator) {
+            indicator->UpdateTextValue();
+        }
+    }
+
+    const int totalMoney = coinQuantity + progress->Earnings()->TotalWhole();
+    if (totalMoney > 0 && winUI->CoinIndicator()) {
+        const Handle<ResourceIndicator> coins = winUI->CoinIndicator();
+        _progressableResources.push_back(coins);
+        Activate(coins);
+        coins->SetValue(inventory->GetCoinsForSeason(session->Season()) - totalMoney);
+        coins->PrepareTargetAddValue(totalMoney);
+    }
+    co_await InstantiateCoin(coinIndex, totalMoney, winUI, controller, progress, coinQuantity);
+}
+
+Task<> ResultsItemListView::LoadLoseAssets(Ref<ILevelResult> result, bool hasWorker) {
+    if (hasWorker) {
+        _loseWithWorker = true;
+        _delayToUse = _loseWithWorkerDelay;
+    }
+    const Handle<ILevelSession> session = result ? result->Session() : nullptr;
+    const Ref<ILevelVariant> variant = session ? session->LevelVariant() : nullptr;
+    if (!variant) {
+        co_return;
+    }
+    static_cast<void>(InstantiateFailCondition(result));
+    const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemGoalAssetRef, std::nullopt);
+    if (const Handle<ResultsItemGoalView> goal = card.As<ResultsItemGoalView>()) {
+        goal->SetGoal(variant->GoalType(), result->GoalScore(), variant->GoalValue());
+    }
+}
+
+Task<Handle<CardItemContainerView>> ResultsItemListView::InstantiateItem(AssetReference assetRef,
+                                                                         std::optional<std::string> text) {
+    const AssetOperationOf<SceneObject> loading = assetRef.InstantiateAsync({.parent = GetObject()});
+    ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    const Handle<SceneObject> instance = co_await loading;
+    if (!IsAlive() || !instance) {
+        co_return nullptr;
+    }
+    const Handle<CardItemContainerView> card = instance->GetComponent<CardItemContainerView>();
+    if (!card) {
+        co_return nullptr;
+    }
+    card->AssignSuperview(this);
+    if (text) {
+        card->SetText(*text);
+    }
+    _itemViews.push_back(card);
+    instance->SetActive(true);
+    co_return card;
+}
+
+Task<Handle<ResultsItemRewardView>> ResultsItemListView::InstantiateItemReward(Ref<IRewardDefinition> reward) {
+    const Handle<CardItemContainerView> card =
+        co_await InstantiateItem(_itemRewardAssetRef, ToText(GrantedQuantity(*reward)));
+    const Handle<ResultsItemRewardView> rewardCard = card.As<ResultsItemRewardView>();
+    if (!rewardCard) {
+        co_return nullptr;
+    }
+    rewardCard->AssignRewardConfig(reward->Config());
+    co_return rewardCard;
+}
+
+Task<> ResultsItemListView::InstantiateReward(Ref<IRewardDefinition> reward, Handle<UIProgressableResource> indicator) {
+    if (!indicator) {
+        co_return;
+    }
+    const int quantity = GrantedQuantity(*reward);
+    const Handle<ResultsItemRewardView> card = co_await InstantiateItemReward(reward);
+    if (!IsAlive() || !indicator) {
+        co_return;
+    }
+    indicator->PrepareTargetAddValue(quantity);
+    Activate(indicator);
+    _progressableResources.push_back(indicator);
+    if (!card) {
+        co_return;
+    }
+    const std::string key = reward->Config()->Key();
+    card->SetResourceFlyCount(quantity, key);
+    card->AssignOnFirstResourceAnimateValueListener(
+        RewardAnimatorId(key), WhileAlive(indicator.Get(), [indicator](const Handle<SceneObject>& icon) {
+            indicator->OnFirstResourceReachAnimateValue(icon);
+        }));
+}
+
+Task<> ResultsItemListView::InstantiateCoin(int index, int totalMoney, Handle<ResultsWinUIView> winUI,
+                                            Handle<ResultsController> controller, Ref<ILevelProgress> levelProgress,
+                                            int coinQuantity) {
+    const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemRewardCoinAssetRef, std::nullopt);
+    const Handle<ResultsItemRewardCoinView> coinCard = card.As<ResultsItemRewardCoinView>();
+    if (!coinCard || !winUI) {
+        co_return;
+    }
+    coinCard->GetObject()->SetSiblingIndex(index);
+    coinCard->SetResourceFlyCount(totalMoney, "coin");
+    if (const Handle<ResourceIndicator> coins = winUI->CoinIndicator()) {
+        coinCard->AssignStartAnimateValueListener(
+            "coin", WhileAlive(coins.Get(), [coins](float duration) { coins->OnStartAnimateValue(duration); }));
+    }
+    coinCard->AssignResolver(controller);
+    const Ref<ILevelEarnings> earnings = levelProgress->Earnings();
+    coinCard->SetCoins(earnings->PaymentsCollectedWhole(), earnings->ComboBonusesWhole(),
+                       earnings->TipsCollectedWhole(), coinQuantity,
+                       WhileAlive(winUI.Get(), [panel = winUI.Get()] { static_cast<void>(panel->ShowButton()); }));
+}
+
+Task<> ResultsItemListView::InstantiateFame(Ref<ILevelProgress> levelProgress, Handle<ResultsWinUIView> winUI) {
+    const int fame = levelProgress->FameGained();
+    if (fame < 1) {
+        co_return;
+    }
+    const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemRewardFameAssetRef, std::nullopt);
+    if (const Handle<ResultsItemRewardView> fameCard = card.As<ResultsItemRewardView>()) {
+        fameCard->SetText(ToText(fame));
+        fameCard->SetResourceFlyCount(fame, "fame");
+    }
+    if (winUI) {
+        _progressableResources.push_back(winUI->AvatarHUDIndicator());
+    }
+}
+
+Task<> ResultsItemListView::InstantiateFailCondition(Ref<ILevelResult> result) {
+    const Handle<ILevelSession> session = result->Session();
+    const Ref<ILevelVariant> variant = session ? session->LevelVariant() : nullptr;
+    if (!variant || variant->FailFlags() == Constants::FailFlags::None ||
+        result->TriggeredFailFlags() == Constants::FailFlags::None) {
+        co_return;
+    }
+    const Constants::FailFlags triggered = result->TriggeredFailFlags();
+    const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemFailConditionAssetRef, std::nullopt);
+    if (const Handle<ResultsItemFailView> fail = card.As<ResultsItemFailView>()) {
+        fail->SetFailCondition(triggered);
+    }
+}
+
+void ResultsItemListView::OnShowResultsContent() {
+    const Handle<ChainEffect> chain = _feedback ? _feedback->FindEffect<ChainEffect>() : nullptr;
+    if (!chain) {
+        return;
+    }
+    std::vector<Handle<CardItemContainerView>> played;
+    const Handle<SceneObject> list = GetObject();
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        const Handle<CardItemContainerView> card = list->ChildAt(i)->GetComponent<CardItemContainerView>();
+        if (!card) {
+            if (i == 0) {
+                // The row must begin with a card, or it is not played at all.
+                return;
+            }
+            continue;
+        }
+        const Vec2 delay = i == 0 ? _delayToUse : _cardInterval * static_cast<float>(i);
+        chain->AddEntry({.player = card->ShowFeedback(), .isActive = true, .delay = delay});
+        played.push_back(card);
+    }
+    if (played.empty()) {
+        OnEndCardComplete();
+    } else {
+        _feedback->OnCompleted().First().Subscribe(this, [this] { OnEndCardComplete(); });
+    }
+    _feedback->Play();
+    for (const Handle<CardItemContainerView>& card : played) {
+        card->GetObject()->SetActive(true);
+    }
+}
+
+void ResultsItemListView::OnEndCardComplete() {
+    _onEndCardComplete.Raise();
+}
+
+void ResultsItemListView::AddEventOnEndCardComplete(Action<> action) {
+    _onEndCardComplete.Subscribe(this, std::move(action));
+}
+
+void ResultsItemListView::StartFliers() {
+    for (const Handle<CardItemContainerView>& card : _itemViews) {
+        if (card) {
+            card->Hide();
+        }
+    }
+    for (const Handle<UIProgressableResource>& indicator : _progressableResources) {
+        if (indicator) {
+            indicator->Show();
+        }
+    }
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,206 @@
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
+#include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Hub/Results/ResultsController.h"
+#include "FW2/Core/Hub/Results/ResultsItemListView.h"
+#include "FW2/Core/Hub/Results/ResultsRootView.h"
+#include "FW2/Core/Hub/Results/ResultsSceneController.h"
+#include "FW2/Core/Hub/Results/ResultsWinUIView.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The sample game's results screen over its first level, opened as the level's end opens it.
+class ResultsScreenTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
+        _gameplay = Find<VenueGameplayController>("Gameplay");
+        _session = _gameplay->LevelDirector()->RootSession();
+    }
+
+    /// A level that has earned `coins` in payments: 12 or more wins the first variant.
+    void Earn(int coins) { _session->Progress()->Earnings()->AddPaymentsCollected(static_cast<float>(coins)); }
+
+    /// Opens the screen with the level's outcome first among its options, as a present does.
+    void OpenResults() {
+        _options = New<ResultsOptions>(Ref<LevelSession>(_session.Get()));
+        GameSceneParameters parameters;
+        parameters.emplace_back(UISceneParameter::Options, UIOptions{AnyValue(Ref<ResultsOptions>(_options))});
+        _results = GameSceneManager::Instance()
+                       ->LoadGameScene(GameScene::Results, GameSceneLoadMode::Additive, std::move(parameters))
+                       ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return _results->IsInitialized(); }));
+    }
+
+    /// The cards' object names, in the row's order.
+    std::vector<std::string> CardNames() {
+        std::vector<std::string> names;
+        for (const Handle<SceneObject>& card : Find<ResultsItemListView>("Root/Cards")->GetObject()->Children()) {
+            names.push_back(card->Name());
+        }
+        return names;
+    }
+
+    bool IsShown(std::string_view path) {
+        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path);
+        return object && object->IsActiveInHierarchy();
+    }
+
+    Handle<VenueGameplayController> _gameplay;
+    Handle<LevelSession> _session;
+    Ref<ResultsOptions> _options;
+    Handle<GameSceneInstance> _results;
+};
+
+TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) {
+    Earn(40);
+    _session->Progress()->AddFame(4.0f);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Cards/CoinCard(Clone)"); }));
+    EXPECT_TRUE(IsShown("Figures/Stars(Clone)"));
+    EXPECT_TRUE(IsShown("Figures/Veska(Clone)"));
+    EXPECT_TRUE(IsShown("Panels/WinPanel(Clone)"));
+    EXPECT_FALSE(Global<SceneManager>().FindObject("Panels/LosePanel(Clone)", Inactive::Include));
+
+    // The first variant gives a key and experience: the coin card comes after the key, before the experience.
+    ASSERT_TRUE(StepUntil([&] { return CardNames().size() == 4; }));
+    EXPECT_EQ(CardNames(),
+              (std::vector<std::string>{"KeyCard(Clone)", "CoinCard(Clone)", "RewardCard(Clone)", "FameCard(Clone)"}));
+    EXPECT_EQ(Find<Text>("KeyCard(Clone)/Face/Amount")->GetText(), "1");
+    EXPECT_EQ(Find<Text>("RewardCard(Clone)/Face/Amount")->GetText(), "30");
+    EXPECT_EQ(Find<Text>("FameCard(Clone)/Face/Amount")->GetText(), "4");
+    EXPECT_EQ(Find<Text>("WinPanel(Clone)/Title/Level")->GetText(), "1-0") << "the level's number and stars";
+    EXPECT_EQ(Find<Text>("WinPanel(Clone)/Figures/Patrons/Count")->GetText(), "0/0");
+
+    // The cards come, the coin card adds the payments, and then Continue comes.
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    EXPECT_EQ(Find<Text>("CoinCard(Clone)/Face/Amount")->GetText(), "40");
+    EXPECT_TRUE(_results->IsInitialized());
+
+    Find<UIButton>("WinPanel(Clone)/Buttons/Continue")->Click();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown("WinPanel(Clone)/Buttons"));
+    EXPECT_TRUE(_results->IsInitialized()) << "the screen waits for the cards to fly";
+    ASSERT_TRUE(StepUntil([&] { return !_results || _results->LoadState() == GameSceneLoadState::Unloaded; }, 600));
+}
+
+TEST_F(ResultsScreenTest, ALossShowsTheGoalScoredInTheColourOfItsShortfall) {
+    Earn(5);
+    _session->Result()->SetTriggeredFailFlags(Constants::FailFlags::AngryPatron);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/LosePanel(Clone)"); }));
+    EXPECT_TRUE(IsShown("Figures/LoseBanner(Clone)"));
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Cards/GoalCard(Clone)"); }));
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"GoalCard(Clone)"}))
+        << "the first variant has no fail flags, so a triggered one shows no card";
+    EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>5</color>/12");
+    EXPECT_EQ(Find<ResultsItemListView>("Root/Cards")->DelayToUse(), Vec2(0.2f, 0.2f)) << "no worker is equipped";
+}
+
+TEST_F(ResultsScreenTest, ALossWithAnEquippedWorkerWaitsItsOwnDelayBeforeTheFirstCard) {
+    Ref<WorkerDefinition> ember;
+    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+    Ref<IWorkerSaveData> record;
+    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+    ChapterSave()->Loadout()->EquipWorker("ember", 0);
+    GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Cards/GoalCard(Clone)"); }));
+    EXPECT_EQ(Find<ResultsItemListView>("Root/Cards")->DelayToUse(), Vec2(0.6f, 0.6f));
+}
+
+TEST_F(ResultsScreenTest, TheLevelHearsTheScreensExits) {
+    Earn(5);
+    // The level's end hands its outcome to the loader, which opens the screen over the shop.
+    _gameplay->OnLimitReached(true);
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/LosePanel(Clone)/Buttons/Retry"); }, 600));
+    const Handle<ResultsSceneController> screen = Global<SceneManager>().FindComponent<ResultsSceneController>();
+    ASSERT_TRUE(screen);
+    const Handle<GameSceneInstance> first = screen->GetGameSceneInstance();
+
+    Find<UIButton>("LosePanel(Clone)/Buttons/Retry")->Click();
+    ASSERT_TRUE(StepUntil([&] { return !first || first->LoadState() == GameSceneLoadState::Unloaded; }));
+    EXPECT_NE(_gameplay->LevelDirector()->RootSession(), _session) << "the level starts again";
+    EXPECT_TRUE(_gameplay) << "retry keeps the level's scene";
+}
+
+TEST_F(ResultsScreenTest, HomeLeavesTheLevelAndClosesTheScreen) {
+    _gameplay->OnLimitReached(true);
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/LosePanel(Clone)/Buttons/Home"); }, 600));
+    Find<UIButton>("LosePanel(Clone)/Buttons/Home")->Click();
+    ASSERT_TRUE(StepUntil([&] { return !_gameplay; }, 600)) << "the level's scene goes once the level has left";
+    EXPECT_FALSE(Global<SceneManager>().FindObject("Panels/LosePanel(Clone)", Inactive::Include));
+}
+
+/// The rewarded advertisement pays half the level's coins again, rounded up, for one ticket.
+TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
+    Earn(41);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/WinPanel(Clone)"); }));
+    const Handle<ResultsWinUIView> panel = Find<ResultsWinUIView>("Panels/WinPanel(Clone)");
+    const Ref<IResourceDefinition> ticket = Config()->Content()->Resources()->GetResource("ad_ticket");
+    const Ref<ISeasonDefinition> season = _session->Season();
+    const int tickets = Save()->Inventory()->CountResource(ticket);
+    ASSERT_GE(tickets, 1);
+    EXPECT_EQ(Find<Text>("WinPanel(Clone)/Buttons/Bonus/Remaining")->GetText(), Format("{0} left today", tickets));
+
+    struct Case {
+        int earnings;
+        int bonus;
+    };
+    for (const Case& c : {Case{41, 21}, Case{40, 20}, Case{1, 1}, Case{0, 0}}) {
+        Save()->Inventory()->SetResource(ticket, 1);
+        _session->Progress()->Earnings()->AddPaymentsCollected(
+            static_cast<float>(c.earnings - _session->Progress()->Earnings()->TotalWhole()));
+        const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+        panel->OnCloseRewardedAd();
+        Step(2);
+        EXPECT_EQ(Save()->Inventory()->CountResource(ticket), 0) << c.earnings;
+        EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins + c.bonus) << c.earnings;
+    }
+    EXPECT_FALSE(IsShown("WinPanel(Clone)/Buttons/Bonus")) << "a paid offer goes";
+
+    // Without a ticket nothing is spent or paid.
+    const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+    panel->OnCloseRewardedAd();
+    Step(2);
+    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins);
+}
+
+TEST(ResultsRewardQuantityTest, AGrantedDrawIsReadRatherThanDrawnAgain) {
+    LevelRewardDefinition reward;
+    EXPECT_EQ(GrantedQuantity(reward), reward.Quantity()) << "nothing was drawn";
+    reward.SetGeneratedQuantity(3);
+    EXPECT_EQ(GrantedQuantity(reward), 3);
+}
+
+} // namespace
+
+} // namespace Quill::FW2
