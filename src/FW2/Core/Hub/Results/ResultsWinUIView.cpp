@@ -1,5 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsWinUIView.h"
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -195,13 +196,20 @@ Task<> ResultsWinUIView::ShowButton() {
         PresentRewards({}, false);
         co_return;
     }
-    _levelUpUIOptions->SetCloseSceneCallback(WhileAlive(this, [this] {
+    const Action<> rewardStep = WhileAlive(this, [this] {
         RewardList workerRewards;
         for (const auto& [worker, rewards] : ProgressDataUtility::LeveledUpWorkers()) {
             workerRewards.insert(workerRewards.end(), rewards.begin(), rewards.end());
         }
         PresentRewards(workerRewards, true);
-    }));
+    });
+    // A game without the level-up screen goes straight on to the rewards, rather than wait for a screen that never
+    // comes.
+    if (!Global<AssetStore>().Contains(GameScene::CharacterSequence.Path())) {
+        rewardStep();
+        co_return;
+    }
+    _levelUpUIOptions->SetCloseSceneCallback(rewardStep);
     OnPlayerExpEventResponder::LoadCharacterSequenceScene(_levelUpUIOptions);
 }
 
