@@ -39,12 +39,6 @@ int GrantedQuantity(const IRewardDefinition& reward) {
 
 namespace {
 
-/// A reward's key up to its first "_", which names its animator: "coin_c01" flies as "coin".
-std::string RewardAnimatorId(const std::string& key) {
-    const std::size_t underscore = key.find('_');
-    return underscore == std::string::npos ? key : key.substr(0, underscore);
-}
-
 void Activate(const Handle<UIProgressableResource>& indicator) {
     if (indicator) {
         indicator->GetObject()->SetActive(true);
@@ -279,7 +273,7 @@ Task<> ResultsItemListView::InstantiateReward(Ref<IRewardDefinition> reward, Han
     const std::string key = reward->Config()->Key();
     card->SetResourceFlyCount(quantity, key);
     card->AssignOnFirstResourceAnimateValueListener(
-        RewardAnimatorId(key), WhileAlive(indicator.Get(), [indicator](const Handle<SceneObject>& icon) {
+        AnimatorIdOfKey(key), WhileAlive(indicator.Get(), [indicator](const Handle<SceneObject>& icon) {
             indicator->OnFirstResourceReachAnimateValue(icon);
         }));
 }

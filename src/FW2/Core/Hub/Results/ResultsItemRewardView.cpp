@@ -13,15 +13,10 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ResultsItemRewardView, CardItemContainerView);
 
-namespace {
-
-/// A reward's key up to its first "_", which names its animator: "coin_c01" flies as "coin".
 std::string AnimatorIdOfKey(const std::string& key) {
     const std::size_t underscore = key.find('_');
     return underscore == std::string::npos ? key : key.substr(0, underscore);
 }
-
-} // namespace
 
 void ResultsItemRewardView::Describe(TypeBuilder<ResultsItemRewardView>& type) {
     type.Field<&ResultsItemRewardView::_resourceAnimator>("resourceAnimator")

@@ -13,6 +13,9 @@ class ResourceAnimator;
 class ResultsController;
 class TooltipSource;
 
+/// A reward's key up to its first "_", which names its animator: "coin_c01" flies as "coin".
+std::string AnimatorIdOfKey(const std::string& key);
+
 /// A results card of one resource reward: its icon, its amount, a tooltip, and the icons that fly from it.
 class ResultsItemRewardView : public CardItemContainerView {
 public:
