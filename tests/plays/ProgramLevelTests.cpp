@@ -97,7 +97,8 @@ TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensT
 
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
-    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before - 1) << "Ember's mana is paid once";
+    // The day's login reward gives three mana first.
+    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 1) << "Ember's mana is paid once";
 }
 
 TEST_F(ProgramLevelTest, TheFirstLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {

@@ -3,6 +3,7 @@
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/GameAdModuleConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -71,9 +72,17 @@ protected:
         return *FindPort<IAdMediationSdk>().Cast<Platform::LocalAdMediationSdk>();
     }
 
-    /// Plays the hub's level and leaves it at once, back to the hub.
+    /// Plays the chapter's next level from the hub's level list and leaves it at once, back to the hub.
     void PlayAndReturn() {
         Hand(*this).Tap("Hub/View/Buttons/Play");
+        ASSERT_TRUE(StepUntil([&] {
+            const Handle<LevelListSceneController> list =
+                Global<SceneManager>().FindComponent<LevelListSceneController>();
+            return list && list->IsInitialized();
+        }));
+        // The list grows into view.
+        StepSeconds(0.5f);
+        Hand(*this).Tap("List/Frame/Panel/Stars/Play");
         Handle<VenueGameplaySceneController> level;
         ASSERT_TRUE(StepUntil([&] {
             level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
