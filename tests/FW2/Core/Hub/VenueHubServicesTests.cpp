@@ -72,10 +72,10 @@ protected:
         return *FindPort<IAdMediationSdk>().Cast<Platform::LocalAdMediationSdk>();
     }
 
-    /// Plays the chapter's next level from the hub's level list and leaves it at once, back to the hub.
-    void PlayAndReturn() {
+    /// Opens the chapter's next level from the hub's level list.
+    Handle<VenueGameplaySceneController> PlayFromTheList() {
         Hand(*this).Tap("Hub/View/Buttons/Play");
-        ASSERT_TRUE(StepUntil([&] {
+        EXPECT_TRUE(StepUntil([&] {
             const Handle<LevelListSceneController> list =
                 Global<SceneManager>().FindComponent<LevelListSceneController>();
             return list && list->IsInitialized();
@@ -84,10 +84,17 @@ protected:
         StepSeconds(0.5f);
         Hand(*this).Tap("List/Frame/Panel/Stars/Play");
         Handle<VenueGameplaySceneController> level;
-        ASSERT_TRUE(StepUntil([&] {
+        EXPECT_TRUE(StepUntil([&] {
             level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
             return level && level->IsInitialized();
         }));
+        return level;
+    }
+
+    /// Plays that level and leaves it at once, back to the hub.
+    void PlayAndReturn() {
+        Handle<VenueGameplaySceneController> level = PlayFromTheList();
+        ASSERT_TRUE(level);
         level->OnHome();
         ASSERT_TRUE(StepUntil([&] { return !level; }));
     }
@@ -139,12 +146,8 @@ TEST_F(VenueHubServicesTest, TheHubOffersEachNewDayOfTheLoginCalendarOnceAndItIs
 TEST_F(VenueHubAfterLoginTest, ADayThatComesWhileALevelPlaysIsOfferedBackInTheHub) {
     Save()->AdModule()->SetDisableForcedAds(true);
     OpenHub();
-    Hand(*this).Tap("Hub/View/Buttons/Play");
-    Handle<VenueGameplaySceneController> level;
-    ASSERT_TRUE(StepUntil([&] {
-        level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
-        return level && level->IsInitialized();
-    }));
+    Handle<VenueGameplaySceneController> level = PlayFromTheList();
+    ASSERT_TRUE(level);
     Global<WallClock>().Skip(TimeSpan::FromDays(1));
     StepSeconds(2.0f);
     EXPECT_FALSE(Calendar()) << "not over the level";
