@@ -118,7 +118,13 @@ void PaymentHandler::Describe(TypeBuilder<PaymentHandler>& type) {
         .Field<&PaymentHandler::_onCollected>("onCollected")
         .Field<&PaymentHandler::_onCleared>("onCleared")
         .Method<&PaymentHandler::Collect>("Collect")
-        .Method<&PaymentHandler::Free>("Free");
+        .Method<&PaymentHandler::Free>("Free")
+        // Content empties a counter without anybody taking what lay on it, as a retried level does.
+        .Method<[](PaymentHandler& self) {
+            float payment = 0.0f;
+            float tip = 0.0f;
+            self.Clear(payment, tip);
+        }>("Clear");
 }
 
 void PaymentHandler::Pay(const Handle<IPatron>& patron) {

@@ -6,6 +6,7 @@
 #include "FW2/Core/InLevel/Hud/ShopHUDCombo.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDGoal.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 
@@ -76,6 +77,19 @@ TEST_F(GameplayHudTest, ReachingThePatronLimitClosesTheShopAndARetryOpensItAgain
     Run(0.5f);
     EXPECT_FALSE(Find("Limit/Closed")->IsActiveSelf());
     EXPECT_EQ(TextOf("Limit/Container/Counter"), "3");
+}
+
+TEST_F(GameplayHudTest, ARetryEmptiesTheCounterOfTheAbandonedAttemptsPatronsForTheNewOnes) {
+    Open("l01", "v1");
+    const Handle<VisitorSlotBehaviour> left = Find<VisitorSlotBehaviour>("Shop/Left");
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(left->Occupant()); }, 400));
+    const Handle<IVisitor> abandoned = left->Occupant();
+
+    gameplay->Restart(true);
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+    EXPECT_FALSE(abandoned) << "The patron of the abandoned attempt has gone.";
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(left->Occupant()); }, 400))
+        << "The new attempt's patrons take the counter.";
 }
 
 TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
