@@ -42,12 +42,14 @@ void SetShown(const Handle<RectTransform>& rectangle, bool shown) {
 /// Puts a new thumbnail under its parent, at the parent's origin and at its own size.
 Handle<SceneObject> PlaceThumbnail(const Handle<SceneObject>& thumbnail, const Handle<RectTransform>& parent) {
     const Handle<SceneObject> instance = Instantiate(thumbnail, {.parent = parent ? parent->GetObject() : nullptr});
+    // A rectangle is placed by its anchors: moving its pivot onto the parent's as well would shift it off them.
     if (const Handle<RectTransform> rectangle = instance->GetRectTransform()) {
         rectangle->SetAnchoredPosition(Vec2(0.0f));
         rectangle->SetOffsetMin(Vec2(0.0f));
         rectangle->SetOffsetMax(Vec2(0.0f));
+    } else {
+        instance->GetTransform()->SetLocalPosition(Vec3(0.0f));
     }
-    instance->GetTransform()->SetLocalPosition(Vec3(0.0f));
     instance->GetTransform()->SetLocalScale(Vec3(1.0f));
     return instance;
 }
@@ -151,11 +153,15 @@ void ChapterSelectCellContainer::RefreshState() {
 Task<> ChapterSelectCellContainer::RefreshIcon() {
     SetShown(_thumbnailParent, false);
     DestroyThumbnails();
+    const int request = ++_thumbnailRequest;
     const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
     const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
+    if (!IsAlive() || request != _thumbnailRequest) {
+        co_return;
+    }
     const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
-    // The container may have gone, or been given another row while the picture loaded; that row loads its own.
-    if (!IsAlive() || shown != binding) {
+    // The container was given another row while the picture loaded; that row loads its own.
+    if (shown != binding) {
         co_return;
     }
     if (thumbnail) {
@@ -250,10 +256,14 @@ void ChapterSelectSeasonDividerCellContainer::PrepareForReuse() {
 Task<> ChapterSelectSeasonDividerCellContainer::RefreshIcon() {
     SetShown(_thumbnailParent, false);
     DestroyThumbnails();
+    const int request = ++_thumbnailRequest;
     const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
     const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
+    if (!IsAlive() || request != _thumbnailRequest) {
+        co_return;
+    }
     const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
-    if (!IsAlive() || shown != binding) {
+    if (shown != binding) {
         co_return;
     }
     if (thumbnail) {

@@ -79,6 +79,8 @@ private:
     Handle<SceneObject> _icon;
     std::vector<Handle<SceneObject>> _iconsToDelete;
     Handle<SceneObject> _thumbnailInstance;
+    // Counts the thumbnail loads, so that only the latest one shows.
+    int _thumbnailRequest = 0;
 };
 
 /// The pooled picture of the divider that opens a season in the strip.
@@ -112,6 +114,7 @@ private:
     Handle<SceneObject> _thumbnailInstance;
     Handle<SceneObject> _icon;
     std::vector<Handle<SceneObject>> _iconsToDelete;
+    int _thumbnailRequest = 0;
 };
 
 /// The block that carries the whole strip as the children of one cell: its parent comes from one source and its

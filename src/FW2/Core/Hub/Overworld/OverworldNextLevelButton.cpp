@@ -83,6 +83,11 @@ void OverworldNextLevelButton::SetOptions(const Handle<GameSceneController>& gam
     if (const Handle<OverworldSceneController> overworld = gameSceneController.As<OverworldSceneController>()) {
         _options = overworld->GetOptions();
     }
+    // A map restored at start-up is opened without options: it shows the season visited last.
+    Ref<ISeasonDefinition> lastVisited;
+    if ((!_options || !_options->Season()) && GameSessionUtility::GetLastVisitedSeasonDefinition(lastVisited)) {
+        _options = New<OverworldSceneOptions>(lastVisited);
+    }
     UpdateNextLevelText();
 }
 

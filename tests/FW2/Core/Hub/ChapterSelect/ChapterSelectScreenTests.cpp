@@ -1,0 +1,101 @@
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Economy/Progression/RankConfig.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectScrollerController.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The chapter-select screen as the game ships it, opened with no options on a save that has reached the first venue.
+class ChapterSelectScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        ChapterSave("c01")->AcquireRank(Chapter("c01")->Config()->Ranks()->GetDefinition("rank_1"));
+        _screen = GameSceneManager::Instance()
+                      ->LoadGameScene(GameScene::ChapterSelect, GameSceneLoadMode::Additive, {})
+                      ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return _screen->IsInitialized(); })) << "The screen did not load.";
+        Step(2);
+        _strip = Find<ChapterSelectScrollerController>("ChapterSelect/Strip");
+        _grid = Find<UIGridSectionLayoutController>("ChapterSelect/Strip");
+    }
+
+    std::vector<Handle<ChapterSelectCellContainer>> Chapters() const {
+        return Find("ChapterSelect/Strip/Content/Section")->GetComponentsInChildren<ChapterSelectCellContainer>();
+    }
+
+    UIGridLayoutEvent EventFor(int cellIndex) const { return {_grid, _grid->Cells()[cellIndex]}; }
+
+    Handle<GameSceneInstance> _screen;
+    Handle<ChapterSelectScrollerController> _strip;
+    Handle<UIGridSectionLayoutController> _grid;
+};
+
+TEST_F(ChapterSelectScreenTest, OpensOnTheFirstSeasonWithEachVenueShowingOneThumbnail) {
+    EXPECT_EQ(_strip->SeasonKey(), "s01");
+    ASSERT_EQ(_grid->Cells().size(), 4u);
+    EXPECT_THAT(_strip->TargetCellIndices(), testing::ElementsAre(0));
+    EXPECT_EQ(Find<Text>("ChapterSelect/Header")->GetText(), "The Brackwell Marches");
+
+    const std::vector<Handle<ChapterSelectCellContainer>> chapters = Chapters();
+    ASSERT_GE(chapters.size(), 2u);
+    for (const Handle<ChapterSelectCellContainer>& chapter : chapters) {
+        // Bound and shown, the container refreshed twice; only the later thumbnail stays.
+        EXPECT_EQ(chapter->GetObject()->FindChild("Thumbnail")->ChildCount(), 1) << chapter->GetObject()->Path();
+    }
+    EXPECT_TRUE(chapters[0]->IsUnlocked());
+    EXPECT_FALSE(chapters[1]->IsUnlocked());
+    EXPECT_TRUE(chapters[1]->GetObject()->FindChild("Lock")->IsActiveSelf());
+    EXPECT_EQ(chapters[0]->GetObject()->FindChild("Rank/Numeral")->GetComponent<Text>()->GetText(), "I");
+
+    // A tap on a venue not reached yet says how to reach it, and opens nothing.
+    chapters[1]->OnClick(nullptr);
+    EXPECT_TRUE(chapters[1]->GetObject()->FindChild("Hint")->IsActiveSelf());
+}
+
+TEST_F(ChapterSelectScreenTest, JumpsOnASpringToACellAndIgnoresCellsOutsideTheStrip) {
+    // The cells shown as the strip opened set the current index.
+    const int shownLast = _strip->CurrentIndex();
+    _strip->JumpToSeason(99);
+    _strip->JumpToSeason(-1);
+    EXPECT_FALSE(_strip->IsJumping());
+    EXPECT_EQ(_strip->CurrentIndex(), shownLast);
+
+    const Vec2 start = Find<UIScrollable>("ChapterSelect/Strip/Content")->ContentOffset();
+    _strip->JumpToSeason(3);
+    EXPECT_TRUE(_strip->IsJumping());
+    EXPECT_EQ(_strip->CurrentIndex(), 3);
+    // The only divider lies before the current cell; there is none after it, so the next index keeps its value.
+    EXPECT_EQ(_strip->PrevSeasonIndex(), 0);
+    EXPECT_EQ(_strip->NextSeasonIndex(), 0);
+    // The strip moves on toward the cell, which lies to the right; at rest the jump gives the strip back.
+    StepSeconds(1.0f);
+    EXPECT_LT(Find<UIScrollable>("ChapterSelect/Strip/Content")->ContentOffset().x, start.x - 500.0f);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(_strip->IsJumping());
+}
+
+TEST_F(ChapterSelectScreenTest, TheOnlyDividerIsTheFirstTargetAndTheBackButtonClosesTheScreen) {
+    // With one season the divider is first and last target at once, and only the first-target events fire.
+    _strip->OnCellHidden(EventFor(0));
+    EXPECT_TRUE(Find("ChapterSelect/Previous")->IsActiveSelf());
+    EXPECT_FALSE(Find("ChapterSelect/Next")->IsActiveSelf());
+    _strip->OnCellShown(EventFor(0));
+    EXPECT_FALSE(Find("ChapterSelect/Previous")->IsActiveSelf());
+    EXPECT_FALSE(Find("ChapterSelect/Next")->IsActiveSelf());
+
+    _strip->OnBackButton(nullptr);
+    EXPECT_TRUE(StepUntil([&] { return !_screen; })) << "The screen stayed open.";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
