@@ -18,8 +18,9 @@
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(ChapterSelectCellContainer, UICellContainer);
-QUILL_REGISTER(ChapterSelectSeasonDividerCellContainer, UICellContainer);
+QUILL_REGISTER(ChapterSelectRowContainer, UICellContainer);
+QUILL_REGISTER(ChapterSelectCellContainer, ChapterSelectRowContainer);
+QUILL_REGISTER(ChapterSelectSeasonDividerCellContainer, ChapterSelectRowContainer);
 QUILL_REGISTER(ChapterSelectGridCellContainer, UICellWrapperContainer<ChapterSelectGridCell>);
 
 namespace {
@@ -66,9 +67,63 @@ void FirstSeasonAndChapter(Ref<ISeasonDefinition>& season, Ref<IChapterDefinitio
 
 } // namespace
 
+void ChapterSelectRowContainer::Describe(TypeBuilder<ChapterSelectRowContainer>& type) {
+    type.Field<&ChapterSelectRowContainer::_thumbnailParent>("thumbnailParent")
+        .Field<&ChapterSelectRowContainer::_icon>("icon");
+}
+
+void ChapterSelectRowContainer::SetCell(const Handle<IUICell>& cell) {
+    if (cell && !OfKind(cell)) {
+        throw InvalidCastError("A " + ReuseIdentifier() + " container cannot show that cell.");
+    }
+    _cell = OfKind(cell);
+    if (_cell) {
+        RefreshState();
+    }
+}
+
+void ChapterSelectRowContainer::OnShow() {
+    GetObject()->SetActive(true);
+    RefreshState();
+}
+
+void ChapterSelectRowContainer::OnHide() {
+    GetObject()->SetActive(false);
+}
+
+void ChapterSelectRowContainer::PrepareForCache() {
+    SetCell(nullptr);
+    DestroyThumbnails();
+}
+
+void ChapterSelectRowContainer::PrepareForReuse() {
+    DestroyThumbnails();
+}
+
+void ChapterSelectRowContainer::DestroyThumbnails() {
+    Destroy(_iconsToDelete);
+}
+
+Task<bool> ChapterSelectRowContainer::ShowThumbnail() {
+    SetShown(_thumbnailParent, false);
+    DestroyThumbnails();
+    const int request = ++_thumbnailRequest;
+    const Ref<ChapterSelectBinding> binding = Binding();
+    const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
+    // The container was given another row, or asked for the picture again, while it loaded; that load shows its own.
+    if (!IsAlive() || request != _thumbnailRequest || Binding() != binding) {
+        co_return false;
+    }
+    if (thumbnail) {
+        _thumbnailInstance = PlaceThumbnail(thumbnail, _thumbnailParent);
+        _iconsToDelete.push_back(_thumbnailInstance);
+    }
+    SetShown(_thumbnailParent, true);
+    co_return true;
+}
+
 void ChapterSelectCellContainer::Describe(TypeBuilder<ChapterSelectCellContainer>& type) {
-    type.Field<&ChapterSelectCellContainer::_thumbnailParent>("thumbnailParent")
-        .Field<&ChapterSelectCellContainer::_layout>("layout")
+    type.Field<&ChapterSelectCellContainer::_layout>("layout")
         .Field<&ChapterSelectCellContainer::_progressToggleGroup>("progressToggleGroup")
         .Field<&ChapterSelectCellContainer::_rankIcon>("rankIcon")
         .Field<&ChapterSelectCellContainer::_rankString>("rankString")
@@ -77,39 +132,17 @@ void ChapterSelectCellContainer::Describe(TypeBuilder<ChapterSelectCellContainer
         .Field<&ChapterSelectCellContainer::_sceneLoader>("sceneLoader")
         .Field<&ChapterSelectCellContainer::_onClickAsLocked>("onClickAsLocked")
         .Field<&ChapterSelectCellContainer::_onClickAsUnlocked>("onClickAsUnlocked")
-        .Field<&ChapterSelectCellContainer::_icon>("icon")
         .Method<&ChapterSelectCellContainer::OnClick>("OnClick")
         .Method<&ChapterSelectCellContainer::ResolveClicks>("ResolveClicks")
         .Method<&ChapterSelectCellContainer::ShowTooltip>("ShowTooltip");
 }
 
-void ChapterSelectCellContainer::SetCell(const Handle<IUICell>& cell) {
-    _cell = cell ? cell.Cast<ChapterSelectCell>() : Handle<ChapterSelectCell>();
-    if (_cell) {
-        RefreshState();
-    }
-}
-
-void ChapterSelectCellContainer::OnShow() {
-    GetObject()->SetActive(true);
-    RefreshState();
-}
-
-void ChapterSelectCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-}
-
-void ChapterSelectCellContainer::PrepareForCache() {
-    SetCell(nullptr);
-    DestroyThumbnails();
-}
-
-void ChapterSelectCellContainer::PrepareForReuse() {
-    DestroyThumbnails();
+Handle<ChapterSelectRowCell> ChapterSelectCellContainer::OfKind(const Handle<IUICell>& cell) const {
+    return cell.As<ChapterSelectCell>();
 }
 
 void ChapterSelectCellContainer::RefreshState() {
-    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
+    const Ref<ChapterSelectBinding> binding = Binding();
     if (!binding) {
         return;
     }
@@ -151,29 +184,15 @@ void ChapterSelectCellContainer::RefreshState() {
 }
 
 Task<> ChapterSelectCellContainer::RefreshIcon() {
-    SetShown(_thumbnailParent, false);
-    DestroyThumbnails();
-    const int request = ++_thumbnailRequest;
-    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
-    const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
-    if (!IsAlive() || request != _thumbnailRequest) {
+    const Ref<ChapterSelectBinding> binding = Binding();
+    if (!co_await ShowThumbnail()) {
         co_return;
     }
-    const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
-    // The container was given another row while the picture loaded; that row loads its own.
-    if (shown != binding) {
-        co_return;
+    // A chapter that the player has reached drops the template's locked look.
+    const Handle<Image> image = _thumbnailInstance ? _thumbnailInstance->GetComponent<Image>() : Handle<Image>();
+    if (binding && binding->ChapterSave() && image) {
+        image->SetMaterial(nullptr);
     }
-    if (thumbnail) {
-        _thumbnailInstance = PlaceThumbnail(thumbnail, _thumbnailParent);
-        _iconsToDelete.push_back(_thumbnailInstance);
-        // A chapter that the player has reached drops the template's locked look.
-        const Handle<Image> image = _thumbnailInstance->GetComponent<Image>();
-        if (binding && binding->ChapterSave() && image) {
-            image->SetMaterial(nullptr);
-        }
-    }
-    SetShown(_thumbnailParent, true);
     if (binding) {
         SetSceneLoaderOptions(binding->SeasonDefinition(), binding->ChapterDefinition());
         co_return;
@@ -219,62 +238,12 @@ void ChapterSelectCellContainer::ShowTooltip() {
     }
 }
 
-void ChapterSelectCellContainer::DestroyThumbnails() {
-    Destroy(_iconsToDelete);
-}
-
-void ChapterSelectSeasonDividerCellContainer::Describe(TypeBuilder<ChapterSelectSeasonDividerCellContainer>& type) {
-    type.Field<&ChapterSelectSeasonDividerCellContainer::_thumbnailParent>("thumbnailParent")
-        .Field<&ChapterSelectSeasonDividerCellContainer::_icon>("icon");
-}
-
-void ChapterSelectSeasonDividerCellContainer::SetCell(const Handle<IUICell>& cell) {
-    _cell = cell ? cell.Cast<ChapterSelectSeasonDividerCell>() : Handle<ChapterSelectSeasonDividerCell>();
-    if (_cell) {
-        RefreshState();
-    }
-}
-
-void ChapterSelectSeasonDividerCellContainer::OnShow() {
-    GetObject()->SetActive(true);
-    RefreshState();
-}
-
-void ChapterSelectSeasonDividerCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-}
-
-void ChapterSelectSeasonDividerCellContainer::PrepareForCache() {
-    SetCell(nullptr);
-    DestroyThumbnails();
-}
-
-void ChapterSelectSeasonDividerCellContainer::PrepareForReuse() {
-    DestroyThumbnails();
+Handle<ChapterSelectRowCell> ChapterSelectSeasonDividerCellContainer::OfKind(const Handle<IUICell>& cell) const {
+    return cell.As<ChapterSelectSeasonDividerCell>();
 }
 
 Task<> ChapterSelectSeasonDividerCellContainer::RefreshIcon() {
-    SetShown(_thumbnailParent, false);
-    DestroyThumbnails();
-    const int request = ++_thumbnailRequest;
-    const Ref<ChapterSelectBinding> binding = _cell ? _cell->Data() : nullptr;
-    const Handle<SceneObject> thumbnail = binding ? co_await binding->GetThumbnailAsset() : Handle<SceneObject>();
-    if (!IsAlive() || request != _thumbnailRequest) {
-        co_return;
-    }
-    const Ref<ChapterSelectBinding> shown = _cell ? _cell->Data() : nullptr;
-    if (shown != binding) {
-        co_return;
-    }
-    if (thumbnail) {
-        _thumbnailInstance = PlaceThumbnail(thumbnail, _thumbnailParent);
-        _iconsToDelete.push_back(_thumbnailInstance);
-    }
-    SetShown(_thumbnailParent, true);
-}
-
-void ChapterSelectSeasonDividerCellContainer::DestroyThumbnails() {
-    Destroy(_iconsToDelete);
+    co_await ShowThumbnail();
 }
 
 void ChapterSelectGridCellContainer::Describe(TypeBuilder<ChapterSelectGridCellContainer>& type) {

@@ -24,26 +24,54 @@ class ChapterSelectButtonProgressGroupToggler;
 class TooltipSource;
 class VenueHubSceneLoader;
 
-/// The pooled button of one chapter in the strip: its name, rank emblem and numeral, its progress, its thumbnail,
-/// and the hub loader that a tap on it runs for its season and chapter.
-class ChapterSelectCellContainer final : public UICellContainer, public virtual IUIResolver {
+/// Base of the strip's pooled containers: it holds a row's cell of one kind, and shows the row's thumbnail.
+class ChapterSelectRowContainer : public UICellContainer, public virtual IUIResolver {
 public:
-    static void Describe(TypeBuilder<ChapterSelectCellContainer>& type);
+    static void Describe(TypeBuilder<ChapterSelectRowContainer>& type);
 
     bool IsReusable() const override { return true; }
     void SetIsReusable(bool /*isReusable*/) override {}
-    std::string ReuseIdentifier() const override { return ChapterSelectCell::ReuseIdentifier; }
     void SetReuseIdentifier(const std::string& /*reuseIdentifier*/) override {}
 
     Handle<IUICell> Cell() const override { return _cell; }
-    /// Takes a chapter cell, or none; throws `InvalidCastError` for any other cell. A cell is drawn at once.
+    /// Takes a cell of its kind, or none, and draws a cell at once. Throws `InvalidCastError` for another cell.
     void SetCell(const Handle<IUICell>& cell) override;
     void OnShow() override;
     void OnHide() override;
     void PrepareForCache() override;
     void PrepareForReuse() override;
 
-    void RefreshState();
+    virtual void RefreshState() = 0;
+    const Handle<SceneObject>& ThumbnailInstance() const { return _thumbnailInstance; }
+
+protected:
+    /// Null for a cell of another kind.
+    virtual Handle<ChapterSelectRowCell> OfKind(const Handle<IUICell>& cell) const = 0;
+    Ref<ChapterSelectBinding> Binding() const { return _cell ? _cell->Data() : nullptr; }
+    /// Replaces the thumbnail by the row's; false when the container went on to another load or row meanwhile.
+    Task<bool> ShowThumbnail();
+    void DestroyThumbnails();
+
+    Handle<ChapterSelectRowCell> _cell;
+    Handle<RectTransform> _thumbnailParent;
+    Handle<SceneObject> _icon;
+    std::vector<Handle<SceneObject>> _iconsToDelete;
+    Handle<SceneObject> _thumbnailInstance;
+
+private:
+    // Counts the thumbnail loads, so that only the latest one shows.
+    int _thumbnailRequest = 0;
+};
+
+/// The pooled button of one chapter in the strip: its name, rank emblem and numeral, its progress, its thumbnail,
+/// and the hub loader that a tap on it runs for its season and chapter.
+class ChapterSelectCellContainer final : public ChapterSelectRowContainer {
+public:
+    static void Describe(TypeBuilder<ChapterSelectCellContainer>& type);
+
+    std::string ReuseIdentifier() const override { return ChapterSelectCell::ReuseIdentifier; }
+
+    void RefreshState() override;
     Task<> RefreshIcon();
     void SetSceneLoaderOptions(const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
     void OnClick(const Ref<UIButtonClickEvent>& click);
@@ -51,14 +79,13 @@ public:
     void ShowTooltip();
 
     bool IsUnlocked() const { return _unlocked; }
-    const Handle<SceneObject>& ThumbnailInstance() const { return _thumbnailInstance; }
+
+protected:
+    Handle<ChapterSelectRowCell> OfKind(const Handle<IUICell>& cell) const override;
 
 private:
-    void DestroyThumbnails();
     Routine ResolveNextFrame(Ref<UIButtonClickEvent> click);
 
-    Handle<ChapterSelectCell> _cell;
-    Handle<RectTransform> _thumbnailParent;
     Handle<RectTransform> _layout;
     Handle<ChapterSelectButtonProgressGroupToggler> _progressToggleGroup;
     Handle<Image> _rankIcon;
@@ -76,45 +103,18 @@ private:
     Event<Ref<UIButtonClickEvent>> _onClickAsLocked;
     Event<Ref<UIButtonClickEvent>> _onClickAsUnlocked;
     bool _unlocked = false;
-    Handle<SceneObject> _icon;
-    std::vector<Handle<SceneObject>> _iconsToDelete;
-    Handle<SceneObject> _thumbnailInstance;
-    // Counts the thumbnail loads, so that only the latest one shows.
-    int _thumbnailRequest = 0;
 };
 
 /// The pooled picture of the divider that opens a season in the strip.
-class ChapterSelectSeasonDividerCellContainer final : public UICellContainer, public virtual IUIResolver {
+class ChapterSelectSeasonDividerCellContainer final : public ChapterSelectRowContainer {
 public:
-    static void Describe(TypeBuilder<ChapterSelectSeasonDividerCellContainer>& type);
-
-    bool IsReusable() const override { return true; }
-    void SetIsReusable(bool /*isReusable*/) override {}
     std::string ReuseIdentifier() const override { return ChapterSelectSeasonDividerCell::ReuseIdentifier; }
-    void SetReuseIdentifier(const std::string& /*reuseIdentifier*/) override {}
 
-    Handle<IUICell> Cell() const override { return _cell; }
-    /// Takes a divider cell, or none; throws `InvalidCastError` for any other cell.
-    void SetCell(const Handle<IUICell>& cell) override;
-    void OnShow() override;
-    void OnHide() override;
-    void PrepareForCache() override;
-    void PrepareForReuse() override;
-
-    void RefreshState() { static_cast<void>(RefreshIcon()); }
+    void RefreshState() override { static_cast<void>(RefreshIcon()); }
     Task<> RefreshIcon();
 
-    const Handle<SceneObject>& ThumbnailInstance() const { return _thumbnailInstance; }
-
-private:
-    void DestroyThumbnails();
-
-    Handle<ChapterSelectSeasonDividerCell> _cell;
-    Handle<RectTransform> _thumbnailParent;
-    Handle<SceneObject> _thumbnailInstance;
-    Handle<SceneObject> _icon;
-    std::vector<Handle<SceneObject>> _iconsToDelete;
-    int _thumbnailRequest = 0;
+protected:
+    Handle<ChapterSelectRowCell> OfKind(const Handle<IUICell>& cell) const override;
 };
 
 /// The block that carries the whole strip as the children of one cell: its parent comes from one source and its

@@ -2,14 +2,10 @@
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(ChapterSelectCell, UICell);
-QUILL_REGISTER(ChapterSelectSeasonDividerCell, UICell);
+QUILL_REGISTER(ChapterSelectRowCell, UICell);
+QUILL_REGISTER(ChapterSelectCell, ChapterSelectRowCell);
+QUILL_REGISTER(ChapterSelectSeasonDividerCell, ChapterSelectRowCell);
 QUILL_REGISTER(ChapterSelectGridCell, UICellBase);
-
-ChapterSelectCell::ChapterSelectCell(Ref<ChapterSelectBinding> data) : _data(std::move(data)) {}
-
-ChapterSelectSeasonDividerCell::ChapterSelectSeasonDividerCell(Ref<ChapterSelectBinding> data)
-    : _data(std::move(data)) {}
 
 bool ChapterSelectGridCell::TryGetPreferredSize(Vec2& size) const {
     size = Vec2(0.0f);

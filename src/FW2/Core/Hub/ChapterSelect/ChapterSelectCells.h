@@ -7,38 +7,39 @@
 
 namespace Quill::FW2 {
 
-/// The cell of a chapter's row in the chapter-select strip.
-class ChapterSelectCell final : public UICell {
+/// A row's cell in the chapter-select strip. It always shows in a container of its kind.
+class ChapterSelectRowCell : public UICell {
 public:
-    static constexpr char ReuseIdentifier[] = "chapter_select_cell";
-
-    explicit ChapterSelectCell(Ref<ChapterSelectBinding> data = nullptr);
+    explicit ChapterSelectRowCell(Ref<ChapterSelectBinding> data = nullptr) : _data(std::move(data)) {}
 
     const Ref<ChapterSelectBinding>& Data() const { return _data; }
     bool ReusesContainer() const override { return true; }
-    std::string ContainerReuseIdentifier() const override { return ReuseIdentifier; }
-    /// Ignored: the cell always shows in a chapter container.
+    /// Ignored.
     void SetContainerReuseIdentifier(const std::string& /*reuseIdentifier*/) override {}
 
 private:
     Ref<ChapterSelectBinding> _data;
 };
 
+/// The cell of a chapter's row in the chapter-select strip.
+class ChapterSelectCell final : public ChapterSelectRowCell {
+public:
+    static constexpr char ReuseIdentifier[] = "chapter_select_cell";
+
+    explicit ChapterSelectCell(Ref<ChapterSelectBinding> data = nullptr) : ChapterSelectRowCell(std::move(data)) {}
+
+    std::string ContainerReuseIdentifier() const override { return ReuseIdentifier; }
+};
+
 /// The cell of the divider that opens a season in the chapter-select strip.
-class ChapterSelectSeasonDividerCell final : public UICell {
+class ChapterSelectSeasonDividerCell final : public ChapterSelectRowCell {
 public:
     static constexpr char ReuseIdentifier[] = "season_divider_cell";
 
-    explicit ChapterSelectSeasonDividerCell(Ref<ChapterSelectBinding> data = nullptr);
+    explicit ChapterSelectSeasonDividerCell(Ref<ChapterSelectBinding> data = nullptr)
+        : ChapterSelectRowCell(std::move(data)) {}
 
-    const Ref<ChapterSelectBinding>& Data() const { return _data; }
-    bool ReusesContainer() const override { return true; }
     std::string ContainerReuseIdentifier() const override { return ReuseIdentifier; }
-    /// Ignored: the cell always shows in a divider container.
-    void SetContainerReuseIdentifier(const std::string& /*reuseIdentifier*/) override {}
-
-private:
-    Ref<ChapterSelectBinding> _data;
 };
 
 /// The root cell of the strip, whose children are the rows. It has no measures of its own, and its container, parent

@@ -1,7 +1,10 @@
+#include "Engine/Graphics/Material.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataSource.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectScrollerController.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -94,6 +97,27 @@ TEST_F(ChapterSelectScreenTest, TheOnlyDividerIsTheFirstTargetAndTheBackButtonCl
 
     _strip->OnBackButton(nullptr);
     EXPECT_TRUE(StepUntil([&] { return !_screen; })) << "The screen stayed open.";
+}
+
+TEST_F(ChapterSelectScreenTest, AContainerReboundQuicklyShowsOnlyTheLastRowsThumbnail) {
+    const Handle<ChapterSelectCellContainer> container = Chapters()[0];
+    const UICellList rows = Find<ChapterSelectDataSource>("ChapterSelect/Strip/Rows")->Cells();
+    ASSERT_EQ(rows.size(), 4u);
+    container->SetCell(rows[1]);
+    container->SetCell(rows[2]);
+    container->SetCell(rows[3]);
+    Step(3);
+    const Handle<SceneObject> thumbnails = container->GetObject()->FindChild("Thumbnail");
+    ASSERT_EQ(thumbnails->ChildCount(), 1);
+    EXPECT_EQ(thumbnails->ChildAt(0)->Name(), "c03_thumbnail(Clone)");
+    // A locked venue keeps the template's grey look; the one reached draws without it.
+    EXPECT_TRUE(container->ThumbnailInstance()->GetComponent<Image>()->Material()->GetFloat("_GrayPhase") > 0.5f);
+    container->SetCell(rows[1]);
+    Step(3);
+    EXPECT_EQ(container->ThumbnailInstance()->GetComponent<Image>()->Material()->GetFloat("_GrayPhase"), 0.0f);
+
+    // A divider's cell does not fit a chapter's container.
+    EXPECT_THROW(container->SetCell(rows[0]), InvalidCastError);
 }
 
 } // namespace
