@@ -51,13 +51,13 @@ std::string KeyOf(const Handle<IItem>& item) {
     return config ? config->Key() : std::string();
 }
 
-bool IsOnScreen(const Handle<SceneObject>& object) {
+bool IsShown(const Handle<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
 }
 
-/// An item that a player can pick up: on screen, and not being worked on by a tool.
+/// An item that a player can pick up: shown, and not being worked on by a tool.
 bool IsReady(const Handle<IItem>& item) {
-    return item && IsOnScreen(item->GetObject()) && !item->FindState<IProcessingItemState>() &&
+    return item && IsShown(item->GetObject()) && !item->FindState<IProcessingItemState>() &&
            !item->FindState<FulfilledItemStateBase>() && !item->FindState<DiscardedItemStateBase>();
 }
 
@@ -155,7 +155,7 @@ Look LookAt(const Handle<LevelSession>& session) {
     if (const Handle<ILevelMap> map = session->Map()) {
         for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
             const Handle<PaymentHandler> payment = slot->PaymentHandler();
-            if (payment && slot->IsBlocked() && IsOnScreen(payment->GetObject())) {
+            if (payment && slot->IsBlocked() && IsShown(payment->GetObject())) {
                 look.coins.push_back(payment);
             }
         }
@@ -167,6 +167,86 @@ Look LookAt(const Handle<LevelSession>& session) {
         }
     }
     return look;
+}
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+}
+
+using Gesture = LevelPlayer::Gesture;
+
+std::optional<Gesture> HitPest(const Look& look) {
+    if (look.pests.empty()) {
+        return std::nullopt;
+    }
+    return Gesture{"hit a pest", look.pests.front(), nullptr};
+}
+
+/// What is ready, to the least patient patron who wants it.
+std::optional<Gesture> Serve(const Look& look) {
+    for (const Handle<IPatron>& patron : look.waiting) {
+        for (const Handle<IItem>& entry : OpenEntriesOf(patron)) {
+            const std::string key = KeyOf(entry);
+            std::vector<Handle<IItem>> ready = look.OnTable(key);
+            if (IsReady(look.InCauldron()) && KeyOf(look.InCauldron()) == key) {
+                ready.insert(ready.begin(), look.InCauldron());
+            }
+            if (!ready.empty()) {
+                return Gesture{"serve " + key, ready.front(), patron};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// What is spoiled, or would only block the table, goes in the bin.
+std::optional<Gesture> Discard(const Look& look) {
+    if (!look.bin) {
+        return std::nullopt;
+    }
+    const Handle<IItem> inCauldron = look.InCauldron();
+    if (IsReady(inCauldron) && KeyOf(inCauldron) != Elixir && KeyOf(inCauldron) != Tonic) {
+        return Gesture{"discard " + KeyOf(inCauldron), inCauldron, look.bin};
+    }
+    for (const Handle<ItemSlot>& slot : look.table) {
+        const Handle<IItem> item = slot->Item();
+        const std::string key = KeyOf(item);
+        if (IsReady(item) && key != Herb && key != Tonic && CountOf(look.wanted, key) == 0) {
+            return Gesture{"discard " + key, item, look.bin};
+        }
+    }
+    return std::nullopt;
+}
+
+/// An elixir takes a while to brew, so a tonic goes into the cauldron as soon as one is wanted.
+std::optional<Gesture> Brew(const Look& look) {
+    const std::vector<Handle<IItem>> tonics = look.OnTable(Tonic);
+    if (!look.cauldron || look.InCauldron() || CountOf(look.wanted, Elixir) == 0 || tonics.empty()) {
+        return std::nullopt;
+    }
+    return Gesture{"brew an elixir", tonics.front(), look.cauldron};
+}
+
+/// A herb on the table waits for its water; herbs are picked while tonics are short and there is room.
+std::optional<Gesture> MakeTonic(const Look& look) {
+    const auto water = look.supplies.find(Water);
+    if (water != look.supplies.end() && !look.OnTable(Herb).empty()) {
+        return Gesture{"pour water", water->second, nullptr};
+    }
+    const std::string inCauldron = KeyOf(look.InCauldron());
+    const int elixirsUnderWay = inCauldron == Tonic || inCauldron == Elixir ? 1 : 0;
+    const int elixirsWanted = CountOf(look.wanted, Elixir) + CountOf(look.coming, Elixir);
+    const int tonicsWanted =
+        CountOf(look.wanted, Tonic) + CountOf(look.coming, Tonic) + std::max(0, elixirsWanted - elixirsUnderWay);
+    const int tonics = static_cast<int>(look.OnTable(Tonic).size());
+    const int free = look.FreeTablePlaces();
+    const bool hasRoom = free > 1 || (free == 1 && tonicsWanted > tonics);
+    const auto herbs = look.supplies.find(Herb);
+    if (herbs == look.supplies.end() || tonics >= std::max(tonicsWanted, TonicsInStock) || !hasRoom) {
+        return std::nullopt;
+    }
+    return Gesture{"pick a herb", herbs->second, nullptr};
 }
 
 } // namespace
@@ -202,18 +282,35 @@ void LevelPlayer::Wait(int frames) {
     _seconds += static_cast<float>(frames) * LookSeconds;
 }
 
-void LevelPlayer::Tap(const HandleBase& target, const std::string& what) {
-    _log += what + "\n";
-    _hand.Tap(Hand::Target(target));
-    _seconds += 2 * EngineTest::FrameSeconds;
+void LevelPlayer::Make(const Gesture& gesture) {
+    _log += gesture.what + "\n";
+    if (gesture.to) {
+        _hand.Drag(Hand::Target(gesture.from), Hand::Target(gesture.to));
+        _seconds += 8 * EngineTest::FrameSeconds;
+    } else {
+        _hand.Tap(Hand::Target(gesture.from));
+        _seconds += 2 * EngineTest::FrameSeconds;
+    }
     Wait(1);
 }
 
-void LevelPlayer::Drag(const HandleBase& from, const HandleBase& to, const std::string& what) {
-    _log += what + "\n";
-    _hand.Drag(Hand::Target(from), Hand::Target(to));
-    _seconds += 8 * EngineTest::FrameSeconds;
-    Wait(1);
+std::optional<LevelPlayer::Gesture> LevelPlayer::CollectCoins(const std::vector<Handle<PaymentHandler>>& coins) {
+    std::erase_if(_coinsSeen, [&](const std::pair<Handle<PaymentHandler>, float>& seen) {
+        return std::find(coins.begin(), coins.end(), seen.first) == coins.end();
+    });
+    for (const Handle<PaymentHandler>& pile : coins) {
+        const auto seen =
+            std::find_if(_coinsSeen.begin(), _coinsSeen.end(),
+                         [&](const std::pair<Handle<PaymentHandler>, float>& each) { return each.first == pile; });
+        const float lyingFor = seen == _coinsSeen.end() ? 0.0f : _seconds - seen->second;
+        if (seen == _coinsSeen.end()) {
+            _coinsSeen.emplace_back(pile, _seconds);
+        }
+        if (lyingFor >= _coinsLeftFor) {
+            return Gesture{"collect coins", pile, nullptr};
+        }
+    }
+    return std::nullopt;
 }
 
 void LevelPlayer::Move() {
@@ -227,92 +324,21 @@ void LevelPlayer::Move() {
         return;
     }
     const Look look = LookAt(session);
-
-    // A pest beside the counter is after the coins there: drive it off first.
-    if (!look.pests.empty()) {
-        Tap(look.pests.front(), "hit a pest");
-        return;
+    // The most urgent first: a pest is after the coins, and coins on the counter keep the next patron away.
+    std::optional<Gesture> gesture = HitPest(look);
+    if (!gesture) {
+        gesture = CollectCoins(look.coins);
     }
-    // Coins on the counter keep the next patron from stepping up.
-    std::erase_if(_coinsSeen, [&](const std::pair<Handle<PaymentHandler>, float>& seen) {
-        return std::none_of(look.coins.begin(), look.coins.end(),
-                            [&](const Handle<PaymentHandler>& coins) { return coins == seen.first; });
-    });
-    for (const Handle<PaymentHandler>& coins : look.coins) {
-        const auto seen =
-            std::find_if(_coinsSeen.begin(), _coinsSeen.end(),
-                         [&](const std::pair<Handle<PaymentHandler>, float>& each) { return each.first == coins; });
-        if (seen == _coinsSeen.end()) {
-            _coinsSeen.emplace_back(coins, _seconds);
-        } else if (_seconds - seen->second >= _coinsLeftFor) {
-            Tap(coins, "collect coins");
-            return;
+    for (const auto decide : {&Serve, &Discard, &Brew, &MakeTonic}) {
+        if (!gesture) {
+            gesture = decide(look);
         }
     }
-    if (_coinsLeftFor <= 0.0f && !look.coins.empty()) {
-        Tap(look.coins.front(), "collect coins");
-        return;
+    if (gesture) {
+        Make(*gesture);
+    } else {
+        Wait(2);
     }
-
-    // Serve what is ready, to the least patient patron who wants it.
-    for (const Handle<IPatron>& patron : look.waiting) {
-        for (const Handle<IItem>& entry : OpenEntriesOf(patron)) {
-            const std::string key = KeyOf(entry);
-            std::vector<Handle<IItem>> ready = look.OnTable(key);
-            if (IsReady(look.InCauldron()) && KeyOf(look.InCauldron()) == key) {
-                ready.insert(ready.begin(), look.InCauldron());
-            }
-            if (!ready.empty()) {
-                Drag(ready.front(), patron, "serve " + key);
-                return;
-            }
-        }
-    }
-
-    // What is spoiled, or would only block the table, goes in the bin.
-    const Handle<IItem> inCauldron = look.InCauldron();
-    if (look.bin && IsReady(inCauldron) && KeyOf(inCauldron) != Elixir && KeyOf(inCauldron) != Tonic) {
-        Drag(inCauldron, look.bin, "discard " + KeyOf(inCauldron));
-        return;
-    }
-    for (const Handle<ItemSlot>& slot : look.table) {
-        const Handle<IItem> item = slot->Item();
-        const std::string key = KeyOf(item);
-        if (look.bin && IsReady(item) && key != Herb && key != Tonic && look.wanted.count(key) == 0) {
-            Drag(item, look.bin, "discard " + key);
-            return;
-        }
-    }
-
-    // An elixir takes a while to brew, so a tonic goes into the cauldron as soon as one is wanted.
-    const auto count = [](const std::map<std::string, int>& counts, const std::string& key) {
-        const auto found = counts.find(key);
-        return found == counts.end() ? 0 : found->second;
-    };
-    const int elixirsWanted = count(look.wanted, Elixir);
-    const std::vector<Handle<IItem>> tonics = look.OnTable(Tonic);
-    if (look.cauldron && !inCauldron && elixirsWanted > 0 && !tonics.empty()) {
-        Drag(tonics.front(), look.cauldron, "brew an elixir");
-        return;
-    }
-
-    // A herb on the table waits for its water.
-    const auto water = look.supplies.find(Water);
-    if (water != look.supplies.end() && !look.OnTable(Herb).empty()) {
-        Tap(water->second, "pour water");
-        return;
-    }
-    const int elixirsBrewing = KeyOf(inCauldron) == Tonic || KeyOf(inCauldron) == Elixir ? 1 : 0;
-    const int tonicsWanted = count(look.wanted, Tonic) + count(look.coming, Tonic) +
-                             std::max(0, elixirsWanted + count(look.coming, Elixir) - elixirsBrewing);
-    const int tonicsToHave = std::max(tonicsWanted, TonicsInStock);
-    const auto herbs = look.supplies.find(Herb);
-    const bool hasRoom = look.FreeTablePlaces() > 1 || (look.FreeTablePlaces() == 1 && tonicsWanted > 0);
-    if (herbs != look.supplies.end() && static_cast<int>(tonics.size()) < tonicsToHave && hasRoom) {
-        Tap(herbs->second, "pick a herb");
-        return;
-    }
-    Wait(2);
 }
 
 } // namespace Quill::Testing

@@ -4,6 +4,7 @@
 #include "FW2/Core/Level/Fwd.h"
 #include "Support/Hand.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,16 +31,22 @@ public:
     /// which gives a thief time to come for them.
     void SetCoinsLeftFor(float seconds) { _coinsLeftFor = seconds; }
 
-    /// Each move that was made, one a line, such as "serve tonic to Left".
+    /// Each move that was made, one a line, such as "serve tonic".
     const std::string& Log() const { return _log; }
+
+    /// A tap on `from`, or a drag from it onto `to`.
+    struct Gesture {
+        std::string what;
+        Handle<Object> from;
+        Handle<Object> to;
+    };
 
 private:
     Handle<FW2::VenueGameplayController> Gameplay() const;
     bool HasEnded() const;
-    float Seconds() const { return _seconds; }
     void Wait(int frames);
-    void Tap(const HandleBase& target, const std::string& what);
-    void Drag(const HandleBase& from, const HandleBase& to, const std::string& what);
+    void Make(const Gesture& gesture);
+    std::optional<Gesture> CollectCoins(const std::vector<Handle<FW2::PaymentHandler>>& coins);
 
     EngineTest& _test;
     Hand _hand;
