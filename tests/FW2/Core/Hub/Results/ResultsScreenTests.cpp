@@ -25,6 +25,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -40,17 +41,21 @@ class ResultsScreenTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
+        const auto [level, variant] = Level();
+        ASSERT_TRUE(OpenSampleLevel(level, variant)->IsInitialized());
         _gameplay = Find<VenueGameplayController>("Gameplay");
         _session = _gameplay->LevelDirector()->RootSession();
     }
+
+    virtual std::pair<std::string, std::string> Level() const { return {"l01", "v1"}; }
 
     /// A level that has earned `coins` in payments: 12 or more wins the first variant.
     void Earn(int coins) { _session->Progress()->Earnings()->AddPaymentsCollected(static_cast<float>(coins)); }
 
     /// Opens the screen with the level's outcome first among its options, as a present does.
-    void OpenResults() {
+    void OpenResults(const Ref<LevelUpUISceneOptions>& levelUps = nullptr) {
         _options = New<ResultsOptions>(Ref<LevelSession>(_session.Get()));
+        _options->SetLevelUpUIOptions(levelUps);
         GameSceneParameters parameters;
         parameters.emplace_back(UISceneParameter::Options, UIOptions{AnyValue(Ref<ResultsOptions>(_options))});
         _results = GameSceneManager::Instance()
@@ -122,6 +127,43 @@ TEST_F(ResultsScreenTest, ALossShowsTheGoalScoredInTheColourOfItsShortfall) {
         << "the first variant has no fail flags, so a triggered one shows no card";
     EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>5</color>/12");
     EXPECT_EQ(Find<ResultsItemListView>("Root/Cards")->DelayToUse(), Vec2(0.2f, 0.2f)) << "no worker is equipped";
+}
+
+TEST_F(ResultsScreenTest, ALossBanksItsCoinsOnTheSeasonCounterAndTheCardsComeOnceTheyHaveFlown) {
+    Save()->Inventory()->SetCoinsForSeason(_session->Season(), 250);
+    Earn(5);
+    int contentShown = 0;
+    GameSessionEventBroadcaster::Subscribe<ShowResultsContentEventData>(this, [&contentShown] { ++contentShown; });
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("LosePanel(Clone)/Coins"); }));
+    EXPECT_EQ(Find<Text>("LosePanel(Clone)/Coins/Face/Amount")->GetText(), "5");
+    const Handle<ResourceIndicator> counter = Find<ResourceIndicator>("LosePanel(Clone)/Counter");
+    EXPECT_EQ(counter->CurrentValue(), 245);
+    EXPECT_EQ(counter->TargetValue(), 250);
+    EXPECT_EQ(contentShown, 0) << "the cards wait for the coins";
+    ASSERT_TRUE(StepUntil([&] { return contentShown == 1; }));
+}
+
+TEST_F(ResultsScreenTest, AWinWithLevelUpsGoesOnToItsRewardsWithoutALevelUpScreen) {
+    Earn(40);
+    OpenResults(New<LevelUpUISceneOptions>());
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    EXPECT_FALSE(Global<SceneManager>().FindObject("WinPanel(Clone)/RewardPopup")) << "it had nothing to show";
+}
+
+/// The third level's second variant is lost by an angry patron.
+class ResultsScreenFailFlagTest : public ResultsScreenTest {
+protected:
+    std::pair<std::string, std::string> Level() const override { return {"l03", "v2"}; }
+};
+
+TEST_F(ResultsScreenFailFlagTest, ALossByAFailFlagShowsItsCardBeforeTheGoal) {
+    _session->Result()->SetTriggeredFailFlags(Constants::FailFlags::AngryPatron);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return CardNames().size() == 2; }));
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"FailCard(Clone)", "GoalCard(Clone)"}));
+    ASSERT_TRUE(StepUntil([&] { return IsShown("FailCard(Clone)/Face/Icon/AngryPatronIcon(Clone)"); }));
+    EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>0</color>/18");
 }
 
 TEST_F(ResultsScreenTest, ALossWithAnEquippedWorkerWaitsItsOwnDelayBeforeTheFirstCard) {
