@@ -37,6 +37,16 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
+    /// Gives the levels of the first chapter that many stars, and saves it, as if they had been played.
+    void EarnStars(const std::vector<std::pair<std::string, int>>& stars) {
+        for (const auto& [key, count] : stars) {
+            Ref<IChapterStandardLevelData> level;
+            ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(key), level);
+            level->SetTotalStars(count);
+        }
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
     struct Outcome {
         int exitCode = 0;
         std::string output;
@@ -126,6 +136,23 @@ TEST_F(ProgramLevelTest, TheHubOpensTheMapWhoseStripOfVenuesOpensTheChosenVenues
     EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Name \"Lantern Wharf\""));
     EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Progress/Locked \"Not reached yet\""));
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
+TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
+    EarnStars({{"l01", 1}});
+    const Outcome outcome = Play("thief-from-the-list");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Pinchling"))) << "it is gone";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Shop/Left/Coins/Pile\n"))) << "the coins were kept";
+}
+
+TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
+    // The lock after the second level has been opened with its keys.
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}});
+    const Outcome outcome = Play("fail-from-the-list");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)"));
 }
 
 } // namespace
