@@ -21,6 +21,9 @@ public:
     bool operator==(const RefBase& other) const { return _object == other._object; }
     bool operator==(const Object* object) const { return _object == object; }
 
+    /// Whether no other `Ref` holds the object, so that it may be changed in place without anybody else seeing it.
+    bool IsSole() const { return _object && _object->_references == 1; }
+
 protected:
     RefBase() = default;
     explicit RefBase(Object* object) : _object(object) {

@@ -26,8 +26,17 @@ std::vector<Ref<Material>> Renderer::SharedMaterials() const {
     return _materials.empty() ? std::vector{Material::Default()} : _materials;
 }
 
-void Renderer::SetSharedMaterials(std::vector<Ref<Material>> materials) {
-    _materials = std::move(materials);
+void Renderer::CopySharedMaterialsTo(std::vector<Ref<Material>>& materials) const {
+    if (_materials.empty()) {
+        materials.assign(1, Material::Default());
+        return;
+    }
+    materials.assign(_materials.begin(), _materials.end());
+}
+
+void Renderer::SetSharedMaterials(const std::vector<Ref<Material>>& materials) {
+    // Copied into the room the list already has, since some set them on every frame.
+    _materials = materials;
     if (_materials.size() == 1 && !_materials.front()) {
         _materials.clear();
     }

@@ -16,7 +16,9 @@ public:
 
     /// One for each part of the mesh, the last serving the rest. Never empty: the default stands in for none.
     std::vector<Ref<Material>> SharedMaterials() const;
-    void SetSharedMaterials(std::vector<Ref<Material>> materials);
+    /// The same, written into `materials` in the room it has: for what reads them on every frame of an animation.
+    void CopySharedMaterialsTo(std::vector<Ref<Material>>& materials) const;
+    void SetSharedMaterials(const std::vector<Ref<Material>>& materials);
     Ref<Material> SharedMaterial() const { return SharedMaterials().front(); }
     void SetSharedMaterial(const Ref<Material>& material) { SetSharedMaterials({material}); }
 

@@ -22,8 +22,10 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {
     Effect effect;
     for (; object; object = object->ParentNode()) {
         bool isLast = false;
-        for (const Handle<CanvasGroup>& group : object->GetComponents<CanvasGroup>()) {
-            if (group->IsEnabled()) {
+        // Asked for each frame, so the components are read where they are rather than gathered into a list.
+        for (const Ref<Component>& component : object->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.Get());
+            if (group && group->IsEnabled()) {
                 effect.alpha *= group->_alpha;
                 effect.isInteractable &= group->_interactable;
                 effect.blocksRaycasts &= group->_blocksRaycasts;

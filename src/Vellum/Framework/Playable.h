@@ -53,7 +53,8 @@ public:
     /// May be made anew for each call.
     virtual Ref<IPlayablePlayer> Player() const = 0;
     virtual Handle<IPlayableSequence> Parent() const = 0;
-    virtual std::vector<Handle<IPlayableSequence>> Children() const = 0;
+    /// Walked on every tick, so it is kept rather than made for each call.
+    virtual const std::vector<Handle<IPlayableSequence>>& Children() const = 0;
     virtual std::vector<Handle<IPlayableEvent>> Events() const = 0;
 
     bool HasParent() const { return static_cast<bool>(Parent()); }

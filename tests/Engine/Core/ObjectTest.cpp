@@ -42,6 +42,19 @@ TEST_F(ObjectTest, AnUnreferencedObjectLastsToTheEndOfTheFrameAndCanBeTakenUpAga
     EXPECT_EQ(keys.erase(dropped), 1u);
 }
 
+TEST_F(ObjectTest, ARefKnowsWhetherItIsTheOnlyOneThatOwns) {
+    const Ref<Flask> flask = New<Flask>();
+    EXPECT_TRUE(flask.IsSole());
+    {
+        const Ref<IPourable> other = flask;
+        EXPECT_FALSE(flask.IsSole());
+        EXPECT_FALSE(other.IsSole());
+    }
+    const Handle<Flask> handle = flask;
+    EXPECT_TRUE(flask.IsSole()) << "a handle does not own";
+    EXPECT_FALSE(Ref<Flask>().IsSole());
+}
+
 TEST_F(ObjectTest, AnyValueReadsObjectsByInterfaceAndOwnsOnlyRefs) {
     const AnyValue owned = New<Flask>();
     const AnyValue linked = Handle<Flask>(New<Flask>());

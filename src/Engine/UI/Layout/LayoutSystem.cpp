@@ -7,6 +7,8 @@
 #include "Engine/UI/Layout/LayoutController.h"
 #include "Engine/UI/Layout/LayoutGroup.h"
 
+#include <algorithm>
+
 namespace Quill::Engine {
 
 namespace {
@@ -81,8 +83,15 @@ void LayoutSystem::Remove(LayoutController& controller) {
 }
 
 void LayoutSystem::RebuildPending() {
+    const auto isPending = [](const Handle<LayoutController>& controller) {
+        return controller && controller->IsActiveAndEnabled() && controller->IsOutOfDate();
+    };
+    // Most frames have nothing to rebuild, and need no copy to guard against changes made by a rebuild.
+    if (std::ranges::none_of(_controllers, isPending)) {
+        return;
+    }
     for (const Handle<LayoutController>& controller : std::vector(_controllers)) {
-        if (controller && controller->IsActiveAndEnabled() && controller->IsOutOfDate()) {
+        if (isPending(controller)) {
             LogFailureOf(controller.Get(), [&] { Rebuild(OutermostLayoutAround(*controller->GetObject())); });
         }
     }

@@ -15,6 +15,7 @@ public:
     float Time() const override { return _time; }
     void SetTime(float time) { _time = time; }
     int FrameCount() const override { return _frameCount; }
+    void SetFrameCount(int frameCount) { _frameCount = frameCount; }
     float DeltaTime() const override { return _deltaTime; }
     void SetDeltaTime(float seconds) { _deltaTime = seconds; }
     /// The time base of the scenario.

@@ -25,6 +25,7 @@ void ScenarioDirector::DisposeAndClearSessions() {
         }
     }
     _sessions.clear();
+    _players.clear();
 }
 
 Ref<IPlayableContext> ScenarioDirector::GetCurrentContext() {
@@ -44,7 +45,9 @@ void ScenarioDirector::InitSequence(Handle<IPlayableSequence> sequence, Ref<IPla
     if (!context) {
         context = GetInitContext();
     }
-    _sessions.Add(sequence, sequence->Player()->Init(sequence, context));
+    const Ref<IPlayablePlayer> player = sequence->Player();
+    _sessions.Add(sequence, player->Init(sequence, context));
+    _players.Add(sequence, player);
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         InitSequence(child, context);
     }
@@ -75,10 +78,17 @@ void ScenarioDirector::SkipSequence(Handle<IPlayableSequence> sequence, Ref<IPla
     if (!session) {
         return;
     }
-    sequence->Player()->Skip(session, context, time);
+    PlayerOf(sequence)->Skip(session, context, time);
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         SkipSequence(child, context, time);
     }
+}
+
+Ref<IPlayablePlayer> ScenarioDirector::PlayerOf(const Handle<IPlayableSequence>& sequence) const {
+    if (Ref<IPlayablePlayer> player = _players.GetOrDefault(sequence)) {
+        return player;
+    }
+    return sequence->Player();
 }
 
 Ref<IPlayableSession> ScenarioDirector::Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context,
@@ -102,7 +112,7 @@ void ScenarioDirector::Walk(Handle<IPlayableSequence> sequence, Ref<IPlayableCon
     if (!session) {
         return;
     }
-    const Ref<IPlayablePlayer> player = sequence->Player();
+    const Ref<IPlayablePlayer> player = PlayerOf(sequence);
     ((*player).*operation)(session, context);
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         (this->*forChildren)(child, context);

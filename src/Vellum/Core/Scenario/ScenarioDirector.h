@@ -54,11 +54,15 @@ private:
 
     /// Fills in what was left out, and gives the sequence's session if it is as needed.
     Ref<IPlayableSession> Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context, Needs needs);
+    /// The player that the sequence gave when its session was made. A sequence may make a new one on every read, and
+    /// this is asked on every tick.
+    Ref<IPlayablePlayer> PlayerOf(const Handle<IPlayableSequence>& sequence) const;
     void Walk(Handle<IPlayableSequence> sequence, Ref<IPlayableContext> context, Needs needs, PlayerOperation operation,
               SequenceOperation forChildren);
 
     Handle<IPlayableSequence> _rootSequence;
     SessionMap _sessions;
+    OrderedMap<Handle<IPlayableSequence>, Ref<IPlayablePlayer>> _players;
 };
 
 } // namespace Quill::Vellum

@@ -31,7 +31,7 @@ QUILL_REGISTER(VisitorQueueTrackBase, ScenarioTrackBase);
 QUILL_REGISTER(ScenarioMarkerBase, TimelineMarker);
 QUILL_REGISTER(VisitorMarker, ScenarioMarkerBase);
 
-std::vector<Handle<IPlayableSequence>> ScenarioTimelineBase::Children() const {
+const std::vector<Handle<IPlayableSequence>>& ScenarioTimelineBase::Children() const {
     if (!_children) {
         _children = PlayablesAmong<IPlayableSequence>(OutputTracks());
     }
@@ -45,7 +45,7 @@ std::vector<Handle<IPlayableEvent>> ScenarioTimelineBase::Events() const {
     return *_events;
 }
 
-std::vector<Handle<IPlayableSequence>> ScenarioTrackBase::Children() const {
+const std::vector<Handle<IPlayableSequence>>& ScenarioTrackBase::Children() const {
     if (!_children) {
         _children = PlayablesAmong<IPlayableSequence>(ChildTracks());
     }

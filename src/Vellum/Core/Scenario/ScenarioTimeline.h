@@ -15,7 +15,7 @@ public:
     float GetEndTime() const override { return 0.0f; }
 
     Handle<IPlayableSequence> Parent() const override { return nullptr; }
-    std::vector<Handle<IPlayableSequence>> Children() const override;
+    const std::vector<Handle<IPlayableSequence>>& Children() const override;
     /// In time order; equal times keep the order in which they are written.
     std::vector<Handle<IPlayableEvent>> Events() const override;
 
@@ -29,7 +29,7 @@ class ScenarioTrackBase : public TimelineTrack, public virtual IScenarioTrack {
 public:
     /// Nothing for a track in a group.
     Handle<IPlayableSequence> Parent() const override { return Owner().As<IPlayableSequence>(); }
-    std::vector<Handle<IPlayableSequence>> Children() const override;
+    const std::vector<Handle<IPlayableSequence>>& Children() const override;
     std::vector<Handle<IPlayableEvent>> Events() const override;
 
 private:

@@ -6,15 +6,7 @@
 namespace Quill::FW2 {
 
 Ref<ITick> InternalTick::EngineTick() {
-    return New<InternalTick>(TickReading{
-        .time = Time::Now(),
-        .frameCount = Time::FrameCount(),
-        .deltaTime = Time::Delta(),
-        .elapsedTime = Time::Now(),
-        .timeScale = Time::Scale(),
-        .inverseTimeScale = InverseOrZero(Time::Scale()),
-        .unscaledElapsedTime = Time::Unscaled(),
-    });
+    return New<InternalTick>(EngineReading());
 }
 
 Ref<ITick> InternalTick::StartTick() {
@@ -22,7 +14,23 @@ Ref<ITick> InternalTick::StartTick() {
 }
 
 Ref<ITick> InternalTick::FromTimer(const ITimer& timer) {
-    return New<InternalTick>(TickReading{
+    return New<InternalTick>(ReadingOf(timer));
+}
+
+TickReading InternalTick::EngineReading() {
+    return {
+        .time = Time::Now(),
+        .frameCount = Time::FrameCount(),
+        .deltaTime = Time::Delta(),
+        .elapsedTime = Time::Now(),
+        .timeScale = Time::Scale(),
+        .inverseTimeScale = InverseOrZero(Time::Scale()),
+        .unscaledElapsedTime = Time::Unscaled(),
+    };
+}
+
+TickReading InternalTick::ReadingOf(const ITimer& timer) {
+    return {
         .time = Time::Now(),
         .frameCount = Time::FrameCount(),
         .deltaTime = timer.DeltaTime(),
@@ -30,7 +38,15 @@ Ref<ITick> InternalTick::FromTimer(const ITimer& timer) {
         .timeScale = timer.TimeScale(),
         .inverseTimeScale = timer.InverseTimeScale(),
         .unscaledElapsedTime = timer.UnscaledElapsedTime(),
-    });
+    };
+}
+
+void InternalTick::Renew(Ref<ITick>& tick, const TickReading& reading) {
+    if (tick.IsSole()) {
+        tick->_reading = reading;
+        return;
+    }
+    tick = New<InternalTick>(reading);
 }
 
 } // namespace Quill::FW2

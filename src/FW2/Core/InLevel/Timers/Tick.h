@@ -16,7 +16,7 @@ struct TickReading {
     float unscaledElapsedTime = 0.0f;
 };
 
-/// One tick, as a provider hands it to the timers that follow it. It never changes.
+/// One tick, as a provider hands it to the timers that follow it. It never changes while anybody else holds it.
 class InternalTick final : public IPlayableContext {
 public:
     explicit InternalTick(const TickReading& reading) : _reading(reading) {}
@@ -24,6 +24,14 @@ public:
     static Ref<ITick> EngineTick();
     static Ref<ITick> StartTick();
     static Ref<ITick> FromTimer(const ITimer& timer);
+    static TickReading EngineReading();
+    static TickReading ReadingOf(const ITimer& timer);
+
+    /// Gives `tick` that reading: in place when `tick` is the only holder, else as a new tick, so that nobody sees a
+    /// tick change. Every timer takes a tick on every frame, and this spares making one each time.
+    static void Renew(Ref<ITick>& tick, const TickReading& reading);
+
+    const TickReading& Reading() const { return _reading; }
 
     float Time() const override { return _reading.time; }
     int FrameCount() const override { return _reading.frameCount; }
@@ -55,7 +63,13 @@ public:
 /// The engine's scaled time, which a timer follows unless it is told otherwise.
 class EngineTickProvider final : public ITickProvider {
 public:
-    Ref<ITick> Tick() const override { return InternalTick::EngineTick(); }
+    Ref<ITick> Tick() const override {
+        InternalTick::Renew(_tick, InternalTick::EngineReading());
+        return _tick;
+    }
+
+private:
+    mutable Ref<ITick> _tick;
 };
 
 /// 1 / `value`, and 0 for 0: a time scale, a duration and a number of hearts may each be nothing.

@@ -52,7 +52,8 @@ float Timer::TimeScale() const {
 
 Ref<ITick> Timer::Tick() const {
     if (!_tick) {
-        _tick = InternalTick::FromTimer(*this);
+        _tick = std::move(_spareTick);
+        InternalTick::Renew(_tick, InternalTick::ReadingOf(*this));
     }
     return _tick;
 }
@@ -123,7 +124,8 @@ void Timer::ProcessTick(const Ref<ITick>& tick) {
     if (const Ref<TimerPlayState> play = GetState<TimerPlayState>()) {
         play->AdvanceTo(ElapsedTime());
     }
-    _lastProcessedTick = tick;
+    // A copy: the provider renews its own tick in place once nobody else holds it.
+    InternalTick::Renew(_lastProcessedTick, tick->Reading());
     OnTick();
 }
 
@@ -188,7 +190,7 @@ void Timer::EnterPlayFromStart(const Handle<ITickProvider>& tickProvider) {
 
 void Timer::EnterPlay() {
     // What the provider did while this timer stood still is not made up.
-    _lastProcessedTick = TickProvider()->Tick();
+    InternalTick::Renew(_lastProcessedTick, TickProvider()->Tick()->Reading());
     AddState(New<TimerPlayState>());
 }
 

@@ -97,8 +97,8 @@ protected:
     static void AddToMaximum(ModdableFloat& number, float amount);
 
     virtual void OnTick();
-    /// The next follower to ask takes a new snapshot.
-    void InvalidateTick() { _tick = nullptr; }
+    /// The next follower to ask takes a new snapshot, in the old one if nobody holds that any more.
+    void InvalidateTick() { _spareTick = std::move(_tick); }
 
     ModdableFloat _elapsedTime = ModdableFloat::Default();
     float _deltaTime = 0.0f;
@@ -127,6 +127,7 @@ private:
     // Owned, so that a timer that outlasts its level stands still instead of jumping to the engine's time.
     Ref<ITickProvider> _tickProvider;
     mutable Ref<ITick> _tick;
+    mutable Ref<ITick> _spareTick;
     Ref<ITick> _lastProcessedTick;
     Handle<Component> _routineRunner;
     RoutineHandle _tickRoutine;

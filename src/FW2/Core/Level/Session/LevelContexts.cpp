@@ -12,6 +12,11 @@ LevelInitContext::LevelInitContext(Ref<LevelDefinitionPath> levelPath, const Han
 
 LevelUpdateContext::LevelUpdateContext(const Handle<ILevelSession>& session, const ITick& tick)
     : ScaledScenarioContext(tick.FrameCount()) {
+    Read(session, tick);
+}
+
+void LevelUpdateContext::Read(const Handle<ILevelSession>& session, const ITick& tick) {
+    SetFrameCount(tick.FrameCount());
     SetSession(session);
     SetTime(tick.Time());
     SetDeltaTime(tick.DeltaTime());

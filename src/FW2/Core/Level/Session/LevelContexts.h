@@ -39,6 +39,9 @@ private:
 class LevelUpdateContext final : public ScaledScenarioContext, public ILevelSessionContext {
 public:
     LevelUpdateContext(const Handle<ILevelSession>& session, const ITick& tick);
+
+    /// Takes another tick, as a new context would.
+    void Read(const Handle<ILevelSession>& session, const ITick& tick);
 };
 
 } // namespace Quill::FW2

@@ -121,7 +121,15 @@ Ref<IPlayableContext> LevelDirector::GetInitContext() {
 }
 
 Ref<IPlayableContext> LevelDirector::GetCurrentContext() {
-    _currentContext = New<LevelUpdateContext>(RootSession(), *TimelineTimer()->Tick());
+    const Ref<ITick> tick = TimelineTimer()->Tick();
+    // Asked on every tick of the timeline. The sessions keep the context of the tick before until they take the next,
+    // so two are written in turn, each while nobody else holds it.
+    std::swap(_currentContext, _spareContext);
+    if (auto* update = dynamic_cast<LevelUpdateContext*>(_currentContext.Get()); update && _currentContext.IsSole()) {
+        update->Read(RootSession(), *tick);
+        return _currentContext;
+    }
+    _currentContext = New<LevelUpdateContext>(RootSession(), *tick);
     return _currentContext;
 }
 

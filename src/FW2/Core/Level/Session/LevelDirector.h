@@ -88,6 +88,7 @@ private:
     Event<Handle<LevelSession>> _onSessionStopped;
 
     Ref<IPlayableContext> _currentContext;
+    Ref<IPlayableContext> _spareContext;
     Subscriptions _timerDisposables;
 };
 

@@ -180,7 +180,8 @@ void LevelSession::OnPatronSpawned(const Handle<IPatron>& patron) {
 Ref<ITick> LevelSession::GetTickFromContext(const Ref<IPlayableContext>& context) {
     TickReading reading;
     if (!context) {
-        return New<InternalTick>(reading);
+        InternalTick::Renew(_timelineTick, reading);
+        return _timelineTick;
     }
     reading.elapsedTime = context->ElapsedTime();
     reading.deltaTime = context->DeltaTime();
@@ -195,7 +196,8 @@ Ref<ITick> LevelSession::GetTickFromContext(const Ref<IPlayableContext>& context
         reading.inverseTimeScale = _inverseTimeScale;
         reading.unscaledElapsedTime = scaled->UnscaledElapsedTime();
     }
-    return New<InternalTick>(reading);
+    InternalTick::Renew(_timelineTick, reading);
+    return _timelineTick;
 }
 
 void LevelSession::OnPlay(const Ref<IPlayableContext>& context) {

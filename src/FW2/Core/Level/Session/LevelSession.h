@@ -103,7 +103,8 @@ private:
     void ApplyMutators(const Ref<IPlayableContext>& context);
     void FollowSignals();
     void OnPatronSpawned(const Handle<IPatron>& patron);
-    /// A copy of the moment of the context, on which timers can follow the timeline.
+    /// A copy of the moment of the context, on which timers can follow the timeline. It is written into the session's
+    /// own tick when nobody else holds that, since it is taken on every tick of the timeline.
     Ref<ITick> GetTickFromContext(const Ref<IPlayableContext>& context);
     void ClaimWin(const Ref<IChapterSaveData>& chapterData, const Ref<IChapterStandardLevelData>& levelData);
     void PayOut(const Ref<IChapterSaveData>& chapterData);

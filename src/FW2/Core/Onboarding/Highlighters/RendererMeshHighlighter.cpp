@@ -100,7 +100,8 @@ bool RendererMeshHighlighter::TryFindReplacements(const Ref<Material>& material,
 }
 
 void RendererMeshHighlighter::UpdateMaterials() {
-    _referenceMaterials = ReferenceRenderer()->SharedMaterials();
+    // On every frame of the skeleton's animation, so the lists keep their room.
+    ReferenceRenderer()->CopySharedMaterialsTo(_referenceMaterials);
     if (_referenceMaterials.size() != _sharedMaterials.size()) {
         _sharedMaterials = std::vector<Ref<Material>>(_referenceMaterials.size());
     }

@@ -98,6 +98,22 @@ TEST_F(TimerTest, ScalesMultiplyDownTheTreeAndAPauseIsNotMadeUp) {
     EXPECT_EQ(leaf->ElapsedTime(), 5.25f);
 }
 
+TEST_F(TimerTest, ATickThatAnybodyHoldsKeepsItsReadingWhileTheTimersTickOn) {
+    const Ref<Timer> root = Started();
+    const Ref<Timer> follower = Started(root);
+    Run(1.0f);
+    const Ref<ITick> rootTick = root->Tick();
+    const Ref<ITick> followerLast = follower->LastProcessedTick();
+    const float rootTime = rootTick->ElapsedTime();
+    const float followerTime = followerLast->ElapsedTime();
+    Run(1.0f);
+    EXPECT_EQ(rootTick->ElapsedTime(), rootTime);
+    EXPECT_EQ(followerLast->ElapsedTime(), followerTime);
+    EXPECT_EQ(root->Tick()->ElapsedTime(), rootTime + 1.0f);
+    EXPECT_EQ(follower->LastProcessedTick()->ElapsedTime(), followerTime + 1.0f);
+    EXPECT_EQ(follower->ElapsedTime(), root->ElapsedTime()) << "the follower still counts every second";
+}
+
 TEST_F(TimerTest, AFollowerGoesBackWithItsProviderAndNeverRunsBackwardsByScale) {
     const Ref<Timer> root = Started();
     const Ref<Timer> follower = Started(root);
