@@ -372,9 +372,8 @@ private:
     }
 };
 
-/// Opens the level as the level list does, plays it to its end and closes it again. True if it was won. Only the frames
-/// of play go into the log, not those of loading and closing.
-bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
+/// Opens the level as the level list does, and gives its scene once that is ready.
+Handle<GameSceneInstance> OpenLevel(Game& game, const LevelChoice& choice) {
     const Ref<VenueGameplayOptions> options =
         New<VenueGameplayOptions>(choice.season, choice.chapter, choice.level, choice.variant);
     const Handle<GameSceneInstance> instance =
@@ -383,6 +382,18 @@ bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
                             {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}})
             ->Owner();
     game.StepUntil([&] { return instance->IsInitialized(); });
+    return instance;
+}
+
+void CloseLevel(Game& game, const Handle<GameSceneInstance>& instance) {
+    GameSceneManager::Instance()->UnloadGameScene(instance);
+    game.StepUntil([&] { return !instance; });
+}
+
+/// Opens the level, plays it to its end and closes it again. True if it was won. Only the frames of play go into the
+/// log, not those of loading and closing.
+bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
+    const Handle<GameSceneInstance> instance = OpenLevel(game, choice);
     const Handle<VenueGameplayController> gameplay =
         Global<SceneManager>().FindObject("Gameplay")->RequireComponent<VenueGameplayController>();
 
@@ -400,8 +411,7 @@ bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
     const bool isWon =
         gameplay->State() == GameplayState::Ended && gameplay->LevelDirector()->RootSession()->Result()->IsSuccess();
 
-    GameSceneManager::Instance()->UnloadGameScene(instance);
-    game.StepUntil([&] { return !instance; });
+    CloseLevel(game, instance);
     return isWon;
 }
 
@@ -439,6 +449,38 @@ void PlayBusiestLevel(benchmark::State& state) {
     }();
 }
 BENCHMARK(PlayBusiestLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The busiest level paused while a patron waits at the counter, when nothing at all happens: what its frames allocate.
+void PausedLevel(benchmark::State& state) {
+    constexpr int Frames = 600;
+    Game game;
+    const LevelChoice choice = BusiestLevel();
+    const Handle<GameSceneInstance> instance = OpenLevel(game, choice);
+    game.StepUntil([] { return Host::PlayTargets::Exists("Shop/Left/Bubble/Root/Back"); }, 60 * 30);
+    InputFeed::MoveMouse(Host::PlayTargets::PlaceOf("PauseButton"));
+    InputFeed::PressMouse();
+    game.Step(Input::Given);
+    InputFeed::ReleaseMouse();
+    game.Step(Input::Given);
+    // The window's opening effect runs its course first.
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+    }
+    FrameLog log;
+    game.SetLog(&log);
+    for (auto _ : state) {
+        for (int frame = 0; frame < Frames; ++frame) {
+            game.Step();
+        }
+    }
+    game.SetLog(nullptr);
+    state.counters["paused"] = Host::PlayTargets::Exists("Pause/Window") ? 1 : 0;
+    state.counters["allocs_max"] =
+        static_cast<double>(log.quietAllocations.empty() ? 0 : std::ranges::max(log.quietAllocations));
+    state.counters["p50_us"] = PercentileOf(log.seconds, 0.5) * 1e6;
+    CloseLevel(game, instance);
+}
+BENCHMARK(PausedLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The busiest level fifty times in a row, and the memory held after the fifth and after the last.
 void FiftyLevels(benchmark::State& state) {

@@ -24,7 +24,22 @@ void SendPointerEvent(Handle<SceneObject> object, void (Handler::*function)(Poin
     LogFailureOf(source.Get(), [&] { DeliverEvent<Handler>(object, function, pointer); });
 }
 
+/// Whether `hovered` is the object and its parents, nearest first.
+bool IsChainOf(const std::vector<Handle<SceneObject>>& hovered, Handle<SceneObject> object) {
+    for (const Handle<SceneObject>& entry : hovered) {
+        if (!object || entry != object) {
+            return false;
+        }
+        object = object->Parent();
+    }
+    return !object;
+}
+
 void HoverOver(PointerEventData& pointer, Handle<SceneObject> object) {
+    // A pointer at rest stays over the same objects frame after frame, and then nothing is sent or made.
+    if (IsChainOf(pointer.hovered, object)) {
+        return;
+    }
     std::vector<Handle<SceneObject>> hovered;
     for (; object; object = object->Parent()) {
         hovered.push_back(object);
@@ -171,8 +186,8 @@ Ref<PointerEventData> EventSystem::PointerAt(int pointerId, Vec2 position) {
 }
 
 RaycastResult EventSystem::FrontHitAt(Vec2 screenPoint) const {
-    const std::vector<RaycastResult> hits = RaycastAll(screenPoint);
-    return hits.empty() ? RaycastResult{.screenPosition = screenPoint} : hits.front();
+    GraphicRaycaster::RaycastAll(screenPoint, _hits);
+    return _hits.empty() ? RaycastResult{.screenPosition = screenPoint} : _hits.front();
 }
 
 void EventSystem::Press(PointerEventData& pointer) {

@@ -43,6 +43,8 @@ private:
 
     /// In pixels.
     float _dragThreshold = 10.0f;
+    /// The last look-up's hits, kept for their room.
+    mutable std::vector<RaycastResult> _hits;
     std::map<int, Ref<PointerEventData>> _pointers;
     Handle<SceneObject> _focused;
     Subscription _frameSubscription;

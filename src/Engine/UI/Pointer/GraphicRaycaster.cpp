@@ -1,5 +1,6 @@
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "Engine/UI/CanvasGroup.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Quill::Engine {
 
@@ -58,7 +60,12 @@ struct CanvasHits {
     }
 };
 
-void SortBackToFront(std::vector<CanvasHits>& hits) {
+/// The steps of the last search, kept with their room for the next.
+struct RaycastScratch {
+    std::vector<CanvasHits> steps;
+};
+
+void SortBackToFront(std::span<CanvasHits> hits) {
     DrawOrder order;
     std::vector<Handle<Drawable>> sequence;
     std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
@@ -77,25 +84,39 @@ void SortBackToFront(std::vector<CanvasHits>& hits) {
 QUILL_REGISTER(GraphicRaycaster, Component);
 
 std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
-    std::vector<CanvasHits> steps;
+    std::vector<RaycastResult> results;
+    RaycastAll(screenPoint, results);
+    return results;
+}
+
+void GraphicRaycaster::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
+    std::vector<CanvasHits>& scratch = Global<RaycastScratch>().steps;
+    size_t used = 0;
     for (const Canvas* canvas : Roster<Canvas>::Members()) {
-        CanvasHits step{canvas, canvas->EventCamera(), screenPoint};
+        if (used == scratch.size()) {
+            scratch.emplace_back();
+        }
+        CanvasHits& step = scratch[used];
+        step.canvas = canvas;
+        step.camera = canvas->EventCamera();
+        step.screenPoint = screenPoint;
+        step.results.clear();
         if (canvas->DrawsItself() && step.IsInView()) {
             step.Collect(*canvas->GetObject());
         }
         if (!step.results.empty()) {
-            steps.push_back(std::move(step));
+            ++used;
         }
     }
+    const std::span<CanvasHits> steps(scratch.data(), used);
     if (steps.size() > 1) {
         SortBackToFront(steps);
     }
 
-    std::vector<RaycastResult> results;
+    results.clear();
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         results.insert(results.end(), step->results.rbegin(), step->results.rend());
     }
-    return results;
 }
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vec2 screenPoint) const {

@@ -14,6 +14,8 @@ class GraphicRaycaster final : public Component {
 public:
     /// Every graphic under the point that an enabled raycaster answers for, the front-most first.
     static std::vector<RaycastResult> RaycastAll(Vec2 screenPoint);
+    /// The same, written into `results` in the room it has: a pointer is looked up on every frame, even at rest.
+    static void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results);
 
     /// Those of them that this raycaster answers for.
     std::vector<RaycastResult> Raycast(Vec2 screenPoint) const;
