@@ -1,12 +1,17 @@
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueProgressSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
@@ -103,6 +108,51 @@ TEST_F(VenueSceneLoaderTest, VenueProgressOpensForTheChapterOfItsKeysAndClosesWi
     progress->View()->Dismiss(progress->View());
     ASSERT_TRUE(StepUntil([&] { return !progress; }));
     EXPECT_EQ(called, 1);
+}
+
+TEST_F(VenueSceneLoaderTest, PlayFromAnotherChaptersTabReplacesEverythingByThatChaptersHubWhichStartsTheLevel) {
+    ChapterSave("c01");
+    ChapterSave("c02");
+    // Even free workers need a record of mana to pay from.
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 5);
+    AddGameScene(GameScene::VenueHub, R"({"/Controller": {"VenueHubSceneController": {
+        "gameSceneKey": "VenueHub", "initializationSequence": ["OnObjectsLoaded"]}}})");
+    LoadGameScene(GameScene::DialogueTester, R"({"/Gameplay": {"VenueGameplaySceneLoader": {}}})");
+    const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Gameplay");
+
+    const Ref<LevelListSceneOptions> options = New<LevelListSceneOptions>(Season(), Chapter("c01"));
+    const Handle<GameSceneInstance> list =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::LevelList, GameSceneLoadMode::Additive,
+                            {{std::string(LevelListSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return list->IsInitialized(); }));
+    const Handle<LevelListSceneController> controller = list->GetGameSceneController().As<LevelListSceneController>();
+    loader->OnSceneLoaded(LevelListSceneEventData{list, controller, options});
+    ASSERT_TRUE(loader->Options());
+    EXPECT_EQ(loader->Options()->Chapter(), Chapter("c01")) << "the list's selection presets the level";
+
+    const Handle<VenueLevelsView> view = controller->View().As<VenueLevelsView>();
+    view->OnVenueChapterTabSelected(view->ChapterTabs()[1]);
+    // The tab's grid makes its cells as it comes into view, and selects the chapter's next level.
+    Step(3);
+    EXPECT_EQ(loader->Options()->Chapter(), Chapter("c02"));
+    view->HandleOnPlayEvent(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !list; }));
+    loader->OnSceneUnloaded(LevelListSceneEventData{nullptr, nullptr, options});
+
+    Handle<VenueHubSceneController> hub;
+    ASSERT_TRUE(StepUntil([&] {
+        hub = Global<SceneManager>().FindComponent<VenueHubSceneController>();
+        return hub && hub->IsInitialized();
+    })) << "the hub of the played level's chapter replaces the scenes";
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<VenueGameplaySceneController>()) << "never loaded directly";
+    const Ref<VenueHubSceneOptions> played = hub->GetOptions();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(played->LoadLevel());
+    EXPECT_EQ(played->Chapter(), Chapter("c02"));
+    EXPECT_EQ(played->Level()->Key(), "l01");
+    EXPECT_EQ(played->LevelVariant()->Key(), "v1");
 }
 
 } // namespace

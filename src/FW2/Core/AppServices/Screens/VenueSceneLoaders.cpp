@@ -25,6 +25,28 @@ Handle<VenueLevelsView> LevelsViewOf(const LevelListSceneEventData& levelList) {
     return levelList.gameSceneController ? levelList.gameSceneController->View().As<VenueLevelsView>() : nullptr;
 }
 
+/// Presets the loader with the list's selection, and follows the list's next selections and its Play request. A
+/// loader follows one list at a time.
+template <class TLoader>
+void ListenToLevelList(TLoader& loader, const LevelListSceneEventData& levelList, Ref<OnPlayLevelEvent>& levelEventData,
+                       Subscription& onLevelSelected, Subscription& onPlayLevel) {
+    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
+    if (!view) {
+        return;
+    }
+    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
+        loader.SetSelectedLevel(*selected);
+    }
+    levelEventData = nullptr;
+    if (!onLevelSelected.IsActive()) {
+        onLevelSelected = view->OnLevelSelectedAsObservable().Subscribe(&loader, &TLoader::OnLevelSelected);
+    }
+    if (!onPlayLevel.IsActive()) {
+        onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
+            &loader, [&levelEventData](const Ref<OnPlayLevelEvent>& played) { levelEventData = played; });
+    }
+}
+
 /// The options that the list was opened with; its controller is usually gone once it has closed.
 Ref<LevelListSceneOptions> OptionsOf(const LevelListSceneEventData& levelList) {
     return levelList.gameSceneController ? levelList.gameSceneController->GetOptions() : levelList.options;
@@ -95,22 +117,7 @@ void VenueGameplaySceneLoader::OnSceneLoaded(const Ref<OverworldSceneOptions>& o
 }
 
 void VenueGameplaySceneLoader::OnSceneLoaded(const LevelListSceneEventData& levelList) {
-    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
-    if (!view) {
-        return;
-    }
-    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
-        SetSelectedLevel(*selected);
-    }
-    _levelEventData = nullptr;
-    if (!_onLevelSelected.IsActive()) {
-        _onLevelSelected =
-            view->OnLevelSelectedAsObservable().Subscribe(this, &VenueGameplaySceneLoader::OnLevelSelected);
-    }
-    if (!_onPlayLevel.IsActive()) {
-        _onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
-            this, [this](const Ref<OnPlayLevelEvent>& played) { _levelEventData = played; });
-    }
+    ListenToLevelList(*this, levelList, _levelEventData, _onLevelSelected, _onPlayLevel);
 }
 
 void VenueGameplaySceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
@@ -189,21 +196,7 @@ void VenueHubSceneLoader::OnSceneLoaded(const Ref<OverworldSceneOptions>& overwo
 }
 
 void VenueHubSceneLoader::OnSceneLoaded(const LevelListSceneEventData& levelList) {
-    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
-    if (!view) {
-        return;
-    }
-    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
-        SetSelectedLevel(*selected);
-    }
-    _levelEventData = nullptr;
-    if (!_onLevelSelected.IsActive()) {
-        _onLevelSelected = view->OnLevelSelectedAsObservable().Subscribe(this, &VenueHubSceneLoader::OnLevelSelected);
-    }
-    if (!_onPlayLevel.IsActive()) {
-        _onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
-            this, [this](const Ref<OnPlayLevelEvent>& played) { _levelEventData = played; });
-    }
+    ListenToLevelList(*this, levelList, _levelEventData, _onLevelSelected, _onPlayLevel);
 }
 
 void VenueHubSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
