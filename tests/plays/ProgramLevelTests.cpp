@@ -68,6 +68,7 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     EXPECT_THAT(outcome.output, testing::HasSubstr("Gameplay/Workers/ember(Clone)")) << "Ember works in the level";
     EXPECT_THAT(outcome.output, testing::HasSubstr("ember(Clone)/Abilities/busy_bellows(Clone)/Working"))
         << "a tap on Ember's spirit activated her bellows";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
@@ -144,6 +145,7 @@ TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Pinchling"))) << "it is gone";
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Shop/Left/Coins/Pile\n"))) << "the coins were kept";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
 TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
@@ -153,6 +155,7 @@ TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
     const Outcome outcome = Play("fail-from-the-list");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)"));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
 } // namespace
