@@ -1,0 +1,69 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/RankSaveData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/SourceTree.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The game itself, from its title, for a player whose first venue has 30 fame and whose season has 60 coins.
+class ProgramHubPanelsTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        ChapterSave()->SetResource(Chapter()->Config()->Fame(), 30);
+        Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 60);
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        _gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
+        _appetizers = ChapterSave()->CountResource(Chapter()->Config()->Appetizer());
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
+    int Play(const std::string& size) {
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                              "--size", size, "--seed", "1", "--play",
+                              SourcePath("tests/plays/program/hub-panels.play"), "--headless"},
+                             UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        EXPECT_EQ(exitCode, 0) << process.Output();
+        return exitCode;
+    }
+
+    int _gems = 0;
+    int _appetizers = 0;
+};
+
+TEST_F(ProgramHubPanelsTest, ARankPaysOnceAndTheShopSellsAppetizersForTheSeasonsCoins) {
+    ASSERT_EQ(Play("540x960"), 0);
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    const Ref<IChapterSaveData> chapter =
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->GetChapter("c01");
+    ASSERT_TRUE(chapter);
+    ASSERT_TRUE(chapter->HasRank("rank_2"));
+    EXPECT_TRUE(chapter->GetRank("rank_2")->IsClaimed());
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), _gems + 10)
+        << "the second tap paid nothing";
+    EXPECT_EQ(chapter->CountResource(Chapter()->Config()->Appetizer()), _appetizers + 3);
+    EXPECT_EQ(chapter->Session()->LastSeenFame(), 30);
+}
+
+TEST_F(ProgramHubPanelsTest, TheSameMomentsFitALandscapeDisplay) {
+    EXPECT_EQ(Play("1280x720"), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
