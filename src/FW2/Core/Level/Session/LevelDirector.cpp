@@ -1,6 +1,9 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Timers/Timer.h"
@@ -105,11 +108,17 @@ void LevelDirector::InitLevel(Ref<LevelDefinitionPath> path) {
     if (!path || !path->TryFetchDefinitions(season, chapter, level, variant)) {
         return;
     }
+    // Without a script nobody would ever come; the level is left as it was, as for a path that leads nowhere.
+    const Handle<IPlayableSequence> timeline = variant->Timeline().As<IPlayableSequence>();
+    if (!timeline) {
+        Log::Error(Format("The variant {0} of the level {1} has no timeline.", variant->Key(), level->Key()));
+        return;
+    }
     if (RootSession()) {
         StopLevel();
     }
     _level = std::move(path);
-    InitRootSequence(variant->Timeline().As<IPlayableSequence>());
+    InitRootSequence(timeline);
     if (const Handle<LevelSession> session = RootSession()) {
         _onSessionInitialized.Raise(session);
     }

@@ -52,6 +52,33 @@ TEST_F(LevelDirectorTest, BuildsASessionOnlyForALevelThatResolves) {
     EXPECT_EQ(director->RootSession(), session) << "A path that leads nowhere leaves the level as it was.";
 }
 
+/// The sample's second level, with a variant that names no timeline.
+class LevelDirectorWithoutScriptTest : public LevelDirectorTest {
+protected:
+    void SetUp() override {
+        AddFile("config/chapters/c01/l02.json", R"({"$type": "LevelConfigAsset", "key": "l02", "variants": [
+            {"key": "v1", "goal": {"type": "Items", "value": 4}, "limit": {"type": "Time", "value": 60},
+             "timeline": "@config/chapters/c01/l02_timeline"},
+            {"key": "v2", "goal": {"type": "Items", "value": 4}, "limit": {"type": "Time", "value": 60}}]})");
+        LevelDirectorTest::SetUp();
+    }
+};
+
+TEST_F(LevelDirectorWithoutScriptTest, AVariantWithoutATimelineBuildsNoSessionAndSaysSo) {
+    const int initialized = Count(director->OnSessionInitializedAsObservable());
+    director->InitLevel(PathTo("l02", "v2"));
+    EXPECT_TRUE(TookError("The variant v2 of the level l02 has no timeline."));
+    EXPECT_FALSE(director->IsRunning());
+    EXPECT_EQ(Raised(initialized), 0);
+
+    director->InitLevel(PathTo("l02", "v1"));
+    const Handle<LevelSession> session = director->RootSession();
+    ASSERT_TRUE(session);
+    director->InitLevel(PathTo("l02", "v2"));
+    EXPECT_TRUE(TookError("has no timeline"));
+    EXPECT_EQ(director->RootSession(), session) << "The level that was set up stays as it was.";
+}
+
 TEST_F(LevelDirectorTest, TheTimersRunInATreeUnderTheLevelTimer) {
     const Handle<LevelSession> session = Begin("l02", "v1");
     const int started = Count(director->OnSessionStartedAsObservable());
