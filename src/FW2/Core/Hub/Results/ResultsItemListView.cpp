@@ -39,6 +39,13 @@ int GrantedQuantity(const IRewardDefinition& reward) {
 
 namespace {
 
+/// The player's experience counter shows what the save holds now. This game's is a plain counter of it.
+void RefreshAvatar(const Handle<UIProgressableResource>& avatar) {
+    if (const Handle<ResourceIndicator> counter = avatar.As<ResourceIndicator>()) {
+        counter->UpdateTextValue();
+    }
+}
+
 void Activate(const Handle<UIProgressableResource>& indicator) {
     if (indicator) {
         indicator->GetObject()->SetActive(true);
@@ -180,6 +187,7 @@ Task<> ResultsItemListView::LoadWinAssets(Ref<ResultsOptions> options, Handle<Re
         } else if (config.Is<PlayerXPRewardConfig>()) {
             const Handle<UIProgressableResource> avatar = winUI->AvatarHUDIndicator();
             _progressableResources.push_back(avatar);
+            RefreshAvatar(avatar);
             cards.push_back(InstantiateReward(reward, avatar));
         }
     }
@@ -194,6 +202,7 @@ Task<> ResultsItemListView::LoadWinAssets(Ref<ResultsOptions> options, Handle<Re
             indicator->UpdateTextValue();
         }
     }
+    RefreshAvatar(winUI->AvatarHUDIndicator());
 
     const int totalMoney = coinQuantity + progress->Earnings()->TotalWhole();
     if (totalMoney > 0 && winUI->CoinIndicator()) {

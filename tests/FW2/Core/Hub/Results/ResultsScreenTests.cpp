@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
@@ -234,6 +235,33 @@ TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
     panel->OnCloseRewardedAd();
     Step(2);
     EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins);
+}
+
+TEST_F(ResultsScreenTest, AFailedAdvertisementExplainsItselfByItsError) {
+    Earn(20);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/WinPanel(Clone)"); }));
+    const Handle<ResultsWinUIView> panel = Find<ResultsWinUIView>("Panels/WinPanel(Clone)");
+    struct Case {
+        Constants::AdErrorCode error;
+        std::string title;
+        std::string description;
+    };
+    for (const Case& c :
+         {Case{Constants::AdErrorCode::AdLoadFailed, "label.failed.ad.unavailable",
+               "label.failed.ad.unavailable.description"},
+          Case{Constants::AdErrorCode::NetworkError, "label.failed.connection", "label.failed.connection.description"},
+          Case{Constants::AdErrorCode::NoFill, "label.failed.ad", "label.failed.ad.unknown"}}) {
+        panel->OnAdFailed(c.error);
+        Step(2);
+        const Handle<SceneObject> popup = Global<SceneManager>().FindObject("WinPanel(Clone)/SimplePopup(Clone)");
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->FindChild("Panel/Title")->GetComponent<LocalizedText>()->StringReference().Key(), c.title);
+        EXPECT_EQ(popup->FindChild("Panel/Description")->GetComponent<LocalizedText>()->StringReference().Key(),
+                  c.description);
+        Destroy(popup);
+        Step(1);
+    }
 }
 
 TEST(ResultsRewardQuantityTest, AGrantedDrawIsReadRatherThanDrawnAgain) {
