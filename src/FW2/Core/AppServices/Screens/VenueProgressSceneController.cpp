@@ -2,12 +2,17 @@
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressBarController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueProgressSceneController,
                UnloadsOnDismiss<UIViewSceneControllerWithOptions<VenueProgressSceneOptions>>);
+
+void VenueProgressSceneController::Describe(TypeBuilder<VenueProgressSceneController>& type) {
+    type.Field<&VenueProgressSceneController::_progressBar>("progressBar");
+}
 
 void VenueProgressSceneController::LoadVenueProgressScene(const std::string& seasonKey, const std::string& chapterKey,
                                                           Action<> callback) {

@@ -22,7 +22,8 @@ protected:
             "/Map": {"OverworldController": {"onEnterPlayMode": "/Probe:Note('enter')",
                                              "onExitPlayMode": "/Probe:Note('exit')"}},
             "/Button": {"UIButton": {}},
-            "/Continent": {"OverworldInstantiator": {}}})json");
+            "/Continent": {"OverworldInstantiator": {},
+                           "AssetReferenceGameObjectLoader": {"mode": "Manual", "onAssetLoadedEvent": ".:OnTemplateLoaded"}}})json");
         _map = Find<OverworldController>("Map");
         _probe = Find<ResponderProbe>("Probe");
     }
@@ -64,9 +65,12 @@ TEST_F(OverworldControllerTest, TheContinentNeedsASeasonFirst) {
     Find<OverworldInstantiator>("Continent")->LoadOverworldGameObject();
     EXPECT_TRUE(TookError("Use PrepareSeason first."));
 
-    // The sample season's default skin names no continent: the instantiator still has none.
+    // The sample season's default skin names its continent, which the instantiator then shows.
     Find<OverworldInstantiator>("Continent")->LoadOverworld(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
-    EXPECT_TRUE(TookError("Use PrepareSeason first."));
+    EXPECT_FALSE(TookError("Use PrepareSeason first."));
+    EXPECT_TRUE(StepUntil([] {
+        return static_cast<bool>(Global<SceneManager>().FindObject("Continent/s01_continent(Clone)", Inactive::Skip));
+    }));
 }
 
 } // namespace

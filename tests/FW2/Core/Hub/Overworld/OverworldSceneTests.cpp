@@ -1,8 +1,10 @@
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/Overworld/OverworldController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
@@ -28,6 +30,12 @@ TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheN
             ->Owner();
     ASSERT_TRUE(StepUntil([&] { return map->IsInitialized(); })) << "The map did not load.";
     Step(2);
+    EXPECT_EQ(Global<SceneManager>().FindComponent<OverworldSceneController>()->OverworldController(),
+              Find<OverworldController>("Map"));
+    // The season's land comes from its default look.
+    EXPECT_TRUE(StepUntil([] {
+        return static_cast<bool>(Global<SceneManager>().FindObject("Continent/s01_continent(Clone)", Inactive::Skip));
+    }));
 
     EXPECT_FALSE(Find("Venues/c01/Lock")->IsActiveSelf());
     EXPECT_TRUE(Find("Venues/c01/Progress")->IsActiveSelf());

@@ -158,6 +158,7 @@ TEST_F(VenueProgressScreenTest, TheBarFillsFromTheFameSeenMarksThePassedRankAndA
     SetSeenFame(0);
     SetFame(30);
     Open();
+    EXPECT_EQ(_controller->ProgressBar(), _bar) << "the screen's controller holds its bar";
     EXPECT_EQ(Find<Text>("Screen/Panel/Fame/Count")->GetText(), "0") << "it opens at the fame seen last";
     EXPECT_EQ(ChapterSave()->Session()->LastSeenFame(), 30) << "seen as the fill starts";
     StepSeconds(2.0f);
