@@ -55,6 +55,8 @@ TEST_P(ProgramHubTest, EachDayTheHubOffersItsLoginRewardOnceAndALevelLeftLeadsTo
     EXPECT_TRUE(save->Triggers()->GetTrigger("mana_refill")) << "the mana refills in the game itself";
     EXPECT_TRUE(save->Triggers()->GetTrigger("infinite_mana"));
     const int gems = Owned(save, "gem");
+    EXPECT_THAT(first.output, testing::HasSubstr("List/BuyManaPopup(Clone)"))
+        << "the level list's mana counter asked the hub for the buy-mana popup";
 
     const Outcome second = Play("hub-next-day", "2030-03-05T09:00:00Z");
     ASSERT_EQ(second.exitCode, 0) << second.output;
