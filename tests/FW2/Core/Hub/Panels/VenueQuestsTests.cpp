@@ -1,5 +1,7 @@
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Hub/Panels/VenueQuests/VenueQuestsController.h"
@@ -126,6 +128,22 @@ TEST_F(VenueQuestsTest, BackDismissesAFrameAfterItsClickIsResolved) {
 
     _controller->OnBackButtonPressed(nullptr);
     EXPECT_EQ(dismissed, 2) << "a click that waits for nobody dismisses at once";
+}
+
+TEST_F(VenueQuestsTest, TheScreenListsItsOptionsVenueAndCloseUnloadsIt) {
+    VenueQuestSceneController::LoadVenueQuestScene(New<VenueQuestSceneOptions>(nullptr, nullptr));
+    Handle<VenueQuestSceneController> screen;
+    ASSERT_TRUE(StepUntil([&screen] {
+        screen = Global<SceneManager>().FindComponent<VenueQuestSceneController>();
+        return screen && screen->IsInitialized();
+    }));
+    Step(2);
+    EXPECT_TRUE(Find("Screen/Panel/List")->IsActiveSelf());
+    const Handle<VenueQuestsController> controller = Find<VenueQuestsController>("Screen/Logic");
+    EXPECT_EQ(controller->GetQuestListDataProvider()->ChapterKey(), "c01");
+    EXPECT_EQ(controller->GetChapterQuestListData(true)->size(), 2u);
+    controller->OnBackButtonPressed(nullptr);
+    ASSERT_TRUE(StepUntil([&screen] { return !screen; }));
 }
 
 } // namespace
