@@ -120,6 +120,26 @@ TEST_F(ChapterSelectScreenTest, AContainerReboundQuicklyShowsOnlyTheLastRowsThum
     EXPECT_THROW(container->SetCell(rows[0]), InvalidCastError);
 }
 
+TEST_F(ChapterSelectScreenTest, TheGridCellTakesItsChildrenFromTheStripsSourceAndTheStripScrollsOnASpring) {
+    const Handle<ChapterSelectGridCellContainer> section =
+        Find<ChapterSelectGridCellContainer>("ChapterSelect/Strip/Content/Section");
+    const UICellList rows = Find<ChapterSelectDataSource>("ChapterSelect/Strip/Rows")->Cells();
+    // The wrapped cell answers with the source's cells through the hooks of its container.
+    EXPECT_EQ(section->WrappedCell()->ChildCells(), rows);
+    EXPECT_FALSE(section->WrappedCell()->ParentCell()) << "no parent source";
+    EXPECT_FALSE(section->WrappedCell()->ReusesContainer());
+    Vec2 size(1.0f);
+    EXPECT_FALSE(section->WrappedCell()->TryGetPreferredSize(size));
+    EXPECT_EQ(size, Vec2(0.0f));
+
+    const Handle<ChapterSelectScrollable> content = Find<ChapterSelectScrollable>("ChapterSelect/Strip/Content");
+    content->ScrollRectToVisible(Rect{Vec2(-700.0f, -40.0f), Vec2(200.0f, 80.0f)});
+    EXPECT_TRUE(content->IsControlled());
+    StepSeconds(3.0f);
+    EXPECT_FALSE(content->IsScrolling());
+    EXPECT_NEAR(content->ContentOffset().x, -600.0f, 0.5f) << "the rectangle's centre";
+}
+
 } // namespace
 
 } // namespace Quill::Testing

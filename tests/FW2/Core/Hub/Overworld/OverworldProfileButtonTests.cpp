@@ -26,7 +26,8 @@ protected:
     Handle<OverworldProfileButton> Open() {
         LoadGameScene(GameScene::Overworld, R"({"/Profile": {
           "OverworldProfileButton": {"playerName": "Name", "currentLevel": "Level", "xpProgressText": "Experience",
-                                     "progressBar": "Bar"},
+                                     "progressBar": "Bar", "avatarIconParent": "Avatar"},
+          "/Avatar": {"size": [100, 100]},
           "/Name": {"Text": {}}, "/Level": {"Text": {}}, "/Experience": {"Text": {}},
           "/Bar": {"anchor": "fill", "ProgressBar": {"foreground": "Fill"}, "/Fill": {"anchor": "fill"}}}})");
         return Find<OverworldProfileButton>("Profile");
@@ -84,6 +85,21 @@ TEST_F(OverworldProfileButtonTest, ExperienceGainedSinceItWasShownFillsTheBarAnd
     // Nothing more is owed once the display has caught up.
     button->CalculateXPToAdd();
     EXPECT_FLOAT_EQ(button->RemainingXPToAdd(), 0.0f);
+}
+
+TEST_F(OverworldProfileButtonTest, ShowsTheEquippedAvatarAndLoadsItAgainOnlyForAnotherOne) {
+    Save()->Profile()->SetEquippedAvatar("hoodedhero");
+    const Handle<OverworldProfileButton> button = Open();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(button->AvatarIcon()); }));
+    const Handle<SceneObject> shown = button->AvatarIcon();
+    EXPECT_EQ(shown->Name(), "hoodedhero_icon(Clone)");
+    button->SetEquippedAvatar("hoodedhero");
+    Step(3);
+    EXPECT_EQ(button->AvatarIcon(), shown);
+    // An avatar that the catalog lacks leaves the picture as it was.
+    Save()->Profile()->SetEquippedAvatar("nobody");
+    Step(3);
+    EXPECT_EQ(button->AvatarIcon(), shown);
 }
 
 } // namespace
