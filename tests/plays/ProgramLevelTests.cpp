@@ -158,6 +158,33 @@ TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+/// The same, with the first two levels won once each and the two keys of the first lock collected.
+class ProgramLevelListTest : public ProgramLevelTest {
+protected:
+    void SetUp() override {
+        ProgramLevelTest::SetUp();
+        for (const char* levelKey : {"l01", "l02"}) {
+            Ref<IChapterStandardLevelData> level;
+            ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(levelKey), level);
+            level->SetTotalStars(1);
+        }
+        ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+};
+
+TEST_F(ProgramLevelListTest, TheLockChestOpensWithItsKeysAndTheLevelBehindItComesUpSelected) {
+    const Outcome outcome = Play("level-list-chest");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    Ref<IChapterSaveData> chapterData;
+    ASSERT_TRUE(
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
+    EXPECT_EQ(chapterData->HighestUnlockedLevelLockNumber(), 1) << "the first lock opened, and only that one";
+    EXPECT_EQ(chapterData->CountResource(Chapter()->Config()->UnlockKey()), 0);
+}
+
 } // namespace
 
 } // namespace Quill::Testing
