@@ -74,6 +74,15 @@ protected:
         return names;
     }
 
+    static void EquipEmber() {
+        Ref<WorkerDefinition> ember;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+        Ref<IWorkerSaveData> record;
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        ChapterSave()->Loadout()->EquipWorker("ember", 0);
+        GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
+    }
+
     bool IsShown(std::string_view path) {
         const Handle<SceneObject> object = Global<SceneManager>().FindObject(path);
         return object && object->IsActiveInHierarchy();
@@ -152,6 +161,18 @@ TEST_F(ResultsScreenTest, AWinWithLevelUpsGoesOnToItsRewardsWithoutALevelUpScree
     EXPECT_FALSE(Global<SceneManager>().FindObject("WinPanel(Clone)/RewardPopup")) << "it had nothing to show";
 }
 
+TEST_F(ResultsScreenTest, AWinThatGaveProficiencyShowsTheEquippedWorkersWithTheButtons) {
+    EquipEmber();
+    Earn(40);
+    _session->Progress()->AddWorkerPP(20.0f);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    EXPECT_TRUE(IsShown("WinPanel(Clone)/Workers/Panel/Cards/WorkerCard(Clone)")) << "Ember's card, with her bar";
+    Find<UIButton>("WinPanel(Clone)/Buttons/Continue")->Click();
+    Step(3);
+    EXPECT_FALSE(IsShown("WinPanel(Clone)/Workers/Panel")) << "the panel goes with the cards";
+}
+
 /// The third level's second variant is lost by an angry patron.
 class ResultsScreenFailFlagTest : public ResultsScreenTest {
 protected:
@@ -168,12 +189,7 @@ TEST_F(ResultsScreenFailFlagTest, ALossByAFailFlagShowsItsCardBeforeTheGoal) {
 }
 
 TEST_F(ResultsScreenTest, ALossWithAnEquippedWorkerWaitsItsOwnDelayBeforeTheFirstCard) {
-    Ref<WorkerDefinition> ember;
-    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-    Ref<IWorkerSaveData> record;
-    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
-    ChapterSave()->Loadout()->EquipWorker("ember", 0);
-    GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
+    EquipEmber();
     OpenResults();
     ASSERT_TRUE(StepUntil([&] { return IsShown("Cards/GoalCard(Clone)"); }));
     EXPECT_EQ(Find<ResultsItemListView>("Root/Cards")->DelayToUse(), Vec2(0.6f, 0.6f));
