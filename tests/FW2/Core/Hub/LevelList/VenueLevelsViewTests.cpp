@@ -259,6 +259,13 @@ TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l03");
 }
 
+TEST_F(VenueLevelsViewTest, TheListsCorrectorsSetTheShownChaptersKeysToThoseItsLocksAllow) {
+    // No star has paid a key yet, whatever the record says.
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 5);
+    OpenList();
+    EXPECT_EQ(ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()), 0);
+}
+
 } // namespace
 
 } // namespace Quill::Testing
