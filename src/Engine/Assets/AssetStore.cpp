@@ -33,6 +33,7 @@ bool StaysInsideFolder(std::string_view name) {
 
 void AssetStore::AddFolder(std::string folder) {
     _folders.push_back(std::move(folder));
+    _folderIds.reset();
 }
 
 void AssetStore::AddFile(std::string name, std::string bytes) {
@@ -49,16 +50,24 @@ bool AssetStore::Contains(std::string_view id) const {
 }
 
 std::vector<std::string> AssetStore::Ids(std::string_view prefix) const {
-    std::set<std::string> ids;
-    for (const std::string& folder : _folders) {
-        for (const std::string& path : Files::List(folder)) {
-            ids.insert(AssetIdOfFile(path.substr(path.find_first_not_of('/', folder.size()))));
+    // The folders are walked once: content does not change while the game runs, and every text that is read asks.
+    if (!_folderIds) {
+        _folderIds.emplace();
+        for (const std::string& folder : _folders) {
+            for (const std::string& path : Files::List(folder)) {
+                _folderIds->insert(AssetIdOfFile(path.substr(path.find_first_not_of('/', folder.size()))));
+            }
         }
     }
-    for (const auto& [name, bytes] : _memoryFiles) {
-        ids.insert(AssetIdOfFile(name));
+    std::set<std::string> ids;
+    for (auto id = _folderIds->lower_bound(prefix); id != _folderIds->end() && id->starts_with(prefix); ++id) {
+        ids.insert(*id);
     }
-    std::erase_if(ids, [prefix](const std::string& id) { return !id.starts_with(prefix); });
+    for (const auto& [name, bytes] : _memoryFiles) {
+        if (std::string id = AssetIdOfFile(name); id.starts_with(prefix)) {
+            ids.insert(std::move(id));
+        }
+    }
     return {ids.begin(), ids.end()};
 }
 

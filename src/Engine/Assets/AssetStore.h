@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ private:
     void EnableLoadedAssets();
 
     std::vector<std::string> _folders;
+    /// The ids of the folders' files, listed on first use.
+    mutable std::optional<std::set<std::string, std::less<>>> _folderIds;
     std::map<std::string, std::string, std::less<>> _memoryFiles;
     std::map<std::string, Json, std::less<>> _parsed;
     std::map<std::string, Ref<Object>, std::less<>> _loaded;

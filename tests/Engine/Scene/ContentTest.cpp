@@ -17,6 +17,17 @@ protected:
     }
 };
 
+TEST_F(ContentTest, IdsUnderAPrefixComeFromTheFoldersAndFromFilesAddedAtAnyTime) {
+    const AssetStore& store = Global<AssetStore>();
+    EXPECT_THAT(store.Ids("templates/Ja"), ElementsAre("templates/Jar"));
+    const std::vector<std::string> skeletons = store.Ids("skeletons/");
+    EXPECT_NE(std::ranges::find(skeletons, "skeletons/fox.skeleton"), skeletons.end()) << "from tests/data";
+    AddFile("templates/Jam.json", "{}");
+    EXPECT_THAT(store.Ids("templates/Ja"), ElementsAre("templates/Jam", "templates/Jar"))
+        << "after the folders were listed";
+    EXPECT_THAT(store.Ids("no such prefix/"), testing::IsEmpty());
+}
+
 TEST_F(ContentTest, AnInstanceLinksToItselfAndOwnsItsPlainObjects) {
     const Handle<Probe> original = Global<AssetStore>().Load<Probe>("templates/Jar");
     EXPECT_THAT(Journal::Take(), testing::IsEmpty());
