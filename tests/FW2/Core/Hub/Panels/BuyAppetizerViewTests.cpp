@@ -1,9 +1,12 @@
+#include "Engine/Core/Json.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -155,6 +158,18 @@ TEST_F(BuyAppetizerViewTest, TooFewGemsOfferNoExchangeHoweverManyCoins) {
     Shortage()->ExchangeGemsForCoins(nullptr);
     EXPECT_EQ(Coins(), 5000) << "coins are not turned into gems, nor gems handed out";
     EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(TakeCalls(), Calls{});
+}
+
+TEST_F(BuyAppetizerViewTest, APriceInNeitherCoinsNorGemsBuysNothing) {
+    const Handle<BuyAppetizerButton> small = Find<BuyAppetizerButton>("Shop/Frame/Tiers/Small");
+    ShopRefillBuyButtonOptions options = small->Options();
+    options.Price = ReadJson<Ref<MainPriceDefinition>>(
+        Json::Parse(R"({"ManaPriceConfig": "@config/resources/mana_global", "quantity": 1})"));
+    small->DrawForAppetizerView(_view, Season(), Chapter(), options);
+    const int before = Appetizers();
+    small->PurchaseAppetizer();
+    EXPECT_EQ(Appetizers(), before) << "appetizers are not given away for a price that nothing here can take";
     EXPECT_EQ(TakeCalls(), Calls{});
 }
 
