@@ -137,9 +137,12 @@ void VenueProgressBarController::SetFillWidth(float width) {
 }
 
 void VenueProgressBarController::SetListOffset(float offset) {
-    if (_content) {
-        _content->SetContentOffset(Vec2(-offset, 0.0f), true);
+    if (!_content) {
+        return;
     }
+    _content->SetContentOffset(Vec2(-offset, 0.0f), true);
+    // A scroller may let the content stretch past its ends while it is dragged; no drag comes to pull it back here.
+    _content->ClampContentOffset();
 }
 
 void VenueProgressBarController::SnapToExp(int fame) {
