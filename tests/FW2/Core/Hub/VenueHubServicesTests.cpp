@@ -21,6 +21,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Widgets/Dots/NotificationDot.h"
@@ -226,17 +227,24 @@ TEST_F(VenueHubAfterLoginTest, ANewSavesManaRefillsWhileTheHubIsOpenAndInfiniteM
     EXPECT_EQ(UniversalMana(), 5) << "up to the threshold, and no further";
 }
 
-TEST_F(VenueHubAfterLoginTest, TheDecorateButtonsDotLightsWhileTheChapterHasDecorationsNotYetSeen) {
+TEST_F(VenueHubAfterLoginTest, TheHubsDotsLightForDecorationsNotYetSeenAndRanksNotYetClaimed) {
     GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     ChapterSave()->SetSeenDecorations(0);
     OpenHub();
     ASSERT_GT(ChapterSave()->AvailableDecorations(), 0) << "the hub counts the chapter's decorations as it opens";
-    const Handle<SceneObject> dot = Find("Hub/View/Buttons/Decorate/Dot/Dot");
-    EXPECT_TRUE(dot->IsActiveSelf());
+    ASSERT_FALSE(ChapterSave()->Ranks().empty()) << "the hub gives the venue its first rank";
+    const Handle<SceneObject> decorate = Find("Hub/View/Buttons/Decorate/Dot/Dot");
+    const Handle<SceneObject> fame = Find("Hub/View/Fame/Dot/Dot");
+    EXPECT_TRUE(decorate->IsActiveSelf());
+    EXPECT_TRUE(fame->IsActiveSelf()) << "the first rank's reward waits";
 
     ChapterSave()->SetSeenDecorations(ChapterSave()->AvailableDecorations());
+    for (const auto& rank : ChapterSave()->Ranks()) {
+        rank->SetIsClaimed(true);
+    }
     EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-    EXPECT_FALSE(dot->IsActiveSelf()) << "a save refreshes the dots";
+    EXPECT_FALSE(decorate->IsActiveSelf()) << "a save refreshes the dots";
+    EXPECT_FALSE(fame->IsActiveSelf());
 }
 
 } // namespace
