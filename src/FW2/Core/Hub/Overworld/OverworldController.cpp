@@ -73,6 +73,7 @@ void OverworldController::OnDestroy() {
 void OverworldInstantiator::Describe(TypeBuilder<OverworldInstantiator>& type) {
     type.Field<&OverworldInstantiator::_overworldAsset>("overworldAsset")
         .Method<&OverworldInstantiator::LoadOverworld>("LoadOverworld")
+        .Method<&OverworldInstantiator::PrepareSeason>("PrepareSeason")
         .Method<&OverworldInstantiator::LoadOverworldGameObject>("LoadOverworldGameObject");
 }
 
