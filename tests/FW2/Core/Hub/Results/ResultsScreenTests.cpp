@@ -27,6 +27,7 @@
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
+#include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -124,6 +125,19 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
     EXPECT_FALSE(IsShown("WinPanel(Clone)/Buttons"));
     EXPECT_TRUE(_results->IsInitialized()) << "the screen waits for the cards to fly";
     ASSERT_TRUE(StepUntil([&] { return !_results || _results->LoadState() == GameSceneLoadState::Unloaded; }, 600));
+}
+
+TEST_F(ResultsScreenTest, TheStarsAndTheCoinCardExplainThemselvesAFrameAfterATap) {
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    for (const std::string path : {"WinPanel(Clone)/Buttons/Star", "CoinCard(Clone)/Face"}) {
+        const Handle<TooltipSource> tooltip = Find<TooltipSource>(path);
+        Find<UIButton>(path)->Click();
+        EXPECT_FALSE(tooltip->IsPresentingTooltip()) << path;
+        Step(2);
+        EXPECT_TRUE(tooltip->IsPresentingTooltip()) << path;
+    }
 }
 
 TEST_F(ResultsScreenTest, ALossShowsTheGoalScoredInTheColourOfItsShortfall) {
