@@ -266,6 +266,22 @@ TEST_F(VenueLevelsViewTest, TheListsCorrectorsSetTheShownChaptersKeysToThoseItsL
     EXPECT_EQ(ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()), 0);
 }
 
+TEST_F(VenueLevelsViewTest, StarUpGivesTheSelectedLevelAStarAndItsKeyAndMovesOnToTheNextLevel) {
+    const Handle<VenueLevelsView> view = OpenList();
+    int starUps = 0;
+    view->OnLevelStarUpAsObservable().Subscribe(this, [&](const Ref<OnLevelStartUp>& starUp) {
+        ++starUps;
+        EXPECT_TRUE(starUp->LevelContainer());
+    });
+    view->HandleOnLevelStarUp(nullptr);
+    Step(3);
+    EXPECT_EQ(starUps, 1);
+    EXPECT_EQ(ChapterSave()->GetLevel("l01")->TotalStars(), 1);
+    EXPECT_EQ(ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()), 1) << "the first star pays a key";
+    ASSERT_TRUE(view->SelectedLevel());
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l02");
+}
+
 } // namespace
 
 } // namespace Quill::Testing
