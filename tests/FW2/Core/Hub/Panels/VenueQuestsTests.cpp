@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -137,8 +138,9 @@ TEST_F(VenueQuestsTest, TheScreenListsItsOptionsVenueAndCloseUnloadsIt) {
         screen = Global<SceneManager>().FindComponent<VenueQuestSceneController>();
         return screen && screen->IsInitialized();
     }));
-    Step(2);
+    StepSeconds(0.5f);
     EXPECT_TRUE(Find("Screen/Panel/List")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Find<CanvasGroup>("Screen")->Alpha(), 1.0f) << "the window fades in once its assets are there";
     const Handle<VenueQuestsController> controller = Find<VenueQuestsController>("Screen/Logic");
     EXPECT_EQ(controller->GetQuestListDataProvider()->ChapterKey(), "c01");
     EXPECT_EQ(controller->GetChapterQuestListData(true)->size(), 2u);

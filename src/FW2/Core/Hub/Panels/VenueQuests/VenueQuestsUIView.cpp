@@ -3,6 +3,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "FW2/Core/Data/Loading/AsyncRuntimeAssetLoadAwaiter.h"
 #include "FW2/Core/Hub/Panels/VenueQuests/VenueQuestsController.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
@@ -14,6 +15,7 @@ QUILL_REGISTER(VenueQuestsUIView, AdditiveCanvasView);
 void VenueQuestsUIView::Describe(TypeBuilder<VenueQuestsUIView>& type) {
     using Self = VenueQuestsUIView;
     type.Field<&Self::_visibilityGroup>("visibilityGroup")
+        .Field<&Self::_assetAwaiter>("assetAwaiter")
         .Field<&Self::_totalCompletedProgressBar>("totalCompletedProgressBar")
         .Field<&Self::_venueQuestScroller>("venueQuestScroller")
         .Field<&Self::_venueQuestController>("venueQuestController")

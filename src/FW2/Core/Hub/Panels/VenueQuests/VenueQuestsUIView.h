@@ -10,6 +10,7 @@ class CanvasGroup;
 
 namespace Quill::FW2 {
 
+class AsyncRuntimeAssetLoadAwaiter;
 class ProgressGroup;
 class VenueQuestsController;
 
@@ -29,6 +30,7 @@ private:
     void OnAwake() override;
 
     Handle<CanvasGroup> _visibilityGroup;
+    Handle<AsyncRuntimeAssetLoadAwaiter> _assetAwaiter;
     Handle<ProgressGroup> _totalCompletedProgressBar;
     Handle<SceneObject> _venueQuestScroller;
     Handle<VenueQuestsController> _venueQuestController;
