@@ -10,6 +10,7 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataProvider.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataSource.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectScrollerController.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Support/GameTest.h"
@@ -148,6 +149,35 @@ TEST_F(ChapterSelectDataTest, EveryInitialisationAppendsACellForEachBinding) {
     EXPECT_EQ(source->MaxIndex(), 0);
     EXPECT_EQ(source->Cells().size(), 8u);
     EXPECT_THROW(static_cast<void>(source->GetRankStrings(0)), OutOfRangeError);
+}
+
+TEST_F(ChapterSelectDataTest, TheHeaderNamesTheSeasonUnderViewAwayFromTheEndsOfItsSpan) {
+    // Three seasons whose dividers stand at cells 0, 6 and 8 of an empty grid: the first span is wide enough for a
+    // padding of one cell at each end, the second is not, and the last ends at the grid's cell count of 0.
+    LoadGameScene(GameScene::ChapterSelect, R"({
+      "/Header": {"Text": {}, "LocalizedText": {}},
+      "/Grid": {"UIGridSectionLayoutController": {}},
+      "/Strip": {"ChapterSelectScrollerController": {
+        "seasonLabel": "/Header", "seasonNames": ["season.s01", "chapter.c02", "chapter.c03"],
+        "seasonHeaderPadding": 1, "grid": "/Grid", "targetCellIndices": [0, 6, 8]}}})");
+    const Handle<ChapterSelectScrollerController> strip = Find<ChapterSelectScrollerController>("Strip");
+    const auto show = [&](int cellIndex) {
+        const Ref<UIGridCell> node = New<UIGridCell>();
+        node->cellIndex = cellIndex;
+        strip->OnCellShown({nullptr, node});
+        return Find<Text>("Header")->GetText();
+    };
+    EXPECT_EQ(show(0), "") << "within the padding of the first span";
+    EXPECT_EQ(show(1), "The Brackwell Marches");
+    EXPECT_EQ(show(5), "The Brackwell Marches");
+    EXPECT_EQ(show(6), "Lantern Wharf") << "a span of two cells switches on every cell";
+    EXPECT_EQ(show(8), "Lantern Wharf");
+    EXPECT_EQ(show(3), "The Brackwell Marches");
+    EXPECT_EQ(strip->CurrentIndex(), 3);
+
+    // A season without a name leaves the header as it is.
+    strip->UpdateSeasonHeaderText(7);
+    EXPECT_EQ(Find<Text>("Header")->GetText(), "The Brackwell Marches");
 }
 
 /// The toggler on a chapter button, with its three texts and a record of the events it raised.
