@@ -32,6 +32,7 @@
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "Trellis/GameSkeleton/Scenes/GameScene.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"

@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"

@@ -3,6 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Graphics/Sprite.h"
 #include "FW2/Core/Data/Enumerations.h"
+#include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICell.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
