@@ -68,9 +68,15 @@ void LocalAdMediationSdk::OpenPanel(int showNumber) {
         return;
     }
     // Loaded anew for every show, so that a panel never outlives the scene it was put in.
-    AssetOperationOf<SceneObject> operation = AssetReference(_placeholder).InstantiateAsync();
-    operation.OnCompleted(WhileAlive(this, [this, operation, showNumber] {
-        const Handle<SceneObject> panel = operation.Result();
+    const AssetOperationOf<SceneObject> operation = AssetReference(_placeholder).InstantiateAsync();
+    _panelLoads[showNumber] = operation;
+    operation.OnCompleted(WhileAlive(this, [this, showNumber] {
+        const auto load = _panelLoads.find(showNumber);
+        if (load == _panelLoads.end()) {
+            return;
+        }
+        const Handle<SceneObject> panel = load->second.Result();
+        _panelLoads.erase(load);
         if (!panel) {
             return;
         }

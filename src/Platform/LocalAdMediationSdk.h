@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Engine/Assets/AssetOperation.h"
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Net/IAdMediationSdk.h"
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -105,6 +107,9 @@ private:
     std::set<std::pair<Engine::AdFormat, std::string>> _ready;
     std::optional<Showing> _showing;
     Engine::AssetReference _placeholder{PlaceholderTemplate};
+    /// The panels still loading, by show. Held here, not by their own continuations, so that one still loading when
+    /// the game stops is let go with this object.
+    std::map<int, Engine::AssetOperationOf<Engine::SceneObject>> _panelLoads;
     int _loadCount = 0;
     int _showCount = 0;
 };
