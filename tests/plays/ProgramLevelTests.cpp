@@ -158,6 +158,13 @@ TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, ALevelWonOnceIsPlayedAgainAtItsSecondVariant) {
+    EarnStars({{"l01", 1}});
+    const Outcome outcome = Play("next-variant-by-stars");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
 /// The same, with the first two levels won once each and the two keys of the first lock collected.
 class ProgramLevelListTest : public ProgramLevelTest {
 protected:
