@@ -3,6 +3,7 @@
 #include "FW2/Core/AppServices/AudioService.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Audio/SdlAudioDevice.h"
+#include "Support/WaveFile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +16,8 @@ namespace Quill::Testing {
 
 namespace {
 
-/// Boots the game with SDL writing its mix to a file, and reads how loud the mix is now.
+/// Boots the game with SDL writing its mix to a file, and reads how loud the mix is now. The game's tune and stinger
+/// are replaced by clips of one level each, 6000 and 9000, so that the mix's level is their volume.
 class MusicOutputTest : public GameTest {
 protected:
     void SetUp() override {
@@ -23,6 +25,8 @@ protected:
         setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
         Host::SdlAudioDevice::ProvideIfAvailable();
         ASSERT_TRUE(FindPort<IAudioDevice>()) << "SDL has no disk audio.";
+        Global<AssetStore>().AddFile("sounds/shop_tune.wav", MakeWaveFile(2, 6000));
+        Global<AssetStore>().AddFile("sounds/level_won_stinger.wav", MakeWaveFile(0.6f, 9000));
         BootGame();
     }
 
@@ -70,7 +74,6 @@ private:
     std::string OutputPath() const { return UserFolder() + "/output.raw"; }
 };
 
-// The sample tune and stinger are square waves, of 6000 and 9000 at full volume, so their level is their height.
 TEST_F(MusicOutputTest, TheShopTuneAndTheStingerReachTheMixAtTheirVolumes) {
     const Ref<AudioController> audio = AudioController::GetInstance();
     SoundEngine& sound = Global<SoundEngine>();
