@@ -26,14 +26,33 @@ Task<Handle<SceneObject>> PopUpStackService::InstantiatePopUp(AssetReference ref
 }
 
 void PopUpStackService::OnEnable() {
-    _subscriptions += PopUpStackEventBroadcaster::Subscribe(this, &PopUpStackService::OnPopUpRequested);
-    _subscriptions += PopUpStackEventBroadcaster::Subscribe(this, &PopUpStackService::OnCameraAnnounced);
+    if (!_popUpAssignedEvent.IsActive()) {
+        _popUpAssignedEvent = PopUpStackEventBroadcaster::Subscribe(this, &PopUpStackService::OnPopUpRequested);
+    }
+    if (!_uiCameraAssignedEvent.IsActive()) {
+        _uiCameraAssignedEvent = PopUpStackEventBroadcaster::Subscribe(this, &PopUpStackService::OnCameraAnnounced);
+    }
+}
+
+void PopUpStackService::OnDisable() {
+    std::exchange(_popUpAssignedEvent, {}).Dispose();
+    std::exchange(_uiCameraAssignedEvent, {}).Dispose();
 }
 
 void PopUpStackService::OnPopUpRequested(const OnPopUpAssigned& request) {
-    // No pop-up waits for another, so there is nothing to queue.
     if (request.popUpItem.IsSet()) {
-        InstantiatePopUp(request.popUpItem);
+        _popUpQueue.push_back(request.popUpItem);
+        DrainPopUpQueue();
+    }
+}
+
+Task<> PopUpStackService::DrainPopUpQueue() {
+    while (IsAlive() && !_popUpQueue.empty()) {
+        const AssetReference reference = _popUpQueue.front();
+        _popUpQueue.pop_front();
+        if (reference.IsSet()) {
+            co_await InstantiatePopUp(reference);
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 
+#include <deque>
+
 namespace Quill::FW2 {
 
 class PopUpStackController;
@@ -16,12 +18,17 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { _subscriptions.Clear(); }
+    void OnDisable() override;
     void OnPopUpRequested(const OnPopUpAssigned& request);
     void OnCameraAnnounced(const OnUICameraAssigned& announcement);
+    /// Takes the waiting pop-ups one after another. Each request starts one, so pop-ups asked for while another is
+    /// still loading are made at the same time.
+    Task<> DrainPopUpQueue();
 
+    std::deque<AssetReference> _popUpQueue;
+    Subscription _popUpAssignedEvent;
+    Subscription _uiCameraAssignedEvent;
     Handle<Camera> _currentUICamera;
-    Subscriptions _subscriptions;
 };
 
 /// The service is used through signals, so this has no operations.

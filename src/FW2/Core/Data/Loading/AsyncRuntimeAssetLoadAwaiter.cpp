@@ -15,7 +15,7 @@ void AsyncRuntimeAssetLoadAwaiter::Describe(TypeBuilder<AsyncRuntimeAssetLoadAwa
 }
 
 Task<> AsyncRuntimeAssetLoadAwaiter::WaitForCompletionAsync() {
-    co_await WaitUntil([this] { return _awaitableLoaders.empty() || !IsAlive(); });
+    co_await WaitUntil([this] { return _loadersToAwait < 1 || !IsAlive(); });
     if (IsAlive()) {
         _onComplete.Raise();
     }
@@ -30,9 +30,10 @@ void AsyncRuntimeAssetLoadAwaiter::OnAwake() {
         const bool isAtWork =
             loader && loader->IsEnabled() && loader->GetObject()->IsActiveInHierarchy() && !loader->IsAssetLoaded();
         if (isAtWork && AddUnique(_awaitableLoaders, loader)) {
-            loader->OnAssetLoadedAsObservable().Subscribe(this, [this, loader] { Remove(_awaitableLoaders, loader); });
+            loader->OnAssetLoadedAsObservable().First().Subscribe(this, [this] { --_loadersToAwait; });
         }
     }
+    _loadersToAwait = static_cast<int>(_awaitableLoaders.size());
 }
 
 void AsyncRuntimeAssetLoadAwaiter::InvokeAt(AutoInvokeTiming timing) {

@@ -35,6 +35,8 @@ private:
     AutoInvokeTiming _invokeOn = AutoInvokeTiming::None;
     Event<> _onComplete;
     std::vector<Handle<AsyncRuntimeAssetLoader>> _awaitableLoaders;
+    /// Loads still expected: each awaited loader counts down once, however often it loads.
+    int _loadersToAwait = 0;
 };
 
 QUILL_ENUM(AsyncRuntimeAssetLoadAwaiter::AutoInvokeTiming, None, WhenEnabled, WhenStarted);

@@ -31,7 +31,8 @@ void DeferrableProgressIndicator::Describe(TypeBuilder<DeferrableProgressIndicat
 }
 
 void DeferrableProgressIndicator::InitializeProgressIndicator() {
-    _initializeGate.Reach(_deferInitialize, _onDeferredInitialize, [this] { SetInitialized(); });
+    Reach(_deferInitialize, _pendingInitialize, _onDeferredInitialize, _deferredInitialize,
+          [this] { SetInitialized(); });
 }
 
 void DeferrableProgressIndicator::CompleteShow() {
@@ -49,24 +50,45 @@ void DeferrableProgressIndicator::Complete() {
 }
 
 void DeferrableProgressIndicator::Hide() {
-    Hide(nullptr, [this] { Destroy(GetObject()); });
+    // A proceed that does nothing still tells `ProceedHide` that a hide is waiting.
+    Hide([] {}, [this] { Destroy(GetObject()); });
+}
+
+void DeferrableProgressIndicator::ProceedShow() {
+    if (_deferredLoad) {
+        RunAfter(_showDelay, [this] { CompleteShow(); });
+    } else {
+        _pendingShow = true;
+    }
+}
+
+void DeferrableProgressIndicator::ProceedHide() {
+    if (_deferredUnload) {
+        CompleteHide();
+    } else {
+        _pendingHide = true;
+    }
 }
 
 void DeferrableProgressIndicator::Show(Action<> proceed, Action<> shown) {
     _deferredLoad = std::move(proceed);
     _deferredShown = std::move(shown);
-    _showGate.Reach(_deferShow, _onDeferredShow, [this] { RunAfter(_showDelay, [this] { CompleteShow(); }); });
+    if (CanGoOn(_deferShow, _pendingShow, _onDeferredShow)) {
+        RunAfter(_showDelay, [this] { CompleteShow(); });
+    }
 }
 
 void DeferrableProgressIndicator::Hide(Action<> proceed, Action<> hidden) {
     _deferredUnload = std::move(proceed);
     _deferredHidden = std::move(hidden);
-    _hideGate.Reach(_deferHide, _onDeferredHide, [this] { CompleteHide(); });
+    if (CanGoOn(_deferHide, _pendingHide, _onDeferredHide)) {
+        CompleteHide();
+    }
 }
 
 void DeferrableProgressIndicator::OnProgressCompleted() {
     _onProgressReport.Raise(1.0f);
-    _completionGate.Reach(_deferCompletion, _onDeferredCompletion, [this] { Complete(); });
+    Reach(_deferCompletion, _pendingCompletion, _onDeferredCompletion, _deferredCompletion, [this] { Complete(); });
 }
 
 void DeferrableProgressIndicator::RunAfter(float delay, const Action<>& action) {
@@ -77,20 +99,30 @@ void DeferrableProgressIndicator::RunAfter(float delay, const Action<>& action) 
     }
 }
 
-void DeferrableProgressIndicator::Gate::Reach(bool isDeferred, const Event<>& onDeferred, const Action<>& goOn) {
-    if (std::exchange(_isPending, false) || !isDeferred) {
+bool DeferrableProgressIndicator::CanGoOn(bool isDeferred, bool& pending, const Event<>& onDeferred) {
+    if (std::exchange(pending, false) || !isDeferred) {
+        return true;
+    }
+    onDeferred.Raise();
+    return false;
+}
+
+void DeferrableProgressIndicator::Reach(bool isDeferred, bool& pending, const Event<>& onDeferred, Action<>& deferred,
+                                        Action<> goOn) {
+    if (std::exchange(pending, false) || !isDeferred) {
         goOn();
         return;
     }
-    _waiting = goOn;
+    // Stored before the event is raised, so that a handler may proceed at once.
+    deferred = std::move(goOn);
     onDeferred.Raise();
 }
 
-void DeferrableProgressIndicator::Gate::Proceed() {
-    if (const Action<> goOn = std::exchange(_waiting, nullptr)) {
+void DeferrableProgressIndicator::Proceed(Action<>& deferred, bool& pending) {
+    if (const Action<> goOn = std::exchange(deferred, nullptr)) {
         goOn();
     } else {
-        _isPending = true;
+        pending = true;
     }
 }
 

@@ -14,10 +14,10 @@ public:
     void InitializeProgressIndicator();
     void SetProgress(float progress) override { _onProgressReport.Raise(progress); }
 
-    void ProceedInitialize() { _initializeGate.Proceed(); }
-    void ProceedShow() { _showGate.Proceed(); }
-    void ProceedHide() { _hideGate.Proceed(); }
-    void ProceedCompletion() { _completionGate.Proceed(); }
+    void ProceedInitialize() { Proceed(_deferredInitialize, _pendingInitialize); }
+    void ProceedShow();
+    void ProceedHide();
+    void ProceedCompletion() { Proceed(_deferredCompletion, _pendingCompletion); }
 
     void CompleteShow();
     void CompleteHide();
@@ -26,16 +26,11 @@ public:
     void Hide();
 
 private:
-    /// Where one step can be held back.
-    class Gate {
-    public:
-        void Reach(bool isDeferred, const Event<>& onDeferred, const Action<>& goOn);
-        void Proceed();
-
-    private:
-        Action<> _waiting;
-        bool _isPending = false;
-    };
+    /// Whether a step goes on now: content proceeded it early, or it is not deferred. Otherwise its event is raised.
+    static bool CanGoOn(bool isDeferred, bool& pending, const Event<>& onDeferred);
+    /// Reaches a step whose continuation waits here while the step is deferred.
+    static void Reach(bool isDeferred, bool& pending, const Event<>& onDeferred, Action<>& deferred, Action<> goOn);
+    static void Proceed(Action<>& deferred, bool& pending);
 
     void Show(Action<> proceed, Action<> shown) override;
     void Hide(Action<> proceed, Action<> hidden) override;
@@ -55,14 +50,16 @@ private:
     Event<> _onDeferredCompletion;
     Event<float> _onProgressReport;
 
-    Gate _initializeGate;
-    Gate _showGate;
-    Gate _hideGate;
-    Gate _completionGate;
     Action<> _deferredLoad;
     Action<> _deferredShown;
     Action<> _deferredUnload;
     Action<> _deferredHidden;
+    Action<> _deferredInitialize;
+    Action<> _deferredCompletion;
+    bool _pendingInitialize = false;
+    bool _pendingShow = false;
+    bool _pendingHide = false;
+    bool _pendingCompletion = false;
 };
 
 } // namespace Quill::FW2

@@ -6,6 +6,11 @@
 
 namespace Quill::FW2 {
 
+/// A figure's data for each language.
+using LocalizedSkeletonDataAsset = LocalizedAsset;
+/// Hands a figure's data to the setters that content binds.
+using SkeletonDataAssetEvent = Event<Handle<SkeletonData>>;
+
 /// Swaps a figure for that of the selected language, such as a logo with lettering.
 class LocalizeSkeletonDataAssetEvent final : public LocalizedAssetEvent<SkeletonData> {};
 
