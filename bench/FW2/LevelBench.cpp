@@ -159,12 +159,14 @@ public:
         const Clock::time_point start = Clock::now();
         _application.Step(FrameSeconds);
         const Clock::time_point end = Clock::now();
+        // Taken before the log grows, which allocates too.
+        const size_t allocations = allocationCount - allocationsBefore;
         if (!_log) {
             return;
         }
         _log->seconds.push_back(std::chrono::duration<double>(end - start).count());
         if (input == Input::None) {
-            _log->quietAllocations.push_back(allocationCount - allocationsBefore);
+            _log->quietAllocations.push_back(allocations);
         }
     }
 
@@ -477,6 +479,9 @@ void PausedLevel(benchmark::State& state) {
     state.counters["paused"] = Host::PlayTargets::Exists("Pause/Window") ? 1 : 0;
     state.counters["allocs_max"] =
         static_cast<double>(log.quietAllocations.empty() ? 0 : std::ranges::max(log.quietAllocations));
+    state.counters["allocatingFrames"] =
+        static_cast<double>(std::ranges::count_if(log.quietAllocations, [](size_t count) { return count > 0; }));
+    state.counters["frames"] = static_cast<double>(log.quietAllocations.size());
     state.counters["p50_us"] = PercentileOf(log.seconds, 0.5) * 1e6;
     CloseLevel(game, instance);
 }
