@@ -65,6 +65,13 @@ void ChildProcess::Terminate() {
     }
 }
 
+void ChildProcess::Kill() {
+    if (!HasEnded()) {
+        kill(_id, SIGKILL);
+    }
+    Wait();
+}
+
 int ChildProcess::Wait() {
     PollUntil([this] { return HasEnded(); });
     return _exitCode;

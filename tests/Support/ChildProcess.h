@@ -24,6 +24,9 @@ public:
     /// Asks it to end, as closing its window would.
     void Terminate();
 
+    /// Ends it at once, as a crash or the system would, and waits for it to be gone.
+    void Kill();
+
     std::string Output() const;
 
 private:

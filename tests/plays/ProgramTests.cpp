@@ -4,10 +4,10 @@
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
+#include "Support/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -134,17 +134,8 @@ TEST_F(ProgramTest, AnErrorInTheLogFailsAPlayThatPassed) {
 class WindowTest : public ProgramTest {
 protected:
     void Open(const std::string& script) {
-        const std::string numberFile = UserFolder() + "/display";
-        // Xvfb prints its number among its warnings, unless those are sent elsewhere.
-        _display.emplace(
-            std::vector<std::string>{"sh", "-c",
-                                     "exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null"},
-            numberFile);
-        ASSERT_TRUE(_display->WaitForOutput("\n"));
-        setenv("DISPLAY", (":" + std::to_string(std::stoi(_display->Output()))).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-
+        _display.emplace(UserFolder() + "/display");
+        ASSERT_TRUE(_display->IsOpen());
         _game.emplace(CommandLineFor("tree\n" + script), UserFolder() + "/game");
         ASSERT_TRUE(_game->WaitForOutput("Canvas/Sign")) << _game->Output();
     }
@@ -158,7 +149,7 @@ protected:
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     }
 
-    std::optional<ChildProcess> _display;
+    std::optional<VirtualDisplay> _display;
     std::optional<ChildProcess> _game;
 };
 

@@ -1,0 +1,226 @@
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+#include "Support/VirtualDisplay.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
+#include "Trellis/IO/DirectoryType.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/HMACStreamHashValidator.h"
+#include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
+#include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Quill::Testing {
+
+namespace {
+
+using namespace Trellis;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
+constexpr const char* LaterThatDay = "2030-03-04T10:00:00Z";
+
+/// The game itself, as a new player meets it: an empty user folder, the first level won from the title, the game left
+/// and started again.
+class NewPlayerTest : public EngineTest {
+protected:
+    NewPlayerTest() { Global<StaticCompositeResolver>().Register({New<StandardResolver>()}); }
+
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    std::string Folder(const std::string& name) const { return UserFolder() + "/" + name; }
+
+    std::vector<std::string> CommandLine(const std::string& play, const std::string& folder, const char* now) const {
+        return {ProgramPath(),
+                "--content-dir",
+                SourcePath("content"),
+                "--user-dir",
+                folder,
+                "--size",
+                "540x960",
+                "--seed",
+                "1",
+                "--now",
+                now,
+                "--play",
+                SourcePath("tests/plays/" + play)};
+    }
+
+    Outcome Play(const std::string& play, const std::string& folder, const char* now) const {
+        ChildProcess process(HeadlessCommandLine(play, folder, now), folder + ".output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+
+    std::vector<std::string> HeadlessCommandLine(const std::string& play, const std::string& folder,
+                                                 const char* now) const {
+        std::vector<std::string> arguments = CommandLine(play, folder, now);
+        arguments.emplace_back("--headless");
+        return arguments;
+    }
+
+    /// A file of a slot in another user folder, decoded as the game's slots are.
+    LoadFileResultOf<Json> ReadSlotFile(const std::string& folder, const std::string& file) const {
+        Global<ApplicationPaths>().SetUserFolder(folder);
+        DirectoryTypeExtensions::InitializeOnLoad();
+        const FileStages stages{
+            .encryptor = New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId),
+            .validator = New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId),
+        };
+        LoadFileResultOf<Json> result = FileLoadUtility::LoadObjectFromFile<Json>(
+            {DirectoryType::PersistentData, file}, New<MessagePackBinaryStreamSerializer>(), stages);
+        Global<ApplicationPaths>().SetUserFolder(UserFolder());
+        DirectoryTypeExtensions::InitializeOnLoad();
+        return result;
+    }
+
+    /// The slot's record and its summary as one text, without the player's id, which is random by design, and the
+    /// summary's path of the record, which names the folder.
+    std::string DecodedSave(const std::string& folder) const {
+        LoadFileResultOf<Json> data = ReadSlotFile(folder, "Data/save_0.dat");
+        LoadFileResultOf<Json> meta = ReadSlotFile(folder, "Data/save_0.dat.meta");
+        EXPECT_TRUE(data.Success()) << data.ErrorMessage;
+        EXPECT_TRUE(meta.Success()) << meta.ErrorMessage;
+        Json record = data.Data();
+        record.Remove("pid");
+        Json summary = meta.Data();
+        summary.Remove("pid");
+        summary.Remove("d_path");
+        return record.Dump(true) + "\n" + summary.Dump(true);
+    }
+
+    /// What a killed run left is whole, the slot and its summary as they were after a save, and the game plays on
+    /// from it without an error.
+    void ExpectToPlayOn(const std::string& folder) const {
+        for (const std::string file : {"Data/save_0.dat", "Data/save_0.dat.meta"}) {
+            if (Files::Exists(folder + "/" + file)) {
+                const LoadFileResultOf<Json> result = ReadSlotFile(folder, file);
+                EXPECT_TRUE(result.Success()) << file << ": " << result.ErrorMessage;
+            }
+        }
+        const Outcome after = Play("back_to_the_hub.play", folder, LaterThatDay);
+        EXPECT_EQ(after.exitCode, 0) << after.output;
+        EXPECT_THAT(after.output, Not(HasSubstr("rror"))) << after.output;
+    }
+
+    /// Nothing until the first chapter's record lists its levels.
+    static int StarsOfTheFirstLevel(const Json& record) {
+        const auto first = [](const Json& list) { return list.IsArray() && !list.Items().empty(); };
+        const Json& seasons = record.At("progress").At("seasons");
+        if (!first(seasons) || !first(seasons.Items().front().At("chapters"))) {
+            return 0;
+        }
+        const Json& levels = seasons.Items().front().At("chapters").Items().front().At("levels");
+        for (const Json& level : levels.IsArray() ? levels.Items() : std::vector<Json>{}) {
+            if (level.At("key") == Json("l01")) {
+                return level.At("stars").AsInt();
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(NewPlayerTest, TheFirstLevelIsWonAndAfterAQuitTheHubComesBackWithItsStar) {
+    const std::string folder = Folder("player");
+    const Outcome first = Play("first_level.play", folder, FirstDay);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, Not(HasSubstr("rror"))) << "nothing went wrong on the way";
+
+    const Outcome again = Play("continue.play", folder, LaterThatDay);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_THAT(again.output, Not(HasSubstr("rror")));
+    EXPECT_THAT(again.output, Not(HasSubstr("DailyLoginPopup"))) << "the day's reward was claimed already";
+    // The first level's cell holds its star, and the list has moved on to the second level.
+    const std::size_t firstCell = again.output.find("VenueLevelCell(Clone)/Level/Button/Number \"1\"");
+    const std::size_t star = again.output.find("VenueLevelCell(Clone)/Level/Stars/Star1");
+    const std::size_t chosen = again.output.find("VenueLevelCell(Clone)/Level/Selected");
+    const std::size_t secondCell = again.output.find("VenueLevelCell(Clone)/Level/Button/Number \"2\"");
+    ASSERT_NE(firstCell, std::string::npos) << again.output;
+    EXPECT_LT(firstCell, star);
+    EXPECT_LT(star, chosen);
+    EXPECT_LT(chosen, secondCell);
+}
+
+TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
+    const VirtualDisplay display(Folder("display"));
+    ASSERT_TRUE(display.IsOpen());
+    const std::string folder = Folder("player");
+    ChildProcess game(CommandLine("first_level.play", folder, FirstDay), folder + ".output");
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
+
+    EXPECT_GT(StarsOfTheFirstLevel(ReadSlotFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+}
+
+TEST_F(NewPlayerTest, TheSameSeedClockAndPlayGiveTheSameSave) {
+    ASSERT_EQ(Play("first_level.play", Folder("one"), FirstDay).exitCode, 0);
+    ASSERT_EQ(Play("first_level.play", Folder("two"), FirstDay).exitCode, 0);
+    const std::string save = DecodedSave(Folder("one"));
+    EXPECT_THAT(save, HasSubstr("\"l01\"")) << "the first level's record is in it";
+    EXPECT_EQ(save, DecodedSave(Folder("two")));
+}
+
+TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    ASSERT_EQ(Play("first_level.play", Folder("whole"), FirstDay).exitCode, 0);
+    const Clock::duration length = Clock::now() - start;
+
+    // Moments spread over the run.
+    constexpr int Moments = 12;
+    for (int moment = 1; moment <= Moments; ++moment) {
+        SCOPED_TRACE(moment);
+        const std::string folder = Folder("killed" + std::to_string(moment));
+        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
+        std::this_thread::sleep_for(length * moment / (Moments + 1));
+        game.Kill();
+        ExpectToPlayOn(folder);
+    }
+
+    // The moments at which each save in turn is on its way to disk: its temporary file is there, and the slot's own
+    // file is still the one before. Once a save holds the level's star, no later kill loses it.
+    bool isWon = false;
+    int savesCut = 0;
+    for (int save = 1; save <= 3 * Moments; ++save) {
+        SCOPED_TRACE(save);
+        const std::string folder = Folder("cut" + std::to_string(save));
+        const std::string temporary = folder + "/Data/save_0.dat.tmp";
+        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
+        const Clock::time_point deadline = Clock::now() + 2 * length;
+        bool wasWriting = false;
+        for (int begun = 0; begun < save && Clock::now() < deadline;) {
+            const bool isWriting = Files::Exists(temporary) || Files::Exists(temporary + ".partial");
+            begun += isWriting && !wasWriting ? 1 : 0;
+            wasWriting = isWriting;
+        }
+        game.Kill();
+        if (!Files::Exists(temporary)) {
+            // The run had ended, or the save came and went between two looks.
+            break;
+        }
+        ++savesCut;
+        if (Files::Exists(folder + "/Data/save_0.dat")) {
+            const bool hasStar = StarsOfTheFirstLevel(ReadSlotFile(folder, "Data/save_0.dat").Data()) > 0;
+            EXPECT_TRUE(hasStar || !isWon) << "a kill lost more than the save that it cut short";
+            isWon = hasStar;
+        }
+        ExpectToPlayOn(folder);
+    }
+    EXPECT_GE(savesCut, 3) << "the kills came in the middle of saves";
+    EXPECT_TRUE(isWon) << "a save after the level's own was cut short too";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
