@@ -70,14 +70,16 @@ protected:
         return arguments;
     }
 
-    /// A file of a slot in another user folder, decoded as the game's slots are.
-    LoadFileResultOf<Json> ReadSlotFile(const std::string& folder, const std::string& file) const {
+    /// A file of a slot in another user folder, decoded as the game's slots are; or the device's state, which is
+    /// neither encrypted nor hashed.
+    LoadFileResultOf<Json> ReadSavedFile(const std::string& folder, const std::string& file) const {
         Global<ApplicationPaths>().SetUserFolder(folder);
         DirectoryTypeExtensions::InitializeOnLoad();
-        const FileStages stages{
-            .encryptor = New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId),
-            .validator = New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId),
-        };
+        FileStages stages;
+        if (file.starts_with("Data/")) {
+            stages.encryptor = New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId);
+            stages.validator = New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId);
+        }
         LoadFileResultOf<Json> result = FileLoadUtility::LoadObjectFromFile<Json>(
             {DirectoryType::PersistentData, file}, New<MessagePackBinaryStreamSerializer>(), stages);
         Global<ApplicationPaths>().SetUserFolder(UserFolder());
@@ -85,27 +87,27 @@ protected:
         return result;
     }
 
-    /// The slot's record and its summary as one text, without the player's id, which is random by design, and the
-    /// summary's path of the record, which names the folder.
+    /// The slot's record and its summary, and the device's state, as one text: without the player's id, which is
+    /// random by design, and the summary's path of the record, which names the folder.
     std::string DecodedSave(const std::string& folder) const {
-        LoadFileResultOf<Json> data = ReadSlotFile(folder, "Data/save_0.dat");
-        LoadFileResultOf<Json> meta = ReadSlotFile(folder, "Data/save_0.dat.meta");
-        EXPECT_TRUE(data.Success()) << data.ErrorMessage;
-        EXPECT_TRUE(meta.Success()) << meta.ErrorMessage;
-        Json record = data.Data();
-        record.Remove("pid");
-        Json summary = meta.Data();
-        summary.Remove("pid");
-        summary.Remove("d_path");
-        return record.Dump(true) + "\n" + summary.Dump(true);
+        std::string text;
+        for (const std::string file : {"Data/save_0.dat", "Data/save_0.dat.meta", "State/application.dat"}) {
+            const LoadFileResultOf<Json> result = ReadSavedFile(folder, file);
+            EXPECT_TRUE(result.Success()) << file << ": " << result.ErrorMessage;
+            Json record = result.Data();
+            record.Remove("pid");
+            record.Remove("d_path");
+            text += record.Dump(true) + "\n";
+        }
+        return text;
     }
 
-    /// What a killed run left is whole, the slot and its summary as they were after a save, and the game plays on
-    /// from it without an error.
+    /// What a killed run left is whole, the slot, its summary and the device's state as they were after a save, and
+    /// the game plays on from it without an error.
     void ExpectToPlayOn(const std::string& folder) const {
-        for (const std::string file : {"Data/save_0.dat", "Data/save_0.dat.meta"}) {
+        for (const std::string file : {"Data/save_0.dat", "Data/save_0.dat.meta", "State/application.dat"}) {
             if (Files::Exists(folder + "/" + file)) {
-                const LoadFileResultOf<Json> result = ReadSlotFile(folder, file);
+                const LoadFileResultOf<Json> result = ReadSavedFile(folder, file);
                 EXPECT_TRUE(result.Success()) << file << ": " << result.ErrorMessage;
             }
         }
@@ -160,7 +162,7 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
 
-    EXPECT_GT(StarsOfTheFirstLevel(ReadSlotFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+    EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
 }
 
 TEST_F(NewPlayerTest, TheSameSeedClockAndPlayGiveTheSameSave) {
@@ -211,7 +213,7 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         }
         ++savesCut;
         if (Files::Exists(folder + "/Data/save_0.dat")) {
-            const bool hasStar = StarsOfTheFirstLevel(ReadSlotFile(folder, "Data/save_0.dat").Data()) > 0;
+            const bool hasStar = StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()) > 0;
             EXPECT_TRUE(hasStar || !isWon) << "a kill lost more than the save that it cut short";
             isWon = hasStar;
         }
