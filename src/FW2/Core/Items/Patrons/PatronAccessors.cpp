@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Patrons/PatronAnimator.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

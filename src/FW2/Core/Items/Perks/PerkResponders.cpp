@@ -82,16 +82,7 @@ void ModifyStackableLevelAttributeModificationOnPerkInstantiated::ApplyValues(
     const Handle<PatronPerkBehaviour>& /*ability*/, const Handle<PatronBehaviour>& patron,
     const Ref<StackableLevelAttributeModification>& modification,
     const Ref<AbilityConfig::BonusValueAffinityAbilityAttribute>& attribute) {
-    const float value = PerkValue(patron, attribute);
-    switch (_valueType) {
-    case ModValueType::ModValue:
-        modification->SetModValue(value);
-        return;
-    case ModValueType::MultValue:
-        modification->SetMultValue(value);
-        return;
-    }
-    ThrowValueTypeOutOfRange("_valueType", static_cast<int>(_valueType));
+    WritePerkValue(*modification, _valueType, PerkValue(patron, attribute));
 }
 
 void GetDurationFromPerkOnPerkInstantiated::Describe(TypeBuilder<GetDurationFromPerkOnPerkInstantiated>& type) {

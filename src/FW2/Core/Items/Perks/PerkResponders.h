@@ -26,6 +26,21 @@ auto PerkValue(const Handle<PatronBehaviour>& patron, const Ref<TAttribute>& att
 /// Throws `OutOfRangeError` naming the parameter and the value.
 [[noreturn]] void ThrowValueTypeOutOfRange(const char* parameter, int value);
 
+/// Writes a perk's value into a stackable modification as its `ModValue` or its `MultValue`. Throws `OutOfRangeError`
+/// for a `valueType` outside those two, and then writes nothing.
+template <class TModification>
+void WritePerkValue(TModification& modification, PerkModValueType valueType, float value) {
+    switch (valueType) {
+    case PerkModValueType::ModValue:
+        modification.SetModValue(value);
+        return;
+    case PerkModValueType::MultValue:
+        modification.SetMultValue(value);
+        return;
+    }
+    ThrowValueTypeOutOfRange("_valueType", static_cast<int>(valueType));
+}
+
 /// Tunes how its perk's patience modification scales the patron's patience, from the perk's value.
 class ModifyPatienceTimeScaleModificationOnPerkInstantiated final
     : public PatronPatienceModificationPerkValueApplicator<TimerTimeScaleModification> {
@@ -62,16 +77,7 @@ protected:
     void ApplyValues(const Handle<PatronPerkBehaviour>& /*ability*/, const Handle<PatronBehaviour>& patron,
                      const Ref<StackablePatronAttributeModification>& modification,
                      const Ref<TAttribute>& attribute) override {
-        const float value = PerkValue(patron, attribute);
-        switch (_valueType) {
-        case ModValueType::ModValue:
-            modification->SetModValue(value);
-            return;
-        case ModValueType::MultValue:
-            modification->SetMultValue(value);
-            return;
-        }
-        ThrowValueTypeOutOfRange("_valueType", static_cast<int>(_valueType));
+        WritePerkValue(*modification, _valueType, PerkValue(patron, attribute));
     }
 
 private:

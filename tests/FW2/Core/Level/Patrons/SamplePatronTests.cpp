@@ -14,6 +14,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Patrons/PatronAnimator.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
