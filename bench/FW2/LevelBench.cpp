@@ -613,35 +613,19 @@ void ProgramStartToTitle(benchmark::State& state) {
 }
 BENCHMARK(ProgramStartToTitle)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// The first level as a new player reaches it on a fresh user folder: from the title through the hub, its login
-/// calendar and the level list, one patron served and the others left to go as the level runs out.
+/// The first level as a new player plays it on a fresh user folder, from the title through the hub and the level list
+/// to its win and back, as "tests/plays/first_level.play" plays it, without its screenshots.
 void ProgramFirstLevel(benchmark::State& state) {
+    std::ifstream file(Testing::SourcePath("tests/plays/first_level.play"));
+    std::string play;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with("screenshot")) {
+            play += line + "\n";
+        }
+    }
     std::vector<ProgramRun> runs;
     for (auto _ : state) {
-        runs.push_back(RunProgram(R"(wait-for Title/Play 10
-tap Title/Play
-wait-for Hub/View/Buttons/Play 15
-wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 10
-wait 0.5
-tap DailyLoginPopup(Clone)/Holder/Panel/Claim
-wait-for DailyLoginPopup(Clone)/Close 5
-wait 1
-tap DailyLoginPopup(Clone)/Close
-wait 1
-tap Hub/View/Buttons/Play
-wait-for List/Frame/Panel/Stars/Play 15
-wait 1
-tap List/Frame/Panel/Stars/Play
-wait-for HUD/Sign/Board 15
-wait-for Left/Bubble/Root/Back 20
-tap Table/Herbs
-wait 0.3
-tap Table/Water
-wait 1
-tap Slot1/tonic
-wait 60
-quit
-)"));
+        runs.push_back(RunProgram(play + "quit\n"));
     }
     Report(state, runs);
 }
