@@ -19,7 +19,7 @@ namespace {
 class VenueLevelCellDrawingTest : public WithGame<DrawingTest> {
 protected:
     void SetUp() override {
-        Screen::SetSize(240, 880);
+        Screen::SetSize(240, 1000);
         BootGame();
         ChapterSave();
         Ref<IChapterStandardLevelData> level;
@@ -30,7 +30,7 @@ protected:
         for (int cell = 1; cell <= 4; ++cell) {
             cells += Format(R"(, "/Cell{0}": {{"template": "@templates/levellist/VenueLevelCell", "anchor": "top",
                                "position": [0, {1}]}})",
-                            cell, -20 - 215 * (cell - 1));
+                            cell, -20 - 245 * (cell - 1));
         }
         LoadGameScene(GameScene::LevelList, Format(R"({{
           "/List": {{"ChapterLevelListDataProvider": {{
@@ -58,11 +58,11 @@ protected:
 TEST_F(VenueLevelCellDrawingTest, DrawsAColumnOfLevelsAndTheChest) {
     const Frame frame = Frame::Draw();
     frame.Save("level-cells-column");
-    // The chest stands in the third cell; the fourth shows only the empty-level square.
+    // The chest stands in the third cell; the fourth shows only the empty place.
     EXPECT_FALSE(frame.BoundsOf(Hex("#9c5a2b")).size.x == 0.0f);
     EXPECT_FALSE(frame.BoundsOf(Hex("#ffd23f")).size.x == 0.0f);
-    // One key of two fills half the bar.
-    EXPECT_NEAR(frame.BoundsOf(Hex("#7fd98f")).size.x, 80.0f, 2.0f);
+    // One key of two fills half the bar; the key drawn over its left end hides a few pixels of it.
+    EXPECT_NEAR(frame.BoundsOf(Hex("#7fd98f")).size.x, 90.0f, 4.0f);
 }
 
 } // namespace

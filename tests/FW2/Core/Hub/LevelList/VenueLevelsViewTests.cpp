@@ -14,6 +14,7 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsGoalsPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsRewardsPanel.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsWorkersPanel.h"
@@ -172,6 +173,28 @@ TEST_F(VenueLevelsViewTest, ThePanelsShowATimedHardVariantAndItsFailFlag) {
     EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "1-3");
     EXPECT_TRUE(stars->Star3()->IsActiveSelf());
     EXPECT_FALSE(stars->StarKey1()->IsActiveSelf()) << "an earned star shows no key";
+}
+
+TEST_F(VenueLevelsViewTest, TheRewardsPanelListsTheSelectedVariantsResourcesWithTheirIconsAndAmounts) {
+    OpenList();
+    const Handle<VenueLevelsRewardsPanel> rewards = Find<VenueLevelsRewardsPanel>("List/Frame/Panel/Rewards");
+    const Handle<SceneObject> items = Find("List/Frame/Panel/Rewards/Items");
+    struct Case {
+        int stars;
+        std::vector<std::string> amounts;
+    };
+    // The first level pays a key and XP, then a key and mana, gems, and coins for the extra shift; keys show on the
+    // stars instead, and XP not at all.
+    for (const Case& entry : {Case{0, {}}, Case{1, {"1"}}, Case{2, {"2"}}, Case{3, {"20"}}, Case{0, {}}}) {
+        static_cast<void>(rewards->UpdateRewardsContent(CellOf("l01", entry.stars)));
+        StepSeconds(0.2f);
+        std::vector<std::string> shown;
+        for (const Handle<SceneObject>& item : items->Children()) {
+            shown.push_back(item->FindChild("Amount")->GetComponent<Text>()->GetText());
+            EXPECT_EQ(item->FindChild("Icon")->ChildCount(), 1) << "each reward shows its resource's icon";
+        }
+        EXPECT_EQ(shown, entry.amounts) << entry.stars << " stars";
+    }
 }
 
 TEST_F(VenueLevelsViewTest, PlayPaysTheWorkersManaOnceAndTheListClosesOnce) {
