@@ -148,6 +148,18 @@ TEST_F(LoadingTest, DeferredStepsWaitForContentUnlessItWasEarly) {
     EXPECT_FALSE(indicator);
 }
 
+TEST_F(LoadingTest, AStepThatContentProceedsFromItsOwnDeferralEventGoesOn) {
+    Open(R"({"DeferrableProgressIndicator": {"deferInitialize": true, "deferHide": true,
+        "onDeferredInitialize": ".:ProceedInitialize", "onDeferredHide": ".:ProceedHide"}})");
+    const auto indicator = Find<DeferrableProgressIndicator>("Subject");
+    indicator->Initialize();
+    Step(2);
+    EXPECT_TRUE(indicator->IsInitialized());
+    indicator->Hide();
+    Step();
+    EXPECT_FALSE(indicator);
+}
+
 TEST_F(LoadingTest, TheLoadingBarWaitsForItsViewAndLeavesOnlyWhenSeenFull) {
     for (const bool isViewEarly : {false, true}) {
         Restart();
