@@ -6,6 +6,8 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -38,10 +40,11 @@ protected:
         StepSeconds(1.0f);
     }
 
-    static void GiveStars(const std::string& levelKey, int stars) {
+    static Ref<IChapterStandardLevelData> GiveStars(const std::string& levelKey, int stars) {
         Ref<IChapterStandardLevelData> level;
         ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(levelKey), level);
         level->SetTotalStars(stars);
+        return level;
     }
 };
 
@@ -63,6 +66,25 @@ TEST_F(VenueLevelsViewDrawingTest, DrawsTheListAsAColumnOnAWideScreen) {
     const auto play = frame.BoundsOf(Hex("#5fd38d"));
     EXPECT_GT(play.size.y, 0.0f);
     EXPECT_LE(play.Max().y, 720.0f);
+}
+
+TEST_F(VenueLevelsViewDrawingTest, TheStarBarFillsHalfwayForTheThirdStarAndWhollyForTheExtraShift) {
+    Open(540, 960);
+    const Handle<VenueLevelsStarProgressPanel> stars = Find<VenueLevelsStarProgressPanel>("List/Frame/Panel/Stars");
+    const Ref<IChapterStandardLevelDefinition> level =
+        Chapter()->Config()->GetLevel("l01").Cast<IChapterStandardLevelDefinition>();
+    struct Case {
+        int stars;
+        float width;
+    };
+    // The bar is 300 pixels long on this screen.
+    for (const Case& entry : {Case{0, 0.0f}, Case{2, 150.0f}, Case{3, 300.0f}}) {
+        stars->UpdateLevelStar(New<VenueLevelCell>(
+            ChapterLevelListData(Constants::LevelAvailability::Available, level, GiveStars("l01", entry.stars)),
+            false));
+        Step(1);
+        EXPECT_NEAR(Frame::Draw().BoundsOf(Hex("#ffc43a")).size.x, entry.width, 3.0f) << entry.stars << " stars";
+    }
 }
 
 } // namespace
