@@ -65,11 +65,13 @@ void ChildProcess::Terminate() {
     }
 }
 
-void ChildProcess::Kill() {
-    if (!HasEnded()) {
-        kill(_id, SIGKILL);
+bool ChildProcess::Kill() {
+    if (HasEnded()) {
+        return false;
     }
+    kill(_id, SIGKILL);
     Wait();
+    return true;
 }
 
 int ChildProcess::Wait() {

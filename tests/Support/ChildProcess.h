@@ -24,8 +24,8 @@ public:
     /// Asks it to end, as closing its window would.
     void Terminate();
 
-    /// Ends it at once, as a crash or the system would, and waits for it to be gone.
-    void Kill();
+    /// Ends it at once, as a crash or the system would, and waits for it to be gone. False if it had ended by itself.
+    bool Kill();
 
     std::string Output() const;
 

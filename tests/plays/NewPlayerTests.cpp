@@ -190,28 +190,36 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         ExpectToPlayOn(folder);
     }
 
-    // The moments at which each save in turn is on its way to disk: its temporary file is there, and the slot's own
-    // file is still the one before. Once a save holds the level's star, no later kill loses it.
+    // The moments at which each file of each save in turn is on its way to disk, the record and then its summary: its
+    // temporary file is there, and the file itself is still the one before. Once a save holds the level's star, no
+    // later kill loses it.
+    const auto isWriting = [](const std::string& folder) {
+        for (const std::string file : {"/Data/save_0.dat.tmp", "/Data/save_0.dat.meta.tmp"}) {
+            if (Files::Exists(folder + file) || Files::Exists(folder + file + ".partial")) {
+                return true;
+            }
+        }
+        return false;
+    };
     bool isWon = false;
-    int savesCut = 0;
-    for (int save = 1; save <= 3 * Moments; ++save) {
-        SCOPED_TRACE(save);
-        const std::string folder = Folder("cut" + std::to_string(save));
-        const std::string temporary = folder + "/Data/save_0.dat.tmp";
+    int writesCut = 0;
+    for (int write = 1; write <= 6 * Moments; ++write) {
+        SCOPED_TRACE(write);
+        const std::string folder = Folder("cut" + std::to_string(write));
         ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
         const Clock::time_point deadline = Clock::now() + 2 * length;
         bool wasWriting = false;
-        for (int begun = 0; begun < save && Clock::now() < deadline;) {
-            const bool isWriting = Files::Exists(temporary) || Files::Exists(temporary + ".partial");
-            begun += isWriting && !wasWriting ? 1 : 0;
-            wasWriting = isWriting;
+        for (int begun = 0; begun < write && Clock::now() < deadline;) {
+            const bool isWritingNow = isWriting(folder);
+            begun += isWritingNow && !wasWriting ? 1 : 0;
+            wasWriting = isWritingNow;
         }
-        game.Kill();
-        if (!Files::Exists(temporary)) {
-            // The run had ended, or the save came and went between two looks.
+        if (!game.Kill()) {
+            // The run had ended before that write.
             break;
         }
-        ++savesCut;
+        // Unless the write came and went between two looks.
+        writesCut += isWriting(folder) ? 1 : 0;
         if (Files::Exists(folder + "/Data/save_0.dat")) {
             const bool hasStar = StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()) > 0;
             EXPECT_TRUE(hasStar || !isWon) << "a kill lost more than the save that it cut short";
@@ -219,7 +227,7 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         }
         ExpectToPlayOn(folder);
     }
-    EXPECT_GE(savesCut, 3) << "the kills came in the middle of saves";
+    EXPECT_GE(writesCut, 8) << "the kills came in the middle of saves";
     EXPECT_TRUE(isWon) << "a save after the level's own was cut short too";
 }
 
