@@ -2,8 +2,8 @@
 #include "FW2/Core/Data/ReactiveQueue.h"
 #include "FW2/Core/Data/Wiring/InvokeAccumulator.h"
 #include "FW2/Core/Data/Wiring/KeeperView.h"
-#include "FW2/Core/Data/Wiring/LinearRectangleScaler.h"
 #include "FW2/Core/Data/Wiring/StoredBool.h"
+#include "FW2/Core/Widgets/Graphics/RectangleScalers.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "FW2/Core/Widgets/ColorApplicator.h"
 #include "FW2/Core/Widgets/Graphics/GradientRect.h"
+#include "FW2/Core/Widgets/Graphics/RectangleScalers.h"
 #include "FW2/Core/Widgets/Graphics/RendererSilhouetteEffect.h"
 #include "FW2/Core/Widgets/Graphics/ShapeColorChanger.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"

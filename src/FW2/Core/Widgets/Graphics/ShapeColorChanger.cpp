@@ -8,7 +8,6 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ShapeColorChanger, BaseBehaviour);
 QUILL_REGISTER(ShapeFader, BaseBehaviour);
-QUILL_REGISTER(RadialRectangleScaler, BaseBehaviour);
 
 void ShapeColorGroup::Describe(TypeBuilder<ShapeColorGroup>& type) {
     type.Field<&ShapeColorGroup::ColorMode>("colorMode")
@@ -128,27 +127,6 @@ Routine ShapeFader::Fade(float from, float to, float seconds, bool isFadingIn) {
     }
     SetAlpha(to);
     (isFadingIn ? _onFadeIn : _onFadeOut).Raise(this);
-}
-
-void RadialRectangleScaler::Describe(TypeBuilder<RadialRectangleScaler>& type) {
-    type.Field<&RadialRectangleScaler::_camera>("camera")
-        .Field<&RadialRectangleScaler::_rectangle>("rectangle")
-        .Method<&RadialRectangleScaler::Scale>("Scale");
-}
-
-void RadialRectangleScaler::Scale() {
-    if (!_camera) {
-        _camera = Camera::Main();
-    }
-    if (!_camera || !_rectangle) {
-        return;
-    }
-    const float height = 2.0f * _camera->OrthographicSize();
-    const float width =
-        static_cast<float>(_camera->PixelWidth()) / (static_cast<float>(_camera->PixelHeight()) / height);
-    _rectangle->SetHeight(height);
-    _rectangle->SetWidth(width);
-    _rectangle->SetFillRadius(width);
 }
 
 } // namespace Quill::FW2

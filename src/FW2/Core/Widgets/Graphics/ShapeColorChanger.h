@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/Shapes/RectangleShape.h"
+#include "Engine/Graphics/Shapes/Shape.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
@@ -76,20 +75,6 @@ private:
     Event<Handle<ShapeFader>> _onFadeIn;
     Event<Handle<ShapeFader>> _onFadeOut;
     RoutineHandle _fadeRoutine;
-};
-
-/// Sizes a rectangle to cover the whole view of an orthographic camera, with a radial fill as wide as it: a vignette.
-class RadialRectangleScaler final : public BaseBehaviour {
-public:
-    static void Describe(TypeBuilder<RadialRectangleScaler>& type);
-
-    void Scale();
-
-private:
-    void OnEnable() override { Scale(); }
-
-    Handle<Camera> _camera;
-    Handle<RectangleShape> _rectangle;
 };
 
 } // namespace Quill::FW2
