@@ -207,11 +207,11 @@ TEST_F(ScheduledTriggerTest, EachKindRenewsItsOwnCountersAndTheQuestsOfTheDayAre
     EXPECT_FALSE(quests->IsDirty()) << "A replaced quest no longer reports.";
 }
 
-TEST_F(ScheduledTriggerTest, TheTitleKeepsTheTriggersGoing) {
+TEST_F(ScheduledTriggerTest, TheHubKeepsTheTriggersGoing) {
     BootGame();
-    const Handle<GameSceneInstance> title =
-        GameSceneManager::Instance()->LoadGameScene(GameScene::Title, GameSceneLoadMode::Additive)->Owner();
-    ASSERT_TRUE(StepUntil([&] { return title->IsInitialized(); }));
+    const Handle<GameSceneInstance> hub =
+        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive)->Owner();
+    ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized(); }));
     Step();
     ASSERT_THAT(TriggerKeys(), ElementsAreArray(CatalogKeys));
     const DateTime firstLogin = Save()->Triggers()->GetTrigger("daily_login")->LastRefreshUTC();
