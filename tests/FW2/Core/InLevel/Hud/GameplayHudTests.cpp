@@ -21,9 +21,9 @@ TEST_F(GameplayHudTest, TheSignNamesTheShopAndTheLevelWithItsStar) {
     Open("l04", "v2");
     EXPECT_EQ(TextOf("Sign/Board/Level"), "Level 4-2");
     EXPECT_EQ(TextOf("Sign/Board/Name"), "The Tipsy Cauldron");
-    // Its cards show the goal of fifty-five coins and the one condition that loses the level at once.
+    // Its cards show the goal of ninety-five coins and the one condition that loses the level at once.
     Run(0.5f);
-    EXPECT_EQ(TextOf("Sign/Board/Cards/Goal/Value"), "55");
+    EXPECT_EQ(TextOf("Sign/Board/Cards/Goal/Value"), "95");
     EXPECT_EQ(Find("Sign/Board/Cards")->Children().size(), 1u) << "The variant arms no fail condition.";
     // The extra shifts have no star of their own, and show the third.
     for (const auto& [key, star] :
