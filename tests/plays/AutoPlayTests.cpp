@@ -2,8 +2,14 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
+#include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
@@ -18,6 +24,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -140,6 +147,53 @@ TEST_F(AutoPlayLevelTest, AnElixirThatNobodyOrderedSpoilsAndThePlayerBinsTheSlud
     EXPECT_THAT(player.Log(), testing::HasSubstr("discard sludge"));
     EXPECT_FALSE(Find<ItemSlot>("Cauldron/Slot")->Item()) << "the cauldron is empty again";
     EXPECT_TRUE(Result()->IsSuccess()) << player.Log();
+}
+
+TEST_F(AutoPlayLevelTest, ABogbellyHoldsAPlaceAtTheCounterWithItsWhiffUntilItIsDrivenOffOrSlinksAway) {
+    Open({"c02", "l03", "v1"});
+    const auto squatting = [] {
+        for (const Handle<PestBehaviour>& pest : Global<SceneManager>().FindComponents<PestBehaviour>()) {
+            if (pest->Config()->Key() == "bogbelly" && pest->Phase() == Constants::PestPhase::Vulnerable) {
+                return pest;
+            }
+        }
+        return Handle<PestBehaviour>();
+    };
+    std::vector<std::string> ends;
+    GameSessionEventBroadcaster::Subscribe<OnPestEliminatedEventData>(
+        this, [&](const OnPestEliminatedEventData& e) { ends.push_back("driven off " + e.definition->Key()); });
+    GameSessionEventBroadcaster::Subscribe<OnPestEscapedEventData>(
+        this, [&](const OnPestEscapedEventData& e) { ends.push_back("escaped " + e.definition->Key()); });
+
+    // Played well until the first one sits at the counter; then it is left alone.
+    LevelPlayer player(*this);
+    for (int move = 0; move < 60 * 30 && !squatting(); ++move) {
+        player.Move();
+    }
+    const Handle<PestBehaviour> first = squatting();
+    ASSERT_TRUE(first) << player.Log();
+    EXPECT_TRUE(first->Slot()) << "it holds one of the counter's places";
+    // Its whiff will speed the patience of whoever comes in by a quarter.
+    const Handle<PatronModifierBehaviour> whiff =
+        first->GetObject()->FindChild("Effects")->GetComponentInChildren<PatronModifierBehaviour>();
+    ASSERT_TRUE(whiff);
+    ASSERT_EQ(whiff->Modifications().size(), 1u);
+    const Ref<PatronPatienceModification> patience = whiff->Modifications().front().As<PatronPatienceModification>();
+    ASSERT_TRUE(patience);
+    ASSERT_EQ(patience->Modifications().size(), 1u);
+    EXPECT_FLOAT_EQ(patience->Modifications().front().Cast<TimerTimeScaleModification>()->MultValue(), 0.25f);
+
+    // Its lurk runs out on the level's clock.
+    StepSeconds(15.0f);
+    EXPECT_TRUE(first) << "still there after 15 s";
+    StepSeconds(8.0f);
+    EXPECT_FALSE(first) << "gone after its 20 s";
+    EXPECT_THAT(ends, testing::ElementsAre("escaped bogbelly"));
+
+    // The next one is driven off by taps.
+    ASSERT_TRUE(player.PlayToEnd()) << "the level did not end\n" << player.Log();
+    EXPECT_THAT(player.Log(), testing::HasSubstr("hit a pest"));
+    EXPECT_THAT(ends, testing::Contains("driven off bogbelly")) << player.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);

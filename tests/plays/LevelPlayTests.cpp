@@ -1,17 +1,20 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
@@ -22,6 +25,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
 #include "Host/Play/PlayDriver.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/SourceTree.h"
@@ -29,6 +33,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Quill::Testing {
@@ -57,12 +62,13 @@ protected:
         ChapterSave()->Loadout()->EquipWorker("ember", 0);
     }
 
-    void Open(const std::string& levelKey, const std::string& variantKey) {
+    void Open(const std::string& levelKey, const std::string& variantKey, const std::string& chapterKey = "c01") {
         const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(1);
-        const Ref<ILevelDefinition> level = Chapter()->Config()->GetLevel(levelKey);
+        const Ref<ILevelDefinition> level = Chapter(chapterKey)->Config()->GetLevel(levelKey);
         const Ref<ILevelVariant> variant =
             level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey(variantKey));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, Chapter(), level, variant);
+        const Ref<VenueGameplayOptions> options =
+            New<VenueGameplayOptions>(season, Chapter(chapterKey), level, variant);
         GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
                                                     {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
     }
@@ -157,6 +163,24 @@ TEST_F(LevelPlayTest, WithNoAppetizersLeftTheButtonOpensTheShopUntilItIsClosed) 
     EXPECT_THAT(output, testing::HasSubstr("HUD/Appetizer/Button/Count/Label \"0\""));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("AppetizerShop(Clone)"))) << "the closed shop is gone";
     EXPECT_FALSE(Find<VenueGameplayController>("Gameplay")->Paused());
+}
+
+TEST_F(LevelPlayTest, ABogbellyAtTheCounterIsDrivenOffByFourTaps) {
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c02");
+    Open("l03", "v1", "c02");
+    // Played well until the first bogbelly has come in: it waits in the street behind the first patrons.
+    LevelPlayer player(*this);
+    const auto squatting = [] {
+        return std::ranges::any_of(Global<SceneManager>().FindComponents<PestBehaviour>(), [](const auto& pest) {
+            return pest->Config()->Key() == "bogbelly" && pest->Phase() == Constants::PestPhase::Vulnerable;
+        });
+    };
+    for (int move = 0; move < 60 * 30 && !squatting(); ++move) {
+        player.Move();
+    }
+    ASSERT_TRUE(squatting()) << player.Log();
+    const std::string output = Play("bogbelly");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Bogbelly(Clone)"))) << "it is gone";
 }
 
 } // namespace
