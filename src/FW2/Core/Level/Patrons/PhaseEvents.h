@@ -3,7 +3,7 @@
 #include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
 #include "FW2/Core/Level/Visitors/Fwd.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotMoverEvents.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <optional>

@@ -2,6 +2,7 @@
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotMoverEvents.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 
 namespace Quill::Testing {
