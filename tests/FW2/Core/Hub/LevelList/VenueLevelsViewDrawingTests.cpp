@@ -83,7 +83,7 @@ TEST_F(VenueLevelsViewDrawingTest, TheStarBarFillsHalfwayForTheThirdStarAndWholl
             ChapterLevelListData(Constants::LevelAvailability::Available, level, GiveStars("l01", entry.stars)),
             false));
         Step(1);
-        EXPECT_NEAR(Frame::Draw().BoundsOf(Hex("#ffc43a")).size.x, entry.width, 3.0f) << entry.stars << " stars";
+        EXPECT_NEAR(Frame::Draw().BoundsOf(Hex("#ffd24a")).size.x, entry.width, 3.0f) << entry.stars << " stars";
     }
 }
 
