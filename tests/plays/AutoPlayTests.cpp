@@ -8,6 +8,7 @@
 #include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"
@@ -194,6 +195,22 @@ TEST_F(AutoPlayLevelTest, ABogbellyHoldsAPlaceAtTheCounterWithItsWhiffUntilItIsD
     ASSERT_TRUE(player.PlayToEnd()) << "the level did not end\n" << player.Log();
     EXPECT_THAT(player.Log(), testing::HasSubstr("hit a pest"));
     EXPECT_THAT(ends, testing::Contains("driven off bogbelly")) << player.Log();
+}
+
+TEST_F(AutoPlayLevelTest, OnMarketDayEveryPatronIsInAHurry) {
+    Open({"c01", "l04", "v0"});
+    ASSERT_TRUE(StepUntil([&] { return Session() && Session()->ActivePatrons().size() > 0; }, 600));
+    const Handle<PatronBehaviour> patron = Global<SceneManager>().FindComponents<PatronBehaviour>().front();
+    const auto hurried =
+        std::ranges::find_if(patron->Modifications(), [](const Ref<IPatronModification>& modification) {
+            return static_cast<bool>(modification.As<PatronPatienceModification>());
+        });
+    ASSERT_NE(hurried, patron->Modifications().end()) << "the market day's crowd is hurried";
+    const Ref<PatronPatienceModification> patience = hurried->As<PatronPatienceModification>();
+    EXPECT_FLOAT_EQ(patience->Modifications().front().Cast<TimerTimeScaleModification>()->MultValue(), 0.2f);
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.PlayToEnd()) << player.Log();
+    EXPECT_TRUE(Result()->IsSuccess()) << "scored " << Result()->GoalScore() << "\n" << player.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);
