@@ -11,7 +11,7 @@
 namespace Quill::Host {
 
 /// What the program's exit code says.
-enum class ExitCode { Success = 0, Failure = 1, BadUsage = 2 };
+enum class ExitCode { Success = 0, Failure = 1, BadUsage = 2, NoDisplay = 3 };
 
 struct WindowSize {
     int width = 0;

@@ -119,6 +119,10 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<>& prov
         GameHost host(options);
         provideServices();
         host.Run();
+    } catch (const NoDisplayError& error) {
+        // Its own code, so that a script can run the game without a window instead.
+        std::cerr << "fizzwick: " << error.what() << '\n';
+        return ExitCode::NoDisplay;
     } catch (const std::exception& error) {
         std::cerr << "fizzwick: " << error.what() << '\n';
         return ExitCode::Failure;

@@ -52,7 +52,7 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
     }
     const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
     if (HasFallenBackToNoDisplay()) {
-        throw InvalidOperationError("There is no display to open a window on; --headless runs without one.");
+        throw NoDisplayError("There is no display to open a window on; --headless runs without one.");
     }
     const WindowSize size = wantedSize.value_or(DefaultWindowSize());
     const Uint32 flags =

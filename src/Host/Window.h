@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Ref.h"
 #include "Host/CommandLine.h"
 
@@ -13,10 +14,16 @@ namespace Quill::Host {
 class SdlRenderDevice;
 class SoftwareRenderDevice;
 
+/// There is no display to open a window on, rather than one that failed.
+class NoDisplayError final : public Engine::InvalidOperationError {
+public:
+    using InvalidOperationError::InvalidOperationError;
+};
+
 /// The game's window. It provides the render device that draws into it, and keeps `Screen` at its size in pixels.
 class Window final {
 public:
-    /// Without a size it is as large a portrait window as suits the display. Throws `SdlError`.
+    /// Without a size it is as large a portrait window as suits the display. Throws `NoDisplayError` or `SdlError`.
     Window(std::optional<WindowSize> size, bool fullscreen);
     Window(const Window&) = delete;
     ~Window();

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -128,6 +129,16 @@ TEST_F(ProgramTest, AnErrorInTheLogFailsAPlayThatPassed) {
     const Outcome outcome = RunToEnd(arguments);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.output, Not(HasSubstr("test.play")));
+}
+
+TEST_F(ProgramTest, WithoutADisplayItSaysSoWithAnExitCodeOfItsOwn) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        unsetenv(variable);
+    }
+    const Outcome outcome = RunToEnd(CommandLineFor("tree"));
+    EXPECT_EQ(outcome.exitCode, 3) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("There is no display to open a window on"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
 }
 
 /// The same in a real window on a display of its own, worked from outside as a person would.
