@@ -114,38 +114,30 @@ void GetToolPartComponent::CachePart(const Handle<ITool>& part) {
 }
 
 bool GetToolPartComponent::TryGetTarget(const Handle<Component>& component, Handle<ITool>& target) {
-    target = nullptr;
-    std::vector<Handle<ITool>> parts;
-    if (!TryGetParts(component, parts)) {
-        return false;
-    }
-    for (const Handle<ITool>& part : parts) {
-        EmitPart(part);
-    }
-    return true;
+    return TakeParts(component, target, false, true);
 }
 
 bool GetToolPartComponent::TryGetAndCacheTarget(const Handle<Component>& component, Handle<ITool>& target) {
-    target = nullptr;
-    std::vector<Handle<ITool>> parts;
-    if (!TryGetParts(component, parts)) {
-        return false;
-    }
-    for (const Handle<ITool>& part : parts) {
-        CachePart(part);
-        EmitPart(part);
-    }
-    return true;
+    return TakeParts(component, target, true, true);
 }
 
 bool GetToolPartComponent::TryCacheTarget(const Handle<Component>& component, Handle<ITool>& target) {
+    return TakeParts(component, target, true, false);
+}
+
+bool GetToolPartComponent::TakeParts(const Handle<Component>& component, Handle<ITool>& target, bool cache, bool emit) {
     target = nullptr;
     std::vector<Handle<ITool>> parts;
     if (!TryGetParts(component, parts)) {
         return false;
     }
     for (const Handle<ITool>& part : parts) {
-        CachePart(part);
+        if (cache) {
+            CachePart(part);
+        }
+        if (emit) {
+            EmitPart(part);
+        }
     }
     return true;
 }

@@ -57,6 +57,9 @@ public:
 private:
     void EmitPart(const Handle<ITool>& part);
     void CachePart(const Handle<ITool>& part);
+    /// Caches and then emits, as asked, each part of the tool on the component's object. The parts go out one by
+    /// one, so `target` stays empty.
+    bool TakeParts(const Handle<Component>& component, Handle<ITool>& target, bool cache, bool emit);
 };
 
 /// Hands on the switch on a component's object.
