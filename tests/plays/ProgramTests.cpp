@@ -141,6 +141,29 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoWithAnExitCodeOfItsOwn) {
     EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
 }
 
+TEST_F(ProgramTest, RandomTapsFailOnAScreenThatHasStoppedAnswering) {
+    // A shop whose only button is locked, and which then waits for nothing.
+    Files::WriteText(UserFolder() + "/content/project.json", R"({"scenes": ["Locked"]})");
+    Files::WriteText(UserFolder() + "/content/Locked.json", R"json({
+        "/Events": {"EventSystem": {}},
+        "/Canvas": {
+            "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {},
+            "/Panel": {
+                "anchor": "fill", "CanvasGroup": {"interactable": false},
+                "/Open": {"size": [400, 200], "Image": {}, "Button": {"onClick": "/Canvas/Sign:SetText('Open')"}}
+            },
+            "/Sign": {"size": [600, 100], "Text": "Closed"}
+        }
+    })json");
+    std::vector<std::string> arguments = CommandLineFor("wait 1\nrandom-taps 400\ntree");
+    arguments[2] = UserFolder() + "/content";
+    arguments.emplace_back("--headless");
+    const Outcome outcome = RunToEnd(arguments);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_THAT(outcome.output, HasSubstr("test.play, line 2: the screen has not answered for 30 s of taps"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
+}
+
 /// The same in a real window on a display of its own, worked from outside as a person would.
 class WindowTest : public ProgramTest {
 protected:

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <sstream>
+
 namespace Quill::Host {
 
 using namespace Engine;
@@ -80,6 +82,12 @@ void ExpectText(const std::string& target, const std::string& expected) {
     if (text != expected) {
         throw InvalidOperationError(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, text, expected));
     }
+}
+
+std::string LookOfScreen() {
+    std::ostringstream tree;
+    PlayTargets::PrintTree(tree);
+    return std::move(tree).str();
 }
 
 void SaveScreenshot(const std::string& path) {
@@ -180,8 +188,19 @@ Routine PlayDriver::Perform(PlayCommand command) {
 Routine PlayDriver::TapAtRandom(int count) {
     constexpr float DragShare = 0.25f;
     constexpr int LongestPauseFrames = 8;
+    // A screen has stopped answering when it offers nothing to press, and nothing on it changes, for this long.
+    constexpr double SilentSeconds = 30.0;
+    std::string lastLook;
+    double lastAnswer = Time::PreciseUnscaled();
     for (int done = 0; done < count; ++done) {
         const std::vector<Vec2> livePlaces = PlayTargets::LivePlaces();
+        std::string look = livePlaces.empty() ? LookOfScreen() : std::string();
+        if (!livePlaces.empty() || look != lastLook) {
+            lastAnswer = Time::PreciseUnscaled();
+            lastLook = std::move(look);
+        } else if (Time::PreciseUnscaled() - lastAnswer >= SilentSeconds) {
+            throw InvalidOperationError(fmt::format("the screen has not answered for {} s of taps", SilentSeconds));
+        }
         const Vec2 place = PickRandomPlace(livePlaces);
         if (_random.Value() < DragShare) {
             co_await DragBetween(place, PickRandomPlace(livePlaces));

@@ -6,6 +6,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/ColliderWorld.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Controls/Selectable.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
 #include "Engine/UI/ScreenPoints.h"
@@ -60,7 +61,9 @@ std::optional<Vec2> VisiblePlaceOf(const SceneObject& object) {
 bool AnswersPointer(const Handle<Component>& component) {
     const bool isHandler =
         component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>() || component.Is<IDragHandler>();
-    return isHandler && component->IsEnabled();
+    // A locked control still catches the press, and does nothing with it.
+    const auto control = component.As<Selectable>();
+    return isHandler && component->IsEnabled() && (!control || control->IsInteractable());
 }
 
 bool IsInFrontAt(const Handle<SceneObject>& object, Vec2 place) {

@@ -20,7 +20,7 @@ Engine::Vec2 PlaceOf(const std::string& target);
 /// The text on the target or, failing that, the first one below it.
 std::string TextOf(const std::string& target);
 
-/// The places on screen of everything that would answer a press: controls that nothing covers, and colliders.
+/// The places on screen of everything that would answer a press: unlocked controls that nothing covers, and colliders.
 std::vector<Engine::Vec2> LivePlaces();
 
 /// One line for each active object: its path, and its text if it has one.

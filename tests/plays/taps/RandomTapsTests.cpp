@@ -1,0 +1,53 @@
+#include "Engine/IO/Files.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// The whole game from its title, in the hands of a restless player who taps and drags anywhere, mostly on what would
+/// answer. Each seed is a different player; they play side by side, each on a fresh save of its own.
+class RandomTapsTest : public EngineTest {
+protected:
+    struct Player {
+        int seed = 0;
+        std::unique_ptr<ChildProcess> game;
+    };
+
+    Player Start(int seed) {
+        const std::string folder = UserFolder() + "/seed" + std::to_string(seed);
+        // The check after the taps fails the play if the game quit or stopped playing before they were all done.
+        Files::WriteText(folder + "/taps.play", "random-taps 20000\nwait-for GameSystem 0\n");
+        return {seed, std::make_unique<ChildProcess>(
+                          std::vector<std::string>{ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
+                                                   folder, "--size", "540x960", "--seed", std::to_string(seed),
+                                                   "--play", folder + "/taps.play", "--headless"},
+                          folder + "/output")};
+    }
+};
+
+// A crash, a sanitizer's report or leak, an error in the log and a screen that has stopped answering all end the game
+// with a failure and say why.
+TEST_F(RandomTapsTest, TwentyThousandTapsFromTheTitleBreakNothing) {
+    std::vector<Player> players;
+    for (const int seed : {1, 3, 5, 11}) {
+        players.push_back(Start(seed));
+    }
+    for (Player& player : players) {
+        EXPECT_EQ(player.game->Wait(), 0) << "seed " << player.seed << ":\n" << player.game->Output();
+        EXPECT_THAT(player.game->Output(), Not(HasSubstr("Sanitizer"))) << "seed " << player.seed;
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
