@@ -20,9 +20,9 @@ using namespace Engine;
 namespace {
 
 template <class Condition>
-bool PollUntil(Condition condition) {
+bool PollUntil(Condition condition, std::chrono::seconds patience = ChildProcess::DefaultPatience) {
     using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 5min;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) {
             return false;
@@ -74,8 +74,8 @@ bool ChildProcess::Kill() {
     return true;
 }
 
-int ChildProcess::Wait() {
-    PollUntil([this] { return HasEnded(); });
+int ChildProcess::Wait(std::chrono::seconds patience) {
+    PollUntil([this] { return HasEnded(); }, patience);
     return _exitCode;
 }
 

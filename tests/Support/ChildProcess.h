@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    static constexpr std::chrono::seconds DefaultPatience = std::chrono::minutes(5);
+
     /// Its exit code, or -1 if a signal ended it or it outlasts the test's patience.
-    int Wait();
+    int Wait(std::chrono::seconds patience = DefaultPatience);
 
     /// Waits until it has printed `text`. False if it ends without, or outlasts the test's patience.
     [[nodiscard]] bool WaitForOutput(const std::string& text);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
 
 namespace Quill::Testing {
@@ -42,8 +43,10 @@ TEST_F(RandomTapsTest, TwentyThousandTapsFromTheTitleBreakNothing) {
     for (const int seed : {1, 3, 5, 11}) {
         players.push_back(Start(seed));
     }
+    // Under the sanitizers, a seed that spends its taps in levels takes minutes.
+    constexpr std::chrono::minutes Patience(13);
     for (Player& player : players) {
-        EXPECT_EQ(player.game->Wait(), 0) << "seed " << player.seed << ":\n" << player.game->Output();
+        EXPECT_EQ(player.game->Wait(Patience), 0) << "seed " << player.seed << ":\n" << player.game->Output();
         EXPECT_THAT(player.game->Output(), Not(HasSubstr("Sanitizer"))) << "seed " << player.seed;
     }
 }
