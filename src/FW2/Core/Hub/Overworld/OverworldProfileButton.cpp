@@ -285,22 +285,7 @@ Task<> OverworldProfileButton::LoadSelectedAvatar() {
     if (!config || config->Skins().empty() || !TryGetIcon(*config, icon)) {
         co_return;
     }
-    const AssetOperationOf<SceneObject> loading =
-        icon.InstantiateAsync({.parent = _avatarIconParent ? _avatarIconParent : GetObject()});
-    ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    const Handle<SceneObject> spawned = co_await loading;
-    if (!spawned) {
-        co_return;
-    }
-    if (!IsAlive()) {
-        Destroy(spawned);
-        co_return;
-    }
-    // Of two loads in flight the later one shows.
-    if (_avatarIcon) {
-        Destroy(_avatarIcon);
-    }
-    _avatarIcon = spawned;
+    co_await ShowIcon(icon, _avatarIconParent, &OverworldProfileButton::_avatarIcon);
 }
 
 Task<> OverworldProfileButton::LoadSelectedBadge(Ref<PlayerBadgeConfig> badge) {
@@ -311,22 +296,30 @@ Task<> OverworldProfileButton::LoadSelectedBadge(Ref<PlayerBadgeConfig> badge) {
     if (!badge || badge->Skins().empty() || !TryGetIcon(*badge, icon)) {
         co_return;
     }
-    const AssetOperationOf<SceneObject> loading =
-        icon.InstantiateAsync({.parent = _badgeIconParent ? _badgeIconParent : GetObject()});
+    const Handle<SceneObject> shown = co_await ShowIcon(icon, _badgeIconParent, &OverworldProfileButton::_badgeIcon);
+    if (shown) {
+        shown->GetTransform()->SetLocalScale(Vec3(BadgeIconScale));
+    }
+}
+
+Task<Handle<SceneObject>> OverworldProfileButton::ShowIcon(AssetReference icon, Handle<SceneObject> parent,
+                                                           Handle<SceneObject> OverworldProfileButton::* place) {
+    const AssetOperationOf<SceneObject> loading = icon.InstantiateAsync({.parent = parent ? parent : GetObject()});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
     const Handle<SceneObject> spawned = co_await loading;
     if (!spawned) {
-        co_return;
+        co_return nullptr;
     }
     if (!IsAlive()) {
         Destroy(spawned);
-        co_return;
+        co_return nullptr;
     }
-    if (_badgeIcon) {
-        Destroy(_badgeIcon);
+    // Of two loads in flight the later one shows.
+    if (this->*place) {
+        Destroy(this->*place);
     }
-    _badgeIcon = spawned;
-    _badgeIcon->GetTransform()->SetLocalScale(Vec3(BadgeIconScale));
+    this->*place = spawned;
+    co_return spawned;
 }
 
 } // namespace Quill::FW2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Fwd.h"
@@ -59,6 +60,10 @@ private:
     void OnBarFull();
     void OnPropertyChanged(const Handle<Object>& sender, const std::string& propertyName);
     void ShowLevel(int level);
+    /// Makes the icon under its parent, or under this object, in place of the one that `place` holds. Empty when it
+    /// did not load or this button went meanwhile.
+    Task<Handle<SceneObject>> ShowIcon(AssetReference icon, Handle<SceneObject> parent,
+                                       Handle<SceneObject> OverworldProfileButton::* place);
 
     Handle<SceneObject> _avatarIconParent;
     Handle<SceneObject> _badgeIconParent;
