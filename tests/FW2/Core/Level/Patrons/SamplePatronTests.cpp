@@ -103,9 +103,11 @@ TEST_F(SamplePatronTest, MapleWalksInOrdersIsServedCheersAndWalksOut) {
     EXPECT_EQ(Playing(), "idle");
     const Frame atCounter = Frame::Draw();
     atCounter.Save("patron-at-counter");
-    // The camera looks at the left counter: the patron stands in the middle of the picture, the wall around it.
-    EXPECT_FALSE(AreAlike(atCounter.At(240, 100), Hex("#f2e6d1"), 8));
-    EXPECT_TRUE(AreAlike(atCounter.At(20, 135), Hex("#f2e6d1"), 8));
+    // The camera looks at the left counter: the patron stands in the middle of the picture, the shop's wall, in its
+    // shade, around it.
+    const Color32 wall = Hex("#614367");
+    EXPECT_FALSE(AreAlike(atCounter.At(240, 100), wall, 12));
+    EXPECT_TRUE(AreAlike(atCounter.At(20, 135), wall, 12));
 
     for (const Handle<IItem>& item : Maple()->Order()->Items()) {
         item->AddState(New<FulfilledItemState>());
@@ -124,7 +126,7 @@ TEST_F(SamplePatronTest, AnAngryPatronThatWasNotServedWalksOffAtOnce) {
     ASSERT_TRUE(RunUntil(PatronPhase::Exiting, 400));
     EXPECT_EQ(Maple()->Mood(), Constants::PatronMood::Angry);
     Step(1, 0.25f);
-    EXPECT_EQ(Playing(), "walk");
+    EXPECT_EQ(Playing(), "walk_angry") << "it walks off in its mood";
     EXPECT_NE(Maple()->GetTransform()->Position(), Find("Shop/Left")->GetTransform()->Position());
     EXPECT_EQ(_session->Progress()->PatronsUnfulfilled(), 1);
 }
@@ -138,7 +140,7 @@ TEST_F(SamplePatronTest, LooksAskedForBeforeTheFigureIsBuiltPlayOnceItIs) {
     animator->PerformAnimation("settle_bored");
     animator->SetSkin("pink");
     ASSERT_TRUE(StepUntil([&figure] { return figure->IsBuilt(); }, 30));
-    EXPECT_EQ(figure->Tracks()->Current(0)->AnimationName(), "idle");
+    EXPECT_EQ(figure->Tracks()->Current(0)->AnimationName(), "bored");
     EXPECT_EQ(figure->GetSkeleton()->Skin()->Name(), "pink") << "the skin was set after the animation, as asked";
 
     figure->Rebuild();
