@@ -14,7 +14,6 @@
 #include "Engine/Core/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Input/InputFeed.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -29,8 +28,10 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Play/PlayTargets.h"
+#include "Support/Hand.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
@@ -43,8 +44,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -81,11 +82,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Testing::SampleSeasonKey;
 
-constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr double Megabyte = 1024.0 * 1024.0;
+using Testing::StepInput;
 
-/// Whether the player touched the screen for a frame.
-enum class Input { None, Given };
+constexpr float FrameSeconds = Testing::FrameStepper::FrameSeconds;
+constexpr double Megabyte = 1024.0 * 1024.0;
 
 /// How long each frame took and how much it allocated.
 struct FrameLog {
@@ -117,7 +117,8 @@ double ResidentMegabytes() {
 }
 
 /// The game's services on the sample content in a throwaway user folder, with the clock and the random numbers fixed.
-class Game {
+/// It steps in frames of its own length, a 60th of a second, whatever a player asks for.
+class Game : public Testing::FrameStepper {
 public:
     Game()
         : _userFolder(MakeUserFolder()),
@@ -146,7 +147,7 @@ public:
 
     Game(const Game&) = delete;
 
-    ~Game() {
+    ~Game() override {
         Log::SetSink(_previousSink);
         std::error_code ignored;
         std::filesystem::remove_all(_userFolder, ignored);
@@ -154,7 +155,7 @@ public:
 
     /// Steps one frame, and notes its time and, if nobody touched the screen, its allocations in the log if there is
     /// one.
-    void Step(Input input = Input::None) {
+    void Step(StepInput input = StepInput::None) {
         const size_t allocationsBefore = allocationCount;
         const Clock::time_point start = Clock::now();
         _application.Step(FrameSeconds);
@@ -165,8 +166,16 @@ public:
             return;
         }
         _log->seconds.push_back(std::chrono::duration<double>(end - start).count());
-        if (input == Input::None) {
+        if (input == StepInput::None) {
             _log->quietAllocations.push_back(allocations);
+        }
+    }
+
+    /// The same game time in frames of the bench's own length.
+    void StepFrames(int frames, float secondsEach, StepInput input) override {
+        const long count = std::max(1L, std::lround(static_cast<float>(frames) * secondsEach / FrameSeconds));
+        for (long frame = 0; frame < count; ++frame) {
+            Step(input);
         }
     }
 
@@ -244,136 +253,6 @@ LevelChoice BusiestLevel() {
     return busiest;
 }
 
-/// Plays a level as a quick person would: it reads the orders over the patrons' heads, makes what they ask for from
-/// the supplies, brews in the cauldron what needs brewing, serves by a tap, collects the coins and bins what nobody
-/// wants. Every move goes through the real pointer and hit tests, one action each time it looks.
-class Player {
-public:
-    /// Looks at the shop and makes at most one move, which steps the game a frame or several.
-    void Move(Game& game) {
-        const std::vector<std::string> wanted = WantedItems();
-        for (const std::string& side : Sides) {
-            if (Host::PlayTargets::Exists("Shop/" + side + "/Coins/Pile")) {
-                Tap(game, "Shop/" + side + "/Coins");
-                return;
-            }
-        }
-        const std::vector<std::string> table = TableItems();
-        for (size_t slot = 0; slot < table.size(); ++slot) {
-            if (!table[slot].empty() && std::ranges::count(wanted, table[slot]) > 0) {
-                Tap(game, SlotPath(slot) + "/" + table[slot]);
-                return;
-            }
-        }
-        const std::string brewed = CauldronItem();
-        if (!brewed.empty() && std::ranges::count(wanted, brewed) > 0) {
-            Tap(game, "Cauldron/Slot/" + brewed);
-            return;
-        }
-        const auto lone = [&](const std::string& key) { return std::ranges::find(table, key); };
-        if (lone("herb") != table.end()) {
-            Tap(game, "Table/Water");
-            return;
-        }
-        if (lone("water") != table.end()) {
-            Tap(game, "Table/Herbs");
-            return;
-        }
-        const auto tonic = lone("tonic");
-        if (brewed.empty() && tonic != table.end() && std::ranges::count(wanted, "elixir") > 0 &&
-            std::ranges::count(wanted, "tonic") < std::ranges::count(table, "tonic")) {
-            Drag(game, SlotPath(tonic - table.begin()) + "/tonic", "Cauldron/Slot");
-            return;
-        }
-        const auto free = std::ranges::count(table, std::string());
-        if (free >= 2 && std::ranges::count(table, "tonic") < 2) {
-            Tap(game, "Table/Herbs");
-            return;
-        }
-        if (free == 0) {
-            Drag(game, SlotPath(0) + "/" + table[0], "Table/Bin");
-            return;
-        }
-        game.Step();
-    }
-
-private:
-    static constexpr int SlotCount = 3;
-    static constexpr std::array<const char*, 4> Sides = {"Left", "Right", "BesideLeft", "BesideRight"};
-
-    static std::string SlotPath(size_t slot) { return "Table/Slot" + std::to_string(slot + 1); }
-
-    /// The item keys in the order bubbles over the counters, once for each that is still asked for.
-    static std::vector<std::string> WantedItems() {
-        std::vector<std::string> wanted;
-        for (const std::string& side : Sides) {
-            const Handle<SceneObject> bubble = Global<SceneManager>().FindObject("Shop/" + side + "/Bubble/Root");
-            if (!bubble) {
-                continue;
-            }
-            for (const Handle<SceneObject>& row : bubble->Children()) {
-                for (const Handle<SceneObject>& place : row->Children()) {
-                    const Handle<SceneObject> look =
-                        place->IsActiveInHierarchy() && place->ChildCount() > 0 ? place->Children().front() : nullptr;
-                    if (!look || look->ChildCount() == 0 || !look->IsActiveInHierarchy()) {
-                        continue;
-                    }
-                    const std::string name = look->Children().front()->Name();
-                    wanted.push_back(name.substr(0, name.find('(')));
-                }
-            }
-        }
-        return wanted;
-    }
-
-    /// The key of the item in each place on the table, or nothing.
-    static std::vector<std::string> TableItems() {
-        std::vector<std::string> items(SlotCount);
-        for (size_t slot = 0; slot < items.size(); ++slot) {
-            items[slot] = ItemIn(SlotPath(slot));
-        }
-        return items;
-    }
-
-    static std::string CauldronItem() { return ItemIn("Cauldron/Slot"); }
-
-    static std::string ItemIn(const std::string& slotPath) {
-        const Handle<SceneObject> slot = Global<SceneManager>().FindObject(slotPath);
-        if (!slot) {
-            return {};
-        }
-        for (const Handle<SceneObject>& child : slot->Children()) {
-            if (child->IsActiveInHierarchy() && child->Name() != "Mat") {
-                return child->Name();
-            }
-        }
-        return {};
-    }
-
-    static void Tap(Game& game, const std::string& target) {
-        InputFeed::MoveMouse(Host::PlayTargets::PlaceOf(target));
-        InputFeed::PressMouse();
-        game.Step(Input::Given);
-        InputFeed::ReleaseMouse();
-        game.Step(Input::Given);
-    }
-
-    static void Drag(Game& game, const std::string& from, const std::string& to) {
-        constexpr int Frames = 6;
-        const Vec2 start = Host::PlayTargets::PlaceOf(from);
-        const Vec2 end = Host::PlayTargets::PlaceOf(to);
-        InputFeed::MoveMouse(start);
-        InputFeed::PressMouse();
-        game.Step(Input::Given);
-        for (int frame = 1; frame <= Frames; ++frame) {
-            InputFeed::MoveMouse(glm::mix(start, end, static_cast<float>(frame) / Frames));
-            game.Step(Input::Given);
-        }
-        InputFeed::ReleaseMouse();
-        game.Step(Input::Given);
-    }
-};
-
 /// Opens the level as the level list does, and gives its scene once that is ready.
 Handle<GameSceneInstance> OpenLevel(Game& game, const LevelChoice& choice) {
     const Ref<VenueGameplayOptions> options =
@@ -399,16 +278,10 @@ bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
     const Handle<VenueGameplayController> gameplay =
         Global<SceneManager>().FindObject("Gameplay")->RequireComponent<VenueGameplayController>();
 
-    constexpr int FramesBetweenMoves = 5;
-    constexpr int MostMoves = 60 * 60 * 10 / FramesBetweenMoves;
-    Player player;
+    constexpr float MostSeconds = 600.0f;
+    Testing::LevelPlayer player(game);
     game.SetLog(&log);
-    for (int move = 0; move < MostMoves && gameplay->State() != GameplayState::Ended; ++move) {
-        player.Move(game);
-        for (int frame = 0; frame < FramesBetweenMoves; ++frame) {
-            game.Step();
-        }
-    }
+    player.PlayToEnd(MostSeconds);
     game.SetLog(nullptr);
     const bool isWon =
         gameplay->State() == GameplayState::Ended && gameplay->LevelDirector()->RootSession()->Result()->IsSuccess();
@@ -459,11 +332,7 @@ void PausedLevel(benchmark::State& state) {
     const LevelChoice choice = BusiestLevel();
     const Handle<GameSceneInstance> instance = OpenLevel(game, choice);
     game.StepUntil([] { return Host::PlayTargets::Exists("Shop/Left/Bubble/Root/Back"); }, 60 * 30);
-    InputFeed::MoveMouse(Host::PlayTargets::PlaceOf("PauseButton"));
-    InputFeed::PressMouse();
-    game.Step(Input::Given);
-    InputFeed::ReleaseMouse();
-    game.Step(Input::Given);
+    Testing::Hand::Mouse(game).Tap(Host::PlayTargets::PlaceOf("PauseButton"));
     // The window's opening effect runs its course first.
     for (int frame = 0; frame < 120; ++frame) {
         game.Step();

@@ -6,6 +6,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Support/FrameStepper.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,10 +25,8 @@ using namespace Engine;
 ///
 /// Every machine looks alike to it: random numbers are seeded, the language is English, and the clock starts on
 /// Wednesday, 1 May 2024, at noon in a zone equal to UTC and runs on through restarts.
-class EngineTest : public testing::Test, public Object {
+class EngineTest : public testing::Test, public Object, public FrameStepper {
 public:
-    static constexpr float FrameSeconds = 1.0f / 60.0f;
-
     EngineTest();
     ~EngineTest() override;
 
@@ -53,6 +52,7 @@ public:
     }
 
     void Step(int frames = 1, float secondsEach = FrameSeconds);
+    void StepFrames(int frames, float secondsEach, StepInput) override { Step(frames, secondsEach); }
     void StepSeconds(float seconds);
     /// Steps until the condition holds. False if it still does not after that many frames.
     [[nodiscard]] bool StepUntil(const Function<bool()>& condition, int maxFrames = 600);

@@ -1,5 +1,7 @@
 #include "Support/Hand.h"
 
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneManager.h"
@@ -81,7 +83,7 @@ Hand& Hand::SlideTo(const Target& target, int frames) {
 }
 
 Hand& Hand::Step() {
-    _test.Step();
+    _frames.StepFrames(1, FrameStepper::FrameSeconds, StepInput::Given);
     return *this;
 }
 

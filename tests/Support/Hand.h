@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Engine/Core/Handle.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Input/Touch.h"
-#include "Support/EngineTest.h"
+#include "Support/FrameStepper.h"
 
 #include <string>
 
 namespace Quill::Testing {
+
+using namespace Engine;
 
 /// Plays as a person does, through the real devices, frames and hit tests: `Hand(*this).Drag("Potion", "Patron")`.
 /// Each hand is one finger, or the mouse. Every move steps at least one frame.
@@ -29,8 +33,9 @@ public:
         Vec2 _screenPoint;
     };
 
-    explicit Hand(EngineTest& test, int fingerId = 0) : _test(test), _fingerId(fingerId) {}
-    static Hand Mouse(EngineTest& test) { return Hand(test, MouseFingerId); }
+    /// Each move steps `frames` by one frame of `FrameStepper::FrameSeconds`, after input.
+    explicit Hand(FrameStepper& frames, int fingerId = 0) : _frames(frames), _fingerId(fingerId) {}
+    static Hand Mouse(FrameStepper& frames) { return Hand(frames, MouseFingerId); }
 
     // One frame each.
     Hand& Press(const Target& target);
@@ -48,7 +53,7 @@ private:
     bool IsMouse() const { return _fingerId == MouseFingerId; }
     Hand& Step();
 
-    EngineTest& _test;
+    FrameStepper& _frames;
     int _fingerId;
     Vec2 _position;
 };

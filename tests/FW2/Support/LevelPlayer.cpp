@@ -271,14 +271,14 @@ bool LevelPlayer::PlayToEnd(float maxSeconds) {
 
 bool LevelPlayer::IdleToEnd(float maxSeconds) {
     while (!HasEnded() && _seconds < maxSeconds) {
-        _test.Step(1, IdleSeconds);
+        _frames.StepFrames(1, IdleSeconds, StepInput::None);
         _seconds += IdleSeconds;
     }
     return HasEnded();
 }
 
 void LevelPlayer::Wait(int frames) {
-    _test.Step(frames, LookSeconds);
+    _frames.StepFrames(frames, LookSeconds, StepInput::None);
     _seconds += static_cast<float>(frames) * LookSeconds;
 }
 
@@ -286,10 +286,10 @@ void LevelPlayer::Make(const Gesture& gesture) {
     _log += gesture.what + "\n";
     if (gesture.to) {
         _hand.Drag(Hand::Target(gesture.from), Hand::Target(gesture.to));
-        _seconds += 8 * EngineTest::FrameSeconds;
+        _seconds += 8 * FrameStepper::FrameSeconds;
     } else {
         _hand.Tap(Hand::Target(gesture.from));
-        _seconds += 2 * EngineTest::FrameSeconds;
+        _seconds += 2 * FrameStepper::FrameSeconds;
     }
     Wait(1);
 }

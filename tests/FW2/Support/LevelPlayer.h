@@ -15,9 +15,12 @@ namespace Quill::Testing {
 /// their components - who waits for what, what lies where, what is brewing, whose coins lie on the counter and which
 /// pest stands beside it - picks what a sensible player does next, and does it with the mouse: taps and drags at the
 /// places on screen where those objects are, through the level's own camera and hit tests.
+///
+/// It steps the level through a `FrameStepper`: a test, or a benchmark that times each frame and tells the frames
+/// after a move from those in which nobody touches the screen.
 class LevelPlayer {
 public:
-    explicit LevelPlayer(EngineTest& test) : _test(test), _hand(Hand::Mouse(test)) {}
+    explicit LevelPlayer(FrameStepper& frames) : _frames(frames), _hand(Hand::Mouse(frames)) {}
 
     /// Plays until the level has ended, or that much game time has passed. True if it ended.
     bool PlayToEnd(float maxSeconds = 300.0f);
@@ -48,7 +51,7 @@ private:
     void Make(const Gesture& gesture);
     std::optional<Gesture> CollectCoins(const std::vector<Handle<FW2::PaymentHandler>>& coins);
 
-    EngineTest& _test;
+    FrameStepper& _frames;
     Hand _hand;
     std::string _log;
     float _seconds = 0.0f;

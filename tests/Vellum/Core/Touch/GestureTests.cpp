@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/InputFeed.h"
+#include "Support/EngineTest.h"
 #include "Support/Hand.h"
 #include "Trellis/Utilities/ScreenUtility.h"
 #include "Vellum/Core/Touch/Gestures/SwipeGestureRecognizer.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Support/EngineTest.h"
 #include "Support/Hand.h"
 #include "Vellum/Core/Touch/TouchableBehaviour.h"
 
