@@ -1,5 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
@@ -47,6 +49,38 @@ TEST_F(GameplayHudTest, TheTopShowsTheGoalAndTheTimeLeftAndFollowsTheScore) {
     Run(1.0f);
     EXPECT_EQ(TextOf("Goal/Counter"), "2");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), 0.5f);
+}
+
+TEST_F(GameplayHudTest, TheGoalsIconAndItsGlowStandClearOfTheNumberAndTheBar) {
+    Open("l01", "v1");
+    const auto left = [this](const char* path) { return Find<RectTransform>(path)->WorldCorners()[0].x; };
+    const auto right = [this](const char* path) { return Find<RectTransform>(path)->WorldCorners()[2].x; };
+    EXPECT_LT(right("Goal/Icon"), left("Goal/Counter"));
+    EXPECT_LT(right("Goal/Icon"), left("Goal/Bar"));
+    EXPECT_GT(left("Goal/Icon"), left("Goal"));
+    // The glow rings the icon.
+    EXPECT_NEAR(left("Goal/Glows") + right("Goal/Glows"), left("Goal/Icon") + right("Goal/Icon"), 0.01f);
+}
+
+TEST_F(GameplayHudTest, EachSlotsHeartsStayClearOfTheEmptyMiddlePlaceAtTheCounter) {
+    Open("l01", "v1");
+    // The counter's picture has three places; the middle one spans 37% to 63% of its width.
+    const Handle<SpriteRenderer> counter = Find<SpriteRenderer>("Counter/Front");
+    const Rect bounds = counter->LocalBounds();
+    const float counterLeft = counter->GetTransform()->TransformPoint(Vec3(bounds.Min(), 0.0f)).x;
+    const float counterRight = counter->GetTransform()->TransformPoint(Vec3(bounds.Max(), 0.0f)).x;
+    const float middleLeft = counterLeft + (counterRight - counterLeft) * 0.37f;
+    const float middleRight = counterLeft + (counterRight - counterLeft) * 0.63f;
+    const auto extent = [this](const std::string& heart) {
+        const Handle<SpriteRenderer> full = Find<SpriteRenderer>(heart + "/Full");
+        const Rect local = full->LocalBounds();
+        return std::pair{full->GetTransform()->TransformPoint(Vec3(local.Min(), 0.0f)).x,
+                         full->GetTransform()->TransformPoint(Vec3(local.Max(), 0.0f)).x};
+    };
+    for (const char* heart : {"H0", "H1", "H2", "H3", "H4", "G0", "G1"}) {
+        EXPECT_LT(extent(std::string("Shop/Left/Hearts/") + heart).second, middleLeft) << heart;
+        EXPECT_GT(extent(std::string("Shop/Right/Hearts/") + heart).first, middleRight) << heart;
+    }
 }
 
 TEST_F(GameplayHudTest, AServeStartsTheComboWhoseWindowRunsOutOnTheLevelsClock) {
@@ -110,7 +144,7 @@ TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
     playing.Save("hud-in-play");
     EXPECT_FALSE(AreAlike(playing.At(270, 480), Hex("#b97b45"), 12));
     // The goal's panel has come down into the top left corner.
-    EXPECT_TRUE(AreAlike(playing.At(40, 930), Hex("#fbf1dc"), 12));
+    EXPECT_TRUE(AreAlike(playing.At(240, 930), Hex("#fbf1dc"), 12));
 
     ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
     Hand(*this).Tap("PauseButton");
