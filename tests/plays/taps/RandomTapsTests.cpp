@@ -40,7 +40,7 @@ protected:
 // with a failure and say why.
 TEST_F(RandomTapsTest, TwentyThousandTapsFromTheTitleBreakNothing) {
     std::vector<Player> players;
-    for (const int seed : {1, 3, 5, 11}) {
+    for (const int seed : {1, 5, 11, 19}) {
         players.push_back(Start(seed));
     }
     // Under the sanitizers, a seed that spends its taps in levels takes minutes.
