@@ -55,6 +55,9 @@ void PatienceIndicator::AttachToPatience(const Handle<IPatience>& patience) {
     if (const Handle<PatienceBehaviour> behaviour = patience.As<PatienceBehaviour>()) {
         behaviour->SetPatienceIndicator(this);
     }
+    // The row comes up with a patience to show, so a visitor without one, such as a pest that holds the place, is
+    // never shown the hearts of whoever stood there before.
+    GetObject()->SetActive(true);
 }
 
 void PatienceIndicator::DetachFromPatience() {

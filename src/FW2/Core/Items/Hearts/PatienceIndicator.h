@@ -23,7 +23,7 @@ public:
     int GoldenHeartIndexOffset() const { return _goldenHeartIndexOffset; }
     bool IsProgressSuppressed() const { return _suppressProgress; }
 
-    /// Shows nothing new until the patience ticks.
+    /// Brings the row up, and shows nothing new in it until the patience ticks.
     void AttachToPatience(const Handle<IPatience>& patience);
     void DetachFromPatience();
     void OnPatienceWaited(const Handle<IPatience>& patience);

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/Graphics/SortingGroup.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -65,16 +66,29 @@ Ref<TrackEntry> PestAnimator::AddAnimation(const std::string& name, bool loop) {
     return tracks ? tracks->QueueAnimation(0, name, loop, 0.0f) : nullptr;
 }
 
-void PestAnimator::SetFrontSortingOrder(int order) {
-    if (_frontRenderer) {
-        _frontRenderer->SetSortingOrder(order);
+namespace {
+
+/// A part drawn by a renderer with shapes of its own below it keeps them together in a sorting group on the
+/// renderer's object: the group then goes before or behind the counter, and the shapes keep their order within it.
+void SetPartSortingOrder(const Handle<Renderer>& renderer, int order) {
+    if (!renderer) {
+        return;
     }
+    if (const Handle<SortingGroup> group = renderer->GetComponent<SortingGroup>(); group && group->IsEnabled()) {
+        group->SetSortingOrder(order);
+        return;
+    }
+    renderer->SetSortingOrder(order);
+}
+
+} // namespace
+
+void PestAnimator::SetFrontSortingOrder(int order) {
+    SetPartSortingOrder(_frontRenderer, order);
 }
 
 void PestAnimator::SetBackSortingOrder(int order) {
-    if (_backRenderer) {
-        _backRenderer->SetSortingOrder(order);
-    }
+    SetPartSortingOrder(_backRenderer, order);
 }
 
 void PestAnimator::Show() {

@@ -50,7 +50,8 @@ protected:
           "/Thieves": {"VisitorQueueBehaviour": {}},
           "/Spot": {"position": [-1, 0], "WaypointBehaviour": {}},
           "/Shop": {
-            "LevelMap": {"visitorSlots": ["Left"], "auxiliarySlots": ["Beside"], "paymentTargetedQueues": ["/Thieves"]},
+            "LevelMap": {"visitorSlots": ["Left"], "auxiliarySlots": ["Beside"], "paymentTargetedQueues": ["/Thieves"],
+                         "countertopSortingLayer": 10},
             "/Left": {"position": [1, 0], "VisitorSlotBehaviour": {"paymentHandler": "Coins", "preferredEntryPoint": "/Spot"},
                       "/Coins": {"PaymentHandler": {}}},
             "/Beside": {"position": [-1, 0], "AuxiliarySlotBehaviour": {"mainSlot": "../Left"},
@@ -148,6 +149,20 @@ TEST_F(PinchlingPlayTest, ThreeTapsDriveItOffBeforeItSnatches) {
     EXPECT_THAT(heard, ElementsAre("eliminated"));
     EXPECT_FALSE(pinchling);
     EXPECT_EQ(Find<PaymentHandler>("Coins")->Payments(), 10.0f) << "The coins are still there to collect.";
+}
+
+TEST_F(PinchlingPlayTest, ItStandsBeforeTheCounterWithItsEyesOnItsBody) {
+    // It stands beside the counter, low enough that the counter would cover its lower half if it were behind it.
+    Pest()->GetTransform()->SetPosition(Vec3(-1, -1, 0));
+    const Testing::Frame frame = Testing::Frame::Draw();
+    const Rect body = frame.BoundsOf(Hex("#8f5bb8"));
+    const Rect eyes = frame.BoundsOf(Hex("#ffffff"));
+    const Rect pupils = frame.BoundsOf(Hex("#1c1424"));
+    ASSERT_GT(body.Width(), 0);
+    EXPECT_GT(eyes.Width(), 0) << "The eyes are drawn over the body.";
+    EXPECT_GT(pupils.Width(), 0) << "The pupils are drawn over the eyes.";
+    EXPECT_TRUE(body.Contains(eyes.Center()) && body.Contains(pupils.Center()));
+    EXPECT_LT(body.Min().y, frame.BoundsOf(Hex("#3f8f6b")).Max().y - 10) << "The body is drawn over the counter.";
 }
 
 } // namespace

@@ -134,14 +134,15 @@ class SlotCompanionTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        LoadGameScene(GameScene::VenueGameplay, R"({
+        LoadGameScene(GameScene::VenueGameplay, R"scene({
           "/Stall": {"VisitorSlotBehaviour": {"orderIndicator": "Bubble", "patienceIndicator": "Hearts",
-                                              "orderBonusViewController": "Badges"},
-                     "/Bubble": {"OrderIndicator": {}}, "/Hearts": {"PatienceIndicator": {}},
+                                              "orderBonusViewController": "Badges",
+                                              "onVacated": "Hearts:SetActive(false)"},
+                     "/Bubble": {"OrderIndicator": {}}, "/Hearts": {"active": false, "PatienceIndicator": {}},
                      "/Badges": {"OrderBonusViewController": {}}},
           "/Bare": {"VisitorSlotBehaviour": {}},
           "/A": {"FakeVisitor": {}},
-          "/Ada": {"FakePatron": {}, "OrderBehaviourBridge": {}, "PatienceBehaviour": {}}})");
+          "/Ada": {"FakePatron": {}, "OrderBehaviourBridge": {}, "PatienceBehaviour": {}}})scene");
     }
 };
 
@@ -153,6 +154,7 @@ TEST_F(SlotCompanionTest, ThePatronAtASlotIsShownByItsBubbleHeartsAndBadges) {
     EXPECT_TRUE(stall->OnOccupied(ada));
     EXPECT_EQ(order->Indicator(), Find<OrderIndicator>("Bubble"));
     EXPECT_EQ(Find<PatienceIndicator>("Hearts")->Patience(), Find<IPatience>("Ada"));
+    EXPECT_TRUE(Find("Stall/Hearts")->IsActiveSelf()) << "The hearts come up with her patience.";
     EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), ada);
 
     // Leaving takes down the bubble and the hearts; the badges stay until the coins are collected.
@@ -165,8 +167,10 @@ TEST_F(SlotCompanionTest, ThePatronAtASlotIsShownByItsBubbleHeartsAndBadges) {
     stall->OnFreed(coins);
     EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), nullptr);
 
-    // A visitor that orders nothing and is no patron leaves them alone, and so does a slot without them.
+    // A visitor that orders nothing, has no patience and is no patron leaves them alone: the hearts of the one before
+    // stay down. So does a slot without them.
     EXPECT_TRUE(stall->OnOccupied(Find<FakeVisitor>("A")));
+    EXPECT_FALSE(Find("Stall/Hearts")->IsActiveSelf());
     EXPECT_EQ(Find<OrderBonusViewController>("Badges")->Patron(), nullptr);
     EXPECT_TRUE(Find<VisitorSlotBehaviour>("Bare")->OnOccupied(ada));
     EXPECT_EQ(order->Indicator(), nullptr);
