@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace Quill::Testing {
@@ -191,8 +192,9 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     }
 
     // The moments at which each file of each save in turn is on its way to disk, the record and then its summary: its
-    // temporary file is there, and the file itself is still the one before. Once a save holds the level's star, no
-    // later kill loses it.
+    // temporary file is there, and the file itself is still the one before. What the slot held as that write began is
+    // kept aside, and the kill must leave at least that: once a save holds the level's star, the kill does not lose it.
+    // Each run is judged against itself, as one run may see a write that another, slower one misses between two looks.
     const auto isWriting = [](const std::string& folder) {
         for (const std::string file : {"/Data/save_0.dat.tmp", "/Data/save_0.dat.meta.tmp"}) {
             if (Files::Exists(folder + file) || Files::Exists(folder + file + ".partial")) {
@@ -201,11 +203,15 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         }
         return false;
     };
+    const auto stars = [this](const std::string& folder, const std::string& file) {
+        return Files::Exists(folder + "/" + file) ? StarsOfTheFirstLevel(ReadSavedFile(folder, file).Data()) : 0;
+    };
     bool isWon = false;
     int writesCut = 0;
     for (int write = 1; write <= 6 * Moments; ++write) {
         SCOPED_TRACE(write);
         const std::string folder = Folder("cut" + std::to_string(write));
+        const std::string slot = folder + "/Data/save_0.dat";
         ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
         const Clock::time_point deadline = Clock::now() + 2 * length;
         bool wasWriting = false;
@@ -214,16 +220,22 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
             begun += isWritingNow && !wasWriting ? 1 : 0;
             wasWriting = isWritingNow;
         }
+        // The slot is replaced whole or not at all, so these bytes are one save or the next.
+        const std::optional<Bytes> before = Files::Exists(slot) ? std::optional(Files::ReadBytes(slot)) : std::nullopt;
         if (!game.Kill()) {
             // The run had ended before that write.
             break;
         }
         // Unless the write came and went between two looks.
         writesCut += isWriting(folder) ? 1 : 0;
-        if (Files::Exists(folder + "/Data/save_0.dat")) {
-            const bool hasStar = StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()) > 0;
-            EXPECT_TRUE(hasStar || !isWon) << "a kill lost more than the save that it cut short";
-            isWon = hasStar;
+        if (before) {
+            const std::string kept = "Data/before.dat";
+            Files::WriteBytes(folder + "/" + kept, *before);
+            const int starsBefore = stars(folder, kept);
+            Files::Delete(folder + "/" + kept);
+            const int starsAfter = stars(folder, "Data/save_0.dat");
+            EXPECT_GE(starsAfter, starsBefore) << "a kill lost more than the save that it cut short";
+            isWon = isWon || starsAfter > 0;
         }
         ExpectToPlayOn(folder);
     }
