@@ -96,4 +96,10 @@ public:
     Ref<TDefinition> GetPest(std::string_view key) const { return this->GetDefinition(key); }
 };
 
+// The catalogs as the shop floor sees them. The game's own name their definitions: `IPatronCatalog<PatronDefinition>`.
+template <class TDefinition = IPatronDefinition>
+using IPatronCatalog = PatronCatalogBase<TDefinition>;
+template <class TDefinition = IPestDefinition>
+using IPestCatalog = PestCatalogBase<TDefinition>;
+
 } // namespace Quill::Vellum

@@ -27,7 +27,7 @@ public:
 };
 QUILL_REGISTER(RefusingProspectFilter, ItemProspectFilterBase);
 
-using TestPatronCatalog = PatronCatalogBase<>;
+using TestPatronCatalog = IPatronCatalog<>;
 using TestPatronCatalogAsset = DefinitionCatalogAssetBase<TestPatronCatalog>;
 QUILL_REGISTER(TestPatronCatalog, VisitorCatalogBase<IPatronDefinition>);
 QUILL_REGISTER(TestPatronCatalogAsset, DefinitionCatalogAsset);
