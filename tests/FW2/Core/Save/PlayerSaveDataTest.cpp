@@ -165,6 +165,48 @@ TEST_F(PlayerSaveDataTest, APatronWhoWasOnlyMetIsLiftedToTheStartingLevel) {
     EXPECT_FALSE(AcquirableDataUtility::IsDataAcquired(patron, maple));
 }
 
+/// A roster that holds what it is given, and acquires only while it is open.
+struct Roster {
+    bool TryGetData(std::string_view key, Ref<IPatronSaveData>& patron) const {
+        patron = inventory->GetPatron(key);
+        return static_cast<bool>(patron);
+    }
+
+    bool TryAcquireData(const Ref<IGameProgressionConfig>& progression, const Ref<IPatronDefinitionBridge>& definition,
+                        const IAcquisitionChannel* channel, Ref<IPatronSaveData>& patron) const {
+        patron = New<PatronSaveData>(progression, definition, channel);
+        return isOpen && inventory->TryAcquirePatron(progression, definition, channel, patron);
+    }
+
+    Ref<PlayerInventoryData> inventory;
+    bool isOpen = true;
+};
+
+TEST_F(PlayerSaveDataTest, AcquiringFindsThePatronWhoWasMetAndGivesNothingWhenTheRosterRefuses) {
+    const auto maple = config->Content()->Patrons()->GetDefinition("maple");
+    maple->SetStartingLevel(3);
+    Roster roster{inventory, false};
+    Ref<IPatronSaveData> patron;
+    EXPECT_FALSE(AcquirableDataUtility::TryAcquireDataIfNotExists(config->Progression(), roster, maple,
+                                                                  &IAcquisitionChannel::Party, patron));
+    EXPECT_FALSE(patron);
+
+    roster.isOpen = true;
+    const auto met = inventory->AcquirePatron(config->Progression(), maple, &IAcquisitionChannel::Unacquired);
+    met->SetLevel(0);
+    EXPECT_TRUE(AcquirableDataUtility::TryAcquireDataIfNotExists(config->Progression(), roster, maple,
+                                                                 &IAcquisitionChannel::Party, patron));
+    EXPECT_EQ(patron, met);
+    EXPECT_EQ(patron->AcquisitionChannel(), &IAcquisitionChannel::Unacquired);
+    EXPECT_TRUE(AcquirableDataUtility::TryAcquireDataIfNotAcquired(config->Progression(), roster, maple,
+                                                                   &IAcquisitionChannel::Party, patron));
+    EXPECT_EQ(patron->Level(), 3);
+    EXPECT_FALSE(AcquirableDataUtility::TryAcquireDataIfNotAcquired(config->Progression(), roster, maple,
+                                                                    &IAcquisitionChannel::Shop, patron));
+    EXPECT_EQ(patron->AcquisitionChannel(), &IAcquisitionChannel::Party);
+    EXPECT_EQ(inventory->Patrons().size(), 1U);
+}
+
 TEST_F(PlayerSaveDataTest, APresetGivesIndependentCopiesWithOrWithoutASerializer) {
     const std::string data =
         R"("data": {"level": 1, "inventory": {"resources": [{"$type": "GemData", "key": "gem", "quantity": 9}]}})";

@@ -11,36 +11,42 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// The inventory's patrons or workers, under one set of names.
+/// Where the inventory keeps patrons or workers.
 template <class TDefinition, class TRecord>
-struct Roster {
+struct RosterKind {
     bool (IPlayerInventoryData::*tryGet)(std::string_view, Ref<TRecord>&) const;
     bool (IPlayerInventoryData::*tryMake)(const Ref<IGameProgressionConfig>&, const Ref<TDefinition>&,
                                           const IAcquisitionChannel*, Ref<TRecord>&);
 };
 
-constexpr Roster<IPatronDefinitionBridge, IPatronSaveData> Patrons{&IPlayerInventoryData::TryGetPatron,
-                                                                   &IPlayerInventoryData::TryAcquirePatron};
-constexpr Roster<IWorkerDefinition, IWorkerSaveData> Workers{&IPlayerInventoryData::TryGetWorker,
-                                                             &IPlayerInventoryData::TryAcquireWorker};
+constexpr RosterKind<IPatronDefinitionBridge, IPatronSaveData> Patrons{&IPlayerInventoryData::TryGetPatron,
+                                                                       &IPlayerInventoryData::TryAcquirePatron};
+constexpr RosterKind<IWorkerDefinition, IWorkerSaveData> Workers{&IPlayerInventoryData::TryGetWorker,
+                                                                 &IPlayerInventoryData::TryAcquireWorker};
 
+/// The inventory's patrons or workers, as the acquisition rules ask for them.
 template <class TDefinition, class TRecord>
-bool TryAcquire(const Roster<TDefinition, TRecord>& roster, const Ref<IGameProgressionConfig>& progression,
-                const Ref<IPlayerInventoryData>& inventory, const Ref<TDefinition>& definition,
-                const IAcquisitionChannel* channel, Ref<TRecord>& record) {
-    if (!((*inventory).*roster.tryGet)(definition->Key(), record)) {
-        ((*inventory).*roster.tryMake)(progression, definition, channel, record);
+struct Roster {
+    bool TryGetData(std::string_view key, Ref<TRecord>& record) const {
+        return ((*inventory).*kind.tryGet)(key, record);
     }
-    return record && AcquirableDataUtility::TryAcquireDataIfNotAcquired(record, definition, channel);
-}
+
+    bool TryAcquireData(const Ref<IGameProgressionConfig>& progression, const Ref<TDefinition>& definition,
+                        const IAcquisitionChannel* channel, Ref<TRecord>& record) const {
+        return ((*inventory).*kind.tryMake)(progression, definition, channel, record);
+    }
+
+    const RosterKind<TDefinition, TRecord>& kind;
+    const Ref<IPlayerInventoryData>& inventory;
+};
 
 template <class TDefinition, class TRecord>
 bool TryRegister(const Roster<TDefinition, TRecord>& roster, const Ref<IGameProgressionConfig>& progression,
-                 const Ref<IPlayerInventoryData>& inventory, const Ref<TDefinition>& definition, Ref<TRecord>& record) {
-    if (((*inventory).*roster.tryGet)(definition->Key(), record)) {
+                 const Ref<TDefinition>& definition, Ref<TRecord>& record) {
+    if (roster.TryGetData(definition->Key(), record)) {
         return false;
     }
-    if (!((*inventory).*roster.tryMake)(progression, definition, &IAcquisitionChannel::Unacquired, record) || !record) {
+    if (!roster.TryAcquireData(progression, definition, &IAcquisitionChannel::Unacquired, record) || !record) {
         return false;
     }
     record->SetLevel(0);
@@ -48,10 +54,9 @@ bool TryRegister(const Roster<TDefinition, TRecord>& roster, const Ref<IGameProg
 }
 
 template <class TDefinition, class TRecord>
-bool IsAcquired(const Roster<TDefinition, TRecord>& roster, const Ref<IPlayerInventoryData>& inventory,
-                const Ref<TDefinition>& definition) {
+bool IsAcquired(const Roster<TDefinition, TRecord>& roster, const Ref<TDefinition>& definition) {
     Ref<TRecord> record;
-    ((*inventory).*roster.tryGet)(definition->Key(), record);
+    roster.TryGetData(definition->Key(), record);
     return AcquirableDataUtility::IsDataAcquired(record, definition);
 }
 
@@ -62,19 +67,21 @@ bool PatronDataUtility::TryAcquirePatronIfNotAcquired(const Ref<IGameProgression
                                                       const Ref<IPatronDefinitionBridge>& patronDefinition,
                                                       const IAcquisitionChannel* acquisitionChannel,
                                                       Ref<IPatronSaveData>& patron) {
-    return TryAcquire(Patrons, gameProgression, playerInventory, patronDefinition, acquisitionChannel, patron);
+    const Roster roster{Patrons, playerInventory};
+    return AcquirableDataUtility::TryAcquireDataIfNotAcquired(gameProgression, roster, patronDefinition,
+                                                              acquisitionChannel, patron);
 }
 
 bool PatronDataUtility::TryInitializePatronAsUnacquiredIfNotExists(const Ref<IGameProgressionConfig>& gameProgression,
                                                                    const Ref<IPlayerInventoryData>& playerInventory,
                                                                    const Ref<IPatronDefinitionBridge>& patronDefinition,
                                                                    Ref<IPatronSaveData>& patron) {
-    return TryRegister(Patrons, gameProgression, playerInventory, patronDefinition, patron);
+    return TryRegister(Roster{Patrons, playerInventory}, gameProgression, patronDefinition, patron);
 }
 
 bool PatronDataUtility::IsPatronAcquired(const Ref<IPlayerInventoryData>& playerInventory,
                                          const Ref<IPatronDefinitionBridge>& patronDefinition) {
-    return IsAcquired(Patrons, playerInventory, patronDefinition);
+    return IsAcquired(Roster{Patrons, playerInventory}, patronDefinition);
 }
 
 bool WorkerDataUtility::TryAcquireWorkerIfNotAcquired(const Ref<IGameProgressionConfig>& gameProgression,
@@ -82,19 +89,21 @@ bool WorkerDataUtility::TryAcquireWorkerIfNotAcquired(const Ref<IGameProgression
                                                       const Ref<IWorkerDefinition>& workerDefinition,
                                                       const IAcquisitionChannel* acquisitionChannel,
                                                       Ref<IWorkerSaveData>& worker) {
-    return TryAcquire(Workers, gameProgression, playerInventory, workerDefinition, acquisitionChannel, worker);
+    const Roster roster{Workers, playerInventory};
+    return AcquirableDataUtility::TryAcquireDataIfNotAcquired(gameProgression, roster, workerDefinition,
+                                                              acquisitionChannel, worker);
 }
 
 bool WorkerDataUtility::TryInitializeWorkerAsUnacquiredIfNotExists(const Ref<IGameProgressionConfig>& gameProgression,
                                                                    const Ref<IPlayerInventoryData>& playerInventory,
                                                                    const Ref<IWorkerDefinition>& workerDefinition,
                                                                    Ref<IWorkerSaveData>& worker) {
-    return TryRegister(Workers, gameProgression, playerInventory, workerDefinition, worker);
+    return TryRegister(Roster{Workers, playerInventory}, gameProgression, workerDefinition, worker);
 }
 
 bool WorkerDataUtility::IsWorkerAcquired(const Ref<IPlayerInventoryData>& playerInventory,
                                          const Ref<IWorkerDefinition>& workerDefinition) {
-    return IsAcquired(Workers, playerInventory, workerDefinition);
+    return IsAcquired(Roster{Workers, playerInventory}, workerDefinition);
 }
 
 } // namespace Quill::FW2

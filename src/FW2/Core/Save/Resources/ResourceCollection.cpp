@@ -49,8 +49,11 @@ int IHasGameResourceDataCollection::ModifyResource(const Ref<IResourceDefinition
     if (!resource) {
         return NoResource;
     }
-    const int value = ResourceDataUtility::AddQuantities(resource->Quantity(), modification);
-    return SetByRule(resource, ResourceKind::SetRule::CapAccumulated, definition->MaxQuantity(), value);
+    // Whatever rule a kind sets by, a consumable changes by its own.
+    if (const Ref<ConsumableResourceData> consumable = resource.As<ConsumableResourceData>()) {
+        return ResourceDataUtility::ModifyConsumableResource(*consumable, definition->MaxQuantity(), modification);
+    }
+    return ResourceDataUtility::ModifyCountableResource(*resource, definition->MaxQuantity(), modification);
 }
 
 int IHasGameResourceDataCollection::CountConsumedResource(const Ref<IResourceDefinition>& definition) {

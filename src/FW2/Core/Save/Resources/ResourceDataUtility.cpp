@@ -32,6 +32,14 @@ int SetConsumableResource(ConsumableResourceData& resource, int maxQuantity, int
     return resource.Quantity();
 }
 
+int ModifyCountableResource(CountableResourceData& resource, int maxQuantity, int modification) {
+    return SetCountableResource(resource, maxQuantity, AddQuantities(resource.Quantity(), modification));
+}
+
+int ModifyConsumableResource(ConsumableResourceData& resource, int maxQuantity, int modification) {
+    return SetConsumableResource(resource, maxQuantity, AddQuantities(resource.Quantity(), modification));
+}
+
 bool ConsumeResource(ConsumableResourceData& resource, int quantity) {
     if (quantity < 1 || quantity > resource.Quantity()) {
         return false;

@@ -16,6 +16,10 @@ int SetCountableResource(CountableResourceData& resource, int maxQuantity, int v
 /// count as spent.
 int SetConsumableResource(ConsumableResourceData& resource, int maxQuantity, int value);
 
+/// The held quantity plus `modification`, set by the rule of its kind. So a loss of a consumable is not spent.
+int ModifyCountableResource(CountableResourceData& resource, int maxQuantity, int modification);
+int ModifyConsumableResource(ConsumableResourceData& resource, int maxQuantity, int modification);
+
 /// False, and nothing changes, for a quantity below 1 or above what is held.
 bool ConsumeResource(ConsumableResourceData& resource, int quantity);
 /// Gives back what was spent.
