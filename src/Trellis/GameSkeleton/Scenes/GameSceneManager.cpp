@@ -7,6 +7,8 @@ namespace Quill::Trellis {
 
 QUILL_REGISTER(GameSceneManager, GameSubsystem<GameSceneManager>);
 
+GameSceneOf::GameSceneOf(const GameSceneController& controller) : gameScene(controller.GetGameScene()) {}
+
 void GameSceneManager::UnloadGameScene(const GameSceneController& controller) {
     UnloadGameScene(controller.GetGameSceneInstance());
 }
@@ -29,7 +31,7 @@ void GameSceneManager::MoveGameObjectToGameSceneInstance(const Handle<SceneObjec
 }
 
 bool GameSceneManager::AssignInstance(GameSceneController& controller) {
-    const Handle<GameSceneInstance> instance = AssignableGameSceneInstances().Get(controller.GetGameScene());
+    const Handle<GameSceneInstance> instance = GetAssignableGameSceneInstance(controller);
     if (!instance) {
         return false;
     }
@@ -73,6 +75,17 @@ Handle<Scene> GameSceneManager::GetLoadedScene(const Handle<GameSceneInstance>& 
     Log::Error("Tried to get Scene with mismatched GameSceneInstance handle " +
                engine.SceneAt(engine.SceneCount() - 1)->Name() + " and " + instance->GameSceneTypeKey());
     return nullptr;
+}
+
+bool GameSceneManager::TryGetLoadedGameSceneInstance(std::string_view instanceId,
+                                                     Handle<GameSceneInstance>& instance) const {
+    instance = GetLoadedGameSceneInstance(instanceId);
+    return static_cast<bool>(instance);
+}
+
+bool GameSceneManager::TryGetLoadedGameSceneInstanceAtIndex(int index, Handle<GameSceneInstance>& instance) const {
+    instance = GetLoadedGameSceneInstanceAtIndex(index);
+    return static_cast<bool>(instance);
 }
 
 GameSceneInstanceList GameSceneManager::AssignableGameSceneInstances() const {

@@ -22,6 +22,15 @@ struct LoadingDisplay {
     std::optional<GameSceneDescriptor> loadingScene;
 };
 
+/// The scene that look-ups match instances by: given itself, or as that of a controller.
+struct GameSceneOf {
+    GameSceneOf(const GameScene& scene) : gameScene(scene) {}
+    GameSceneOf(const GameSceneController& controller);
+    operator const GameScene&() const { return gameScene; }
+
+    GameScene gameScene;
+};
+
 /// The subsystem through which every scene is loaded and unloaded. It follows each request from its acceptance,
 /// across the engine's notifications and the scene's controller, until the scene is gone.
 class GameSceneManager : public GameSubsystem<GameSceneManager> {
@@ -61,14 +70,85 @@ public:
     /// The engine's scene of an instance; empty, with an error logged, when it has none.
     Handle<Scene> GetLoadedScene(const Handle<GameSceneInstance>& instance) const;
 
+    // Look-ups give the first match in the order of each stage, or nothing.
     /// Accepted, and not yet reported loaded by the engine.
-    const GameSceneInstanceList& LoadingGameSceneInstances() const { return _loadingQueue; }
-    /// Those of them that have no controller yet.
-    GameSceneInstanceList AssignableGameSceneInstances() const;
-    /// The scene stack, from the root up.
-    const GameSceneInstanceList& LoadedGameSceneInstances() const { return _sceneStack; }
-    const GameSceneInstanceList& InitializingGameSceneInstances() const { return _initializingQueue; }
-    const GameSceneInstanceList& UnloadingGameSceneInstances() const { return _unloadingQueue; }
+    bool HasLoadingGameSceneInstance(const GameSceneOf& gameScene) const { return _loadingQueue.Has(gameScene); }
+    Handle<GameSceneInstance> GetLoadingGameSceneInstance(const GameSceneOf& gameScene) const {
+        return _loadingQueue.Get(gameScene);
+    }
+    std::vector<Handle<GameSceneInstance>> GetLoadingGameSceneInstances(const GameSceneOf& gameScene) const {
+        return _loadingQueue.GetAll(gameScene);
+    }
+    bool TryGetLoadingGameSceneInstance(const GameScene& gameScene, Handle<GameSceneInstance>& instance) const {
+        return _loadingQueue.TryGet(gameScene, instance);
+    }
+
+    /// On the scene stack, which runs from the root up.
+    bool HasLoadedGameSceneInstance(const GameScene& gameScene) const { return _sceneStack.Has(gameScene); }
+    Handle<GameSceneInstance> GetLoadedGameSceneInstance(const GameScene& gameScene) const {
+        return _sceneStack.Get(gameScene);
+    }
+    Handle<GameSceneInstance> GetLoadedGameSceneInstance(std::string_view instanceId) const {
+        return _sceneStack.Get(instanceId);
+    }
+    Handle<GameSceneInstance> GetLoadedGameSceneInstance(std::string_view instanceId,
+                                                         const GameScene& gameScene) const {
+        return _sceneStack.Get(instanceId, gameScene);
+    }
+    /// By the engine's scene.
+    Handle<GameSceneInstance> GetLoadedGameSceneInstance(const Handle<Scene>& scene) const {
+        return _sceneStack.Get(scene);
+    }
+    std::vector<Handle<GameSceneInstance>> GetLoadedGameSceneInstances(const GameScene& gameScene) const {
+        return _sceneStack.GetAll(gameScene);
+    }
+    bool TryGetLoadedGameSceneInstance(const GameScene& gameScene, Handle<GameSceneInstance>& instance) const {
+        return _sceneStack.TryGet(gameScene, instance);
+    }
+    bool TryGetLoadedGameSceneInstance(std::string_view instanceId, Handle<GameSceneInstance>& instance) const;
+    int GetLoadedGameSceneInstanceCount() const { return _sceneStack.Count(); }
+    /// Empty for a position outside the stack.
+    Handle<GameSceneInstance> GetLoadedGameSceneInstanceAtIndex(int index) const { return _sceneStack.AtIndex(index); }
+    bool TryGetLoadedGameSceneInstanceAtIndex(int index, Handle<GameSceneInstance>& instance) const;
+
+    bool HasInitializingGameSceneInstance(const GameScene& gameScene) const {
+        return _initializingQueue.Has(gameScene);
+    }
+    Handle<GameSceneInstance> GetInitializingGameSceneInstance(const GameScene& gameScene) const {
+        return _initializingQueue.Get(gameScene);
+    }
+    std::vector<Handle<GameSceneInstance>> GetInitializingGameSceneInstances(const GameScene& gameScene) const {
+        return _initializingQueue.GetAll(gameScene);
+    }
+    bool TryGetInitializingGameSceneInstance(const GameScene& gameScene, Handle<GameSceneInstance>& instance) const {
+        return _initializingQueue.TryGet(gameScene, instance);
+    }
+
+    /// Their controller is gone, and the engine has not yet reported their scene unloaded.
+    bool HasUnloadingGameSceneInstance(const GameScene& gameScene) const { return _unloadingQueue.Has(gameScene); }
+    Handle<GameSceneInstance> GetUnloadingGameSceneInstance(const GameScene& gameScene) const {
+        return _unloadingQueue.Get(gameScene);
+    }
+    std::vector<Handle<GameSceneInstance>> GetUnloadingGameSceneInstances(const GameScene& gameScene) const {
+        return _unloadingQueue.GetAll(gameScene);
+    }
+    bool TryGetUnloadingGameSceneInstance(const GameScene& gameScene, Handle<GameSceneInstance>& instance) const {
+        return _unloadingQueue.TryGet(gameScene, instance);
+    }
+
+    /// Still loading, and without a controller yet.
+    bool HasAssignableGameSceneInstance(const GameSceneOf& gameScene) const {
+        return static_cast<bool>(GetAssignableGameSceneInstance(gameScene));
+    }
+    Handle<GameSceneInstance> GetAssignableGameSceneInstance(const GameSceneOf& gameScene) const {
+        return AssignableGameSceneInstances().Get(gameScene);
+    }
+    std::vector<Handle<GameSceneInstance>> GetAssignableGameSceneInstances(const GameSceneOf& gameScene) const {
+        return AssignableGameSceneInstances().GetAll(gameScene);
+    }
+    bool TryGetAssignableGameSceneInstance(const GameSceneOf& gameScene, Handle<GameSceneInstance>& instance) const {
+        return AssignableGameSceneInstances().TryGet(gameScene, instance);
+    }
 
     Handle<GameSceneInstance> ActiveGameSceneInstance() const { return _activeGameSceneInstance; }
     Handle<GameSceneInstance> RootGameSceneInstance() const { return _sceneStack.AtIndex(0); }
@@ -100,6 +180,7 @@ protected:
 private:
     using IndicatorAction = Action<Handle<ProgressIndicator>>;
 
+    GameSceneInstanceList AssignableGameSceneInstances() const;
     bool ValidateLoadGameScene(const GameSceneInstance& instance) const;
     void Accept(const Ref<GameSceneInstance>& instance);
     void WithIndicator(const LoadingDisplay& display, IndicatorAction load);

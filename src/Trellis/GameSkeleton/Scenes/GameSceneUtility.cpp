@@ -56,9 +56,9 @@ Handle<GameSceneInstance> GetOwningGameSceneInstance(const SceneElement& element
         return nullptr;
     }
     const Handle<Scene> scene = element.GetObject()->GetScene();
-    Handle<GameSceneInstance> instance = manager->LoadedGameSceneInstances().Get(scene);
+    Handle<GameSceneInstance> instance = manager->GetLoadedGameSceneInstance(scene);
     if (GameScene gameScene; !instance && scene && GameScene::TryGetFromPath(scene->Path(), gameScene)) {
-        instance = manager->LoadingGameSceneInstances().Get(gameScene);
+        instance = manager->GetLoadingGameSceneInstance(gameScene);
     }
     if (!instance) {
         Log::Error("Error: No GameSceneInstance found for " + SceneNameOf(element) +
@@ -81,7 +81,7 @@ Handle<GameSceneController> GetOwningGameSceneController(const SceneElement& ele
 
 Handle<GameSceneInstance> GetGameSceneInstance(const GameScene& gameScene) {
     const Handle<GameSceneManager> manager = ValidatedManager();
-    return manager ? manager->LoadedGameSceneInstances().Get(gameScene) : nullptr;
+    return manager ? manager->GetLoadedGameSceneInstance(gameScene) : nullptr;
 }
 
 Handle<GameSceneInstance> GetGameSceneInstanceWithKey(std::string_view gameSceneKey) {
@@ -95,12 +95,12 @@ Handle<GameSceneInstance> GetGameSceneInstanceWithKey(std::string_view gameScene
 
 Handle<GameSceneInstance> GetGameSceneInstance(std::string_view instanceId, const GameScene& gameScene) {
     const Handle<GameSceneManager> manager = ValidatedManager();
-    return manager ? manager->LoadedGameSceneInstances().Get(instanceId, gameScene) : nullptr;
+    return manager ? manager->GetLoadedGameSceneInstance(instanceId, gameScene) : nullptr;
 }
 
 std::vector<Handle<GameSceneInstance>> GetGameSceneInstances(const GameScene& gameScene) {
     const Handle<GameSceneManager> manager = ValidatedManager();
-    return manager ? manager->LoadedGameSceneInstances().GetAll(gameScene) : std::vector<Handle<GameSceneInstance>>();
+    return manager ? manager->GetLoadedGameSceneInstances(gameScene) : std::vector<Handle<GameSceneInstance>>();
 }
 
 void MoveGameObjectToGameSceneInstance(const SceneElement& element, const Handle<GameSceneInstance>& instance) {

@@ -56,7 +56,7 @@ protected:
         Ref<LevelUpUISceneOptions> options;
         EXPECT_TRUE(StepUntil([&] {
             const Handle<GameSceneInstance> instance =
-                GameSceneManager::Instance()->LoadedGameSceneInstances().Get(GameScene::CharacterSequence);
+                GameSceneManager::Instance()->GetLoadedGameSceneInstance(GameScene::CharacterSequence);
             if (instance) {
                 instance->TryGetParameter(LevelUpUISceneOptions::ParamKey, options);
             }

@@ -127,11 +127,41 @@ TEST_F(SceneLoadingTest, RefusedRequestsSayWhyAndNeverComplete) {
     EXPECT_THROW(manager->LoadGameScene(GameScene::Market, Additive, {{"twice", 1}, {"twice", 2}}), ArgumentError);
 }
 
+TEST_F(SceneLoadingTest, EachStageFindsItsInstancesInTheOrderTheyReachedIt) {
+    const Ref<GameSceneHandle> first = manager->LoadGameScene(GameScene::Market, Additive);
+    const Ref<GameSceneHandle> second = manager->LoadGameScene(GameScene::Market, Additive);
+    EXPECT_THAT(manager->GetLoadingGameSceneInstances(GameScene::Market), ElementsAre(first->Owner(), second->Owner()));
+    EXPECT_EQ(manager->GetAssignableGameSceneInstance(GameScene::Market), first->Owner());
+    EXPECT_FALSE(manager->HasLoadedGameSceneInstance(GameScene::Market));
+    ASSERT_TRUE(StepUntil([&] { return first->IsComplete() && second->IsComplete(); }, 60));
+
+    EXPECT_FALSE(manager->HasLoadingGameSceneInstance(GameScene::Market));
+    EXPECT_FALSE(manager->HasInitializingGameSceneInstance(GameScene::Market));
+    const int count = manager->GetLoadedGameSceneInstanceCount();
+    EXPECT_EQ(manager->GetLoadedGameSceneInstanceAtIndex(count - 1), second->Owner());
+    Handle<GameSceneInstance> found = first->Owner();
+    EXPECT_FALSE(manager->TryGetLoadedGameSceneInstanceAtIndex(count, found) || found);
+    EXPECT_FALSE(manager->GetLoadedGameSceneInstanceAtIndex(-1));
+    ASSERT_TRUE(manager->TryGetLoadedGameSceneInstance(second->Owner()->InstanceId(), found));
+    EXPECT_EQ(found, second->Owner());
+
+    const Ref<GameSceneInstance> leaving = second->Owner();
+    std::vector<Handle<GameSceneInstance>> unloading;
+    manager->GameSceneInstanceUnloading().Subscribe(this, [&](const Handle<GameSceneInstance>&) {
+        unloading = manager->GetUnloadingGameSceneInstances(GameScene::Market);
+    });
+    manager->UnloadGameScene(leaving);
+    Step();
+    EXPECT_THAT(unloading, ElementsAre(leaving));
+    EXPECT_THAT(manager->GetLoadedGameSceneInstances(GameScene::Market), ElementsAre(first->Owner()));
+    EXPECT_FALSE(manager->HasUnloadingGameSceneInstance(GameScene::Market));
+}
+
 TEST_F(SceneLoadingTest, ASequenceLoadsItsGroupsInTurnWhateverTheirWeights) {
     ASSERT_TRUE(Completes(manager->LoadGameScenePreset({"Tour", GameScenePresetType::Sequence})));
     EXPECT_THAT(trace, ElementsAre("Market loaded", "Market loaded", "Market ready", "Market ready", "Profile loaded",
                                    "Profile ready"));
-    for (const Handle<GameSceneInstance>& market : manager->LoadedGameSceneInstances().GetAll(GameScene::Market)) {
+    for (const Handle<GameSceneInstance>& market : manager->GetLoadedGameSceneInstances(GameScene::Market)) {
         EXPECT_EQ(market->GetGameSceneController()->GetObject()->GetScene()->Id(), market->SceneHandle());
     }
     EXPECT_EQ(manager->ActiveGameSceneInstance()->GetParameter<int>("tab"), 42);
@@ -172,7 +202,7 @@ TEST_F(SceneLoadingTest, LoadersThatAreDoneAtOnceOrAlreadyStillCompleteTheScenes
     ASSERT_TRUE(Completes(handle));
     EXPECT_THAT(handle->Owner()->GetGameSceneController().Cast<PhasedController>()->steps,
                 ElementsAre("begin", "finish"));
-    EXPECT_TRUE(manager->LoadedGameSceneInstances().Get(GameScene::Market)->IsInitialized());
+    EXPECT_TRUE(manager->GetLoadedGameSceneInstance(GameScene::Market)->IsInitialized());
 }
 
 TEST_F(SceneLoadingTest, RegistrationsFollowTheirIdentifier) {

@@ -97,7 +97,7 @@ TEST_F(StartupTest, TheKernelOutlastsTheBootScene) {
     const Handle<Cellar> duplicate = Find<Cellar>("SecondCellar");
     Step(30);
     const GameSceneManager& manager = *GameSceneManager::Instance();
-    EXPECT_EQ(manager.LoadedGameSceneInstances().Count(), 1);
+    EXPECT_EQ(manager.GetLoadedGameSceneInstanceCount(), 1);
     EXPECT_EQ(manager.RootGameSceneInstance()->GameSceneType(), GameScene::Title);
     EXPECT_EQ(manager.ActiveGameSceneInstance()->LoadState(), GameSceneLoadState::Ready);
     EXPECT_TRUE(Cellar::Instance() && BellController::GetInstance());

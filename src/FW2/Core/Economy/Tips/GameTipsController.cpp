@@ -84,7 +84,7 @@ bool GameTipsController::TryGetScene(const std::string& sceneKey, Handle<GameSce
     if (gameScene.IsInvalid()) {
         return false;
     }
-    return manager->LoadingGameSceneInstances().TryGet(gameScene, gameSceneInstance);
+    return manager->TryGetLoadingGameSceneInstance(gameScene, gameSceneInstance);
 }
 
 } // namespace Quill::FW2

@@ -140,7 +140,7 @@ bool OverworldRootSceneEvaluator::Evaluate() const {
     if (!manager || !GameScene::TryGetFromKey(_sceneKey, scene) || scene == GameScene::Invalid) {
         return _checkIfNotLoaded;
     }
-    const bool isLoaded = manager->LoadedGameSceneInstances().Has(scene);
+    const bool isLoaded = manager->HasLoadedGameSceneInstance(scene);
     return _checkIfNotLoaded ? !isLoaded : isLoaded;
 }
 
