@@ -90,17 +90,16 @@ bool GameSceneController::RegisterGameSceneBehaviour(IHasIdentifierForGameScene&
         Log::Error("Tried to register GameSceneBehaviour with used identifier: " + identifier);
         return false;
     }
-    Subscriptions& subscriptions = _providerSubscriptions[&provider];
-    subscriptions += provider.OnIdentifierDisposedAsObservable().Subscribe(
+    _onIdentifierDisposedEvents[&provider] += provider.OnIdentifierDisposedAsObservable().Subscribe(
         this, [this](const IHasIdentifierForGameScene::OnIdentifierForGameSceneDisposedInfo& info) {
             UnregisterGameSceneBehaviour(*info.identifierProvider, info.gameSceneBehaviour);
         });
-    subscriptions += provider.OnIdentifierChangedAsObservable().Subscribe(
+    _onIdentifierChangedEvents[&provider] += provider.OnIdentifierChangedAsObservable().Subscribe(
         this, [this](const IHasIdentifierForGameScene::OnIdentifierForGameSceneChangedInfo& info) {
             ForgetIdentifier(info.previousIdentifier, info.gameSceneBehaviour);
             if (!TryClaimIdentifier(info.newIdentifier, info.gameSceneBehaviour)) {
                 Log::Error("Changed identifier to an identifier that is already registered: " + info.newIdentifier);
-                _providerSubscriptions.erase(info.identifierProvider);
+                ForgetProvider(info.identifierProvider);
             }
         });
     return true;
@@ -109,7 +108,12 @@ bool GameSceneController::RegisterGameSceneBehaviour(IHasIdentifierForGameScene&
 void GameSceneController::UnregisterGameSceneBehaviour(IHasIdentifierForGameScene& provider,
                                                        const Handle<IGameSceneBehaviour>& behaviour) {
     ForgetIdentifier(provider.Identifier(), behaviour);
-    _providerSubscriptions.erase(&provider);
+    ForgetProvider(&provider);
+}
+
+void GameSceneController::ForgetProvider(const Handle<IHasIdentifierForGameScene>& provider) {
+    _onIdentifierDisposedEvents.erase(provider);
+    _onIdentifierChangedEvents.erase(provider);
 }
 
 void GameSceneController::RegisterWithGameSceneManager() {

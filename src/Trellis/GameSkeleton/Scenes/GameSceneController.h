@@ -84,6 +84,7 @@ private:
 
     void ForgetIdentifier(std::string_view identifier, const Handle<IGameSceneBehaviour>& behaviour);
     bool TryClaimIdentifier(const std::string& identifier, const Handle<IGameSceneBehaviour>& behaviour);
+    void ForgetProvider(const Handle<IHasIdentifierForGameScene>& provider);
 
     std::string _gameSceneKey = GameScene::None.Key();
     float _initializationWeight = GameSkeletonConstants::DEFAULT_CUSTOM_INIT_WEIGHT;
@@ -97,7 +98,8 @@ private:
     bool _initializedSequence = false;
 
     OrderedMap<std::string, Handle<IGameSceneBehaviour>> _gameSceneBehaviours;
-    std::unordered_map<Handle<IHasIdentifierForGameScene>, Subscriptions> _providerSubscriptions;
+    std::unordered_map<Handle<IHasIdentifierForGameScene>, Subscriptions> _onIdentifierDisposedEvents;
+    std::unordered_map<Handle<IHasIdentifierForGameScene>, Subscriptions> _onIdentifierChangedEvents;
 };
 
 } // namespace Quill::Trellis
