@@ -17,11 +17,11 @@ TEST_F(LocalWebClientTest, AnswersAsToldWhileOnline) {
     Platform::InstallStandIns();
 
     EXPECT_EQ(Await(web->Send({.url = "http://example.test/check"})).status, 204);
-    EXPECT_EQ(Await(web->Send({.url = "http://example.test/report"})).ErrorText(), "500");
+    EXPECT_EQ(Await(web->Send({.url = "http://example.test/report"})).GetErrorString(), "500");
 
     web->SetOnline(false);
     EXPECT_EQ(web->Reachability(), NetworkReachability::None);
-    EXPECT_FALSE(Await(web->Send({.url = "http://example.test/check"})).Succeeded());
+    EXPECT_TRUE(Await(web->Send({.url = "http://example.test/check"})).IsError());
     EXPECT_EQ(web->Requests().size(), 3u);
 }
 

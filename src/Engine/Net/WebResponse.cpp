@@ -5,19 +5,23 @@
 
 namespace Quill::Engine {
 
-bool WebResponse::Succeeded() const {
+bool WebResponse::IsError() const {
     constexpr int FirstErrorStatus = 400;
-    return transferError.empty() && status < FirstErrorStatus;
+    return !transferError.empty() || status >= FirstErrorStatus;
 }
 
-std::string WebResponse::ErrorText() const {
-    if (Succeeded()) {
+std::string WebResponse::GetErrorString() const {
+    if (!IsError()) {
         return {};
     }
     return transferError.empty() ? std::to_string(status) : transferError;
 }
 
-std::string WebResponse::Header(std::string_view name) const {
+std::string_view WebResponse::GetText() const {
+    return IsError() ? std::string_view() : std::string_view(body);
+}
+
+std::string WebResponse::GetResponseHeader(std::string_view name) const {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const WebHeader& header : headers) {
         if (std::ranges::equal(header.name, name, {}, lower, lower)) {

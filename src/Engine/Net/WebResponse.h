@@ -19,14 +19,17 @@ struct WebResponse {
     std::vector<WebHeader> headers;
     std::string body;
 
-    /// An answer arrived, and its status is below 400.
-    bool Succeeded() const;
+    /// No answer arrived, or its status is 400 or above.
+    bool IsError() const;
 
     /// The transfer's error, or the status of a refusal; empty on success.
-    std::string ErrorText() const;
+    std::string GetErrorString() const;
+
+    /// The body of an answer that is no error; empty otherwise.
+    std::string_view GetText() const;
 
     /// The value of a header, whatever the case of its name; empty when there is none.
-    std::string Header(std::string_view name) const;
+    std::string GetResponseHeader(std::string_view name) const;
 };
 
 } // namespace Quill::Engine

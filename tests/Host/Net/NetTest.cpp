@@ -89,8 +89,8 @@ TEST_F(NetTest, GetGivesStatusHeadersAndBody) {
     OneRequestServer server("\r\n\r\n", "HTTP/1.1 200 OK\r\nCache-Control: no-store\r\nContent-Length: 2\r\n\r\nOK");
     const WebResponse response = Fetch({.url = server.Url()});
     EXPECT_THAT(server.Finish(), StartsWith("GET /path "));
-    EXPECT_TRUE(response.Succeeded());
-    EXPECT_EQ(response.Header("CACHE-CONTROL"), "no-store");
+    EXPECT_FALSE(response.IsError());
+    EXPECT_EQ(response.GetResponseHeader("CACHE-CONTROL"), "no-store");
     EXPECT_EQ(response.body, "OK");
 }
 
@@ -103,7 +103,7 @@ TEST_F(NetTest, PostAndPutCarryBinaryBodies) {
         const std::string request = server.Finish();
         EXPECT_THAT(request, StartsWith(name));
         EXPECT_THAT(request, HasSubstr("Content-type: application/octet-stream\r\n"));
-        EXPECT_EQ(response.ErrorText(), "500");
+        EXPECT_EQ(response.GetErrorString(), "500");
     }
 }
 

@@ -18,21 +18,21 @@ bool IsBlankPage(const WebResponse& response) {
 }
 
 bool IsNetworkStatusText(const WebResponse& response) {
-    return SuccessfulBodyOf(response).starts_with("Microsoft NCSI");
+    return response.GetText().starts_with("Microsoft NCSI");
 }
 
 bool IsConnectTestText(const WebResponse& response) {
-    return SuccessfulBodyOf(response).starts_with("Microsoft Connect Test");
+    return response.GetText().starts_with("Microsoft Connect Test");
 }
 
 bool IsFillerPage(const WebResponse& response) {
     constexpr size_t expectedPosition = 109;
-    return ToCodePoints(SuccessfulBodyOf(response)).find(U"Lorem ipsum dolor sit amet") == expectedPosition;
+    return ToCodePoints(response.GetText()).find(U"Lorem ipsum dolor sit amet") == expectedPosition;
 }
 
 bool IsSuccessPage(const WebResponse& response) {
     constexpr size_t positionLimit = 500;
-    const std::u32string page = ToCodePoints(ToLower(SuccessfulBodyOf(response)));
+    const std::u32string page = ToCodePoints(ToLower(response.GetText()));
     return page.find(U"<body>success</body>") < positionLimit || page.find(U"<title>success</title>") < positionLimit;
 }
 
@@ -56,10 +56,6 @@ const ConnectivityCheck* ConnectivityCheck::Of(ReachabilityDetectionMethod metho
     };
     const auto* found = std::ranges::find(checks, method, &ConnectivityCheck::method);
     return found != std::end(checks) ? found : nullptr;
-}
-
-std::string_view SuccessfulBodyOf(const WebResponse& response) {
-    return response.Succeeded() ? std::string_view(response.body) : std::string_view();
 }
 
 } // namespace Quill::Trellis

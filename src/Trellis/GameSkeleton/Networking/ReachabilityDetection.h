@@ -39,7 +39,4 @@ struct ConnectivityCheck {
     bool (*isGenuine)(const WebResponse& response);
 };
 
-/// The body of a response that succeeded; otherwise nothing.
-std::string_view SuccessfulBodyOf(const WebResponse& response);
-
 } // namespace Quill::Trellis

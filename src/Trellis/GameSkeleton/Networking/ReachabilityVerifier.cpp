@@ -104,7 +104,7 @@ bool ReachabilityVerifier::VerifyCaptivePortalDetectionMethod() {
 }
 
 bool ReachabilityVerifier::VerifyCustomResult(const WebResponse& response) const {
-    if (const std::string caching = response.Header("CACHE-CONTROL"); !caching.empty()) {
+    if (const std::string caching = response.GetResponseHeader("CACHE-CONTROL"); !caching.empty()) {
         Log::Warning("Cache-Control header contents: " + caching);
         Log::Warning("Warning, custom www response contains Cache-Control header - you should verify its contents. "
                      "Recommendation is to have no caching or very short max-age.");
@@ -112,7 +112,7 @@ bool ReachabilityVerifier::VerifyCustomResult(const WebResponse& response) const
     if (_customMethodVerifierDelegate) {
         return _customMethodVerifierDelegate(response, _customMethodExpectedData);
     }
-    const std::string_view body = SuccessfulBodyOf(response);
+    const std::string_view body = response.GetText();
     return _customMethodExpectedData.empty() ? body.empty() : body.starts_with(_customMethodExpectedData);
 }
 
@@ -162,7 +162,7 @@ Routine ReachabilityVerifier::Check() {
     }
     const ReachabilityDetectionMethod method = _detectionMethod;
     const WebResponse response = co_await GetPort<IWebClient>().Send({.url = GetCaptivePortalDetectionURL(method)});
-    if (!response.Succeeded()) {
+    if (response.IsError()) {
         ReportFailure(response);
     } else if (VerifyCaptivePortalDetectionResult(method, response)) {
         SetStatus(ReachabilityStatus::NetVerified);
@@ -191,7 +191,7 @@ void ReachabilityVerifier::FollowNetwork(NetworkReachability network) {
 }
 
 void ReachabilityVerifier::ReportFailure(const WebResponse& response) {
-    _lastError = response.ErrorText();
+    _lastError = response.GetErrorString();
     if (ContainsText(_lastError, "no crossdomain.xml")) {
         Log::Warning("www error: " + _lastError);
         Log::Warning("The platform's cross-domain security settings have refused the check.");
