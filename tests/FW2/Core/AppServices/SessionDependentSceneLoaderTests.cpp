@@ -1,8 +1,8 @@
+#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/SceneLoading/SessionDependentSceneLoader.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneSettings.h"
 
@@ -88,9 +88,9 @@ TEST_F(SessionDependentSceneLoaderTest, WithoutAPresetToRestoreTheDefaultOneLoad
         const char* loader;
         const char* lastKey;
     } cases[] = {
-        {"Off", "Profile"},   // restoring switched off
-        {"Other", "Market"},  // no preset for the screen shown last
-        {"Empty", ""},        // no screen shown yet
+        {"Off", "Profile"},  // restoring switched off
+        {"Other", "Market"}, // no preset for the screen shown last
+        {"Empty", ""},       // no screen shown yet
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.loader);
