@@ -11,8 +11,9 @@ void NamedMixIn::Describe(TypeBuilder<NamedMixIn>& type) {
 }
 
 std::string NamedMixIn::ListElementLabel() const {
-    const LocalizedString& name = ShortName();
-    return "[" + Key() + "] " + (name.IsEmpty() ? Constants::DefaultListElementLabel : name.GetLocalizedString());
+    // A name whose entry is missing from the table reads as no name at all.
+    const std::string name = ShortName().GetLocalizedString();
+    return "[" + Key() + "] " + (name.empty() ? Constants::DefaultListElementLabel : name);
 }
 
 void LocalizedDescriptionMixIn::Describe(TypeBuilder<LocalizedDescriptionMixIn>& type) {

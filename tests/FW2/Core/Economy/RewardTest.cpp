@@ -132,6 +132,19 @@ TEST_F(RewardTest, AResourceCatalogKeepsEachEntrysKind) {
     EXPECT_THROW(Read<CoinDefinition>(R"("@ruby")"), InvalidCastError);
 }
 
+TEST_F(RewardTest, AResourceWithoutANameThatTheTableHoldsIsListedAsUnnamed) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"key": "gem", "fullName": "gold"})", "[gem] Gold"},
+        {R"({"key": "gem", "fullName": "gold", "shortName": "crate"})", "[gem] Crate"},
+        {R"({"key": "gem", "fullName": "gold", "shortName": ""})", "[gem] Unnamed"},
+        {R"({"key": "gem", "fullName": "no_such_entry"})", "[gem] Unnamed"},
+        {R"({"key": "gem"})", "[gem] Unnamed"},
+    };
+    for (const auto& [config, label] : cases) {
+        EXPECT_EQ(Read<GemConfig>(config)->ListElementLabel(), label) << config;
+    }
+}
+
 TEST_F(RewardTest, ATipReadsAsItsTwoAmounts) {
     EXPECT_EQ(PaymentTip(0.1f, 2.0f).ToString(), "PaymentTip { PercentTip = 0.1, ValueTip = 2 }");
 }

@@ -75,7 +75,7 @@ bool GameProgressionConfig::TryGetCoinCost(int fromLevel, int toLevel, int& coin
 }
 
 bool GameProgressionConfig::TryGetTotalCoinCost(int level, int& coinCost) const {
-    return _patronLevels.TryGet(&PatronLevelConfig::totalCoinCost, level, coinCost);
+    return _patronLevels.TryGet(&PatronLevelConfig::totalCointCost, level, coinCost);
 }
 
 bool GameProgressionConfig::TryGetPatronLevelRewards(int level, RewardList& rewards) const {

@@ -42,12 +42,12 @@ PatronLevelConfig PatronLevelConfig::Repeated() const {
 
 void PatronLevelConfig::AddUp(const PatronLevelConfig& below) {
     totalRequiredTokens = below.totalRequiredTokens + requiredTokens;
-    totalCoinCost = below.totalCoinCost + coinCost;
+    totalCointCost = below.totalCointCost + coinCost;
 }
 
 std::string PatronLevelConfig::ToString() const {
     return Format("[{0}] {1}/{2} Tokens | {3}/{4} Coins", level, requiredTokens, totalRequiredTokens, coinCost,
-                  totalCoinCost);
+                  totalCointCost);
 }
 
 } // namespace Quill::FW2

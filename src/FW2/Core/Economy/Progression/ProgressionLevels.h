@@ -46,7 +46,7 @@ struct PatronLevelConfig : RewardsMixIn<PlayerLevelRewardDefinition> {
     int coinCost = 0;
     int level = 0;
     int totalRequiredTokens = 0;
-    int totalCoinCost = 0;
+    int totalCointCost = 0;
 };
 
 } // namespace Quill::FW2

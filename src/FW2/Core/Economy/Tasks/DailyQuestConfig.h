@@ -38,7 +38,7 @@ public:
     Ref<DailyQuestDefinition> GetDailyQuest(std::string_view key) const { return GetDefinition(key); }
 };
 
-using DailyQuestConfigAsset = DataConfigAssetBase<DailyQuestConfig>;
+using DailyQuestConfigAsset = TaskConfigAsset<DailyQuestConfig>;
 using DailyQuestCatalogAsset = DefinitionCatalogAssetBase<DailyQuestCatalog>;
 
 } // namespace Quill::FW2

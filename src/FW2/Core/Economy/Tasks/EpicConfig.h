@@ -24,7 +24,7 @@ public:
     Ref<EpicDefinition> GetEpic(std::string_view key) const { return GetDefinition(key); }
 };
 
-using EpicConfigAsset = DataConfigAssetBase<EpicConfig>;
+using EpicConfigAsset = TaskConfigAsset<EpicConfig>;
 using EpicCatalogAsset = DefinitionCatalogAssetBase<EpicCatalog>;
 
 } // namespace Quill::FW2

@@ -24,7 +24,7 @@ public:
     Ref<QuestDefinition> GetQuest(std::string_view key) const { return GetDefinition(key); }
 };
 
-using QuestConfigAsset = DataConfigAssetBase<QuestConfig>;
+using QuestConfigAsset = TaskConfigAsset<QuestConfig>;
 using QuestCatalogAsset = DefinitionCatalogAssetBase<QuestCatalog>;
 
 } // namespace Quill::FW2

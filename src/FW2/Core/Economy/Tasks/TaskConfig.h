@@ -85,4 +85,8 @@ private:
     std::vector<Ref<TTier>> _tiers;
 };
 
+/// The asset of one kind of task: `using QuestConfigAsset = TaskConfigAsset<QuestConfig>;`
+template <class TConfig>
+using TaskConfigAsset = DataConfigAssetBase<TConfig>;
+
 } // namespace Quill::FW2
