@@ -1,0 +1,66 @@
+#include "Engine/IO/Files.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "FW2/Support/GameTest.h"
+#include "Trellis/IO/DirectoryType.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+class ApplicationManagerTest : public GameTest {
+protected:
+    static Ref<ApplicationGameStateData> State() { return ApplicationManager::Instance()->GameStateData(); }
+    static bool StateFileExists() {
+        return Files::Exists(FileLocation(DirectoryType::PersistentData, "State/application.dat").Path());
+    }
+
+    Handle<GameSceneInstance> Open(const GameScene& gameScene, GameSceneLoadMode mode) {
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()->LoadGameScene(gameScene, mode, {})->Owner();
+        EXPECT_TRUE(StepUntil([&] { return instance->IsInitialized(); }));
+        return instance;
+    }
+};
+
+TEST_F(ApplicationManagerTest, OnlyABootableScreenOpenedAsTheRootIsRememberedAndWritten) {
+    AddGameScene(GameScene::Overworld);
+    BootGame();
+    EXPECT_EQ(State()->LastBootSceneKey(), "Title");
+    EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 0);
+    EXPECT_FALSE(StateFileExists()) << "nothing is written at start";
+
+    GameSceneManager::Instance()->UnloadGameScene(Open(GameScene::Overworld, GameSceneLoadMode::Additive));
+    Step(3);
+    EXPECT_EQ(State()->LastBootSceneKey(), "Title") << "a screen beside the root is not a place to come back to";
+    EXPECT_FALSE(StateFileExists());
+
+    Open(GameScene::Overworld, GameSceneLoadMode::SingleRoot);
+    EXPECT_EQ(State()->LastBootSceneKey(), "Overworld");
+    ASSERT_TRUE(StateFileExists());
+
+    Restart();
+    BootGame();
+    EXPECT_EQ(State()->LastBootSceneKey(), "Overworld");
+}
+
+TEST_F(ApplicationManagerTest, AStateFileThatCannotBeReadCostsOnlyItsSettings) {
+    BootGame();
+    State()->SetLastUsedSaveSlotIndex(2);
+    State()->SetLastBootSceneKey("Overworld");
+    ApplicationManager::Instance()->SaveGameStateData();
+    ASSERT_TRUE(StateFileExists());
+    const std::string path = FileLocation(DirectoryType::PersistentData, "State/application.dat").Path();
+    Bytes damaged = Files::ReadBytes(path);
+    damaged.resize(damaged.size() / 2);
+    Files::WriteBytes(path, damaged);
+
+    Restart();
+    BootGame();
+    EXPECT_EQ(State()->LastBootSceneKey(), "Title");
+    EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
