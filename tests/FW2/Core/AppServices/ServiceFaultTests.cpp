@@ -7,6 +7,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/FaultyFileSystem.h"
+#include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 #include <algorithm>
@@ -87,6 +88,16 @@ TEST_F(ServiceFaultTest, AFailedSyncAtStartStillLetsTheGameGoOn) {
     LoadGameScene(GameScene::CloudSyncSilent, R"({"/Controller": {"CloudSyncSceneController": {
         "gameSceneKey": "CloudSyncSilent", "cloudSyncController": "/Sync"}}, "/Sync": {"FailingCloudSync": {}}})");
     EXPECT_TRUE(TookError("The saved games are out of reach."));
+}
+
+TEST_F(ServiceFaultTest, OfflineTheStartUpSceneGoesOnWithoutAskingTheCloud) {
+    BootGame();
+    ReachabilityVerifier::Instance()->SetStatus(ReachabilityStatus::Offline);
+    // The sync would log its failure if it were asked.
+    LoadGameScene(GameScene::CloudSyncSilent, R"({"/Controller": {"CloudSyncSceneController": {
+        "gameSceneKey": "CloudSyncSilent", "cloudSyncController": "/Sync"}}, "/Sync": {"FailingCloudSync": {}}})");
+    Step(3);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace
