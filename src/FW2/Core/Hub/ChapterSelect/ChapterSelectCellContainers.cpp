@@ -15,6 +15,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectButtonProgressGroupToggler.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
 
@@ -32,12 +33,6 @@ void Destroy(std::vector<Handle<SceneObject>>& instances) {
         }
     }
     instances.clear();
-}
-
-void SetShown(const Handle<RectTransform>& rectangle, bool shown) {
-    if (rectangle) {
-        rectangle->GetObject()->SetActive(shown);
-    }
 }
 
 /// Puts a new thumbnail under its parent, at the parent's origin and at its own size.

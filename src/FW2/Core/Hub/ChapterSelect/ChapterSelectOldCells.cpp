@@ -7,6 +7,7 @@
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 #include <algorithm>
 
@@ -20,19 +21,6 @@ namespace {
 
 /// The venue icon's shader value that greys it out: 1 grey, 0 in colour.
 constexpr char GrayPhase[] = "_GrayPhase";
-
-void SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class TComponent>
-void SetShown(const Handle<TComponent>& component, bool shown) {
-    if (component) {
-        component->GetObject()->SetActive(shown);
-    }
-}
 
 void SetProgressText(const Handle<Text>& text, int progress) {
     if (text) {
@@ -109,7 +97,7 @@ void ChapterSelectCellContainerOld::OnAwake() {
 }
 
 void ChapterSelectCellContainerOld::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    Log::Error("ChapterSelectCellContainer's ReuseIdentifier can't be set to " + reuseIdentifier + ".");
+    RefuseReuseIdentifier("ChapterSelectCellContainer", reuseIdentifier);
 }
 
 void ChapterSelectCellContainerOld::SetCell(const Handle<IUICell>& cell) {

@@ -4,7 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectData.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainerBase.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 
 #include <optional>

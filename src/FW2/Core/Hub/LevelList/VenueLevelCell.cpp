@@ -3,6 +3,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Hub/LevelList/LevelVariantChoice.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"
 
 #include <algorithm>
 

@@ -2,23 +2,14 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton/AnimatedSkeleton.h"
-#include "Engine/Animation/Skeleton/AnimationTracks.h"
-#include "Engine/Async/Cancellation.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Config/PowerUps/PowerUpConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/Packs/ChestConfig.h"
-#include "FW2/Core/Economy/Packs/PackCatalogs.h"
-#include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
@@ -29,32 +20,16 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
-#include "Trellis/GameSkeleton/UI/Styles/UIStyle.h"
 
 #include <algorithm>
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(VenueLevelContainerBase, UICellContainerBase);
 QUILL_REGISTER(VenueLevelContainer, VenueLevelContainerBase);
-QUILL_REGISTER(VenueLevelEndlessCellContainer, VenueLevelContainerBase);
 
 namespace {
-
-void SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class TComponent>
-void SetShown(const Handle<TComponent>& component, bool shown) {
-    if (component) {
-        component->GetObject()->SetActive(shown);
-    }
-}
 
 template <class TComponent>
 void SetScale(const Handle<TComponent>& component, Vec3 scale) {
@@ -63,69 +38,7 @@ void SetScale(const Handle<TComponent>& component, Vec3 scale) {
     }
 }
 
-/// The default skin of skinnable content, else its first; null when it has none.
-Ref<ISkinConfig> IconSkinOf(const ISkinnableConfig& skinnable) {
-    if (const Ref<ISkinConfig> skin = skinnable.GetDefaultSkin()) {
-        return skin;
-    }
-    const SkinList skins = skinnable.Skins();
-    return skins.empty() ? nullptr : skins.front();
-}
-
 } // namespace
-
-void VenueLevelContainerBase::Describe(TypeBuilder<VenueLevelContainerBase>& type) {
-    type.Field<&VenueLevelContainerBase::_style>("style").Field<&VenueLevelContainerBase::_padding>("padding");
-}
-
-void VenueLevelContainerBase::OnAwake() {
-    if (const Handle<RectTransform> rectangle = GetRectTransform()) {
-        _rect = rectangle->LocalRect();
-    }
-}
-
-Vec2 VenueLevelContainerBase::Size() const {
-    const Handle<RectTransform> rectangle = GetRectTransform();
-    return rectangle ? rectangle->Size() : Vec2(0.0f);
-}
-
-void VenueLevelContainerBase::SetSize(Vec2 size) {
-    if (const Handle<RectTransform> rectangle = GetRectTransform()) {
-        rectangle->SetSize(size);
-    }
-}
-
-Vec2 VenueLevelContainerBase::Pivot() const {
-    const Handle<RectTransform> rectangle = GetRectTransform();
-    return rectangle ? rectangle->Pivot() : Vec2(0.0f);
-}
-
-void VenueLevelContainerBase::SetPivot(Vec2 pivot) {
-    if (const Handle<RectTransform> rectangle = GetRectTransform()) {
-        rectangle->SetPivot(pivot);
-    }
-}
-
-Vec2 VenueLevelContainerBase::GetTargetSize(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return Size();
-}
-
-Vec2 VenueLevelContainerBase::GetTargetPivot(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return Pivot();
-}
-
-UIEdgeSize VenueLevelContainerBase::GetTargetPadding(const Handle<IUICell>& /*cell*/,
-                                                     const Handle<IUIStyle>& /*style*/) const {
-    return Padding();
-}
-
-void VenueLevelContainerBase::OnShow() {
-    GetObject()->SetActive(true);
-}
-
-void VenueLevelContainerBase::OnHide() {
-    GetObject()->SetActive(false);
-}
 
 void VenueLevelContainer::Describe(TypeBuilder<VenueLevelContainer>& type) {
     type.Field<&VenueLevelContainer::_venueLevelObjectParent>("venueLevelObjectParent")
@@ -208,7 +121,7 @@ void VenueLevelContainer::SetVenueLevelCell(const Handle<VenueLevelCell>& cell) 
 }
 
 void VenueLevelContainer::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    Log::Error("VenueLevelSelector's ReuseIdentifier can't be set to " + reuseIdentifier + ".");
+    RefuseReuseIdentifier("VenueLevelSelector", reuseIdentifier);
 }
 
 void VenueLevelContainer::PrepareForReuse() {
@@ -479,178 +392,6 @@ void VenueLevelContainer::UpdateKeyBubble() {
     }
 }
 
-void VenueLevelContainer::UpdateChestData(const Handle<VenueLevelCell>& chestCell) {
-    if (!chestCell || !chestCell->IsChest() || !chestCell->LevelDataProvider()) {
-        return;
-    }
-    const Handle<VenueLevelContainer> chest = chestCell->Container().As<VenueLevelContainer>();
-    if (!chest) {
-        return;
-    }
-    const Handle<ChapterLevelListDataProvider>& provider = chestCell->LevelDataProvider();
-    chest->SetChestActive();
-    chest->SetKeyProgressText(provider->ChestRewardKeyQuantity(), provider->ChestRewardKeyPrice());
-    chest->UpdateChestTooltipRewards(provider->GetCurrentChestRewards());
-}
-
-void VenueLevelContainer::SetChestActive() {
-    if (_chestObjectParent) {
-        _chestObjectParent->GetTransform()->SetLocalScale(Vec3(0.0f));
-        _chestObjectParent->SetActive(true);
-    }
-    if (_unlockFeedback) {
-        _unlockFeedback->Play();
-    }
-    SetShown(_venueLevelObjectParent, false);
-}
-
-void VenueLevelContainer::SetKeyProgressText(int currentValue, int maxValue) {
-    const std::string text = std::to_string(currentValue) + "/" + std::to_string(maxValue);
-    if (_keyProgressText) {
-        _keyProgressText->SetText(text);
-    }
-    if (_keyProgressBar) {
-        // A chest without a price shows an empty bar rather than a division by zero.
-        const float progress = maxValue == 0 ? 0.0f : static_cast<float>(currentValue) / static_cast<float>(maxValue);
-        _keyProgressBar->SetProgress(progress, text);
-    }
-    if (currentValue >= maxValue) {
-        SetShown(_chestIcon, false);
-        SetShown(_chestSkeletonAnimation.As<Component>(), true);
-    }
-}
-
-void VenueLevelContainer::DestroyRewardIcons() {
-    for (const Handle<SceneObject>& icon : _rewardIconList) {
-        if (icon) {
-            Destroy(icon);
-        }
-    }
-    _rewardIconList.clear();
-}
-
-void VenueLevelContainer::UpdateChestTooltipRewards(const std::optional<RewardList>& rewards) {
-    if (!rewards) {
-        return;
-    }
-    DestroyRewardIcons();
-    SetShown(_tooltipRewardAmountText, false);
-    const Ref<ChestConfig> chest = rewards->empty() ? nullptr : StorePackedAsset(rewards->front());
-    DestroyRewardIcons();
-    _rewardIconList.shrink_to_fit();
-    if (!chest) {
-        return;
-    }
-    for (const Ref<IRewardDefinition>& reward : chest->Rewards()) {
-        const Ref<IDataConfig> content = reward ? reward->UntypedContent() : nullptr;
-        AssetReference icon;
-        if (const Ref<ResourceConfig> resource = content.As<ResourceConfig>()) {
-            const Ref<ISkinConfig> skin = IconSkinOf(*resource);
-            if (!skin) {
-                Log::Error("null skin");
-                break;
-            }
-            skin->TryGetAssetForType(Constants::ResourceAssetType::RewardIcon, icon);
-        } else if (const Ref<PowerUpConfig> powerUp = content.As<PowerUpConfig>()) {
-            const Ref<ISkinConfig> skin = IconSkinOf(*powerUp);
-            if (!skin) {
-                Log::Error("null skin");
-                break;
-            }
-            skin->TryGetAssetForType(Constants::PowerUpAssetType::ChestRewardIcon, icon);
-        }
-        LoadIconAsset(icon);
-    }
-}
-
-Ref<ChestConfig> VenueLevelContainer::StorePackedAsset(const Ref<IRewardDefinition>& reward) const {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
-    if (!reward || !reward->Config() || !gameConfig || !gameConfig->Content()) {
-        return nullptr;
-    }
-    const Ref<RewardPackCatalog> catalog = gameConfig->Content()->RewardPacks();
-    if (!catalog) {
-        return nullptr;
-    }
-    // A first reward that names no chest of the catalog leaves the tooltip without icons.
-    const Ref<ChestDefinition> chest = catalog->GetDefinition(reward->Config()->Key()).As<ChestDefinition>();
-    return chest ? chest->Config() : nullptr;
-}
-
-void VenueLevelContainer::LoadIconAsset(const AssetReference& reference) {
-    if (!reference.IsSet()) {
-        return;
-    }
-    static_cast<void>(LoadIcon(AssetReference(reference.Id())));
-}
-
-Task<> VenueLevelContainer::LoadIcon(AssetReference reference) {
-    const AssetOperationOf<SceneObject> loading =
-        reference.InstantiateAsync({.parent = _tooltipRewardParent ? _tooltipRewardParent : GetObject()});
-    ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    const Handle<SceneObject> spawned = co_await loading;
-    if (!spawned) {
-        co_return;
-    }
-    if (!IsAlive()) {
-        Destroy(spawned);
-        co_return;
-    }
-    _rewardIconList.push_back(spawned);
-    spawned->SetActive(true);
-}
-
-Task<> VenueLevelContainer::UnlockChest() {
-    if (_didChestUnlock) {
-        co_return;
-    }
-    _didChestUnlock = true;
-    if (_chestSkeletonAnimation) {
-        _chestSkeletonAnimation->Tracks()->SetAnimation(0, "activate", false);
-    }
-    const Handle<VenueLevelContainer> self(this);
-    co_await Delay(1000);
-    if (!self) {
-        co_return;
-    }
-    _onChestUnlockComplete.Raise();
-    _didChestUnlock = false;
-    if (_cell && _cell->LevelDataProvider()) {
-        _cell->LevelDataProvider()->PresentChestReward();
-    }
-    UpdateKeyBubble();
-}
-
-void VenueLevelContainer::UpdateHiddenCells() {
-    if (_cell && _cell->LevelDataProvider()) {
-        _cell->LevelDataProvider()->UpdateHiddenCells();
-    }
-}
-
-void VenueLevelContainer::ReloadHiddenCellsAfterAnim() {
-    if (!_cell) {
-        return;
-    }
-    const Handle<VenueLevelDataSource>& dataSource = _cell->LevelDataSource();
-    if (!dataSource) {
-        return;
-    }
-    dataSource->ReloadLevelDataCells();
-    if (const Handle<ChapterLevelListDataProvider>& provider = _cell->LevelDataProvider()) {
-        dataSource->UpdateNextChestCell(provider->LockedChestIndex(), _cell);
-    }
-    if (!_cell->IsChest()) {
-        SetShown(_venueLevelObjectParent, true);
-        SetShown(_chestObjectParent, false);
-    }
-    if (_cell->VenueLevelData().LevelData()) {
-        UnlockLevel();
-    } else {
-        LockLevel();
-    }
-    UpdateChestData(dataSource->GetCurrentChestCell());
-}
-
 void VenueLevelContainer::SetFeedbackDelay(float level, float chestLevel) {
     if (_unlockFeedback) {
         _unlockFeedback->SetInitialDelay((level - chestLevel) * _feedbackInterval);
@@ -732,32 +473,6 @@ void VenueLevelContainer::OnClick(const Ref<UIButtonClickEvent>& /*clickEvent*/)
     if (_locked && _tooltipSource) {
         _tooltipSource->ToggleTooltip();
     }
-}
-
-void VenueLevelEndlessCellContainer::Describe(TypeBuilder<VenueLevelEndlessCellContainer>& type) {
-    type.Field<&VenueLevelEndlessCellContainer::_selectedRays>("selectedRays")
-        .Method<&VenueLevelEndlessCellContainer::SetRaysActive>("SetRaysActive")
-        .Method<&VenueLevelEndlessCellContainer::OnClick>("OnClick");
-}
-
-void VenueLevelEndlessCellContainer::SetCell(const Handle<IUICell>& cell) {
-    if (const Handle<VenueLevelEndlessCell> endless = cell.As<VenueLevelEndlessCell>()) {
-        SetVenueLevelEndlessCell(endless);
-    }
-}
-
-void VenueLevelEndlessCellContainer::SetVenueLevelEndlessCell(const Handle<VenueLevelEndlessCell>& cell) {
-    if (cell) {
-        _cell = cell;
-    }
-}
-
-void VenueLevelEndlessCellContainer::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    Log::Error("venueLevelEndless's ReuseIdentifier can't be set to " + reuseIdentifier + ".");
-}
-
-void VenueLevelEndlessCellContainer::SetRaysActive(bool active) {
-    SetShown(_selectedRays, active);
 }
 
 } // namespace Quill::FW2

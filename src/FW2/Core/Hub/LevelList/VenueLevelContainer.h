@@ -4,8 +4,8 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainerBase.h"
 #include "FW2/Fwd.h"
-#include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
 #include <string>
@@ -23,44 +23,6 @@ namespace Quill::FW2 {
 
 class ProgressGroup;
 class TooltipSource;
-
-/// Base of the level grid's containers, and of the earlier chapter button: a pooled widget on a rectangle, with its
-/// cell of one class and a fixed reuse identifier.
-class VenueLevelContainerBase : public UICellContainerBase {
-public:
-    static void Describe(TypeBuilder<VenueLevelContainerBase>& type);
-
-    Handle<IUIStyle> Style() const override { return _style; }
-    void SetStyle(const Handle<IUIStyle>& style) override { _style = style; }
-    Vec2 Size() const override;
-    /// Resizes both axes around the current anchors.
-    void SetSize(Vec2 size) override;
-    Vec2 Pivot() const override;
-    void SetPivot(Vec2 pivot) override;
-    UIEdgeSize Padding() const override { return _padding; }
-    void SetPadding(const UIEdgeSize& padding) override { _padding = padding; }
-    /// The current measures, whatever the cell and style.
-    Vec2 GetTargetSize(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    Vec2 GetTargetPivot(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    UIEdgeSize GetTargetPadding(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
-    void OnShow() override;
-    void OnHide() override;
-    bool IsReusable() const override { return true; }
-    void SetIsReusable(bool /*isReusable*/) override {}
-    void PrepareForCache() override {}
-
-    bool IsLocked() const { return _locked; }
-    /// The rectangle as it was when the container was made.
-    const Rect& CachedRect() const { return _rect; }
-
-protected:
-    void OnAwake() override;
-
-    bool _locked = true;
-    Rect _rect;
-    Handle<IUIStyle> _style;
-    UIEdgeSize _padding;
-};
 
 /// The pooled widget that draws one level of the grid: hidden, locked with its tooltip, open with its number, stars
 /// and key bubbles, or selected; or the lock chest with its keys, its rewards and its opening.
@@ -170,26 +132,6 @@ private:
     Subscription _onChestTooltipTextChanged;
     Handle<VenueLevelCell> _cell;
     Handle<SceneObject> _spawnObj;
-};
-
-/// The container of the endless-mode cell, with the rays that mark it selected.
-class VenueLevelEndlessCellContainer final : public VenueLevelContainerBase {
-public:
-    static void Describe(TypeBuilder<VenueLevelEndlessCellContainer>& type);
-
-    Handle<IUICell> Cell() const override { return _cell; }
-    /// Takes only an endless cell; anything else, null included, is ignored.
-    void SetCell(const Handle<IUICell>& cell) override;
-    void SetVenueLevelEndlessCell(const Handle<VenueLevelEndlessCell>& cell);
-    std::string ReuseIdentifier() const override { return VenueLevelEndlessCell::ReuseIdentifier; }
-    void SetReuseIdentifier(const std::string& reuseIdentifier) override;
-    void PrepareForReuse() override {}
-    void OnClick(const Ref<UIButtonClickEvent>& /*clickEvent*/) {}
-    void SetRaysActive(bool active);
-
-private:
-    Handle<SceneObject> _selectedRays;
-    Handle<VenueLevelEndlessCell> _cell;
 };
 
 } // namespace Quill::FW2

@@ -6,6 +6,7 @@
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollable.h"

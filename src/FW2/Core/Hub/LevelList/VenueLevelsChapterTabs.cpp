@@ -9,6 +9,7 @@
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,5 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelsPanel.h"
 
-#include "Engine/Scene/SceneObject.h"
-
 namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueLevelsPanel, UIView);
@@ -22,12 +20,6 @@ void VenueLevelsPanel::OnHide(const Handle<Object>& sender, const UIViewCompleti
                               const UIOptions& options) {
     DisposeListeners();
     UIView::OnHide(sender, completion, options);
-}
-
-void VenueLevelsPanel::SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
 }
 
 } // namespace Quill::FW2

@@ -19,15 +19,6 @@ public:
     void OnDismiss(const Handle<Object>& sender, const UIViewCompletion& completion, const UIOptions& options) override;
     void OnHide(const Handle<Object>& sender, const UIViewCompletion& completion, const UIOptions& options) override;
 
-    /// Shows or hides an object that content may have left out.
-    static void SetShown(const Handle<SceneObject>& object, bool shown);
-    template <class TComponent>
-    static void SetShown(const Handle<TComponent>& component, bool shown) {
-        if (component) {
-            SetShown(component->GetObject(), shown);
-        }
-    }
-
 protected:
     /// Ends the panel's subscriptions to the list.
     virtual void DisposeListeners() = 0;

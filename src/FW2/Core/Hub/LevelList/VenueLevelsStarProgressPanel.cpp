@@ -7,6 +7,7 @@
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 #include <algorithm>
 #include <array>

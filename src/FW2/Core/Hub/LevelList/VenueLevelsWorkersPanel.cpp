@@ -10,6 +10,7 @@
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -27,8 +28,8 @@ void VenueLevelsWorkerPortrait::Describe(TypeBuilder<VenueLevelsWorkerPortrait>&
 }
 
 void VenueLevelsWorkerPortrait::EquipWorkerSlot(const AssetReference& asset, int level, int mana, float progress) {
-    VenueLevelsPanel::SetShown(_emptyWorkerSlot, false);
-    VenueLevelsPanel::SetShown(_equippedWorkerSlot, true);
+    SetShown(_emptyWorkerSlot, false);
+    SetShown(_equippedWorkerSlot, true);
     if (_workerLevelBar) {
         _workerLevelBar->SetProgress(level, progress, "");
     }
@@ -64,8 +65,8 @@ void VenueLevelsWorkerPortrait::UnequipWorkerSlot() {
             Destroy(child);
         }
     }
-    VenueLevelsPanel::SetShown(_emptyWorkerSlot, true);
-    VenueLevelsPanel::SetShown(_equippedWorkerSlot, false);
+    SetShown(_emptyWorkerSlot, true);
+    SetShown(_equippedWorkerSlot, false);
 }
 
 void VenueLevelsWorkersPanel::Describe(TypeBuilder<VenueLevelsWorkersPanel>& type) {

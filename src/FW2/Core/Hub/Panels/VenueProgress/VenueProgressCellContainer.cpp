@@ -11,6 +11,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressDataSource.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
 
@@ -19,19 +20,6 @@ QUILL_REGISTER(VenueProgressCellContainer, UICellContainer);
 using Constants::RewardClaimability;
 
 namespace {
-
-void SetShown(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const Handle<T>& component, bool shown) {
-    if (component) {
-        component->GetObject()->SetActive(shown);
-    }
-}
 
 std::string FrameSpriteName(RewardClaimability claimability) {
     switch (claimability) {
