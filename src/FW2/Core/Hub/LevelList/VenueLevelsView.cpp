@@ -2,13 +2,11 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
@@ -18,10 +16,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
-#include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
-#include "FW2/Core/Hub/LevelList/LevelVariantChoice.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
@@ -30,6 +25,7 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelsGoalsPanel.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsRewardsPanel.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsWorkersPanel.h"
 #include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
@@ -52,21 +48,6 @@ namespace Quill::FW2 {
 QUILL_REGISTER(VenueLevelsView, UICanvasView);
 
 namespace {
-
-/// The component of that class somewhere in the scene of the object.
-template <class T>
-Handle<T> FindInSceneOf(const Handle<SceneObject>& object) {
-    const Handle<Scene> scene = object ? object->GetScene() : nullptr;
-    if (!scene) {
-        return nullptr;
-    }
-    for (const Handle<SceneObject>& root : scene->RootObjects()) {
-        if (const Handle<T> found = root->GetComponentInChildren<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The player's record of a chapter of a season, or null.
 Ref<IChapterSaveData> ChapterDataOf(const Ref<IPlayerSaveData>& player, const std::string& seasonKey,
@@ -413,14 +394,6 @@ Routine VenueLevelsView::ScrollAfterOneFrame(Handle<VenueLevelDataSource> dataSo
     }
 }
 
-void VenueLevelsView::SelectCell(const Handle<VenueLevelCell>& cell) {
-    if (const Handle<VenueLevelContainer> container = cell->Container().As<VenueLevelContainer>()) {
-        container->SetAsSelectedLevel();
-    }
-    _onVenueLevelDataChanged.Raise(cell);
-    HandleOnLevelSelectedEvent(cell);
-}
-
 void VenueLevelsView::PublishChapterAppetizer(const Ref<IChapterDefinition>& chapter,
                                               const Ref<IChapterSaveData>& chapterData) {
     const Ref<ChapterAppetizerData> appetizer =
@@ -466,256 +439,6 @@ void VenueLevelsView::OnSpawnAndOpenAppetizerShop(const Click& click) {
         _shopAppetizerHandler->SpawnAndOpenAppetizerShop(_tabOptions);
     }
     ResolveClicks(click);
-}
-
-void VenueLevelsView::ResolveClicks(const Click& click) {
-    if (click) {
-        StartRoutine(ResolveAfterOneFrame(click));
-    }
-}
-
-Routine VenueLevelsView::ResolveAfterOneFrame(Click click) {
-    co_await NextFrame();
-    Resolve(click);
-}
-
-void VenueLevelsView::OnGridCellShown(const UIGridLayoutEvent& event) {
-    Handle<UIButton> button;
-    if (TryGetComponentFromNode(event.node, button) && !_onClickListeners.contains(button)) {
-        if (!button->OnClick().IsRegisteredResolver(this)) {
-            button->OnClick().AddResolver(this);
-        }
-        _onClickListeners[button] =
-            button->OnClickAsObservable().Subscribe(this, &VenueLevelsView::OnVenueLevelCellSelected);
-    }
-    Handle<VenueLevelContainer> container;
-    if (!TryGetComponentFromNode(event.node, container) || !container->LevelCell()) {
-        return;
-    }
-    const Handle<VenueLevelCell> cell = container->LevelCell();
-    cell->SetLevelDataProvider(_chapterLevelListDataProvider);
-    cell->SetLevelGoalDetails(_venueLevelsGoalsPanel);
-    cell->SetLevelStarProgressPanel(_venueLevelsStarProgressPanel);
-    cell->SetLevelRewardsPanel(_venueLevelsRewardsPanel);
-    container->SetLevelNumber(cell->LevelNumber());
-    if (cell->VenueLevelData().LevelData()) {
-        _chapterLevelListDataProvider->EvaluateChapterUnlockProgress();
-    }
-    const Handle<VenueLevelDataSource>& dataSource = cell->LevelDataSource();
-    if (dataSource && cell->LevelNumber() == dataSource->SelectedCellIndex() + 1) {
-        SelectCell(cell);
-    }
-}
-
-void VenueLevelsView::OnGridCellHidden(const UIGridLayoutEvent& event) {
-    Handle<UIButton> button;
-    if (!TryGetComponentFromNode(event.node, button)) {
-        return;
-    }
-    button->OnClick().RemoveResolver(this);
-    const auto found = _onClickListeners.find(button);
-    if (found != _onClickListeners.end()) {
-        found->second.Dispose();
-        _onClickListeners.erase(found);
-    }
-}
-
-void VenueLevelsView::OnVenueLevelCellSelected(const Click& click) {
-    const Handle<UIButton> button = click ? click->Button() : nullptr;
-    const Handle<VenueLevelContainer> container =
-        button ? button->GetObject()->GetComponent<VenueLevelContainer>() : nullptr;
-    const Handle<VenueLevelCell> cell = container ? container->LevelCell() : nullptr;
-    if (!cell) {
-        ResolveClicks(click);
-        return;
-    }
-    _levelNumber = cell->LevelNumber();
-    const Constants::LevelAvailability availability = cell->LevelAvailability();
-    if (availability != Constants::LevelAvailability::Hidden &&
-        availability != Constants::LevelAvailability::Unavailable) {
-        SelectCell(cell);
-    }
-    if (cell->IsChest() && _chapterLevelListDataProvider->EvaluateLevelLockChestProgress()) {
-        static_cast<void>(container->UnlockChest());
-        container->OnChestUnlockComplete().Subscribe(this,
-                                                     [this, container, click] { ResolveChestLock(container, click); });
-        _selectedLevelCell = cell;
-        _selectedLevelContainer = container;
-        return;
-    }
-    ResolveClicks(click);
-}
-
-void VenueLevelsView::ResolveChestLock(const Handle<VenueLevelContainer>& container, const Click& click) {
-    if (container) {
-        container->OnChestUnlockComplete().RemoveSubscribers();
-    }
-    if (click && click->IsResolvable()) {
-        ResolveClicks(click);
-    }
-}
-
-void VenueLevelsView::HandleOnLevelSelectedEvent(const Handle<VenueLevelCell>& cell) {
-    const Handle<ChapterLevelListDataProvider>& provider = _chapterLevelListDataProvider;
-    const Ref<ISeasonDefinition> season = provider->GetSeasonDefinition();
-    const Ref<IChapterDefinition> chapter = provider->GetChapterDefinition();
-    const Ref<ILevelDefinition> level = cell->VenueLevelData().LevelDefinition();
-    const Ref<ILevelVariant> variant = LevelVariantChoice::ForLevel(level, cell->VenueLevelData().LevelData());
-    _selectedLevel = New<LevelData>(season, chapter, level, variant);
-    if (const Handle<VenueLevelContainer> container = cell->Container().As<VenueLevelContainer>()) {
-        _selectedLevel->SetLevelContainer(container);
-    }
-    if (_onLevelSelectedCreated) {
-        _onLevelSelected.Raise(New<OnLevelSelectedEvent>(*_selectedLevel));
-    }
-    Log::Info(Format("Print Selected Level: {0}, {1}, {2}, {3}", season ? season->Key() : std::string(),
-                     chapter ? chapter->Key() : std::string(), level ? level->Key() : std::string(),
-                     variant ? variant->Key() : std::string()));
-}
-
-void VenueLevelsView::HandleOnPlayEvent(const Click& click) {
-    // The list stays up a moment after Play has paid; a second tap then must not pay again.
-    if (_played || !_selectedLevel) {
-        ResolveClicks(click);
-        return;
-    }
-    const Ref<OnPlayLevelEvent> signal = New<OnPlayLevelEvent>(*_selectedLevel);
-    const int cost = _venueLevelsWorkersPanel ? _venueLevelsWorkersPanel->TotalWorkerManaCost() : 0;
-    if (CheckManaCost(signal->Chapter(), signal->Season(), cost)) {
-        _played = true;
-        if (_onPlayLevelCreated) {
-            _onPlayLevel.Raise(signal);
-        }
-        GameSessionEventBroadcaster::Publish(signal->ToSignal());
-        if (_closeAnimation) {
-            _closeAnimation->Play();
-        }
-        DisableAfterAnim(0.3f);
-        ResolveClicks(click);
-        return;
-    }
-    const Handle<LevelListSceneController> controller =
-        GameSceneUtility::GetOwningGameSceneController(*GetObject()).As<LevelListSceneController>();
-    if (controller && _buyManaPopupHandler) {
-        _buyManaPopupHandler->GetManaPopup(
-            true, controller->NavigationStack(), _chapterLevelListDataProvider->ChapterKey(),
-            WhileAlive(this,
-                       [this] {
-                           _chapterLevelListDataProvider->UpdateEquippedWorkers();
-                           // Continuing without workers makes the level free: it starts at once.
-                           if (_venueLevelsWorkersPanel && _venueLevelsWorkersPanel->TotalWorkerManaCost() == 0) {
-                               HandleOnPlayEvent(nullptr);
-                           }
-                       }),
-            _manaResourceAnimator,
-            _manaIndicatorSpawnHandler ? _manaIndicatorSpawnHandler->GetInstantiatedManaIndicator() : nullptr);
-    }
-    ResolveClicks(click);
-}
-
-bool VenueLevelsView::CheckManaCost(const Ref<IChapterDefinition>& chapter, const Ref<ISeasonDefinition>& season,
-                                    int cost) {
-    return LevelManaCheck::CheckManaCost(chapter, season, cost);
-}
-
-void VenueLevelsView::DisableAfterAnim(float seconds) {
-    if (_manaIndicatorSpawnHandler) {
-        _manaIndicatorSpawnHandler->UnloadIndicators();
-    }
-    StartRoutine(DisableAfterAnimRoutine(seconds));
-}
-
-Routine VenueLevelsView::DisableAfterAnimRoutine(float seconds) {
-    co_await WaitSeconds(seconds);
-    UnloadThroughDismiss();
-    GetObject()->SetActive(false);
-}
-
-void VenueLevelsView::UnloadThroughDismiss() {
-    if (_closed) {
-        return;
-    }
-    _closed = true;
-    if (IsPresented()) {
-        PresentingView()->Dismiss(this, {}, {});
-    } else {
-        Dismiss(this, {}, {});
-    }
-}
-
-void VenueLevelsView::HandleOnLevelStarUp(const Click& click) {
-    const Handle<VenueLevelContainer> container = _selectedLevel ? _selectedLevel->LevelContainer() : nullptr;
-    if (_onLevelStarUpCreated) {
-        _onLevelStarUp.Raise(New<OnLevelStartUp>(container));
-    }
-    if (container) {
-        container->StarUp();
-    }
-    OnVenueChapterTabSelected(TabAt(_chapterNumber - 1));
-    if (const Handle<EpicMonitor> epics = FindInSceneOf<EpicMonitor>(GetObject())) {
-        epics->RefreshTrackers();
-    }
-    if (const Handle<ChapterQuestMonitor> quests = FindInSceneOf<ChapterQuestMonitor>(GetObject())) {
-        quests->RefreshTrackers();
-    }
-    Ref<PlayerDataController> playerData;
-    if (PlayerDataController::TryGetInstance(playerData)) {
-        static_cast<void>(playerData->SaveToDiskAsync());
-    }
-    if (_selectedLevel) {
-        Log::Info(Format("StarUp Level: {0}, {1}, {2}, {3}",
-                         _selectedLevel->Season() ? _selectedLevel->Season()->Key() : std::string(),
-                         _selectedLevel->Chapter() ? _selectedLevel->Chapter()->Key() : std::string(),
-                         _selectedLevel->Level() ? _selectedLevel->Level()->Key() : std::string(),
-                         _selectedLevel->LevelVariant() ? _selectedLevel->LevelVariant()->Key() : std::string()));
-    }
-    ResolveClicks(click);
-}
-
-void VenueLevelsView::ConsumeKeysAfterUnpack(const IOnChestRewardsUnpacked& /*signal*/) {
-    // Every chest announces its unpacking, and the keys of this list's chest were paid, and its lock opened, in the
-    // same step as its rewards: spending or opening here again would open the next lock for free. Only the opening
-    // that this list started is let go, once; the cells follow when the chest's effect ends.
-    if (_selectedLevelContainer) {
-        _chapterLevelListDataProvider->TakePendingChestOpening();
-    }
-}
-
-void VenueLevelsView::UpdateHiddenCellsAfterAnim() {
-    if (!_selectedLevelCell && !_selectedLevelContainer) {
-        return;
-    }
-    const Handle<VenueLevelsChapterTabs> tab = TabAt(_chapterNumber - 1);
-    const Handle<VenueLevelDataSource> dataSource = tab ? tab->ChapterDataSource() : nullptr;
-    if (dataSource) {
-        int chestLevel = 0;
-        for (const Ref<IUICell>& entry : dataSource->OwnedCells()) {
-            const Handle<VenueLevelCell> cell = Handle<IUICell>(entry).As<VenueLevelCell>();
-            const Handle<VenueLevelContainer> container = cell ? cell->Container().As<VenueLevelContainer>() : nullptr;
-            if (!container) {
-                continue;
-            }
-            const int number = cell->LevelNumber();
-            if (cell->IsChest()) {
-                container->SetCellGraphicScale(Vec3(0.0f));
-                container->SetFeedbackDelay(static_cast<float>(number), static_cast<float>(number));
-                chestLevel = number;
-            } else if (cell->LevelAvailability() == Constants::LevelAvailability::Hidden) {
-                // The levels behind the chest come up one after another.
-                container->SetCellGraphicScale(Vec3(0.0f));
-                container->SetFeedbackDelay(static_cast<float>(number), static_cast<float>(chestLevel));
-                container->SetLevelIconBG(true);
-            }
-        }
-    }
-    if (_selectedLevelContainer) {
-        _selectedLevelContainer->ReloadHiddenCellsAfterAnim();
-        _selectedLevelContainer->SetAsSelectedLevel();
-    }
-    if (_selectedLevelCell) {
-        _onVenueLevelDataChanged.Raise(_selectedLevelCell);
-        HandleOnLevelSelectedEvent(_selectedLevelCell);
-    }
 }
 
 void VenueLevelsView::InvokeAppetizerCount() {
