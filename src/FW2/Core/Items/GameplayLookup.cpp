@@ -4,17 +4,18 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
 namespace Quill::FW2 {
 
-void WhenGameSceneInitialized(IGameSceneBehaviour& behaviour, Subscriptions& subscriptions,
+void WhenGameSceneInitialized(Component& behaviour, Subscriptions& subscriptions,
                               Action<Handle<GameSceneController>> onInitialized) {
     // A scene may run without the game's kernel, and so without controllers.
     if (!GameSceneManager::HasRegisteredInstance()) {
         return;
     }
-    const Handle<GameSceneController> controller = behaviour.GetOwningGameSceneController();
+    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(behaviour);
     if (!controller) {
         return;
     }

@@ -8,7 +8,7 @@ namespace Quill::FW2 {
 
 /// Runs `onInitialized` once the scene controller that owns `behaviour` is initialised: at once if it is, else when it
 /// reports so, for as long as `subscriptions` last. Nothing happens in a scene without a controller.
-void WhenGameSceneInitialized(IGameSceneBehaviour& behaviour, Subscriptions& subscriptions,
+void WhenGameSceneInitialized(Component& behaviour, Subscriptions& subscriptions,
                               Action<Handle<GameSceneController>> onInitialized);
 
 /// The item whose dragged part is `droppable`: that part sits on a child of the item.

@@ -2,10 +2,9 @@
 
 #include "Engine/UI/Image.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Items/GameplayLookup.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -68,16 +67,8 @@ void ShopHUDComboTimer::OnDisable() {
 }
 
 void ShopHUDComboTimer::OnFirstFrame() {
-    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
-    if (!controller) {
-        return;
-    }
-    if (controller->IsInitialized()) {
-        OnInitialized(controller);
-        return;
-    }
-    _stateDisposable += controller->OnInitializedAsObservable().First().Subscribe(
-        this, [this, controller] { OnInitialized(controller); });
+    WhenGameSceneInitialized(*this, _stateDisposable,
+                             [this](const Handle<GameSceneController>& controller) { OnInitialized(controller); });
 }
 
 void ShopHUDComboTimer::OnDestroy() {
@@ -86,12 +77,10 @@ void ShopHUDComboTimer::OnDestroy() {
 }
 
 void ShopHUDComboTimer::OnInitialized(const Handle<GameSceneController>& controller) {
-    const Handle<VenueGameplayController> gameplay = VenueGameplayController::FindIn(controller);
-    if (!gameplay || !gameplay->LevelDirector()) {
-        return;
+    _levelDirector = FindLevelDirector(controller);
+    if (_levelDirector) {
+        SetTickProvider(_levelDirector->ComboTimer());
     }
-    _levelDirector = gameplay->LevelDirector();
-    SetTickProvider(_levelDirector->ComboTimer());
 }
 
 void ShopHUDComboTimer::Show() {

@@ -3,8 +3,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Items/GameplayLookup.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -156,19 +154,8 @@ void ToolTimer::OnDisable() {
 
 void ToolTimer::OnFirstFrame() {
     ProgressTimerBehaviour::OnFirstFrame();
-    // A scene may run without the game's kernel, and so without controllers.
-    if (!GameSceneManager::HasRegisteredInstance()) {
-        return;
-    }
-    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
-    if (!controller) {
-        return;
-    }
-    if (controller->IsInitialized()) {
-        OnInitialized(controller);
-        return;
-    }
-    _stateDisposable += controller->OnInitializedAsObservable().First().Subscribe(this, &ToolTimer::OnInitialized);
+    WhenGameSceneInitialized(*this, _stateDisposable,
+                             [this](const Handle<GameSceneController>& controller) { OnInitialized(controller); });
 }
 
 void ToolTimer::OnInitialized(const Handle<GameSceneController>& controller) {
