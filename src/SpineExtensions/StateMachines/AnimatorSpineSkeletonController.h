@@ -4,6 +4,8 @@
 #include "SpineExtensions/Controllers/SpineSkeletonGraphicController.h"
 #include "SpineExtensions/StateMachines/AnimatorSpineSkeletonControllerOf.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Quill::SpineExtensions {
@@ -65,26 +67,16 @@ namespace AnimatorStreams {
 
 using enum AnimatorStateStream;
 
-inline constexpr AnimatorStateStream ForAnimation[] = {
-    OnStateEnter,
-    OnStateExit,
-    OnSpineAnimationStart,
-    OnSpineAnimationInterrupt,
-    OnSpineAnimationEnd,
-    OnSpineAnimationDispose,
-    OnSpineAnimationComplete,
-    OnSpineAnimationEvent,
-    OnSpineAnimationCommandPerform,
-    OnSpineAnimationCommandAnimationStart,
-    OnSpineAnimationCommandAnimationInterrupt,
-    OnSpineAnimationCommandAnimationEnd,
-    OnSpineAnimationCommandAnimationDispose,
-    OnSpineAnimationCommandAnimationComplete,
-    OnSpineAnimationCommandAnimationEvent,
-    OnSpineAnimationCommandGroupPerformCommand,
-    OnSpineAnimationCommandGroupPerformCommands,
-};
+/// Every stream, in order: the flags of a figure in the world name them all.
+inline constexpr std::array<AnimatorStateStream, AnimatorStateStreamCount> ForAnimation = [] {
+    std::array<AnimatorStateStream, AnimatorStateStreamCount> streams{};
+    for (std::size_t index = 0; index < streams.size(); ++index) {
+        streams[index] = static_cast<AnimatorStateStream>(index);
+    }
+    return streams;
+}();
 
+/// All but the events of single commands.
 inline constexpr AnimatorStateStream ForOthers[] = {
     OnStateEnter,
     OnStateExit,

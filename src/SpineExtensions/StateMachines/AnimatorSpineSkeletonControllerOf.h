@@ -32,6 +32,9 @@ enum class AnimatorStateStream {
     OnSpineAnimationCommandGroupPerformCommands,
 };
 
+inline constexpr std::size_t AnimatorStateStreamCount =
+    static_cast<std::size_t>(AnimatorStateStream::OnSpineAnimationCommandGroupPerformCommands) + 1;
+
 /// Empty handlers of every stream, where a controller made for one figure reacts to its animator.
 class AnimatorStateHandlers : public virtual Object {
 public:
