@@ -31,8 +31,8 @@ public:
     }
 };
 
-struct ResolverRegistration {
-    bool isSerializerRegistered = false;
+struct RegisteredResolvers {
+    bool _serializerRegistered = false;
 };
 
 } // namespace
@@ -48,7 +48,7 @@ const IMessagePackFormatter* GeneratedSerializationResolver::GetFormatter(Record
 }
 
 void RegisterMessagePackResolvers::Initialize() {
-    if (!std::exchange(Global<ResolverRegistration>().isSerializerRegistered, true)) {
+    if (!std::exchange(Global<RegisteredResolvers>()._serializerRegistered, true)) {
         Global<StaticCompositeResolver>().Register({New<GeneratedSerializationResolver>(), New<StandardResolver>()});
     }
 }

@@ -6,30 +6,32 @@ namespace Quill::Trellis {
 
 namespace {
 
-/// `doing` says what the operation was at: "reading", "encrypting or hashing"...
-std::string ExceptionMessage(std::string_view doing, RecordType type, std::string_view filePath) {
-    return Format("Encountered an exception while {0} data of type ({1}) at: {2}", doing, type.FullName(), filePath);
+/// Fills a message whose `{0}` is the record type and `{1}` the file path.
+std::string FileMessage(std::string_view pattern, RecordType type, std::string_view filePath) {
+    return Format(pattern, type.FullName(), filePath);
 }
 
 std::string FileNotFoundMessage(RecordType type, std::string_view filePath) {
-    return Format("File of type ({0}) not found at: {1}", type.FullName(), filePath);
+    return FileMessage("File of type ({0}) not found at: {1}", type, filePath);
 }
 
 } // namespace
 
 void LoadFileResult::SetSerializationError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::SerializationException;
-    ErrorMessage = ExceptionMessage("deserializing", type, filePath);
+    ErrorMessage =
+        FileMessage("Encountered an exception while deserializing data of type ({0}) at: {1}", type, filePath);
 }
 
 void LoadFileResult::SetCryptographicError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::CryptographicException;
-    ErrorMessage = ExceptionMessage("decrypting or validating", type, filePath);
+    ErrorMessage = FileMessage("Encountered an exception while decrypting or validating data of type ({0}) at: {1}",
+                               type, filePath);
 }
 
 void LoadFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = LoadFileResultCode::IOException;
-    ErrorMessage = ExceptionMessage("reading", type, filePath);
+    ErrorMessage = FileMessage("Encountered an exception while reading data of type ({0}) at: {1}", type, filePath);
 }
 
 void LoadFileResult::SetFileNotFoundError(RecordType type, std::string_view filePath) {
@@ -39,17 +41,18 @@ void LoadFileResult::SetFileNotFoundError(RecordType type, std::string_view file
 
 void SaveFileResult::SetSerializationError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::SerializationException;
-    ErrorMessage = ExceptionMessage("serializing", type, filePath);
+    ErrorMessage = FileMessage("Encountered an exception while serializing data of type ({0}) at: {1}", type, filePath);
 }
 
 void SaveFileResult::SetCryptographicError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::CryptographicException;
-    ErrorMessage = ExceptionMessage("encrypting or hashing", type, filePath);
+    ErrorMessage =
+        FileMessage("Encountered an exception while encrypting or hashing data of type ({0}) at: {1}", type, filePath);
 }
 
 void SaveFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::IOException;
-    ErrorMessage = ExceptionMessage("writing", type, filePath);
+    ErrorMessage = FileMessage("Encountered an exception while writing data of type ({0}) at: {1}", type, filePath);
 }
 
 void SaveFileResult::Copy(const SaveFileResult& saveFileResult) {
@@ -60,7 +63,7 @@ void SaveFileResult::Copy(const SaveFileResult& saveFileResult) {
 
 void DeleteFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = DeleteFileResultCode::IOException;
-    ErrorMessage = ExceptionMessage("deleting", type, filePath);
+    ErrorMessage = FileMessage("Encountered an exception while deleting data of type ({0}) at: {1}", type, filePath);
 }
 
 void DeleteFileResult::SetFileNotFoundError(RecordType type, std::string_view filePath) {

@@ -66,21 +66,36 @@ Task<LoadFileResult> SaveDataService::ReadFile(FileFamily family, Handle<IFileLo
     } else {
         result = loader->LoadFileOfType(family.type, filePath);
     }
-    ProcessLoadResult(family.kind, result);
+    if (family.kind == SaveFileKind::Meta) {
+        ProcessMetaResult(result);
+    } else {
+        ProcessDataResult(result);
+    }
     co_return result;
 }
 
-void SaveDataService::ProcessLoadResult(SaveFileKind kind, const LoadFileResult& result) {
+void SaveDataService::ProcessDataResult(const LoadFileResult& result) {
     if (!result.Success()) {
-        return;
-    }
-    if (kind == SaveFileKind::Meta) {
-        OnMetaFileLoaded.Raise(PayloadOf<IManagedMeta>(result.Data()));
         return;
     }
     const Ref<IManagedData> saveData = PayloadOf<IManagedData>(result.Data());
     saveData->OnLoaded();
     OnDataFileLoaded.Raise(saveData);
+}
+
+void SaveDataService::ProcessDataResult(const SaveFileResult& result) {
+    if (!result.Success()) {
+        return;
+    }
+    const Ref<IManagedData> saveData = PayloadOf<IManagedData>(result.Data());
+    saveData->OnSaved();
+    OnDataFileSaved.Raise(saveData);
+}
+
+void SaveDataService::ProcessMetaResult(const LoadFileResult& result) {
+    if (result.Success()) {
+        OnMetaFileLoaded.Raise(PayloadOf<IManagedMeta>(result.Data()));
+    }
 }
 
 Task<SaveFileResult> SaveDataService::SaveRecord(const SaveRequest& request, const CallForm& form) {
@@ -93,11 +108,11 @@ Task<SaveFileResult> SaveDataService::WriteDataAndMeta(SaveRequest request, Call
     saveData->OnSaving();
     const SaveFileResult result = co_await WriteFile(request.processor->GetDataSaver(), RecordType::OfValue(saveData),
                                                      request.dataPath, saveData, form);
-    if (result.Success()) {
-        saveData->OnSaved();
-        OnDataFileSaved.Raise(saveData);
-        co_await WriteMeta(request, form);
+    if (!result.Success()) {
+        co_return result;
     }
+    ProcessDataResult(result);
+    co_await WriteMeta(request, form);
     co_return result;
 }
 

@@ -153,7 +153,10 @@ private:
     std::vector<Task<LoadFileResult>> LoadPaths(FileFamily family, const Handle<IFileLoader>& loader,
                                                 const std::vector<std::string>& filePaths, const CallForm& form);
     Task<LoadFileResult> ReadFile(FileFamily family, Handle<IFileLoader> loader, std::string filePath, CallForm form);
-    void ProcessLoadResult(SaveFileKind kind, const LoadFileResult& result);
+    // The hooks and events of a file that was read or written; a failed operation has neither.
+    void ProcessDataResult(const LoadFileResult& result);
+    void ProcessDataResult(const SaveFileResult& result);
+    void ProcessMetaResult(const LoadFileResult& result);
 
     Task<SaveFileResult> SaveRecord(const SaveRequest& request, const CallForm& form);
     Task<SaveFileResult> WriteDataAndMeta(SaveRequest request, CallForm form);

@@ -55,7 +55,7 @@ TEST_F(SaveDataServiceTest, HooksAndEventsComeInOrder) {
 TEST_F(SaveDataServiceTest, OnlyTheDataFileDecidesASavesResult) {
     Files::CreateFolder(PathOf("save_0.dat.meta.tmp"));
     EXPECT_EQ(Save(5), SaveFileResultCode::Success);
-    EXPECT_TRUE(TookError("] Failed to save metadata at " + PathOf("save_0.dat.meta") + "."));
+    EXPECT_TRUE(TookError("[IOException] Failed to save metadata at " + PathOf("save_0.dat.meta") + "."));
     EXPECT_THAT(TakeJournal(), ElementsAre("OnSaving", "OnSaved", "DataSaved"));
 
     const CancellationSource source;

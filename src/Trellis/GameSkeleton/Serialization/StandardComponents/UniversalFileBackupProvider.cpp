@@ -7,12 +7,12 @@ namespace Quill::Trellis {
 
 namespace {
 
-/// The awaitable form of a hook, which has nothing to wait for: the disk is used inside the call.
-template <class Hook>
-auto AsAwaitableHook(Hook hook) {
-    return [hook](const auto& event) {
-        hook(event);
-        return CompletedTask();
+/// An awaitable hook that does nothing once the provider is gone, like the plain ones.
+template <class Event>
+auto AwaitableWhileAlive(UniversalFileBackupProvider* provider,
+                         Task<> (UniversalFileBackupProvider::*hook)(const Event&)) {
+    return [target = Handle<UniversalFileBackupProvider>(provider), hook](const Event& event) {
+        return target ? (target.Get()->*hook)(event) : CompletedTask();
     };
 }
 
@@ -61,14 +61,30 @@ void UniversalFileBackupProvider::OnEnable() {
     const auto onLoaded = WhileAlive(this, &UniversalFileBackupProvider::OnFileLoaded);
     for (const Handle<UniversalFileSaver>& saver : _fileSavers) {
         saver->SetOnSavingDelegate(onSaving);
-        saver->SetOnSavingAsyncDelegate(AsAwaitableHook(onSaving));
+        saver->SetOnSavingAsyncDelegate(AwaitableWhileAlive(this, &UniversalFileBackupProvider::OnFileSavingAsync));
         saver->SetOnDeletedDelegate(onDeleted);
-        saver->SetOnDeletedAsyncDelegate(AsAwaitableHook(onDeleted));
+        saver->SetOnDeletedAsyncDelegate(AwaitableWhileAlive(this, &UniversalFileBackupProvider::OnFileDeletedAsync));
     }
     for (const Handle<UniversalFileLoader>& loader : _fileLoaders) {
         loader->SetOnLoadedDelegate(onLoaded);
-        loader->SetOnLoadedAsyncDelegate(AsAwaitableHook(onLoaded));
+        loader->SetOnLoadedAsyncDelegate(AwaitableWhileAlive(this, &UniversalFileBackupProvider::OnFileLoadedAsync));
     }
+}
+
+// The disk is used inside the call, so the awaitable hooks have nothing to wait for.
+Task<> UniversalFileBackupProvider::OnFileSavingAsync(const UniversalFileSaver::OnSaveEventData& event) {
+    OnFileSaving(event);
+    return CompletedTask();
+}
+
+Task<> UniversalFileBackupProvider::OnFileDeletedAsync(const UniversalFileSaver::OnEventData& event) {
+    OnFileDeleted(event);
+    return CompletedTask();
+}
+
+Task<> UniversalFileBackupProvider::OnFileLoadedAsync(const UniversalFileLoader::OnEventData& event) {
+    OnFileLoaded(event);
+    return CompletedTask();
 }
 
 void UniversalFileBackupProvider::OnFileSaving(const UniversalFileSaver::OnSaveEventData& event) {

@@ -38,6 +38,9 @@ private:
     void OnFileSaving(const UniversalFileSaver::OnSaveEventData& event);
     void OnFileDeleted(const UniversalFileSaver::OnEventData& event);
     void OnFileLoaded(const UniversalFileLoader::OnEventData& event);
+    Task<> OnFileSavingAsync(const UniversalFileSaver::OnSaveEventData& event);
+    Task<> OnFileDeletedAsync(const UniversalFileSaver::OnEventData& event);
+    Task<> OnFileLoadedAsync(const UniversalFileLoader::OnEventData& event);
     void BackUp(const std::string& filePath, const std::string& backupPath, bool includeFile) const;
 
     std::vector<Handle<UniversalFileSaver>> _fileSavers;

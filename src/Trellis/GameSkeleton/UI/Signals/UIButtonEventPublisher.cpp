@@ -40,12 +40,18 @@ void UIButtonEventPublisher::OnEnable() {
     RemoveDeadLinks(_runtimeBindButtons);
     for (const Handle<UIButton>& button : _runtimeBindButtons) {
         if (HasFlag(_runtimeBind, RuntimeBindFlags::OnClick)) {
-            _subscriptions += button->OnClickAsObservable().Subscribe(this, &UIButtonEventPublisher::OnClick);
+            _runtimeClickEvents += button->OnClickAsObservable().Subscribe(this, &UIButtonEventPublisher::OnClick);
         }
         if (HasFlag(_runtimeBind, RuntimeBindFlags::OnResolve)) {
-            _subscriptions += button->OnResolveAsObservable().Subscribe(this, &UIButtonEventPublisher::OnResolve);
+            _runtimeResolveEvents +=
+                button->OnResolveAsObservable().Subscribe(this, &UIButtonEventPublisher::OnResolve);
         }
     }
+}
+
+void UIButtonEventPublisher::OnDisable() {
+    _runtimeClickEvents.Clear();
+    _runtimeResolveEvents.Clear();
 }
 
 } // namespace Quill::Trellis

@@ -21,12 +21,14 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _subscriptions.Clear(); }
+    void OnDisable() override;
 
 private:
     RuntimeBindFlags _runtimeBind = RuntimeBindFlags::None;
     std::vector<Handle<UIButton>> _runtimeBindButtons;
-    Subscriptions _subscriptions;
+    // Those made at the latest enabling.
+    Subscriptions _runtimeClickEvents;
+    Subscriptions _runtimeResolveEvents;
 };
 QUILL_ENUM(UIButtonEventPublisher::RuntimeBindFlags, None, OnClick, OnResolve, All);
 

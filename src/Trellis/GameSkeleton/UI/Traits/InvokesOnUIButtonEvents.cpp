@@ -17,19 +17,26 @@ void InvokesOnUIButtonEvents::OnEnable() {
         return;
     }
     if (Hears(UIButtonEventScope::Direct, UIButtonEventTypes::OnClick)) {
-        _buttonSubscriptions += button->OnClickAsObservable().Subscribe(this, &InvokesOnUIButtonEvents::OnClick);
+        _onClickBind = button->OnClickAsObservable().Subscribe(this, &InvokesOnUIButtonEvents::OnClick);
     }
     if (Hears(UIButtonEventScope::Direct, UIButtonEventTypes::OnResolve)) {
-        _buttonSubscriptions += button->OnResolveAsObservable().Subscribe(this, &InvokesOnUIButtonEvents::OnResolve);
+        _onResolveBind = button->OnResolveAsObservable().Subscribe(this, &InvokesOnUIButtonEvents::OnResolve);
     }
     if (Hears(UIButtonEventScope::Broadcast, UIButtonEventTypes::OnClick)) {
-        _buttonSubscriptions += UIViewEventBroadcaster::Subscribe<OnUIButtonClickEvent>(
+        _onClickBroadcast = UIViewEventBroadcaster::Subscribe<OnUIButtonClickEvent>(
             this, [this](const OnUIButtonClickEvent& signal) { OnClick(signal.Event()); });
     }
     if (Hears(UIButtonEventScope::Broadcast, UIButtonEventTypes::OnResolve)) {
-        _buttonSubscriptions += UIViewEventBroadcaster::Subscribe<OnUIButtonResolveEvent>(
+        _onResolveBroadcast = UIViewEventBroadcaster::Subscribe<OnUIButtonResolveEvent>(
             this, [this](const OnUIButtonResolveEvent& signal) { OnResolve(signal.Event()); });
     }
+}
+
+void InvokesOnUIButtonEvents::OnDisable() {
+    _onClickBind.Dispose();
+    _onClickBroadcast.Dispose();
+    _onResolveBind.Dispose();
+    _onResolveBroadcast.Dispose();
 }
 
 bool InvokesOnUIButtonEvents::Hears(UIButtonEventScope scope, UIButtonEventTypes type) const {

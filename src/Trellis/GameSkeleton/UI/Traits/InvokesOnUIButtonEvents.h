@@ -31,12 +31,16 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { _buttonSubscriptions.Clear(); }
+    void OnDisable() override;
 
 private:
     bool Hears(UIButtonEventScope scope, UIButtonEventTypes type) const;
 
-    Subscriptions _buttonSubscriptions;
+    // Each is empty unless the scope and the event types ask for it.
+    Subscription _onClickBind;
+    Subscription _onClickBroadcast;
+    Subscription _onResolveBind;
+    Subscription _onResolveBroadcast;
 };
 
 } // namespace Quill::Trellis
