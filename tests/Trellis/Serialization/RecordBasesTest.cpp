@@ -122,7 +122,7 @@ TEST_F(RecordBasesTest, RemovedObserversHearNoMoreButNewOnesDo) {
 TEST_F(RecordBasesTest, VersionsComeFromTheClassTable) {
     const Ref<Ledger> ledger = New<SubLedger>();
     EXPECT_EQ(ledger->InstanceVersion(), 3);
-    EXPECT_EQ(RecordVersions::GetTypeVersion(TypeOf<SubLedger>()), 1);
+    EXPECT_EQ(TypeExtensions::GetTypeVersion(TypeOf<SubLedger>()), 1);
 
     ledger->SetInstanceVersion(2);
     EXPECT_THAT(ledger->GetNewFieldsAndProperties(), ElementsAre("mana"));

@@ -47,7 +47,7 @@ void VersionAddedAttribute::SetVersion(int version) {
     _version = version;
 }
 
-int RecordVersions::GetTypeVersion(const TypeInfo& type) {
+int TypeExtensions::GetTypeVersion(const TypeInfo& type) {
     TypeVersionAttribute declared;
     for (const AnyValue& attribute : type.Lineage().back().description->attributes) {
         attribute.TryGet(declared);
@@ -55,7 +55,7 @@ int RecordVersions::GetTypeVersion(const TypeInfo& type) {
     return declared.Version();
 }
 
-std::vector<std::string> RecordVersions::GetNewFieldsAndProperties(const TypeInfo& type, int currentVersion) {
+std::vector<std::string> TypeExtensions::GetNewFieldsAndProperties(const TypeInfo& type, int currentVersion) {
     std::vector<std::string> names;
     for (const VersionAddedAttribute& member : AddedMembersOf(type)) {
         if (member.Version() > currentVersion) {
@@ -65,7 +65,7 @@ std::vector<std::string> RecordVersions::GetNewFieldsAndProperties(const TypeInf
     return names;
 }
 
-int RecordVersions::GetFieldOrPropertyVersionAdded(const TypeInfo& type, std::string_view memberName) {
+int TypeExtensions::GetFieldOrPropertyVersionAdded(const TypeInfo& type, std::string_view memberName) {
     int version = HasDescribedField(type, memberName) ? 1 : 0;
     for (const VersionAddedAttribute& member : AddedMembersOf(type)) {
         if (member.MemberName() == memberName) {

@@ -42,7 +42,7 @@ private:
 };
 
 /// Reads the version attributes of a record class.
-namespace RecordVersions {
+namespace TypeExtensions {
 
 int GetTypeVersion(const TypeInfo& type);
 
@@ -52,6 +52,6 @@ std::vector<std::string> GetNewFieldsAndProperties(const TypeInfo& type, int cur
 /// 1 for a described field without the attribute, and 0 for a name that the class does not know.
 int GetFieldOrPropertyVersionAdded(const TypeInfo& type, std::string_view memberName);
 
-} // namespace RecordVersions
+} // namespace TypeExtensions
 
 } // namespace Quill::Trellis

@@ -30,7 +30,7 @@ void VersionedRecord::SetTypeVersion(int version) {
 int VersionedRecord::GetTypeVersion() const {
     int& version = CachedTypeVersion(_recordClass);
     if (version < 0) {
-        version = RecordVersions::GetTypeVersion(_recordClass);
+        version = TypeExtensions::GetTypeVersion(_recordClass);
     }
     return version;
 }
@@ -58,11 +58,11 @@ void VersionedRecord::OnAfterDeserialize() {
 }
 
 std::vector<std::string> VersionedRecord::GetNewFieldsAndProperties() const {
-    return RecordVersions::GetNewFieldsAndProperties(GetType(), InstanceVersion());
+    return TypeExtensions::GetNewFieldsAndProperties(GetType(), InstanceVersion());
 }
 
 int VersionedRecord::GetFieldOrPropertyVersionAdded(std::string_view memberName) const {
-    return RecordVersions::GetFieldOrPropertyVersionAdded(GetType(), memberName);
+    return TypeExtensions::GetFieldOrPropertyVersionAdded(GetType(), memberName);
 }
 
 bool VersionedRecord::IsFieldOrPropertyNew(std::string_view memberName) const {

@@ -302,21 +302,19 @@ TEST_F(RecordFormatterTest, TriggersReadTheirCaseFromAnyIntegerFormAndSkipAnUnkn
 
 TEST_F(RecordFormatterTest, EachUnionNamesItselfWhenItsPairIsBroken) {
     const std::pair<const RecordUnion&, std::string_view> unions[] = {
-        {ChapterResourceUnion(), "IChapterResourceData"},
-        {PatronResourceUnion(), "IPatronResourceData"},
-        {PlayerResourceUnion(), "IPlayerResourceData"},
-        {PlayerSaveUnion(), "IPlayerSaveData"},
-        {TriggerUnion(), "ITriggerData"},
-        {UnpackableAssetUnion(), "IUnpackableAssetData"},
-        {WorkerResourceUnion(), "IWorkerResourceData"},
-        {TaskTierUnion(), "TaskTierSaveData"},
+        {ChapterResourceUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IChapterResourceData"},
+        {PatronResourceUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IPatronResourceData"},
+        {PlayerResourceUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IPlayerResourceData"},
+        {PlayerSaveUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IPlayerSaveData"},
+        {TriggerUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.ITriggerData"},
+        {UnpackableAssetUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IUnpackableAssetData"},
+        {WorkerResourceUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.IWorkerResourceData"},
+        {TaskTierUnion(), "Invalid Union data was detected. Type:global::Quill.FW2.Core.TaskTierSaveData"},
     };
-    for (const auto& [cases, name] : unions) {
+    for (const auto& [cases, message] : unions) {
         for (const Bytes& broken : {Wire::List({Wire::Int(0)}), Wire::List({Wire::Int(0), Wire::Nil(), Wire::Nil()})}) {
             MessagePackReader reader(broken);
-            EXPECT_THAT([&] { cases.Read(reader); },
-                        testing::ThrowsMessage<SerializationError>(
-                            "Invalid Union data was detected. Type:global::Quill.FW2.Core." + std::string(name)));
+            EXPECT_THAT([&] { cases.Read(reader); }, testing::ThrowsMessage<SerializationError>(std::string(message)));
         }
     }
 }
