@@ -125,6 +125,14 @@ void GameSessionUtility::GetAndInitializeChapter(const std::string& seasonKey, c
     }
 }
 
+GameSessionUtility::SeasonAndChapter
+GameSessionUtility::GetAndInitializeSeasonAndChapter(const std::string& seasonKey, const std::string& chapterKey) {
+    SeasonAndChapter found;
+    GetAndInitializeSeason(seasonKey, found.season, found.seasonData);
+    GetAndInitializeChapter(seasonKey, chapterKey, found.chapter, found.chapterData);
+    return found;
+}
+
 Ref<IDecorationCatalog> GameSessionUtility::GetActiveDecorationCatalog() {
     Ref<IChapterDefinition> chapter;
     return GetLastVisitedChapterDefinition(chapter) ? chapter->Config()->Decorations() : nullptr;

@@ -37,6 +37,16 @@ bool GetAndInitializeSeason(const std::string& seasonKey, Ref<ISeasonDefinition>
 void GetAndInitializeChapter(const std::string& seasonKey, const std::string& chapterKey,
                              Ref<IChapterDefinition>& chapter, Ref<IChapterSaveData>& chapterData);
 
+/// A season and one of its chapters, with the player's records of both.
+struct SeasonAndChapter {
+    Ref<ISeasonDefinition> season;
+    Ref<ISeasonSaveData> seasonData;
+    Ref<IChapterDefinition> chapter;
+    Ref<IChapterSaveData> chapterData;
+};
+/// `GetAndInitializeSeason`, then `GetAndInitializeChapter`.
+SeasonAndChapter GetAndInitializeSeasonAndChapter(const std::string& seasonKey, const std::string& chapterKey);
+
 // Of the last visited chapter.
 Ref<IDecorationCatalog> GetActiveDecorationCatalog();
 bool TryGetDecorationDataForActiveChapter(const Ref<IDecorationDefinition>& definition, Ref<IDecorationSaveData>& data);

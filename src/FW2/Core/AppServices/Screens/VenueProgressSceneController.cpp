@@ -17,12 +17,8 @@ void VenueProgressSceneController::Describe(TypeBuilder<VenueProgressSceneContro
 void VenueProgressSceneController::LoadVenueProgressScene(const std::string& seasonKey, const std::string& chapterKey,
                                                           Action<> callback) {
     Log::Info(seasonKey + " " + chapterKey);
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    GameSessionUtility::GetAndInitializeSeason(seasonKey, season, seasonData);
-    Ref<IChapterDefinition> chapter;
-    Ref<IChapterSaveData> chapterData;
-    GameSessionUtility::GetAndInitializeChapter(seasonKey, chapterKey, chapter, chapterData);
+    const auto [season, seasonData, chapter, chapterData] =
+        GameSessionUtility::GetAndInitializeSeasonAndChapter(seasonKey, chapterKey);
 
     const Ref<VenueProgressSceneOptions> options = New<VenueProgressSceneOptions>(season, chapter);
     const Ref<GameSceneHandle> load = GameSceneManager::Instance()->LoadGameScene(

@@ -132,12 +132,8 @@ void RankListDataProvider::Initialize(const std::string& seasonKey, const std::s
 }
 
 void RankListDataProvider::SetEvaluator(const std::string& seasonKey, const std::string& chapterKey) {
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    GameSessionUtility::GetAndInitializeSeason(seasonKey, season, seasonData);
-    Ref<IChapterDefinition> chapter;
-    Ref<IChapterSaveData> chapterData;
-    GameSessionUtility::GetAndInitializeChapter(seasonKey, chapterKey, chapter, chapterData);
+    const auto [season, seasonData, chapter, chapterData] =
+        GameSessionUtility::GetAndInitializeSeasonAndChapter(seasonKey, chapterKey);
     const Ref<ChapterBasedRequirementEvaluator>& evaluator = Evaluator();
     evaluator->SetSeason(season ? season->Config() : nullptr);
     evaluator->SetChapter(chapter ? chapter->Config() : nullptr);
@@ -145,12 +141,8 @@ void RankListDataProvider::SetEvaluator(const std::string& seasonKey, const std:
 
 void RankListDataProvider::BuildList() {
     _rankListData.clear();
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    GameSessionUtility::GetAndInitializeSeason(_seasonKey, season, seasonData);
-    Ref<IChapterDefinition> chapter;
-    Ref<IChapterSaveData> chapterData;
-    GameSessionUtility::GetAndInitializeChapter(_seasonKey, _chapterKey, chapter, chapterData);
+    const auto [season, seasonData, chapter, chapterData] =
+        GameSessionUtility::GetAndInitializeSeasonAndChapter(_seasonKey, _chapterKey);
     if (!season || !chapter) {
         return;
     }
@@ -201,12 +193,8 @@ int RankListDataProvider::CountFame() const {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
     GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    GameSessionUtility::GetAndInitializeSeason(_seasonKey, season, seasonData);
-    Ref<IChapterDefinition> chapter;
-    Ref<IChapterSaveData> chapterData;
-    GameSessionUtility::GetAndInitializeChapter(_seasonKey, _chapterKey, chapter, chapterData);
+    const auto [season, seasonData, chapter, chapterData] =
+        GameSessionUtility::GetAndInitializeSeasonAndChapter(_seasonKey, _chapterKey);
     if (!season || !chapter || !chapterData) {
         return 0;
     }
@@ -256,12 +244,8 @@ Task<> RankListDataProvider::SaveData() {
 }
 
 void RankListDataProvider::ResetData() {
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    GameSessionUtility::GetAndInitializeSeason(_seasonKey, season, seasonData);
-    Ref<IChapterDefinition> chapter;
-    Ref<IChapterSaveData> chapterData;
-    GameSessionUtility::GetAndInitializeChapter(_seasonKey, _chapterKey, chapter, chapterData);
+    const auto [season, seasonData, chapter, chapterData] =
+        GameSessionUtility::GetAndInitializeSeasonAndChapter(_seasonKey, _chapterKey);
     if (seasonData && chapterData) {
         if (const Ref<FameDefinition> fame = chapter->Config()->Fame()) {
             chapterData->SetResource(fame, 0);
