@@ -36,6 +36,12 @@ public:
     T MultValue() const;
     void SetMultValue(T multiplier);
 
+    // Each adds to one part and says whether it did: zero changes nothing, so that a modification without that value
+    // leaves it alone.
+    bool AddToModValue(T amount);
+    bool AddToBaseMultValue(T amount);
+    bool AddToMultValue(T amount);
+
     bool HasMinValue() const { return _hasMinValue; }
     bool HasMaxValue() const { return _hasMaxValue; }
     T MinValue() const { return _hasMinValue ? _minValue : Lowest; }
@@ -73,6 +79,33 @@ private:
     T _baseMinValue = 0;
     T _baseMaxValue = 0;
 };
+
+template <class T>
+bool Moddable<T>::AddToModValue(T amount) {
+    if (amount == 0) {
+        return false;
+    }
+    SetModValue(ModValue() + amount);
+    return true;
+}
+
+template <class T>
+bool Moddable<T>::AddToBaseMultValue(T amount) {
+    if (amount == 0) {
+        return false;
+    }
+    SetBaseMultValue(BaseMultValue() + amount);
+    return true;
+}
+
+template <class T>
+bool Moddable<T>::AddToMultValue(T amount) {
+    if (amount == 0) {
+        return false;
+    }
+    SetMultValue(MultValue() + amount);
+    return true;
+}
 
 extern template class Moddable<float>;
 extern template class Moddable<int>;

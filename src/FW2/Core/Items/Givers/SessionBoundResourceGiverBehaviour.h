@@ -77,10 +77,10 @@ public:
     Observable<Handle<IResourceGiver>> OnResourceGiveFailedAsObservable() const override { return AsGiver(_onFailed); }
     Observable<float> OnResourceAmountGivenAsObservable() const override { return _onGivenAmount; }
 
-    void AddResourceGivenModifier(float modValue) override { AddToModifier(_amount, modValue); }
-    void AddResourceGivenMultiplier(float modValue) override { AddToMultiplier(_amount, modValue); }
-    virtual void AddProbabilityModifier(float modValue) { AddToModifier(_probability, modValue); }
-    virtual void AddProbabilityMultiplier(float modValue) { AddToMultiplier(_probability, modValue); }
+    void AddResourceGivenModifier(float modValue) override { _amount.AddToModValue(modValue); }
+    void AddResourceGivenMultiplier(float modValue) override { _amount.AddToMultValue(modValue); }
+    virtual void AddProbabilityModifier(float modValue) { _probability.AddToModValue(modValue); }
+    virtual void AddProbabilityMultiplier(float modValue) { _probability.AddToMultValue(modValue); }
 
     void ResetToDefaultNeverProbable() override {
         _amount = ModdableFloat::Default();
@@ -122,18 +122,6 @@ protected:
 private:
     static Observable<Handle<IResourceGiver>> AsGiver(const Observable<Handle<T>>& given) {
         return given.Select([](const Handle<T>& giver) { return Handle<IResourceGiver>(giver); });
-    }
-
-    // Zero changes nothing, so that a modification without one value leaves it alone.
-    static void AddToModifier(ModdableFloat& value, float modValue) {
-        if (modValue != 0.0f) {
-            value.SetModValue(value.ModValue() + modValue);
-        }
-    }
-    static void AddToMultiplier(ModdableFloat& value, float modValue) {
-        if (modValue != 0.0f) {
-            value.SetMultValue(value.MultValue() + modValue);
-        }
     }
 
     ModdableFloat _amount = ModdableFloat::Default();

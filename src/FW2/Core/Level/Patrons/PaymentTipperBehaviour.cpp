@@ -9,22 +9,6 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(PaymentTipperBehaviour, BaseBehaviour);
 
-namespace {
-
-void AddToModifier(ModdableFloat& value, float modValue) {
-    if (modValue != 0.0f) {
-        value.SetModValue(value.ModValue() + modValue);
-    }
-}
-
-void AddToMultiplier(ModdableFloat& value, float modValue) {
-    if (modValue != 0.0f) {
-        value.SetMultValue(value.MultValue() + modValue);
-    }
-}
-
-} // namespace
-
 void PaymentTipperBehaviour::Describe(TypeBuilder<PaymentTipperBehaviour>& type) {
     type.Base<BaseBehaviour>()
         .Field<&PaymentTipperBehaviour::_bonusTip>("bonusTip")
@@ -75,27 +59,27 @@ void PaymentTipperBehaviour::AttachToPatron(const Handle<PatronBehaviour>& patro
 }
 
 void PaymentTipperBehaviour::AddBonusTipModifier(float modValue) {
-    AddToModifier(_bonusTip, modValue);
+    _bonusTip.AddToModValue(modValue);
 }
 
 void PaymentTipperBehaviour::AddBonusTipMultiplier(float modValue) {
-    AddToMultiplier(_bonusTip, modValue);
+    _bonusTip.AddToMultValue(modValue);
 }
 
 void PaymentTipperBehaviour::AddPaymentTipPercentModifier(float modValue) {
-    AddToModifier(_paymentPercentTip, modValue);
+    _paymentPercentTip.AddToModValue(modValue);
 }
 
 void PaymentTipperBehaviour::AddPaymentTipPercentMultiplier(float modValue) {
-    AddToMultiplier(_paymentPercentTip, modValue);
+    _paymentPercentTip.AddToMultValue(modValue);
 }
 
 void PaymentTipperBehaviour::AddPaymentTipValueModifier(float modValue) {
-    AddToModifier(_paymentValueTip, modValue);
+    _paymentValueTip.AddToModValue(modValue);
 }
 
 void PaymentTipperBehaviour::AddPaymentTipValueMultiplier(float modValue) {
-    AddToMultiplier(_paymentValueTip, modValue);
+    _paymentValueTip.AddToMultValue(modValue);
 }
 
 } // namespace Quill::FW2

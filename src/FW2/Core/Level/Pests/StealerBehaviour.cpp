@@ -25,28 +25,6 @@ namespace {
 
 using Phase = Constants::TheftPhase;
 
-/// Adds a non-zero value to one part of a moddable number, and says whether it did.
-bool AddTo(ModdableFloat& value, float modValue, float (ModdableFloat::*get)() const,
-           void (ModdableFloat::*set)(float)) {
-    if (modValue == 0.0f) {
-        return false;
-    }
-    (value.*set)((value.*get)() + modValue);
-    return true;
-}
-
-bool AddModifier(ModdableFloat& value, float modValue) {
-    return AddTo(value, modValue, &ModdableFloat::ModValue, &ModdableFloat::SetModValue);
-}
-
-bool AddMultiplier(ModdableFloat& value, float modValue) {
-    return AddTo(value, modValue, &ModdableFloat::MultValue, &ModdableFloat::SetMultValue);
-}
-
-bool AddBaseMultiplier(ModdableFloat& value, float modValue) {
-    return AddTo(value, modValue, &ModdableFloat::BaseMultValue, &ModdableFloat::SetBaseMultValue);
-}
-
 } // namespace
 
 void StealerBehaviour::Describe(TypeBuilder<StealerBehaviour>& type) {
@@ -79,19 +57,19 @@ void TimedStealerBehaviour::SetSession(const Handle<ILevelSession>& session) {
 }
 
 void TimedStealerBehaviour::AddSnatchDurationModifier(float modValue) {
-    if (AddModifier(_snatchDuration, modValue)) {
+    if (_snatchDuration.AddToModValue(modValue)) {
         ApplyDuration(Phase::Snatch, SnatchDuration());
     }
 }
 
 void TimedStealerBehaviour::AddSnatchDurationMultiplier(float modValue) {
-    if (AddMultiplier(_snatchDuration, modValue)) {
+    if (_snatchDuration.AddToMultValue(modValue)) {
         ApplyDuration(Phase::Snatch, SnatchDuration());
     }
 }
 
 void TimedStealerBehaviour::AddSnatchDurationBaseMultiplier(float modValue) {
-    if (AddBaseMultiplier(_snatchDuration, modValue)) {
+    if (_snatchDuration.AddToBaseMultValue(modValue)) {
         ApplyDuration(Phase::Snatch, SnatchDuration());
     }
 }
@@ -136,15 +114,15 @@ void EarningsStealerBehaviour::Describe(TypeBuilder<EarningsStealerBehaviour>& t
 }
 
 void EarningsStealerBehaviour::AddSnatchPercentModifier(float modValue) {
-    AddModifier(_snatchPercent, modValue);
+    _snatchPercent.AddToModValue(modValue);
 }
 
 void EarningsStealerBehaviour::AddSnatchPercentMultiplier(float modValue) {
-    AddMultiplier(_snatchPercent, modValue);
+    _snatchPercent.AddToMultValue(modValue);
 }
 
 void EarningsStealerBehaviour::AddSnatchPercentBaseMultiplier(float modValue) {
-    AddBaseMultiplier(_snatchPercent, modValue);
+    _snatchPercent.AddToBaseMultValue(modValue);
 }
 
 void EarningsStealerBehaviour::OnSnatch() {
@@ -263,37 +241,37 @@ void PaymentStealerBehaviour::Describe(TypeBuilder<PaymentStealerBehaviour>& typ
 }
 
 void PaymentStealerBehaviour::AddLurkDurationModifier(float modValue) {
-    if (AddModifier(_lurkDuration, modValue)) {
+    if (_lurkDuration.AddToModValue(modValue)) {
         ApplyDuration(Phase::Lurk, LurkDuration());
     }
 }
 
 void PaymentStealerBehaviour::AddLurkDurationMultiplier(float modValue) {
-    if (AddMultiplier(_lurkDuration, modValue)) {
+    if (_lurkDuration.AddToMultValue(modValue)) {
         ApplyDuration(Phase::Lurk, LurkDuration());
     }
 }
 
 void PaymentStealerBehaviour::AddLurkDurationBaseMultiplier(float modValue) {
-    if (AddBaseMultiplier(_lurkDuration, modValue)) {
+    if (_lurkDuration.AddToBaseMultValue(modValue)) {
         ApplyDuration(Phase::Lurk, LurkDuration());
     }
 }
 
 void PaymentStealerBehaviour::AddSneakDurationModifier(float modValue) {
-    if (AddModifier(_sneakDuration, modValue)) {
+    if (_sneakDuration.AddToModValue(modValue)) {
         ApplyDuration(Phase::Sneak, SneakDuration());
     }
 }
 
 void PaymentStealerBehaviour::AddSneakDurationMultiplier(float modValue) {
-    if (AddMultiplier(_sneakDuration, modValue)) {
+    if (_sneakDuration.AddToMultValue(modValue)) {
         ApplyDuration(Phase::Sneak, SneakDuration());
     }
 }
 
 void PaymentStealerBehaviour::AddSneakDurationBaseMultiplier(float modValue) {
-    if (AddBaseMultiplier(_sneakDuration, modValue)) {
+    if (_sneakDuration.AddToBaseMultValue(modValue)) {
         ApplyDuration(Phase::Sneak, SneakDuration());
     }
 }
