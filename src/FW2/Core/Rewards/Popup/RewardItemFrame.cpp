@@ -19,6 +19,7 @@
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -40,12 +41,6 @@ int DuplicatePatronTokens() {
     const Ref<FriendshipTokenDefinition>& reward =
         gameConfig ? gameConfig->Balance()->DuplicatePatronTokenReward() : nullptr;
     return reward && reward->Config() ? reward->Config()->PatronToken()->StartingQuantity() : 0;
-}
-
-void SetShown(const Handle<Text>& label, bool shown) {
-    if (label) {
-        label->GetObject()->SetActive(shown);
-    }
 }
 
 void SetText(const Handle<Text>& label, const std::string& text) {

@@ -90,7 +90,6 @@ private:
     void TryPop(const Action<>& completion);
     void FinishClosing();
 
-    static void SetShown(const Handle<SceneObject>& object, bool shown);
     static void PlayFeedback(const Handle<FeedbackPlayer>& player);
     static void SetCanvasGroup(const Handle<CanvasGroup>& group, float alpha, bool interactable);
     static int ToWhole(float amount);

@@ -39,6 +39,7 @@
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 
