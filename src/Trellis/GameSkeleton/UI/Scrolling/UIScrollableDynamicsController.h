@@ -109,6 +109,10 @@ public:
     Observable<UIScrollableEvent> OnSnappedAsObservable() const { return _onSnapped; }
 
 private:
+    // The axes, as indices of a vector.
+    static constexpr int X = 0;
+    static constexpr int Y = 1;
+
     /// Measures a drag in the same clock as everything else, so that a recorded play repeats exactly.
     struct Stopwatch {
         float startTime = 0.0f;
