@@ -11,7 +11,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SystemInfo.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"

@@ -3,7 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Host/Audio/SdlAudioDevice.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Host/CommandLine.h"
 #include "Support/EngineTest.h"

@@ -1,5 +1,5 @@
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/Serialization.h"
 #include "SpineExtensions/Commands/SpineAnimationCommandGroup.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimationOverrider.h"

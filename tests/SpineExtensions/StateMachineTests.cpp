@@ -1,5 +1,5 @@
 #include "Engine/Animation/Animator/Animator.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "SpineExtensions/AssetManagement/SkeletonAssetBinders.h"
 #include "SpineExtensions/StateMachines/AnimatorMultiSpineSkeletonController.h"
 #include "SpineExtensions/StateMachines/AnimatorSpineSkeletonController.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SystemInfo.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Support/SourceTree.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <deque>

@@ -1,6 +1,6 @@
 #include "Engine/Async/Wait.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 namespace Quill::Engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Handle.h"
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/SoundNames.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "Engine/Audio/Voice.h"
 
 #include "Engine/Core/Global.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Engine/Core/Curve.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Reflection/Serialization.h"

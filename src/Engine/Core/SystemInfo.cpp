@@ -1,6 +1,6 @@
 #include "Engine/Core/SystemInfo.h"
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Function.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Graphics/MaterialLook.h"
+#include "Engine/Graphics/Materials/MaterialLook.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/RenderDevice.h"
 #include "Engine/Graphics/RenderTexture.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/Transform.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 
 #include <vector>
 

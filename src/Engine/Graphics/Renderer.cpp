@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/SpriteMask.h"
+#include "Engine/Graphics/Sprites/SpriteMask.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Transform.h"
 

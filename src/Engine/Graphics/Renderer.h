@@ -3,7 +3,7 @@
 #include "Engine/Events/Event.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Graphics/Drawable.h"
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/VectorTexture.h"
+#include "Engine/Graphics/Vector/VectorTexture.h"
 
 namespace Quill::Engine::Rendering {
 

@@ -3,7 +3,7 @@
 #include "Engine/Assets/Asset.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Graphics/Renderer.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 
 #include <string>
 

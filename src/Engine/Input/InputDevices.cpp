@@ -2,7 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <algorithm>

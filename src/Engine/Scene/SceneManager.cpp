@@ -4,7 +4,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneBuilder.h"
 

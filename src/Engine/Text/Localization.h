@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Events/Event.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
 

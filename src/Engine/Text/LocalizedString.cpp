@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Task.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"

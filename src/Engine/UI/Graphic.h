@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/Graphics/Mesh.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/UI/CanvasElement.h"

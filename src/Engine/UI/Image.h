@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Enum.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Layout/Layout.h"
 

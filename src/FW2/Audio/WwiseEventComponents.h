@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Audio/SoundNames.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Enum.h"
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

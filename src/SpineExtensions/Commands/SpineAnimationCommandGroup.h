@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "SpineExtensions/Commands/SpineAnimationCommand.h"
 
 #include <string>

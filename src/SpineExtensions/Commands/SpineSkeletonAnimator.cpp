@@ -1,6 +1,6 @@
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/Format.h"

@@ -1,6 +1,6 @@
 #include "SpineExtensions/Controllers/SpineLayeredAnimationController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Reflection/TypeBuilder.h"

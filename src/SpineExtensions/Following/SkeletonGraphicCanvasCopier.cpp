@@ -1,6 +1,6 @@
 #include "SpineExtensions/Following/SkeletonGraphicCanvasCopier.h"
 
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Quill::SpineExtensions {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Events/Event.h"
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/MeshGraphic.h"

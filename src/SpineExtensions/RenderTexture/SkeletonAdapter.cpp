@@ -1,6 +1,6 @@
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Transform.h"

@@ -1,6 +1,6 @@
 #include "SpineExtensions/RenderTexture/SkeletonGraphicAdapter.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/UI/Canvas.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Scene/RectTransform.h"
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"
 

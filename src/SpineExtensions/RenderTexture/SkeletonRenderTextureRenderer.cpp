@@ -1,6 +1,6 @@
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "SpineExtensions/RenderTexture/SkeletonAnimationAdapter.h"
 #include "SpineExtensions/RenderTexture/SkeletonGraphicAdapter.h"

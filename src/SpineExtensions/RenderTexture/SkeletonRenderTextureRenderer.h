@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "SpineExtensions/RenderTexture/SkeletonAdapter.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureTarget.h"

@@ -1,6 +1,6 @@
 #include "Trellis/AssetManagement/AssetResolution.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Trellis {
 

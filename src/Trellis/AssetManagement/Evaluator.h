@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/Core/BaseScriptableObject.h"
 

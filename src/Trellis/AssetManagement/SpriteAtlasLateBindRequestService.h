@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Graphics/SpriteAtlas.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Graphics/Sprites/SpriteAtlas.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 
 #include <string>

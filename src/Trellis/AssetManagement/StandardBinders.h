@@ -2,7 +2,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Graphics/MeshRenderer.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Graphics/VideoPlayer.h"
 #include "Engine/UI/Image.h"
 #include "Trellis/AssetManagement/RuntimeAssetBinder.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
-#include "Engine/Graphics/Material.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Materials/Material.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Graphics/VideoPlayer.h"
 #include "Trellis/AssetManagement/AssetReferenceLoader.h"
 

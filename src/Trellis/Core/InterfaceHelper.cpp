@@ -1,6 +1,6 @@
 #include "Trellis/Core/InterfaceHelper.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneManager.h"
 

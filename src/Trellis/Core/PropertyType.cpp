@@ -1,8 +1,8 @@
 #include "Trellis/Core/PropertyType.h"
 
 #include "Engine/Application.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Core/OrderedMap.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "Trellis/IO/FileHelper.h"
 
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"

@@ -1,6 +1,6 @@
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Trellis {
 

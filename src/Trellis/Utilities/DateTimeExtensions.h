@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Trellis/Fwd.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/TypeNames.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Trellis/Fwd.h"

@@ -1,6 +1,6 @@
 #include "Trellis/Utilities/TypeUtility.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 
 namespace Quill::Trellis::TypeUtility {

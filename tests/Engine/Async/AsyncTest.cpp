@@ -1,5 +1,5 @@
 #include "Engine/Async/AsyncGate.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {

@@ -1,9 +1,9 @@
 #include "Engine/Core/Random.h"
 
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Guid.h"
-#include "Engine/Core/OrderedSet.h"
 
 #include <gmock/gmock.h>
 

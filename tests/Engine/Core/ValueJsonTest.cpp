@@ -1,9 +1,9 @@
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Curve.h"
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Decimal.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Gradient.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/Serialization.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Ads/AdFixture.h"
 #include "FW2/Ads/Max/ApplovinMaxAdNetwork.h"

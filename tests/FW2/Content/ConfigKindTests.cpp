@@ -1,5 +1,5 @@
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Economy/Packs/PackedContent.h"

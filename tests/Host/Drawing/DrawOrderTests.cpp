@@ -1,7 +1,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/SortingGroup.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Host/Support/DrawingTest.h"
 
 namespace Quill::Testing {

@@ -1,5 +1,5 @@
 #include "Engine/Graphics/ImageCodec.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Host/Drawing/SdlImageCodec.h"
 #include "Host/Support/DrawingTest.h"
 

@@ -1,5 +1,5 @@
 #include "Trellis/IO/FileHelper.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
 #include "Support/EngineTest.h"

@@ -1,10 +1,10 @@
 #include "Engine/Animation/Animator/Animator.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/Cloner.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneObject.h"

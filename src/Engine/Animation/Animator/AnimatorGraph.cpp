@@ -1,6 +1,6 @@
 #include "Engine/Animation/Animator/AnimatorGraph.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/NearestName.h"
 #include "Engine/Text/Format.h"

@@ -1,7 +1,7 @@
 #include "Engine/Animation/Animator/KeyframeClip.h"
 
 #include "Engine/Animation/Properties/AnimatedProperty.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/Properties/PropertyValue.h"
 #include "Engine/Assets/Asset.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Curve.h"
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Properties/AnimatedProperty.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 
 #include <optional>
 #include <string>

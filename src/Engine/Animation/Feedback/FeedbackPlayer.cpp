@@ -1,10 +1,10 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 
 #include "Engine/Animation/Feedback/FlowEffects.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Feedback/WobbleEffects.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 
 #include <cmath>

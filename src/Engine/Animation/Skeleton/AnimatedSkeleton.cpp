@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/AnimatedSkeleton.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Transform.h"
 

@@ -1,13 +1,13 @@
 #include "Engine/Animation/Skeleton/FigureDrawing.h"
 
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/NearestName.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Graphics/ImageCodec.h"
-#include "Engine/Graphics/VectorTexture.h"
+#include "Engine/Graphics/Vector/VectorTexture.h"
 
 #include <algorithm>
 #include <fmt/format.h>

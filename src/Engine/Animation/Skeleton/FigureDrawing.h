@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Graphics/SvgDocument.h"
+#include "Engine/Graphics/Vector/SvgDocument.h"
 
 #include <map>
 #include <string>

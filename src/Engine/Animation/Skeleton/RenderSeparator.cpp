@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/RenderSeparator.h"
 
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/SkeletonClipReader.h"
 
 #include "Engine/Animation/Skeleton/SkeletonLayout.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/NearestName.h"

@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/SkeletonData.h"
 
 #include "Engine/Animation/Skeleton/SkeletonReader.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/NearestName.h"

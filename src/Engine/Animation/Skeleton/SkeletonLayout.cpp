@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/SkeletonLayout.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/NearestName.h"
 

@@ -1,7 +1,7 @@
 #include "Engine/Animation/Timeline/StandardTracks.h"
 
 #include "Engine/Animation/Animator/PoseMixer.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Scene/SceneObject.h"
 

@@ -1,9 +1,9 @@
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Timeline/TimelineTrack.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 #include <algorithm>
 

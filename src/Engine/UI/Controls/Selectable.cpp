@@ -1,7 +1,7 @@
 #include "Engine/UI/Controls/Selectable.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -1,7 +1,7 @@
 #include "Engine/UI/Controls/TextField.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Strings.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 #include <vector>

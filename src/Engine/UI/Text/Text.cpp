@@ -1,6 +1,6 @@
 #include "Engine/UI/Text/Text.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/RectTransform.h"
 

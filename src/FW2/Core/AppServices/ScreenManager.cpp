@@ -1,7 +1,7 @@
 #include "FW2/Core/AppServices/ScreenManager.h"
 
 #include "Engine/Async/Streams.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"

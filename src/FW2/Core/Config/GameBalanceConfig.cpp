@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/Patrons/PatienceRestoration.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Config/Affinity.h"
 #include "FW2/Core/Config/ComboBonus.h"
 #include "FW2/Core/Data/Enumerations.h"

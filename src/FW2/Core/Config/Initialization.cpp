@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Initialization.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/KeyedEnumerations.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 #include <array>
 

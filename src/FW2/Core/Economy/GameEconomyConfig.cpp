@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/GameEconomyConfig.h"
 
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Format.h"

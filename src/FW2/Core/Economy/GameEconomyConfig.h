@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Economy/Prices/ConversionRates.h"
 #include "FW2/Core/Economy/Prices/PriceTemplate.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/VenueHubDecorationPicker.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Format.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Rewards/RewardUtility.h"
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"

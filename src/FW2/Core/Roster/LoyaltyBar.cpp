@@ -1,6 +1,6 @@
 #include "FW2/Core/Roster/LoyaltyBar.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Widgets/AssetUnloader.h"
 
 #include "Engine/Async/Routine.h"
-#include "Engine/Core/Collections.h"
-#include "Engine/Graphics/VectorTexture.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Graphics/Vector/VectorTexture.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {

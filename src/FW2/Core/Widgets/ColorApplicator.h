@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"

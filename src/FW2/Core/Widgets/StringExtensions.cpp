@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/StringExtensions.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Text/NumberText.h"
 #include "Engine/Text/Strings.h"

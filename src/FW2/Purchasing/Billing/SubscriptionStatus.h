@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Purchasing/Billing/Fwd.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Trellis/GameSkeleton/GameSkeletonBehaviour.h"
 #include "Trellis/GameSkeleton/ProgressHandle.h"
 

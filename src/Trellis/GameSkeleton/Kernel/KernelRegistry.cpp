@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Kernel/KernelRegistry.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Format.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 #include "Trellis/GameSkeleton/Kernel/GameSubsystem.h"
 

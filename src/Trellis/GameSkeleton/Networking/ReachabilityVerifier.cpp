@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 
 #include "Engine/Core/SystemInfo.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Strings.h"
 
 #include <array>

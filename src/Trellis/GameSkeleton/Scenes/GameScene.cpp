@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameScene.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameScenePresets.h"
 

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/NearestName.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

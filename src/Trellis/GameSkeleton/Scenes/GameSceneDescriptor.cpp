@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneDescriptor.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/Text/Format.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/GameSkeletonObject.h"
 #include "Trellis/GameSkeleton/ProgressHandle.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneDescriptor.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneSettings.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/GameSettings.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataProcessorRegistry.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataStore.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileSelectors.h"

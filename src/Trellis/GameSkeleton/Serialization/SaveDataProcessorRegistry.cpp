@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/SaveDataProcessorRegistry.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Format.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/Serialization/FileResults.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedData.h"
 

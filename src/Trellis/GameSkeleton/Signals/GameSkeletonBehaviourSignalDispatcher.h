@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/GameSkeletonBehaviour.h"
 #include "Trellis/Signals/SignalBroadcaster.h"
 

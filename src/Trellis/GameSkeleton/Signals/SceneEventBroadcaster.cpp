@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Signals/SceneEventBroadcaster.h"
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 

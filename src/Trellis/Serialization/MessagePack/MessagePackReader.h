@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/IO/Bytes.h"
 #include "Trellis/Fwd.h"
 

@@ -1,6 +1,6 @@
 #include "Trellis/Serialization/Records/VersionAttributes.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 
 #include <algorithm>

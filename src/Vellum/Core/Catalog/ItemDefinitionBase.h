@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Vellum/Core/Catalog/ItemAttributesBase.h"
 #include "Vellum/Core/Catalog/ItemConfigBase.h"
 #include "Vellum/Core/Catalog/ItemFilters.h"

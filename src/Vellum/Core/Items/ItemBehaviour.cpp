@@ -1,6 +1,6 @@
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/TypeNames.h"
 #include "Vellum/Core/Items/ItemDescriptor.h"
 #include "Vellum/Core/Items/ItemSignals.h"

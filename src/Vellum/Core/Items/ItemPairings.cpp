@@ -1,6 +1,6 @@
 #include "Vellum/Core/Items/ItemPairings.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Vellum {
 

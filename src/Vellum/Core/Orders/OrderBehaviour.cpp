@@ -1,6 +1,6 @@
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 
 namespace Quill::Vellum {

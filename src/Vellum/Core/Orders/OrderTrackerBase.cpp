@@ -1,6 +1,6 @@
 #include "Vellum/Core/Orders/OrderTrackerBase.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 namespace Quill::Vellum {

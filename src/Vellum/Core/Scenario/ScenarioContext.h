@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Vellum/Framework/Playable.h"
 
 namespace Quill::Vellum {

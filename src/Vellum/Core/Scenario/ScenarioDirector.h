@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Framework/Playable.h"
 

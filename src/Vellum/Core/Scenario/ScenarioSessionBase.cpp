@@ -1,6 +1,6 @@
 #include "Vellum/Core/Scenario/ScenarioSessionBase.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeInfo.h"
 
 namespace Quill::Vellum {

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Vellum {
 

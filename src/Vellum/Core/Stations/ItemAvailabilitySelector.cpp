@@ -1,6 +1,6 @@
 #include "Vellum/Core/Stations/ItemAvailabilitySelector.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 
 namespace Quill::Vellum {

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Stations/ItemSlot.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Touch/Drag/DropZoneForwarder.h"
 

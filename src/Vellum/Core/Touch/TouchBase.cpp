@@ -1,6 +1,6 @@
 #include "Vellum/Core/Touch/TouchBase.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Vellum/Core/Touch/TouchBehaviour.h"
 

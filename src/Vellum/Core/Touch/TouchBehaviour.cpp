@@ -1,6 +1,6 @@
 #include "Vellum/Core/Touch/TouchBehaviour.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Input/Input.h"
 
 namespace Quill::Vellum {

@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"

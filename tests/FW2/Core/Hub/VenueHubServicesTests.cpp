@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"

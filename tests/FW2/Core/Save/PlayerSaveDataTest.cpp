@@ -1,5 +1,5 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"

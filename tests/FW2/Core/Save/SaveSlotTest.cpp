@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,5 +1,5 @@
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/AnimationTracks.h"
 #include "Engine/Animation/Skeleton/SkeletonSkin.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/InLevel/Figures/SkeletonAnimationSkinController.h"
 #include "Host/Support/DrawingTest.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Signals/KernelSignalDispatchers.h"
 #include "Trellis/Support/KernelTest.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/ViewTest.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Testing {
 

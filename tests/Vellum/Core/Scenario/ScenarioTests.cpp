@@ -1,4 +1,4 @@
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Support/EngineTest.h"
 #include "Vellum/Core/Scenario/ScenarioContext.h"
 #include "Vellum/Core/Scenario/ScenarioDirector.h"

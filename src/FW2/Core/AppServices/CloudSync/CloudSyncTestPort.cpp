@@ -1,7 +1,7 @@
 #include "FW2/Core/AppServices/CloudSync/CloudSyncTestPort.h"
 
 #include "Engine/Async/CompletionSource.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataPreset.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/AppServices/SaveSlots/SaveSessionProgressIndicator.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Widgets/UIPointerHandlers.h"
 

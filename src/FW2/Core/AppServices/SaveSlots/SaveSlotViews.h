@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"

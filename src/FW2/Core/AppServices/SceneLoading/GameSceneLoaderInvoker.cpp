@@ -1,6 +1,6 @@
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Attributes/AttributeBounds.h"
 #include "FW2/Core/Config/Attributes/AttributeValue.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/LockConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Fwd.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Dialogue/DialogueExtras.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Dialogue/DialogueSlot.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Strings.h"
 
 namespace Quill::FW2 {

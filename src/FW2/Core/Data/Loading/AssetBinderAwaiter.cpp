@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Loading/AssetBinderAwaiter.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Format.h"
 #include "SpineExtensions/AssetManagement/SkeletonAssetBinders.h"
 #include "Trellis/AssetManagement/StandardBinders.h"

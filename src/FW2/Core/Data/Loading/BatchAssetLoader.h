@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Fwd.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/Loaders/GameSkeletonLoader.h"

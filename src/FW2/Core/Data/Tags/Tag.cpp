@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Tags/Tag.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Data/Tags/TagDatabase.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/Tags/Tag.h"
 #include "Trellis/Core/GlobalAsset.h"
 

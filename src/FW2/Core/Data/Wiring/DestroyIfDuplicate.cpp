@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Wiring/DestroyIfDuplicate.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Scene/SceneManager.h"
 
 namespace Quill::FW2 {

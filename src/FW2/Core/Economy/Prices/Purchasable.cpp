@@ -1,6 +1,6 @@
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Economy/GameEconomyConfig.h"
 
 namespace Quill::FW2 {

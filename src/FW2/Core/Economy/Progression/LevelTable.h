@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Fwd.h"
 

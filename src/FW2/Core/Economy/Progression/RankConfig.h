@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Config/NamedConfig.h"
 #include "FW2/Core/Config/NumberedCatalog.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/Strings.h"

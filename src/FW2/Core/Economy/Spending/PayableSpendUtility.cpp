@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
 
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/OrderedMap.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

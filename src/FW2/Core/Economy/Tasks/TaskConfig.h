@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Economy/Tips/GameTipsController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Random.h"
 #include "FW2/Core/Config/Initialization.h"
 #include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Fwd.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Config/LabelledDefinition.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Triggers/RefreshEvaluator.h"

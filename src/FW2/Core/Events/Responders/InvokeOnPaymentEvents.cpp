@@ -1,6 +1,6 @@
 #include "FW2/Core/Events/Responders/InvokeOnPaymentEvents.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/IPatience.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

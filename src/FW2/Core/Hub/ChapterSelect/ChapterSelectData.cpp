@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectData.h"
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Chapters/LockConfig.h"

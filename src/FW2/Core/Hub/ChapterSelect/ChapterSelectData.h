@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataSource.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Image.h"

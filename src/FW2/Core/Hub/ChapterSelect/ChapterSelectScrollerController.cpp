@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

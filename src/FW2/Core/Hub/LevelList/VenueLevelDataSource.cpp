@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
 
 #include "Engine/Async/Wait.h"
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"

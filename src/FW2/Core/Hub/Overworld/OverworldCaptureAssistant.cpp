@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/Overworld/OverworldCaptureAssistant.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 #include <algorithm>
 

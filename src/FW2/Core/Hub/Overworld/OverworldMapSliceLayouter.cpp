@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/Overworld/OverworldMapSliceLayouter.h"
 
-#include "Engine/Graphics/Sprite.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Graphics/Texture.h"
 
 namespace Quill::FW2 {

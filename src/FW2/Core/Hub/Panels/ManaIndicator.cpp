@@ -2,7 +2,7 @@
 #include "Engine/Animation/Feedback/CountToEffect.h"
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Async/Wait.h"
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "Engine/Core/DateTime.h"
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Core/TimeSpan.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Time/DateTime.h"
+#include "Engine/Core/Time/TimeSpan.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"

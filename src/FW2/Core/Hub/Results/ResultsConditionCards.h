@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Core/OrderedMap.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 

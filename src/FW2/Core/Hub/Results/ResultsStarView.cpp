@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsStarView.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "SpineExtensions/Controllers/SpineSkeletonController.h"

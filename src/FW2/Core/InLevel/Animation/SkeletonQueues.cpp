@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Animation/SkeletonQueues.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 #include "FW2/Core/InLevel/Figures/SkeletonAnimationSkinController.h"
 #include "FW2/Core/InLevel/Tools/ToolProgress.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"

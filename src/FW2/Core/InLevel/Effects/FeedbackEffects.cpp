@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Effects/FeedbackEffects.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Events/CharacterSignals.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

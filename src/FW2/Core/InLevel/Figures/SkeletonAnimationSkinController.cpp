@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Figures/SkeletonAnimationSkinController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/InLevel/Figures/ComposedSkin.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/Constants.h"
 
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Events/CharacterSignals.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"

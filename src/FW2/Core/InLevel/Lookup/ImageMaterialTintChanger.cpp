@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Graphics/Material.h"
+#include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/UI/Image.h"
 
 #include <algorithm>

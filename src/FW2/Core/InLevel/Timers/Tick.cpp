@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Timers/Tick.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Timers/TimerUtility.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"

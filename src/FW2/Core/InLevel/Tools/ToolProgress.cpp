@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Tools/ToolProgress.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Scene/SceneObject.h"
 

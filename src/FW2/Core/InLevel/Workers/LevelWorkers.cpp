@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Async/Wait.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
 #include "FW2/Core/Items/Abilities/IAbilityUser.h"
 

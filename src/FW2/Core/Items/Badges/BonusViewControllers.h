@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/OrderedMap.h"
 #include "FW2/Core/Items/Affinity/IAffinity.h"
 #include "FW2/Core/Items/Badges/BonusView.h"
 #include "FW2/Core/Level/ResourceGivers.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Hearts/PatienceHeartBehaviour.h"
 
-#include "Engine/Graphics/MaterialProperties.h"
+#include "Engine/Graphics/Materials/MaterialProperties.h"
 
 #include <algorithm>
 

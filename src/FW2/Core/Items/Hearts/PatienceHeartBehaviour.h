@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "FW2/Core/Items/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Orders/ItemDiscarder.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/Items/GameplayLookup.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Async/Wait.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Core/Time/Time.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "Vellum/Core/Items/ItemStates.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/Curve.h"
-#include "Engine/Graphics/MaterialProperties.h"
+#include "Engine/Graphics/Materials/MaterialProperties.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
 #include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Items/Views/ItemView.h"

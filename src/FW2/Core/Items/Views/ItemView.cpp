@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Views/ItemView.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "Vellum/Core/Touch/Drag/DraggableBehaviour.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Gameplay/OrderComplexity.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Catalog/ItemDefinitionBase.h"
 

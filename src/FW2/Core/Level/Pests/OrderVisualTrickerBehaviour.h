@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

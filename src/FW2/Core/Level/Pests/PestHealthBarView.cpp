@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Pests/PestHealthBarView.h"
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Shapes/LineShape.h"
 #include "Engine/Graphics/Shapes/RectangleShape.h"
 #include "FW2/Core/Events/CharacterSignals.h"

@@ -3,7 +3,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/TweenEffects.h"
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/StealerBehaviour.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Pests/StatusEffects.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"

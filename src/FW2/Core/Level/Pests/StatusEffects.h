@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/InLevel/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Progress/LevelEarningsTracker.h"
 
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Core/OrderedSet.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/OrderedMap.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"

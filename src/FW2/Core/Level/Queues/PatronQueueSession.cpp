@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Queues/PatronQueueSession.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Random.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"

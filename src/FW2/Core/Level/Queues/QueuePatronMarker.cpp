@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Queues/QueuePatronMarker.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"

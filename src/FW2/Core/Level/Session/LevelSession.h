@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Config/Mutators/ILevelMutation.h"
 #include "FW2/Core/Economy/Fwd.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/IPest.h"

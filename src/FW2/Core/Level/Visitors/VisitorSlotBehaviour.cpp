@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Items/Badges/BonusViewControllers.h"
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"

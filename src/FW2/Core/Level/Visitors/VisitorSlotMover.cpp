@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"

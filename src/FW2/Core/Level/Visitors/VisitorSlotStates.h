@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 #include "Vellum/Framework/StateComponent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
-#include "Engine/Graphics/MaterialProperties.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Graphics/Materials/MaterialProperties.h"
 #include "FW2/Core/Onboarding/TutorialHighlighterBase.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "FW2/Core/Onboarding/Highlighters/RendererSpriteHighlighter.h"
 
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Reflection/TypeBuilder.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/MaterialProperties.h"
+#include "Engine/Graphics/Materials/MaterialProperties.h"
 #include "FW2/Core/Onboarding/TutorialHighlighterBase.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Conditions/ItemSlotEvaluators.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Enum.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"

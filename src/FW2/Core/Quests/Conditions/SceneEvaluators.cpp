@@ -4,7 +4,7 @@
 #include "Engine/Animation/Skeleton/TrackEntry.h"
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Core/BuildInfo.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/InLevel/Effects/FieldEffects.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Save/Fwd.h"

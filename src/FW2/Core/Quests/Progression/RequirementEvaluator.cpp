@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Quests/Tags/TaggableFinder.h"
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Quests/Tags/TaggableBehaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Events/Event.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Tasks/TaskTracker.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Economy/Tasks/TaskConfig.h"
 #include "FW2/Core/Save/Tasks/TaskSaveData.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Quests/Tasks/TaskModule.h"
 #include "FW2/Core/Save/Fwd.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Events/Event.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/Fwd.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Curve.h"
-#include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Transform.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

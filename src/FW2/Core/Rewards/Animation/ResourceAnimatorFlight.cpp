@@ -1,7 +1,7 @@
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"

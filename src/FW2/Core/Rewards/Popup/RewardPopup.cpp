@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Async/Wait.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -3,7 +3,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"

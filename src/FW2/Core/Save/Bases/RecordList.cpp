@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Bases/RecordList.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Framework/Contracts.h"
 
 #include <utility>

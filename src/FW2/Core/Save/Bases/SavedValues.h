@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/AnyValue.h"
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Fwd.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Strings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Decimal.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Save/Bases/BaseVersionedMessagePackMap.h"
 

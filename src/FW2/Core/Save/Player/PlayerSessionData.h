@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Save/Bases/BaseVersionedMessagePackMap.h"
 
 #include <string>

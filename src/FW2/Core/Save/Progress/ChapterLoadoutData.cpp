@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Bases/SavedTexts.h"

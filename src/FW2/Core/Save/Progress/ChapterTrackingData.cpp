@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Progress/ChapterTrackingData.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 

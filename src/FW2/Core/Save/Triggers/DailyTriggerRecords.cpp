@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
 #include "FW2/Core/Resolvers/KeyTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Graphics/SpriteAtlas.h"
+#include "Engine/Graphics/Sprites/SpriteAtlas.h"
 #include "FW2/Fwd.h"
 #include "Trellis/AssetManagement/AssetReferenceLoader.h"
 

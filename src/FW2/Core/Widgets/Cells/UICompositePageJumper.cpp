@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Cells/UICompositePageJumper.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIPagination.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Dots/NotificationDotHandler.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"

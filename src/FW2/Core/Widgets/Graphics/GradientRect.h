@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Gradient.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/UI/Graphic.h"
 #include "FW2/Fwd.h"
 

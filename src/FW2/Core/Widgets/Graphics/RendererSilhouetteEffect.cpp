@@ -1,7 +1,7 @@
 #include "FW2/Core/Widgets/Graphics/RendererSilhouetteEffect.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Graphics/ShapeColorChanger.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Shapes/DiscShape.h"
 #include "Engine/Graphics/Shapes/LineShape.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/RecipeBook/RecipeListDataSources.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Graphics/SortingGroup.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
 #include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "Trellis/Utilities/LayerExtensions.h"

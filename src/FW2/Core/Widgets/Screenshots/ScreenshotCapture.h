@@ -3,7 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Core/Widgets/Video/PreparationAwaitedVideo.h"
 #include "FW2/Fwd.h"
 

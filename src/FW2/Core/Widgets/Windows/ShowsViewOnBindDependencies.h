@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedSet.h"
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Fwd.h"
 #include "Trellis/AssetManagement/RuntimeAssetBinder.h"
 #include "Trellis/GameSkeleton/UI/Traits/UITrait.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveDataProcessor.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Pattern.h"

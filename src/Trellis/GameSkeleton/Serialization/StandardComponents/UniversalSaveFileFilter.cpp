@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileFilter.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Pattern.h"
 
 namespace Quill::Trellis {

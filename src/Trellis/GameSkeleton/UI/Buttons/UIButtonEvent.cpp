@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 #include <utility>
 

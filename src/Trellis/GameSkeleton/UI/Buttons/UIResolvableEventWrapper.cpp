@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIResolvableEventWrapper.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/LiveLinks.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Cells/UICell.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/UI/Cells/IUICellContainer.h"
 #include "Trellis/GameSkeleton/UI/Styles/UIStyle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/ObjectPool.h"
+#include "Engine/Core/Collections/ObjectPool.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainerManifest.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellAdapters.h"
 
 namespace Quill::Trellis {

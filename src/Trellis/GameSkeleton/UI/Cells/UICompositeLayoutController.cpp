@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Cells/UICompositeLayoutController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 
 namespace Quill::Trellis {

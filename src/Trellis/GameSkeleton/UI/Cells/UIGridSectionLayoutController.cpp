@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 
 #include <cmath>

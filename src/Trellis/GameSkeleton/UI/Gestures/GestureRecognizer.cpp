@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Gestures/GestureRecognizer.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 namespace Quill::Trellis::Gestures {
 

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Navigation/IUINavigationStack.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 
 namespace Quill::Trellis {
 

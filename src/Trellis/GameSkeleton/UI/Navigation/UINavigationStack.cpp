@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/LiveLinks.h"
 #include "Trellis/GameSkeleton/UI/Presentable.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"

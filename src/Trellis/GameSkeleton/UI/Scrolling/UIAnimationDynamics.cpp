@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Trellis/Animations/UIDecelerationAnimation.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UINestedScrollerEventDispatcher.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/LiveLinks.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollerEventSystemAdapter.h"
 

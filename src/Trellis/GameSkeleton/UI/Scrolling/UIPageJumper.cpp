@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIPageJumper.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Function.h"
-#include "Engine/Core/OrderedSet.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollAxis.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollableDynamicsController.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Trellis/Animations/UIDecelerationAnimation.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
 

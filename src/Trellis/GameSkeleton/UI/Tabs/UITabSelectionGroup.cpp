@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Tabs/UITabSelectionGroup.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Presentable.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
 

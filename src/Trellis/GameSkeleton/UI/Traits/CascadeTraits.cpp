@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Traits/CascadeTraits.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Traits/MarkerTraits.h"
 
 namespace Quill::Trellis {

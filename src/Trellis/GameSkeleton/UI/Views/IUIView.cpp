@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Views/IUIView.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeInfo.h"
 #include "Trellis/GameSkeleton/UI/Traits/IUITrait.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/OrderedMap.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 #include "Trellis/GameSkeleton/UI/Views/IUIView.h"
 

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Touch/Gestures/SwipeGestureRecognizer.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 namespace Quill::Vellum {
 

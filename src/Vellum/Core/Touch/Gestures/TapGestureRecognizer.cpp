@@ -1,6 +1,6 @@
 #include "Vellum/Core/Touch/Gestures/TapGestureRecognizer.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 
 namespace Quill::Vellum {
 

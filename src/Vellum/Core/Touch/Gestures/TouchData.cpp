@@ -1,6 +1,6 @@
 #include "Vellum/Core/Touch/Gestures/TouchData.h"
 
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
 
 namespace Quill::Vellum {

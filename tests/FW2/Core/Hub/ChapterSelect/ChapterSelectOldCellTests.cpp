@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectOldCells.h"

@@ -1,5 +1,5 @@
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ScreenManager.h"
 #include "FW2/Core/Hub/Overworld/OverworldCaptureAssistant.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/DateTime.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"

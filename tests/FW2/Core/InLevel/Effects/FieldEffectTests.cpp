@@ -1,4 +1,4 @@
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/InLevel/Effects/FieldEffects.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/Quests/Tags/TaggableRegistry.h"

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/ProgressBar.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"

@@ -1,4 +1,4 @@
-#include "Engine/Graphics/Material.h"
+#include "Engine/Graphics/Materials/Material.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Lookup/ImageMaterialTintChanger.h"

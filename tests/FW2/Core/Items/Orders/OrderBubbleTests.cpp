@@ -1,4 +1,4 @@
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Items/States/GameItemStates.h"

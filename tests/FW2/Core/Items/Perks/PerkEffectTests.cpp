@@ -1,5 +1,5 @@
 #include "Engine/Core/Random.h"
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 
 namespace Quill::Testing {

@@ -1,6 +1,6 @@
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/SortingGroup.h"
-#include "Engine/Graphics/SpriteRenderer.h"
+#include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"

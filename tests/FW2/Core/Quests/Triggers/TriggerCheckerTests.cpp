@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/WallClock.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "Engine/Core/Time.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/Transform.h"
 #include "FW2/Core/Widgets/Events/ConditionalEvent.h"
 #include "FW2/Core/Widgets/WidgetTest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressDataSource.h"
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"

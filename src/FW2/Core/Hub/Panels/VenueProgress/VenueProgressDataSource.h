@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Fwd.h"

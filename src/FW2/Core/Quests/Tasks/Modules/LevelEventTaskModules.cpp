@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Tasks/Modules/LevelEventTaskModules.h"
 
-#include "Engine/Core/Collections.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
