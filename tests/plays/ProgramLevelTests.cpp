@@ -133,7 +133,7 @@ TEST_F(ProgramLevelTest, TheHubOpensTheMapWhoseStripOfVenuesOpensTheChosenVenues
     // The strip opens on the season's banner and its first venues, the first reached and the next not yet.
     EXPECT_THAT(outcome.output, testing::HasSubstr("Section/SeasonDividerCell(Clone)/Thumbnail/s01_thumbnail(Clone)"));
     EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Name \"The Tipsy Cauldron\""));
-    EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Progress/Keys \"0/5\""));
+    EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Progress/Keys \"0/4\""));
     EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Name \"Lantern Wharf\""));
     EXPECT_THAT(outcome.output, testing::HasSubstr("ChapterSelectCell(Clone)/Progress/Locked \"Not reached yet\""));
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";

@@ -68,9 +68,9 @@ TEST_F(ChapterSelectDataTest, AChapterCountsItsKeysStarsAndQuestsWhoseLastTierIs
     int currentKeys = -1;
     int maximumKeys = -1;
     binding->GetKeyProgress(currentKeys, maximumKeys);
-    // Two keys for the first lock and three for the second.
+    // Two keys for each of the two locks.
     EXPECT_EQ(currentKeys, 3);
-    EXPECT_EQ(maximumKeys, 5);
+    EXPECT_EQ(maximumKeys, 4);
     int currentStars = -1;
     int finishStars = -1;
     int maximumStars = -1;

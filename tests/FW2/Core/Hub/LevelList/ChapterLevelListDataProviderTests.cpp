@@ -141,10 +141,10 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
     EXPECT_TRUE(_provider->TakePendingChestOpening());
     EXPECT_FALSE(_provider->TakePendingChestOpening());
 
-    // The next lock asks 3 keys: without them nothing is granted, paid or opened.
+    // The next lock asks 2 keys again: without them nothing is granted, paid or opened.
     _provider->Reload();
     EXPECT_EQ(_provider->LockedChestIndex(), 3);
-    EXPECT_EQ(_provider->ChestRewardKeyPrice(), 3);
+    EXPECT_EQ(_provider->ChestRewardKeyPrice(), 2);
     _provider->PresentChestReward();
     EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1);
     EXPECT_EQ(Save()->Inventory()->Assets().size(), chestsBefore + 1);
@@ -155,7 +155,7 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
     EXPECT_EQ(_provider->LockedChestIndex(), -1);
     EXPECT_FALSE(_provider->GetCurrentChestRewards());
     // The price keeps its last value when no lock is left.
-    EXPECT_EQ(_provider->ChestRewardKeyPrice(), 3);
+    EXPECT_EQ(_provider->ChestRewardKeyPrice(), 2);
 }
 
 TEST_F(ChapterLevelListDataProviderTest, AStarUpCreditsTheKeysOfTheVariantItWasWonIn) {

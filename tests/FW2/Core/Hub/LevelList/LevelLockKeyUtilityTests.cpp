@@ -15,7 +15,7 @@ namespace {
 namespace Keys = LevelLockKeyUtility;
 
 /// The sample's first chapter: four levels, each paying a key on its first two stars (the second level's second
-/// star through its hard twin "h2"), and two locks on the third and fourth levels costing 2 and 3 keys.
+/// star through its hard twin "h2"), and two locks on the third and fourth levels costing 2 keys each.
 class LevelLockKeyUtilityTest : public GameTest {
 protected:
     void SetUp() override {
@@ -48,7 +48,7 @@ TEST_F(LevelLockKeyUtilityTest, CountsTheKeysOfVariantsLevelsChaptersAndLocks) {
     EXPECT_EQ(Keys::GetAcquirableKeyCount(Chapter()->Config()->GetLevel("l01")), 2);
     EXPECT_EQ(Keys::GetAcquirableKeyCount(Chapter()), 8);
     EXPECT_EQ(Keys::GetRequiredKeyCount(Config()->Balance(), Lock(1)), 2);
-    EXPECT_EQ(Keys::GetRequiredKeyCount(Config()->Balance(), Chapter()), 5);
+    EXPECT_EQ(Keys::GetRequiredKeyCount(Config()->Balance(), Chapter()), 4);
 }
 
 TEST_F(LevelLockKeyUtilityTest, FindsTheLevelsOfLocksAndThoseBeforeAndBetweenThem) {
@@ -86,6 +86,26 @@ TEST_F(LevelLockKeyUtilityTest, ExpectsOnlyTheKeysEarnedSinceTheOpenLock) {
     }
     EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l01"), chapterData->GetLevel("l02")), 0);
     EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l02"), chapterData->GetLevel("l02")), 2);
+}
+
+TEST_F(LevelLockKeyUtilityTest, EachLockOfTheSampleSeasonCostsNoMoreKeysThanTheLevelsSinceTheLockBeforeGive) {
+    // Only the keys earned since the last open lock count towards the next one, so a lock that asks for more than
+    // those levels' variants give could never be opened.
+    for (const Ref<ChapterDefinition>& chapter :
+         Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)->Config()->Chapters()->Chapters()) {
+        Ref<ILockDefinition> before;
+        for (const Ref<LockDefinition>& lock : chapter->Config()->LevelLocks()->Locks()) {
+            int keys = 0;
+            for (const Ref<IChapterStandardLevelDefinition>& level :
+                 before ? Keys::GetLevelsBetweenLocks(chapter, before, lock)
+                        : Keys::GetLevelsBeforeLock(chapter, lock)) {
+                keys += Keys::GetAcquirableKeyCount(level);
+            }
+            EXPECT_GE(keys, Keys::GetRequiredKeyCount(Config()->Balance(), lock))
+                << chapter->Key() << " " << lock->Key();
+            before = lock;
+        }
+    }
 }
 
 TEST_F(LevelLockKeyUtilityTest, LooksTheChapterRecordUpBySeasonAndWarnsOfAStrangeChapter) {

@@ -1,0 +1,334 @@
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
+#include "FW2/Core/Hub/ChapterSelect/ChapterSelectData.h"
+#include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelLimit.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
+#include "Host/Play/PlayTargets.h"
+#include "Support/Hand.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A level that the test player was offered and played, as the results had it.
+struct Played {
+    std::string chapter;
+    std::string level;
+    std::string variant;
+    bool isWon = false;
+    int stars = 0;
+    int score = 0;
+    int goal = 0;
+    float seconds = 0.0f;
+    std::string limit;
+
+    std::string ToString() const {
+        std::ostringstream text;
+        text << chapter << "/" << level << "/" << variant << (isWon ? " won " : " lost ") << score << "/" << goal
+             << " in " << static_cast<int>(seconds) << " s of " << limit << ", " << stars << " stars";
+        return text.str();
+    }
+};
+
+/// A new player on an empty user folder, who goes from the title through the hub, the level list, each level and
+/// its results, and over the map to the next venue, with the test player at the counter.
+class SeasonRoadTest : public GameTest {
+protected:
+    void SetUp() override {
+        // Upright, as the game is played.
+        Screen::SetSize(540, 960);
+        Platform::InstallStandIns();
+        App().Boot();
+    }
+
+    static Handle<SceneObject> Shown(const std::string& path) {
+        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
+        return object && object->IsActiveInHierarchy() ? object : Handle<SceneObject>();
+    }
+
+    bool WaitFor(const std::string& path, float seconds = 15.0f) {
+        return StepUntil([&] { return static_cast<bool>(Shown(path)); }, static_cast<int>(seconds * 60.0f));
+    }
+
+    /// What is on screen, for a message when the road stops.
+    static std::string Screen() {
+        std::ostringstream tree;
+        Host::PlayTargets::PrintTree(tree);
+        return tree.str();
+    }
+
+    /// Waits for a button, lets it settle as a person would, and taps it. False if it never came.
+    bool TapWhenShown(const std::string& path, float seconds = 15.0f) {
+        if (!WaitFor(path, seconds)) {
+            return false;
+        }
+        StepSeconds(0.5f);
+        Hand::Mouse(*this).Tap(path);
+        StepSeconds(0.5f);
+        return true;
+    }
+
+    /// Closes what the hub shows over itself now and then: the day's login calendar, an advertisement, and the
+    /// question whether the game is enjoyed, which a happy player answers and leaves for later.
+    void ClearHub() {
+        for (int look = 0; look < 3; ++look) {
+            StepSeconds(1.0f);
+            if (Shown("DailyLoginPopup(Clone)/Holder/Panel/Claim")) {
+                TapWhenShown("DailyLoginPopup(Clone)/Holder/Panel/Claim");
+                TapWhenShown("DailyLoginPopup(Clone)/Close", 5.0f);
+            } else if (Shown("AdPlaceholder(Clone)/Panel/Watch")) {
+                TapWhenShown("AdPlaceholder(Clone)/Panel/Watch");
+            } else if (Shown("RateUsWindow(Clone)/Panel/Question/Yes")) {
+                TapWhenShown("RateUsWindow(Clone)/Panel/Question/Yes");
+                TapWhenShown("RateUsWindow(Clone)/Panel/Rate/Later", 5.0f);
+            }
+        }
+    }
+
+    /// The cells of the open level list that show the chapter's levels, in order.
+    static std::vector<Handle<VenueLevelCell>> Cells(const std::string& chapter) {
+        std::vector<Handle<VenueLevelCell>> cells;
+        for (const Handle<VenueLevelContainer>& container :
+             Global<SceneManager>().FindComponents<VenueLevelContainer>()) {
+            const Handle<VenueLevelCell> cell = container->LevelCell();
+            if (cell && cell->LevelDataProvider() && cell->LevelDataProvider()->ChapterKey() == chapter) {
+                cells.push_back(cell);
+            }
+        }
+        std::ranges::sort(cells, {}, [](const Handle<VenueLevelCell>& cell) { return cell->LevelNumber(); });
+        return cells;
+    }
+
+    static int StarsOf(const Handle<VenueLevelCell>& cell) {
+        const Ref<IChapterStandardLevelData>& level = cell->VenueLevelData().LevelData();
+        return level ? level->TotalStars() : 0;
+    }
+
+    static std::string KeyOf(const Handle<VenueLevelCell>& cell) {
+        return cell->VenueLevelData().LevelDefinition()->Key();
+    }
+
+    static bool IsOpen(const Handle<VenueLevelCell>& cell) {
+        const Constants::LevelAvailability availability = cell->LevelAvailability();
+        return !cell->IsChest() && (availability == Constants::LevelAvailability::Available ||
+                                    availability == Constants::LevelAvailability::Completed);
+    }
+
+    /// Opens the chapter's lock chest if its keys are there. A chest that holds a chest of its own shows it in a
+    /// popup, to be opened and collected; one of plain rewards grants them with nothing to collect. The lock is open
+    /// then, and the level behind it is open when the list is opened next.
+    bool OpenReadyChest(const std::string& chapter) {
+        for (const Handle<VenueLevelCell>& cell : Cells(chapter)) {
+            if (!cell->IsChest() || !cell->LevelDataProvider()->EvaluateLevelLockChestProgress()) {
+                continue;
+            }
+            const std::string level = KeyOf(cell);
+            const int opened = ChapterSave(chapter)->HighestUnlockedLevelLockNumber();
+            Hand::Mouse(*this).Tap(Hand::Target(cell->Container().As<VenueLevelContainer>()));
+            StepSeconds(2.0f);
+            std::string how = "nothing to collect";
+            if (Shown("RewardPopup/Content/Chest/Button")) {
+                EXPECT_TRUE(TapWhenShown("RewardPopup/Content/Chest/Button")) << Screen();
+                EXPECT_TRUE(TapWhenShown("RewardPopup/Content/Collect", 8.0f)) << Screen();
+                how = "its chest collected";
+            }
+            StepSeconds(2.0f);
+            EXPECT_EQ(ChapterSave(chapter)->HighestUnlockedLevelLockNumber(), opened + 1) << chapter << " " << level;
+            _road.push_back(chapter + " lock of " + level + " opened, " + how);
+            return true;
+        }
+        return false;
+    }
+
+    /// The level that a player goes for: the one that the list chose if it is new, or else the open one with the
+    /// fewest stars, which earns another key.
+    Handle<VenueLevelCell> ChooseLevel(const std::string& chapter) {
+        const std::vector<Handle<VenueLevelCell>> cells = Cells(chapter);
+        for (const Handle<VenueLevelCell>& cell : cells) {
+            if (cell->IsSelected() && IsOpen(cell) && StarsOf(cell) == 0) {
+                return cell;
+            }
+        }
+        Handle<VenueLevelCell> fewest;
+        for (const Handle<VenueLevelCell>& cell : cells) {
+            if (IsOpen(cell) && (!fewest || StarsOf(cell) < StarsOf(fewest))) {
+                fewest = cell;
+            }
+        }
+        return fewest;
+    }
+
+    /// Plays the level that the list shows selected, from its Play to the hub that comes back after the results.
+    void PlayTheSelectedLevel(int starsBefore) {
+        ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
+        Handle<VenueGameplayController> gameplay;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                gameplay = Global<SceneManager>().FindComponent<VenueGameplayController>();
+                return gameplay && gameplay->LevelDirector() && gameplay->LevelDirector()->RootSession();
+            },
+            20 * 60))
+            << "the level did not open\n"
+            << Screen();
+        const Handle<LevelSession> session = gameplay->LevelDirector()->RootSession();
+        Played played{session->Chapter()->Key(), session->Level()->Key(), session->LevelVariant()->Key()};
+        if (starsBefore < 3) {
+            EXPECT_EQ(Constants::LevelVariantType::VariantForKey(played.variant).Star(), starsBefore + 1)
+                << "the list offers the variant of the next star: " << played.ToString();
+        }
+        LevelPlayer player(*this);
+        ASSERT_TRUE(player.PlayToEnd()) << played.ToString() << " did not end\n" << player.Log();
+        played.isWon = session->Result()->IsSuccess();
+        played.score = session->Result()->GoalScore();
+        played.goal = session->LevelVariant()->GoalValue();
+        played.seconds = session->ElapsedTime();
+        played.limit = Format("{0} {1}", session->Limit()->LimitType(), session->Limit()->LimitValue());
+        played.stars = session->Result()->StarNumber();
+        _played.push_back(played);
+        _road.push_back(played.ToString());
+        if (played.isWon) {
+            ASSERT_TRUE(TapWhenShown("Buttons/Continue", 40.0f)) << played.ToString() << "\n" << Screen();
+        } else {
+            ASSERT_TRUE(TapWhenShown("Panels/LosePanel(Clone)/Buttons/Home", 40.0f)) << played.ToString() << "\n"
+                                                                                     << Screen();
+        }
+        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play", 15.0f)) << "the hub did not come back\n" << Screen();
+        ClearHub();
+    }
+
+    /// From the hub, every level of the chapter won at least once, or the road stops with a message.
+    void WinTheChapter(const std::string& chapter) {
+        const std::size_t levels = Chapter(chapter)->Config()->Levels()->Definitions().size();
+        for (int visit = 0; visit < 40; ++visit) {
+            ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
+            ASSERT_TRUE(WaitFor("List/Frame/Panel/Stars/Play")) << Screen();
+            StepSeconds(1.0f);
+            if (OpenReadyChest(chapter)) {
+                ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
+                ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+                continue;
+            }
+            const std::vector<Handle<VenueLevelCell>> cells = Cells(chapter);
+            ASSERT_TRUE(std::ranges::any_of(cells, &IsOpen)) << "no level of " << chapter << " is open\n" << Road();
+            ASSERT_EQ(cells.size(), levels) << "the list shows each level of " << chapter << "\n" << Screen();
+            if (std::ranges::all_of(cells, [](const Handle<VenueLevelCell>& cell) { return StarsOf(cell) > 0; })) {
+                ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
+                ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+                return;
+            }
+            const Handle<VenueLevelCell> chosen = ChooseLevel(chapter);
+            ASSERT_TRUE(chosen) << "no level of " << chapter << " is left to win\n" << Road();
+            if (!chosen->IsSelected()) {
+                Hand::Mouse(*this).Tap(Hand::Target(chosen->Container().As<VenueLevelContainer>()));
+                StepSeconds(0.5f);
+            }
+            PlayTheSelectedLevel(StarsOf(chosen));
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+        FAIL() << "the chapter " << chapter << " was not won in 40 visits to its list\n" << Road();
+    }
+
+    /// From the hub over the map to the venue's hub.
+    void TravelTo(const std::string& chapter) {
+        ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Map")) << Screen();
+        ASSERT_TRUE(TapWhenShown("Map/View/Chapters")) << Screen();
+        ASSERT_TRUE(WaitFor("ChapterSelect/Back")) << Screen();
+        StepSeconds(2.0f);
+        Handle<ChapterSelectCellContainer> venue;
+        for (const Handle<ChapterSelectCellContainer>& cell :
+             Global<SceneManager>().FindComponents<ChapterSelectCellContainer>()) {
+            const Handle<ChapterSelectCell> shown = cell->Cell().As<ChapterSelectCell>();
+            if (shown && shown->Data() && shown->Data()->ChapterDefinition()->Key() == chapter) {
+                venue = cell;
+            }
+        }
+        ASSERT_TRUE(venue) << "the strip shows " << chapter << "\n" << Screen();
+        // The strip runs sideways; a venue beyond the screen's edge is swiped into view.
+        const Vec2 middle = Screen::Size() * 0.5f;
+        for (int swipe = 0; swipe < 6 && Hand::Target(venue).ScreenPoint().x > Screen::Size().x * 0.8f; ++swipe) {
+            Hand::Mouse(*this).Press(middle).SlideTo(middle - Vec2(Screen::Size().x * 0.3f, 0.0f), 20).Release();
+            StepSeconds(1.5f);
+        }
+        Hand::Mouse(*this).Tap(Hand::Target(venue));
+        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << "the venue's hub did not open\n" << Screen();
+        ClearHub();
+        _road.push_back("over the map to " + chapter);
+    }
+
+    std::string Road() const {
+        std::string road;
+        for (const std::string& step : _road) {
+            road += step + "\n";
+        }
+        return road;
+    }
+
+    std::vector<Played> _played;
+    std::vector<std::string> _road;
+};
+
+TEST_F(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
+    ASSERT_TRUE(TapWhenShown("Title/Play", 20.0f)) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    ClearHub();
+
+    const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    bool isFirst = true;
+    for (const Ref<IChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
+        if (chapter->Config()->Levels()->Definitions().empty()) {
+            continue;
+        }
+        if (!isFirst) {
+            TravelTo(chapter->Key());
+            ASSERT_FALSE(HasFatalFailure()) << Road();
+        }
+        isFirst = false;
+        WinTheChapter(chapter->Key());
+        ASSERT_FALSE(HasFatalFailure()) << Road();
+    }
+
+    // The save on disk holds the whole season.
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    const Ref<ISeasonSaveData> saved = onDisk->Progress()->GetSeason(std::string(SampleSeasonKey));
+    ASSERT_TRUE(saved);
+    for (const Played& played : _played) {
+        Ref<IChapterSaveData> chapterData;
+        ASSERT_TRUE(saved->TryGetChapter(played.chapter, chapterData)) << played.chapter;
+        const Ref<IChapterStandardLevelData> level = chapterData->GetLevel(played.level);
+        EXPECT_TRUE(level && level->TotalStars() > 0) << played.ToString() << " is not in the save";
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
