@@ -124,15 +124,11 @@ float AffinityBehaviour::GetSessionAffinity(const Handle<IPatron>& patron) const
 }
 
 void AffinityBehaviour::AddLoyaltyModifier(float modValue) {
-    if (modValue != 0.0f) {
-        _affinityModifier.SetModValue(_affinityModifier.ModValue() + modValue);
-    }
+    _affinityModifier.AddToModValue(modValue);
 }
 
 void AffinityBehaviour::AddLoyaltyMultiplier(float modValue) {
-    if (modValue != 0.0f) {
-        _affinityModifier.SetMultValue(_affinityModifier.MultValue() + modValue);
-    }
+    _affinityModifier.AddToMultValue(modValue);
 }
 
 /// The patron changes its phase before it announces the serve, so the rule's base is in place by then.

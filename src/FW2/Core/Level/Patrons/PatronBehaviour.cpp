@@ -30,46 +30,6 @@ QUILL_REGISTER(PatronBehaviour, PatronBehaviour::DataBehaviour);
 using Constants::PatronMood;
 using Constants::PatronPhase;
 
-void PatronIdentifier::Describe(TypeBuilder<PatronIdentifier>& type) {
-    type.Base<DataConfigWrapper<PatronConfig>>();
-}
-
-Ref<IPatronSaveData> PatronIdentifier::Data() const {
-    if (!_data) {
-        _data = FetchSaveData();
-    }
-    return _data;
-}
-
-bool PatronIdentifier::IsOwned() const {
-    try {
-        return static_cast<bool>(Data());
-    } catch (const InvalidOperationError&) {
-        return false;
-    }
-}
-
-Ref<IPatronSaveData> PatronIdentifier::FetchSaveData() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData->Inventory()) {
-        return nullptr;
-    }
-    Ref<IPatronSaveData> record;
-    playerData->Inventory()->TryGetPatron(PatronKey(), record);
-    return record;
-}
-
-Ref<IPatronDefinitionBridge> PatronIdentifier::FetchDefinition() const {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
-    const Ref<PatronCatalog> catalog = gameConfig && gameConfig->Content() ? gameConfig->Content()->Patrons() : nullptr;
-    Ref<IPatronDefinitionBridge> definition;
-    if (catalog) {
-        catalog->TryGetPatron(PatronKey(), definition);
-    }
-    return definition;
-}
-
 Ref<IPatronDefinitionBridge> PatronBehaviour::FetchDefinition() const {
     if (!_identifier.PatronKey().empty()) {
         return _identifier.FetchDefinition();
@@ -416,19 +376,15 @@ void PatronBehaviour::SetPhase(PatronPhase phase, bool force) {
 }
 
 void PatronBehaviour::AddMovementSpeedModifier(float modValue) {
-    if (modValue == 0.0f) {
-        return;
+    if (_movementSpeed.AddToModValue(modValue)) {
+        OnMovementSpeedChanged();
     }
-    _movementSpeed.SetModValue(_movementSpeed.ModValue() + modValue);
-    OnMovementSpeedChanged();
 }
 
 void PatronBehaviour::AddMovementSpeedMultiplier(float modValue) {
-    if (modValue == 0.0f) {
-        return;
+    if (_movementSpeed.AddToMultValue(modValue)) {
+        OnMovementSpeedChanged();
     }
-    _movementSpeed.SetMultValue(_movementSpeed.MultValue() + modValue);
-    OnMovementSpeedChanged();
 }
 
 void PatronBehaviour::OnMovementSpeedChanged() {

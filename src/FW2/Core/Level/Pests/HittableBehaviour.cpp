@@ -42,17 +42,11 @@ void HittableBehaviour::OnHit() {
 }
 
 void HittableBehaviour::AddHitLimitModifier(int modValue) {
-    if (modValue == 0) {
-        return;
-    }
-    _hitLimit.SetModValue(_hitLimit.ModValue() + modValue);
+    _hitLimit.AddToModValue(modValue);
 }
 
 void HittableBehaviour::AddHitLimitMultiplier(int modValue) {
-    if (modValue == 0) {
-        return;
-    }
-    _hitLimit.SetMultValue(_hitLimit.MultValue() + modValue);
+    _hitLimit.AddToMultValue(modValue);
 }
 
 } // namespace Quill::FW2

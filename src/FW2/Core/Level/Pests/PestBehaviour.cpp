@@ -100,19 +100,15 @@ Curve PestBehaviour::MovementCurve() const {
 }
 
 void PestBehaviour::AddMovementSpeedModifier(float modValue) {
-    if (modValue == 0.0f) {
-        return;
+    if (_movementSpeed.AddToModValue(modValue)) {
+        _onMovementSpeedModified.Raise(this);
     }
-    _movementSpeed.SetModValue(_movementSpeed.ModValue() + modValue);
-    _onMovementSpeedModified.Raise(this);
 }
 
 void PestBehaviour::AddMovementSpeedMultiplier(float modValue) {
-    if (modValue == 0.0f) {
-        return;
+    if (_movementSpeed.AddToMultValue(modValue)) {
+        _onMovementSpeedModified.Raise(this);
     }
-    _movementSpeed.SetMultValue(_movementSpeed.MultValue() + modValue);
-    _onMovementSpeedModified.Raise(this);
 }
 
 void PestBehaviour::InstantiateEffects() {
