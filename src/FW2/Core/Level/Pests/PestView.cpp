@@ -68,6 +68,21 @@ Ref<TrackEntry> PestAnimator::AddAnimation(const std::string& name, bool loop) {
 
 namespace {
 
+/// Where a pest is drawn against its slot: in the walking area when it walks, and just behind or in front of the
+/// countertop, by `countertopOffset`, when it materialises.
+int MovementSortOrder(const Handle<VisitorSlotBehaviour>& slot, const Ref<PestConfig>& config, int countertopOffset) {
+    if (!slot || !config) {
+        return 0;
+    }
+    switch (config->MovementType()) {
+    case Constants::VisitorMovementType::Walk:
+        return slot->WalkingAreaSortOrder();
+    case Constants::VisitorMovementType::Materialize:
+        return slot->CountertopSortOrder() + countertopOffset;
+    }
+    return 0;
+}
+
 /// A part drawn by a renderer with shapes of its own below it keeps them together in a sorting group on the
 /// renderer's object: the group then goes before or behind the counter, and the shapes keep their order within it.
 void SetPartSortingOrder(const Handle<Renderer>& renderer, int order) {
@@ -245,31 +260,11 @@ void PestView::FaceSlot() {
 }
 
 int PestView::GetBackMovementSortOrder() const {
-    const Ref<PestConfig> config = Config();
-    if (!_visitorSlot || !config) {
-        return 0;
-    }
-    switch (config->MovementType()) {
-    case Constants::VisitorMovementType::Walk:
-        return _visitorSlot->WalkingAreaSortOrder();
-    case Constants::VisitorMovementType::Materialize:
-        return _visitorSlot->CountertopSortOrder() - 1;
-    }
-    return 0;
+    return MovementSortOrder(_visitorSlot, Config(), -1);
 }
 
 int PestView::GetFrontMovementSortOrder() const {
-    const Ref<PestConfig> config = Config();
-    if (!_visitorSlot || !config) {
-        return 0;
-    }
-    switch (config->MovementType()) {
-    case Constants::VisitorMovementType::Walk:
-        return _visitorSlot->WalkingAreaSortOrder();
-    case Constants::VisitorMovementType::Materialize:
-        return _visitorSlot->CountertopSortOrder() + 1;
-    }
-    return 0;
+    return MovementSortOrder(_visitorSlot, Config(), 1);
 }
 
 void PestView::OnMovingToSlot(const Handle<VisitorSlotMover>& mover) {

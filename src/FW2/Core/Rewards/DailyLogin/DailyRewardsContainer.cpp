@@ -192,13 +192,7 @@ Task<> DailyRewardsContainer::Initialize(Ref<IRewardDefinition> reward, int dayC
 
 Task<> DailyRewardsContainer::InstantiateItem(Ref<IRewardDefinition> reward, AssetReference templateReference,
                                               int dayCount) {
-    const AssetOperationOf<SceneObject> loading = templateReference.InstantiateAsync({.parent = GetObject()});
-    ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    const Handle<SceneObject> item = co_await loading;
-    if (!IsAlive() || !item) {
-        co_return;
-    }
-    const Handle<Card> card = item->GetComponent<Card>();
+    const Handle<Card> card = co_await LoadCard(templateReference, GetObject());
     if (!card) {
         co_return;
     }
@@ -211,18 +205,23 @@ Task<> DailyRewardsContainer::InstantiateItem(Ref<IRewardDefinition> reward, Ass
         _dailyRewardsContainers.resize(index + 1);
     }
     _dailyRewardsContainers[index] = card;
-    item->SetSiblingIndex(static_cast<int>(index));
+    card->GetObject()->SetSiblingIndex(static_cast<int>(index));
 }
 
-Task<> DailyRewardsContainer::InstantiateVariant(Ref<IRewardDefinition> reward, AssetReference templateReference) {
-    const Handle<SceneObject> parent = _dailyRewardVariantTransform ? _dailyRewardVariantTransform : GetObject();
+Task<Handle<DailyRewardsContainer::Card>> DailyRewardsContainer::LoadCard(AssetReference templateReference,
+                                                                          Handle<SceneObject> parent) {
     const AssetOperationOf<SceneObject> loading = templateReference.InstantiateAsync({.parent = parent});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
     const Handle<SceneObject> item = co_await loading;
     if (!IsAlive() || !item) {
-        co_return;
+        co_return nullptr;
     }
-    const Handle<Card> card = item->GetComponent<Card>();
+    co_return item->GetComponent<Card>();
+}
+
+Task<> DailyRewardsContainer::InstantiateVariant(Ref<IRewardDefinition> reward, AssetReference templateReference) {
+    const Handle<SceneObject> parent = _dailyRewardVariantTransform ? _dailyRewardVariantTransform : GetObject();
+    const Handle<Card> card = co_await LoadCard(templateReference, parent);
     if (!card) {
         co_return;
     }

@@ -92,6 +92,10 @@ public:
     const std::vector<Handle<Card>>& DayCards() const { return _dailyRewardsContainers; }
 
 private:
+    /// The card of a new instance of the template under `parent`; nothing when the load fails, the instance has no
+    /// card, or this container has gone meanwhile.
+    Task<Handle<Card>> LoadCard(AssetReference templateReference, Handle<SceneObject> parent);
+
     std::vector<Handle<Card>> _dailyRewardsContainers;
     Handle<Card> _currentRewardContainer;
     Handle<SceneObject> _dailyRewardVariantTransform;
