@@ -11,6 +11,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/SampleShop.h"
 #include "Support/SourceTree.h"
 
 namespace Quill::Testing {
@@ -24,12 +25,7 @@ using Constants::PatronPhase;
 class DecorationBonusTest : public GameTest {
 protected:
     void SetUp() override {
-        AddFile("config/chapters/c01/l01_timeline.json", R"({
-          "$type": "LevelTimeline",
-          "tracks": [{"$type": "PatronQueueTrack", "queueId": 0, "useAssets": true,
-                      "patronCatalogAsset": "@config/patrons/all", "itemCatalogAsset": "@config/items/all",
-                      "markers": [{"$type": "QueuePatronMarker", "time": 1, "setPatron": true, "patronKey": "maple",
-                                   "setOrder": true, "itemKeys": ["tonic"], "setSlot": true, "slotId": 0}]}]})");
+        AddFile(FirstLevelTimelineFile, MapleForATonicTimeline);
         Json scene = Json::Parse(Files::ReadText(SourcePath("content/" + GameScene::VenueGameplay.Path() + ".json")));
         scene.Set("/Lantern", Json::Parse(R"({
           "DecorationBonusBehaviour": {

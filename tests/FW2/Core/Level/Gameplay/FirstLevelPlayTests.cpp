@@ -1,4 +1,3 @@
-#include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -18,6 +17,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/SampleShop.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -38,24 +38,12 @@ protected:
         Screen::SetSize(270, 480);
         BootGame();
         ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
-        const Handle<SceneObject> camera = SceneObject::Create("Camera");
-        camera->GetTransform()->SetPosition(Vec3(0.0f, 0.5f, -10.0f));
-        const Handle<Camera> lens = camera->AddComponent<Camera>();
-        lens->SetMain(true);
-        lens->SetOrthographicSize(6.5f);
-        lens->SetBackground(Color(0.95f, 0.9f, 0.82f, 1.0f));
+        AddShopCamera(Vec3(0.0f, 0.5f, -10.0f), 6.5f);
         _session = Find<LevelDirector>("Director")->RootSession();
     }
 
     /// The first patron of the script, whom it sends to the left counter.
-    Handle<PatronBehaviour> Maple() const {
-        for (const Handle<IPatron>& patron : _session->SpawnedPatrons()) {
-            if (patron && patron->Config()->Key() == "maple") {
-                return patron.As<PatronBehaviour>();
-            }
-        }
-        return nullptr;
-    }
+    Handle<PatronBehaviour> Maple() const { return SpawnedPatron(_session, "maple"); }
 
     /// Steps a quarter second at a time until the patron is in that phase.
     bool RunUntil(PatronPhase phase, int maxFrames = 80) {

@@ -2,7 +2,6 @@
 #include "Engine/Animation/Skeleton/Skeleton.h"
 #include "Engine/Animation/Skeleton/SkeletonSkin.h"
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
-#include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -21,6 +20,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/SampleShop.h"
 #include "Host/Support/DrawingTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
@@ -37,34 +37,17 @@ class SamplePatronTest : public WithGame<DrawingTest> {
 protected:
     void SetUp() override {
         Screen::SetSize(480, 270);
-        AddFile("config/chapters/c01/l01_timeline.json", R"({
-          "$type": "LevelTimeline",
-          "tracks": [{"$type": "PatronQueueTrack", "queueId": 0, "useAssets": true,
-                      "patronCatalogAsset": "@config/patrons/all", "itemCatalogAsset": "@config/items/all",
-                      "markers": [{"$type": "QueuePatronMarker", "time": 1, "setPatron": true, "patronKey": "maple",
-                                   "setOrder": true, "itemKeys": ["tonic"], "setSlot": true, "slotId": 0}]}]})");
+        AddFile(FirstLevelTimelineFile, MapleForATonicTimeline);
         BootGame();
         ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
         // The attempt begins once the opening sign has gone.
         ASSERT_TRUE(
             StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
-        const Handle<SceneObject> camera = SceneObject::Create("Camera");
-        camera->GetTransform()->SetPosition(Vec3(-2.0f, 1.0f, -10.0f));
-        const Handle<Camera> lens = camera->AddComponent<Camera>();
-        lens->SetMain(true);
-        lens->SetOrthographicSize(2.7f);
-        lens->SetBackground(Color(0.95f, 0.9f, 0.82f, 1.0f));
+        AddShopCamera(Vec3(-2.0f, 1.0f, -10.0f), 2.7f);
         _session = Find<LevelDirector>("Director")->RootSession();
     }
 
-    Handle<PatronBehaviour> Maple() const {
-        for (const Handle<IPatron>& patron : _session->SpawnedPatrons()) {
-            if (patron && patron->Config()->Key() == "maple") {
-                return patron.As<PatronBehaviour>();
-            }
-        }
-        return nullptr;
-    }
+    Handle<PatronBehaviour> Maple() const { return SpawnedPatron(_session, "maple"); }
 
     /// What the patron's figure plays on its first track.
     std::string Playing() const {

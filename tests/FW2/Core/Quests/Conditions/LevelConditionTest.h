@@ -11,6 +11,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/SampleShop.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 
@@ -37,12 +38,7 @@ protected:
     /// `conditions` is the probe's list, written as content; `more` holds further objects of the scene. With
     /// `bringEmber`, the player owns Ember and brings it to the level.
     void Open(const std::string& conditions, const std::string& more = "{}", bool bringEmber = false) {
-        AddFile("config/chapters/c01/l01_timeline.json", R"({
-          "$type": "LevelTimeline",
-          "tracks": [{"$type": "PatronQueueTrack", "queueId": 0, "useAssets": true,
-                      "patronCatalogAsset": "@config/patrons/all", "itemCatalogAsset": "@config/items/all",
-                      "markers": [{"$type": "QueuePatronMarker", "time": 1, "setPatron": true, "patronKey": "maple",
-                                   "setOrder": true, "itemKeys": ["tonic"], "setSlot": true, "slotId": 0}]}]})");
+        AddFile(FirstLevelTimelineFile, MapleForATonicTimeline);
         Json scene = Json::Parse(Files::ReadText(SourcePath("content/" + GameScene::VenueGameplay.Path() + ".json")));
         scene.Set("/Probe", Json::Parse(R"({"ConditionProbe": {"conditions": )" + conditions + "}}"));
         scene.Set("/EmptySlot", Json::Parse(R"({"ItemSlot": {}})"));
