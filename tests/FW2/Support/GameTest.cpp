@@ -6,10 +6,13 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
@@ -69,6 +72,18 @@ void PassTodaysLoginCalendar() {
         ASSERT_TRUE(triggers->InitializeTrigger(definition, record));
     }
     record->Refresh(definition, DateTime::UtcNow());
+}
+
+Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    GameSessionUtility::GetAndInitialize(gameConfig, playerData);
+    Ref<WorkerDefinition> worker;
+    EXPECT_TRUE(gameConfig->Content()->Workers()->TryGetDefinition(workerKey, worker))
+        << "The sample content has no worker " << workerKey << ".";
+    Ref<IWorkerSaveData> record;
+    playerData->Inventory()->TryAcquireWorker(gameConfig->Progression(), worker, &IAcquisitionChannel::Default, record);
+    return playerData->Inventory()->GetWorker(workerKey);
 }
 
 } // namespace Quill::Testing

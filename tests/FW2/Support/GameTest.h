@@ -26,6 +26,9 @@ Ref<IChapterDefinition> FindSampleChapter(const std::string& chapterKey);
 Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std::string& variantKey = "v1",
                                           const std::string& chapterKey = "c01");
 
+/// Gives the player that worker of the sample content, as a new game acquires it, and returns the player's record.
+Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey);
+
 /// Marks today's day of the login calendar as offered already, as if the player had closed it, so that a screen
 /// that offers it on a new day (the hub) opens without it. The next day offers it again.
 void PassTodaysLoginCalendar();

@@ -69,10 +69,7 @@ protected:
     static int Universal() { return Save()->Inventory()->CountResource(Config()->Content()->UniversalMana()); }
 
     static void EquipEmber() {
-        Ref<WorkerDefinition> ember;
-        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-        Ref<IWorkerSaveData> record;
-        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        AcquireSampleWorker("ember");
         ChapterSave()->Loadout()->EquipWorker("ember", 0);
     }
 

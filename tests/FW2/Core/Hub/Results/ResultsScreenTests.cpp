@@ -76,10 +76,7 @@ protected:
     }
 
     static void EquipEmber() {
-        Ref<WorkerDefinition> ember;
-        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-        Ref<IWorkerSaveData> record;
-        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        Testing::AcquireSampleWorker("ember");
         ChapterSave()->Loadout()->EquipWorker("ember", 0);
         GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
     }

@@ -29,11 +29,7 @@ protected:
 
     /// Ember, at its first level, holding these points unspent.
     void AcquireEmber(int points) {
-        Ref<WorkerDefinition> ember;
-        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-        Ref<IWorkerSaveData> emberData;
-        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, emberData);
-        emberData = Save()->Inventory()->GetWorker("ember");
+        Ref<IWorkerSaveData> emberData = Testing::AcquireSampleWorker("ember");
         const Ref<IResourceDefinition> proficiency = Config()->Progression()->WorkerPP();
         if (!emberData->HasResource(proficiency)) {
             emberData->AddResource(proficiency);

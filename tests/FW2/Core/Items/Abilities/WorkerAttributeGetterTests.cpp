@@ -61,10 +61,7 @@ protected:
 };
 
 TEST_F(WorkerAttributeGetterTest, TheAttributeIsReadAtTheLevelOfTheWorkerThatThePlayerOwns) {
-    Ref<WorkerDefinition> ember;
-    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-    Ref<IWorkerSaveData> record;
-    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+    AcquireSampleWorker("ember");
     Save()->Inventory()->GetWorker("ember")->SetLevel(3);
 
     Find<WorkerAbilityBehaviour>("Bellows")->OnInstantiate(Find<WorkerBehaviour>("Ember"));

@@ -66,11 +66,7 @@ TEST_F(LevelProgressTest, PatronsOfOneKindShareAnEntryAndOnlyGainsThatTheSaveKno
 }
 
 TEST_F(LevelProgressTest, EveryEquippedWorkerGetsTheWholeProficiency) {
-    Ref<WorkerDefinition> ember;
-    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-    Ref<IWorkerSaveData> emberData;
-    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, emberData);
-    emberData = Save()->Inventory()->GetWorker("ember");
+    Ref<IWorkerSaveData> emberData = Testing::AcquireSampleWorker("ember");
     progress->AddWorkerPP(7.9f);
     EXPECT_FALSE(progress->ApplyWorkerPPGained(Save(), ChapterSave())) << "Nobody is equipped.";
 

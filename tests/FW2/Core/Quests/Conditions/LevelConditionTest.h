@@ -59,10 +59,7 @@ protected:
     }
 
     void BringEmber() {
-        Ref<WorkerDefinition> ember;
-        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-        Ref<IWorkerSaveData> record;
-        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
+        AcquireSampleWorker("ember");
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         ChapterSave()->Loadout()->EquipWorker("ember", 0);
     }

@@ -127,10 +127,7 @@ TEST_F(ProgressEvaluatorTest, ASkinIsOwnedByTheCharactersRecordAndTheDefaultOneI
     ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
     Ref<IPatronSaveData> mapleData;
     Save()->Inventory()->TryAcquirePatron(Config()->Progression(), maple, &IAcquisitionChannel::Default, mapleData);
-    Ref<WorkerDefinition> ember;
-    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
-    Ref<IWorkerSaveData> emberData;
-    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, emberData);
+    AcquireSampleWorker("ember");
     Expect({
         {patron("default", false), true},
         {patron("harvest", false), false},
