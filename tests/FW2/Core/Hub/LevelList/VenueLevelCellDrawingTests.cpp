@@ -60,7 +60,7 @@ TEST_F(VenueLevelCellDrawingTest, DrawsAColumnOfLevelsAndTheChest) {
     frame.Save("level-cells-column");
     // The chest stands in the third cell; the fourth shows only the empty place.
     EXPECT_FALSE(frame.BoundsOf(Hex("#8a5a35")).size.x == 0.0f);
-    EXPECT_FALSE(frame.BoundsOf(Hex("#ffd23f")).size.x == 0.0f);
+    EXPECT_FALSE(frame.BoundsOf(Hex("#f5c542")).size.x == 0.0f);
     // One key of two fills half the bar; the key drawn over its left end hides a few pixels of it.
     EXPECT_NEAR(frame.BoundsOf(Hex("#5fbf4a")).size.x, 90.0f, 4.0f);
 }

@@ -54,7 +54,7 @@ TEST_F(VenueLevelsViewDrawingTest, DrawsTheSelectedHardLevelWithItsPanelsOnAPhon
     frame.Save("level-list-portrait");
     // The hard banner of the selected level, and the gold of earned stars.
     EXPECT_GT(frame.BoundsOf(Hex("#d9534f")).size.x, 0.0f);
-    EXPECT_GT(frame.BoundsOf(Hex("#ffd23f")).size.x, 0.0f);
+    EXPECT_GT(frame.BoundsOf(Hex("#f5c542")).size.x, 0.0f);
     // The list's panel stays on the screen.
     EXPECT_LE(frame.BoundsOf(Hex("#5fd38d")).Max().x, 540.0f);
 }

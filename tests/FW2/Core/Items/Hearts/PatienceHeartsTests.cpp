@@ -242,10 +242,11 @@ TEST_F(SlotDrawingTest, APatronsHeartsAndBadgesAreSeen) {
     Step();
     const Frame frame = Frame::Draw();
     frame.Save("patience-hearts-and-badges");
-    // Full hearts are red, the lost ones are broken, and the star of the fame badge is gold.
+    // Full hearts are red, the lost ones after the fading one are broken in two and outlined, and the star of the
+    // fame badge is gold.
     EXPECT_GT(frame.BoundsOf(Hex("#e8243f"), 8).size.x, 0.0f);
-    EXPECT_GT(frame.BoundsOf(Hex("#5a4450"), 8).size.x, 0.0f);
-    EXPECT_GT(frame.BoundsOf(Hex("#ffd23f"), 8).size.x, 0.0f);
+    EXPECT_GT(frame.BoundsOf(Hex("#3b2a4a"), 24).Max().x, frame.BoundsOf(Hex("#f7a1b0"), 8).Max().x + 40.0f);
+    EXPECT_GT(frame.BoundsOf(Hex("#f5c542"), 8).size.x, 0.0f);
 }
 
 } // namespace
