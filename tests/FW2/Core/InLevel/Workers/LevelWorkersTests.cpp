@@ -91,7 +91,7 @@ TEST_F(LevelWorkersLookTest, EmbersFigureStandsInItsPlaceAndItsSpiritInTheBar) {
     ASSERT_TRUE(StepUntil([&] { return ember->SpiritView()->IsSettled(); }));
     const Frame frame = Frame::Draw();
     frame.Save("workers_in_play");
-    EXPECT_GT(frame.BoundsOf(Hex("#ff8a3d"), 12).Width(), 0.0f) << "The spirit's flame shows in the bar.";
+    EXPECT_GT(frame.BoundsOf(Hex("#ff8a2a"), 12).Width(), 0.0f) << "The spirit's flame shows in the bar.";
 }
 
 TEST_F(LevelWorkersTest, EmberComesInAtTheFirstFreeNumberAndTakesItsPlacesBesideTheCounterAndInTheBar) {
