@@ -1,5 +1,6 @@
 #include "FW2/Ads/ForcedAds.h"
 
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Ads/AdPresenter.h"
 #include "FW2/Core/Config/GameAdModuleConfig.h"
@@ -9,11 +10,14 @@
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(ForcedAdPresenter, BaseBehaviour);
 QUILL_REGISTER(ForcedAdPresenter::ForcedAdEvaluator, RequirementEvaluator);
 QUILL_REGISTER(ForcedAdResetter, BaseBehaviour);
+QUILL_REGISTER(ForcedAdCountdown, BaseBehaviour);
 QUILL_REGISTER(ForcedAdDisabler, BaseBehaviour);
 
 void ForcedAdPresenter::Describe(TypeBuilder<ForcedAdPresenter>& type) {
@@ -59,6 +63,31 @@ void ForcedAdResetter::ResetForcedAdTimer() {
     const Ref<GameAdModuleConfig> config = gameConfig->AdModule();
     save->AdModule()->SetSecondsUntilNextForcedAd(config ? config->ForcedAdDelaySeconds() : 0.0);
     save->AdModule()->SetLevelsUntilNextForcedAd(config ? config->ForcedAdDelayLevels() : 0);
+}
+
+void ForcedAdCountdown::Describe(TypeBuilder<ForcedAdCountdown>& type) {
+    type.Method<&ForcedAdCountdown::StartLevel>("StartLevel").Method<&ForcedAdCountdown::CountLevel>("CountLevel");
+}
+
+void ForcedAdCountdown::StartLevel() {
+    _levelStartedAt = Engine::Time::PreciseUnscaled();
+}
+
+void ForcedAdCountdown::CountLevel() {
+    // A level left without having been seen to open is not counted: its time is unknown.
+    if (!_levelStartedAt) {
+        return;
+    }
+    const double seconds = Engine::Time::PreciseUnscaled() - *_levelStartedAt;
+    _levelStartedAt.reset();
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+        return;
+    }
+    const Ref<IPlayerAdModuleData>& adModule = save->AdModule();
+    adModule->SetLevelsUntilNextForcedAd(std::max(adModule->LevelsUntilNextForcedAd() - 1, 0));
+    adModule->SetSecondsUntilNextForcedAd(std::max(adModule->SecondsUntilNextForcedAd() - seconds, 0.0));
 }
 
 void ForcedAdDisabler::Describe(TypeBuilder<ForcedAdDisabler>& type) {

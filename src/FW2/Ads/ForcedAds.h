@@ -5,6 +5,8 @@
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
+#include <optional>
+
 namespace Quill::FW2 {
 
 class AdPresenter;
@@ -12,7 +14,7 @@ class AdPresenter;
 /// Shows an interstitial advertisement of the game's own accord, when the player's save allows one.
 ///
 /// One is due once the save's waiting time and level count are used up, unless forced advertisements were switched
-/// off for good. Nothing here counts them down: they stay as the last reset left them until a save is loaded.
+/// off for good. `ForcedAdCountdown` uses them up.
 class ForcedAdPresenter final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<ForcedAdPresenter>& type);
@@ -42,6 +44,22 @@ public:
     static void Describe(TypeBuilder<ForcedAdResetter>& type);
 
     void ResetForcedAdTimer();
+};
+
+/// Uses up the save's waiting time and level count as the player plays: each level left takes one off the count and
+/// the time it was open off the waiting time, neither below zero. Without it no forced advertisement would follow the
+/// first.
+class ForcedAdCountdown final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<ForcedAdCountdown>& type);
+
+    /// A level has opened: its time counts from now.
+    void StartLevel();
+    /// The level has been left, won, lost or quit.
+    void CountLevel();
+
+private:
+    std::optional<double> _levelStartedAt;
 };
 
 /// Switches forced advertisements off for good once the player has bought something.

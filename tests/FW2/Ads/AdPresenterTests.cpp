@@ -34,7 +34,8 @@ constexpr const char* PresenterScene = R"json({
         "RewardedCloseAdEventEmitter": {"onClosedNoReward": ["/NoReward:SetActive(true)"]},
         "ForcedAdPresenter": {"evaluator": {"$type": "ForcedAdPresenter.ForcedAdEvaluator"}, "adPresenter": "."},
         "ForcedAdResetter": {},
-        "ForcedAdDisabler": {}
+        "ForcedAdDisabler": {},
+        "ForcedAdCountdown": {}
     },
     "/Lazy": {"RewardedAdPresenter": {"placement": "mana", "onAdReady": ["/LazyReady:SetActive(true)"]}},
     "/Unknown": {"RewardedAdPresenter": {"placement": "nowhere", "onAdReady": ["/LazyReady:SetActive(true)"]}},
@@ -173,6 +174,33 @@ TEST_F(AdPresenterTest, AForcedAdShowsOnlyWhenTheSaveAllowsOneAndThenWaitsTheCon
     EXPECT_FALSE(IsOn("NoReward")) << "The rewarded emitter ignores an interstitial's close.";
     EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), Config()->AdModule()->ForcedAdDelayLevels());
     EXPECT_EQ(AdModule()->SecondsUntilNextForcedAd(), Config()->AdModule()->ForcedAdDelaySeconds());
+}
+
+TEST_F(AdPresenterTest, EachLevelLeftUsesUpOneLevelAndItsTimeOfTheWaitUntilTheNextForcedAd) {
+    const Handle<ForcedAdCountdown> countdown = Find<ForcedAdCountdown>("Forced");
+    AdModule()->SetLevelsUntilNextForcedAd(2);
+    AdModule()->SetSecondsUntilNextForcedAd(3.0);
+    countdown->CountLevel();
+    EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 2) << "a level never seen to open is not counted";
+
+    countdown->StartLevel();
+    Step(60);
+    countdown->CountLevel();
+    EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 1);
+    EXPECT_GT(AdModule()->SecondsUntilNextForcedAd(), 0.0);
+    EXPECT_LT(AdModule()->SecondsUntilNextForcedAd(), 3.0);
+    countdown->CountLevel();
+    EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 1) << "the same level is counted once";
+
+    countdown->StartLevel();
+    Step(240);
+    countdown->CountLevel();
+    EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 0);
+    EXPECT_EQ(AdModule()->SecondsUntilNextForcedAd(), 0.0) << "neither runs below zero";
+    const int showCount = Sdk().ShowCount();
+    Find<ForcedAdPresenter>("Forced")->TryPresentForcedAd();
+    Step(3);
+    EXPECT_GT(Sdk().ShowCount(), showCount) << "the next forced advertisement is due";
 }
 
 TEST_F(AdPresenterTest, APurchaseSwitchesForcedAdsOffForGood) {
