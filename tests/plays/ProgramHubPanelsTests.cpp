@@ -52,9 +52,10 @@ TEST_F(ProgramHubPanelsTest, ARankPaysOnceAndTheShopSellsAppetizersForTheSeasons
     const Ref<IChapterSaveData> chapter =
         onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->GetChapter("c01");
     ASSERT_TRUE(chapter);
-    ASSERT_TRUE(chapter->HasRank("rank_2"));
-    EXPECT_TRUE(chapter->GetRank("rank_2")->IsClaimed());
-    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), _gems + 10)
+    ASSERT_TRUE(chapter->HasRank("rank_1") && chapter->HasRank("rank_2"));
+    EXPECT_TRUE(chapter->GetRank("rank_1")->IsClaimed());
+    EXPECT_FALSE(chapter->GetRank("rank_2")->IsClaimed());
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), _gems + 5)
         << "the second tap paid nothing";
     EXPECT_EQ(chapter->CountResource(Chapter()->Config()->Appetizer()), _appetizers + 3);
     EXPECT_EQ(chapter->Session()->LastSeenFame(), 30);

@@ -180,9 +180,9 @@ TEST_F(VenueLevelsViewTest, TheRewardsPanelListsTheSelectedVariantsResourcesWith
         int stars;
         std::vector<std::string> amounts;
     };
-    // The first level pays a key and XP, then a key and mana, gems, and coins for the extra shift; keys show on the
-    // stars instead, and XP not at all.
-    for (const Case& entry : {Case{0, {}}, Case{1, {"1"}}, Case{2, {"2"}}, Case{3, {"20"}}, Case{0, {}}}) {
+    // The first level pays coins, a key and XP, then a key and mana, gems, and coins for the extra shift; keys show on
+    // the stars instead, and XP not at all.
+    for (const Case& entry : {Case{0, {"10"}}, Case{1, {"1"}}, Case{2, {"2"}}, Case{3, {"20"}}, Case{0, {"10"}}}) {
         static_cast<void>(rewards->UpdateRewardsContent(CellOf("l01", entry.stars)));
         StepSeconds(0.2f);
         std::vector<std::string> shown;

@@ -102,7 +102,7 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
     EXPECT_TRUE(IsShown("Panels/WinPanel(Clone)"));
     EXPECT_FALSE(Global<SceneManager>().FindObject("Panels/LosePanel(Clone)", Inactive::Include));
 
-    // The first variant gives a key and experience: the coin card comes after the key, before the experience.
+    // The first variant gives coins, a key and experience: the coin card comes after the key, before the experience.
     ASSERT_TRUE(StepUntil([&] { return CardNames().size() == 4; }));
     EXPECT_EQ(CardNames(),
               (std::vector<std::string>{"KeyCard(Clone)", "CoinCard(Clone)", "RewardCard(Clone)", "FameCard(Clone)"}));
@@ -112,9 +112,9 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
     EXPECT_EQ(Find<Text>("WinPanel(Clone)/Title/Level")->GetText(), "1-0") << "the level's number and stars";
     EXPECT_EQ(Find<Text>("WinPanel(Clone)/Figures/Patrons/Count")->GetText(), "0/0");
 
-    // The cards come, the coin card adds the payments, and then Continue comes.
+    // The cards come, the coin card adds the payments to the variant's 10 coins, and then Continue comes.
     ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
-    EXPECT_EQ(Find<Text>("CoinCard(Clone)/Face/Amount")->GetText(), "40");
+    EXPECT_EQ(Find<Text>("CoinCard(Clone)/Face/Amount")->GetText(), "50");
     EXPECT_TRUE(_results->IsInitialized());
 
     Find<UIButton>("WinPanel(Clone)/Buttons/Continue")->Click();

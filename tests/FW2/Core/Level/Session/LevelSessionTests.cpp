@@ -52,7 +52,7 @@ struct StarCase {
 
 class LevelSessionStarTest : public LevelSessionTest, public testing::WithParamInterface<StarCase> {};
 
-// The first chapter's first level wants 12 coins for "v1" and "v2", and 30 for "v0".
+// The first chapter's first level wants 12 coins for "v1", 20 for "v2" and 30 for "v0"; "v1" pays 10 coins and "v0" 20.
 TEST_P(LevelSessionStarTest, AWinRaisesTheStarsAndNeverLowersThem) {
     const StarCase& given = GetParam();
     ChapterSave();
@@ -71,9 +71,9 @@ TEST_P(LevelSessionStarTest, AWinRaisesTheStarsAndNeverLowersThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, LevelSessionStarTest,
-                         testing::Values(StarCase{-1, "v1", 12, 1}, StarCase{1, "v2", 20, 2}, StarCase{2, "v1", 12, 2},
-                                         StarCase{3, "v0", 30, 3, 20}, StarCase{0, "v1", 11, 0},
-                                         StarCase{-1, "v2", 120, 2}));
+                         testing::Values(StarCase{-1, "v1", 12, 1, 10}, StarCase{1, "v2", 20, 2},
+                                         StarCase{2, "v1", 12, 2, 10}, StarCase{3, "v0", 30, 3, 20},
+                                         StarCase{0, "v1", 11, 0}, StarCase{-1, "v2", 120, 2}));
 
 TEST_F(LevelSessionTest, OnlyAWinClaimsTheRewards) {
     ChapterSave();
