@@ -52,9 +52,8 @@ protected:
 };
 
 TEST_F(TipsControllerTest, WithNoSceneLoadingTheGamesOwnTipsAreShown) {
-    Random::ScriptIntegers({1});
     _controller->RandomizeTip();
-    EXPECT_EQ(Shown(), "tip.combo");
+    EXPECT_EQ(Shown(), "tip.first_order") << "the only one of the game's tips for a player who has not won a level";
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("GameScene not found for key: Nowhere")));
 }
 
