@@ -1,4 +1,4 @@
-#include "Vellum/Core/ShopFloor/PlainShop.h"
+#include "Vellum/Support/PlainShop.h"
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Text/Format.h"

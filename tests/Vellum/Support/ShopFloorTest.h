@@ -3,7 +3,7 @@
 #include "Trellis/Support/KernelTest.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Orders/ItemCandidacyMapper.h"
-#include "Vellum/Core/ShopFloor/PlainShop.h"
+#include "Vellum/Support/PlainShop.h"
 
 #include <string>
 #include <vector>

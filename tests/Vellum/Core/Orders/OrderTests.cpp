@@ -1,6 +1,6 @@
 #include "Vellum/Core/Orders/OrderTrackerBase.h"
 #include "Vellum/Core/Orders/OrderViewBase.h"
-#include "Vellum/Core/ShopFloor/ShopFloorTest.h"
+#include "Vellum/Support/ShopFloorTest.h"
 
 namespace Quill::Testing {
 

@@ -1,4 +1,4 @@
-#include "Vellum/Core/ShopFloor/ShopFloorTest.h"
+#include "Vellum/Support/ShopFloorTest.h"
 
 namespace Quill::Testing {
 

@@ -1,5 +1,5 @@
 #include "Support/Hand.h"
-#include "Vellum/Core/ShopFloor/ShopFloorTest.h"
+#include "Vellum/Support/ShopFloorTest.h"
 #include "Vellum/Core/Stations/ItemProcessor.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 

@@ -1,4 +1,4 @@
-#include "Vellum/Core/ShopFloor/ShopFloorTest.h"
+#include "Vellum/Support/ShopFloorTest.h"
 #include "Vellum/Core/Stations/ItemDispenser.h"
 #include "Vellum/Core/Stations/ItemProcessor.h"
 #include "Vellum/Core/Stations/ItemSupply.h"

@@ -1,5 +1,5 @@
 #include "Vellum/Core/Routing/RoutingStrategies.h"
-#include "Vellum/Core/ShopFloor/ShopFloorTest.h"
+#include "Vellum/Support/ShopFloorTest.h"
 
 namespace Quill::Testing {
 
