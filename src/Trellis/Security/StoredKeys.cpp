@@ -1,5 +1,8 @@
 #include "Trellis/Security/StoredKeys.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/IO/KeyStore.h"
+#include "Engine/Text/Format.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/Cryptography.h"
 
@@ -19,7 +22,15 @@ Bytes StoredKeys::Create(const std::string& name, std::size_t size) {
 }
 
 Bytes StoredKeys::FindOrCreate(const std::string& name, std::size_t size) {
-    const std::optional<Bytes> stored = Find(name);
+    std::optional<Bytes> stored;
+    try {
+        stored = Find(name);
+    } catch (const CryptographicError& error) {
+        // Damaged, or sealed by a master key that is gone: nothing will read it again, and keeping it would make
+        // every later save fail as well. What was sealed with it was lost with it.
+        Log::Warning(
+            Format("The key \"{0}\" can no longer be read, so a new one takes its place. {1}", name, error.what()));
+    }
     return stored ? *stored : Create(name, size);
 }
 

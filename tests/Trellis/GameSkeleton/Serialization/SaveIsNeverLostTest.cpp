@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace Quill::Testing {
@@ -167,6 +169,57 @@ TEST_F(DamagedSaveTest, QuittingRightAfterAskingForASaveLosesNothing) {
     Boot();
     EXPECT_EQ(LoadCoins(), NewCoins);
 }
+
+/// What becomes of a key of the slots when it can no longer be read: as in a user folder restored from a copy that
+/// left out the private master key, or one whose key files were damaged.
+struct KeyDamage {
+    std::string name;
+    Action<const std::string&> damage;
+
+    friend std::ostream& operator<<(std::ostream& stream, const KeyDamage& damage) { return stream << damage.name; }
+};
+
+class LostKeysTest : public DamagedSaveTest, public testing::WithParamInterface<KeyDamage> {};
+
+TEST_P(LostKeysTest, ThePlayerStartsAfreshAndIsSavedFromThenOn) {
+    Boot();
+    Save(OldCoins);
+    Restart();
+    GetParam().damage(UserFolder());
+    Boot();
+
+    EXPECT_EQ(LoadCoins(), NoSave) << "nothing that the old keys sealed can be read";
+    TakeErrors();
+    ASSERT_EQ(Save(NewCoins), SaveFileResultCode::Success);
+    Restart();
+    Boot();
+    EXPECT_EQ(LoadCoins(), NewCoins);
+    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewCoins);
+}
+
+void LoseTheMasterKey(const std::string& userFolder) {
+    Files::Delete(userFolder + "/master.key");
+}
+
+void EmptyTheStoredKeys(const std::string& userFolder) {
+    for (const std::string& path : Files::List(userFolder + "/Keys")) {
+        Files::WriteBytes(path, {});
+    }
+}
+
+void FlipABitOfTheStoredKeys(const std::string& userFolder) {
+    for (const std::string& path : Files::List(userFolder + "/Keys")) {
+        Bytes bytes = Files::ReadBytes(path);
+        bytes.back() ^= 1;
+        Files::WriteBytes(path, bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LostKeysTest,
+                         testing::Values(KeyDamage{"MasterKeyGone", &LoseTheMasterKey},
+                                         KeyDamage{"StoredKeysEmpty", &EmptyTheStoredKeys},
+                                         KeyDamage{"StoredKeysFlipped", &FlipABitOfTheStoredKeys}),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace Quill::Testing
