@@ -142,8 +142,8 @@ protected:
     }
 
     /// Opens the chapter's lock chest if its keys are there. A chest that holds a chest of its own shows it in a
-    /// popup, to be opened and collected; one of plain rewards grants them with nothing to collect. The lock is open
-    /// then, and the level behind it is open when the list is opened next.
+    /// popup, to be opened and collected; one of plain rewards grants them with nothing to collect. Either way the
+    /// lock is open then, and the level behind it comes up in the list, open.
     bool OpenReadyChest(const std::string& chapter) {
         for (const Handle<VenueLevelCell>& cell : Cells(chapter)) {
             if (!cell->IsChest() || !cell->LevelDataProvider()->EvaluateLevelLockChestProgress()) {
@@ -161,6 +161,12 @@ protected:
             }
             StepSeconds(2.0f);
             EXPECT_EQ(ChapterSave(chapter)->HighestUnlockedLevelLockNumber(), opened + 1) << chapter << " " << level;
+            const std::vector<Handle<VenueLevelCell>> cells = Cells(chapter);
+            const auto behind =
+                std::ranges::find_if(cells, [&](const Handle<VenueLevelCell>& each) { return KeyOf(each) == level; });
+            EXPECT_TRUE(behind != cells.end() && IsOpen(*behind))
+                << chapter << " " << level << " is open in the list behind its lock\n"
+                << Screen();
             _road.push_back(chapter + " lock of " + level + " opened, " + how);
             return true;
         }

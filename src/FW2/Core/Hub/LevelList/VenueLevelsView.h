@@ -124,6 +124,9 @@ private:
     void ResolveChestLock(const Handle<VenueLevelContainer>& container, const Click& click);
     Routine ResolveAfterOneFrame(Click click);
     Routine ScrollAfterOneFrame(Handle<VenueLevelDataSource> dataSource);
+    /// A lock whose rewards hold no chest grants them outright, and its popup shows nothing and reports no
+    /// collection; the levels behind the lock come up as soon as that is seen.
+    Routine RevealIfNothingIsCollected();
     Routine AnimateOpenRoutine();
     Routine DisableAfterAnimRoutine(float seconds);
 

@@ -24,6 +24,7 @@
 #include "FW2/Core/Quests/Monitors/EpicMonitor.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
+#include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
@@ -156,6 +157,22 @@ void VenueLevelsView::ConsumeKeysAfterUnpack(const IOnChestRewardsUnpacked& /*si
     if (_selectedLevelContainer) {
         _chapterLevelListDataProvider->TakePendingChestOpening();
     }
+}
+
+Routine VenueLevelsView::RevealIfNothingIsCollected() {
+    // The chest's rewards are presented right after its opening ends.
+    co_await NextFrame();
+    const Handle<ChapterLevelListDataProvider>& provider = _chapterLevelListDataProvider;
+    if (!provider || !provider->HasPendingChestOpening()) {
+        co_return;
+    }
+    const Handle<RewardPopup>& popup = provider->RewardPopUp();
+    if (popup && popup->GetObject()->IsActiveSelf()) {
+        // It shows a chest or a list, whose collection reveals the levels.
+        co_return;
+    }
+    provider->TakePendingChestOpening();
+    UpdateHiddenCellsAfterAnim();
 }
 
 void VenueLevelsView::UpdateHiddenCellsAfterAnim() {

@@ -112,6 +112,7 @@ void VenueLevelsView::ResolveChestLock(const Handle<VenueLevelContainer>& contai
     if (click && click->IsResolvable()) {
         ResolveClicks(click);
     }
+    StartRoutine(RevealIfNothingIsCollected());
 }
 
 void VenueLevelsView::HandleOnLevelSelectedEvent(const Handle<VenueLevelCell>& cell) {

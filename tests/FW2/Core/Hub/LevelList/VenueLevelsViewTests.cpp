@@ -279,6 +279,28 @@ TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l03");
 }
 
+TEST_F(VenueLevelsViewTest, AChestOfPlainRewardsOpensWithNothingToCollectAndTheLevelBehindItComesUpAtOnce) {
+    // The second lock gives gems alone, which its popup has no chest or list to show for. Its two keys come from
+    // the third level's first two stars.
+    GiveStars("l01", 1);
+    GiveStars("l02", 1);
+    GiveStars("l03", 2);
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelCell> chest = view->CurrentDataSource()->GetCurrentChestCell();
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(chest->LevelNumber(), 4);
+    chest->Container().As<VenueLevelContainer>()->GetComponent<UIButton>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return ChapterSave()->HighestUnlockedLevelLockNumber() == 2; }));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Find("List/RewardPopup")->IsActiveSelf());
+    EXPECT_FALSE(view->LevelListDataProvider()->HasPendingChestOpening());
+    EXPECT_FALSE(view->CurrentDataSource()->GetCurrentChestCell()) << "no lock is left";
+    EXPECT_EQ(chest->LevelAvailability(), Constants::LevelAvailability::Available);
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l04");
+}
+
 TEST_F(VenueLevelsViewTest, TheListsCorrectorsSetTheShownChaptersKeysToThoseItsLocksAllow) {
     // No star has paid a key yet, whatever the record says.
     ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 5);
