@@ -1,4 +1,3 @@
-#include "Vellum/Support/ShopFloorTest.h"
 #include "Vellum/Core/Stations/ItemDispenser.h"
 #include "Vellum/Core/Stations/ItemProcessor.h"
 #include "Vellum/Core/Stations/ItemSupply.h"
@@ -7,6 +6,7 @@
 #include "Vellum/Core/Touch/Place/PickResponder.h"
 #include "Vellum/Core/Touch/Tap/TapResponder.h"
 #include "Vellum/Core/Touch/TouchableBehaviour.h"
+#include "Vellum/Support/ShopFloorTest.h"
 
 namespace Quill::Testing {
 

@@ -1,7 +1,7 @@
 #include "Support/Hand.h"
-#include "Vellum/Support/ShopFloorTest.h"
 #include "Vellum/Core/Stations/ItemProcessor.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
+#include "Vellum/Support/ShopFloorTest.h"
 
 namespace Quill::Testing {
 

@@ -22,7 +22,7 @@ namespace Quill::FW2 {
 QUILL_REGISTER(ChapterSelectRowContainer, UICellContainer);
 QUILL_REGISTER(ChapterSelectCellContainer, ChapterSelectRowContainer);
 QUILL_REGISTER(ChapterSelectSeasonDividerCellContainer, ChapterSelectRowContainer);
-QUILL_REGISTER(ChapterSelectGridCellContainer, UICellWrapperContainer<ChapterSelectGridCell>);
+QUILL_REGISTER(ChapterSelectGridCellContainer, IntegratedDataSourceCellContainerOf<ChapterSelectGridCell>);
 
 namespace {
 
@@ -242,13 +242,11 @@ Task<> ChapterSelectSeasonDividerCellContainer::RefreshIcon() {
 }
 
 void ChapterSelectGridCellContainer::Describe(TypeBuilder<ChapterSelectGridCellContainer>& type) {
-    type.Field<&ChapterSelectGridCellContainer::_parentCellSource>("parentCellSource")
-        .Field<&ChapterSelectGridCellContainer::_childCellsSource>("childCellsSource")
-        .Field<&ChapterSelectGridCellContainer::_contentRect>("contentRect");
+    type.Field<&ChapterSelectGridCellContainer::_contentRect>("contentRect");
 }
 
 void ChapterSelectGridCellContainer::OnAwake() {
-    UICellWrapperContainer::OnAwake();
+    IntegratedDataSourceCellContainerOf::OnAwake();
     const Ref<ChapterSelectGridCell> cell = WrappedCell();
     if (!cell) {
         return;
@@ -275,43 +273,7 @@ void ChapterSelectGridCellContainer::OnDestroy() {
         cell->SetGetChildCellsDelegate(nullptr);
         cell->SetSetChildCellsDelegate(nullptr);
     }
-    UICellWrapperContainer::OnDestroy();
-}
-
-Handle<IUICell> ChapterSelectGridCellContainer::ParentCell() const {
-    return _parentCellSource ? _parentCellSource->Cell() : nullptr;
-}
-
-void ChapterSelectGridCellContainer::SetParentCell(const Handle<IUICell>& parentCell) {
-    if (_parentCellSource) {
-        _parentCellSource->SetCell(parentCell);
-    }
-}
-
-UICellList ChapterSelectGridCellContainer::ChildCells() const {
-    return _childCellsSource ? _childCellsSource->Cells() : UICellList();
-}
-
-void ChapterSelectGridCellContainer::SetChildCells(const UICellList& childCells) {
-    if (_childCellsSource) {
-        _childCellsSource->SetCells(childCells);
-    }
-}
-
-void ChapterSelectGridCellContainer::Initialize() {
-    if (_childCellsSource) {
-        _childCellsSource->Initialize();
-    }
-}
-
-void ChapterSelectGridCellContainer::OnShow() {
-    GetObject()->SetActive(true);
-    UICellWrapperContainer::OnShow();
-}
-
-void ChapterSelectGridCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-    UICellWrapperContainer::OnHide();
+    IntegratedDataSourceCellContainerOf::OnDestroy();
 }
 
 } // namespace Quill::FW2

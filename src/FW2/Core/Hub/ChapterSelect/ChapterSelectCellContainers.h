@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
+#include "FW2/Core/Widgets/Cells/IntegratedDataSourceCellContainer.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -119,30 +120,17 @@ protected:
 
 /// The block that carries the whole strip as the children of one cell: its parent comes from one source and its
 /// children, the rows, from the strip's data source.
-class ChapterSelectGridCellContainer final : public UICellWrapperContainer<ChapterSelectGridCell> {
+class ChapterSelectGridCellContainer final : public IntegratedDataSourceCellContainerOf<ChapterSelectGridCell> {
 public:
     static void Describe(TypeBuilder<ChapterSelectGridCellContainer>& type);
 
     const Handle<RectTransform>& ContentRect() const { return _contentRect; }
-    /// The parent source's cell; none, and nothing to write, without one.
-    Handle<IUICell> ParentCell() const override;
-    void SetParentCell(const Handle<IUICell>& parentCell) override;
-    /// The child source's cells; none, and nothing to write, without one.
-    UICellList ChildCells() const override;
-    void SetChildCells(const UICellList& childCells) override;
-
-    /// Lets the child source make its cells.
-    void Initialize() override;
-    void OnShow() override;
-    void OnHide() override;
 
 protected:
     void OnAwake() override;
     void OnDestroy() override;
 
 private:
-    Handle<UICellDataSourceBase> _parentCellSource;
-    Handle<UIEnumerableCellDataSourceBase> _childCellsSource;
     Handle<RectTransform> _contentRect;
 };
 

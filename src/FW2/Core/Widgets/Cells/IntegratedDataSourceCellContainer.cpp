@@ -2,12 +2,7 @@
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(IntegratedDataSourceCellContainer, UICellWrapperContainer<UICell>);
-
-void IntegratedDataSourceCellContainer::Describe(TypeBuilder<IntegratedDataSourceCellContainer>& type) {
-    type.Field<&IntegratedDataSourceCellContainer::_parentCellSource>("parentCellSource")
-        .Field<&IntegratedDataSourceCellContainer::_childCellsSource>("childCellsSource");
-}
+QUILL_REGISTER(IntegratedDataSourceCellContainer, IntegratedDataSourceCellContainerOf<UICell>);
 
 void IntegratedDataSourceCellContainer::OnAwake() {
     const Ref<UICell> cell = WrappedCell();
@@ -40,26 +35,6 @@ void IntegratedDataSourceCellContainer::OnDestroy() {
     }
 }
 
-Handle<IUICell> IntegratedDataSourceCellContainer::ParentCell() const {
-    return _parentCellSource ? _parentCellSource->Cell() : nullptr;
-}
-
-void IntegratedDataSourceCellContainer::SetParentCell(const Handle<IUICell>& parentCell) {
-    if (_parentCellSource) {
-        _parentCellSource->SetCell(parentCell);
-    }
-}
-
-UICellList IntegratedDataSourceCellContainer::ChildCells() const {
-    return _childCellsSource ? _childCellsSource->Cells() : UICellList();
-}
-
-void IntegratedDataSourceCellContainer::SetChildCells(const UICellList& childCells) {
-    if (_childCellsSource) {
-        _childCellsSource->SetCells(childCells);
-    }
-}
-
 Handle<IUICell> IntegratedDataSourceCellContainer::GetParentCell(const UICell& /*cell*/) const {
     return ParentCell();
 }
@@ -74,22 +49,6 @@ UICellList IntegratedDataSourceCellContainer::GetChildCells(const UICell& /*cell
 
 void IntegratedDataSourceCellContainer::SetChildCells(UICell& /*cell*/, const UICellList& childCells) {
     SetChildCells(childCells);
-}
-
-void IntegratedDataSourceCellContainer::Initialize() {
-    if (_childCellsSource) {
-        _childCellsSource->Initialize();
-    }
-}
-
-void IntegratedDataSourceCellContainer::OnShow() {
-    GetObject()->SetActive(true);
-    UICellWrapperContainer::OnShow();
-}
-
-void IntegratedDataSourceCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-    UICellWrapperContainer::OnHide();
 }
 
 } // namespace Quill::FW2
