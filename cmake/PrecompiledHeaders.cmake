@@ -11,10 +11,15 @@ add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 # The file-by-file build leaves these out, so that it shows a file that forgets to include one.
 if(QUILL_UNITY)
+    # The engine's core, and those parts of it that two in five batches of src/ include. Editing one rebuilds everything.
     set(engineHeaders
         Core/Object Core/Ref Core/Handle Core/Function Core/Global Core/Errors Core/Log Core/Math
         Events/Event Async/Task Async/Routine Reflection/TypeBuilder
-        Scene/Component Scene/SceneObject Scene/Transform)
+        Scene/Component Scene/SceneObject Scene/Transform
+        Core/Collections Core/Numeric Core/OrderedMap Core/OrderedSet Core/OrderedTable Core/TypeNames
+        Assets/Asset Assets/AssetOperation Assets/AssetReference
+        Reflection/ContentLinks Reflection/ContentReader Reflection/Serialization
+        Text/Format Text/LocalizedString Text/NumberText)
     list(TRANSFORM engineHeaders REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/Engine/\\0.h")
     file(GLOB engineHeaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${engineHeaders})
     list(APPEND sourceHeaders ${engineHeaders})
