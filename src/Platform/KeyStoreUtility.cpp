@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 
@@ -71,6 +72,19 @@ Bytes RunGcm(const GcmContext& context, ByteView input) {
     return output;
 }
 
+/// A master key that is there is never replaced, unless it is not a key at all: then it can unlock nothing, and keeping
+/// it would make every later value fail to be stored. It is set aside rather than deleted.
+void MakeMasterKeyIfNeeded() {
+    const std::string path = MasterKeyPath();
+    if (Files::Exists(path) && Files::ReadBytes(path).size() != MasterKeySize) {
+        Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
+        Files::Move(path, path + ".damaged");
+    }
+    if (!Files::Exists(path)) {
+        Files::CreateSecret(path, SecureRandomBytes(MasterKeySize));
+    }
+}
+
 void ProvideKeyStore() {
     ProvidePort<IKeyStore>(New<KeyStoreUtility>());
 }
@@ -80,9 +94,7 @@ void ProvideKeyStore() {
 QUILL_ON_STARTUP(EngineStart, ProvideKeyStore);
 
 Bytes KeyStoreUtility::EncryptBytesWithAES(ByteView plain) {
-    if (!Files::Exists(MasterKeyPath())) {
-        Files::CreateSecret(MasterKeyPath(), SecureRandomBytes(MasterKeySize));
-    }
+    MakeMasterKeyIfNeeded();
     Bytes result = SecureRandomBytes(NonceSize);
     const GcmContext context = StartGcm(result, GcmDirection::Encrypt);
     Append(result, RunGcm(context, plain));

@@ -39,9 +39,21 @@ TEST_F(KeyStoreUtilityTest, TheMasterKeyIsMadeOnlyByEncryptingAndNeverReplaced) 
     EXPECT_THROW(Store().DecryptBytesWithAES(CountingBytes(40)), CryptographicError);
     EXPECT_FALSE(Files::Exists(_masterKey));
 
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    const Bytes master = Files::ReadBytes(_masterKey);
+    Store().EncryptBytesWithAES({});
+    EXPECT_EQ(Files::ReadBytes(_masterKey), master);
+    EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+}
+
+TEST_F(KeyStoreUtilityTest, AMasterKeyCutShortIsSetAsideForANewOne) {
     Files::WriteText(_masterKey, "cut short");
-    EXPECT_THROW(Store().EncryptBytesWithAES({}), CryptographicError);
-    EXPECT_EQ(Files::ReadText(_masterKey), "cut short");
+    EXPECT_THROW(Store().DecryptBytesWithAES(CountingBytes(40)), CryptographicError) << "reading makes no key";
+
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+    EXPECT_EQ(Files::ReadText(_masterKey + ".damaged"), "cut short");
+    EXPECT_EQ(Files::ReadBytes(_masterKey).size(), 32U);
 }
 
 } // namespace

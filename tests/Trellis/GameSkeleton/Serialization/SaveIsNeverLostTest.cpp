@@ -201,6 +201,10 @@ void LoseTheMasterKey(const std::string& userFolder) {
     Files::Delete(userFolder + "/master.key");
 }
 
+void CutTheMasterKeyShort(const std::string& userFolder) {
+    Files::WriteText(userFolder + "/master.key", "cut short");
+}
+
 void EmptyTheStoredKeys(const std::string& userFolder) {
     for (const std::string& path : Files::List(userFolder + "/Keys")) {
         Files::WriteBytes(path, {});
@@ -217,6 +221,7 @@ void FlipABitOfTheStoredKeys(const std::string& userFolder) {
 
 INSTANTIATE_TEST_SUITE_P(, LostKeysTest,
                          testing::Values(KeyDamage{"MasterKeyGone", &LoseTheMasterKey},
+                                         KeyDamage{"MasterKeyCutShort", &CutTheMasterKeyShort},
                                          KeyDamage{"StoredKeysEmpty", &EmptyTheStoredKeys},
                                          KeyDamage{"StoredKeysFlipped", &FlipABitOfTheStoredKeys}),
                          [](const auto& test) { return test.param.name; });
