@@ -251,6 +251,25 @@ TEST_F(ScheduledTriggerTest, AManaRefillGivesEachWholeIntervalUpToTheThreshold) 
     }
 }
 
+TEST_F(ScheduledTriggerTest, TheAdAllowanceRefillsTheTicketsToTheirMostWithNothingConsumed) {
+    BootGame();
+    Ref<IResourceDefinition> ticket;
+    ASSERT_TRUE(Config()->Content()->Resources()->TryGetDefinition("ad_ticket", ticket));
+    ASSERT_EQ(ticket->MaxQuantity(), 3) << "the sample's tickets";
+    const Ref<ITriggerDefinition> allowance = SampleTrigger("ad_allowance");
+    const auto record = New<IncentivizedAdAllowanceTriggerData>(allowance);
+
+    record->Refresh(allowance, TenOClock);
+    EXPECT_EQ(Save()->Inventory()->CountResource(ticket), 3) << "a new player's first refill";
+    EXPECT_EQ(record->LastRefreshUTC(), TenOClock);
+
+    ASSERT_TRUE(Save()->Inventory()->ConsumeResource(ticket, 2));
+    ASSERT_EQ(Save()->Inventory()->CountConsumedResource(ticket), 2);
+    record->Refresh(allowance, TenOClock.AddDays(1));
+    EXPECT_EQ(Save()->Inventory()->CountResource(ticket), 3) << "the most, not the most and what was left";
+    EXPECT_EQ(Save()->Inventory()->CountConsumedResource(ticket), 0);
+}
+
 } // namespace
 
 } // namespace Quill::FW2

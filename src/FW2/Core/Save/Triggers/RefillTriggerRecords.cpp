@@ -67,4 +67,21 @@ int ManaRefillTriggerData::RefillAmount(const Ref<ITriggerDefinition>& definitio
     return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
+void IncentivizedAdAllowanceTriggerData::Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    if (GameSessionUtility::GetAndInitialize(gameConfig, playerData)) {
+        const Ref<IPlayerInventoryData> inventory = playerData->Inventory();
+        for (const Ref<IResourceDefinition>& resource : gameConfig->Content()->Resources()->Resources()) {
+            if (!resource.Is<IncentivizedAdTicketDefinition>()) {
+                continue;
+            }
+            // A fresh record drops what was consumed, so that the count can rise to the most again.
+            inventory->TryRemoveResource(resource);
+            inventory->SetResource(resource, resource->MaxQuantity());
+        }
+    }
+    ScheduledTriggerData::Refresh(definition, dateTimeUTC);
+}
+
 } // namespace Quill::FW2

@@ -21,6 +21,9 @@ public:
 class IncentivizedAdAllowanceTriggerData final : public ScheduledTriggerData {
 public:
     using ScheduledTriggerData::ScheduledTriggerData;
+
+    /// Refills every kind of ticket to its most, with nothing consumed, whatever was left.
+    void Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) override;
 };
 
 } // namespace Quill::FW2
