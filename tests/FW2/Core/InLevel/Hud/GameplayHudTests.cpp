@@ -35,7 +35,7 @@ TEST_F(GameplayHudTest, TheSignNamesTheShopAndTheLevelWithItsStar) {
 }
 
 TEST_F(GameplayHudTest, TheTopShowsTheGoalAndTheTimeLeftAndFollowsTheScore) {
-    // Four potions in a minute.
+    // Five potions in a minute.
     Open("l02", "v1");
     Run(1.0f);
     EXPECT_EQ(TextOf("Limit/Container/Counter"), "59");
@@ -48,7 +48,7 @@ TEST_F(GameplayHudTest, TheTopShowsTheGoalAndTheTimeLeftAndFollowsTheScore) {
     Find<ShopHUDGoal>("Goal")->RefreshGoal();
     Run(1.0f);
     EXPECT_EQ(TextOf("Goal/Counter"), "2");
-    EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), 0.5f);
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Goal/Bar")->Progress(), 0.4f);
 }
 
 TEST_F(GameplayHudTest, TheGoalsIconAndItsGlowStandClearOfTheNumberAndTheBar) {
