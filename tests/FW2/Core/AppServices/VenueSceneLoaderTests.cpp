@@ -9,7 +9,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

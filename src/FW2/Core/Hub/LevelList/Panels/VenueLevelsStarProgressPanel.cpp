@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelsStarProgressPanel.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsStarProgressPanel.h"
 
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/Text.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelsGoalsPanel.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsGoalsPanel.h"
 
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"

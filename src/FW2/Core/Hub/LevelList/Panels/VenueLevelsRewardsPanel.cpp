@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelsRewardsPanel.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsRewardsPanel.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"

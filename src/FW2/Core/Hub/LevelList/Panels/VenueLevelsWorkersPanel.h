@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelsChapterTabs.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <array>
