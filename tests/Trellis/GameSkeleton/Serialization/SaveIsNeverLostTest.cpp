@@ -122,6 +122,29 @@ TEST_P(SaveIsNeverLostTest, WhenALoadFails) {
     Sweep([this] { return LoadCoins() == OldCoins; }, [this](bool) { EXPECT_EQ(LoadCoins(), OldCoins); });
 }
 
+TEST_P(SaveIsNeverLostTest, WhenThereIsRoomAgainTheSameRunSavesAsBefore) {
+    if (Fault() == FileFault::Death) {
+        GTEST_SKIP() << "nothing goes on after a death";
+    }
+    Start();
+    Save(OldCoins);
+    const Disk before = ReadDisk();
+    int operation = 0;
+    for (bool hasStruck = true; hasStruck && !HasFailure(); ++operation) {
+        SCOPED_TRACE(Format("failing file operation {0}", operation));
+        StartOn(before);
+        hasStruck = FaultyFileSystem::Run(Fault(), operation, [this] { Save(NewCoins); });
+        TakeErrors();
+        // The game runs on, and its next save, with nothing in between, is written whole.
+        EXPECT_EQ(Save(4), SaveFileResultCode::Success);
+        EXPECT_EQ(LoadCoins(), 4);
+        StartAgain();
+        EXPECT_EQ(LoadCoins(), 4);
+        EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 4);
+    }
+    EXPECT_GT(operation, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(, SaveIsNeverLostTest,
                          testing::Combine(testing::Values("Game", "TempStream", "TempBackup"),
                                           testing::ValuesIn(AllFileFaults)),
