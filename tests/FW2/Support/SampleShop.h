@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "FW2/Fwd.h"

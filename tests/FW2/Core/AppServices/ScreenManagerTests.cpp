@@ -6,6 +6,8 @@ namespace Quill::Testing {
 
 namespace {
 
+using namespace FW2;
+
 class ScreenManagerTest : public KernelTest {
 protected:
     void Start(const std::string& mode) {

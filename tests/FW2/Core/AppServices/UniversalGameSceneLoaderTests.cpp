@@ -7,6 +7,8 @@ namespace Quill::Testing {
 
 namespace {
 
+using namespace FW2;
+
 class UniversalGameSceneLoaderTest : public KernelTest {
 protected:
     void SetUp() override {
