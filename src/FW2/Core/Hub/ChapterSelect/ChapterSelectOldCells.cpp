@@ -97,7 +97,7 @@ void ChapterSelectCellContainerOld::OnAwake() {
 }
 
 void ChapterSelectCellContainerOld::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    RefuseReuseIdentifier("ChapterSelectCellContainer", reuseIdentifier);
+    RefuseReuseIdentifier("ChapterSelectCellContainer's ReuseIdentifier can't be set to ", reuseIdentifier);
 }
 
 void ChapterSelectCellContainerOld::SetCell(const Handle<IUICell>& cell) {

@@ -121,7 +121,7 @@ void VenueLevelContainer::SetVenueLevelCell(const Handle<VenueLevelCell>& cell) 
 }
 
 void VenueLevelContainer::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    RefuseReuseIdentifier("VenueLevelSelector", reuseIdentifier);
+    RefuseReuseIdentifier("VenueLevelSelector's ReuseIdentifier can't be set to ", reuseIdentifier);
 }
 
 void VenueLevelContainer::PrepareForReuse() {

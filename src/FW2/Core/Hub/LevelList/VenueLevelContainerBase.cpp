@@ -61,8 +61,8 @@ void VenueLevelContainerBase::OnHide() {
     GetObject()->SetActive(false);
 }
 
-void VenueLevelContainerBase::RefuseReuseIdentifier(const char* owner, const std::string& reuseIdentifier) {
-    Log::Error(std::string(owner) + "'s ReuseIdentifier can't be set to " + reuseIdentifier + ".");
+void VenueLevelContainerBase::RefuseReuseIdentifier(const char* refusal, const std::string& reuseIdentifier) {
+    Log::Error(refusal + reuseIdentifier + ".");
 }
 
 } // namespace Quill::FW2

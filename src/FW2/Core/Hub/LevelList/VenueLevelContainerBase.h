@@ -39,8 +39,8 @@ public:
 
 protected:
     void OnAwake() override;
-    /// Logs that the identifier stays as it is; `owner` names the container in the message.
-    static void RefuseReuseIdentifier(const char* owner, const std::string& reuseIdentifier);
+    /// Logs that the identifier stays as it is: `refusal` followed by the identifier asked for.
+    static void RefuseReuseIdentifier(const char* refusal, const std::string& reuseIdentifier);
 
     bool _locked = true;
     Rect _rect;

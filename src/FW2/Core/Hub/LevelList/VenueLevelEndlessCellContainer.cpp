@@ -26,7 +26,7 @@ void VenueLevelEndlessCellContainer::SetVenueLevelEndlessCell(const Handle<Venue
 }
 
 void VenueLevelEndlessCellContainer::SetReuseIdentifier(const std::string& reuseIdentifier) {
-    RefuseReuseIdentifier("venueLevelEndless", reuseIdentifier);
+    RefuseReuseIdentifier("venueLevelEndless's ReuseIdentifier can't be set to ", reuseIdentifier);
 }
 
 void VenueLevelEndlessCellContainer::SetRaysActive(bool active) {
