@@ -16,11 +16,17 @@ if(QUILL_UNITY)
         Core/Object Core/Ref Core/Handle Core/Function Core/Global Core/Errors Core/Log Core/Math
         Events/Event Async/Task Async/Routine Reflection/TypeBuilder
         Scene/Component Scene/SceneObject Scene/Transform
-        Core/Collections Core/Numeric Core/OrderedMap Core/OrderedSet Core/OrderedTable Core/TypeNames
+        Core/Collections/Collections Core/Collections/OrderedMap Core/Collections/OrderedSet
+        Core/Collections/OrderedTable Core/Numeric Core/TypeNames
         Assets/Asset Assets/AssetOperation Assets/AssetReference
         Reflection/ContentLinks Reflection/ContentReader Reflection/Serialization
         Text/Format Text/LocalizedString Text/NumberText)
     list(TRANSFORM engineHeaders REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/Engine/\\0.h")
+    foreach(header IN LISTS engineHeaders)
+        if(NOT EXISTS ${header})
+            message(FATAL_ERROR "The precompiled header names ${header}, which is not there.")
+        endif()
+    endforeach()
     file(GLOB engineHeaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${engineHeaders})
     list(APPEND sourceHeaders ${engineHeaders})
 endif()
