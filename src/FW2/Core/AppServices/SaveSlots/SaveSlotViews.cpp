@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -14,16 +15,6 @@ QUILL_REGISTER(SaveSlotView, BaseBehaviour);
 QUILL_REGISTER(EmptySaveSlotView, SaveSlotView);
 QUILL_REGISTER(CorruptedSaveSlotView, SaveSlotView);
 QUILL_REGISTER(FilledSaveSlotView, SaveSlotView);
-
-namespace {
-
-void Show(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void SaveSlotView::Describe(TypeBuilder<SaveSlotView>& type) {
     type.Method<&SaveSlotView::SetActive>("SetActive");
@@ -38,7 +29,7 @@ void EmptySaveSlotView::Describe(TypeBuilder<EmptySaveSlotView>& type) {
 }
 
 void EmptySaveSlotView::SetSelected(bool selected) {
-    Show(_newSaveButton, selected);
+    SetShown(_newSaveButton, selected);
 }
 
 void CorruptedSaveSlotView::Describe(TypeBuilder<CorruptedSaveSlotView>& type) {
@@ -47,8 +38,8 @@ void CorruptedSaveSlotView::Describe(TypeBuilder<CorruptedSaveSlotView>& type) {
 }
 
 void CorruptedSaveSlotView::SetSelected(bool selected) {
-    Show(_restoreButton, selected);
-    Show(_deleteButton, selected);
+    SetShown(_restoreButton, selected);
+    SetShown(_deleteButton, selected);
 }
 
 void FilledSaveSlotView::Describe(TypeBuilder<FilledSaveSlotView>& type) {
@@ -68,10 +59,10 @@ void FilledSaveSlotView::Describe(TypeBuilder<FilledSaveSlotView>& type) {
 }
 
 void FilledSaveSlotView::SetSelected(bool selected, bool activeSave) {
-    Show(_loadButton, selected && !activeSave);
-    Show(_continueButton, selected && activeSave);
-    Show(_deleteButton, selected);
-    Show(_avatarUnselectedOverlay, !selected);
+    SetShown(_loadButton, selected && !activeSave);
+    SetShown(_continueButton, selected && activeSave);
+    SetShown(_deleteButton, selected);
+    SetShown(_avatarUnselectedOverlay, !selected);
 }
 
 void FilledSaveSlotView::SetNumber(const Handle<Text>& text, int value) {

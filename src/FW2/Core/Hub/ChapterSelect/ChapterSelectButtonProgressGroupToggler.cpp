@@ -2,18 +2,13 @@
 
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(ChapterSelectButtonProgressGroupToggler, BaseBehaviour);
 
 namespace {
-
-void ShowText(const Handle<Text>& text, bool shown) {
-    if (text) {
-        text->GetObject()->SetActive(shown);
-    }
-}
 
 void SetFraction(const Handle<Text>& text, int current, int maximum) {
     if (text) {
@@ -70,9 +65,9 @@ void ChapterSelectButtonProgressGroupToggler::InitializeLocked() {
 }
 
 void ChapterSelectButtonProgressGroupToggler::ShowChapter(bool showKeys, bool showStars, bool showAsComplete) {
-    ShowText(_keyText, showKeys);
-    ShowText(_starText, showStars);
-    ShowText(_questText, showStars);
+    SetShown(_keyText, showKeys);
+    SetShown(_starText, showStars);
+    SetShown(_questText, showStars);
     if (showKeys) {
         _chapterShownAsInProgress.Raise();
     } else if (showStars) {

@@ -9,6 +9,7 @@
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
@@ -16,16 +17,6 @@
 namespace Quill::FW2 {
 
 QUILL_REGISTER(OrderVisualTrickerBehaviour, BaseBehaviour);
-
-namespace {
-
-void SetViewShown(const Handle<ItemView>& view, bool shown) {
-    if (view) {
-        view->GetObject()->SetActive(shown);
-    }
-}
-
-} // namespace
 
 void OrderVisualTrickerBehaviour::Describe(TypeBuilder<OrderVisualTrickerBehaviour>& type) {
     type.Method<static_cast<void (OrderVisualTrickerBehaviour::*)()>(&OrderVisualTrickerBehaviour::Activate)>(
@@ -119,7 +110,7 @@ void OrderVisualTrickerBehaviour::OnItemUnassigned(const Handle<OrderItemView>& 
 
 void OrderVisualTrickerBehaviour::OnItemViewAssigned(const Handle<OrderItemView>& entry) {
     if (IsTricked(entry) && entry->ItemView()) {
-        SetViewShown(entry->ItemView(), false);
+        SetShown(entry->ItemView(), false);
     }
 }
 
@@ -152,7 +143,7 @@ Task<> OrderVisualTrickerBehaviour::Trick(Handle<OrderItemView> entry) {
     tricked->view = fake;
     fake->GetObject()->SetParent(entry->ViewRoot(), Keep::LocalPlacement);
     fake->OnInstantiate(entry);
-    SetViewShown(entry->ItemView(), false);
+    SetShown(entry->ItemView(), false);
 }
 
 void OrderVisualTrickerBehaviour::UntrickOrderItemView(const Handle<OrderItemView>& entry) {
@@ -164,7 +155,7 @@ void OrderVisualTrickerBehaviour::UntrickOrderItemView(const Handle<OrderItemVie
         Engine::Destroy(tricked->view->GetObject());
     }
     if (entry) {
-        SetViewShown(entry->ItemView(), true);
+        SetShown(entry->ItemView(), true);
     }
     _trickedViews.Remove(entry);
 }

@@ -6,6 +6,7 @@
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 #include <string>
 
@@ -29,16 +30,6 @@ void BuyAppetizerConfirmWindow::Describe(TypeBuilder<BuyAppetizerConfirmWindow>&
         .Method<&Self::ResolveClicks>("ResolveClicks");
 }
 
-namespace {
-
-void SetActive(const Handle<SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-} // namespace
-
 void BuyAppetizerConfirmWindow::UpdateAndShow(int appetizerAmount, const Ref<IPriceDefinition>& price,
                                               Action<> callback) {
     if (_quantityText) {
@@ -50,10 +41,10 @@ void BuyAppetizerConfirmWindow::UpdateAndShow(int appetizerAmount, const Ref<IPr
     const Ref<IPayable> payable = price && price->Config() ? price->Config()->Content() : nullptr;
     if (payable.Is<CoinConfig>() || payable.Is<GemConfig>()) {
         const bool coins = payable.Is<CoinConfig>();
-        SetActive(_adButton, false);
-        SetActive(_buyButton, true);
-        SetActive(_coinAsset, coins);
-        SetActive(_gemAsset, !coins);
+        SetShown(_adButton, false);
+        SetShown(_buyButton, true);
+        SetShown(_coinAsset, coins);
+        SetShown(_gemAsset, !coins);
     }
     ResizeTMP(_quantityText);
     ResizeTMP(_priceText);
