@@ -2,6 +2,8 @@
 
 namespace Quill::Engine {
 
+EnumInfo::~EnumInfo() = default;
+
 std::string EnumInfo::NameOf(int64_t value) const {
     for (const Member& member : _members) {
         if (member.value == value) {

@@ -18,18 +18,23 @@ public:
         int64_t value = 0;
     };
 
+    // Delegating has a bad name unwind through the destructor, compiled once in Enum.cpp rather than in every file
+    // with a `QUILL_ENUM`.
     template <class E>
-    EnumInfo(std::string_view names, std::initializer_list<E> values) {
+    EnumInfo(std::string_view names, std::initializer_list<E> values) : EnumInfo() {
         for (const E value : values) {
             AddNextMember(names, static_cast<int64_t>(value));
         }
     }
+    ~EnumInfo();
 
     const std::vector<Member>& Members() const { return _members; }
     std::string NameOf(int64_t value) const;
     std::optional<int64_t> ValueOf(std::string_view name) const;
 
 private:
+    EnumInfo() = default;
+
     void AddNextMember(std::string_view& names, int64_t value);
 
     std::vector<Member> _members;

@@ -14,7 +14,8 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool IsEmpty() const { return _pixels.empty(); }
+    // Not `empty()`, whose iterator comparison costs every file that includes this more to compile.
+    bool IsEmpty() const { return _pixels.size() == 0; }
 
     Color32* Data() { return _pixels.data(); }
     const Color32* Data() const { return _pixels.data(); }

@@ -66,9 +66,10 @@ public:
     bool IsEmpty() const { return _indices.empty(); }
     int VertexCount() const { return static_cast<int>(_vertices.size()); }
 
-    std::span<Vertex> Vertices() { return _vertices; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const MeshPart> Parts() const { return _parts; }
+    // From data and size: a span made from the vector itself costs every file that includes this far more to compile.
+    std::span<Vertex> Vertices() { return {_vertices.data(), _vertices.size()}; }
+    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertices.size()}; }
+    std::span<const MeshPart> Parts() const { return {_parts.data(), _parts.size()}; }
     std::span<const int> IndicesOf(const MeshPart& part) const;
 
     /// The smallest rectangle around the vertices.

@@ -8,6 +8,8 @@
 
 namespace Quill::Engine {
 
+LayerNames::LayerNames() : _names{"Default", "UI"} {}
+
 int LayerNames::IndexOf(std::string_view name) const {
     const auto found = std::ranges::find(_names, name);
     return found != _names.end() ? static_cast<int>(found - _names.begin()) : -1;

@@ -12,6 +12,9 @@ namespace Quill::Engine {
 /// An ordered list of names from the project file.
 class LayerNames {
 public:
+    /// "Default" and "UI".
+    LayerNames();
+
     /// -1 when no layer has that name.
     int IndexOf(std::string_view name) const;
     /// Throws `FormatError`, with the nearest name, when no layer has that name.
@@ -23,7 +26,7 @@ public:
     void Assign(std::vector<std::string> names) { _names = std::move(names); }
 
 private:
-    std::vector<std::string> _names = {"Default", "UI"};
+    std::vector<std::string> _names;
 };
 
 /// The project's layers. A `Global`.

@@ -56,7 +56,7 @@ public:
     Rect Bounds() const;
 
     /// The slots from back to front, as of the last `PlaceBones`.
-    std::span<const int> DrawOrder() const { return _drawOrder; }
+    std::span<const int> DrawOrder() const { return {_drawOrder.data(), _drawOrder.size()}; }
 
     /// Adds the pictures of those slots, at `scale` units to the pixel.
     void AddTo(Mesh& mesh, std::span<const int> slots, float scale) const;
