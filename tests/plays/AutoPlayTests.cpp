@@ -1,3 +1,4 @@
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace Quill::Testing {
 
@@ -92,6 +94,12 @@ protected:
     Handle<LevelSession> Session() { return Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession(); }
 
     Ref<ILevelResult> Result() { return Session()->Result(); }
+
+    /// What the attempt scored towards its goal, and the fail flag that ended it, if one did.
+    std::string Outcome() {
+        return "scored " + std::to_string(Result()->GoalScore()) + ", fail flag " +
+               EnumName(Result()->TriggeredFailFlags());
+    }
 };
 
 /// Each variant of each level, played well or left alone.
@@ -103,13 +111,13 @@ protected:
 TEST_P(AutoPlayTest, ThePlayerWinsIt) {
     LevelPlayer player(*this);
     ASSERT_TRUE(player.PlayToEnd()) << "the level did not end\n" << player.Log();
-    EXPECT_TRUE(Result()->IsSuccess()) << "scored " << Result()->GoalScore() << "\n" << player.Log();
+    EXPECT_TRUE(Result()->IsSuccess()) << Outcome() << "\n" << player.Log();
 }
 
 TEST_P(AutoPlayTest, DoingNothingLosesIt) {
     LevelPlayer player(*this);
     ASSERT_TRUE(player.IdleToEnd()) << "the level did not end";
-    EXPECT_FALSE(Result()->IsSuccess()) << "scored " << Result()->GoalScore();
+    EXPECT_FALSE(Result()->IsSuccess()) << Outcome();
 }
 
 TEST_F(AutoPlayLevelTest, CoinsLeftOnTheCounterBringAThiefWhomThePlayerDrivesOff) {
@@ -210,7 +218,7 @@ TEST_F(AutoPlayLevelTest, OnMarketDayEveryPatronIsInAHurry) {
     EXPECT_FLOAT_EQ(patience->Modifications().front().Cast<TimerTimeScaleModification>()->MultValue(), 0.2f);
     LevelPlayer player(*this);
     ASSERT_TRUE(player.PlayToEnd()) << player.Log();
-    EXPECT_TRUE(Result()->IsSuccess()) << "scored " << Result()->GoalScore() << "\n" << player.Log();
+    EXPECT_TRUE(Result()->IsSuccess()) << Outcome() << "\n" << player.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleSeason, AutoPlayTest, testing::ValuesIn(SampleVariants()), NameOf);
