@@ -8,12 +8,14 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/LevelListEvents.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectData.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -31,6 +33,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Quill::Testing {
@@ -173,12 +176,18 @@ protected:
         return false;
     }
 
+    /// The level that the open list has selected, by its key.
+    static std::string Selected() {
+        const Handle<VenueLevelsView> view = Global<SceneManager>().FindComponent<VenueLevelsView>();
+        return view && view->SelectedLevel() ? view->SelectedLevel()->Level()->Key() : std::string();
+    }
+
     /// The level that a player goes for: the one that the list chose if it is new, or else the open one with the
     /// fewest stars, which earns another key.
-    Handle<VenueLevelCell> ChooseLevel(const std::string& chapter) {
+    static Handle<VenueLevelCell> ChooseLevel(const std::string& chapter) {
         const std::vector<Handle<VenueLevelCell>> cells = Cells(chapter);
         for (const Handle<VenueLevelCell>& cell : cells) {
-            if (cell->IsSelected() && IsOpen(cell) && StarsOf(cell) == 0) {
+            if (KeyOf(cell) == Selected() && IsOpen(cell) && StarsOf(cell) == 0) {
                 return cell;
             }
         }
@@ -251,9 +260,10 @@ protected:
             }
             const Handle<VenueLevelCell> chosen = ChooseLevel(chapter);
             ASSERT_TRUE(chosen) << "no level of " << chapter << " is left to win\n" << Road();
-            if (!chosen->IsSelected()) {
+            if (KeyOf(chosen) != Selected()) {
                 Hand::Mouse(*this).Tap(Hand::Target(chosen->Container().As<VenueLevelContainer>()));
                 StepSeconds(0.5f);
+                ASSERT_EQ(Selected(), KeyOf(chosen)) << "a tap on its cell selects it\n" << Screen();
             }
             PlayTheSelectedLevel(StarsOf(chosen));
             if (HasFatalFailure()) {
