@@ -35,7 +35,7 @@ TEST_F(KeyStoreUtilityTest, AnyDamageIsNoticed) {
     }
 }
 
-TEST_F(KeyStoreUtilityTest, TheMasterKeyIsMadeOnlyByEncryptingAndNeverReplaced) {
+TEST_F(KeyStoreUtilityTest, AWholeMasterKeyIsMadeOnlyByEncryptingAndNeverReplaced) {
     EXPECT_THROW(Store().DecryptBytesWithAES(CountingBytes(40)), CryptographicError);
     EXPECT_FALSE(Files::Exists(_masterKey));
 
