@@ -187,8 +187,7 @@ TEST_F(AdPresenterTest, EachLevelLeftUsesUpOneLevelAndItsTimeOfTheWaitUntilTheNe
     Step(60);
     countdown->CountLevel();
     EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 1);
-    EXPECT_GT(AdModule()->SecondsUntilNextForcedAd(), 0.0);
-    EXPECT_LT(AdModule()->SecondsUntilNextForcedAd(), 3.0);
+    EXPECT_NEAR(AdModule()->SecondsUntilNextForcedAd(), 2.0, 1e-3) << "less the second the level was open";
     countdown->CountLevel();
     EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 1) << "the same level is counted once";
 
