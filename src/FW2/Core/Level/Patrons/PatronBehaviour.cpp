@@ -1,12 +1,8 @@
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 
 #include "Engine/Async/Wait.h"
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
@@ -35,13 +31,7 @@ Ref<IPatronDefinitionBridge> PatronBehaviour::FetchDefinition() const {
         return _identifier.FetchDefinition();
     }
     const Ref<IPatronConfigBridge> config = Config();
-    const Ref<IGameConfig> gameConfig = config ? GameSessionUtility::GetGameConfig() : nullptr;
-    const Ref<PatronCatalog> catalog = gameConfig && gameConfig->Content() ? gameConfig->Content()->Patrons() : nullptr;
-    Ref<IPatronDefinitionBridge> definition;
-    if (catalog) {
-        catalog->TryGetPatron(config->Key(), definition);
-    }
-    return definition;
+    return config ? FindPatronDefinition(config->Key()) : nullptr;
 }
 
 void PatronBehaviour::Describe(TypeBuilder<PatronBehaviour>& type) {

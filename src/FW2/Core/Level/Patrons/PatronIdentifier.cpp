@@ -43,11 +43,15 @@ Ref<IPatronSaveData> PatronIdentifier::FetchSaveData() const {
 }
 
 Ref<IPatronDefinitionBridge> PatronIdentifier::FetchDefinition() const {
+    return FindPatronDefinition(PatronKey());
+}
+
+Ref<IPatronDefinitionBridge> FindPatronDefinition(std::string_view patronKey) {
     const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
     const Ref<PatronCatalog> catalog = gameConfig && gameConfig->Content() ? gameConfig->Content()->Patrons() : nullptr;
     Ref<IPatronDefinitionBridge> definition;
     if (catalog) {
-        catalog->TryGetPatron(PatronKey(), definition);
+        catalog->TryGetPatron(patronKey, definition);
     }
     return definition;
 }

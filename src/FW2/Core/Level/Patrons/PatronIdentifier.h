@@ -5,6 +5,7 @@
 #include "Vellum/Framework/DataConfig.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quill::FW2 {
 
@@ -29,5 +30,8 @@ public:
 private:
     mutable Ref<IPatronSaveData> _data;
 };
+
+/// The definition under `patronKey` in the patron catalog of the game's content, or nothing.
+Ref<IPatronDefinitionBridge> FindPatronDefinition(std::string_view patronKey);
 
 } // namespace Quill::FW2

@@ -1,11 +1,9 @@
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Level/Patrons/PatronIdentifier.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
@@ -20,10 +18,8 @@ void PatronPerkIdentifier::Describe(TypeBuilder<PatronPerkIdentifier>& type) {
 }
 
 Ref<IPatronPerkDefinition> PatronPerkIdentifier::FetchDefinition() const {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
-    const Ref<PatronCatalog> catalog = gameConfig && gameConfig->Content() ? gameConfig->Content()->Patrons() : nullptr;
-    Ref<IPatronDefinitionBridge> patron;
-    if (!catalog || !catalog->TryGetPatron(_patron.ConfigKey(), patron) || !patron->Config()) {
+    const Ref<IPatronDefinitionBridge> patron = FindPatronDefinition(_patron.ConfigKey());
+    if (!patron || !patron->Config()) {
         return nullptr;
     }
     Ref<IPatronPerkDefinition> perk;
