@@ -92,7 +92,7 @@ private:
     std::vector<std::string> _states;
 };
 
-// The second level counts items sold, and lasts a minute.
+// The second level asks five potions sold, and lasts a minute.
 TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelEndsWhenTheCounterIsEmpty) {
     Open("l02", "v1");
     EXPECT_EQ(Find("Counter")->Parent()->Parent(), Find("Gameplay")) << "The scene waited for the shop's table.";
@@ -110,7 +110,7 @@ TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelE
     EXPECT_THAT(Visitor<FakePest>("Rat")->TakeCalls(), ElementsAre("ended")) << "A late arrival is sent out too.";
     EXPECT_NE(gameplay->State(), GameplayState::Ended) << "A patron is still at the counter.";
 
-    Session()->Progress()->AddSoldItem(4);
+    Session()->Progress()->AddSoldItem(5);
     Session()->Progress()->Earnings()->AddPaymentsCollected(17.5f);
     const int coins = Coins();
     Slot("Left")->OnVacated(Visitor("Ada"));
