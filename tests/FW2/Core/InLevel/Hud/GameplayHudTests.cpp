@@ -136,13 +136,14 @@ TEST_F(GameplayHudLookTest, TheSignOpensTheLevelAndTheDisplaySlidesInAfterIt) {
               "No coins stolen");
     const Frame sign = Frame::Draw();
     sign.Save("hud-start-sign");
-    // The board stands in the middle, over a dimmed shop; the display waits above the screen.
-    EXPECT_TRUE(AreAlike(sign.At(270, 480), Hex("#b97b45"), 12));
+    // The board stands in the upper half, above the counter, over a dimmed shop; the display waits above the screen.
+    // The point is on its plain wood, left of the cards.
+    EXPECT_TRUE(AreAlike(sign.At(80, 660), Hex("#b97b45"), 12));
     Run(2.5f);
     EXPECT_EQ(gameplay->State(), GameplayState::Started);
     const Frame playing = Frame::Draw();
     playing.Save("hud-in-play");
-    EXPECT_FALSE(AreAlike(playing.At(270, 480), Hex("#b97b45"), 12));
+    EXPECT_FALSE(AreAlike(playing.At(80, 660), Hex("#b97b45"), 12));
     // The goal's panel has come down into the top left corner.
     EXPECT_TRUE(AreAlike(playing.At(240, 930), Hex("#fbf1dc"), 12));
 
