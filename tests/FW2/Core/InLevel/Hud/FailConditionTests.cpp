@@ -110,8 +110,8 @@ TEST_F(FailConditionLookTest, TheFailureIsNamedAcrossTheShopWithItsIconLarge) {
     Run(0.75f);
     const Frame failed = Frame::Draw();
     failed.Save("hud-fail-angry-patron");
-    // The label's sign spans the middle of the screen above the icon.
-    EXPECT_TRUE(AreAlike(failed.At(60, 670), Hex("#b97b45"), 16));
+    // The label's sign spans the shop just below the counter, under the icon.
+    EXPECT_TRUE(AreAlike(failed.At(60, 315), Hex("#b97b45"), 16));
 }
 
 /// Scene objects that answer when their condition is shown.
