@@ -36,4 +36,12 @@ Ref<ISkinConfig> ISkinnableConfig::GetDefaultSkin() const {
     return flagged ? flagged : GetSkin(Constants::DefaultSkinKey);
 }
 
+Ref<ISkinConfig> ISkinnableConfig::GetDefaultOrFirstSkin() const {
+    if (const Ref<ISkinConfig> skin = GetDefaultSkin()) {
+        return skin;
+    }
+    const SkinList skins = Skins();
+    return skins.empty() ? nullptr : skins.front();
+}
+
 } // namespace Quill::FW2

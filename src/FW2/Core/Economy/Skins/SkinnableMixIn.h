@@ -23,6 +23,8 @@ public:
 
     /// The skin flagged as the default, or else the one keyed "default", if any.
     Ref<ISkinConfig> GetDefaultSkin() const;
+    /// The default skin, or else the first; empty when there are none.
+    Ref<ISkinConfig> GetDefaultOrFirstSkin() const;
 
 private:
     mutable OrderedMap<std::string, Ref<ISkinConfig>> _runtimeSkins;
@@ -49,6 +51,9 @@ public:
         return ISkinnableConfig::GetSkin(skinKey).template Cast<TSkin>();
     }
     Ref<TSkin> GetDefaultSkin() const { return ISkinnableConfig::GetDefaultSkin().template Cast<TSkin>(); }
+    Ref<TSkin> GetDefaultOrFirstSkin() const {
+        return ISkinnableConfig::GetDefaultOrFirstSkin().template Cast<TSkin>();
+    }
 
 private:
     std::vector<Ref<TSkin>> _skins;

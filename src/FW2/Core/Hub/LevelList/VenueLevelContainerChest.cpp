@@ -20,19 +20,6 @@
 
 namespace Quill::FW2 {
 
-namespace {
-
-/// The default skin of skinnable content, else its first; null when it has none.
-Ref<ISkinConfig> IconSkinOf(const ISkinnableConfig& skinnable) {
-    if (const Ref<ISkinConfig> skin = skinnable.GetDefaultSkin()) {
-        return skin;
-    }
-    const SkinList skins = skinnable.Skins();
-    return skins.empty() ? nullptr : skins.front();
-}
-
-} // namespace
-
 void VenueLevelContainer::UpdateChestData(const Handle<VenueLevelCell>& chestCell) {
     if (!chestCell || !chestCell->IsChest() || !chestCell->LevelDataProvider()) {
         return;
@@ -99,14 +86,14 @@ void VenueLevelContainer::UpdateChestTooltipRewards(const std::optional<RewardLi
         const Ref<IDataConfig> content = reward ? reward->UntypedContent() : nullptr;
         AssetReference icon;
         if (const Ref<ResourceConfig> resource = content.As<ResourceConfig>()) {
-            const Ref<ISkinConfig> skin = IconSkinOf(*resource);
+            const Ref<ISkinConfig> skin = resource->GetDefaultOrFirstSkin();
             if (!skin) {
                 Log::Error("null skin");
                 break;
             }
             skin->TryGetAssetForType(Constants::ResourceAssetType::RewardIcon, icon);
         } else if (const Ref<PowerUpConfig> powerUp = content.As<PowerUpConfig>()) {
-            const Ref<ISkinConfig> skin = IconSkinOf(*powerUp);
+            const Ref<ISkinConfig> skin = powerUp->GetDefaultOrFirstSkin();
             if (!skin) {
                 Log::Error("null skin");
                 break;

@@ -413,14 +413,10 @@ void VenueLevelsView::PublishChapterAppetizer(const Ref<IChapterDefinition>& cha
     if (!config) {
         return;
     }
-    Ref<ISkinConfig> skin = config->GetDefaultSkin();
+    const Ref<ISkinConfig> skin = config->GetDefaultOrFirstSkin();
     if (!skin) {
-        const SkinList skins = config->Skins();
-        if (skins.empty()) {
-            Log::Error("appetizer first skin ref is null");
-            return;
-        }
-        skin = skins.front();
+        Log::Error("appetizer first skin ref is null");
+        return;
     }
     AssetReference icon;
     if (_onChapterAppetizerIconChangedCreated &&

@@ -88,10 +88,7 @@ void OverworldInstantiator::PrepareSeason(const Ref<ISeasonDefinition>& season) 
     if (!config || config->TypedSkins().empty()) {
         return;
     }
-    Ref<SkinConfig<Constants::SeasonAssetType>> skin = config->GetDefaultSkin();
-    if (!skin) {
-        skin = config->TypedSkins().front();
-    }
+    const Ref<SkinConfig<Constants::SeasonAssetType>> skin = config->GetDefaultOrFirstSkin();
     AssetReference continent;
     if (skin && skin->TryGetAssetForType(Constants::SeasonAssetType::Continent, continent)) {
         _overworldAsset = continent;

@@ -37,11 +37,7 @@ float Fraction(float current, int maximum) {
 
 /// The picture of a profile item: the reward icon of its default skin, or of its first skin without a default.
 bool TryGetIcon(const ProfileItemConfig& config, AssetReference& icon) {
-    Ref<ISkinConfig> skin = config.GetDefaultSkin();
-    if (!skin) {
-        const SkinList skins = config.Skins();
-        skin = skins.empty() ? nullptr : skins.front();
-    }
+    const Ref<ISkinConfig> skin = config.GetDefaultOrFirstSkin();
     return skin && skin->TryGetAssetForType(Constants::ResourceAssetType::RewardIcon, icon) && icon.IsSet();
 }
 

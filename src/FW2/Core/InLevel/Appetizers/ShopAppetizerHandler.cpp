@@ -160,11 +160,7 @@ void ShopAppetizerHandler::UpdateAppetizerIcon(const Ref<VenueGameplayOptions>& 
     if (!config) {
         return;
     }
-    Ref<ISkinConfig> skin = config->GetDefaultSkin();
-    if (!skin) {
-        const SkinList skins = config->Skins();
-        skin = skins.empty() ? nullptr : skins.front();
-    }
+    const Ref<ISkinConfig> skin = config->GetDefaultOrFirstSkin();
     if (!skin) {
         Log::Error("appetizer first skin ref is null");
         return;

@@ -56,10 +56,7 @@ void ResourceBurstHandler::BindIcon(const IResourceBurstEventData& e) {
     if (!resource || resource->TypedSkins().empty() || !_resourceAnimator) {
         return;
     }
-    Ref<ResourceConfig::SkinConfig> skin = resource->GetDefaultSkin();
-    if (!skin) {
-        skin = resource->TypedSkins().front();
-    }
+    const Ref<ResourceConfig::SkinConfig> skin = resource->GetDefaultOrFirstSkin();
     AssetReference icon;
     if (!skin || !skin->TryGetAssetForType(Constants::ResourceAssetType::DailyRewardIcon, icon) || !icon.IsSet()) {
         return;

@@ -106,10 +106,7 @@ void DailyLoginRewardsCardItemContainerView::AssignDailyRewardConfig(const Ref<I
     if (!skinnable || (!isResourceIcon && !isPowerUpIcon)) {
         return;
     }
-    Ref<ISkinConfig> skin = skinnable->GetDefaultSkin();
-    if (!skin && !skinnable->Skins().empty()) {
-        skin = skinnable->Skins().front();
-    }
+    const Ref<ISkinConfig> skin = skinnable->GetDefaultOrFirstSkin();
     if (!skin) {
         return;
     }
