@@ -52,6 +52,33 @@ TEST_F(TriggerTest, ATriggerIsDueFromTheFirstCutOffAfterItsLastRefresh) {
     }
 }
 
+// The last day of the calendar is Friday the 31st of December 9999. A next time that would fall after it never comes.
+TEST_F(TriggerTest, ANextTimePastTheEndOfTheCalendarIsNeverDue) {
+    const DateTime end = DateTime::MaxValue();
+    const DateTime lastDay(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc);
+    const std::string daily = R"("$type": "DailyRefreshEvaluator", "cutOffTimeInSeconds": 3600)";
+    const std::tuple<std::string, DateTime, bool> cases[] = {
+        {daily, lastDay, true},
+        {daily, lastDay.AddHours(2), false},
+        {daily + R"(, "useLocalTime": true)", lastDay.AddHours(2), false},
+        {R"("$type": "WeeklyRefreshEvaluator", "dayOfWeek": "Monday")", lastDay.AddDays(-1), false},
+        {R"("$type": "WeeklyRefreshEvaluator", "dayOfWeek": "Friday", "cutOffTimeInSeconds": 3600)", lastDay, true},
+        {R"("$type": "SetRefreshEvaluator", "setTimeInSeconds": 1209600)", lastDay.AddDays(-1), false},
+        {R"("$type": "SetRefreshEvaluator", "setTimeInSeconds": 600)", lastDay, true},
+    };
+    // Nine hours ahead, two in the morning of the last day in UTC is already past its cut-off on the local clock.
+    Global<WallClock>().SetUtcOffset(TimeSpan::FromHours(9));
+    for (const auto& [scheduler, last, comes] : cases) {
+        SCOPED_TRACE(scheduler + " after " + last.ToString());
+        const auto trigger = Read<TriggerConfig>(R"({"scheduler": {)" + scheduler + "}}");
+        DateTime next;
+        EXPECT_EQ(trigger->TryGetNextRefreshTimeUTC(last, next), comes);
+        EXPECT_EQ(trigger->Evaluate(last, end), comes);
+        // A clock put back after such a refresh finds nothing due either, and nothing goes wrong.
+        EXPECT_FALSE(trigger->Evaluate(last, May(1, 12)));
+    }
+}
+
 TEST_F(TriggerTest, DailyQuestsAreDrawnByWeight) {
     const auto trigger = QuestsWeighing({2, 0, 3, 1}, 2);
     Random::ScriptIntegers({2, 2});

@@ -251,6 +251,36 @@ TEST_F(ScheduledTriggerTest, AManaRefillGivesEachWholeIntervalUpToTheThreshold) 
     }
 }
 
+// A clock at the very end of the calendar leaves refresh times in the save from which some schedules have no next time.
+// Neither that pass nor a later one, on that clock or on one put back, may fail on them.
+TEST_F(ScheduledTriggerTest, PassesNearTheEndOfTheCalendarRefreshOnlyWhatCanStillComeRound) {
+    BootWithRefresher("[]");
+    Global<WallClock>().Fix(DateTime(9999, 12, 30, 0, 0, 0, DateTimeKind::Utc));
+    refresher->RefreshTriggers(false, false);
+    ASSERT_THAT(refreshed, ElementsAreArray(CatalogKeys.begin() + 1, CatalogKeys.end()));
+
+    refreshed.clear();
+    Global<WallClock>().Fix(DateTime(9999, 12, 31, 23, 59, 0, DateTimeKind::Utc));
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+    refresher->RefreshTriggers(false, false);
+    // The daily ones come round once more; the week's chest and the returning player's gift would come next year.
+    EXPECT_THAT(refreshed, testing::Contains("daily_login"));
+    EXPECT_THAT(refreshed, testing::Not(testing::Contains("weekly_chest")));
+
+    refreshed.clear();
+    Global<WallClock>().Fix(TenOClock);
+    refresher->RefreshTriggers(false, false);
+    EXPECT_THAT(refreshed, IsEmpty());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // A refill whose interval would end after the calendar gives the single refill of one that is not yet over.
+    const Ref<ManaRefillTriggerData> refill = New<ManaRefillTriggerData>(EveryTenMinutes());
+    refill->SetLastRefreshUTC(DateTime::MaxValue().AddSeconds(-60));
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+    refill->Refresh(EveryTenMinutes(), DateTime::MaxValue());
+    EXPECT_EQ(Mana(), 1);
+}
+
 TEST_F(ScheduledTriggerTest, TheAdAllowanceRefillsTheTicketsToTheirMostWithNothingConsumed) {
     BootGame();
     Ref<IResourceDefinition> ticket;

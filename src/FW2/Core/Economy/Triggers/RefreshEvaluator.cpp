@@ -1,5 +1,6 @@
 #include "FW2/Core/Economy/Triggers/RefreshEvaluator.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 
@@ -46,9 +47,16 @@ void ClockRefreshEvaluator::Describe(TypeBuilder<ClockRefreshEvaluator>& type) {
 }
 
 bool ClockRefreshEvaluator::TryGetNextRefreshTimeUTC(DateTime lastRefreshTimeUTC, DateTime& nextRefreshTimeUTC) {
-    nextRefreshTimeUTC =
-        _useLocalTime ? NextAfter(lastRefreshTimeUTC.ToLocalTime()).ToUniversalTime() : NextAfter(lastRefreshTimeUTC);
-    return true;
+    // A next time past the end of the calendar is later than any time to compare it with: there is none, and the
+    // schedule is never due again.
+    try {
+        nextRefreshTimeUTC = _useLocalTime ? NextAfter(lastRefreshTimeUTC.ToLocalTime()).ToUniversalTime()
+                                           : NextAfter(lastRefreshTimeUTC);
+        return true;
+    } catch (const OutOfRangeError&) {
+        nextRefreshTimeUTC = DateTime::MinValue();
+        return false;
+    }
 }
 
 void DailyRefreshEvaluator::Describe(TypeBuilder<DailyRefreshEvaluator>& type) {

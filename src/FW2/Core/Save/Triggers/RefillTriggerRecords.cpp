@@ -57,6 +57,10 @@ int ManaRefillTriggerData::RefillAmount(const Ref<ITriggerDefinition>& definitio
         return 1;
     }
     const TimeSpan interval = TimeSpan::FromSeconds(config->IntervalInSeconds());
+    // An interval that would end past the end of the calendar is not over by any time there is.
+    if (interval > DateTime::MaxValue() - LastRefreshUTC()) {
+        return 1;
+    }
     const DateTime next = LastRefreshUTC() + interval;
     if (!config->Evaluate(next, dateTimeUTC)) {
         return 1;
