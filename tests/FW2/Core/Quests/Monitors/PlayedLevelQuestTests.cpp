@@ -93,7 +93,7 @@ protected:
             record.session = session;
             GameSessionEventBroadcaster::Publish(record);
         }
-        session->Progress()->AddSoldItem(4);
+        session->Progress()->AddSoldItem(5);
         session->Progress()->Earnings()->AddPaymentsCollected(17.5f);
         ASSERT_TRUE(StepUntil([&] { return gameplay->State() == GameplayState::Ended; }, 4000));
     }
