@@ -203,17 +203,114 @@ std::vector<std::string> CheckTimelines(AssetStore& store) {
     return mistakes;
 }
 
-class TimelineKeyTest : public GameTest {};
+/// The id that a reference such as "@config/chapters/c01/l02" names, or "" for anything else.
+std::string IdOf(const Json* reference) {
+    return reference && reference->IsString() && reference->AsString().starts_with("@")
+               ? reference->AsString().substr(1)
+               : "";
+}
+
+/// A chapter names its locks twice: beside each level it locks, and in `levelLocks`, whose order gives each its number
+/// and so the order in which they open. A level whose lock is not in that list stays open, and a lock that asks for a
+/// level of another chapter, or for one at or behind it, never shows the player what to win.
+void CheckChapterLocks(AssetStore& store, const std::string& id, const Json& chapter,
+                       std::vector<std::string>& mistakes) {
+    std::vector<std::string> locks;
+    if (const Json* list = chapter.Find("levelLocks"); list && list->IsArray()) {
+        for (const Json& lock : list->Items()) {
+            locks.push_back(IdOf(&lock));
+        }
+    }
+    std::vector<std::string> levels;
+    std::vector<std::string> locksInUse;
+    const Json* list = chapter.Find("levels");
+    for (int index = 0; list && list->IsArray() && index < static_cast<int>(list->Items().size()); ++index) {
+        const Json& entry = list->Items()[index];
+        levels.push_back(IdOf(entry.IsObject() ? entry.Find("config") : &entry));
+        const std::string lock = entry.IsObject() ? IdOf(entry.Find("lock")) : "";
+        if (lock.empty()) {
+            continue;
+        }
+        const std::string place = id + " > levels > " + std::to_string(index) + " > lock";
+        if (std::ranges::find(locks, lock) == locks.end()) {
+            mistakes.push_back(place + ": \"" + lock + "\" is not among the chapter's levelLocks" +
+                               SuggestName(lock, locks));
+            continue;
+        }
+        if (std::ranges::find(locksInUse, lock) == locksInUse.end()) {
+            locksInUse.push_back(lock);
+        }
+        const Json* requirements = store.ReadJson(lock).Find("requirements");
+        for (int item = 0;
+             requirements && requirements->IsArray() && item < static_cast<int>(requirements->Items().size()); ++item) {
+            const Json* requirement = requirements->Items()[item].Find("LevelRequirementConfig");
+            const std::string level = requirement ? IdOf(requirement->Find("content")) : "";
+            const std::vector<std::string> before(levels.begin(), levels.end() - 1);
+            if (!level.empty() && std::ranges::find(before, level) == before.end()) {
+                mistakes.push_back(lock + " > requirements > " + std::to_string(item) + " > content: \"" + level +
+                                   "\" is not a level before " + levels.back() + " in " + id +
+                                   SuggestName(level, before));
+            }
+        }
+    }
+    if (locksInUse != locks) {
+        mistakes.push_back(id + " > levelLocks: the locks open in the order of this list, and the levels use them "
+                                "in another, or not all of them");
+    }
+}
+
+/// Every mistake in how the chapters of `config/` and their locks name one another.
+std::vector<std::string> CheckChapters(AssetStore& store) {
+    std::vector<std::string> mistakes;
+    for (const std::string& id : store.Ids("config/")) {
+        const Json& json = store.ReadJson(id);
+        if (const Json* type = json.IsObject() ? json.Find(TypeKey) : nullptr;
+            type && type->IsString() && type->AsString() == "ChapterConfigAsset") {
+            CheckChapterLocks(store, id, json, mistakes);
+        }
+    }
+    return mistakes;
+}
+
+class ReferenceTest : public GameTest {};
 
 // A level plays on with a key that names nothing: an unknown patron is replaced by another, an unknown item is dropped
 // from the order, and a pest or slot that is not there never comes. Only a check of the files shows such a mistake.
-TEST_F(TimelineKeyTest, EveryKeyThatATimelineNamesIsInItsCatalogsAndOnTheShopFloor) {
+TEST_F(ReferenceTest, EveryKeyThatATimelineNamesIsInItsCatalogsAndOnTheShopFloor) {
     BootGame();
     EXPECT_THAT(CheckTimelines(Global<AssetStore>()), testing::IsEmpty());
 }
 
+TEST_F(ReferenceTest, EveryLevelLockIsTheChaptersAndAsksForALevelBeforeIt) {
+    BootGame();
+    EXPECT_THAT(CheckChapters(Global<AssetStore>()), testing::IsEmpty());
+}
+
+// The check itself, on a chapter of the sample's levels that gets its locks wrong three ways.
+TEST_F(ReferenceTest, ALockThatTheChapterDoesNotListOrThatAsksForALaterLevelIsReported) {
+    BootGame();
+    AssetStore& store = Global<AssetStore>();
+    store.AddFile("config/chapters/c09/chapter.json", R"({
+      "$type": "ChapterConfigAsset",
+      "key": "c09",
+      "levels": ["@config/chapters/c01/l01",
+                 {"config": "@config/chapters/c01/l02", "lock": "@config/chapters/c01/lock_2"},
+                 {"config": "@config/chapters/c01/l03", "lock": "@config/chapters/c01/lock_3"}],
+      "levelLocks": ["@config/chapters/c01/lock_1", "@config/chapters/c01/lock_2"]
+    })");
+    EXPECT_THAT(
+        CheckChapters(store),
+        testing::ElementsAre(
+            "config/chapters/c01/lock_2 > requirements > 0 > content: \"config/chapters/c01/l03\" is not a "
+            "level before config/chapters/c01/l02 in config/chapters/c09/chapter (did you mean "
+            "\"config/chapters/c01/l01\"?)",
+            testing::StartsWith("config/chapters/c09/chapter > levels > 2 > lock: \"config/chapters/c01/lock_3\" "
+                                "is not among the chapter's levelLocks (did you mean"),
+            testing::StartsWith("config/chapters/c09/chapter > levelLocks: the locks open in the order")));
+}
+
 // The check itself, on a timeline with one mistake of each kind beside the sample's own files.
-TEST_F(TimelineKeyTest, AMisspelledKeyIsReportedWithItsPlaceAndTheNearestKey) {
+TEST_F(ReferenceTest, AMisspelledKeyIsReportedWithItsPlaceAndTheNearestKey) {
     BootGame();
     AssetStore& store = Global<AssetStore>();
     store.AddFile("config/chapters/c01/misspelled_timeline.json", R"({
