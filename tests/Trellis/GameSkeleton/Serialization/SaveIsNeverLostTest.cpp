@@ -15,6 +15,7 @@ namespace {
 constexpr int OlderCoins = 1;
 constexpr int OldCoins = 2;
 constexpr int NewCoins = 3;
+constexpr int NewerCoins = 4;
 
 /// The game's own wiring, or keys by path under one of the two safety mechanisms.
 using Wiring = std::string;
@@ -88,9 +89,9 @@ protected:
         Sweep(save, [&](bool reportedSuccess) {
             EXPECT_THAT(LoadCoins(), testing::AnyOf(NewCoins, reportedSuccess ? NewCoins : coinsBefore));
             // What the fault left behind must not stand in the way of the next save.
-            EXPECT_EQ(Save(4), SaveFileResultCode::Success);
-            EXPECT_EQ(LoadCoins(), 4);
-            EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 4);
+            EXPECT_EQ(Save(NewerCoins), SaveFileResultCode::Success);
+            EXPECT_EQ(LoadCoins(), NewerCoins);
+            EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewerCoins);
         });
     }
 
@@ -122,7 +123,7 @@ TEST_P(SaveIsNeverLostTest, WhenALoadFails) {
     Sweep([this] { return LoadCoins() == OldCoins; }, [this](bool) { EXPECT_EQ(LoadCoins(), OldCoins); });
 }
 
-TEST_P(SaveIsNeverLostTest, WhenThereIsRoomAgainTheSameRunSavesAsBefore) {
+TEST_P(SaveIsNeverLostTest, WhenTheDiskAnswersAgainTheSameRunSavesWhole) {
     if (Fault() == FileFault::Death) {
         GTEST_SKIP() << "nothing goes on after a death";
     }
@@ -136,11 +137,11 @@ TEST_P(SaveIsNeverLostTest, WhenThereIsRoomAgainTheSameRunSavesAsBefore) {
         hasStruck = FaultyFileSystem::Run(Fault(), operation, [this] { Save(NewCoins); });
         TakeErrors();
         // The game runs on, and its next save, with nothing in between, is written whole.
-        EXPECT_EQ(Save(4), SaveFileResultCode::Success);
-        EXPECT_EQ(LoadCoins(), 4);
+        EXPECT_EQ(Save(NewerCoins), SaveFileResultCode::Success);
+        EXPECT_EQ(LoadCoins(), NewerCoins);
         StartAgain();
-        EXPECT_EQ(LoadCoins(), 4);
-        EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 4);
+        EXPECT_EQ(LoadCoins(), NewerCoins);
+        EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewerCoins);
     }
     EXPECT_GT(operation, 5);
 }
