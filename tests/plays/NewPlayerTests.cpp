@@ -172,6 +172,10 @@ TEST_F(NewPlayerTest, TheSameSeedClockAndPlayGiveTheSameSave) {
     const std::string save = DecodedSave(Folder("one"));
     EXPECT_THAT(save, HasSubstr("\"l01\"")) << "the first level's record is in it";
     EXPECT_EQ(save, DecodedSave(Folder("two")));
+
+    // The save slots show the summary: the coins of the season that a new player starts in.
+    const Json summary = ReadSavedFile(Folder("one"), "Data/save_0.dat.meta").Data();
+    EXPECT_GT(summary.At("coins").AsInt(), 0) << summary.Dump(true);
 }
 
 TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
