@@ -68,6 +68,7 @@ protected:
 TEST_F(OverworldVenueLockerTest, TheNewestVenueCelebratesOnceAndBecomesTheSeasonsLastUnlockedChapter) {
     OpenMap();
     SeasonSave()->SetLastUnlockedChapter("");
+    Save()->Progress()->SetLastUnlockedSeason("");
     Check("c01");
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("c01 just unlocked"));
     EXPECT_EQ(SeasonSave()->LastUnlockedChapter(), "c01");
