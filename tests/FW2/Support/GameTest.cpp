@@ -79,8 +79,10 @@ Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey) {
     Ref<IPlayerSaveData> playerData;
     GameSessionUtility::GetAndInitialize(gameConfig, playerData);
     Ref<WorkerDefinition> worker;
-    EXPECT_TRUE(gameConfig->Content()->Workers()->TryGetDefinition(workerKey, worker))
-        << "The sample content has no worker " << workerKey << ".";
+    if (!gameConfig->Content()->Workers()->TryGetDefinition(workerKey, worker)) {
+        ADD_FAILURE() << "The sample content has no worker " << workerKey << ".";
+        return nullptr;
+    }
     Ref<IWorkerSaveData> record;
     playerData->Inventory()->TryAcquireWorker(gameConfig->Progression(), worker, &IAcquisitionChannel::Default, record);
     return playerData->Inventory()->GetWorker(workerKey);
