@@ -2,6 +2,11 @@
 
 #include "Engine/Core/Time/Time.h"
 
+#include <algorithm>
+#include <array>
+#include <new>
+#include <utility>
+
 namespace Quill::Engine {
 
 namespace {
@@ -9,7 +14,67 @@ namespace {
 // Frame times are floats: without this, sixty frames of 1/60 s could fall just short of a second.
 constexpr double DeadlineTolerance = 1e-6;
 
+/// The frames that have ended, by size in granules: each list threads through the frames themselves. It has no
+/// destructor, so that a coroutine destroyed as the program ends still finds it whole; what it keeps then goes with
+/// the process.
+class FreeFrames {
+public:
+    void* Take(size_t granules) {
+        List& list = _lists[granules - 1];
+        if (!list.first) {
+            return nullptr;
+        }
+        --list.count;
+        return std::exchange(list.first, list.first->next);
+    }
+
+    bool Keep(void* frame, size_t granules) {
+        List& list = _lists[granules - 1];
+        if (list.count == CoroutineFrames::MostKept) {
+            return false;
+        }
+        list.first = new (frame) Link{list.first};
+        ++list.count;
+        return true;
+    }
+
+private:
+    struct Link {
+        Link* next;
+    };
+    struct List {
+        Link* first = nullptr;
+        size_t count = 0;
+    };
+
+    std::array<List, CoroutineFrames::LargestKept / CoroutineFrames::Granule> _lists;
+};
+
+thread_local FreeFrames freeFrames;
+
+size_t GranulesOf(size_t size) {
+    return (std::max<size_t>(size, 1) + CoroutineFrames::Granule - 1) / CoroutineFrames::Granule;
+}
+
 } // namespace
+
+void* CoroutineFrames::Allocate(size_t size) {
+    if (KeepsEndedFrames && size <= LargestKept) {
+        const size_t granules = GranulesOf(size);
+        if (void* frame = freeFrames.Take(granules)) {
+            return frame;
+        }
+        return ::operator new(granules * Granule);
+    }
+    return ::operator new(size);
+}
+
+void CoroutineFrames::Release(void* frame, size_t size) noexcept {
+    if (KeepsEndedFrames && size <= LargestKept && freeFrames.Keep(frame, GranulesOf(size))) {
+        return;
+    }
+    ::operator delete(frame);
+}
 
 Deadline::Deadline(Wait wait)
     : _wait(std::move(wait)), _frame(Time::FrameCount() + _wait.frames), _time(Clock() + _wait.seconds) {}

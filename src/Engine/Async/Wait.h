@@ -3,6 +3,7 @@
 #include "Engine/Core/Function.h"
 
 #include <coroutine>
+#include <cstddef>
 
 namespace Quill::Engine {
 
@@ -83,10 +84,39 @@ template <class Self, class... Parameters>
     requires std::is_base_of_v<Object, Self>
 constexpr bool OwnsItsParameters<Self&, Parameters...> = (!IsBorrowedParameter<Parameters> && ...);
 
+/// Where the frames of coroutines live. A frame that ends goes back to a list of its size for the next coroutine to
+/// take, so that a routine that awaits a short one again and again, every few seconds, allocates nothing once it has
+/// run once. Frames larger than `LargestKept` come from the heap each time, and no list keeps more than `MostKept`.
+class CoroutineFrames {
+public:
+    static constexpr size_t Granule = 64;
+    static constexpr size_t LargestKept = 1024;
+    static constexpr size_t MostKept = 32;
+    /// Off under the address sanitizer, which should see each frame as its own allocation to catch a coroutine used
+    /// after it ended.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool KeepsEndedFrames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    static constexpr bool KeepsEndedFrames = false;
+#else
+    static constexpr bool KeepsEndedFrames = true;
+#endif
+#else
+    static constexpr bool KeepsEndedFrames = true;
+#endif
+
+    static void* Allocate(size_t size);
+    static void Release(void* frame, size_t size) noexcept;
+};
+
 /// Base of the promises: keeps the object of a member coroutine alive for as long as the coroutine exists.
 class CoroutineOwner {
 public:
     CoroutineOwner() = default;
+
+    static void* operator new(size_t size) { return CoroutineFrames::Allocate(size); }
+    static void operator delete(void* frame, size_t size) noexcept { CoroutineFrames::Release(frame, size); }
 
     template <class First, class... Rest>
     explicit CoroutineOwner(First& first, Rest&...) {

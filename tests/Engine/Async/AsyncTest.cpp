@@ -106,6 +106,27 @@ TEST_F(AsyncTest, AnOwnerDestroyedAtEachWaitEndsItsRoutineButNotItsTask) {
     }
 }
 
+TEST_F(AsyncTest, AnEndedFrameGoesToTheNextCoroutineOfItsSize) {
+    if (!CoroutineFrames::KeepsEndedFrames) {
+        GTEST_SKIP() << "The address sanitizer sees each frame as its own.";
+    }
+    void* small = CoroutineFrames::Allocate(100);
+    CoroutineFrames::Release(small, 100);
+    EXPECT_EQ(CoroutineFrames::Allocate(128), small);
+    void* other = CoroutineFrames::Allocate(200);
+    EXPECT_NE(other, small);
+    CoroutineFrames::Release(small, 128);
+    CoroutineFrames::Release(other, 200);
+
+    // A routine that awaits a short one over and over runs the same as ever on frames taken back.
+    const auto passed = std::make_shared<int>(0);
+    for (int round = 0; round < 3; ++round) {
+        host->StartRoutine(host->Brew<Routine>(passed));
+        ASSERT_TRUE(StepUntil([&] { return *passed == Brewer::WaitCount * (round + 1); }));
+    }
+    EXPECT_EQ(passed.use_count(), 1);
+}
+
 TEST_F(AsyncTest, ShuttingDownFreesWorkThatStillWaits) {
     const auto passed = std::make_shared<int>(0);
     const CompletionSource<int> never;
