@@ -280,9 +280,13 @@ void AnimationTracks::RaiseNotices() {
     const Ref<AnimationTracks> keepAlive = this;
     _isRaising = true;
     const Finally done([this] { _isRaising = false; });
-    while (!_notices.empty()) {
-        const Notice notice = std::move(_notices.front());
-        _notices.pop_front();
+    // Handlers may add notices, which are raised in this same pass. The list keeps its room for the next frame's,
+    // and a handler that throws leaves those not yet raised for next time.
+    size_t raised = 0;
+    const Finally forget([this, &raised] { _notices.erase(_notices.begin(), _notices.begin() + raised); });
+    while (raised < _notices.size()) {
+        const Notice notice = std::move(_notices[raised]);
+        ++raised;
         for (TrackEvents* events : {&notice.entry->_events, &_events}) {
             if (notice.keyed) {
                 events->keyed.Raise(notice.entry, *notice.keyed);

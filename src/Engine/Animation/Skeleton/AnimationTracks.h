@@ -99,7 +99,7 @@ private:
     std::map<int, Track> _tracks;
     /// Clips that have mixed out since the last `Apply`, whose last traces are still in the pose.
     std::vector<Ref<SkeletonClip>> _mixedOutClips;
-    std::deque<Notice> _notices;
+    std::vector<Notice> _notices;
     bool _isRaising = false;
     TrackEvents _events;
 };
