@@ -77,10 +77,17 @@ Routine WaitForTarget(std::string target, float seconds) {
     }
 }
 
-void ExpectText(const std::string& target, const std::string& expected) {
-    const std::string text = PlayTargets::TextOf(target);
-    if (text != expected) {
-        throw InvalidOperationError(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, text, expected));
+/// How long a text is given to come: a screen that has just opened may fill its texts a few frames after it shows,
+/// and later still in a window on a busy machine.
+constexpr double TextSettleSeconds = 5;
+
+Routine ExpectText(std::string target, std::string expected) {
+    const double end = Time::PreciseUnscaled() + TextSettleSeconds;
+    for (std::string text = PlayTargets::TextOf(target); text != expected; text = PlayTargets::TextOf(target)) {
+        if (Time::PreciseUnscaled() >= end) {
+            throw InvalidOperationError(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, text, expected));
+        }
+        co_await NextFrame();
     }
 }
 
@@ -168,7 +175,7 @@ Routine PlayDriver::Perform(PlayCommand command) {
         co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
         break;
     case PlayVerb::ExpectText:
-        ExpectText(words[0], words[1]);
+        co_await ExpectText(words[0], words[1]);
         break;
     case PlayVerb::RandomTaps:
         co_await TapAtRandom(static_cast<int>(command.amount));
