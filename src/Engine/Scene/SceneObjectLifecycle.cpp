@@ -92,8 +92,49 @@ void SceneObject::Place(const Placement& placement) {
     parent->Notify(&Component::OnChildrenChanged);
 }
 
+namespace {
+
+/// The lists of components whose activity changed, kept with their room for the next change. A hook that a change
+/// calls may change another object's activity in turn, so each change in progress takes a list of its own.
+class AffectedLists {
+public:
+    using List = std::vector<Ref<Component>>;
+
+    /// A list of its own for one change, empty, that goes back emptied when the change is done.
+    class Lease {
+    public:
+        Lease() {
+            if (!Spare().empty()) {
+                _list = std::move(Spare().back());
+                Spare().pop_back();
+            }
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        ~Lease() {
+            _list.clear();
+            Spare().push_back(std::move(_list));
+        }
+
+        List& operator*() { return _list; }
+
+    private:
+        List _list;
+    };
+
+private:
+    /// Never destroyed, so that objects destroyed as the program ends still find it.
+    static std::vector<List>& Spare() {
+        static auto* const spare = new std::vector<List>;
+        return *spare;
+    }
+};
+
+} // namespace
+
 void SceneObject::RefreshActivity() {
-    std::vector<Ref<Component>> affected;
+    AffectedLists::Lease lease;
+    std::vector<Ref<Component>>& affected = *lease;
     UpdateActivityFlags(affected);
     if (!_isActiveInHierarchy) {
         for (const Ref<Component>& component : affected) {
