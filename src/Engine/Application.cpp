@@ -99,8 +99,8 @@ Application::~Application() {
 void Application::Boot() {
     const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
     if (scenes.empty()) {
-        Log::Error("project.json lists no scene to start with.");
-        return;
+        // Stepped on, the game would run with nothing to show.
+        throw InvalidOperationError("project.json lists no scene to start with.");
     }
     Boot(scenes.front());
 }

@@ -23,7 +23,7 @@ public:
     Application(const Application&) = delete;
     ~Application();
 
-    /// Runs the start-up hooks around opening the project's first scene.
+    /// Runs the start-up hooks around opening the project's first scene. Throws if the project lists none.
     void Boot();
     /// The same around any scene.
     void Boot(const std::string& firstScene);

@@ -1,16 +1,21 @@
 #include "Host/GameHost.h"
 
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Host/Audio/SdlAudioDevice.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Net/DesktopUrlOpener.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -44,9 +49,43 @@ private:
     bool _hasErrors = false;
 };
 
+/// Reads the project and every scene that it lists, so that content which cannot start stops the program at once with
+/// the file named, rather than leaving it running with nothing to show. A listed scene that is not there is left for
+/// the screen that opens it, since a sample game need not have every screen.
+void CheckContent(const std::string& contentFolder) {
+    AssetStore& store = Global<AssetStore>();
+    const std::string project = Paths::Join(contentFolder, "project.json");
+    if (!store.Contains("project")) {
+        throw FormatError("There is no " + project + ", which lists the scenes of the game.");
+    }
+    const auto readInFolder = [&](const std::string& id) {
+        try {
+            store.ReadJson(id);
+        } catch (const FormatError& error) {
+            // The error names the file from the content folder, where the player has to look for it.
+            throw FormatError(Paths::Join(contentFolder, error.what()));
+        }
+    };
+    readInFolder("project");
+    const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
+    if (scenes.empty()) {
+        throw FormatError(project + " lists no scene to start with.");
+    }
+    if (!store.Contains(scenes.front())) {
+        throw FormatError(fmt::format("{} starts with the scene \"{}\", and there is no {}.json.", project,
+                                      scenes.front(), Paths::Join(contentFolder, scenes.front())));
+    }
+    for (const std::string& scene : scenes) {
+        if (store.Contains(scene)) {
+            readInFolder(scene);
+        }
+    }
+}
+
 } // namespace
 
 GameHost::GameHost(const LaunchOptions& options) : _application({{options.contentFolder}, options.userFolder}) {
+    CheckContent(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);
     }

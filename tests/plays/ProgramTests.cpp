@@ -1,5 +1,6 @@
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
+#include "Engine/Text/Format.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
@@ -139,6 +140,48 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoWithAnExitCodeOfItsOwn) {
     EXPECT_EQ(outcome.exitCode, 3) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("There is no display to open a window on"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
+}
+
+TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
+    const std::string shop = R"({"/Canvas": {"Canvas": {}, "/Sign": {"size": [600, 100], "Text": "Closed"}}})";
+    const std::string broken = "{\n  \"/Canvas\": {\"Canvas\": {},\n}}";
+    struct Case {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {"empty", {}, "There is no {folder}/project.json, which lists the scenes of the game."},
+        {"no scene", {{"project.json", R"({"scenes": []})"}}, "{folder}/project.json lists no scene to start with."},
+        {"first scene missing",
+         {{"project.json", R"({"scenes": ["Shop"]})"}},
+         "{folder}/project.json starts with the scene \"Shop\", and there is no {folder}/Shop.json."},
+        {"first scene broken",
+         {{"project.json", R"({"scenes": ["Shop"]})"}, {"Shop.json", broken}},
+         "{folder}/Shop.json: parse error at line 3, column 1: syntax error while parsing object key"},
+        {"later scene broken",
+         {{"project.json", R"({"scenes": ["Shop", "Cellar", "Attic"]})"}, {"Shop.json", shop}, {"Attic.json", broken}},
+         "{folder}/Attic.json: parse error at line 3, column 1"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        const std::string folder = Format("{0}/content{1}", UserFolder(), ++run);
+        Files::CreateFolder(folder);
+        for (const auto& [name, text] : c.files) {
+            Files::WriteText(folder + "/" + name, text);
+        }
+        // Without a play and without a window, as a person starts it from a shell.
+        const Outcome outcome =
+            RunToEnd({ProgramPath(), "--content-dir", folder, "--user-dir", UserFolder() + "/user", "--headless"});
+        EXPECT_EQ(outcome.exitCode, 1) << c.name;
+        std::string complaint = c.complaint;
+        for (std::size_t place = complaint.find("{folder}"); place != std::string::npos;
+             place = complaint.find("{folder}")) {
+            complaint.replace(place, std::string_view("{folder}").size(), folder);
+        }
+        EXPECT_THAT(outcome.output, testing::StartsWith("fizzwick: " + complaint)) << c.name;
+        EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << c.name << ": one line\n" << outcome.output;
+    }
 }
 
 TEST_F(ProgramTest, RandomTapsFailOnAScreenThatHasStoppedAnswering) {
