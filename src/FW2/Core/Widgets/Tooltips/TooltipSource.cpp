@@ -47,6 +47,12 @@ void TooltipSource::AttachTooltip(const Handle<TooltipView>& tooltip, bool prese
     }
 }
 
+void TooltipSource::OnEnable() {
+    // A rectangle tells of its size only when it changes, which a source of fixed size never does: its first layout
+    // is when it is shown.
+    OnRectResized();
+}
+
 void TooltipSource::OnRectResized() {
     if (_tooltip) {
         AttachTooltip(_tooltip, false);

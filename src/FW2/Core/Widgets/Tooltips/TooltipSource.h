@@ -31,6 +31,7 @@ public:
     void SetTooltipSize(const Handle<TooltipView>& tooltip);
 
 private:
+    void OnEnable() override;
     void OnRectResized() override;
     void OnDestroy() override;
     void PresentWith(const UIOptions& options);

@@ -63,6 +63,20 @@ TEST_F(TooltipTest, UpPutsTheBubblesFootOnTheSourceWithTheTailUnderneath) {
     EXPECT_EQ(RectOf(below)->Size(), Vec2(300.0f, 120.0f));
 }
 
+TEST_F(TooltipTest, ASourceOfFixedSizeThatIsShownLaterPlacesAndSizesItsBubbleAsItIsShown) {
+    // Its size never changes, so nothing but its being shown can tell it that it has been laid out.
+    LoadScene(R"json({"/Later": {"active": false, "Canvas": {}, "UICanvasView": {},
+      "/Star": {"anchor": "bottom-right", "size": [130, 120],
+        "TooltipSource": {"tooltipPresenter": "/Later", "tooltip": "Bubble", "preferredTooltipDirection": "Left",
+                          "preferredTooltipExpansion": "FixedWidthAndExpandHeight", "preferredWidth": 480},
+        "/Bubble": {"template": "@templates/widgets/Tooltip"}}}})json");
+    Find("Later")->SetActive(true);
+    const Handle<TooltipView> bubble = Find<TooltipSource>("Later/Star")->Tooltip();
+    EXPECT_EQ(RectOf(bubble)->AnchorMin(), Vec2(0.0f, 0.5f));
+    EXPECT_EQ(RectOf(bubble)->Size().x, 480.0f);
+    EXPECT_EQ(bubble->GetCurrentExpansionConfiguration(), TooltipExpansion::FixedWidthAndExpandHeight);
+}
+
 TEST_F(TooltipTest, ATapPresentsAndASecondDismissesAndADismissalByTheBubbleIsSeen) {
     const Handle<TooltipView> bubble = Info()->Tooltip();
     Info()->ToggleTooltip();
