@@ -129,6 +129,40 @@ TEST_F(ChannelResponderTest, ExperienceRaisesThePlayerAndShowsTheLevelsThatBroug
     EXPECT_EQ(ended, 2);
 }
 
+/// The sample's table, but for its first step, which brings nothing: a level whose list of rewards is empty, as are
+/// those of the levels that the table pads out.
+class LevelUpWithoutRewardsTest : public ChannelResponderTest {
+protected:
+    void SetUp() override {
+        AddFile("config/progression.json", R"({
+            "$type": "GameProgressionConfigAsset", "key": "progression", "version": "1",
+            "playerXP": {"config": "@config/resources/xp", "maxQuantity": 9999999},
+            "playerLevels": {"levels": [
+                {"requiredXP": 0},
+                {"requiredXP": 100},
+                {"requiredXP": 100, "rewards": [{"GemRewardConfig": "@config/resources/gem", "quantity": 5}]}
+            ]},
+            "patronLevels": {"levels": [{}, {"requiredTokens": 5, "coinCost": 50}]},
+            "workerPP": {"config": "@config/resources/wpp", "maxQuantity": 99999},
+            "workerLevels": {"levels": [{}, {"requiredPP": 20}]}
+        })");
+        ChannelResponderTest::SetUp();
+    }
+};
+
+TEST_F(LevelUpWithoutRewardsTest, OnlyTheLevelsThatBringRewardsAreShown) {
+    Save()->SetLevel(1);
+    GainExperience(300);
+    int ended = 0;
+    PlayerDataEventBroadcaster::Publish(OnPlayerExpEventData{.onEndCallback = [&] { ++ended; }});
+    const std::vector<PlayerLevelUpSequence> shown = ShownLevelUps();
+    ASSERT_EQ(shown.size(), 1u) << "levels 2 and 4 bring nothing";
+    EXPECT_EQ(shown[0].level, 3);
+    EXPECT_EQ(shown[0].rewards.size(), 1u);
+    EXPECT_EQ(Save()->Level(), 4) << "levels without rewards are gained all the same";
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(ChannelResponderTest, WithoutALastVisitedChapterTheEndCallbackStillRuns) {
     GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "no_such_chapter");
     GainExperience(350);

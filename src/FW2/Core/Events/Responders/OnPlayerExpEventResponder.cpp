@@ -18,7 +18,7 @@ QUILL_REGISTER(OnPlayerExpEventResponder, BaseBehaviour);
 namespace {
 
 /// Every level that the experience reaches, with the rewards that could be claimed for it. Levels without rewards
-/// are gained all the same, but make no entry.
+/// are gained all the same, but make no entry: the table answers with an empty list for a level that it pads out.
 std::vector<PlayerLevelUpSequence> LevelUp() {
     std::vector<PlayerLevelUpSequence> levelUps;
     Ref<ISeasonDefinition> season;
@@ -33,7 +33,7 @@ std::vector<PlayerLevelUpSequence> LevelUp() {
     const Ref<GameProgressionConfig> progression = gameConfig->Progression();
     while (playerData->LevelUp(progression)) {
         RewardList rewards;
-        if (!progression->TryGetPlayerLevelRewards(playerData->Level(), rewards)) {
+        if (!progression->TryGetPlayerLevelRewards(playerData->Level(), rewards) || rewards.empty()) {
             continue;
         }
         RewardList claimed;
