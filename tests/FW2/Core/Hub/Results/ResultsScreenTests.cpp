@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
@@ -32,6 +33,8 @@
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "FW2/Support/GameTest.h"
+#include "Platform/LocalAdMediationSdk.h"
+#include "Support/Visibility.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
@@ -83,6 +86,10 @@ protected:
         GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
     }
 
+    static Platform::LocalAdMediationSdk& Ads() {
+        return *FindPort<IAdMediationSdk>().Cast<Platform::LocalAdMediationSdk>();
+    }
+
     bool IsShown(std::string_view path) {
         const Handle<SceneObject> object = Global<SceneManager>().FindObject(path);
         return object && object->IsActiveInHierarchy();
@@ -121,7 +128,7 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
 
     Find<UIButton>("WinPanel(Clone)/Buttons/Continue")->Click();
     StepSeconds(0.5f);
-    EXPECT_FALSE(IsShown("WinPanel(Clone)/Buttons"));
+    EXPECT_TRUE(Testing::IsHiddenItself("WinPanel(Clone)/Buttons"));
     EXPECT_TRUE(_results->IsInitialized()) << "the screen waits for the cards to fly";
     ASSERT_TRUE(StepUntil([&] { return !_results || _results->LoadState() == GameSceneLoadState::Unloaded; }, 600));
 }
@@ -203,7 +210,7 @@ TEST_F(ResultsScreenTest, AWinWithLevelUpsGoesOnToItsRewardsWithoutALevelUpScree
     Earn(40);
     OpenResults(New<LevelUpUISceneOptions>());
     ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
-    EXPECT_FALSE(Global<SceneManager>().FindObject("WinPanel(Clone)/RewardPopup")) << "it had nothing to show";
+    EXPECT_TRUE(Testing::IsHiddenItself("WinPanel(Clone)/RewardPopup")) << "it had nothing to show";
 }
 
 TEST_F(ResultsScreenTest, AWinThatGaveProficiencyShowsTheEquippedWorkersWithTheButtons) {
@@ -215,7 +222,7 @@ TEST_F(ResultsScreenTest, AWinThatGaveProficiencyShowsTheEquippedWorkersWithTheB
     EXPECT_TRUE(IsShown("WinPanel(Clone)/Workers/Panel/Cards/WorkerCard(Clone)")) << "Ember's card, with her bar";
     Find<UIButton>("WinPanel(Clone)/Buttons/Continue")->Click();
     Step(3);
-    EXPECT_FALSE(IsShown("WinPanel(Clone)/Workers/Panel")) << "the panel goes with the cards";
+    EXPECT_TRUE(Testing::IsHiddenItself("WinPanel(Clone)/Workers/Panel")) << "the panel goes with the cards";
 }
 
 /// The third level's second variant is lost by an angry patron.
@@ -263,39 +270,56 @@ TEST_F(ResultsScreenTest, HomeLeavesTheLevelAndClosesTheScreen) {
     EXPECT_FALSE(Global<SceneManager>().FindObject("Panels/LosePanel(Clone)", Inactive::Include));
 }
 
-/// The rewarded advertisement pays half the level's coins again, rounded up, for one ticket.
+/// The rewarded advertisement pays half the level's coins again, rounded up, for one ticket, and its offer goes.
 TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
     Earn(41);
     OpenResults();
-    ASSERT_TRUE(StepUntil([&] { return IsShown("Panels/WinPanel(Clone)"); }));
-    const Handle<ResultsWinUIView> panel = Find<ResultsWinUIView>("Panels/WinPanel(Clone)");
+    const std::string offer = "WinPanel(Clone)/Buttons/Bonus";
+    ASSERT_TRUE(StepUntil([&] { return IsShown(offer); }, 1200)) << "the offer comes with the buttons";
     const Ref<IResourceDefinition> ticket = Config()->Content()->Resources()->GetResource("ad_ticket");
     const Ref<ISeasonDefinition> season = _session->Season();
     const int tickets = Save()->Inventory()->CountResource(ticket);
     ASSERT_GE(tickets, 1);
-    EXPECT_EQ(Find<Text>("WinPanel(Clone)/Buttons/Bonus/Remaining")->GetText(), Format("{0} left today", tickets));
+    EXPECT_EQ(Find<Text>(offer + "/Remaining")->GetText(), Format("{0} left today", tickets));
 
+    const Handle<ResultsWinUIView> panel = Find<ResultsWinUIView>("Panels/WinPanel(Clone)");
+
+    // The tap plays the advertisement, and the offer waits for it to end.
+    const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+    Find<UIButton>(offer)->Click();
+    ASSERT_TRUE(StepUntil([] { return Ads().IsShowing(); }));
+    Step(2);
+    EXPECT_TRUE(IsShown(offer));
+    EXPECT_EQ(Save()->Inventory()->CountResource(ticket), tickets);
+    Ads().FinishShow(true);
+    ASSERT_TRUE(StepUntil([&] { return !IsShown(offer); }));
+    EXPECT_TRUE(Testing::IsHiddenItself(offer)) << "a paid offer goes";
+    EXPECT_TRUE(IsShown("WinPanel(Clone)/Buttons/Continue"));
+    EXPECT_EQ(Save()->Inventory()->CountResource(ticket), tickets - 1);
+    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins + 21);
+    EXPECT_EQ(Find<Text>("WinPanel(Clone)/BonusLine")->GetText().substr(0, 4), "+21 ");
+
+    // What other earnings bring, as the advertisement's end reports them to the panel.
     struct Case {
         int earnings;
         int bonus;
     };
-    for (const Case& c : {Case{41, 21}, Case{40, 20}, Case{1, 1}, Case{0, 0}}) {
+    for (const Case& c : {Case{40, 20}, Case{1, 1}, Case{0, 0}}) {
         Save()->Inventory()->SetResource(ticket, 1);
         _session->Progress()->Earnings()->AddPaymentsCollected(
             static_cast<float>(c.earnings - _session->Progress()->Earnings()->TotalWhole()));
-        const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+        const int before = Save()->Inventory()->GetCoinsForSeason(season);
         panel->OnCloseRewardedAd();
         Step(2);
         EXPECT_EQ(Save()->Inventory()->CountResource(ticket), 0) << c.earnings;
-        EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins + c.bonus) << c.earnings;
+        EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), before + c.bonus) << c.earnings;
     }
-    EXPECT_FALSE(IsShown("WinPanel(Clone)/Buttons/Bonus")) << "a paid offer goes";
 
     // Without a ticket nothing is spent or paid.
-    const int coins = Save()->Inventory()->GetCoinsForSeason(season);
+    const int before = Save()->Inventory()->GetCoinsForSeason(season);
     panel->OnCloseRewardedAd();
     Step(2);
-    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins);
+    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), before);
 }
 
 TEST_F(ResultsScreenTest, AFailedAdvertisementExplainsItselfByItsError) {
