@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -31,6 +32,25 @@ std::shared_ptr<Mix_Chunk> DecodeClip(const AudioClip& clip) {
     return {samples, Mix_FreeChunk};
 }
 
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+/// ALSA writes its own complaints to the console as it looks for a sound card: eight lines at every start where the
+/// machine has none. What went wrong reaches the game through SDL's error, which it reports once, so ALSA's own lines
+/// are turned off. SDL loads ALSA at run time, and so does this; where there is none, there is nothing to silence.
+void SilenceAlsaMessages() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // Kept open for the whole run, so that the handler stays the library's while SDL uses it.
+    static void* const library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) {
+        return;
+    }
+    if (const auto setHandler = reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(IgnoreAlsaMessage);
+    }
+}
+
 } // namespace
 
 void SdlAudioDevice::ProvideIfAvailable() {
@@ -44,6 +64,7 @@ void SdlAudioDevice::ProvideIfAvailable() {
 SdlAudioDevice::SdlAudioDevice() {
     constexpr int Stereo = 2;
     constexpr int BufferSamples = 1024;
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw SdlError("Cannot start audio");
     }

@@ -71,6 +71,17 @@ TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameRunsSilent) {
     EXPECT_EQ(Global<SoundEngine>().VoicesOf({"Play"}).size(), 1u);
 }
 
+TEST_F(SdlAudioDeviceTest, WithoutASoundCardOnlyTheGameSaysSo) {
+    testing::internal::CaptureStderr();
+    Start("alsa");
+    const std::string console = testing::internal::GetCapturedStderr();
+    if (FindPort<IAudioDevice>()) {
+        GTEST_SKIP() << "This machine has a sound card.";
+    }
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("ALSA lib")));
+    EXPECT_THAT(Infos(), testing::Contains(testing::StartsWith("Playing without sound.")));
+}
+
 } // namespace
 
 } // namespace Quill::Testing
