@@ -1,9 +1,11 @@
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 
+#include "FW2/Core/AppServices/GameData/GameDataService.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 
 namespace Quill::FW2 {
 
@@ -33,6 +35,21 @@ void DailyLoginSceneOptions::Describe(TypeBuilder<DailyLoginSceneOptions>& type)
 
 void MarketSceneOptions::Describe(TypeBuilder<MarketSceneOptions>& type) {
     type.Field<&MarketSceneOptions::_focusedSection>("focusedSection");
+}
+
+void OverworldSceneOptions::Describe(TypeBuilder<OverworldSceneOptions>& type) {
+    type.Field<&OverworldSceneOptions::_seasonKey>("seasonKey").AfterLoad<&OverworldSceneOptions::FindSeason>();
+}
+
+void OverworldSceneOptions::FindSeason() {
+    // Options made in code carry their season already; a key that names no season leaves none.
+    const Ref<GameDataController> gameData = GameDataController::GetInstance();
+    if (_seasonKey.empty() || Season() || !gameData || !gameData->GameConfig()) {
+        return;
+    }
+    Ref<IGameConfig> gameConfig;
+    GameSessionUtility::GetAndInitialize(gameConfig);
+    SetSeason(gameConfig->Content()->Seasons()->GetSeason(_seasonKey));
 }
 
 std::vector<Ref<ITipDefinition>> OverworldSceneOptions::GetValidGameTips() const {

@@ -169,15 +169,23 @@ private:
     std::string _focusedSection = "gems";
 };
 
-/// The season whose map is shown.
+/// The season whose map is shown. Content names it by key, as the map's options when it is opened with none; the
+/// key is looked up once the options are read.
 class OverworldSceneOptions final : public SceneOptionsOf<OverworldSceneOptions, SeasonSceneOptions>,
                                     public IGameTipsProvider {
 public:
     static constexpr std::string_view ParamKey = "overworld_options";
 
+    static void Describe(TypeBuilder<OverworldSceneOptions>& type);
+
     using SceneOptionsOf::SceneOptionsOf;
 
     std::vector<Ref<ITipDefinition>> GetValidGameTips() const override;
+
+private:
+    void FindSeason();
+
+    std::string _seasonKey;
 };
 
 /// For hosting a party.
