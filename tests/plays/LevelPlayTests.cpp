@@ -115,13 +115,14 @@ TEST_F(LevelPlayTest, AThiefAtTheCounterIsChasedOffByThreeTaps) {
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Shop/Left/Coins/Pile\n"))) << "the coins were collected";
 }
 
-TEST_F(LevelPlayTest, AnAppetizerFeedsAPatronAndAnAngryOneLosesTheLevel) {
+TEST_F(LevelPlayTest, AnAppetizerFeedsAPatronAnAngryOneLosesTheLevelAndRetryStartsItAfresh) {
     Open("l03", "v2");
+    // Only a lost level offers the Retry that the play taps.
     Play("angry-patron");
     const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
-    EXPECT_EQ(gameplay->State(), GameplayState::Ended);
-    EXPECT_FALSE(gameplay->LevelDirector()->RootSession()->Result()->IsSuccess());
+    EXPECT_NE(gameplay->State(), GameplayState::Ended) << "Retry began it again";
     EXPECT_EQ(ChapterSave()->GetResource("appetizer")->Quantity(), 2) << "the one given is spent";
+    EXPECT_FALSE(Find("FailCondition/Marker")->IsActiveSelf()) << "the angry patron's counter is marked no more";
 }
 
 TEST_F(LevelPlayTest, TheCauldronBrewsAnElixirAndTheBinTakesAHerb) {

@@ -12,7 +12,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/LocalizedText.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
 namespace Quill::FW2 {
@@ -125,6 +127,10 @@ Routine ResultLoseFailCondition::PlayFailConditionSequence(Constants::FailFlags 
     co_await WaitSeconds(_duration * 0.5f);
     GameSessionEventBroadcaster::Publish(HideFailConditionMet{.flags = flags});
     _patronFailed = false;
+    // The mark explains this failure only; the next attempt starts without it.
+    if (_patronFail) {
+        _patronFail->SetActive(false);
+    }
 }
 
 void ResultLoseFailCondition::SetAlphaOfIcons(const Handle<SceneObject>& opaque, float otherAlpha) {
@@ -165,8 +171,20 @@ void ResultLoseFailCondition::ShowHandPointerAtTarget() {
     _onPointAtFailCondition.Raise();
 }
 
+namespace {
+
+/// Whether the patron's leaving angry loses its level, which is the only case the mark explains.
+bool LosesByLeavingAngry(const IPatron& patron) {
+    const Handle<ILevelSession> session = patron.LevelSession();
+    const Ref<ILevelVariant>& variant = session ? session->LevelVariant() : nullptr;
+    return variant && HasFlag(variant->FailFlags(), Constants::FailFlags::AngryPatron);
+}
+
+} // namespace
+
 void ResultLoseFailCondition::HighlightFailingPatron(const OnPatronUnservedEventData& signal) {
-    if (_patronFailed || !signal.patron || signal.patron->Mood() != Constants::PatronMood::Angry) {
+    if (_patronFailed || !signal.patron || signal.patron->Mood() != Constants::PatronMood::Angry ||
+        !LosesByLeavingAngry(*signal.patron)) {
         return;
     }
     _patronFailed = true;

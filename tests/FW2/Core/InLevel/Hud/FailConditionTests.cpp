@@ -1,4 +1,5 @@
 #include "Engine/UI/Image.h"
+#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
@@ -41,6 +42,19 @@ protected:
         GameSessionEventBroadcaster::Publish(OnItemDiscarded(item));
     }
 
+    /// Runs the level in quarter seconds until the condition holds, for at most that long.
+    bool RunUntil(const Function<bool()>& condition, float seconds) {
+        for (float elapsed = 0.0f; elapsed < seconds; elapsed += 0.25f) {
+            if (condition()) {
+                return true;
+            }
+            Run(0.25f);
+        }
+        return condition();
+    }
+
+    bool IsMarked() const { return Find("FailCondition/Marker")->IsActiveSelf(); }
+
     std::vector<std::string> shown;
 };
 
@@ -68,6 +82,30 @@ TEST_F(FailConditionTest, AnArmedConditionFreezesTheShopPlaysOutTheFailureAndEnd
     // Those at the counter are sent away, and then the level ends.
     EXPECT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Ended; }, 200));
     EXPECT_FALSE(Session()->Result()->IsSuccess());
+}
+
+TEST_F(FailConditionTest, TheCounterOfThePatronWhoLeftAngryIsMarkedWhileTheFailureIsPlayedOutAndNotAfter) {
+    Open("l03", "v2");
+    Note();
+    // Nobody is served, and in the end a patron storms out.
+    ASSERT_TRUE(RunUntil([this] { return IsMarked(); }, 180.0f));
+    EXPECT_THAT(shown, ElementsAre("show"));
+    ASSERT_TRUE(RunUntil([this] { return shown.size() == 2; }, 5.0f));
+    EXPECT_FALSE(IsMarked()) << "the mark goes with the failure's explanation";
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Ended; }, 200));
+    gameplay->Restart(false);
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }, 600));
+    EXPECT_FALSE(IsMarked()) << "a retried attempt starts unmarked";
+}
+
+TEST_F(FailConditionTest, APatronWhoLeavesAngryWhereThatDoesNotLoseLeavesNoMark) {
+    Open("l01", "v1");
+    int unserved = 0;
+    GameSessionEventBroadcaster::Subscribe<OnPatronUnservedEventData>(
+        this, [&unserved](const OnPatronUnservedEventData&) { ++unserved; });
+    ASSERT_TRUE(RunUntil([&unserved] { return unserved > 0; }, 180.0f));
+    Run(1.0f);
+    EXPECT_FALSE(IsMarked());
 }
 
 TEST_F(FailConditionTest, ALevelWithoutConditionsHasNoStripAndConditionsItDoesNotArmAreIgnored) {
