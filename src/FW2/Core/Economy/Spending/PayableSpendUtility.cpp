@@ -47,7 +47,8 @@ struct Charges {
     }
 };
 
-bool TryGetCharges(Charges& charges) {
+/// `season` pays for the universal coin; without one, the season the player last visited does.
+bool TryGetCharges(Charges& charges, Ref<ISeasonDefinition> season = nullptr) {
     Ref<IGameConfig> gameConfig;
     if (!GameSessionUtility::GetAndInitialize(gameConfig, charges.save)) {
         return false;
@@ -58,10 +59,14 @@ bool TryGetCharges(Charges& charges) {
         return true;
     }
     charges.universalCoinKey = universalCoin->Key();
-    Ref<SeasonDefinition> season;
     const Ref<SeasonCatalog> seasons = content->Seasons();
-    if (seasons && seasons->TryGetSeason(charges.save->Session()->LastVisitedSeason(), season) && season->Config() &&
-        season->Config()->Coin()) {
+    if (!season && seasons) {
+        Ref<SeasonDefinition> lastVisited;
+        if (seasons->TryGetSeason(charges.save->Session()->LastVisitedSeason(), lastVisited)) {
+            season = lastVisited;
+        }
+    }
+    if (season && season->Config() && season->Config()->Coin()) {
         charges.seasonCoinKey = season->Config()->Coin()->Key();
     }
     return true;
@@ -84,6 +89,19 @@ bool CanAfford(const Charges& charges, const PriceList& prices, int& resourceQua
     return true;
 }
 
+bool TrySpend(const Charges& charges, const PriceList& prices) {
+    int resourceQuantity = 0;
+    int priceQuantity = 0;
+    if (!CanAfford(charges, prices, resourceQuantity, priceQuantity)) {
+        return false;
+    }
+    for (const Ref<IPriceDefinition>& price : prices) {
+        const Ref<CountableResourceData> record = charges.save->Inventory()->GetResource(charges.ChargeKey(price));
+        record->SetQuantity(record->Quantity() - price->Quantity());
+    }
+    return true;
+}
+
 } // namespace
 
 bool CanAfford(const PriceList& prices) {
@@ -101,16 +119,12 @@ bool CanAfford(const PriceList& prices, int& resourceQuantity, int& priceQuantit
 
 bool TrySpend(const PriceList& prices) {
     Charges charges;
-    int resourceQuantity = 0;
-    int priceQuantity = 0;
-    if (!TryGetCharges(charges) || !CanAfford(charges, prices, resourceQuantity, priceQuantity)) {
-        return false;
-    }
-    for (const Ref<IPriceDefinition>& price : prices) {
-        const Ref<CountableResourceData> record = charges.save->Inventory()->GetResource(charges.ChargeKey(price));
-        record->SetQuantity(record->Quantity() - price->Quantity());
-    }
-    return true;
+    return TryGetCharges(charges) && TrySpend(charges, prices);
+}
+
+bool TrySpend(const PriceList& prices, const Ref<ISeasonDefinition>& season) {
+    Charges charges;
+    return TryGetCharges(charges, season) && TrySpend(charges, prices);
 }
 
 void Spend(const PriceList& prices, bool force) {

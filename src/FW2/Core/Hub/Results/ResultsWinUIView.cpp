@@ -14,6 +14,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Events/Responders/OnPlayerExpEventResponder.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
@@ -261,23 +262,15 @@ void ResultsWinUIView::GetResolvable(const Ref<UIButtonClickEvent>& e) {
 }
 
 void ResultsWinUIView::OnCloseRewardedAd() {
-    const Ref<IPlayerSaveData> save = PlayerData();
-    if (!_incentivizedAdTicketDefinition || !save ||
-        !save->Inventory()->ConsumeResource(_incentivizedAdTicketDefinition, 1)) {
+    const Handle<ILevelSession> session = _levelProgress ? _levelProgress->Session() : nullptr;
+    const Ref<ISeasonDefinition> season = session ? session->Season() : nullptr;
+    const int bonus = BonusCoins();
+    if (!CurrencyExchangeUtility::TryExchangeForCoins(_incentivizedAdTicketDefinition, 1, season, bonus)) {
         ResolveClickNextFrame();
         return;
     }
-    const int earnings = _levelProgress ? _levelProgress->Earnings()->TotalWhole() : 0;
-    const int bonus = static_cast<int>(std::ceil(static_cast<double>(earnings) * 0.5));
-    const Handle<ILevelSession> session = _levelProgress ? _levelProgress->Session() : nullptr;
-    if (bonus >= 1 && session && session->Season()) {
-        const Ref<ISeasonDefinition> season = session->Season();
-        const auto coin = season->Config()->Coin();
-        if (_bonusCoinText) {
-            _bonusCoinText->SetText(Format("+{0} {1}", bonus, coin ? coin->Config()->TextIcon() : std::string()));
-            _bonusCoinText->GetObject()->SetActive(true);
-        }
-        save->Inventory()->ModifyCoinsForSeason(season, bonus);
+    if (bonus >= 1) {
+        ShowBonus(bonus, season);
         GameSessionUtility::SaveToDiskAsync();
     }
     // The offer is spent: its button goes once the click is let go.
@@ -287,6 +280,20 @@ void ResultsWinUIView::OnCloseRewardedAd() {
             button->GetObject()->SetActive(false);
         }
     });
+}
+
+int ResultsWinUIView::BonusCoins() const {
+    const int earnings = _levelProgress ? _levelProgress->Earnings()->TotalWhole() : 0;
+    return static_cast<int>(std::ceil(static_cast<double>(earnings) * 0.5));
+}
+
+void ResultsWinUIView::ShowBonus(int bonus, const Ref<ISeasonDefinition>& season) {
+    if (!_bonusCoinText) {
+        return;
+    }
+    const auto coin = season->Config()->Coin();
+    _bonusCoinText->SetText(Format("+{0} {1}", bonus, coin ? coin->Config()->TextIcon() : std::string()));
+    _bonusCoinText->GetObject()->SetActive(true);
 }
 
 void ResultsWinUIView::OnCloseNoRewardAd() {

@@ -75,6 +75,9 @@ private:
     void OnContinue();
     void OnHideWorker();
     void PresentRewards(const RewardList& workerRewards, bool showSingle);
+    /// Half the level's earnings again, rounded up.
+    int BonusCoins() const;
+    void ShowBonus(int bonus, const Ref<ISeasonDefinition>& season);
     /// Resolves the advertisement's click a frame from now, and then runs `after`.
     void ResolveClickNextFrame(Action<> after = nullptr);
     Routine ResolveAfterOneFrame(Ref<UIButtonClickEvent> click, Action<> after);

@@ -12,12 +12,12 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingKinds.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Hub/Panels/ManaIndicator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaButtons.h"
@@ -157,46 +157,46 @@ void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callb
     }
     const Placement underRoot{.parent = stack->RootView()->GetObject()};
     const Ref<IPriceDefinition>& price = prices.front();
-    if (price->Config().Is<CoinPriceConfig>() && season->Config() && season->Config()->Coin()) {
-        const Ref<CoinDefinition> seasonCoin = season->Config()->Coin();
+    const Ref<CoinDefinition> seasonCoin = season->Config()->Coin();
+    if (price->Config().Is<CoinPriceConfig>() && seasonCoin) {
         const int coins = save->Inventory()->GetCoinsForSeason(season);
-        const int coinsNeeded = coins >= 1 ? price->Quantity() - coins : price->Quantity();
-        const Ref<GameEconomyConfig> economy = gameConfig->Balance() ? gameConfig->Balance()->Economy() : nullptr;
-        Ref<PriceConversionRateDefinition> rateDefinition;
-        if (!economy || !economy->PriceConversionRates() ||
-            !economy->PriceConversionRates()->TryGetExchangeRate(seasonCoin->Key(), rateDefinition) ||
-            !rateDefinition->Config() || !rateDefinition->Config()->Input()) {
+        CurrencyExchangeUtility::CoinShortfall shortfall;
+        if (!CurrencyExchangeUtility::TryGetCoinShortfall(seasonCoin->Key(), price->Quantity(), coins, shortfall)) {
             return;
         }
-        const int rate = rateDefinition->Config()->Input()->Quantity();
-        const int gemsNeeded = CeilToInt(1.0f / static_cast<float>(rate) * static_cast<float>(coinsNeeded));
         const Ref<GemDefinition> gem = gameConfig->Content()->UniversalGem();
         const int gems = gem ? save->Inventory()->CountResource(gem) : 0;
         // Strictly more gems than needed: as many is not enough to be offered the exchange. A coin entry that is
-        // covered (a later entry is what falls short) has nothing to make up, and an exchange of it would hand out
-        // gems for coins.
-        if (coinsNeeded > 0 && gemsNeeded > 0 && gems > gemsNeeded) {
-            const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_notEnoughCoinTemplate, underRoot);
-            const Handle<NotEnoughPopupView> popup =
-                pushed ? pushed.As<UIStackableContainer>()->GetComponent<NotEnoughPopupView>() : nullptr;
-            if (popup) {
-                const auto exchange = [season, gem, gemsNeeded, rate, callback] {
-                    Ref<IPlayerSaveData> current;
-                    Ref<IGameConfig> config;
-                    if (!GameSessionUtility::GetAndInitialize(config, current)) {
-                        return;
-                    }
-                    current->Inventory()->ModifyResource(gem, -gemsNeeded);
-                    current->Inventory()->ModifyCoinsForSeason(season, gemsNeeded * rate);
-                    callback.InvokeIfSet();
-                };
-                const std::string icon = seasonCoin->Config() ? seasonCoin->Config()->TextIcon() : std::string();
-                popup->SetResourceRequirement(icon, coinsNeeded, coins, gemsNeeded, exchange);
-            }
+        // covered (a later entry is what falls short) has nothing to make up, and offers no exchange.
+        if (shortfall.gemsNeeded > 0 && gems > shortfall.gemsNeeded) {
+            OfferExchange(stack->InstantiateAndPush(_notEnoughCoinTemplate, underRoot), season, coins, shortfall,
+                          std::move(callback));
             return;
         }
     }
     stack->InstantiateAndPush(_notEnoughCoinGemTemplate, underRoot);
+}
+
+void BuyManaPopupView::OfferExchange(const Handle<IUIStackableContainer>& pushed, const Ref<ISeasonDefinition>& season,
+                                     int coins, const CurrencyExchangeUtility::CoinShortfall& shortfall,
+                                     Action<> callback) {
+    const Handle<NotEnoughPopupView> popup =
+        pushed ? pushed.As<UIStackableContainer>()->GetComponent<NotEnoughPopupView>() : nullptr;
+    if (!popup) {
+        return;
+    }
+    // The gems buy whole gems' worth of coins, which may be a few more than are missing.
+    const auto exchange = [season, shortfall, callback] {
+        Ref<IGameConfig> gameConfig;
+        if (GameSessionUtility::GetAndInitialize(gameConfig)) {
+            CurrencyExchangeUtility::TryExchangeForCoins(gameConfig->Content()->UniversalGem(), shortfall.gemsNeeded,
+                                                         season, shortfall.gemsNeeded * shortfall.coinsPerGem);
+        }
+        callback.InvokeIfSet();
+    };
+    const Ref<CoinDefinition> seasonCoin = season->Config()->Coin();
+    const std::string icon = seasonCoin->Config() ? seasonCoin->Config()->TextIcon() : std::string();
+    popup->SetResourceRequirement(icon, shortfall.coinsNeeded, coins, shortfall.gemsNeeded, exchange);
 }
 
 void BuyManaPopupView::RewardPurchasedChapterBasedMana() {

@@ -4,6 +4,7 @@
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinitionPath.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
@@ -55,6 +56,8 @@ public:
 private:
     void TryBuyMana();
     void GetNotEnoughPopup(const PriceList& prices, Action<> callback);
+    void OfferExchange(const Handle<IUIStackableContainer>& pushed, const Ref<ISeasonDefinition>& season, int coins,
+                       const CurrencyExchangeUtility::CoinShortfall& shortfall, Action<> callback);
     void RewardPurchasedChapterBasedMana();
     /// Resolves the held click one frame later.
     void ReleaseClick(const Ref<UIButtonClickEvent>& click);

@@ -7,6 +7,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -115,19 +116,16 @@ bool NotEnoughCoinsController::TryExchange() {
     }
     Ref<ISeasonSaveData> seasonData;
     Ref<IChapterSaveData> chapterData;
-    if (!playerData->Progress()->TryGetSeason(_seasonKey, seasonData) ||
-        !seasonData->TryGetChapter(_chapterKey, chapterData)) {
-        return false;
-    }
-    const Ref<IResourceDefinition> gem = FindGem(gameConfig);
     Ref<SeasonDefinition> season;
-    if (!gem || OwnedQuantity(playerData, gem->Key()) < _gemNeeded ||
+    if (!playerData->Progress()->TryGetSeason(_seasonKey, seasonData) ||
+        !seasonData->TryGetChapter(_chapterKey, chapterData) ||
         !gameConfig->Content()->Seasons()->TryGetSeason(_seasonKey, season)) {
         return false;
     }
-    const Ref<IPlayerInventoryData>& inventory = playerData->Inventory();
-    inventory->ModifyResource(gem, -_gemNeeded);
-    inventory->ModifyCoinsForSeason(season, _coinNeeded);
+    // The caller reckoned both amounts at its rate: the gems buy exactly the coins that are missing.
+    if (!CurrencyExchangeUtility::TryExchangeForCoins(FindGem(gameConfig), _gemNeeded, season, _coinNeeded)) {
+        return false;
+    }
     _hasExchanged = true;
     GameSessionUtility::SaveToDiskAsync();
     return true;

@@ -1,7 +1,6 @@
 #include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerButton.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Numeric.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
@@ -11,11 +10,12 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
+#include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Hub/Panels/Appetizers/ResourceShopConfirmWindow.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
@@ -153,29 +153,26 @@ void BuyAppetizerButton::PurchaseAppetizer() {
         !seasonData->TryGetChapter(_chapter->Key(), chapterData) || !chapterData) {
         return;
     }
-    const int cost = _options.Price->Quantity();
     const Ref<IPayable> payable = PayableOf(_options);
-    const Ref<IPlayerInventoryData>& inventory = save->Inventory();
-    if (payable.Is<CoinConfig>()) {
-        // A price in coins is always paid in the coins of the shop's season.
-        if (inventory->GetCoinsForSeason(_season) < cost) {
-            CannotAfford(cost, false);
-            return;
-        }
-        inventory->ModifyCoinsForSeason(_season, -cost);
-        GameSessionEventBroadcaster::Publish(OnCoinSpent{.coinAmount = cost});
-    } else if (payable.Is<GemConfig>()) {
-        const Ref<GemDefinition>& gem = gameConfig->Content()->UniversalGem();
-        if (!gem || inventory->CountResource(gem) < cost) {
-            CannotAfford(cost, true);
-            return;
-        }
-        inventory->ModifyResource(gem, -cost);
-    } else {
+    const bool inCoins = payable.Is<CoinConfig>();
+    if (!inCoins && !payable.Is<GemConfig>()) {
         // Nothing here could take such a price, and appetizers are not given away.
         Log::Warning("The appetizer shop takes coins or gems only.");
         return;
     }
+    const int cost = _options.Price->Quantity();
+    // A price in coins is always paid in the coins of the shop's season.
+    if (!PayableSpendUtility::TrySpend({_options.Price}, _season)) {
+        CannotAfford(cost, !inCoins);
+        return;
+    }
+    if (inCoins) {
+        GameSessionEventBroadcaster::Publish(OnCoinSpent{.coinAmount = cost});
+    }
+    GrantAppetizers(chapterData);
+}
+
+void BuyAppetizerButton::GrantAppetizers(const Ref<IChapterSaveData>& chapterData) {
     const int quantity = _options.Reward->Quantity();
     if (const Ref<AppetizerDefinition> appetizer = _chapter->Config() ? _chapter->Config()->Appetizer() : nullptr) {
         chapterData->ModifyResource(appetizer, quantity);
@@ -206,42 +203,44 @@ Task<> BuyAppetizerButton::SpawnNotEnoughPopUp(int cost, bool inGems) {
         co_return;
     }
     _notEnoughCoinsSpawnHandle = popup;
-    if (!popup) {
+    const Handle<NotEnoughCoinsController> controller =
+        popup ? popup->GetComponent<NotEnoughCoinsController>() : nullptr;
+    if (!controller || !_season || !_chapter) {
         co_return;
     }
+    if (inGems) {
+        ShowGemShortage(controller, cost);
+    } else {
+        OfferCoinExchange(controller, cost);
+    }
+}
+
+void BuyAppetizerButton::ShowGemShortage(const Handle<NotEnoughCoinsController>& controller, int cost) {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save || !_season || !_chapter) {
-        co_return;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save) {
+        return;
     }
-    const Handle<NotEnoughCoinsController> controller = popup->GetComponent<NotEnoughCoinsController>();
-    if (inGems) {
-        // Coins cannot make up for gems: the shortfall is in gems, and there is no exchange to offer.
-        const Ref<GemDefinition>& gem = gameConfig->Content()->UniversalGem();
-        const int available = gem ? save->Inventory()->CountResource(gem) : 0;
-        if (controller) {
-            controller->SetOptionKeys(_season->Key(), _chapter->Key());
-            controller->SetPopUpValues(available, cost - available, cost - available, PopUpType::OTHER_RESOURCE);
-        }
-        co_return;
-    }
+    // Coins cannot make up for gems: the shortfall is in gems, and there is no exchange to offer.
+    const Ref<GemDefinition>& gem = gameConfig->Content()->UniversalGem();
+    const int available = gem ? save->Inventory()->CountResource(gem) : 0;
+    controller->SetOptionKeys(_season->Key(), _chapter->Key());
+    controller->SetPopUpValues(available, cost - available, cost - available, PopUpType::OTHER_RESOURCE);
+}
+
+void BuyAppetizerButton::OfferCoinExchange(const Handle<NotEnoughCoinsController>& controller, int cost) {
+    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
     const Ref<CoinDefinition> seasonCoin = _season->Config() ? _season->Config()->Coin() : nullptr;
-    const Ref<GameEconomyConfig> economy = gameConfig->Balance() ? gameConfig->Balance()->Economy() : nullptr;
-    Ref<PriceConversionRateDefinition> rate;
-    if (!seasonCoin || !economy || !economy->PriceConversionRates() ||
-        !economy->PriceConversionRates()->TryGetExchangeRate(seasonCoin->Key(), rate) || !rate->Config() ||
-        !rate->Config()->Input() || rate->Config()->Input()->Quantity() < 1) {
-        co_return;
+    if (!save || !seasonCoin) {
+        return;
     }
     const int available = save->Inventory()->GetCoinsForSeason(_season);
-    const int coinNeeded = cost - available;
-    const int gemNeeded =
-        CeilToInt(1.0f / static_cast<float>(rate->Config()->Input()->Quantity()) * static_cast<float>(coinNeeded));
-    if (!controller) {
-        co_return;
+    CurrencyExchangeUtility::CoinShortfall shortfall;
+    if (!CurrencyExchangeUtility::TryGetCoinShortfall(seasonCoin->Key(), cost, available, shortfall)) {
+        return;
     }
     controller->SetOptionKeys(_season->Key(), _chapter->Key());
-    controller->SetPopUpValues(available, coinNeeded, gemNeeded, PopUpType::COIN);
+    controller->SetPopUpValues(available, shortfall.coinsNeeded, shortfall.gemsNeeded, PopUpType::COIN);
     _exchangeListener.Clear();
     _exchangeListener +=
         controller->OnGemExchangeAsObservable().Subscribe(this, &BuyAppetizerButton::PurchaseAppetizer);

@@ -3,6 +3,7 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerView.h"
+#include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
@@ -14,6 +15,7 @@ class Image;
 
 namespace Quill::FW2 {
 
+class NotEnoughCoinsController;
 class ResourceAnimator;
 
 /// One tier of the appetizer shop: how many, for how much, and the discount. A tap asks for confirmation; once
@@ -37,8 +39,11 @@ public:
 
 private:
     void OnDestroy() override;
+    void GrantAppetizers(const Ref<IChapterSaveData>& chapterData);
     void CannotAfford(int cost, bool inGems);
     Task<> SpawnNotEnoughPopUp(int cost, bool inGems);
+    void ShowGemShortage(const Handle<NotEnoughCoinsController>& controller, int cost);
+    void OfferCoinExchange(const Handle<NotEnoughCoinsController>& controller, int cost);
 
     Handle<Image> _appetizerIcon;
     Handle<ResourceAnimator> _appetizerAnimator;

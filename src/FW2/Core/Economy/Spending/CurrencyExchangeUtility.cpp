@@ -1,0 +1,89 @@
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
+
+#include "FW2/Core/Config/GameBalanceConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/ConversionRates.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Resources/ResourceRecords.h"
+
+#include <algorithm>
+
+namespace Quill::FW2::CurrencyExchangeUtility {
+
+namespace {
+
+/// The coins that one gem is worth at the rate of `rateKey`, or 0 where there is no rate to go by. A rate below one
+/// coin a gem would have a shortfall cost more gems than there are coins, or divide by zero.
+int CoinsPerGem(std::string_view rateKey) {
+    Ref<IGameConfig> gameConfig;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig) || !gameConfig->Balance()) {
+        return 0;
+    }
+    const Ref<GameEconomyConfig> economy = gameConfig->Balance()->Economy();
+    Ref<PriceConversionRateDefinition> rate;
+    if (!economy || !economy->PriceConversionRates() ||
+        !economy->PriceConversionRates()->TryGetExchangeRate(rateKey, rate) || !rate->Config() ||
+        !rate->Config()->Input()) {
+        return 0;
+    }
+    return std::max(rate->Config()->Input()->Quantity(), 0);
+}
+
+/// Rounded up in whole numbers: in floating point a third of 21 can come out a hair above 3, and cost a fourth gem.
+int GemsFor(int coins, int coinsPerGem) {
+    if (coins <= 0) {
+        return 0;
+    }
+    return coins / coinsPerGem + (coins % coinsPerGem != 0 ? 1 : 0);
+}
+
+/// Takes what an exchange pays, or answers false having taken nothing.
+bool TryTake(const Ref<IPlayerInventoryData>& inventory, const Ref<IResourceDefinition>& paid, int quantity) {
+    Ref<CountableResourceData> held;
+    if (!inventory->TryGetResource(paid, held) || held->Quantity() < quantity) {
+        return false;
+    }
+    if (held.Is<IncentivizedAdTicketData>()) {
+        return inventory->ConsumeResource(paid, quantity);
+    }
+    inventory->ModifyResource(paid, -quantity);
+    return true;
+}
+
+} // namespace
+
+bool TryGetCoinShortfall(std::string_view rateKey, int price, int coinsOwned, CoinShortfall& shortfall) {
+    const int coinsPerGem = CoinsPerGem(rateKey);
+    if (coinsPerGem < 1) {
+        return false;
+    }
+    shortfall.coinsNeeded = price - std::max(coinsOwned, 0);
+    shortfall.gemsNeeded = GemsFor(shortfall.coinsNeeded, coinsPerGem);
+    shortfall.coinsPerGem = coinsPerGem;
+    return true;
+}
+
+bool TryExchangeForCoins(const Ref<IResourceDefinition>& paid, int paidQuantity, const Ref<ISeasonDefinition>& season,
+                         int coins) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!paid || paidQuantity < 1 || coins < 0 || (coins > 0 && (!season || !season->Config()->Coin())) ||
+        !GameSessionUtility::GetAndInitialize(gameConfig, save) || !save) {
+        return false;
+    }
+    const Ref<IPlayerInventoryData>& inventory = save->Inventory();
+    if (!TryTake(inventory, paid, paidQuantity)) {
+        return false;
+    }
+    if (coins > 0) {
+        inventory->ModifyCoinsForSeason(season, coins);
+    }
+    return true;
+}
+
+} // namespace Quill::FW2::CurrencyExchangeUtility
