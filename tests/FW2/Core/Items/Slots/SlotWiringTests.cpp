@@ -1,10 +1,28 @@
 #include "FW2/Core/Items/Orders/OrderTest.h"
+#include "FW2/Core/Items/Slots/ItemBasedEventInvoker.h"
+#include "FW2/Core/Items/Slots/ItemGetters.h"
 #include "FW2/Core/Items/Slots/ItemSlotBridge.h"
+#include "FW2/Core/Items/Slots/ItemSlotInvoker.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 
 namespace Quill::Testing {
 
 namespace {
+
+/// A slot that notes, by a letter, each operation that reaches it.
+class RecordingSlot final : public Vellum::ItemSlot {
+public:
+    using Vellum::ItemSlot::Prepare;
+
+    void Fulfill() override { _calls += 'F'; }
+    void Discard() override { _calls += 'D'; }
+    void OnItemRemoved() override { _calls += 'O'; }
+    void RemoveItem() override { _calls += 'R'; }
+    void RemapItem() override { _calls += 'M'; }
+    void Prepare(const std::string& otherKey) override { _calls += "P(" + otherKey + ")"; }
+
+    std::string _calls;
+};
 
 class SlotWiringTest : public OrderTest {
 protected:
@@ -22,6 +40,7 @@ protected:
             "/First": {"active": false}, "/Second": {"active": false},
             "/Modifier": {"active": false}, "/Result": {"active": false},
             "/Invoker": {"ItemSlotInvoker": {"itemSlot": "/Slot2"}},
+            "/Recorder": {"position": [9, 0], "RecordingSlot": {"preparerKey": "counter"}},
             "/Getters": {"GetServableItemComponent": {}, "GetItemSlotComponent": {}, "GetItemFromItemMapper": {"onGet": ["/Seen:SetActive(true)"]}},
             "/Seen": {"active": false},)json");
     }
@@ -119,6 +138,47 @@ TEST_F(SlotWiringTest, GettersPassOnOnlyWhatFits) {
     EXPECT_TRUE(IsOn("Seen"));
 }
 
+TEST_F(SlotWiringTest, EachFormOfEachOperationReachesItsSlot) {
+    OpenWiring();
+    const Handle<RecordingSlot> recorder = Find<RecordingSlot>("Recorder");
+    const Handle<Vellum::ItemSlot> slot = recorder;
+    const Handle<IItem> item = Make("C");
+    Step();
+    _counter->StoreItem(item, slot);
+    const Handle<ItemSlotInvoker> invoker = Find<ItemSlotInvoker>("Invoker");
+    invoker->SetItemSlot(slot);
+
+    invoker->Fulfill(slot);
+    invoker->Fulfill(item);
+    invoker->Fulfill();
+    invoker->Discard(slot);
+    invoker->Discard(item);
+    invoker->Discard();
+    invoker->OnItemRemoved(slot);
+    invoker->OnItemRemoved(item);
+    invoker->OnItemRemoved();
+    invoker->RemoveItem(slot);
+    invoker->RemoveItem(item);
+    invoker->RemoveItem();
+    invoker->RemapItem(slot);
+    invoker->RemapItem(item);
+    invoker->RemapItem();
+    invoker->Prepare(slot, "x");
+    invoker->Prepare(item, "y");
+    invoker->Prepare("z");
+    EXPECT_EQ(recorder->_calls, "FFFDDDOOORRRMMMP(x)P(y)P(z)")
+        << "The slot, the slot that holds the item, its own slot.";
+
+    recorder->_calls.clear();
+    invoker->SetItemSlot(nullptr);
+    invoker->Fulfill(Handle<Vellum::ItemSlot>());
+    invoker->Fulfill(Handle<IItem>());
+    invoker->Prepare("z");
+    EXPECT_EQ(recorder->_calls, "") << "Without a slot nothing is called.";
+}
+
 } // namespace
+
+QUILL_REGISTER(RecordingSlot, Vellum::ItemSlot);
 
 } // namespace Quill::Testing
