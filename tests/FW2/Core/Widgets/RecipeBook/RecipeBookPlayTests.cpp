@@ -1,6 +1,9 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
+#include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Widgets/RecipeBook/RecipeListCells.h"
 #include "FW2/Core/Widgets/RecipeBook/RecipeListItemView.h"
 #include "Host/Support/DrawingTest.h"
@@ -59,6 +62,48 @@ TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItB
     EXPECT_FALSE(Find("Pause/Window/RecipeBook")->IsActiveSelf());
     EXPECT_TRUE(Find("Pause/Window")->IsActiveSelf());
     EXPECT_TRUE(gameplay->Paused());
+}
+
+/// The rectangle that a renderer draws on, in world space.
+Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
+    const Rect local = renderer->LocalBounds();
+    const Vec3 min = renderer->GetTransform()->TransformPoint(Vec3(local.Min(), 0.0f));
+    const Vec3 max = renderer->GetTransform()->TransformPoint(Vec3(local.Max(), 0.0f));
+    return Rect::FromCorners(glm::min(Vec2(min), Vec2(max)), glm::max(Vec2(min), Vec2(max)));
+}
+
+Rect WorldRectOf(const Handle<SceneObject>& object) {
+    const auto corners = object->EnsureRectTransform()->WorldCorners();
+    return Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
+}
+
+TEST_F(RecipeBookPlayTest, EachItemIsDrawnWholeInsideItsFrameAndTheSignsStandClearOfThem) {
+    Screen::SetSize(540, 960);
+    Open("l01", "v1");
+    Tap("PauseButton");
+    Tap("Pause/Window/Recipes");
+    ASSERT_TRUE(StepUntil([this] {
+        const auto rows = Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeCellContainer>();
+        return !rows.empty() && rows[0]->IngredientIcons().size() == 2;
+    }));
+    Step(10);
+    for (const Handle<RecipeListItemView>& picture :
+         Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListItemView>()) {
+        ASSERT_TRUE(picture->ItemView());
+        const Rect frame = WorldRectOf(picture->ViewRoot());
+        for (const Handle<Renderer>& look : picture->ItemView()->GetComponentsInChildren<Renderer>()) {
+            const Rect drawn = WorldBoundsOf(look);
+            EXPECT_TRUE(drawn.Min().x >= frame.Min().x && drawn.Min().y >= frame.Min().y &&
+                        drawn.Max().x <= frame.Max().x && drawn.Max().y <= frame.Max().y)
+                << picture->ItemView()->GetObject()->Name() << " is cut off by its frame";
+        }
+    }
+    for (const Handle<RecipeListRecipeOperand>& operand :
+         Find("Pause/Window/RecipeBook")->GetComponentsInChildren<RecipeListRecipeOperand>()) {
+        const Rect sign = WorldRectOf(operand->GetObject()->FindChild("Sign"));
+        const Rect frame = WorldRectOf(operand->GetObject()->FindChild("Picture"));
+        EXPECT_GE(frame.Min().x - sign.Max().x, 2.0f) << "a sign keeps a few pixels apart from the picture after it";
+    }
 }
 
 } // namespace
