@@ -78,6 +78,7 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesIt) {
 TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutStarting) {
     EXPECT_EQ(Parse({"--help"}), ExitCode::Success);
     EXPECT_THAT(output.str(), testing::HasSubstr("--play FILE"));
+    EXPECT_THAT(output.str(), testing::HasSubstr("play file are described in docs/input.md"));
     EXPECT_EQ(Parse({"--version"}), ExitCode::Success);
     EXPECT_THAT(output.str(), testing::MatchesRegex("fizzwick [0-9.]+\n"));
 }

@@ -142,6 +142,40 @@ TEST_F(ProgramTest, WithoutADisplayItSaysSoWithAnExitCodeOfItsOwn) {
     EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
 }
 
+TEST_F(ProgramTest, APressOnANameThatTwoObjectsBearNamesBothAndPressesNeither) {
+    // Two shown panels with a Close each, and a hidden third.
+    Files::WriteText(UserFolder() + "/content/project.json", R"({"scenes": ["Panels"]})");
+    Files::WriteText(UserFolder() + "/content/Panels.json", R"json({
+        "/Events": {"EventSystem": {}},
+        "/Canvas": {
+            "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {},
+            "/Shelf": {"anchor": "top", "size": [400, 200],
+                       "/Close": {"anchor": "fill", "Image": {}, "Button": {"onClick": "/Canvas/Sign:SetText('Shelf')"}}},
+            "/Till": {"anchor": "bottom", "size": [400, 200],
+                      "/Close": {"anchor": "fill", "Image": {}, "Button": {"onClick": "/Canvas/Sign:SetText('Till')"}}},
+            "/Cellar": {"active": false, "/Close": {"Image": {}}},
+            "/Sign": {"size": [600, 100], "Text": "Open"}
+        }
+    })json");
+    const auto play = [&](const std::string& script) {
+        std::vector<std::string> arguments = CommandLineFor(script);
+        arguments[2] = UserFolder() + "/content";
+        arguments.emplace_back("--headless");
+        return RunToEnd(arguments);
+    };
+    for (const char* command : {"tap Close", "hold Close 0.1", "drag Close Sign"}) {
+        const Outcome outcome = play(std::string("wait 0.1\n") + command + "\ntree");
+        EXPECT_EQ(outcome.exitCode, 1) << command;
+        EXPECT_THAT(outcome.output,
+                    HasSubstr("test.play, line 2: \"Close\" names 2 objects, Canvas/Shelf/Close and Canvas/Till/Close"))
+            << command;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
+    }
+
+    const Outcome outcome = play("wait 0.1\ntap Till/Close\nexpect-text Sign Till");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
 TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
     const std::string shop = R"({"/Canvas": {"Canvas": {}, "/Sign": {"size": [600, 100], "Text": "Closed"}}})";
     const std::string broken = "{\n  \"/Canvas\": {\"Canvas\": {},\n}}";

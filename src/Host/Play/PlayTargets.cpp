@@ -13,6 +13,7 @@
 #include "Engine/UI/Text/Text.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <optional>
@@ -51,6 +52,41 @@ Handle<SceneObject> RequireTarget(const std::string& target) {
     }
     const bool isInactive = static_cast<bool>(scenes.FindObject(target, Inactive::Include));
     throw ArgumentError(fmt::format("\"{}\" {}", target, isInactive ? "is not active" : "names no object"));
+}
+
+void CollectActiveAt(const SceneObject& parent, const std::string& target, std::vector<Handle<SceneObject>>& found) {
+    for (const Handle<SceneObject>& child : parent.Children()) {
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        const std::string path = child->Path();
+        if (path == target || path.ends_with("/" + target)) {
+            found.push_back(child);
+        }
+        CollectActiveAt(*child, target, found);
+    }
+}
+
+/// A press goes to one object: a name that active objects of different paths bear would press whichever comes
+/// first. Objects that share their whole path, such as the cells of a list, cannot be told apart by more of it, and
+/// the first of them as `tree` lists them is meant.
+Handle<SceneObject> RequireOnlyTarget(const std::string& target) {
+    std::vector<Handle<SceneObject>> found;
+    for (const SceneObject* node : Global<SceneManager>().Nodes()) {
+        CollectActiveAt(*node, target, found);
+    }
+    if (found.empty()) {
+        return RequireTarget(target);
+    }
+    std::vector<std::string> paths;
+    for (const Handle<SceneObject>& object : found) {
+        paths.push_back(object->Path());
+    }
+    if (std::ranges::count(paths, paths.front()) != std::ssize(paths)) {
+        throw ArgumentError(fmt::format("\"{}\" names {} objects, {}: give more of the path", target, paths.size(),
+                                        fmt::join(paths, " and ")));
+    }
+    return found.front();
 }
 
 std::optional<Vec2> VisiblePlaceOf(const SceneObject& object) {
@@ -94,7 +130,7 @@ bool PlayTargets::Exists(const std::string& target) {
 
 Vec2 PlayTargets::PlaceOf(const std::string& target) {
     const std::optional<Vec2> point = ParsePoint(target);
-    const std::optional<Vec2> place = point ? point : ScreenPlaceOf(*RequireTarget(target));
+    const std::optional<Vec2> place = point ? point : ScreenPlaceOf(*RequireOnlyTarget(target));
     if (!place || !Screen::Area().Contains(*place)) {
         throw ArgumentError(fmt::format("\"{}\" is not on screen", target));
     }

@@ -14,7 +14,7 @@ namespace PlayTargets {
 
 bool Exists(const std::string& target);
 
-/// In the engine's screen coordinates.
+/// In the engine's screen coordinates. A name that several active objects bear is refused, since a press goes to one.
 Engine::Vec2 PlaceOf(const std::string& target);
 
 /// The text on the target or, failing that, the first one below it.
