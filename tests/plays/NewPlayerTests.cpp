@@ -155,6 +155,19 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonAndAfterAQuitTheHubComesBackWithItsStar)
     EXPECT_LT(chosen, secondCell);
 }
 
+TEST_F(NewPlayerTest, ADayThatBeginsOnTheMapCountsTowardsTheLoginEpic) {
+    const std::string folder = Folder("player");
+    const Outcome first = Play("program/quit-on-the-map.play", folder, FirstDay);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const Outcome next = Play("program/map-next-day.play", folder, "2030-03-05T09:00:00Z");
+    ASSERT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, Not(HasSubstr("rror")));
+    const Json epics = ReadSavedFile(folder, "Data/save_0.dat").Data().At("progress").At("epics");
+    const auto login = std::ranges::find(epics.Items(), Json("login"), [](const Json& epic) { return epic.At("key"); });
+    ASSERT_NE(login, epics.Items().end()) << epics.Dump(true);
+    EXPECT_EQ(login->At("progress").AsInt(), 2) << "the first day over the hub, the next over the map";
+}
+
 TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
     const VirtualDisplay display(Folder("display"));
     ASSERT_TRUE(display.IsOpen());
