@@ -68,6 +68,21 @@ TEST_P(ProgramHubTest, EachDayTheHubOffersItsLoginRewardOnceAndALevelLeftLeadsTo
         << "the gems flew to their counter";
 }
 
+TEST_P(ProgramHubTest, TheManaVideoGivesWayToTheTimeUntilItsTicketsComeBack) {
+    const Outcome outcome = Play("mana-videos-run-out", "2030-03-04T09:00:00Z");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_EQ(Owned(OnDisk(), "ad_ticket"), 0) << "three videos spent the day's three tickets";
+    const std::string watch = "List/BuyManaPopup(Clone)/Panel/Buttons/Watch/";
+    // The tickets come back at midnight; the two trees are two seconds apart.
+    const std::size_t first = outcome.output.find(watch + "Cooldown \"More videos in 14:59:");
+    ASSERT_NE(first, std::string::npos) << outcome.output;
+    const std::size_t second = outcome.output.find(watch + "Cooldown \"More videos in 14:59:", first + 1);
+    ASSERT_NE(second, std::string::npos) << outcome.output;
+    const std::size_t digits = std::string_view(watch + "Cooldown \"More videos in 14:59:").size();
+    EXPECT_GT(outcome.output.substr(first + digits, 2), outcome.output.substr(second + digits, 2)) << "it counts down";
+    EXPECT_EQ(outcome.output.find(watch + "Button\n", first), std::string::npos) << "no video is offered";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ProgramHubTest, testing::Values("540x960", "1280x720"));
 
 } // namespace
