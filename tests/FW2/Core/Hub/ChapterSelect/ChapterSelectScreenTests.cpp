@@ -8,6 +8,7 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectScrollerController.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 
@@ -62,6 +63,50 @@ TEST_F(ChapterSelectScreenTest, OpensOnTheFirstSeasonWithEachVenueShowingOneThum
     // A tap on a venue not reached yet says how to reach it, and opens nothing.
     chapters[1]->OnClick(nullptr);
     EXPECT_TRUE(chapters[1]->GetObject()->FindChild("Hint")->IsActiveSelf());
+}
+
+TEST_F(ChapterSelectScreenTest, TheHintOnAVenueNotReachedYetGoesAgainAndNeverComesWithItsCardToAnotherVenue) {
+    const Handle<ChapterSelectCellContainer> locked = Chapters()[1];
+    const Handle<SceneObject> hint = locked->GetObject()->FindChild("Hint");
+    locked->OnClick(nullptr);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(hint->IsActiveSelf());
+    StepSeconds(2.5f);
+    EXPECT_FALSE(hint->IsActiveSelf()) << "it has been read";
+
+    locked->OnClick(nullptr);
+    locked->SetCell(Find<ChapterSelectDataSource>("ChapterSelect/Strip/Rows")->Cells()[1]);
+    EXPECT_FALSE(hint->IsActiveSelf()) << "the card now shows the venue already reached";
+}
+
+TEST_F(ChapterSelectScreenTest, AVenueInProgressCountsItsKeysAndStarsEachAfterItsIcon) {
+    const Handle<SceneObject> progress = Chapters()[0]->GetObject()->FindChild("Progress");
+    for (const std::string group : {"Keys", "Stars"}) {
+        const Handle<SceneObject> count = progress->FindChild(group);
+        EXPECT_TRUE(count->IsActiveSelf()) << group;
+        EXPECT_EQ(count->GetComponent<Text>()->GetText(), "0/4") << group;
+        const Handle<SceneObject> icon = count->FindChild("Icon");
+        ASSERT_TRUE(icon) << group;
+        EXPECT_TRUE(icon->GetComponent<Image>()->Sprite()) << group;
+        EXPECT_LT(WorldRectOf(icon).Max().x, WorldRectOf(count).Min().x) << group << "'s icon stands before its count";
+    }
+    EXPECT_FALSE(progress->FindChild("Quests")->IsActiveSelf()) << "a venue in progress has no quest count to give";
+}
+
+TEST_F(ChapterSelectScreenTest, AVenueNotBuiltYetSaysComingSoonAsItsPlaceOnTheMapDoes) {
+    const Handle<ChapterSelectCellContainer> container = Chapters()[0];
+    container->SetCell(Find<ChapterSelectDataSource>("ChapterSelect/Strip/Rows")->Cells()[3]);
+    Step(3);
+    ASSERT_EQ(container->ThumbnailInstance()->Name(), "c03_thumbnail(Clone)");
+    EXPECT_EQ(container->ThumbnailInstance()->FindChild("ComingSoon/Label")->GetComponent<Text>()->GetText(),
+              "Coming soon");
+}
+
+TEST_F(ChapterSelectScreenTest, TheSeasonArrowsStandClearOfTheStripOfVenues) {
+    const Rect strip = WorldRectOf(Find("ChapterSelect/Strip"));
+    for (const std::string arrow : {"ChapterSelect/Previous", "ChapterSelect/Next"}) {
+        EXPECT_FALSE(strip.Overlaps(WorldRectOf(Find(arrow)))) << arrow;
+    }
 }
 
 TEST_F(ChapterSelectScreenTest, JumpsOnASpringToACellAndIgnoresCellsOutsideTheStrip) {

@@ -1,6 +1,5 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Net/IAdMediationSdk.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -34,6 +33,7 @@
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalAdMediationSdk.h"
+#include "Support/Placement.h"
 #include "Support/Visibility.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
@@ -146,17 +146,6 @@ TEST_F(ResultsScreenTest, TheStarsAndTheCoinCardExplainThemselvesAFrameAfterATap
     }
 }
 
-/// Where a rectangle lies on the screen, in pixels.
-Rect OnScreen(const Handle<SceneObject>& object) {
-    const auto corners = object->EnsureRectTransform()->WorldCorners();
-    return Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return inner.Min().x >= outer.Min().x && inner.Min().y >= outer.Min().y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-}
-
 TEST_F(ResultsScreenTest, TheStarsTipOpensOnTheScreenWithItsTextWrappedInsideItsBubble) {
     for (const auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
         Screen::SetSize(width, height);
@@ -166,10 +155,10 @@ TEST_F(ResultsScreenTest, TheStarsTipOpensOnTheScreenWithItsTextWrappedInsideIts
         Find<UIButton>("WinPanel(Clone)/Buttons/Star")->Click();
         StepSeconds(0.5f);
         const Rect screen{{0.0f, 0.0f}, Screen::Size()};
-        const Rect bubble = OnScreen(Find("Buttons/Star/Tooltip"));
+        const Rect bubble = Testing::WorldRectOf(Find("Buttons/Star/Tooltip"));
         const Handle<Text> text = Find<Text>("Buttons/Star/Tooltip/Container/Text");
-        EXPECT_TRUE(Encloses(screen, bubble)) << width << "x" << height;
-        EXPECT_TRUE(Encloses(bubble, OnScreen(text->GetObject()))) << width << "x" << height;
+        EXPECT_TRUE(Testing::Encloses(screen, bubble)) << width << "x" << height;
+        EXPECT_TRUE(Testing::Encloses(bubble, Testing::WorldRectOf(text->GetObject()))) << width << "x" << height;
         EXPECT_LE(text->PreferredHeight(), text->GetObject()->EnsureRectTransform()->Size().y + 1.0f)
             << "every line of the text is inside its box, at " << width << "x" << height;
         EXPECT_GT(text->PreferredHeight(), 2.0f * text->FontSize()) << "it wraps";

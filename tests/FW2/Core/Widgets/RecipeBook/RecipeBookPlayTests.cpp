@@ -1,13 +1,13 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Widgets/RecipeBook/RecipeListCells.h"
 #include "FW2/Core/Widgets/RecipeBook/RecipeListItemView.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 
 #include <gmock/gmock.h>
 
@@ -72,11 +72,6 @@ Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
     return Rect::FromCorners(glm::min(Vec2(min), Vec2(max)), glm::max(Vec2(min), Vec2(max)));
 }
 
-Rect WorldRectOf(const Handle<SceneObject>& object) {
-    const auto corners = object->EnsureRectTransform()->WorldCorners();
-    return Rect::FromCorners(Vec2(corners[0]), Vec2(corners[2]));
-}
-
 TEST_F(RecipeBookPlayTest, EachItemIsDrawnWholeInsideItsFrameAndTheSignsStandClearOfThem) {
     Screen::SetSize(540, 960);
     Open("l01", "v1");
@@ -93,8 +88,7 @@ TEST_F(RecipeBookPlayTest, EachItemIsDrawnWholeInsideItsFrameAndTheSignsStandCle
         const Rect frame = WorldRectOf(picture->ViewRoot());
         for (const Handle<Renderer>& look : picture->ItemView()->GetComponentsInChildren<Renderer>()) {
             const Rect drawn = WorldBoundsOf(look);
-            EXPECT_TRUE(drawn.Min().x >= frame.Min().x && drawn.Min().y >= frame.Min().y &&
-                        drawn.Max().x <= frame.Max().x && drawn.Max().y <= frame.Max().y)
+            EXPECT_TRUE(Encloses(frame, drawn))
                 << picture->ItemView()->GetObject()->Name() << " is cut off by its frame";
         }
     }
