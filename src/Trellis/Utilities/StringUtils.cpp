@@ -52,4 +52,11 @@ std::string CamelCaseToSpaces(std::string_view text) {
     return spaced;
 }
 
+std::string WithoutFullStop(std::string_view sentence) {
+    while (!sentence.empty() && (sentence.back() == '.' || sentence.back() == ' ')) {
+        sentence.remove_suffix(1);
+    }
+    return std::string(sentence);
+}
+
 } // namespace Quill::Trellis::StringUtils

@@ -39,6 +39,11 @@ void LoadFileResult::SetFileNotFoundError(RecordType type, std::string_view file
     ErrorMessage = FileNotFoundMessage(type, filePath);
 }
 
+void LoadFileResult::SetPermissionDeniedError(RecordType type, std::string_view filePath) {
+    ResultCode = LoadFileResultCode::SerializationException;
+    ErrorMessage = FileMessage("Permission denied while reading data of type ({0}) at: {1}", type, filePath);
+}
+
 void SaveFileResult::SetSerializationError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::SerializationException;
     ErrorMessage = FileMessage("Encountered an exception while serializing data of type ({0}) at: {1}", type, filePath);
@@ -53,6 +58,11 @@ void SaveFileResult::SetCryptographicError(RecordType type, std::string_view fil
 void SaveFileResult::SetIOError(RecordType type, std::string_view filePath) {
     ResultCode = SaveFileResultCode::IOException;
     ErrorMessage = FileMessage("Encountered an exception while writing data of type ({0}) at: {1}", type, filePath);
+}
+
+void SaveFileResult::SetPermissionDeniedError(RecordType type, std::string_view filePath) {
+    ResultCode = SaveFileResultCode::SerializationException;
+    ErrorMessage = FileMessage("Permission denied while writing data of type ({0}) at: {1}", type, filePath);
 }
 
 void SaveFileResult::Copy(const SaveFileResult& saveFileResult) {

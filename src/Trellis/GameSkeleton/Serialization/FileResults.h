@@ -18,6 +18,9 @@ struct FileResult {
     Code ResultCode = Code::Success;
     std::string FilePath;
     std::string ErrorMessage;
+    /// What went wrong in the words of the failure itself, which name the key or the folder concerned, without a full
+    /// stop so that it can be quoted. The message above is the same for every failure of a kind.
+    std::string Cause;
 };
 
 /// The outcome of a load, with the record if there was one.
@@ -30,6 +33,8 @@ public:
     void SetCryptographicError(RecordType type, std::string_view filePath);
     void SetIOError(RecordType type, std::string_view filePath);
     void SetFileNotFoundError(RecordType type, std::string_view filePath);
+    /// The code of a serialization error, which a refused permission is counted as, with a message that says so.
+    void SetPermissionDeniedError(RecordType type, std::string_view filePath);
 
     /// Takes over everything but the data.
     void Copy(const LoadFileResult& loadFileResult) { static_cast<FileResult&>(*this) = loadFileResult; }
@@ -47,6 +52,8 @@ public:
     void SetSerializationError(RecordType type, std::string_view filePath);
     void SetCryptographicError(RecordType type, std::string_view filePath);
     void SetIOError(RecordType type, std::string_view filePath);
+    /// The code of a serialization error, which a refused permission is counted as, with a message that says so.
+    void SetPermissionDeniedError(RecordType type, std::string_view filePath);
 
     /// Takes over everything but the data.
     void Copy(const SaveFileResult& saveFileResult);

@@ -69,25 +69,31 @@ TEST_F(FilePipelineTest, FailuresAreSortedIntoCodesAndMessages) {
         std::string saving;
         std::string loading;
     };
+    const std::string encountered = "Encountered an exception while ";
     const Case cases[] = {
-        {std::make_exception_ptr(CryptographicError("")), 503, "encrypting or hashing", "decrypting or validating"},
-        {std::make_exception_ptr(IOError("")), 502, "writing", "reading"},
-        {std::make_exception_ptr(AccessDeniedError("")), 501, "serializing", "deserializing"},
-        {std::make_exception_ptr(SerializationError("")), 501, "serializing", "deserializing"},
-        {std::make_exception_ptr(std::bad_alloc()), 501, "serializing", "deserializing"},
+        {std::make_exception_ptr(CryptographicError("the key")), 503, encountered + "encrypting or hashing",
+         encountered + "decrypting or validating"},
+        {std::make_exception_ptr(IOError("the key")), 502, encountered + "writing", encountered + "reading"},
+        // A refused permission keeps the code of all other failures, but says what it is.
+        {std::make_exception_ptr(AccessDeniedError("the key")), 501, "Permission denied while writing",
+         "Permission denied while reading"},
+        {std::make_exception_ptr(SerializationError("the key")), 501, encountered + "serializing",
+         encountered + "deserializing"},
+        {std::make_exception_ptr(std::bad_alloc()), 501, encountered + "serializing", encountered + "deserializing"},
     };
     const std::string place = " data of type (Quill.Engine.Json) at: " + _file.Path();
     for (const Case& failure : cases) {
         const auto fail = [&](Stream&) -> AnyValue { std::rethrow_exception(failure.error); };
         const SaveFileResultOf<Json> saved = Save::SaveToFile<Json>(_file, 5, fail, AllSaveStages());
         EXPECT_EQ(CodeOf(saved), failure.code);
-        EXPECT_EQ(saved.ErrorMessage, "Encountered an exception while " + failure.saving + place);
+        EXPECT_EQ(saved.ErrorMessage, failure.saving + place);
         EXPECT_EQ(saved.Data(), Json(5));
         EXPECT_FALSE(saved.IsEncrypted);
 
         const LoadFileResultOf<Json> loaded = Load::LoadFromFile<Json>(_file, fail);
         EXPECT_EQ(CodeOf(loaded), failure.code);
-        EXPECT_EQ(loaded.ErrorMessage, "Encountered an exception while " + failure.loading + place);
+        EXPECT_EQ(loaded.ErrorMessage, failure.loading + place);
+        EXPECT_THAT(loaded.Cause, testing::AnyOf("the key", "std::bad_alloc")) << "the failure's own words are kept";
     }
 }
 

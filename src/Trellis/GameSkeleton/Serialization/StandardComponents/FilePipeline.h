@@ -10,6 +10,7 @@
 #include "Trellis/Serialization/RecordType.h"
 
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace Quill::Trellis {
@@ -47,13 +48,14 @@ struct FileFailurePolicy {
         } catch (const CryptographicError&) {
             result.SetCryptographicError(type, result.FilePath);
         } catch (const AccessDeniedError&) {
-            // Not a fault of the disk, so it goes with all the other failures.
-            result.SetSerializationError(type, result.FilePath);
+            // Not a fault of the disk, so it goes with all the other failures, but under its own name.
+            result.SetPermissionDeniedError(type, result.FilePath);
         } catch (const IOError&) {
             result.SetIOError(type, result.FilePath);
         } catch (...) {
             result.SetSerializationError(type, result.FilePath);
         }
+        result.Cause = CauseOf(std::current_exception());
         if (LogExceptions) {
             Log::Exception(std::current_exception());
         }
@@ -64,6 +66,9 @@ struct FileFailurePolicy {
 
     bool LogExceptions = false;
     bool ThrowExceptions = false;
+
+private:
+    static std::string CauseOf(const std::exception_ptr& failure);
 };
 
 /// Ends an awaitable save or load, whose work has begun: in the next frame at the earliest, and after its callback.
