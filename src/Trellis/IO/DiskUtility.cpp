@@ -65,6 +65,13 @@ Task<bool> DiskUtility::CopyFileAsync(FileLocation source, FileLocation destinat
     co_return CopyFile(source, destination);
 }
 
+bool DiskUtility::MoveFile(const FileLocation& source, const FileLocation& destination) {
+    return FileExists(source) && TryOnDisk("Encountered an exception while moving file: {0}", [&] {
+               Files::Move(source.Path(), destination.Path());
+               return true;
+           });
+}
+
 void DiskUtility::CreateDirectoryFromFilePathIfNotExists(const std::string& filePath) {
     CreateDirectoryItNotExists(Paths::Folder(filePath));
 }

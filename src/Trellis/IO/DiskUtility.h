@@ -27,6 +27,8 @@ Task<bool> DeleteFileAsync(FileLocation file);
 /// Replaces the destination atomically and creates its folder. False, without a word, for a missing source.
 bool CopyFile(const FileLocation& source, const FileLocation& destination);
 Task<bool> CopyFileAsync(FileLocation source, FileLocation destination);
+/// Renames the file over the destination in one step. False, without a word, for a missing source.
+bool MoveFile(const FileLocation& source, const FileLocation& destination);
 
 /// These two throw what goes wrong, as the streams do; a path without a folder is an `ArgumentError`.
 void CreateDirectoryFromFilePathIfNotExists(const std::string& filePath);

@@ -7,6 +7,10 @@ namespace Quill::Trellis::SaveDataConstants {
 
 inline constexpr const char* LAST_SAVE_BACKUP_SUFFIX = ".lss";
 inline constexpr const char* LAST_LOAD_BACKUP_SUFFIX = ".lsl";
+/// A save on its way in. Until it has replaced the real file, it may be the only readable copy of either record.
+inline constexpr const char* TEMP_FILE_SUFFIX = ".tmp";
+/// A file that failed to load, kept where a person can still look at it; one for each file, the newest.
+inline constexpr const char* DAMAGED_FILE_SUFFIX = ".damaged";
 
 inline constexpr const char* DefaultDataDirectory = "Data";
 

@@ -1,5 +1,10 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
 
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Text/Format.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"
@@ -23,7 +28,7 @@ void UniversalFileLoader::Describe(TypeBuilder<UniversalFileLoader>& type) {
 LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
     const LoadFileResult result = Read(type, filePath, {});
     if (!result.Success()) {
-        return ReadBackups(type, result, {});
+        return ReadStandIns(type, filePath, result, {});
     }
     _onLoadedDelegate.InvokeIfSet({filePath});
     return result;
@@ -33,7 +38,7 @@ Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, s
                                                               CancellationToken token) {
     const LoadFileResult result = Read(type, filePath, token);
     if (!result.Success()) {
-        co_return ReadBackups(type, result, token);
+        co_return ReadStandIns(type, filePath, result, token);
     }
     if (_onLoadedAsyncDelegate) {
         co_await _onLoadedAsyncDelegate({filePath});
@@ -47,18 +52,52 @@ LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& fil
     return FileLoadUtility::LoadObjectOfTypeFromFileAsync(filePath, type, _deserializer, stages, token).Result();
 }
 
-LoadFileResult UniversalFileLoader::ReadBackups(RecordType type, const LoadFileResult& failure,
-                                                const CancellationToken& token) const {
-    if (!_backupProvider) {
-        return failure;
+std::vector<std::string> UniversalFileLoader::GetStandInFilePaths(const std::string& filePath) const {
+    // A missing file is passed on as "", whose copies would be looked for in the working directory.
+    if (filePath.empty()) {
+        return {};
     }
+    std::vector<std::string> paths{filePath + SaveDataConstants::TEMP_FILE_SUFFIX};
+    if (_backupProvider) {
+        const std::vector<std::string> backups = _backupProvider->GetBackupFilePaths(filePath);
+        paths.insert(paths.end(), backups.begin(), backups.end());
+    }
+    return paths;
+}
+
+LoadFileResult UniversalFileLoader::ReadStandIns(RecordType type, const std::string& filePath,
+                                                 const LoadFileResult& failure, const CancellationToken& token) const {
     LoadFileResult result = failure;
-    for (const std::string& backupPath : _backupProvider->GetBackupFilePaths(failure.FilePath)) {
-        if (!result.Success() && DiskUtility::FileExists(backupPath)) {
-            result = Read(type, backupPath, token);
+    for (const std::string& standInPath : GetStandInFilePaths(filePath)) {
+        if (!DiskUtility::FileExists(standInPath)) {
+            continue;
+        }
+        result = Read(type, standInPath, token);
+        if (result.Success()) {
+            ReportStandIn(filePath, failure, standInPath);
+            return result;
         }
     }
     return result;
+}
+
+void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadFileResult& failure,
+                                        const std::string& standInPath) {
+    const std::string standIn = Paths::FileName(standInPath);
+    if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
+        const char* state = Files::FolderExists(filePath) ? "is a folder" : "is missing";
+        Log::Warning(Format("\"{0}\" {1}, so \"{2}\" was loaded in its place.", filePath, state, standIn));
+        return;
+    }
+    const std::string reason = failure.Cause.empty() ? EnumName(failure.ResultCode) : failure.Cause;
+    if (!DamagedFiles::SetAside(filePath)) {
+        Log::Warning(
+            Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place.", filePath, reason, standIn));
+        return;
+    }
+    Log::Warning(Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place, and the damaged file "
+                        "is kept as \"{3}\".",
+                        filePath, reason, standIn, Paths::FileName(DamagedFiles::GetDamagedFilePath(filePath))));
 }
 
 } // namespace Quill::Trellis

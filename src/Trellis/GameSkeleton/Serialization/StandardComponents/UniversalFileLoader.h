@@ -3,6 +3,7 @@
 #include "Trellis/GameSkeleton/Serialization/FileLoader.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -12,9 +13,11 @@ class StreamHashValidatorBehaviour;
 class StreamSerializerBehaviour;
 class UniversalFileBackupProvider;
 
-/// Loads through the stages that scene data gives it, and falls back on the file's backups.
+/// Loads through the stages that scene data gives it, and falls back on the file's unfinished save and its backups.
 ///
-/// The result is that of the last file tried. A load from a backup restores nothing: the next save does.
+/// The result is that of the last file tried. A load from another file restores nothing: the next save does. It is
+/// logged, and the file that failed is kept aside, so that the next save can neither rotate it over a good backup nor
+/// write over it.
 class UniversalFileLoader : public FileLoader {
 public:
     struct OnEventData {
@@ -27,13 +30,21 @@ public:
     Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
                                              CancellationToken token = {}) override;
 
+    /// The files that stand in for one that fails to load, in the order in which they are tried: the save that was on
+    /// its way in, which a failure between the file and its keys may have left as the only readable copy, and then
+    /// the backups of the kinds that are switched on.
+    std::vector<std::string> GetStandInFilePaths(const std::string& filePath) const;
+
     // One hook each, after a good load of the file itself. An operation runs only the hook of its own form.
     void SetOnLoadedDelegate(Action<OnEventData> hook) { _onLoadedDelegate = hook; }
     void SetOnLoadedAsyncDelegate(Function<Task<>(OnEventData)> hook) { _onLoadedAsyncDelegate = hook; }
 
 private:
     LoadFileResult Read(RecordType type, const std::string& filePath, const CancellationToken& token) const;
-    LoadFileResult ReadBackups(RecordType type, const LoadFileResult& failure, const CancellationToken& token) const;
+    LoadFileResult ReadStandIns(RecordType type, const std::string& filePath, const LoadFileResult& failure,
+                                const CancellationToken& token) const;
+    static void ReportStandIn(const std::string& filePath, const LoadFileResult& failure,
+                              const std::string& standInPath);
 
     Handle<StreamSerializerBehaviour> _deserializer;
     Handle<StreamCompressorBehaviour> _decompressor;

@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileSaver.h"
 
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"
@@ -52,6 +54,10 @@ Task<DeleteFileResult> UniversalFileSaver::DeleteFileOfTypeAsync(RecordType type
 }
 
 SaveFileResult UniversalFileSaver::WriteGuarded(const std::string& filePath, const Content& content) const {
+    // Nothing could ever take its place, and each try would leave one more file that no load reads.
+    if (Files::FolderExists(filePath)) {
+        return FolderInTheWay(filePath, content);
+    }
     if (!HasSafetyMechanism()) {
         return Write(filePath, content);
     }
@@ -95,17 +101,17 @@ SaveFileResult UniversalFileSaver::Write(const std::string& filePath, const Cont
 }
 
 bool UniversalFileSaver::CopyWithKeys(const std::string& fromPath, const std::string& toPath) const {
-    if (!DiskUtility::CopyFile(fromPath, toPath)) {
+    if (!DiskUtility::FileExists(fromPath)) {
         return false;
     }
     try {
         FileKeys::CopyDecryptionKey(fromPath, toPath);
         FileKeys::CopyValidationKey(fromPath, toPath);
-        return true;
     } catch (const Exception&) {
         Log::Exception(std::current_exception(), this);
         return false;
     }
+    return DiskUtility::CopyFile(fromPath, toPath);
 }
 
 void UniversalFileSaver::CleanUpTempFile(const std::string& filePath) const {
@@ -122,13 +128,23 @@ SaveFileResult UniversalFileSaver::FailedCopy(const std::string& filePath, const
     return result;
 }
 
-DeleteFileResult UniversalFileSaver::Delete(RecordType type, const std::string& filePath) {
+SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, const Content& content) {
+    SaveFileResult result = FailedCopy(filePath, content);
+    result.Cause = Format("\"{0}\" is a folder, so nothing can be saved there", filePath);
+    return result;
+}
+
+DeleteFileResult UniversalFileSaver::Delete(RecordType type, const std::string& filePath) const {
     DeleteFileResult result;
     result.FilePath = filePath;
     if (!DiskUtility::FileExists(filePath)) {
         result.SetFileNotFoundError(type, filePath);
     } else if (!DiskUtility::DeleteFile(filePath)) {
         result.SetIOError(type, filePath);
+    }
+    // A save that was left on its way in would otherwise bring the file back, since the loader tries it.
+    if (!filePath.empty()) {
+        DiskUtility::DeleteFile(GetTempFilePath(filePath));
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Trellis/GameSkeleton/Serialization/FileSaver.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 
 #include <string>
 
@@ -12,6 +13,10 @@ class StreamHashValidatorBehaviour;
 class StreamSerializerBehaviour;
 
 /// Saves through the stages that scene data gives it, and guards the old file against a failed write.
+///
+/// Where a file's keys are named after its path, they are copied before the file that they open: whatever fails
+/// between the two, the temporary file and its own keys still hold the record that was being copied, and the loader
+/// tries it.
 ///
 /// Unless a hook waits, the awaitable forms end inside the call, so quitting cannot catch a save halfway.
 class UniversalFileSaver : public FileSaver {
@@ -66,11 +71,12 @@ private:
     void CleanUpTempFile(const std::string& filePath) const;
 
     static SaveFileResult FailedCopy(const std::string& filePath, const Content& content);
-    static DeleteFileResult Delete(RecordType type, const std::string& filePath);
+    static SaveFileResult FolderInTheWay(const std::string& filePath, const Content& content);
+    DeleteFileResult Delete(RecordType type, const std::string& filePath) const;
 
     SafetyMechanism _safetyMechanism = SafetyMechanism::None;
     bool _cleanUpTempFiles = true;
-    std::string _tempSuffix = ".tmp";
+    std::string _tempSuffix = SaveDataConstants::TEMP_FILE_SUFFIX;
     Handle<StreamSerializerBehaviour> _serializer;
     Handle<StreamCompressorBehaviour> _compressor;
     Handle<StreamEncryptorBehaviour> _encryptor;
