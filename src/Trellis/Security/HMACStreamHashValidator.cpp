@@ -1,5 +1,7 @@
 #include "Trellis/Security/HMACStreamHashValidator.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/Cryptography.h"
 #include "Trellis/Security/StoredKeys.h"
@@ -50,7 +52,16 @@ Ref<SubStream> HMACStreamHashValidator::EmbedHash(Ref<Stream> stream, const std:
 }
 
 bool HMACStreamHashValidator::ValidateHash(Stream& stream, ByteView hash, const std::string& id) {
-    return Cryptography::AreHashesEqual(GenerateHash(stream, id), hash);
+    const std::string keyName = StoredKeyName(id);
+    const bool isKeyMissing = !keyName.empty() && !SecurePrefs::HasKey(keyName);
+    const bool isValid = Cryptography::AreHashesEqual(GenerateHash(stream, id), hash);
+    // Said once: from now on the new key is there, and the old files fail as if they were damaged.
+    if (isKeyMissing) {
+        Log::Warning(Format("The key \"{0}\" is missing, so a new one takes its place and nothing sealed with the old "
+                            "one can be read.",
+                            keyName));
+    }
+    return isValid;
 }
 
 Ref<SubStream> HMACStreamHashValidator::ExtractHash(Ref<Stream> stream, ByteSpan hash) {
@@ -70,8 +81,14 @@ Bytes HMACStreamHashValidator::GetSecretKey(Stream& stream, const std::string& s
     if (_keyStrategy == HMACKeyStrategy::Delegate && KeyDelegate) {
         return KeyDelegate->GetKey(*this, stream, streamId);
     }
-    const std::string& id = _keyStrategy == HMACKeyStrategy::ValidatorId ? _id : streamId;
-    return StoredKeys::FindOrCreate(KeyName(id), HmacKeySize);
+    return StoredKeys::FindOrCreate(StoredKeyName(streamId), HmacKeySize);
+}
+
+std::string HMACStreamHashValidator::StoredKeyName(const std::string& streamId) const {
+    if (_keyStrategy == HMACKeyStrategy::Delegate && KeyDelegate) {
+        return {};
+    }
+    return KeyName(_keyStrategy == HMACKeyStrategy::ValidatorId ? _id : streamId);
 }
 
 } // namespace Quill::Trellis

@@ -47,6 +47,8 @@ public:
 private:
     static void ClearSecretKey(const std::string& streamId);
     Bytes GetSecretKey(Stream& stream, const std::string& streamId);
+    /// Empty for a key that the delegate gives.
+    std::string StoredKeyName(const std::string& streamId) const;
 
     std::string _id;
     HMACKeyStrategy _keyStrategy;

@@ -5,6 +5,7 @@
 #include "Engine/Text/Format.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/Cryptography.h"
+#include "Trellis/Utilities/StringUtils.h"
 
 namespace Quill::Trellis {
 
@@ -12,7 +13,15 @@ std::optional<Bytes> StoredKeys::Find(const std::string& name) {
     if (!SecurePrefs::HasKey(name)) {
         return std::nullopt;
     }
-    return Cryptography::FromBase64(SecurePrefs::GetString(name));
+    std::string text;
+    try {
+        text = SecurePrefs::GetString(name);
+    } catch (const CryptographicError& error) {
+        // The key store's own words do not say which of its values it was.
+        throw CryptographicError(
+            Format("The key \"{0}\" cannot be read ({1})", name, StringUtils::WithoutFullStop(error.what())));
+    }
+    return Cryptography::FromBase64(text);
 }
 
 Bytes StoredKeys::Create(const std::string& name, std::size_t size) {
@@ -28,8 +37,7 @@ Bytes StoredKeys::FindOrCreate(const std::string& name, std::size_t size) {
     } catch (const CryptographicError& error) {
         // Damaged, or sealed by a master key that is gone: nothing will read it again, and keeping it would make
         // every later save fail as well. What was sealed with it was lost with it.
-        Log::Warning(
-            Format("The key \"{0}\" can no longer be read, so a new one takes its place. {1}", name, error.what()));
+        Log::Warning(Format("{0}, so a new one takes its place.", StringUtils::WithoutFullStop(error.what())));
     }
     return stored ? *stored : Create(name, size);
 }
