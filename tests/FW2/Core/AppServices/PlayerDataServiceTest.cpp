@@ -1,5 +1,7 @@
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataFiles.h"
@@ -11,6 +13,9 @@
 #include "FW2/Support/GameTest.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/IO/DirectoryType.h"
+
+#include <filesystem>
+#include <map>
 
 namespace Quill::Testing {
 
@@ -45,6 +50,9 @@ public:
     static Ref<PlayerDataController> Slots() { return PlayerDataController::GetInstance(); }
     EventLog TakeEvents() { return std::exchange(_events, {}); }
 
+protected:
+    EventLog _events;
+
     static std::string SlotPath(int slot) {
         return FileLocation(DirectoryType::PersistentData, Format("Data/save_{0}.dat", slot)).Path();
     }
@@ -64,8 +72,6 @@ private:
             _events.push_back(Format("{0} {1}", name, signal.slotNumber));
         });
     }
-
-    EventLog _events;
 };
 
 TEST_F(PlayerDataServiceTest, StartsANewGameAndWritesItOnlyWhenAsked) {
@@ -176,15 +182,185 @@ TEST_F(PlayerDataServiceTest, DeletingTheActiveSlotLeavesANewGame) {
     EXPECT_FALSE(Await(Slots()->LoadMetaFilesAsync())[2]);
 }
 
-TEST_F(PlayerDataServiceTest, ADamagedSlotLoadsItsBackup) {
-    Start();
-    Save()->SetLevel(3);
-    Await(Slots()->SaveToDiskAsync());
-    Await(Slots()->SaveToDiskAsync());
-    Files::WriteText(SlotPath(0), "damaged");
+/// A player's slot 0 that has been saved at level 3 and loaded once, so that it has both backups, and then saved at
+/// level 4. Its files are kept as they were, by name, to tell what became of each.
+class DamagedSlotTest : public PlayerDataServiceTest {
+protected:
+    using Folder = std::map<std::string, Bytes>;
 
-    StartAgain();
+    void SetUp() override {
+        Start();
+        Save()->SetLevel(3);
+        Await(Slots()->SaveToDiskAsync());
+        StartAgain();
+        Save()->SetLevel(4);
+        Await(Slots()->SaveToDiskAsync());
+        Restart();
+        _saved = ReadFolder();
+        ASSERT_THAT(Names(_saved), testing::IsSupersetOf({"save_0.dat", "save_0.dat.lsl", "save_0.dat.lss"}));
+        for (const std::string& path : Files::List(UserFolder())) {
+            _userFolder[path] = Files::ReadBytes(path);
+        }
+        TakeEvents();
+    }
+
+    /// The user folder as the set-up left it, in a run that has not started yet.
+    void PutBackTheSavedFolder() {
+        Restart();
+        _events.clear();
+        _warningsBefore = Warnings().size();
+        std::filesystem::remove_all(UserFolder());
+        for (const auto& [path, content] : _userFolder) {
+            Files::WriteBytes(path, content);
+        }
+    }
+
+    static std::string DataPath(const std::string& name) { return Paths::Folder(SlotPath(0)) + "/" + name; }
+
+    static Folder ReadFolder() {
+        Folder folder;
+        for (const std::string& path : Files::List(Paths::Folder(SlotPath(0)))) {
+            folder[Paths::FileName(path)] = Files::ReadBytes(path);
+        }
+        return folder;
+    }
+
+    static std::vector<std::string> Names(const Folder& folder) {
+        return Select(folder, [](const auto& file) { return file.first; });
+    }
+
+    std::vector<std::string> WarningsOfThisRun() const {
+        return {Warnings().begin() + static_cast<std::ptrdiff_t>(_warningsBefore), Warnings().end()};
+    }
+
+    /// The warnings that name the slot's save, rather than its summary.
+    std::vector<std::string> WarningsAboutTheSave() const {
+        return Where(WarningsOfThisRun(),
+                     [](const std::string& warning) { return ContainsText(warning, "save_0.dat\" "); });
+    }
+
+    Folder _saved;
+    std::map<std::string, Bytes> _userFolder;
+    std::size_t _warningsBefore = 0;
+};
+
+TEST_F(DamagedSlotTest, AMissingSaveLoadsItsNewestBackupAndKeepsEveryOne) {
+    Files::Delete(SlotPath(0));
+    Start();
+    EXPECT_EQ(Save()->Level(), 3) << "the load backup holds the game as it was last loaded";
+    EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
+    EXPECT_THAT(
+        WarningsAboutTheSave(),
+        testing::ElementsAre("\"" + SlotPath(0) + "\" is missing, so \"save_0.dat.lsl\" was loaded in its place."));
+
+    ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    const Folder after = ReadFolder();
+    EXPECT_EQ(after.at("save_0.dat.lsl"), _saved.at("save_0.dat.lsl"));
+    EXPECT_EQ(after.at("save_0.dat.lss"), _saved.at("save_0.dat.lss")) << "no backup goes before a save has succeeded";
+}
+
+TEST_F(DamagedSlotTest, AFolderInThePlaceOfTheSaveLoadsABackupAndSaysThatNothingCanBeSavedThere) {
+    Files::Delete(SlotPath(0));
+    Files::CreateFolder(SlotPath(0));
+    Start();
     EXPECT_EQ(Save()->Level(), 3);
+    EXPECT_THAT(WarningsAboutTheSave(), testing::ElementsAre(testing::HasSubstr("is a folder, so")));
+
+    EXPECT_FALSE(Await(Slots()->SaveToDiskAsync()));
+    EXPECT_THAT(Warnings().back(),
+                testing::EndsWith(": \"" + SlotPath(0) + "\" is a folder, so nothing can be saved there."));
+    Folder after = ReadFolder();
+    EXPECT_EQ(after, (Folder{{"save_0.dat.lsl", _saved.at("save_0.dat.lsl")},
+                             {"save_0.dat.lss", _saved.at("save_0.dat.lss")},
+                             {"save_0.dat.meta", _saved.at("save_0.dat.meta")},
+                             {"save_0.dat.meta.lsl", _saved.at("save_0.dat.meta.lsl")},
+                             {"save_0.dat.meta.lss", _saved.at("save_0.dat.meta.lss")}}))
+        << "every file is kept as it was, and no temporary one is left";
+}
+
+TEST_F(DamagedSlotTest, ADamagedSaveLoadsABackupAndIsKeptAsideWhereNoSaveCanRotateIt) {
+    const Bytes whole = _saved.at("save_0.dat");
+    Bytes flipped = whole;
+    flipped[whole.size() / 2] ^= 0x10;
+    const std::pair<std::string, Bytes> damages[] = {
+        {"cut short", Bytes(whole.begin(), whole.begin() + 40)},
+        {"one byte flipped", flipped},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        PutBackTheSavedFolder();
+        Files::WriteBytes(SlotPath(0), bytes);
+        Start();
+        EXPECT_EQ(Save()->Level(), 3);
+        ASSERT_EQ(WarningsAboutTheSave().size(), 1u);
+        EXPECT_THAT(WarningsAboutTheSave().front(),
+                    testing::AllOf(testing::StartsWith("\"" + SlotPath(0) + "\" could not be read ("),
+                                   testing::EndsWith("), so \"save_0.dat.lsl\" was loaded in its place, and the "
+                                                     "damaged file is kept as \"save_0.dat.damaged\".")));
+
+        Save()->SetLevel(5);
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        const Folder after = ReadFolder();
+        EXPECT_EQ(after.at("save_0.dat.damaged"), bytes) << "it is kept for a person to look at";
+        EXPECT_EQ(after.at("save_0.dat.lsl"), _saved.at("save_0.dat.lsl"));
+        Files::Delete(SlotPath(0));
+        Files::Delete(DataPath("save_0.dat.lsl"));
+        EXPECT_EQ(LevelOnDisk(0), 5) << "the last save rotated a good file into the backup";
+    }
+}
+
+/// A key of the slots that can no longer be read, and the name by which the log must tell it.
+struct LostKey {
+    std::string damage;
+    std::string file;
+    bool isDeleted;
+    std::string name;
+};
+
+TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
+    const LostKey keys[] = {
+        {"HMAC key deleted", "Keys/hmac_emyofnh_topknovdd_nuce.key", true, "\"hmac_emyofnh_topknovdd_nuce\""},
+        {"HMAC key damaged", "Keys/hmac_emyofnh_topknovdd_nuce.key", false, "\"hmac_emyofnh_topknovdd_nuce\""},
+        {"AES key deleted", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", true, "vrdpweq_gjhleiqip_cwg"},
+        {"AES key damaged", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", false, "\"aes_vrdpweq_gjhleiqip_cwg\""},
+        {"master key deleted", "master.key", true, "master.key\" is missing"},
+        {"master key damaged", "master.key", false, "master.key\" is missing or damaged"},
+    };
+    const std::string keptFiles = "the files of the slot are kept as save_0.dat.damaged, save_0.dat.lsl.damaged, "
+                                  "save_0.dat.lss.damaged, save_0.dat.meta.damaged, save_0.dat.meta.lsl.damaged, "
+                                  "save_0.dat.meta.lss.damaged.";
+    for (const LostKey& key : keys) {
+        SCOPED_TRACE(key.damage);
+        PutBackTheSavedFolder();
+        const std::string keyPath = UserFolder() + "/" + key.file;
+        if (key.isDeleted) {
+            Files::Delete(keyPath);
+        } else {
+            Bytes bytes = Files::ReadBytes(keyPath);
+            bytes.pop_back();
+            Files::WriteBytes(keyPath, bytes);
+        }
+        Start();
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+        EXPECT_THAT(errors.front(), testing::StartsWith("PlayerDataService couldn't load the save data. Creating a new "
+                                                        "one. CryptographicException: "));
+        EXPECT_THAT(errors.front(), testing::EndsWith(keptFiles));
+        const std::string log = errors.front() + Join("\n", WarningsOfThisRun());
+        EXPECT_THAT(log, testing::HasSubstr(key.name)) << "the log names the key";
+        EXPECT_EQ(TakeEvents(), EventLog{"created 0"});
+        EXPECT_EQ(Save()->Level(), 1);
+
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        const Folder after = ReadFolder();
+        for (const auto& [name, content] : _saved) {
+            EXPECT_EQ(after.at(name + ".damaged"), content) << name << " is kept as it was";
+        }
+        StartAgain();
+        EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "the new game is saved from then on";
+    }
 }
 
 TEST_F(PlayerDataServiceTest, AnUnreadableSlotStartsAfreshOrIsRefused) {

@@ -3,8 +3,10 @@
 #include "Engine/Core/Guid.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/PlayerData/SlotFiles.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataPreset.h"
@@ -12,7 +14,19 @@
 #include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 
+#include <optional>
+
 namespace Quill::FW2 {
+
+namespace {
+
+/// The file was there and was read, but what it held could not be made a save: a lost key, damage or a refusal.
+bool IsUnreadable(LoadFileResultCode code) {
+    return code == LoadFileResultCode::SerializationException || code == LoadFileResultCode::IOException ||
+           code == LoadFileResultCode::CryptographicException;
+}
+
+} // namespace
 
 QUILL_REGISTER(PlayerDataService, GameService<PlayerDataService, PlayerDataController>);
 
@@ -64,21 +78,32 @@ Task<> PlayerDataService::LoadActiveSlotAsync() {
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync(int slot) {
     RequireSlot(slot, SlotUse::Load);
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
-    if (!_saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(file)) {
+    if (!SlotFiles(*_saveDataController, file).HasSave()) {
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
 
-    std::string failure;
+    // Asked also when the file itself is missing, since one of its backups may still hold the game.
+    LoadFileResult failure;
+    std::optional<std::string> exception;
     try {
         const auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
         if (result.Success() && result.Data()) {
             co_return {.data = result.Data()};
         }
-        failure = EnumName(result.Success() ? LoadFileResultCode::SerializationException : result.ResultCode);
+        failure = result;
     } catch (const std::exception& error) {
-        failure = error.what();
+        exception = error.what();
     }
-    co_return co_await ResolveLoadError(failure);
+    if (exception) {
+        co_return co_await ResolveLoadError(*exception);
+    }
+    if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
+        co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
+    }
+    if (failure.Success()) {
+        failure.ResultCode = LoadFileResultCode::SerializationException;
+    }
+    co_return co_await ResolveLoadError(slot, failure);
 }
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::CreateNewPlayerSaveData() const {
@@ -101,7 +126,7 @@ Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataAsync(int slot) {
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int slot) {
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
-    if (!HasSlot(slot) || !_saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(file)) {
+    if (!HasSlot(slot) || !SlotFiles(*_saveDataController, file).HasSave()) {
         co_return nullptr;
     }
     try {
@@ -128,7 +153,8 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
     _onPlayerDataSaving.Raise({save});
     const auto result = co_await _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
     if (!result.Success()) {
-        Log::Warning(Format("PlayerDataService couldn't save slot {0}. {1}", slot, result.ResultCode));
+        const std::string cause = result.Cause.empty() ? "" : ": " + result.Cause;
+        Log::Warning(Format("PlayerDataService couldn't save slot {0}. {1}{2}.", slot, result.ResultCode, cause));
         co_return false;
     }
     if (!wasActive && slot == _activeSlot && saveData != _playerSaveData) {
@@ -206,7 +232,7 @@ Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
 
 bool PlayerDataService::HasDataFileOnDisk(int slot) const {
     return HasSlot(slot) && _saveDataController &&
-           _saveDataController->HasLoadableDataFileOnDisk<IPlayerSaveData>(GetSaveFileDescriptor(slot));
+           SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).HasSave();
 }
 
 int PlayerDataService::FetchLastUsedSlotIndex() const {
@@ -270,6 +296,21 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
     }
     Log::Error(Format("PlayerDataService couldn't load the save data. Creating a new one. {0}", reason));
     co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
+}
+
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(int slot, LoadFileResult failure) {
+    std::string reason = EnumName(failure.ResultCode);
+    if (!failure.Cause.empty()) {
+        reason += ": " + failure.Cause;
+    }
+    // The new game will be saved over them, though they may yet be read: when a lost key is found again, say.
+    if (_loadErrorResolution == LoadErrorResolution::CreateNew && IsUnreadable(failure.ResultCode)) {
+        const std::vector<std::string> kept = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).SetAside();
+        if (!kept.empty()) {
+            reason += Format("; the files of the slot are kept as {0}", Join(", ", kept));
+        }
+    }
+    return ResolveLoadError(reason + ".");
 }
 
 void PlayerDataService::ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish) {

@@ -3,6 +3,7 @@
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
+#include "Trellis/GameSkeleton/Serialization/FileResults.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
 
 #include <string_view>
@@ -102,6 +103,8 @@ private:
     Task<> InitializeService();
     Task<bool> LoadOrCreateAndActivate(int slot);
     Task<LoadOrCreateResult> ResolveLoadError(std::string reason);
+    /// Under `CreateNew`, the files that could not be read are kept aside first.
+    Task<LoadOrCreateResult> ResolveLoadError(int slot, LoadFileResult failure);
     void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);
     bool HasSlot(int slot) const { return slot >= 0 && slot < _availableSlots; }
     enum class SlotUse { Load, Save, Delete };

@@ -1,0 +1,49 @@
+#include "FW2/Core/AppServices/PlayerData/SlotFiles.h"
+
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataProcessor.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The file and its stand-ins, those of them that are there.
+std::vector<std::string> PresentCopies(const Handle<IFileLoader>& loader, const std::string& filePath) {
+    std::vector<std::string> paths{filePath};
+    if (const Handle<UniversalFileLoader> universal = loader.As<UniversalFileLoader>()) {
+        const std::vector<std::string> standIns = universal->GetStandInFilePaths(filePath);
+        paths.insert(paths.end(), standIns.begin(), standIns.end());
+    }
+    std::erase_if(paths, [](const std::string& path) { return !Files::Exists(path); });
+    return paths;
+}
+
+} // namespace
+
+SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescriptor>& slot) {
+    Handle<ISaveDataProcessor> processor;
+    if (!saves.TryGetProcessorForDataType<IPlayerSaveData>(processor)) {
+        return;
+    }
+    _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot));
+    _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
+}
+
+std::vector<std::string> SlotFiles::SetAside() const {
+    std::vector<std::string> kept;
+    for (const std::vector<std::string>* files : {&_saves, &_summaries}) {
+        for (const std::string& path : *files) {
+            if (DamagedFiles::SetAside(path)) {
+                kept.push_back(Paths::FileName(DamagedFiles::GetDamagedFilePath(path)));
+            }
+        }
+    }
+    return kept;
+}
+
+} // namespace Quill::FW2

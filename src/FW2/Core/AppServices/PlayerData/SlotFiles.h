@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FW2/Fwd.h"
+#include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Trellis {
+class SaveDataController;
+}
+
+namespace Quill::FW2 {
+
+/// The files of one save slot as they lie on the disk: its save and its summary, each followed by the copies that the
+/// loader reads in its place when it cannot be read.
+class SlotFiles final {
+public:
+    SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescriptor>& slot);
+
+    /// Whether the save or one of its copies is there, readable or not.
+    bool HasSave() const { return !_saves.empty(); }
+    /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as.
+    std::vector<std::string> SetAside() const;
+
+private:
+    std::vector<std::string> _saves;
+    std::vector<std::string> _summaries;
+};
+
+} // namespace Quill::FW2
