@@ -106,7 +106,8 @@ TEST_F(VenueHubTest, ALevelListClosedWithoutPlayLoadsNothing) {
 TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
     const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
     options->SetSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
-    options->SetChapter(Chapter("c02"));
+    // The sealed third venue, which is not open yet.
+    options->SetChapter(Chapter("c03"));
     OpenHub(options);
     Step(5);
     EXPECT_TRUE(Find("Hub/View/Venue")->GetComponent<VenueHubViewInstantiator>()->Instances().empty());
