@@ -105,6 +105,7 @@ Bytes Chapter(const std::string& key, int number, int levelCount) {
         {"session", Versioned(Numbers({"last_fame"}))},
         {"tracking", Versioned(Numbers({"stars", "lvls_partial", "lvls_full"}))},
         {"unlocked", Int(2)},
+        {"hub_looks", List({Keyed("carpet", {{"skin", Text("decor.carpet_moss")}})})},
     };
     return Keyed(key, Entries{{"chapter_num", Int(number)}} + Numbers({"completion", "shown_decor", "seen_decor"}) +
                           members);

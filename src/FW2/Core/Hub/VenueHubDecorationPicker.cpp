@@ -4,7 +4,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameData/GameDataService.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 
 namespace Quill::FW2 {
 
@@ -16,6 +20,17 @@ namespace {
 
 /// Grey and half size once its kind has been decided.
 constexpr float DisabledShade = 128.0f / 255.0f;
+
+/// The record of the chapter whose hub is shown, where the hub's places keep their looks; null outside a game.
+Ref<IChapterSaveData> HubChapterData() {
+    Ref<PlayerDataController> players;
+    Ref<IChapterSaveData> chapter;
+    if (!PlayerDataController::TryGetInstance(players) || !players->PlayerSaveData() ||
+        !GameDataController::GetInstance() || !GameSessionUtility::GetLastVisitedChapterData(chapter)) {
+        return nullptr;
+    }
+    return chapter;
+}
 
 } // namespace
 
@@ -186,12 +201,14 @@ void VenueHubDecoration::Describe(TypeBuilder<VenueHubDecoration>& type) {
 
 void VenueHubDecoration::OnEnable() {
     _decorationIsPreviewing = false;
-    _decorationSkinIndex = -1;
     _decorationConfig = _decorationCatalog ? _decorationCatalog->GetDecorationByNameKey(_decorNameKey) : nullptr;
     _decorationSkins = _decorationConfig ? _decorationConfig->DecorationSkins() : std::vector<VenueHubDecorationSkin>();
     if (_decorationConfig) {
         _decorationType = _decorationConfig->DecorType();
     }
+    // Started from nothing, a place lost the look that the player kept whenever the hub was hidden for a level or
+    // opened again.
+    _decorationSkinIndex = KeptSkinIndex();
     RebuildView();
     if (!_onDecorationSelected.IsActive()) {
         _onDecorationSelected =
@@ -220,7 +237,33 @@ void VenueHubDecoration::OnDecorationConfirmed(const OnDecorationConfirmButtonCl
     if (!signal.decorationConfirmed && _decorationIsPreviewing) {
         SetSkin(_decorationSkinIndexPrevious);
     }
+    if (signal.decorationConfirmed && _decorationIsPreviewing) {
+        KeepSkin();
+    }
     _decorationIsPreviewing = false;
+}
+
+int VenueHubDecoration::KeptSkinIndex() const {
+    const Ref<IChapterSaveData> chapter = HubChapterData();
+    std::string kept;
+    if (!chapter || !chapter->TryGetKeptHubLook(_decorNameKey, kept)) {
+        return -1;
+    }
+    for (std::size_t index = 0; index < _decorationSkins.size(); ++index) {
+        if (_decorationSkins[index].SkinNameKey() == kept) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+void VenueHubDecoration::KeepSkin() {
+    const Ref<IChapterSaveData> chapter = HubChapterData();
+    if (!chapter || _decorationSkinIndex < 0 || _decorationSkinIndex >= static_cast<int>(_decorationSkins.size())) {
+        return;
+    }
+    chapter->KeepHubLook(_decorNameKey, At(_decorationSkins, _decorationSkinIndex).SkinNameKey());
+    GameSessionUtility::SaveToDiskAsync();
 }
 
 void VenueHubDecoration::SetSkin(int skinIndex) {

@@ -79,7 +79,8 @@ private:
     Subscription _onDecorationSelected;
 };
 
-/// A place of the hub that shows its current skin, and the skin being tried while the picker asks.
+/// A place of the hub that shows its current skin, and the skin being tried while the picker asks. The skin that the
+/// player keeps is kept in the chapter's save, which the place shows again whenever it is shown.
 class VenueHubDecoration final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<VenueHubDecoration>& type);
@@ -94,6 +95,9 @@ private:
     void OnDecorationSelected(const OnDecorationSelectButtonClickedEventData& signal);
     void OnDecorationConfirmed(const OnDecorationConfirmButtonClickedEventData& signal);
     Task<> RebuildView();
+    /// -1 while the save keeps no skin, or one that this place does not offer.
+    int KeptSkinIndex() const;
+    void KeepSkin();
 
     Handle<VenueHubDecorationCatalog> _decorationCatalog;
     std::string _decorNameKey;

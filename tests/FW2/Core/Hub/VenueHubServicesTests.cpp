@@ -227,24 +227,22 @@ TEST_F(VenueHubAfterLoginTest, ANewSavesManaRefillsWhileTheHubIsOpenAndInfiniteM
     EXPECT_EQ(UniversalMana(), 5) << "up to the threshold, and no further";
 }
 
-TEST_F(VenueHubAfterLoginTest, TheHubsDotsLightForDecorationsNotYetSeenAndRanksNotYetClaimed) {
+TEST_F(VenueHubAfterLoginTest, TheFameBarsDotLightsForRanksNotYetClaimedAndDecorateHasNone) {
     GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     ChapterSave()->SetSeenDecorations(0);
     OpenHub();
     ASSERT_GT(ChapterSave()->AvailableDecorations(), 0) << "the hub counts the chapter's decorations as it opens";
     ASSERT_FALSE(ChapterSave()->Ranks().empty()) << "the hub gives the venue its first rank";
-    const Handle<SceneObject> decorate = Find("Hub/View/Buttons/Decorate/Dot/Dot");
     const Handle<SceneObject> fame = Find("Hub/View/Fame/Dot/Dot");
-    EXPECT_TRUE(decorate->IsActiveSelf());
     EXPECT_TRUE(fame->IsActiveSelf()) << "the first rank's reward waits";
+    EXPECT_FALSE(Global<SceneManager>().FindObject("Hub/View/Buttons/Decorate/Dot", Inactive::Include))
+        << "the decorations counted as new are the build mode's, which the hub's picker never shows";
 
-    ChapterSave()->SetSeenDecorations(ChapterSave()->AvailableDecorations());
     for (const auto& rank : ChapterSave()->Ranks()) {
         rank->SetIsClaimed(true);
     }
     EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-    EXPECT_FALSE(decorate->IsActiveSelf()) << "a save refreshes the dots";
-    EXPECT_FALSE(fame->IsActiveSelf());
+    EXPECT_FALSE(fame->IsActiveSelf()) << "a save refreshes the dots";
 }
 
 } // namespace

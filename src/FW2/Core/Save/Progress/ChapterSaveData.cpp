@@ -43,7 +43,8 @@ void ChapterSaveData::Describe(TypeBuilder<ChapterSaveData>& type) {
         .Row<&ChapterSaveData::_loadout>("loadout")
         .Row<&ChapterSaveData::_session>("session")
         .Row<&ChapterSaveData::_tracking>("tracking")
-        .Row<&ChapterSaveData::_highestUnlockedLevelLockNumber>("unlocked");
+        .Row<&ChapterSaveData::_highestUnlockedLevelLockNumber>("unlocked")
+        .Row<&ChapterSaveData::_hubLooks>("hub_looks");
 }
 
 ChapterSaveData::ChapterSaveData() : _resources(ChapterResourceUnion()) {
@@ -166,6 +167,22 @@ bool ChapterSaveData::InitializeStoryScene(const Ref<IStorySceneDefinition>& def
     return InitializeData(_episodes, New<ChapterStoryData>(definition), episode);
 }
 
+bool ChapterSaveData::TryGetKeptHubLook(std::string_view place, std::string& skinNameKey) const {
+    Ref<HubLookData> look;
+    if (!_hubLooks.TryGetData(place, look) || !look->SkinNameKey()) {
+        return false;
+    }
+    skinNameKey = *look->SkinNameKey();
+    return true;
+}
+
+void ChapterSaveData::KeepHubLook(const std::string& place, const std::string& skinNameKey) {
+    Ref<HubLookData> look;
+    if (!InitializeData(_hubLooks, New<HubLookData>(place, skinNameKey), look)) {
+        look->SetSkinNameKey(skinNameKey);
+    }
+}
+
 void ChapterSaveData::ForEachChild(const ChildVisitor& visit) const {
     visit(_levels);
     visit(_ranks);
@@ -178,6 +195,7 @@ void ChapterSaveData::ForEachChild(const ChildVisitor& visit) const {
     visit(_loadout);
     visit(_tracking);
     visit(_session);
+    visit(_hubLooks);
 }
 
 std::span<const ResourceKind> ChapterSaveData::ResourceKinds() const {

@@ -129,6 +129,11 @@ public:
         return _episodes.TryGetData(keyOrNumber, episode);
     }
 
+    const KeyedList<HubLookData>& HubLooks() const { return _hubLooks; }
+    /// The name key of the look kept for a place of the hub, by the place's name key; false while none was kept.
+    bool TryGetKeptHubLook(std::string_view place, std::string& skinNameKey) const;
+    void KeepHubLook(const std::string& place, const std::string& skinNameKey);
+
     // These neither make the save dirty nor announce anything.
     void ResetLevelData() { ClearRecords(_levels); }
     void ResetDecorationData() { ClearRecords(_decorations); }
@@ -156,6 +161,7 @@ private:
     mutable Ref<ChapterSessionData> _session;
     mutable Ref<ChapterTrackingData> _tracking;
     int _highestUnlockedLevelLockNumber = 0;
+    KeyedList<HubLookData> _hubLooks;
 };
 
 } // namespace Quill::FW2

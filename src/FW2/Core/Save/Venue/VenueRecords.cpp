@@ -16,6 +16,7 @@ QUILL_REGISTER(DecorationSaveData, AcquirableResourceData);
 QUILL_REGISTER(StructureSkinData, SkinData);
 QUILL_REGISTER(StructureLoadoutData, SkinnableLoadoutData);
 QUILL_REGISTER(StructureSaveData, KeyedVersionedMessagePackMap);
+QUILL_REGISTER(HubLookData, KeyedVersionedMessagePackMap);
 
 void ToolSaveData::Describe(TypeBuilder<ToolSaveData>& type) {
     KeyTable(type).Row<&ToolSaveData::_level>("level").Row<&ToolSaveData::_skins>("skins").Row<&ToolSaveData::_loadout>(
@@ -42,6 +43,14 @@ void StructureSaveData::Describe(TypeBuilder<StructureSaveData>& type) {
 
 StructureSaveData::StructureSaveData(const Ref<IStructureDefinition>& definition) : SkinnableSaveData(definition) {
     AcquireFreeSkins(definition->Config());
+}
+
+void HubLookData::Describe(TypeBuilder<HubLookData>& type) {
+    KeyTable(type).Row<&HubLookData::_skinNameKey>("skin");
+}
+
+HubLookData::HubLookData(std::string place, std::string skinNameKey) : _skinNameKey(std::move(skinNameKey)) {
+    SetKey(std::move(place));
 }
 
 } // namespace Quill::FW2

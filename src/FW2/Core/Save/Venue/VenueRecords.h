@@ -3,6 +3,8 @@
 #include "FW2/Core/Save/Bases/Levelled.h"
 #include "FW2/Core/Save/Skins/SkinnableSaveData.h"
 
+#include <string>
+
 namespace Quill::FW2 {
 
 /// A skin acquired for a tool.
@@ -66,6 +68,22 @@ public:
 
     StructureSaveData() = default;
     explicit StructureSaveData(const Ref<IStructureDefinition>& definition);
+};
+
+/// The look that the player kept for a place of the venue's hub, keyed by the place's name key. The hub's picker
+/// gives a place a look of its own list, apart from the decorations that are built.
+class HubLookData final : public KeyedVersionedMessagePackMap {
+public:
+    static void Describe(TypeBuilder<HubLookData>& type);
+
+    HubLookData() = default;
+    HubLookData(std::string place, std::string skinNameKey);
+
+    const SavedText& SkinNameKey() const { return _skinNameKey; }
+    void SetSkinNameKey(std::string skinNameKey) { Change(_skinNameKey, SavedText(std::move(skinNameKey))); }
+
+private:
+    SavedText _skinNameKey;
 };
 
 } // namespace Quill::FW2
