@@ -124,6 +124,19 @@ TEST_F(BuyManaPopupTest, CoinsBuyTheListingOnceHoweverFastTheTaps) {
     EXPECT_FALSE(Popup()) << "The popup closes after a purchase.";
 }
 
+TEST_F(BuyManaPopupTest, OnlyAShiftThatCannotStartIsOutOfMana) {
+    Open();
+    EXPECT_EQ(Find<Text>("Panel/Title")->GetText(), "More mana") << "Opened from the counter, with mana to spare.";
+    Hand(*this).Tap("Panel/Close");
+    StepSeconds(1.0f);
+    ASSERT_FALSE(Popup());
+
+    Find<BuyManaPopupHandler>("Screen")->GetManaPopup(true, nullptr, "c01", nullptr, nullptr, nullptr);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Find<Text>("Panel/Title")->GetText(), "Out of mana");
+}
+
 TEST_F(BuyManaPopupTest, TheBoughtManaCountsUpOnTheIndicatorThatAskedForThePopup) {
     Hold("coin", 250);
     const int before = Owned("mana_global");
