@@ -75,7 +75,7 @@ TEST_F(DrawingTest, APopupAndASwitchLookTheirPart) {
     const Frame frame = Frame::Draw();
     frame.Save("widgets-popup");
     // The panel is in the middle, over the dimmed screen.
-    EXPECT_THAT(frame.At(100, 340), IsColor("#f2e8cf"));
+    EXPECT_THAT(frame.At(100, 340), IsColor("#fbf1dc")) << "the fill of the panel that every popup shares";
     EXPECT_FALSE(AreAlike(frame.At(10, 480), Hex("#386641"), 3));
 }
 

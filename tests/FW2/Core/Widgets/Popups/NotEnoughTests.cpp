@@ -212,7 +212,8 @@ TEST_F(NotEnoughDrawingTest, DrawsTheCoinsPanelWithItsExchange) {
     const Frame frame = Frame::Draw();
     frame.Save("not-enough-coins");
     // Rows count from the bottom.
-    EXPECT_THAT(frame.At(140, 428), IsColor("#6a994e", 8)) << "the exchange button";
+    EXPECT_THAT(frame.At(140, 410), IsColor("#6a994e", 8)) << "the exchange button";
+    EXPECT_THAT(frame.At(270, 455), IsColor("#fbf1dc", 8)) << "room between the question and the button";
     EXPECT_THAT(frame.At(270, 800), IsColor("#1e1b31", 8)) << "the shop behind, dimmed";
 }
 
