@@ -47,8 +47,7 @@ struct Charges {
     }
 };
 
-/// `season` pays for the universal coin; without one, the season the player last visited does.
-bool TryGetCharges(Charges& charges, Ref<ISeasonDefinition> season = nullptr) {
+bool TryGetCharges(Charges& charges) {
     Ref<IGameConfig> gameConfig;
     if (!GameSessionUtility::GetAndInitialize(gameConfig, charges.save)) {
         return false;
@@ -59,14 +58,10 @@ bool TryGetCharges(Charges& charges, Ref<ISeasonDefinition> season = nullptr) {
         return true;
     }
     charges.universalCoinKey = universalCoin->Key();
+    Ref<SeasonDefinition> season;
     const Ref<SeasonCatalog> seasons = content->Seasons();
-    if (!season && seasons) {
-        Ref<SeasonDefinition> lastVisited;
-        if (seasons->TryGetSeason(charges.save->Session()->LastVisitedSeason(), lastVisited)) {
-            season = lastVisited;
-        }
-    }
-    if (season && season->Config() && season->Config()->Coin()) {
+    if (seasons && seasons->TryGetSeason(charges.save->Session()->LastVisitedSeason(), season) && season->Config() &&
+        season->Config()->Coin()) {
         charges.seasonCoinKey = season->Config()->Coin()->Key();
     }
     return true;
@@ -89,19 +84,6 @@ bool CanAfford(const Charges& charges, const PriceList& prices, int& resourceQua
     return true;
 }
 
-bool TrySpend(const Charges& charges, const PriceList& prices) {
-    int resourceQuantity = 0;
-    int priceQuantity = 0;
-    if (!CanAfford(charges, prices, resourceQuantity, priceQuantity)) {
-        return false;
-    }
-    for (const Ref<IPriceDefinition>& price : prices) {
-        const Ref<CountableResourceData> record = charges.save->Inventory()->GetResource(charges.ChargeKey(price));
-        record->SetQuantity(record->Quantity() - price->Quantity());
-    }
-    return true;
-}
-
 } // namespace
 
 bool CanAfford(const PriceList& prices) {
@@ -119,12 +101,16 @@ bool CanAfford(const PriceList& prices, int& resourceQuantity, int& priceQuantit
 
 bool TrySpend(const PriceList& prices) {
     Charges charges;
-    return TryGetCharges(charges) && TrySpend(charges, prices);
-}
-
-bool TrySpend(const PriceList& prices, const Ref<ISeasonDefinition>& season) {
-    Charges charges;
-    return TryGetCharges(charges, season) && TrySpend(charges, prices);
+    int resourceQuantity = 0;
+    int priceQuantity = 0;
+    if (!TryGetCharges(charges) || !CanAfford(charges, prices, resourceQuantity, priceQuantity)) {
+        return false;
+    }
+    for (const Ref<IPriceDefinition>& price : prices) {
+        const Ref<CountableResourceData> record = charges.save->Inventory()->GetResource(charges.ChargeKey(price));
+        record->SetQuantity(record->Quantity() - price->Quantity());
+    }
+    return true;
 }
 
 void Spend(const PriceList& prices, bool force) {

@@ -19,9 +19,6 @@ bool CanAfford(const PriceList& prices);
 bool CanAfford(const PriceList& prices, int& resourceQuantity, int& priceQuantity);
 /// Pays the whole list or nothing. It tells no one: a caller that counts spent coins publishes that itself.
 bool TrySpend(const PriceList& prices);
-/// As above, for a shop of one season: a price in the universal coin is charged in that season's coin, wherever the
-/// player was last.
-bool TrySpend(const PriceList& prices, const Ref<ISeasonDefinition>& season);
 /// With `force`, a list that cannot be paid in full takes what there is of each entry, down to 0.
 void Spend(const PriceList& prices, bool force);
 

@@ -161,17 +161,5 @@ TEST_F(PayableSpendUtilityTest, APurchasableIsPaidByItsDefaultPriceOrByAGroup) {
     EXPECT_EQ(_coinsSpent, std::vector<std::int64_t>{8});
 }
 
-TEST_F(PayableSpendUtilityTest, AShopOfOneSeasonChargesAUniversalCoinPriceInThatSeasonsCoin) {
-    Save()->Inventory()->TryRemoveResource("coin");
-    Holding("brackwell_coins", 100);
-    Save()->Session()->SetLastVisitedSeason("");
-    const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(Testing::SampleSeasonKey);
-    EXPECT_FALSE(PayableSpendUtility::TrySpend(Prices(UniversalCoins100))) << "No season was visited.";
-    EXPECT_TRUE(PayableSpendUtility::TrySpend(Prices(UniversalCoins100), season));
-    EXPECT_EQ(Owned("brackwell_coins"), 0);
-    EXPECT_FALSE(PayableSpendUtility::TrySpend(Prices(UniversalCoins100), season));
-    EXPECT_TRUE(_coinsSpent.empty());
-}
-
 } // namespace
 } // namespace Quill::FW2

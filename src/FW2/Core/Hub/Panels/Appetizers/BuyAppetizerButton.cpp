@@ -15,7 +15,6 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
-#include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Hub/Panels/Appetizers/ResourceShopConfirmWindow.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
@@ -161,15 +160,31 @@ void BuyAppetizerButton::PurchaseAppetizer() {
         return;
     }
     const int cost = _options.Price->Quantity();
-    // A price in coins is always paid in the coins of the shop's season.
-    if (!PayableSpendUtility::TrySpend({_options.Price}, _season)) {
+    if (!TryPay(save->Inventory(), gameConfig, inCoins, cost)) {
         CannotAfford(cost, !inCoins);
         return;
     }
-    if (inCoins) {
-        GameSessionEventBroadcaster::Publish(OnCoinSpent{.coinAmount = cost});
-    }
     GrantAppetizers(chapterData);
+}
+
+bool BuyAppetizerButton::TryPay(const Ref<IPlayerInventoryData>& inventory, const Ref<IGameConfig>& gameConfig,
+                                bool inCoins, int cost) {
+    // What the player has never held counts at its starting quantity, as a counter shows it.
+    if (inCoins) {
+        // A price in coins is always paid in the coins of the shop's season.
+        if (inventory->GetCoinsForSeason(_season) < cost) {
+            return false;
+        }
+        inventory->ModifyCoinsForSeason(_season, -cost);
+        GameSessionEventBroadcaster::Publish(OnCoinSpent{.coinAmount = cost});
+        return true;
+    }
+    const Ref<GemDefinition>& gem = gameConfig->Content()->UniversalGem();
+    if (!gem || inventory->CountResource(gem) < cost) {
+        return false;
+    }
+    inventory->ModifyResource(gem, -cost);
+    return true;
 }
 
 void BuyAppetizerButton::GrantAppetizers(const Ref<IChapterSaveData>& chapterData) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void OnDestroy() override;
+    bool TryPay(const Ref<IPlayerInventoryData>& inventory, const Ref<IGameConfig>& gameConfig, bool inCoins, int cost);
     void GrantAppetizers(const Ref<IChapterSaveData>& chapterData);
     void CannotAfford(int cost, bool inGems);
     Task<> SpawnNotEnoughPopUp(int cost, bool inGems);

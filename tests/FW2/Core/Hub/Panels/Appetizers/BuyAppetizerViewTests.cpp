@@ -114,6 +114,15 @@ TEST_F(BuyAppetizerViewTest, AConfirmedPurchasePaysAddsAndTellsEachTime) {
         << "gems are spent without a coin signal";
 }
 
+TEST_F(BuyAppetizerViewTest, GemsThatANewPlayerHasNeverUsedPayAtTheirStartingQuantity) {
+    Save()->Inventory()->TryRemoveResource(Config()->Content()->UniversalGem());
+    const int before = Appetizers();
+    Buy("Large");
+    EXPECT_EQ(Gems(), 25 - 12) << "a new save starts with 25 gems";
+    EXPECT_EQ(Appetizers(), before + 10);
+    EXPECT_FALSE(Shortage());
+}
+
 TEST_F(BuyAppetizerViewTest, ACancelledConfirmationLeavesNoListenerForTheNextTier) {
     SetCoins(100);
     SetGems(20);
