@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/BetaContentService.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {
 
@@ -27,9 +28,7 @@ void VenueHubController::Describe(TypeBuilder<VenueHubController>& type) {
 
 void VenueHubController::OnDecorateButtonPressed(const Ref<UIButtonClickEvent>& click) {
     _onEnterDecorationMode.Raise(New<OnEnterDecorationModeEvent>());
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveNextFrame(click));
-    }
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void VenueHubController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
@@ -37,7 +36,7 @@ void VenueHubController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
         return;
     }
     _resolvableEvent = click;
-    StartRoutine(ResolveNextFrame(_resolvableEvent));
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, _resolvableEvent));
     _resolvableEvent = nullptr;
 }
 
@@ -47,11 +46,6 @@ void VenueHubController::OpenBetaFeedback(const Ref<UIButtonClickEvent>& click) 
         beta->OpenBetaFeedback();
     }
     ResolveClicks(click);
-}
-
-Routine VenueHubController::ResolveNextFrame(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
 }
 
 void VenueHubController::OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded) {

@@ -37,7 +37,6 @@ protected:
 
 private:
     void DisposeListeners();
-    Routine ResolveNextFrame(Ref<UIButtonClickEvent> click);
 
     Handle<Camera> _mainCamera;
     Handle<Camera> _uiCamera;

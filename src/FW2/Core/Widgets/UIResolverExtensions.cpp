@@ -10,12 +10,14 @@ bool IsWaiting(const Ref<IUIResolvable>& resolvable) {
 
 } // namespace
 
-Routine UIResolverExtensions::ResolveAfterFrame(Handle<IUIResolver> resolver, Ref<IUIResolvable> resolvable) {
+Routine UIResolverExtensions::ResolveAfterFrame(Handle<IUIResolver> resolver, Ref<IUIResolvable> resolvable,
+                                                Action<> then) {
     if (!IsWaiting(resolvable)) {
         co_return;
     }
     co_await NextFrame();
     resolver->Resolve(resolvable);
+    then.InvokeIfSet();
 }
 
 Routine UIResolverExtensions::ResolveAfterEnumerator(Handle<IUIResolver> resolver, Ref<IUIResolvable> resolvable,

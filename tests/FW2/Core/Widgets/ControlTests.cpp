@@ -132,6 +132,24 @@ TEST_F(ControlTest, ResolverExtensionsResolveOnlyWaitingClicks) {
     EXPECT_FALSE(IsPlaying("Off"));
 }
 
+TEST_F(ControlTest, WhatFollowsAResolutionAfterAFrameWaitsForIt) {
+    const Handle<UIResolver> resolver = Find<UIResolver>("Root");
+    std::string transcript;
+    const Ref<UIButtonClickEvent> waiting = ClickFor(resolver);
+    resolver->StartRoutine(UIResolverExtensions::ResolveAfterFrame(
+        resolver, waiting, [&transcript, waiting] { transcript += waiting->IsResolved() ? "R" : "-"; }));
+    EXPECT_EQ(transcript, "");
+    Step();
+    EXPECT_EQ(transcript, "R") << "It follows on the next frame, once the click is resolved.";
+
+    const Ref<UIButtonClickEvent> done = ClickFor(resolver);
+    done->ResolveAll();
+    resolver->StartRoutine(
+        UIResolverExtensions::ResolveAfterFrame(resolver, done, [&transcript] { transcript += "x"; }));
+    Step(2);
+    EXPECT_EQ(transcript, "R") << "A click that waits for nobody is left alone, and so is what would follow it.";
+}
+
 TEST(StringExtensionsTest, VersionsCompareAsNumbers) {
     EXPECT_EQ(StringExtensions::ToVersionInt("0.1.2"), 1002);
     EXPECT_EQ(StringExtensions::ToVersionInt("0.00.00"), 0);

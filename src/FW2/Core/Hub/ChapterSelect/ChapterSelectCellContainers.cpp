@@ -15,6 +15,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectButtonProgressGroupToggler.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
@@ -217,14 +218,7 @@ void ChapterSelectCellContainer::OnClick(const Ref<UIButtonClickEvent>& click) {
 }
 
 void ChapterSelectCellContainer::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveNextFrame(click));
-    }
-}
-
-Routine ChapterSelectCellContainer::ResolveNextFrame(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void ChapterSelectCellContainer::ShowTooltip() {

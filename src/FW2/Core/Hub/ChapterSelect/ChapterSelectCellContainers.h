@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Widgets/Cells/IntegratedDataSourceCellContainer.h"
@@ -85,8 +84,6 @@ protected:
     Handle<ChapterSelectRowCell> OfKind(const Handle<IUICell>& cell) const override;
 
 private:
-    Routine ResolveNextFrame(Ref<UIButtonClickEvent> click);
-
     Handle<RectTransform> _layout;
     Handle<ChapterSelectButtonProgressGroupToggler> _progressToggleGroup;
     Handle<Image> _rankIcon;

@@ -10,6 +10,7 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataProvider.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataSource.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
@@ -290,24 +291,14 @@ void ChapterSelectScrollerController::ReleaseControl(const Handle<UIScrollable>&
 
 void ChapterSelectScrollerController::OnBackButton(const Ref<UIButtonClickEvent>& click) {
     if (click && click->IsResolvable()) {
-        StartRoutine(ResolveNextFrame(click, true));
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, [this] { _onDismiss.Raise(); }));
         return;
     }
     _onDismiss.Raise();
 }
 
 void ChapterSelectScrollerController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveNextFrame(click, false));
-    }
-}
-
-Routine ChapterSelectScrollerController::ResolveNextFrame(Ref<UIButtonClickEvent> click, bool dismiss) {
-    co_await NextFrame();
-    Resolve(click);
-    if (dismiss) {
-        _onDismiss.Raise();
-    }
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void ChapterSelectScrollerController::OnRankSpritePreloaded(const Handle<AsyncRuntimeAssetLoader>& loader,

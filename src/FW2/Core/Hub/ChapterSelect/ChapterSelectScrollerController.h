@@ -96,7 +96,6 @@ public:
 private:
     void PopulateTargetIndices();
     int CellCount() const;
-    Routine ResolveNextFrame(Ref<UIButtonClickEvent> click, bool dismiss);
 
     Handle<LocalizedText> _seasonLabel;
     std::vector<LocalizedString> _seasonNames;

@@ -122,7 +122,6 @@ private:
     Handle<VenueLevelsChapterTabs> TabOfCurrentChapter() const;
     void PublishChapterAppetizer(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData);
     void ResolveChestLock(const Handle<VenueLevelContainer>& container, const Click& click);
-    Routine ResolveAfterOneFrame(Click click);
     Routine ScrollAfterOneFrame(Handle<VenueLevelDataSource> dataSource);
     /// A lock whose rewards hold no chest grants them outright, and its popup shows nothing and reports no
     /// collection; the levels behind the lock come up as soon as that is seen.

@@ -15,6 +15,7 @@
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
 namespace Quill::FW2 {
@@ -28,14 +29,7 @@ void VenueLevelsView::SelectCell(const Handle<VenueLevelCell>& cell) {
 }
 
 void VenueLevelsView::ResolveClicks(const Click& click) {
-    if (click) {
-        StartRoutine(ResolveAfterOneFrame(click));
-    }
-}
-
-Routine VenueLevelsView::ResolveAfterOneFrame(Click click) {
-    co_await NextFrame();
-    Resolve(click);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void VenueLevelsView::OnGridCellShown(const UIGridLayoutEvent& event) {

@@ -4,6 +4,7 @@
 #include "FW2/Core/AppServices/BetaContentService.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {
 
@@ -49,7 +50,7 @@ void OverworldController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
         return;
     }
     _resolvableEvent = click;
-    StartRoutine(ResolveNextFrame(_resolvableEvent));
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, _resolvableEvent));
     _resolvableEvent = nullptr;
 }
 
@@ -59,11 +60,6 @@ void OverworldController::OpenBetaFeedback(const Ref<UIButtonClickEvent>& click)
         beta->OpenBetaFeedback();
     }
     ResolveClicks(click);
-}
-
-Routine OverworldController::ResolveNextFrame(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
 }
 
 void OverworldController::OnDestroy() {

@@ -29,8 +29,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Routine ResolveNextFrame(Ref<UIButtonClickEvent> click);
-
     Event<Ref<OnEnterPlayModeEvent>> _onEnterPlayMode;
     Event<Ref<OnExitPlayModeEvent>> _onExitPlayMode;
     // For content to listen to; the map has no daily-login mode of its own to enter.

@@ -28,6 +28,7 @@
 #include "FW2/Core/Save/Triggers/GiftTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/RefillTriggerRecords.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
@@ -359,17 +360,11 @@ void ManaIndicator::OnManaIndicatorClicked(const Click& click) {
 }
 
 void ManaIndicator::ResolveClicks(const Click& click) {
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveNextFrame(click));
-    }
-}
-
-Routine ManaIndicator::ResolveNextFrame(Click click) {
-    co_await NextFrame();
+    // Both resolve on the next frame, the other resolver first, as the routines run in the order they start.
     if (_resolver) {
-        click->ResolveFor(_resolver);
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(_resolver, click));
     }
-    click->ResolveFor(this);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void ManaIndicator::PlayExitAnim() {

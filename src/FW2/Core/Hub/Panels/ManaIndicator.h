@@ -83,7 +83,6 @@ private:
 
     Routine ManaRefillCountdown();
     Routine InfiniteManaCountdown(DateTime endTimeUTC);
-    Routine ResolveNextFrame(Click click);
     void StartRefillCountdown();
     void StartInfiniteCountdown(DateTime endTimeUTC);
 

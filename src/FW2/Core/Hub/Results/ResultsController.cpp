@@ -1,5 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsController.h"
 
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
@@ -26,7 +27,7 @@ void ResultsController::OnClickButtonHome(const Ref<UIButtonClickEvent>& click) 
 
 void ResultsController::OnClickButtonCallback(const Ref<UIButtonClickEvent>& click, Action<> callback) {
     if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAfterOneFrame(click, nullptr, std::move(callback)));
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, std::move(callback)));
         return;
     }
     callback.InvokeIfSet();
@@ -37,19 +38,8 @@ void ResultsController::OnWinOutroDone() {
 }
 
 void ResultsController::RaiseForClick(const Ref<UIButtonClickEvent>& click, const Event<>& event) {
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAfterOneFrame(click, [&event] { event.Raise(); }, nullptr));
-        return;
-    }
-    event.Raise();
-}
-
-Routine ResultsController::ResolveAfterOneFrame(Ref<UIButtonClickEvent> click, Action<> raise, Action<> callback) {
-    co_await NextFrame();
-    Resolve(click);
     // The event belongs to this controller, and the routine ends with it.
-    raise.InvokeIfSet();
-    callback.InvokeIfSet();
+    OnClickButtonCallback(click, [&event] { event.Raise(); });
 }
 
 } // namespace Quill::FW2

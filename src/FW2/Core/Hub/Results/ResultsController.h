@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
@@ -30,7 +29,6 @@ public:
 private:
     void RaiseForClick(const Ref<UIButtonClickEvent>& click, const Event<>& event);
     /// `raise` raises one of this controller's events, or is empty.
-    Routine ResolveAfterOneFrame(Ref<UIButtonClickEvent> click, Action<> raise, Action<> callback);
 
     Event<> _onContinue;
     Event<> _onRetry;

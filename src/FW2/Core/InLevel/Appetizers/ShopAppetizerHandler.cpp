@@ -26,6 +26,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
@@ -190,14 +191,7 @@ void ShopAppetizerHandler::OnAppetizerQuantityChanged(int quantity) {
 
 void ShopAppetizerHandler::OnAppetizerClicked(const Click& click) {
     TryConsumeAppetizer();
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAfterOneFrame(click));
-    }
-}
-
-Routine ShopAppetizerHandler::ResolveAfterOneFrame(Click click) {
-    co_await NextFrame();
-    Resolve(click);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void ShopAppetizerHandler::TryConsumeAppetizer() {

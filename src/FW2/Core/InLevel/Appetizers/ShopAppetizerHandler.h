@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Tags/TagRef.h"
@@ -80,7 +79,6 @@ private:
     Task<> SpawnAppetizerIcon(AssetReference icon);
     void FillAppetizerShop(const Handle<BuyAppetizerView>& shop,
                            const Ref<LevelListSceneOptions>& levelListTabChangedOptions);
-    Routine ResolveAfterOneFrame(Click click);
 
     Ref<ITagRef> _restorationTagRef;
     std::vector<AppetizerShopByChapter> _appetizersByChapter;

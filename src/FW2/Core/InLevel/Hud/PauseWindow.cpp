@@ -18,6 +18,7 @@
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 #include <algorithm>
@@ -309,14 +310,7 @@ void PauseWindow::PlayThenResolve(const Click& click) {
 }
 
 void PauseWindow::ResolveNextFrame(const Click& click) {
-    if (click) {
-        StartRoutine(ResolveAfterOneFrame(click));
-    }
-}
-
-Routine PauseWindow::ResolveAfterOneFrame(Click click) {
-    co_await NextFrame();
-    Resolve(click);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void PauseWindow::OnApplicationFocus(bool hasFocus) {

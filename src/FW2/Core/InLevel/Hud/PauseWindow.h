@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
@@ -68,7 +67,6 @@ private:
     /// Plays the feedback resolver, if there is one, and then resolves the click.
     void PlayThenResolve(const Click& click);
     void ResolveNextFrame(const Click& click);
-    Routine ResolveAfterOneFrame(Click click);
     void OnRetryConfirmed(const Click& click);
     void OnQuitConfirmed(const Click& quitClick, const Click& click);
     void MoveOverlayBack();

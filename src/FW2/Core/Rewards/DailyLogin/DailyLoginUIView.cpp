@@ -26,6 +26,7 @@
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
@@ -182,9 +183,7 @@ void DailyLoginUIView::OnClaim(const Click& click) {
         }
         CheckReward(claimIndex);
     }
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAndDismissAfterOneFrame(click));
-    }
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void DailyLoginUIView::CheckReward(int claimIndex) {
@@ -240,11 +239,6 @@ void DailyLoginUIView::CheckReward(int claimIndex) {
     if (_rewardPopUp) {
         _rewardPopUp->InitializePresentRewards(granted, &IAcquisitionChannel::DailyLoginReward, nullptr, false);
     }
-}
-
-Routine DailyLoginUIView::ResolveAndDismissAfterOneFrame(Click click) {
-    co_await NextFrame();
-    click->ResolveFor(this);
 }
 
 void DailyLoginUIView::SetCameraCanvas(const Ref<DailyLoginSceneOptions>& options) {

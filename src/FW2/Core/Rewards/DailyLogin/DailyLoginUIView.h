@@ -57,7 +57,6 @@ public:
     Routine Countdown(DateTime nextUnlock);
     void OnClaim(const Click& click);
     void CheckReward(int claimIndex);
-    Routine ResolveAndDismissAfterOneFrame(Click click);
     void SetCameraCanvas(const Ref<DailyLoginSceneOptions>& options);
     void DismissView(const Action<>& dismissed = nullptr);
     void CloseDailyLogin();

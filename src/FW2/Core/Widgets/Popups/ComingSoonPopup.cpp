@@ -7,6 +7,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Widgets/Rating/RateUsPopupWindowController.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -132,13 +133,7 @@ void BetaFeedbackController::ResolveClicks(const Ref<UIButtonClickEvent>& click)
         return;
     }
     _resolvableEvent = click;
-    StartRoutine(ResolveAfterFrame(click));
-}
-
-Routine BetaFeedbackController::ResolveAfterFrame(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
-    _resolvableEvent = nullptr;
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, [this] { _resolvableEvent = nullptr; }));
 }
 
 } // namespace Quill::FW2

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
@@ -62,7 +61,6 @@ public:
 private:
     void OnEnable() override { _onEnabled.Raise(); }
     void OnDisable() override { _onDisabled.Raise(); }
-    Routine ResolveAfterFrame(Ref<UIButtonClickEvent> click);
 
     Event<> _onEnabled;
     Event<> _onDisabled;

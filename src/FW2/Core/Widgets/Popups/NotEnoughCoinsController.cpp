@@ -151,15 +151,9 @@ void NotEnoughCoinsController::ResolveClicks(const Ref<UIButtonClickEvent>& clic
 
 void NotEnoughCoinsController::ResolveClickAndDestroy(const Ref<UIButtonClickEvent>& click) {
     if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAndClose(click));
+        GameSessionEventBroadcaster::Publish(OnCloseNotEnoughPopupEventData{});
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, [this] { GetObject()->SetActive(false); }));
     }
-}
-
-Routine NotEnoughCoinsController::ResolveAndClose(Ref<UIButtonClickEvent> click) {
-    GameSessionEventBroadcaster::Publish(OnCloseNotEnoughPopupEventData{});
-    co_await NextFrame();
-    Resolve(click);
-    GetObject()->SetActive(false);
 }
 
 void NotEnoughCoinsController::OnDisable() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughPopUp.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
@@ -34,7 +33,6 @@ private:
     /// Only a coin shortage of a real amount has an exchange: anything else would hand out gems or take coins.
     bool OffersExchange() const;
     bool TryExchange();
-    Routine ResolveAndClose(Ref<UIButtonClickEvent> click);
 
     Handle<NotEnoughPopUp> _notEnoughCoinsPopUp;
     Handle<NotEnoughPopUp> _playLevelPopUp;

@@ -35,15 +35,7 @@ void NotEnoughSkinResourceController::Show() {
 }
 
 void NotEnoughSkinResourceController::OnClickExit(const Ref<UIButtonClickEvent>& click) {
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAndHide(click));
-    }
-}
-
-Routine NotEnoughSkinResourceController::ResolveAndHide(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
-    GetObject()->SetActive(false);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, [this] { GetObject()->SetActive(false); }));
 }
 
 void NotEnoughSkinResourceController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {

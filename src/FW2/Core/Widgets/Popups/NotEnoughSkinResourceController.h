@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "Engine/Text/LocalizedString.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"
@@ -22,8 +21,6 @@ public:
     void ResolveClicks(const Ref<UIButtonClickEvent>& click);
 
 private:
-    Routine ResolveAndHide(Ref<UIButtonClickEvent> click);
-
     LocalizedString _medalHeader;
     LocalizedString _medalTip;
     LocalizedString _gemHeader;

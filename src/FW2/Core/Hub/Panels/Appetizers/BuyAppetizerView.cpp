@@ -111,14 +111,10 @@ void BuyAppetizerView::ResolveClicksOnClose(const Ref<UIButtonClickEvent>& e) {
         return;
     }
     _resolvableEvent = e;
-    StartRoutine(ResolveAndDismiss(e));
-}
-
-Routine BuyAppetizerView::ResolveAndDismiss(Ref<UIButtonClickEvent> e) {
-    co_await NextFrame();
-    Resolve(e);
-    _resolvableEvent = nullptr;
-    OnDismiss(this, {}, {});
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, e, [this] {
+        _resolvableEvent = nullptr;
+        OnDismiss(this, {}, {});
+    }));
 }
 
 void BuyAppetizerView::SetFrameScaleTo0() {

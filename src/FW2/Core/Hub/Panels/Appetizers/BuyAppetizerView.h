@@ -61,7 +61,6 @@ public:
 private:
     void OnAwake() override;
     void OnDestroy() override;
-    Routine ResolveAndDismiss(Ref<UIButtonClickEvent> e);
 
     std::vector<Handle<BuyAppetizerButton>> _buttons;
     Handle<CanvasGroup> _canvasGroup;

@@ -12,6 +12,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/Panels/RankListDataProvider.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"
@@ -284,15 +285,9 @@ void VenueProgressBarController::OnBackButton(const Ref<UIButtonClickEvent>& cli
         static_cast<void>(GameSessionUtility::SaveToDiskAsync());
     }
     if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAndDismiss(click));
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click, [this] { _onDismiss.Raise(); }));
         return;
     }
-    _onDismiss.Raise();
-}
-
-Routine VenueProgressBarController::ResolveAndDismiss(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
     _onDismiss.Raise();
 }
 

@@ -68,7 +68,6 @@ private:
     void SetListOffset(float offset);
     Routine AutoScrollRoutine(float delay);
     Routine ExpFillRoutine(int currentExp, int nextExp, float delay);
-    Routine ResolveAndDismiss(Ref<UIButtonClickEvent> click);
 
     Handle<RankListDataProvider> _provider;
     Handle<VenueProgressDataSource> _data;

@@ -11,6 +11,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressDataSource.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
@@ -188,14 +189,7 @@ void VenueProgressCellContainer::OnClickReward(const Ref<UIButtonClickEvent>& cl
             ShowTooltip();
         }
     }
-    if (click && click->IsResolvable()) {
-        StartRoutine(ResolveAfterFrame(click));
-    }
-}
-
-Routine VenueProgressCellContainer::ResolveAfterFrame(Ref<UIButtonClickEvent> click) {
-    co_await NextFrame();
-    Resolve(click);
+    StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
 }
 
 void VenueProgressCellContainer::ClaimRewards() {

@@ -49,8 +49,6 @@ public:
     const Handle<SceneObject>& Icon() const { return _icon; }
 
 private:
-    Routine ResolveAfterFrame(Ref<UIButtonClickEvent> click);
-
     Handle<VenueProgressCell> _cell;
     Handle<Text> _rewardName;
     Handle<Text> _rewardNumber;
