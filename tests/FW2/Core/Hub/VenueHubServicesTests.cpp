@@ -29,6 +29,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalAdMediationSdk.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -237,6 +238,9 @@ TEST_F(VenueHubAfterLoginTest, TheFameBarsDotLightsForRanksNotYetClaimedAndDecor
     EXPECT_TRUE(fame->IsActiveSelf()) << "the first rank's reward waits";
     EXPECT_FALSE(Global<SceneManager>().FindObject("Hub/View/Buttons/Decorate/Dot", Inactive::Include))
         << "the decorations counted as new are the build mode's, which the hub's picker never shows";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(WorldRectOf(fame).Overlaps(WorldRectOf(Find("Hub/View/Fame/Reward"))))
+        << "the dot leaves the icon of the reward it tells of in view";
 
     for (const auto& rank : ChapterSave()->Ranks()) {
         rank->SetIsClaimed(true);
