@@ -3,12 +3,29 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Localization.h"
+#include "Engine/Text/LocalizedString.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
 
 namespace Quill::Platform {
 
 using namespace Engine;
+
+namespace {
+
+/// What the panel says the advertisement is for: the placement's own sentence where the game's texts have one, else
+/// the sentence for any placement, else the placement's name as the screen gave it.
+std::string DescribePlacement(const std::string& placement) {
+    for (const std::string& key : {"ads.placement." + placement, std::string("ads.placement.any")}) {
+        if (Global<Localization>().FindEntry(LocalizedString::DefaultTable, key)) {
+            return LocalizedString(key).GetLocalizedString();
+        }
+    }
+    return placement;
+}
+
+} // namespace
 
 void LocalAdMediationSdk::Post(Action<> notify) {
     Global<Scheduler>().Post(WhileAlive(this, std::move(notify)));
@@ -94,7 +111,7 @@ void LocalAdMediationSdk::OpenPanel(int showNumber) {
         });
         if (const Handle<SceneObject> label = panel->FindChild("Panel/Placement")) {
             if (const Handle<Text> text = label->GetComponent<Text>()) {
-                text->SetText(_showing->info.placement);
+                text->SetText(DescribePlacement(_showing->info.placement));
             }
         }
         const auto wire = [this, &panel](const char* path, bool watched) {

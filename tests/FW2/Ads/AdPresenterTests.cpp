@@ -1,3 +1,4 @@
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Ads/AdFixture.h"
 #include "FW2/Ads/AdPresenter.h"
 #include "FW2/Ads/ForcedAds.h"
@@ -109,6 +110,14 @@ TEST_F(AdPresenterTest, EachOutcomeOfARewardedShowReachesItsHandler) {
         }
     }
     EXPECT_NEAR(AdModule()->TotalRewardedAdRevenuePaid(), 0.04, 1e-9) << "Four of them were on the screen.";
+}
+
+TEST_F(AdPresenterTest, ThePlaceholderSaysWhatTheAdvertisementIsForInThePlayersWords) {
+    Find<RewardedAdPresenter>("Mana")->InvokePresentAdPlacementAsync();
+    ASSERT_TRUE(StepUntil([this] { return Sdk().IsShowing() && TryFind("Panel/Placement"); }));
+    EXPECT_EQ(Find<Text>("Panel/Placement")->GetText(), "Watch it to the end for a vial of mana")
+        << "rather than the placement's name";
+    EXPECT_EQ(Find<Text>("Panel/Watch/Label")->GetText(), "Watch to the end");
 }
 
 TEST_F(AdPresenterTest, APresenterSaysAnAdvertisementIsReadyOnlyWhenToldTo) {
