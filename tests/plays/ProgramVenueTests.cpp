@@ -17,10 +17,13 @@ class ProgramVenueTest : public GameTest {
 protected:
     void SetUp() override { BootGame(); }
 
+    /// A play of `tests/plays/program/`, or one of `tests/plays/` by its file name.
     void Play(const std::string& name) {
+        const std::string path =
+            name.ends_with(".play") ? "tests/plays/" + name : "tests/plays/program/" + name + ".play";
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
-                              SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                              SourcePath(path), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << name << "\n" << process.Output();
     }
@@ -59,6 +62,11 @@ TEST_F(ProgramVenueTest, TheSecondVenuesHubShowsItsBuildingNameAndDecorationsAnd
     ASSERT_TRUE(chapter);
     EXPECT_TRUE(chapter->HasRank("rank_1"));
     EXPECT_FALSE(chapter->HasRank("rank_2")) << "the first venue's fame reaches no rank of the second";
+}
+
+TEST_F(ProgramVenueTest, TheMapShowsTheCompletionOfAVenueAsSoonAsALevelOfItIsWon) {
+    Play("first_level.play");
+    Play("completion-on-the-map");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
@@ -270,6 +271,14 @@ void LevelSession::ClaimWin(const Ref<IChapterSaveData>& chapterData, const Ref<
         levelData->SetTotalStars(std::max(levelData->TotalStars(), star));
     }
     chapterData->Tracking()->UpdateTotalStars(chapterData);
+    // The map shows the completion as it is stored, which otherwise followed the stars only once a level list of the
+    // chapter opened again. The rule is the level list's: the stars of three for every level.
+    const Ref<ChapterLevelCatalog> levels = _chapter->Config() ? _chapter->Config()->Levels() : nullptr;
+    const int maxStars = 3 * static_cast<int>(levels ? levels->Levels().size() : 0);
+    if (maxStars > 0) {
+        chapterData->SetCompletionProgress(static_cast<float>(chapterData->TotalStars()) /
+                                           static_cast<float>(maxStars));
+    }
 }
 
 void LevelSession::PayOut(const Ref<IChapterSaveData>& chapterData) {

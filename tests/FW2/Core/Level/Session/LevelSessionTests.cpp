@@ -67,6 +67,9 @@ TEST_P(LevelSessionStarTest, AWinRaisesTheStarsAndNeverLowersThem) {
     ASSERT_TRUE(LevelRecord("l01")) << "The record is made on the first end, won or lost.";
     EXPECT_EQ(LevelRecord("l01")->TotalStars(), given.starsAfter);
     EXPECT_EQ(ChapterSave()->TotalStars(), given.starsAfter);
+    // The first chapter has four levels, so twelve stars to earn; the record keeps four decimal places.
+    EXPECT_NEAR(ChapterSave()->CompletionProgress(), static_cast<float>(given.starsAfter) / 12.0f, 1e-4f)
+        << "The completion that the map shows follows the stars at once.";
     EXPECT_EQ(Coins() - coinsBefore, given.earned + given.rewardedCoins) << "Won or lost, the coins are paid.";
 }
 
