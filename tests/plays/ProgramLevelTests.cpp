@@ -97,6 +97,17 @@ TEST_F(ProgramLevelTest, ARuinedElixirGoesInTheBinAndARetriedLevelBeginsAgain) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, ALevelRetriedWhileAPatronWaitsBeginsWithAnEmptyShop) {
+    const Outcome outcome = Play("retry-with-a-patron-waiting");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::size_t waiting = outcome.output.find("\nShop/Left/Patron(Clone)\n");
+    ASSERT_NE(waiting, std::string::npos) << "a patron waited before the retry\n" << outcome.output;
+    const std::size_t retried = outcome.output.find("\nHUD/Sign/Board\n", waiting);
+    ASSERT_NE(retried, std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("/Patron(Clone)\n", retried), std::string::npos)
+        << "the patron left with the attempt";
+}
+
 TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensTheLevel) {
     const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
     const int before = Save()->Inventory()->CountResource(mana);
