@@ -47,6 +47,10 @@ bool HasFallenBackToNoDisplay() {
 std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
     [[maybe_unused]] const DriverStartup startup;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own surface is used only when the engine draws in software. SDL would otherwise show it through an
+    // OpenGL texture, which there is a second software renderer with threads of its own: it doubled the CPU time and
+    // the memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw SdlError("Cannot use the display");
     }
