@@ -116,13 +116,33 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
+/// A new folder in the temporary folder, removed with everything in it when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX") {
+        if (!mkdtemp(_path.data())) {
+            throw std::runtime_error("Could not make a temporary folder.");
+        }
+    }
+
+    TemporaryFolder(const TemporaryFolder&) = delete;
+
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
 /// The game's services on the sample content in a throwaway user folder, with the clock and the random numbers fixed.
 /// It steps in frames of its own length, a 60th of a second, whatever a player asks for.
 class Game : public Testing::FrameStepper {
 public:
-    Game()
-        : _userFolder(MakeUserFolder()),
-          _application({.contentFolders = {Testing::SourcePath("content")}, .userFolder = _userFolder}) {
+    Game() : _application({.contentFolders = {Testing::SourcePath("content")}, .userFolder = _userFolder.Path()}) {
         _previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
             if (level == LogLevel::Error) {
                 ++_errorCount;
@@ -147,11 +167,7 @@ public:
 
     Game(const Game&) = delete;
 
-    ~Game() override {
-        Log::SetSink(_previousSink);
-        std::error_code ignored;
-        std::filesystem::remove_all(_userFolder, ignored);
-    }
+    ~Game() override { Log::SetSink(_previousSink); }
 
     /// Steps one frame, and notes its time and, if nobody touched the screen, its allocations in the log if there is
     /// one.
@@ -192,15 +208,8 @@ public:
     int ErrorCount() const { return _errorCount; }
 
 private:
-    static std::string MakeUserFolder() {
-        std::string path = std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX";
-        if (!mkdtemp(path.data())) {
-            throw std::runtime_error("Could not make a temporary folder.");
-        }
-        return path;
-    }
-
-    std::string _userFolder;
+    // Declared before the application, which writes its settings there as it ends, so that it goes after it.
+    TemporaryFolder _userFolder;
     Application _application;
     Log::Sink _previousSink;
     FrameLog* _log = nullptr;
@@ -406,10 +415,8 @@ double PeakMegabytesOf(pid_t process) {
 /// The memory is read from the process itself, since what the system reports for a child at its end includes what its
 /// parent held when it was started.
 ProgramRun RunProgram(const std::string& play) {
-    std::string folder = std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        throw std::runtime_error("Could not make a temporary folder.");
-    }
+    const TemporaryFolder temporary;
+    const std::string& folder = temporary.Path();
     std::ofstream(folder + "/bench.play") << play;
     std::vector<std::string> arguments = {Testing::ProgramPath(),
                                           "--headless",
@@ -453,8 +460,6 @@ ProgramRun RunProgram(const std::string& play) {
     if (run.exitCode != 0) {
         std::cerr << std::ifstream(output).rdbuf();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
     return run;
 }
 
