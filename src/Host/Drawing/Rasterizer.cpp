@@ -87,7 +87,7 @@ struct Slope {
 class TriangleFiller final {
 public:
     TriangleFiller(const std::array<DeviceVertex, 3>& corners, const PixelSurface* texture, BlendMode blend)
-        : _corners(corners), _blend(blend) {
+        : _corners(corners) {
         std::ranges::sort(_corners, {}, &DeviceVertex::y);
         const auto& [top, middle, bottom] = _corners;
         _doubleArea = (middle.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (middle.y - top.y);
@@ -102,6 +102,7 @@ public:
         if (texture != nullptr) {
             UseTexture(*texture);
         }
+        _fillRow = ChooseRowFiller(_isShaded, texture != nullptr, blend);
     }
 
     void Fill(PixelSurface& target, const PixelBox& clip) const {
@@ -114,9 +115,9 @@ public:
             const float y = static_cast<float>(row) + 0.5f;
             const float longEdge = EdgeAt(top, bottom, y);
             const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
-            FillRow(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, y - top.y,
-                    FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
-                    FirstCentreFrom(std::max(longEdge, shortEdge), clip.left, clip.right));
+            (this->*_fillRow)(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, y - top.y,
+                              FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
+                              FirstCentreFrom(std::max(longEdge, shortEdge), clip.left, clip.right));
         }
     }
 
@@ -151,17 +152,52 @@ private:
         _lastV = height - 256;
     }
 
+    using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, float y, int first, int end) const;
+
+    /// A row filler made for the kind of triangle, since choosing within the row took most of its time.
+    static RowFiller ChooseRowFiller(bool isShaded, bool isTextured, BlendMode blend) {
+        if (isShaded) {
+            return isTextured ? RowFillerFor<true, true>(blend) : RowFillerFor<true, false>(blend);
+        }
+        return isTextured ? RowFillerFor<false, true>(blend) : RowFillerFor<false, false>(blend);
+    }
+
+    template <bool IsShaded, bool IsTextured>
+    static RowFiller RowFillerFor(BlendMode blend) {
+        switch (blend) {
+        case BlendMode::Alpha:
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha>;
+        case BlendMode::Additive:
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Additive>;
+        case BlendMode::Multiply:
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Multiply>;
+        case BlendMode::KeepCovered:
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::KeepCovered>;
+        case BlendMode::Erase:
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Erase>;
+        }
+        return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha>;
+    }
+
+    template <bool IsShaded, bool IsTextured, BlendMode Blend>
     void FillRow(PackedPixel* pixels, float y, int first, int end) const {
+        // An opaque flat colour covers what lies below, as a backdrop does.
+        if constexpr (!IsShaded && !IsTextured && Blend == BlendMode::Alpha) {
+            if (_color >> 24 == 255) {
+                std::fill(pixels + first, pixels + std::max(first, end), _color);
+                return;
+            }
+        }
         const float origin = _corners[0].x - 0.5f;
         for (int column = first; column < end; ++column) {
             const float x = static_cast<float>(column) - origin;
-            PackedPixel source = _isShaded ? ShadeAt(x, y) : _color;
-            if (_texels != nullptr) {
+            PackedPixel source = IsShaded ? ShadeAt(x, y) : _color;
+            if constexpr (IsTextured) {
                 const PackedPixel texel = TexelAt(x, y);
                 source = source == 0xFFFFFFFF || texel == 0 ? texel : Modulate(texel, source);
             }
-            if (source != 0 || _blend == BlendMode::KeepCovered) {
-                pixels[column] = BlendPixel(_blend, source, pixels[column]);
+            if (source != 0 || Blend == BlendMode::KeepCovered) {
+                pixels[column] = BlendPixel(Blend, source, pixels[column]);
             }
         }
     }
@@ -188,7 +224,7 @@ private:
     }
 
     std::array<DeviceVertex, 3> _corners;
-    BlendMode _blend;
+    RowFiller _fillRow = nullptr;
     float _doubleArea = 0;
 
     PackedPixel _color = 0;
