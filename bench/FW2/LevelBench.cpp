@@ -33,6 +33,7 @@
 #include "Host/Play/PlayTargets.h"
 #include "Support/Hand.h"
 #include "Support/SourceTree.h"
+#include "Support/TemporaryFolder.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 
@@ -116,28 +117,6 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
-/// A new folder in the temporary folder, removed with everything in it when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX") {
-        if (!mkdtemp(_path.data())) {
-            throw std::runtime_error("Could not make a temporary folder.");
-        }
-    }
-
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 /// The game's services on the sample content in a throwaway user folder, with the clock and the random numbers fixed.
 /// It steps in frames of its own length, a 60th of a second, whatever a player asks for.
 class Game : public Testing::FrameStepper {
@@ -209,7 +188,7 @@ public:
 
 private:
     // Declared before the application, which writes its settings there as it ends, so that it goes after it.
-    TemporaryFolder _userFolder;
+    Testing::TemporaryFolder _userFolder{"fizzwick-bench"};
     Application _application;
     Log::Sink _previousSink;
     FrameLog* _log = nullptr;
@@ -415,7 +394,7 @@ double PeakMegabytesOf(pid_t process) {
 /// The memory is read from the process itself, since what the system reports for a child at its end includes what its
 /// parent held when it was started.
 ProgramRun RunProgram(const std::string& play) {
-    const TemporaryFolder temporary;
+    const Testing::TemporaryFolder temporary("fizzwick-bench");
     const std::string& folder = temporary.Path();
     std::ofstream(folder + "/bench.play") << play;
     std::vector<std::string> arguments = {Testing::ProgramPath(),

@@ -11,6 +11,7 @@
 // of its own, which the wall time to the title includes.
 
 #include "Support/SourceTree.h"
+#include "Support/TemporaryFolder.h"
 #include "Support/VirtualDisplay.h"
 
 #include <SDL.h>
@@ -55,28 +56,6 @@ const char* NameOf(Display display) {
     }
     return "";
 }
-
-/// A new folder in the temporary folder, removed with everything in it when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX") {
-        if (!mkdtemp(_path.data())) {
-            throw std::runtime_error("Could not make a temporary folder.");
-        }
-    }
-
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 /// What one run of a program cost.
 struct Run {
@@ -162,7 +141,7 @@ Run RunToEnd(std::vector<std::string> arguments, std::vector<std::string> enviro
 
 /// Plays `play` in the game at `program` on a fresh user folder.
 Run RunGame(const std::string& program, Display display, const std::string& play) {
-    const TemporaryFolder folder;
+    const Testing::TemporaryFolder folder("fizzwick-bench");
     const std::string playPath = folder.Path() + "/bench.play";
     std::ofstream(playPath) << play;
     std::vector<std::string> arguments = {
@@ -235,7 +214,7 @@ void BareWindow(benchmark::State& state, const std::string& kind) {
     std::vector<Run> runs;
     double added = 0.0;
     for (auto _ : state) {
-        const TemporaryFolder folder;
+        const Testing::TemporaryFolder folder("fizzwick-bench");
         const std::string output = folder.Path() + "/output";
         runs.push_back(RunToEnd({std::filesystem::read_symlink("/proc/self/exe").string(), BareWindowFlag + kind},
                                 EnvironmentFor(Display::SdlRenderer), output));
@@ -318,7 +297,7 @@ int main(int argc, char** argv) {
             arguments.push_back(argv[index]);
         }
     }
-    const TemporaryFolder folder;
+    const Quill::Testing::TemporaryFolder folder("fizzwick-bench");
     const Quill::Testing::VirtualDisplay display(folder.Path() + "/display");
     if (!display.IsOpen()) {
         std::cerr << "Xvfb did not start; it is needed for the window.\n";

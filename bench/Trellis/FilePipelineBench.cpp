@@ -3,6 +3,7 @@
 // wait for the disk as often (the counters "fileSyncs" and "folderSyncs" of each save say how often).
 
 #include "Engine/Application.h"
+#include "Support/TemporaryFolder.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
@@ -125,28 +126,6 @@ private:
     IFileSystem& _disk = FileSystem();
 };
 
-/// A new folder in the temporary folder, which is on the machine's disk, removed with everything in it when this goes.
-class TemporaryFolder {
-public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "fizzwick-bench-XXXXXX") {
-        if (!mkdtemp(_path.data())) {
-            throw std::runtime_error("Could not make a temporary folder.");
-        }
-    }
-
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
-
 /// Repeated keys between varying numbers, which packs about as well as a real save.
 Bytes SaveLikeBytes() {
     std::mt19937 random(1);
@@ -212,7 +191,7 @@ public:
     SyncCount Syncs() const { return _disk.count; }
 
 private:
-    TemporaryFolder _folder;
+    Testing::TemporaryFolder _folder{"fizzwick-bench"};
     CountingFileSystem _disk;
     FileSystemOverride _override{_disk};
 };
@@ -310,7 +289,7 @@ private:
         return close(file) == 0 && isWritten;
     }
 
-    TemporaryFolder _folder;
+    Testing::TemporaryFolder _folder{"fizzwick-bench"};
     std::string _savePath = _folder.Path() + "/save.dat";
     BareCalls _calls;
     SyncCount _syncs;
