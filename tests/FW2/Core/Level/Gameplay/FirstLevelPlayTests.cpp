@@ -114,6 +114,29 @@ TEST_F(FirstLevelPlayTest, APatronOrdersATonicIsServedByDragAndPaysCoinsThatATap
     EXPECT_EQ(_session->Progress()->Earnings()->PaymentsCollectedWhole(), 4);
 }
 
+/// What a renderer draws on, in world space.
+Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
+    const Rect local = renderer->LocalBounds();
+    const Vec2 min(renderer->GetTransform()->TransformPoint(Vec3(local.Min(), 0.0f)));
+    const Vec2 max(renderer->GetTransform()->TransformPoint(Vec3(local.Max(), 0.0f)));
+    return Rect::FromCorners(glm::min(min, max), glm::max(min, max));
+}
+
+TEST_F(FirstLevelPlayTest, EachCountersCoinsLieOnTheTrayInFrontOfIt) {
+    // The counter's front holds three trays, one in each third; the outer two stand before the two places.
+    const Rect counter = WorldBoundsOf(Find<Renderer>("Counter/Front"));
+    const float third = counter.Width() / 3.0f;
+    const std::pair<std::string, float> piles[] = {{"Shop/Left/Coins/Pile", counter.Min().x},
+                                                   {"Shop/Right/Coins/Pile", counter.Max().x - third}};
+    for (const auto& [pile, trayStart] : piles) {
+        for (const Handle<Renderer>& coin : Find(pile)->GetComponentsInChildren<Renderer>(Inactive::Include)) {
+            const Rect drawn = WorldBoundsOf(coin);
+            EXPECT_GE(drawn.Min().x, trayStart) << pile;
+            EXPECT_LE(drawn.Max().x, trayStart + third) << pile;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace Quill::Testing
