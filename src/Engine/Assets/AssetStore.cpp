@@ -24,6 +24,32 @@ std::string AssetIdOfFile(std::string name) {
     return name;
 }
 
+/// What each file's text parsed to, for as long as the process runs.
+///
+/// Unlike everything else that outlives a call it is not the application's, since it only remembers what a text parses
+/// to, and whoever asks again with the same text gets the same tree: a test program boots the game a hundred times on
+/// the same files, and parsing them took a quarter of its time.
+class ParsedTexts {
+public:
+    static std::shared_ptr<const Json> Parse(const std::string& name, std::string text) {
+        static ParsedTexts texts;
+        Entry& entry = texts._entries[name];
+        if (!entry.tree || entry.text != text) {
+            entry.tree = std::make_shared<const Json>(Json::Parse(text));
+            entry.text = std::move(text);
+        }
+        return entry.tree;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        std::shared_ptr<const Json> tree;
+    };
+
+    std::map<std::string, Entry, std::less<>> _entries;
+};
+
 /// Ids also come from saved files, so one must not be able to lead out of the content folder.
 bool StaysInsideFolder(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == std::string_view::npos;
@@ -110,16 +136,16 @@ std::optional<std::string> AssetStore::ReadFile(std::string_view name) const {
 
 const Json& AssetStore::ReadJson(std::string_view id) {
     if (const auto known = _parsed.find(id); known != _parsed.end()) {
-        return known->second;
+        return *known->second;
     }
     const std::string name = std::string(id) + JsonSuffix;
-    const std::optional<std::string> text = ReadFile(name);
+    std::optional<std::string> text = ReadFile(name);
     if (!text) {
         RequireExists(id);
         throw FormatError("\"" + std::string(id) + "\" is no JSON file, and nothing imports its kind");
     }
     try {
-        return _parsed.emplace(id, Json::Parse(*text)).first->second;
+        return *_parsed.emplace(id, ParsedTexts::Parse(name, std::move(*text))).first->second;
     } catch (const FormatError& error) {
         throw FormatError(name + ": " + error.what());
     }

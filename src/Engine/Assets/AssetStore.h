@@ -4,6 +4,7 @@
 #include "Engine/Core/Json.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -70,7 +71,8 @@ private:
     /// The ids of the folders' files, listed on first use.
     mutable std::optional<std::set<std::string, std::less<>>> _folderIds;
     std::map<std::string, std::string, std::less<>> _memoryFiles;
-    std::map<std::string, Json, std::less<>> _parsed;
+    /// Shared with the parses of earlier runs in the same process.
+    std::map<std::string, std::shared_ptr<const Json>, std::less<>> _parsed;
     std::map<std::string, Ref<Object>, std::less<>> _loaded;
     std::vector<Handle<Asset>> _awaitingEnable;
     /// The files being read, each for a link in the one before it.
