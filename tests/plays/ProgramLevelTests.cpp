@@ -97,15 +97,19 @@ TEST_F(ProgramLevelTest, ARuinedElixirGoesInTheBinAndARetriedLevelBeginsAgain) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
-TEST_F(ProgramLevelTest, ALevelRetriedWhileAPatronWaitsBeginsWithAnEmptyShop) {
-    const Outcome outcome = Play("retry-with-a-patron-waiting");
+TEST_F(ProgramLevelTest, ALevelRetriedInTheMiddleOfItsWorkBeginsWithAnEmptyShop) {
+    const Outcome outcome = Play("retry-with-the-shop-in-use");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
-    const std::size_t waiting = outcome.output.find("\nShop/Left/Patron(Clone)\n");
-    ASSERT_NE(waiting, std::string::npos) << "a patron waited before the retry\n" << outcome.output;
-    const std::size_t retried = outcome.output.find("\nHUD/Sign/Board\n", waiting);
-    ASSERT_NE(retried, std::string::npos) << outcome.output;
-    EXPECT_EQ(outcome.output.find("/Patron(Clone)\n", retried), std::string::npos)
-        << "the patron left with the attempt";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+    // The two trees, before the retry and on the new attempt's sign, each end with the objects that last the run.
+    const std::size_t end = outcome.output.find("\nGameSystem\n");
+    ASSERT_NE(end, std::string::npos) << outcome.output;
+    const std::string left = outcome.output.substr(0, end);
+    const std::string retried = outcome.output.substr(end + 1, outcome.output.find("\nGameSystem\n", end + 1) - end);
+    for (const std::string thing : {"Shop/Left/Patron(Clone)\n", "Table/Slot1/tonic\n", "Cauldron/Slot/elixir\n"}) {
+        EXPECT_THAT(left, testing::HasSubstr(thing)) << "before the retry";
+        EXPECT_THAT(retried, testing::Not(testing::HasSubstr(thing))) << "the new attempt";
+    }
 }
 
 TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensTheLevel) {
