@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Animation/Skeleton/WorldSkeleton.h"
+#include "Engine/Animation/Skeleton/AnimatedSkeleton.h"
 #include "Engine/Scene/Component.h"
 #include "SpineExtensions/Fwd.h"
 
@@ -10,7 +10,7 @@
 namespace Quill::SpineExtensions {
 
 /// Keeps a piece of scenery alive with animations on separate tracks. Ambient and random layers repeat after a pause;
-/// exclusive ones take turns.
+/// exclusive ones take turns. The figure may stand in the world or on a canvas, as the map's venues do.
 class SpineLayeredAnimationController final : public Component {
 public:
     /// One animation and its track. The animation's name is also the layer's.
@@ -59,7 +59,7 @@ private:
     void QueueEmptyPose(int track);
     Ref<AnimationTracks> Tracks() const { return _skeletonAnimation->Tracks(); }
 
-    Handle<WorldSkeleton> _skeletonAnimation;
+    Handle<AnimatedSkeleton> _skeletonAnimation;
     std::vector<LayerAnimation> _layerAnimationsAmbient;
     std::vector<LayerAnimation> _layerAnimationsRandom;
     std::vector<LayerAnimation> _layerAnimationsExclusive;

@@ -1,3 +1,4 @@
+#include "Engine/Animation/Skeleton/CanvasSkeleton.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
@@ -49,6 +50,17 @@ TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheN
     // The first venue is the newest the player has reached: it celebrates a moment later.
     StepSeconds(1.2f);
     EXPECT_TRUE(Find("Venues/c01/New")->IsActiveSelf());
+
+    // Each venue's figure plays its "locked" layer while the venue is locked, and its open venue's layers otherwise.
+    const auto playing = [this](const std::string& venue, int track) {
+        const Ref<TrackEntry> entry = Find<CanvasSkeleton>("Venues/" + venue + "/Figure")->Tracks()->Current(track);
+        return entry ? entry->AnimationName() : std::string();
+    };
+    EXPECT_EQ(playing("c01", 0), "");
+    EXPECT_EQ(playing("c01", 1), "glow");
+    EXPECT_EQ(playing("c02", 0), "locked");
+    EXPECT_EQ(playing("c02", 1), "") << "a locked venue's windows are dark";
+    EXPECT_EQ(playing("c03", 0), "locked") << "and so are those of a sealed one";
 }
 
 } // namespace
