@@ -128,4 +128,11 @@ TEST_F(LifecycleTest, TheApplicationCanRunTwiceWithNothingCarriedOver) {
     EXPECT_EQ(Global<SceneManager>().SceneCount(), 0);
 }
 
+TEST_F(LifecycleTest, AProjectWithoutScenesCannotBoot) {
+    // Stepped on, it would run with nothing to show.
+    Global<SceneManager>().SetBuildList({});
+    EXPECT_THROW(App().Boot(), InvalidOperationError);
+    EXPECT_EQ(Global<SceneManager>().SceneCount(), 0);
+}
+
 } // namespace Quill::Testing
