@@ -109,4 +109,10 @@ void PatronFixture::Serve(const Handle<PatronBehaviour>& patron) {
     }
 }
 
+Handle<SceneObject> PatronFixture::Spawn(const std::string& name) {
+    const AssetOperationOf<SceneObject> operation = AssetReference("templates/" + name).InstantiateAsync();
+    EXPECT_TRUE(StepUntil([&operation] { return operation.IsDone(); }, 10));
+    return operation.Result();
+}
+
 } // namespace Quill::Testing

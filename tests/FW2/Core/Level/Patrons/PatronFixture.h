@@ -28,6 +28,17 @@ protected:
     Handle<PatronBehaviour> Arrive();
     /// Marks every item of the patron's order fulfilled.
     void Serve(const Handle<PatronBehaviour>& patron);
+    /// An instance of one of the test's own templates, "templates/<name>", out of any level.
+    Handle<SceneObject> Spawn(const std::string& name);
+    /// The component `T` of so many instances of the template.
+    template <class T>
+    std::vector<Handle<T>> SpawnEach(const std::string& name, int count) {
+        std::vector<Handle<T>> spawned;
+        for (int number = 0; number < count; ++number) {
+            spawned.push_back(Spawn(name)->GetComponent<T>());
+        }
+        return spawned;
+    }
 
     Handle<PatronBehaviour> Patron() const;
     Handle<VisitorSlotBehaviour> Slot() const { return Find<VisitorSlotBehaviour>("S0"); }

@@ -174,7 +174,22 @@ TEST_F(PatronTest, AnExitHookThatTakesOverHoldsThePatronUntilItRunsTheWalk) {
     EXPECT_THAT(Heard(), ElementsAre("phase Exited"));
 }
 
+TEST_F(PatronTest, APatronThePlayerHasNoRecordOfIsAtLevelOneWithItsDefaultLooks) {
+    Begin();
+    const Handle<PatronBehaviour> patron = Arrive();
+    EXPECT_FALSE(patron->Data());
+    EXPECT_FALSE(patron->Identifier().IsOwned());
+    EXPECT_EQ(patron->PatronLevel(), 1);
+    ASSERT_TRUE(patron->View());
+    EXPECT_EQ(patron->View()->Patron(), patron);
+    EXPECT_EQ(patron->View()->Config(), patron->Config());
+    const Ref<IPatronDefinitionBridge> definition = patron->FetchExtendedDefinition();
+    ASSERT_TRUE(definition) << "the game's catalog knows the patron by the config its marker set";
+    EXPECT_EQ(definition->Config()->Key(), "maple");
+}
+
 TEST_F(PatronTest, ASlotOfAnotherKindIsRefused) {
+
     Begin();
     Run(1.25f);
     const Handle<PatronBehaviour> patron = Patron();
