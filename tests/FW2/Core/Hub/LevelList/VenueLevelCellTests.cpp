@@ -126,10 +126,11 @@ TEST_F(VenueLevelCellTest, ALockedLevelShowsItsLockAndNamesTheLevelBefore) {
     EXPECT_FALSE(Shown(2, "Level/Stars"));
     EXPECT_EQ(Find<Image>("Grid/Cell2/Level/Button")->Color(), Engine::Color::FromBytes(0x8a, 0x8f, 0x99));
 
-    // The tooltip text is reworked as it arrives.
-    Find<SceneObject>("Grid/Cell2/Level/Tooltip")->SetActive(true);
+    // A tap brings up its tip, whose text is reworked as it arrives.
+    Container(2)->OnClick(nullptr);
     Step();
-    EXPECT_EQ(Find<Text>("Grid/Cell2/Level/Tooltip")->GetText(), "Finish level 1 \nto open this \none ");
+    EXPECT_TRUE(Shown(2, "Level/Tooltip"));
+    EXPECT_EQ(Find<Text>("Grid/Cell2/Level/Tooltip/Container/Text")->GetText(), "Finish level 1 \nto open this \none ");
 }
 
 TEST_F(VenueLevelCellTest, StarUpAddsAStarItsKeyAndOpensTheNextLevel) {

@@ -24,6 +24,7 @@
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -277,6 +278,31 @@ TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked
     // The chest's effect has ended: the level behind the lock comes up, selected.
     view->UpdateHiddenCellsAfterAnim();
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l03");
+}
+
+TEST_F(VenueLevelsViewTest, ALockedLevelAndAChestShortOfKeysEachSayWhyOneAtATime) {
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelDataSource> grid = view->CurrentDataSource();
+    const Handle<VenueLevelContainer> locked =
+        grid->OwnedCells()[1].Cast<VenueLevelCell>()->Container().As<VenueLevelContainer>();
+    const Handle<VenueLevelContainer> chest = grid->GetCurrentChestCell()->Container().As<VenueLevelContainer>();
+    ASSERT_TRUE(locked->IsLocked());
+    const Handle<TooltipSource> lockedTip = locked->GetObject()->FindChild("Level")->GetComponent<TooltipSource>();
+    const Handle<TooltipSource> chestTip = chest->GetObject()->FindChild("Chest")->GetComponent<TooltipSource>();
+
+    locked->GetComponent<UIButton>()->Click();
+    Step(2);
+    EXPECT_TRUE(lockedTip->IsPresentingTooltip());
+    EXPECT_THAT(locked->GetObject()->FindChild("Level/Tooltip/Container/Text")->GetComponent<Text>()->GetText(),
+                testing::StartsWith("Finish level 1"));
+
+    chest->GetComponent<UIButton>()->Click();
+    Step(2);
+    EXPECT_TRUE(chestTip->IsPresentingTooltip()) << "no key yet of the two it costs";
+    EXPECT_FALSE(lockedTip->IsPresentingTooltip()) << "the chest's tip puts the level's away";
+    chest->GetComponent<UIButton>()->Click();
+    Step(2);
+    EXPECT_FALSE(chestTip->IsPresentingTooltip()) << "a second tap puts it away";
 }
 
 TEST_F(VenueLevelsViewTest, AChestOfPlainRewardsOpensWithNothingToCollectAndTheLevelBehindItComesUpAtOnce) {
