@@ -69,6 +69,10 @@ TEST_F(ProgramVenueTest, TheMapShowsTheCompletionOfAVenueAsSoonAsALevelOfItIsWon
     Play("completion-on-the-map");
 }
 
+TEST_F(ProgramVenueTest, TheMapsNextLevelButtonOpensTheListOfTheLevelItNames) {
+    Play("map-next-level");
+}
+
 } // namespace
 
 } // namespace Quill::Testing
