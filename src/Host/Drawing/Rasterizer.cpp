@@ -189,12 +189,20 @@ private:
             }
         }
         const float origin = _corners[0].x - 0.5f;
+        // The texture position steps along the row, rather than being worked out afresh for each pixel.
+        const float startX = static_cast<float>(first) - origin;
+        float u = IsTextured ? _u.At(startX, y) : 0.0f;
+        float v = IsTextured ? _v.At(startX, y) : 0.0f;
         for (int column = first; column < end; ++column) {
-            const float x = static_cast<float>(column) - origin;
-            PackedPixel source = IsShaded ? ShadeAt(x, y) : _color;
+            PackedPixel source = _color;
+            if constexpr (IsShaded) {
+                source = ShadeAt(static_cast<float>(column) - origin, y);
+            }
             if constexpr (IsTextured) {
-                const PackedPixel texel = TexelAt(x, y);
+                const PackedPixel texel = TexelAt(u, v);
                 source = source == 0xFFFFFFFF || texel == 0 ? texel : Modulate(texel, source);
+                u += _u.perColumn;
+                v += _v.perColumn;
             }
             if (source != 0 || Blend == BlendMode::KeepCovered) {
                 pixels[column] = BlendPixel(Blend, source, pixels[column]);
@@ -207,9 +215,10 @@ private:
                TruncateWithin(_blue.At(x, y), 255) << 16 | TruncateWithin(_alpha.At(x, y), 255) << 24;
     }
 
-    [[gnu::always_inline]] PackedPixel TexelAt(float x, float y) const {
-        const uint32_t u = TruncateWithin(_u.At(x, y), _lastU);
-        const uint32_t v = TruncateWithin(_v.At(x, y), _lastV);
+    /// The texel at a texture position, in 256ths of a texel.
+    [[gnu::always_inline]] PackedPixel TexelAt(float uPosition, float vPosition) const {
+        const uint32_t u = TruncateWithin(uPosition, _lastU);
+        const uint32_t v = TruncateWithin(vPosition, _lastV);
         const uint32_t across = u & 0xFF;
         const uint32_t down = v & 0xFF;
         // A neighbour without weight is not read, which also keeps the last row and column in bounds.
