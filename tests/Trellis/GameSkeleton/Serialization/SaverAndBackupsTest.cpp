@@ -74,6 +74,14 @@ TEST_F(SaverAndBackupsTest, ALeftOverTempFileIsNotTakenForTheOldFile) {
     EXPECT_EQ(LoadCoins(), NoSave);
 }
 
+TEST_F(SaverAndBackupsTest, ASaveCutOffBeforeTheFirstFileWasWrittenIsNoDamage) {
+    Boot();
+    Damage("save_0.dat.tmp");
+    const LoadFileResultOf<Purse> result = Saves()->LoadDataFileFromDisk<Purse>(Slot(0));
+    EXPECT_EQ(result.ResultCode, LoadFileResultCode::FileNotFound)
+        << "a new player killed during the first save has nothing to lose, and nothing to be warned of";
+}
+
 TEST_F(SaverAndBackupsTest, TheLoadBackupIsTriedFirstAndRestoresNothing) {
     BootWithStreamKeys("TempStream");
     Save(1);

@@ -72,10 +72,15 @@ LoadFileResult UniversalFileLoader::ReadStandIns(RecordType type, const std::str
         if (!DiskUtility::FileExists(standInPath)) {
             continue;
         }
-        result = Read(type, standInPath, token);
-        if (result.Success()) {
+        LoadFileResult read = Read(type, standInPath, token);
+        if (read.Success()) {
             ReportStandIn(filePath, failure, standInPath);
-            return result;
+            return read;
+        }
+        // A save cut off on its way in is no sign of damage to the file it was to replace: a new player killed
+        // during the first save has only that, and starts afresh as if nothing were there.
+        if (!standInPath.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
+            result = std::move(read);
         }
     }
     return result;

@@ -15,9 +15,9 @@ class UniversalFileBackupProvider;
 
 /// Loads through the stages that scene data gives it, and falls back on the file's unfinished save and its backups.
 ///
-/// The result is that of the last file tried. A load from another file restores nothing: the next save does. It is
-/// logged, and the file that failed is kept aside, so that the next save can neither rotate it over a good backup nor
-/// write over it.
+/// The result is that of the last file tried, but for an unfinished save, which a cut write leaves. A load from another
+/// file restores nothing: the next save does. It is logged, and the file that failed is kept aside, so that the next
+/// save can neither rotate it over a good backup nor write over it.
 class UniversalFileLoader : public FileLoader {
 public:
     struct OnEventData {
