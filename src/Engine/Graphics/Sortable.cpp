@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/Layers.h"
+#include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -41,5 +42,22 @@ void Sortable::Describe(TypeBuilder<Sortable>& type) {
 }
 
 Sortable::Sortable() : _serial(Global<SortableSerials>().next++) {}
+
+void Sortable::SetSortingLayer(Engine::SortingLayer layer) {
+    _sortingLayer = layer;
+    NoteChange();
+}
+
+void Sortable::SetSortingOrder(int order) {
+    _sortingOrder = order;
+    NoteChange();
+}
+
+void Sortable::NoteChange() {
+    // What lies in front decides what a pointer hits.
+    if (GetObject()) {
+        GetObject()->NoteStructureChange();
+    }
+}
 
 } // namespace Quill::Engine

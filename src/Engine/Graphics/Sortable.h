@@ -32,9 +32,9 @@ public:
     static void Describe(TypeBuilder<Sortable>& type);
 
     Engine::SortingLayer SortingLayer() const { return _sortingLayer; }
-    void SetSortingLayer(Engine::SortingLayer layer) { _sortingLayer = layer; }
+    void SetSortingLayer(Engine::SortingLayer layer);
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     /// Greater for one that was made later.
     std::uint64_t Serial() const { return _serial; }
@@ -43,6 +43,8 @@ protected:
     Sortable();
 
 private:
+    void NoteChange();
+
     Engine::SortingLayer _sortingLayer;
     int _sortingOrder = 0;
     std::uint64_t _serial;

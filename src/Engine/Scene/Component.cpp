@@ -55,6 +55,9 @@ void Component::Refresh() {
         return;
     }
     _isRunning = !_isRunning;
+    if (GetObject()) {
+        GetObject()->NoteStructureChange();
+    }
     if (_isRunning) {
         Global<FrameLoop>().Enlist(*this);
     }

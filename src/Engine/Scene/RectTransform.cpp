@@ -22,6 +22,9 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 
 void RectTransform::SetPivot(Vec2 pivot) {
     _pivot = pivot;
+    if (GetObject()) {
+        GetObject()->NotePlacementChange();
+    }
     Recalculate();
     RecalculateChildren();
 }
@@ -96,6 +99,9 @@ void RectTransform::Recalculate() {
         return;
     }
     _size = size;
+    if (GetObject()) {
+        GetObject()->NotePlacementChange();
+    }
     RecalculateChildren();
     if (GetObject()) {
         GetObject()->Notify(&Component::OnRectResized);

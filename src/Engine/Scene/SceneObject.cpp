@@ -35,6 +35,35 @@ std::string SceneObject::Path() const {
     return Parent() ? _parent->Path() + "/" + _name : _name;
 }
 
+namespace {
+
+/// The last stamps given. One count serves both kinds, so that no two changes share a stamp.
+struct ChangeStamps {
+    std::uint64_t last = 0;
+    std::uint64_t lastStructure = 0;
+};
+
+} // namespace
+
+std::uint64_t SceneObject::LatestStructureStamp() {
+    return Global<ChangeStamps>().lastStructure;
+}
+
+void SceneObject::NoteStructureChange() {
+    ChangeStamps& stamps = Global<ChangeStamps>();
+    stamps.lastStructure = ++stamps.last;
+    for (SceneObject* object = this; object; object = object->_parent) {
+        object->_structureStamp = stamps.last;
+    }
+}
+
+void SceneObject::NotePlacementChange() {
+    const std::uint64_t stamp = ++Global<ChangeStamps>().last;
+    for (SceneObject* object = this; object; object = object->_parent) {
+        object->_placementStamp = stamp;
+    }
+}
+
 void SceneObject::SetActive(bool isActive) {
     _isActiveSelf = isActive;
     RefreshActivity();
@@ -180,12 +209,14 @@ void SceneObject::Attach(const Ref<Component>& component) {
         _transform = transform;
         _rectTransform = dynamic_cast<RectTransform*>(transform);
         _components.insert(_components.begin(), component);
+        NoteStructureChange();
         return;
     }
     if (NeedsRectTransform need; !_rectTransform && component->GetType().TryGetAttribute(need)) {
         EnsureRectTransform();
     }
     _components.push_back(component);
+    NoteStructureChange();
 }
 
 void SceneObject::LinkUnder(SceneObject& parent, SceneObject* before) {
@@ -195,6 +226,7 @@ void SceneObject::LinkUnder(SceneObject& parent, SceneObject* before) {
     (_previousSibling ? _previousSibling->_nextSibling : parent._firstChild) = this;
     (before ? before->_previousSibling : parent._lastChild) = this;
     ++parent._childCount;
+    NoteStructureChange();
     _transform->Invalidate();
 }
 
@@ -202,6 +234,7 @@ void SceneObject::Unlink() {
     if (!_parent) {
         return;
     }
+    _parent->NoteStructureChange();
     (_previousSibling ? _previousSibling->_nextSibling : _parent->_firstChild) = _nextSibling;
     (_nextSibling ? _nextSibling->_previousSibling : _parent->_lastChild) = _previousSibling;
     --_parent->_childCount;

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,18 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+    /// Change stamps, for walks that keep what they found until the tree changes. The structure stamp is renewed by any
+    /// change at or below the object to its objects, its components or their switches; the placement stamp by a resize
+    /// at or below it, or by a move of a transform there whose matrix was read since it last moved. A stamp is never
+    /// given twice in a run.
+    std::uint64_t StructureStamp() const { return _structureStamp; }
+    std::uint64_t PlacementStamp() const { return _placementStamp; }
+    /// The last structure stamp given anywhere: it differs from one taken earlier if anything changed meanwhile.
+    static std::uint64_t LatestStructureStamp();
+    /// For a component whose setting changes what such a walk finds, as a new switch would.
+    void NoteStructureChange();
+    void NotePlacementChange();
 
     // For walks that run every frame and change nothing. A scene's roots hang under its one hidden node.
     SceneObject* ParentNode() const { return _parent; }
@@ -155,6 +168,8 @@ private:
     SceneObject* _previousSibling = nullptr;
     SceneObject* _nextSibling = nullptr;
     int _childCount = 0;
+    std::uint64_t _structureStamp = 0;
+    std::uint64_t _placementStamp = 0;
 
     /// The transform comes first.
     std::vector<Ref<Component>> _components;

@@ -170,6 +170,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const Ref<Component> keepAlive = &component;
     component.RunDestroyHook();
     std::erase(_components, keepAlive);
+    NoteStructureChange();
     component.MarkDestroyed();
 }
 

@@ -106,12 +106,23 @@ Matrix Transform::LocalMatrix() const {
 }
 
 void Transform::Invalidate() {
-    // Below a stale transform everything is stale already.
+    // Below a stale transform everything is stale already, and whoever reads one of them will find the change.
+    if (_isStale) {
+        return;
+    }
+    if (GetObject()) {
+        GetObject()->NotePlacementChange();
+    }
+    InvalidateTree();
+}
+
+void Transform::InvalidateTree() {
     if (std::exchange(_isStale, true)) {
         return;
     }
+    ++_moveCount;
     for (SceneObject* child = GetObject()->FirstChild(); child; child = child->NextSibling()) {
-        child->_transform->Invalidate();
+        child->_transform->InvalidateTree();
     }
 }
 

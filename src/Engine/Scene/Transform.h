@@ -37,6 +37,9 @@ public:
 
     /// Cached until it or an ancestor moves.
     const Matrix& LocalToWorld() const;
+    /// Renewed whenever it or an ancestor moves after its matrix was last read; a walk that read it can keep what it
+    /// found while this stays the same.
+    std::uint64_t MoveCount() const { return _moveCount; }
     /// All zero when a scale of zero has flattened it.
     Matrix WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return Engine::TransformPoint(LocalToWorld(), local); }
@@ -51,10 +54,12 @@ private:
     const Transform* ParentTransform() const;
     Matrix LocalMatrix() const;
     void Invalidate();
+    void InvalidateTree();
 
     Pose _local;
     mutable Matrix _localToWorld;
     mutable bool _isStale = true;
+    std::uint64_t _moveCount = 0;
 };
 
 } // namespace Quill::Engine

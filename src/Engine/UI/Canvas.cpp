@@ -57,12 +57,20 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
+    GetObject()->NoteStructureChange();
     FitToView();
 }
 
 void Canvas::SetWorldCamera(const Handle<Camera>& camera) {
     _camera = camera;
+    GetObject()->NoteStructureChange();
     FitToView();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    _overrideSorting = overrides;
+    // It becomes a step of its own in the drawing order, or part of its parent's again.
+    GetObject()->NoteStructureChange();
 }
 
 Handle<Camera> Canvas::EventCamera() const {
@@ -106,6 +114,11 @@ bool Canvas::IsDrawnWithParent(const SceneObject& child) {
     }
     const Handle<Canvas> canvas = child.GetComponent<Canvas>();
     return !canvas || (canvas->IsEnabled() && !canvas->_overrideSorting);
+}
+
+const RaycastTargets& Canvas::RaycastTargets() {
+    _raycastTargets.Refresh(*this);
+    return _raycastTargets;
 }
 
 void Canvas::FitToView() {

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Pointer/RaycastTargets.h"
 
 #include <optional>
 
@@ -37,7 +38,7 @@ public:
     Handle<Camera> EventCamera() const;
 
     bool OverridesSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
 
     /// The outermost canvas around it, or itself.
     const Canvas& Root() const;
@@ -52,6 +53,9 @@ public:
 
     /// Whether a child is drawn by the same step as its parent.
     static bool IsDrawnWithParent(const SceneObject& child);
+
+    /// What on and below it can be hit, as its tree stands now; for a canvas that draws itself.
+    const Engine::RaycastTargets& RaycastTargets();
 
     /// Stretches a root canvas over its screen or camera. It does so by itself every frame.
     void FitToView();
@@ -84,6 +88,7 @@ private:
     bool _overrideSorting = false;
     /// How it lay before it was first stretched, for when it is moved into another canvas.
     std::optional<OwnPlacement> _ownPlacement;
+    Engine::RaycastTargets _raycastTargets;
 };
 
 } // namespace Quill::Engine

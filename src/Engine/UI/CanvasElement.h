@@ -30,10 +30,16 @@ public:
     /// After the children.
     virtual void EndSubtree(const CanvasPaint& /*paint*/) {}
 
-    /// Whether a pointer at that place can reach its object and those below it.
+    /// Whether a pointer at that place can reach its object and those below it. Only asked of one that
+    /// `FiltersPointer`.
     virtual bool AdmitsPointer(Vec2 /*screenPoint*/, const Handle<Camera>& /*camera*/) const { return true; }
-    /// Whether a pointer at that place hits its object.
+    /// Whether a pointer at that place hits its object. Only asked of one that `CanCatchPointer`.
     virtual bool CatchesPointer(Vec2 /*screenPoint*/, const Handle<Camera>& /*camera*/) const { return false; }
+
+    // The raycasters keep a list of the elements that answer these, and ask the others nothing. One whose answer
+    // changes calls `NoteStructureChange` on its object.
+    virtual bool FiltersPointer() const { return false; }
+    virtual bool CanCatchPointer() const { return false; }
 
 protected:
     Matrix PaintedLocalToWorld(const CanvasPaint& paint) const;

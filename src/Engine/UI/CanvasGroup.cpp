@@ -18,6 +18,23 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
         .Method<&CanvasGroup::SetBlocksRaycasts>("SetBlocksRaycasts");
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+    _blocksRaycasts = blocks;
+    NoteRaycastChange();
+}
+
+void CanvasGroup::SetIgnoresParentGroups(bool ignores) {
+    _ignoreParentGroups = ignores;
+    NoteRaycastChange();
+}
+
+void CanvasGroup::NoteRaycastChange() {
+    // Which of the objects below can be hit has changed.
+    if (GetObject()) {
+        GetObject()->NoteStructureChange();
+    }
+}
+
 CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {
     Effect effect;
     for (; object; object = object->ParentNode()) {

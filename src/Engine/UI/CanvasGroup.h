@@ -26,13 +26,15 @@ public:
     void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
 
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
-    void SetIgnoresParentGroups(bool ignores) { _ignoreParentGroups = ignores; }
+    void SetIgnoresParentGroups(bool ignores);
 
     void BeginSubtree(CanvasPaint& paint) override;
 
 private:
+    void NoteRaycastChange();
+
     float _alpha = 1.0f;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/ScreenPoints.h"
 
@@ -22,6 +23,12 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
 
 void Graphic::SetColor(Engine::Color color) {
     ChangeLook(_color, color);
+}
+
+void Graphic::SetRaycastTarget(bool isTarget) {
+    if (std::exchange(_raycastTarget, isTarget) != isTarget && GetObject()) {
+        GetObject()->NoteStructureChange();
+    }
 }
 
 Ref<Material> Graphic::Material() const {

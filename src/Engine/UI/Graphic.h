@@ -28,7 +28,7 @@ public:
 
     /// Whether its rectangle catches pointers, however transparent it is.
     bool IsRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
+    void SetRaycastTarget(bool isTarget);
 
     /// A culled graphic is not shown, and otherwise goes on as before.
     bool IsCulled() const { return _isCulled; }
@@ -48,6 +48,7 @@ public:
     /// Fills the mesh if it is out of date.
     const Mesh& CurrentMesh();
 
+    bool CanCatchPointer() const override { return _raycastTarget; }
     bool CatchesPointer(Vec2 screenPoint, const Handle<Camera>& camera) const override;
     void Paint(const CanvasPaint& paint) override;
 

@@ -11,6 +11,7 @@ public:
 
     void BeginSubtree(CanvasPaint& paint) override;
     void EndSubtree(const CanvasPaint& paint) override;
+    bool FiltersPointer() const override { return true; }
     bool AdmitsPointer(Vec2 screenPoint, const Handle<Camera>& camera) const override;
 
 private:

@@ -3,10 +3,9 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Roster.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasElement.h"
-#include "Engine/UI/CanvasGroup.h"
 
 #include <algorithm>
 #include <span>
@@ -15,55 +14,88 @@ namespace Quill::Engine {
 
 namespace {
 
+/// A camera as a look-up saw it: if any of this changes, the same screen point may meet other things.
+struct CameraView {
+    const Camera* camera = nullptr;
+    std::uint64_t moveCount = 0;
+    Rect viewport;
+    float depth = 0.0f;
+    bool isOrthographic = false;
+    float orthographicSize = 0.0f;
+    float fieldOfView = 0.0f;
+    CameraType type = CameraType::Base;
+    size_t stackSize = 0;
+
+    static CameraView Of(const Camera* camera) {
+        if (!camera) {
+            return {};
+        }
+        // Read, so that a later move of the camera shows in its count.
+        camera->GetTransform()->LocalToWorld();
+        return {camera,
+                camera->GetTransform()->MoveCount(),
+                camera->Viewport(),
+                camera->Depth(),
+                camera->IsOrthographic(),
+                camera->OrthographicSize(),
+                camera->FieldOfView(),
+                camera->Type(),
+                camera->Stack().size()};
+    }
+
+    bool operator==(const CameraView&) const = default;
+};
+
+/// An enabled canvas as a look-up saw it. While its tree has not moved, nor it or its camera, and nothing anywhere has
+/// changed in structure, the same point hits the same things.
+struct CanvasView {
+    Canvas* canvas = nullptr;
+    std::uint64_t placementStamp = 0;
+    std::uint64_t moveCount = 0;
+    CameraView camera;
+
+    static CanvasView Of(Canvas& canvas, const Camera* camera) {
+        // Read, so that a move above the canvas shows in its count.
+        canvas.GetTransform()->LocalToWorld();
+        return {&canvas, canvas.GetObject()->PlacementStamp(), canvas.GetTransform()->MoveCount(),
+                CameraView::Of(camera)};
+    }
+
+    bool IsCurrent() const { return *this == Of(*canvas, camera.camera); }
+
+    bool operator==(const CanvasView&) const = default;
+};
+
 /// The hits on one step of the drawing order, back to front.
 struct CanvasHits {
     const Canvas* canvas = nullptr;
-    Handle<Camera> camera;
-    Vec2 screenPoint;
     std::vector<RaycastResult> results;
-
-    bool IsInView() const {
-        if (!camera) {
-            return canvas->IsOverlay();
-        }
-        const std::vector<Handle<Camera>> cameras = Camera::InDrawingOrder();
-        return std::ranges::find(cameras, camera) != cameras.end() && camera->PixelRect().Contains(screenPoint);
-    }
-
-    void Collect(const SceneObject& object) {
-        bool isHit = false;
-        for (const Ref<Component>& component : object.Components()) {
-            const auto* element = dynamic_cast<const CanvasElement*>(component.Get());
-            if (!element || !element->IsEnabled()) {
-                continue;
-            }
-            if (!element->AdmitsPointer(screenPoint, camera)) {
-                return;
-            }
-            isHit = isHit || element->CatchesPointer(screenPoint, camera);
-        }
-        if (isHit) {
-            Add(object);
-        }
-        for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
-            if (Canvas::IsDrawnWithParent(*child)) {
-                Collect(*child);
-            }
-        }
-    }
-
-    void Add(const SceneObject& object) {
-        const Handle<GraphicRaycaster> raycaster = object.GetComponentInParent<GraphicRaycaster>();
-        if (raycaster && raycaster->IsEnabled() && CanvasGroup::EffectOn(&object).blocksRaycasts) {
-            results.push_back({object.GetObject(), raycaster, screenPoint});
-        }
-    }
 };
 
-/// The steps of the last search, kept with their room for the next.
-struct RaycastScratch {
+/// The last look-up and what it found, kept for the next: a pointer is looked up on every frame, even at rest.
+struct RaycastMemo {
+    bool isSet = false;
+    Vec2 screenPoint;
+    Vec2 screenSize;
+    std::uint64_t structureStamp = 0;
+    std::vector<CanvasView> canvases;
+    std::vector<RaycastResult> results;
+    /// The steps of the last search, kept with their room for the next.
     std::vector<CanvasHits> steps;
+
+    bool Holds(Vec2 point) const {
+        return isSet && point == screenPoint && structureStamp == SceneObject::LatestStructureStamp() &&
+               screenSize == Screen::Size() && std::ranges::all_of(canvases, &CanvasView::IsCurrent);
+    }
 };
+
+bool IsInView(const Canvas& canvas, const Handle<Camera>& camera, Vec2 screenPoint) {
+    if (!camera) {
+        return canvas.IsOverlay();
+    }
+    const std::vector<Handle<Camera>> cameras = Camera::InDrawingOrder();
+    return std::ranges::find(cameras, camera) != cameras.end() && camera->PixelRect().Contains(screenPoint);
+}
 
 void SortBackToFront(std::span<CanvasHits> hits) {
     DrawOrder order;
@@ -79,6 +111,42 @@ void SortBackToFront(std::span<CanvasHits> hits) {
     });
 }
 
+/// Searches every canvas that draws itself, and notes in the memo what the search depended on.
+void FindHits(Vec2 screenPoint, RaycastMemo& memo) {
+    memo.isSet = true;
+    memo.screenPoint = screenPoint;
+    memo.screenSize = Screen::Size();
+    memo.structureStamp = SceneObject::LatestStructureStamp();
+    memo.canvases.clear();
+    size_t used = 0;
+    for (Canvas* canvas : Roster<Canvas>::Members()) {
+        const Handle<Camera> camera = canvas->EventCamera();
+        memo.canvases.push_back(CanvasView::Of(*canvas, camera.Get()));
+        if (!canvas->DrawsItself() || !IsInView(*canvas, camera, screenPoint)) {
+            continue;
+        }
+        if (used == memo.steps.size()) {
+            memo.steps.emplace_back();
+        }
+        CanvasHits& step = memo.steps[used];
+        step.canvas = canvas;
+        step.results.clear();
+        canvas->RaycastTargets().Collect(screenPoint, camera, step.results);
+        if (!step.results.empty()) {
+            ++used;
+        }
+    }
+
+    const std::span<CanvasHits> steps(memo.steps.data(), used);
+    if (steps.size() > 1) {
+        SortBackToFront(steps);
+    }
+    memo.results.clear();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        memo.results.insert(memo.results.end(), step->results.rbegin(), step->results.rend());
+    }
+}
+
 } // namespace
 
 QUILL_REGISTER(GraphicRaycaster, Component);
@@ -90,33 +158,11 @@ std::vector<RaycastResult> GraphicRaycaster::RaycastAll(Vec2 screenPoint) {
 }
 
 void GraphicRaycaster::RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& results) {
-    std::vector<CanvasHits>& scratch = Global<RaycastScratch>().steps;
-    size_t used = 0;
-    for (const Canvas* canvas : Roster<Canvas>::Members()) {
-        if (used == scratch.size()) {
-            scratch.emplace_back();
-        }
-        CanvasHits& step = scratch[used];
-        step.canvas = canvas;
-        step.camera = canvas->EventCamera();
-        step.screenPoint = screenPoint;
-        step.results.clear();
-        if (canvas->DrawsItself() && step.IsInView()) {
-            step.Collect(*canvas->GetObject());
-        }
-        if (!step.results.empty()) {
-            ++used;
-        }
+    RaycastMemo& memo = Global<RaycastMemo>();
+    if (!memo.Holds(screenPoint)) {
+        FindHits(screenPoint, memo);
     }
-    const std::span<CanvasHits> steps(scratch.data(), used);
-    if (steps.size() > 1) {
-        SortBackToFront(steps);
-    }
-
-    results.clear();
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        results.insert(results.end(), step->results.rbegin(), step->results.rend());
-    }
+    results = memo.results;
 }
 
 std::vector<RaycastResult> GraphicRaycaster::Raycast(Vec2 screenPoint) const {
