@@ -49,24 +49,25 @@ private:
     bool _hasErrors = false;
 };
 
+/// Throws if the file of the content id cannot be read, naming it in the content folder, where the player has to look.
+void RequireReadable(const std::string& contentFolder, const std::string& id) {
+    try {
+        Global<AssetStore>().ReadJson(id);
+    } catch (const FormatError& error) {
+        throw FormatError(Paths::Join(contentFolder, error.what()));
+    }
+}
+
 /// Reads the project and every scene that it lists, so that content which cannot start stops the program at once with
 /// the file named, rather than leaving it running with nothing to show. A listed scene that is not there is left for
 /// the screen that opens it, since a sample game need not have every screen.
 void CheckContent(const std::string& contentFolder) {
-    AssetStore& store = Global<AssetStore>();
+    const AssetStore& store = Global<AssetStore>();
     const std::string project = Paths::Join(contentFolder, "project.json");
     if (!store.Contains("project")) {
         throw FormatError("There is no " + project + ", which lists the scenes of the game.");
     }
-    const auto readInFolder = [&](const std::string& id) {
-        try {
-            store.ReadJson(id);
-        } catch (const FormatError& error) {
-            // The error names the file from the content folder, where the player has to look for it.
-            throw FormatError(Paths::Join(contentFolder, error.what()));
-        }
-    };
-    readInFolder("project");
+    RequireReadable(contentFolder, "project");
     const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
     if (scenes.empty()) {
         throw FormatError(project + " lists no scene to start with.");
@@ -77,7 +78,7 @@ void CheckContent(const std::string& contentFolder) {
     }
     for (const std::string& scene : scenes) {
         if (store.Contains(scene)) {
-            readInFolder(scene);
+            RequireReadable(contentFolder, scene);
         }
     }
 }
