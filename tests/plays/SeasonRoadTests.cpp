@@ -1,5 +1,6 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -21,6 +22,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelLimit.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
@@ -60,9 +62,20 @@ struct Played {
     }
 };
 
-/// A new player on an empty user folder, who goes from the title through the hub, the level list, each level and
-/// its results, and over the map to the next venue, with the test player at the counter.
-class SeasonRoadTest : public GameTest {
+/// Where a new game begins: the slot that it fills, and the root screen that the device showed last, to which the
+/// title's Play goes back whatever the slot.
+struct NewGame {
+    int slot;
+    const char* lastScreen;
+};
+
+void PrintTo(const NewGame& game, std::ostream* out) {
+    *out << "slot " << game.slot << " after " << game.lastScreen;
+}
+
+/// A new player, who goes from the title through the hub, the level list, each level and its results, and over the
+/// map to the next venue, with the test player at the counter.
+class SeasonRoadTest : public GameTest, public testing::WithParamInterface<NewGame> {
 protected:
     void SetUp() override {
         // Upright, as the game is played.
@@ -70,6 +83,17 @@ protected:
         Platform::InstallStandIns();
         App().Boot();
     }
+
+    /// Makes the slot the one in play, as New on the save slots does, with the device's memory of the last screen.
+    void StartNewGame() {
+        Handle<ApplicationManager> application;
+        ASSERT_TRUE(ApplicationManager::TryGetRegisteredInstance(application) && application->GameStateData());
+        application->GameStateData()->SetLastBootSceneKey(GetParam().lastScreen);
+        Await(PlayerDataController::GetInstance()->SetActiveSlotAsync(GetParam().slot));
+        ASSERT_EQ(PlayerDataController::GetInstance()->ActiveSlot(), GetParam().slot);
+    }
+
+    bool StartsOnTheMap() const { return std::string_view(GetParam().lastScreen) == "Overworld"; }
 
     static Handle<SceneObject> Shown(const std::string& path) {
         const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
@@ -273,8 +297,21 @@ protected:
         FAIL() << "the chapter " << chapter << " was not won in 40 visits to its list\n" << Road();
     }
 
-    /// From the hub over the map to the venue's hub.
+    /// From the hub to the map, and on it from the venue's card to its hub.
+    void TravelByTheMapTo(const std::string& chapter) {
+        ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Map")) << Screen();
+        ASSERT_TRUE(TapWhenShown("Map/View/Venues/" + chapter + "/Progress")) << "the venue is open\n" << Screen();
+        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << "the venue's hub did not open\n" << Screen();
+        ClearHub();
+        _road.push_back("over the map to " + chapter);
+    }
+
+    /// From the hub over the map and its strip of every venue to the venue's hub.
     void TravelTo(const std::string& chapter) {
+        if (StartsOnTheMap()) {
+            TravelByTheMapTo(chapter);
+            return;
+        }
         ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Map")) << Screen();
         ASSERT_TRUE(TapWhenShown("Map/View/Chapters")) << Screen();
         ASSERT_TRUE(WaitFor("ChapterSelect/Back")) << Screen();
@@ -297,7 +334,7 @@ protected:
         Hand::Mouse(*this).Tap(Hand::Target(venue));
         ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << "the venue's hub did not open\n" << Screen();
         ClearHub();
-        _road.push_back("over the map to " + chapter);
+        _road.push_back("over the strip to " + chapter);
     }
 
     std::string Road() const {
@@ -312,8 +349,14 @@ protected:
     std::vector<std::string> _road;
 };
 
-TEST_F(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
+TEST_P(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
+    ASSERT_TRUE(WaitFor("Title/Play", 20.0f)) << Screen();
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     ASSERT_TRUE(TapWhenShown("Title/Play", 20.0f)) << Screen();
+    if (StartsOnTheMap()) {
+        // The new game's map leads to the first venue by its card.
+        ASSERT_TRUE(TapWhenShown("Map/View/Venues/c01/Progress")) << "the first venue is open\n" << Screen();
+    }
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
     ClearHub();
 
@@ -333,7 +376,8 @@ TEST_F(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
     }
 
     // The save on disk holds the whole season.
-    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    const Ref<IPlayerSaveData> onDisk =
+        Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(GetParam().slot));
     ASSERT_TRUE(onDisk);
     const Ref<ISeasonSaveData> saved = onDisk->Progress()->GetSeason(std::string(SampleSeasonKey));
     ASSERT_TRUE(saved);
@@ -344,6 +388,12 @@ TEST_F(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
         EXPECT_TRUE(level && level->TotalStars() > 0) << played.ToString() << " is not in the save";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(NewGames, SeasonRoadTest,
+                         testing::Values(NewGame{0, "Title"}, NewGame{1, "Overworld"}, NewGame{2, "VenueHub"}),
+                         [](const testing::TestParamInfo<NewGame>& info) {
+                             return "Slot" + std::to_string(info.param.slot) + "After" + info.param.lastScreen;
+                         });
 
 } // namespace
 
