@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <utility>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -77,7 +78,7 @@ Window::Window(std::optional<WindowSize> size, bool fullscreen) : _window(OpenWi
         ProvidePort<IRenderDevice>(_accelerated);
     } else {
         Log::Info("There is no accelerated renderer; drawing in software.");
-        _software = New<SoftwareRenderDevice>();
+        _software = New<SoftwareRenderDevice>(true);
         ProvidePort<IRenderDevice>(_software);
     }
     float dpi = 0.0f;
@@ -127,14 +128,27 @@ bool Window::TryAccelerate() {
 }
 
 void Window::ShowSoftwareFrame() {
+    PixelBox changed = _software->FinishFrame();
     const PixelSurface& frame = _software->ScreenSurface();
     SDL_Surface* shown = SDL_GetWindowSurface(Native());
     if (!shown) {
         throw SdlError("Cannot draw into the window");
     }
-    SDL_ConvertPixels(std::min(frame.width, shown->w), std::min(frame.height, shown->h), SDL_PIXELFORMAT_RGBA32,
-                      frame.pixels.data(), frame.width * int{sizeof(PackedPixel)}, shown->format->format, shown->pixels,
-                      shown->pitch);
+    // A surface of the window's that is new, or of another size, holds none of the earlier frames.
+    if (std::exchange(_shownSurface, shown) != shown || shown->w != frame.width || shown->h != frame.height) {
+        changed = frame.Area();
+    }
+    changed = changed.Intersection({0, 0, shown->w, shown->h});
+    if (!changed.IsEmpty()) {
+        const int bytesPerPixel = shown->format->BytesPerPixel;
+        SDL_ConvertPixels(changed.Width(), changed.Height(), SDL_PIXELFORMAT_RGBA32,
+                          frame.pixels.data() + static_cast<ptrdiff_t>(changed.top) * frame.width + changed.left,
+                          frame.width * int{sizeof(PackedPixel)}, shown->format->format,
+                          static_cast<uint8_t*>(shown->pixels) + static_cast<ptrdiff_t>(changed.top) * shown->pitch +
+                              static_cast<ptrdiff_t>(changed.left) * bytesPerPixel,
+                          shown->pitch);
+    }
+    // All of it, since what the window showed may have been covered and lost meanwhile.
     SDL_UpdateWindowSurface(Native());
 }
 

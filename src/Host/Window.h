@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace Quill::Host {
@@ -44,6 +45,8 @@ private:
     std::shared_ptr<SDL_Window> _window;
     Engine::Ref<SdlRenderDevice> _accelerated;
     Engine::Ref<SoftwareRenderDevice> _software;
+    /// The window's surface that the last software frame went into.
+    SDL_Surface* _shownSurface = nullptr;
 };
 
 } // namespace Quill::Host

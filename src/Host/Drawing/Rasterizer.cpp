@@ -256,6 +256,13 @@ private:
 PixelSurface::PixelSurface(int width, int height, std::vector<PackedPixel> pixels)
     : width(width), height(height), pixels(std::move(pixels)) {}
 
+void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {
+    const PixelBox box = area.Intersection(target.Area());
+    for (ptrdiff_t row = box.top; row < box.bottom && !box.IsEmpty(); ++row) {
+        std::fill_n(target.pixels.data() + row * target.width + box.left, box.Width(), pixel);
+    }
+}
+
 void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture) {
     const PixelBox clip = call.clip.Intersection(target.Area());
     if (clip.IsEmpty()) {

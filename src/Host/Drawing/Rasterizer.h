@@ -17,7 +17,12 @@ public:
     const int width;
     const int height;
     std::vector<PackedPixel> pixels;
+    /// Drawn into, so that what it shows may change from one draw to the next.
+    bool isTarget = false;
 };
+
+/// Sets every pixel of the area that lies on the target.
+void Fill(PixelSurface& target, const Engine::PixelBox& area, PackedPixel pixel);
 
 /// Draws a call's triangles as a graphics card would: sampled at pixel centres, shared edges once, filtered bilinearly.
 void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture);

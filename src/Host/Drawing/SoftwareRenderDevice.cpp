@@ -2,8 +2,6 @@
 
 #include "Engine/Graphics/Screen.h"
 
-#include <algorithm>
-
 namespace Quill::Host {
 
 using namespace Engine;
@@ -17,11 +15,34 @@ Ref<PixelSurface> MakeBlankSurface(int width, int height) {
 
 } // namespace
 
+SoftwareRenderDevice::SoftwareRenderDevice(bool redrawsOnlyChanges)
+    : _redrawsOnlyChanges(redrawsOnlyChanges), _isHoldingBack(redrawsOnlyChanges) {}
+
 PixelSurface& SoftwareRenderDevice::ScreenSurface() {
     if (!_screen || _screen->width != Screen::Width() || _screen->height != Screen::Height()) {
         _screen = MakeBlankSurface(Screen::Width(), Screen::Height());
+        _isShownKnown = false;
     }
     return *_screen;
+}
+
+PixelBox SoftwareRenderDevice::FinishFrame() {
+    PixelSurface& screen = ScreenSurface();
+    PixelBox changed = screen.Area();
+    if (_isHoldingBack) {
+        // Pixels that no operation covers keep what they had, unless the frame clears them all first.
+        if (_isShownKnown && _frame.BeginsWithClearOf(screen.Area())) {
+            changed = _frame.ChangedSince(_shown, screen.Area());
+        }
+        _frame.DrawInto(screen, changed);
+        _shown = std::move(_frame);
+        _isShownKnown = true;
+    } else {
+        _isShownKnown = false;
+    }
+    _frame = ScreenFrame();
+    _isHoldingBack = _redrawsOnlyChanges;
+    return changed;
 }
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTexture(const Bitmap& pixels) {
@@ -29,20 +50,29 @@ Ref<DeviceTexture> SoftwareRenderDevice::CreateTexture(const Bitmap& pixels) {
 }
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTarget(int width, int height) {
-    return MakeBlankSurface(width, height);
+    Ref<PixelSurface> target = MakeBlankSurface(width, height);
+    target->isTarget = true;
+    return target;
 }
 
 void SoftwareRenderDevice::Clear(DeviceTexture* target, const PixelBox& area, Color32 color) {
-    PixelSurface& surface = SurfaceOf(target);
-    const PixelBox box = area.Intersection(surface.Area());
-    for (ptrdiff_t row = box.top; row < box.bottom && !box.IsEmpty(); ++row) {
-        std::fill_n(surface.pixels.data() + row * surface.width + box.left, box.Width(),
-                    std::bit_cast<PackedPixel>(color));
+    if (target == nullptr && _isHoldingBack) {
+        _frame.AddClear(area, color);
+        return;
     }
+    Fill(SurfaceOf(target), area, std::bit_cast<PackedPixel>(color));
 }
 
 void SoftwareRenderDevice::Draw(const DrawCall& call) {
-    Rasterize(call, SurfaceOf(call.target), static_cast<const PixelSurface*>(call.texture));
+    const auto* texture = static_cast<const PixelSurface*>(call.texture);
+    if (call.target == nullptr && _isHoldingBack) {
+        if (texture == nullptr || !texture->isTarget) {
+            _frame.AddDraw(call);
+            return;
+        }
+        StopHoldingBack();
+    }
+    Rasterize(call, SurfaceOf(call.target), texture);
 }
 
 Bitmap SoftwareRenderDevice::Read(DeviceTexture& target) {
@@ -52,6 +82,13 @@ Bitmap SoftwareRenderDevice::Read(DeviceTexture& target) {
 
 PixelSurface& SoftwareRenderDevice::SurfaceOf(DeviceTexture* target) {
     return target != nullptr ? static_cast<PixelSurface&>(*target) : ScreenSurface();
+}
+
+void SoftwareRenderDevice::StopHoldingBack() {
+    PixelSurface& screen = ScreenSurface();
+    _frame.DrawInto(screen, screen.Area());
+    _frame = ScreenFrame();
+    _isHoldingBack = false;
 }
 
 } // namespace Quill::Host

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/RenderDevice.h"
 #include "Host/Drawing/Rasterizer.h"
+#include "Host/Drawing/ScreenFrame.h"
 
 namespace Quill::Host {
 
@@ -9,10 +10,18 @@ namespace Quill::Host {
 ///
 /// SDL's own software renderer will not do. It has no custom blend modes, which masks and off-screen targets need;
 /// it snaps vertices to whole pixels; and version 2.26 crashes on a textured triangle the size of the screen.
+///
+/// In a window it keeps the last frame's pixels, holds back what a frame draws to the screen until `FinishFrame`, and
+/// draws it again only where it differs from the last frame: most frames change a small part of the screen.
 class SoftwareRenderDevice final : public Engine::IRenderDevice {
 public:
+    explicit SoftwareRenderDevice(bool redrawsOnlyChanges = false);
+
     /// What has been drawn to the screen. It follows the size of `Screen`.
     PixelSurface& ScreenSurface();
+
+    /// Draws to the screen what the frame held back, and gives the pixels that may have changed since the last call.
+    Engine::PixelBox FinishFrame();
 
     Engine::Ref<Engine::DeviceTexture> CreateTexture(const Engine::Bitmap& pixels) override;
     Engine::Ref<Engine::DeviceTexture> CreateTarget(int width, int height) override;
@@ -22,8 +31,17 @@ public:
 
 private:
     PixelSurface& SurfaceOf(Engine::DeviceTexture* target);
+    /// Draws what was held back and the rest of the frame at once: an off-screen target drawn to the screen may be
+    /// drawn into again before the frame ends.
+    void StopHoldingBack();
 
+    const bool _redrawsOnlyChanges;
     Engine::Ref<PixelSurface> _screen;
+    bool _isHoldingBack;
+    ScreenFrame _frame;
+    /// What the pixels of the screen show; none when they show something else, or nothing yet.
+    ScreenFrame _shown;
+    bool _isShownKnown = false;
 };
 
 } // namespace Quill::Host

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Graphics/RenderDevice.h"
+#include "Host/Drawing/Rasterizer.h"
+
+#include <vector>
+
+namespace Quill::Host {
+
+/// What one frame draws to the screen, held back so that it can be compared with what the last frame drew: where the
+/// two draw alike, the pixels that the last frame left are already right.
+class ScreenFrame final {
+public:
+    ScreenFrame();
+    ScreenFrame(const ScreenFrame&) = delete;
+    ScreenFrame& operator=(ScreenFrame&&) noexcept;
+    ~ScreenFrame();
+
+    void AddClear(const Engine::PixelBox& area, Engine::Color32 color);
+    /// Keeps the texture alive, so that a texture made later cannot take its place and pass for it.
+    void AddDraw(const Engine::DrawCall& call);
+
+    bool IsEmpty() const { return _operations.empty(); }
+
+    /// Whether the frame begins by clearing all of `screen`, so that nothing of the pixels beneath shows through.
+    bool BeginsWithClearOf(const Engine::PixelBox& screen) const;
+
+    /// The smallest box outside which this frame draws the same as `shown` did, within `screen`.
+    Engine::PixelBox ChangedSince(const ScreenFrame& shown, const Engine::PixelBox& screen) const;
+
+    /// Draws the frame, each operation cut to `area`, over what `screen` holds.
+    void DrawInto(PixelSurface& screen, const Engine::PixelBox& area) const;
+
+private:
+    struct Operation {
+        bool isClear = false;
+        Engine::Color32 color;
+        Engine::Ref<Engine::DeviceTexture> texture;
+        Engine::BlendMode blend = Engine::BlendMode::Alpha;
+        /// The clip of a draw, or the area of a clear.
+        Engine::PixelBox clip;
+        std::vector<Engine::DeviceVertex> vertices;
+        std::vector<int> indices;
+        /// The pixels that it may change.
+        Engine::PixelBox covered;
+
+        bool operator==(const Operation& other) const;
+    };
+
+    std::vector<Operation> _operations;
+};
+
+} // namespace Quill::Host

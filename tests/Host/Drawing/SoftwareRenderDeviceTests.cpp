@@ -1,0 +1,111 @@
+#include "Engine/Graphics/Screen.h"
+#include "Host/Drawing/SoftwareRenderDevice.h"
+#include "Support/EngineTest.h"
+
+#include <array>
+
+namespace Quill::Testing {
+namespace {
+
+using Engine::Bitmap;
+using Engine::BlendMode;
+using Engine::Color32;
+using Engine::DeviceTexture;
+using Engine::DeviceVertex;
+using Engine::DrawCall;
+using Engine::PixelBox;
+using Host::SoftwareRenderDevice;
+
+constexpr PixelBox WholeScreen{0, 0, 64, 48};
+constexpr std::array<int, 6> QuadIndices{0, 1, 2, 2, 3, 0};
+
+/// What a frame of the small scene draws: a square of a picture where `squareLeft` says, a triangle above it, and
+/// what else a case needs.
+struct Scene {
+    int squareLeft = 10;
+    Color32 backdrop{20, 10, 40, 255};
+    bool clearsEverything = true;
+    bool showsOffScreenTarget = false;
+};
+
+/// The same frames drawn twice: by a device that draws again only what changed, and by one that draws everything.
+class SoftwareRenderDeviceTest : public EngineTest {
+public:
+    SoftwareRenderDeviceTest() { Engine::Screen::SetSize(WholeScreen.right, WholeScreen.bottom); }
+
+    /// The pixels that the device that draws only changes says it drew again. Both must show the same picture.
+    PixelBox Show(const Scene& scene) {
+        Draw(_changesOnly, *_changesOnlyPicture, scene);
+        const PixelBox changed = _changesOnly.FinishFrame();
+        Draw(_everything, *_everythingPicture, scene);
+        EXPECT_EQ(_changesOnly.ScreenSurface().pixels, _everything.ScreenSurface().pixels)
+            << "after the square at " << scene.squareLeft;
+        return changed;
+    }
+
+private:
+    static Bitmap Picture() {
+        Bitmap picture(4, 4);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                picture.Set(column, row, {static_cast<uint8_t>(60 * column), static_cast<uint8_t>(60 * row), 200, 180});
+            }
+        }
+        return picture;
+    }
+
+    static std::array<DeviceVertex, 4> Square(float left, float top, float side) {
+        const Color32 white{255, 255, 255, 255};
+        return {DeviceVertex{left, top, white, 0, 0},
+                {left + side, top, white, 1, 0},
+                {left + side, top + side, white, 1, 1},
+                {left, top + side, white, 0, 1}};
+    }
+
+    static void Draw(SoftwareRenderDevice& device, DeviceTexture& picture, const Scene& scene) {
+        device.Clear(nullptr, scene.clearsEverything ? WholeScreen : PixelBox{0, 0, 32, 48}, scene.backdrop);
+        const auto square = Square(static_cast<float>(scene.squareLeft), 20.5f, 12.0f);
+        device.Draw({.texture = &picture, .clip = WholeScreen, .vertices = square, .indices = QuadIndices});
+        const std::array<DeviceVertex, 3> triangle{
+            DeviceVertex{30, 2, {200, 40, 40, 255}}, {40, 12, {200, 40, 40, 255}}, {24, 14, {100, 20, 20, 128}}};
+        const std::array<int, 3> order{0, 1, 2};
+        device.Draw({.clip = WholeScreen, .vertices = triangle, .indices = order});
+        if (scene.showsOffScreenTarget) {
+            const Engine::Ref<DeviceTexture> target = device.CreateTarget(64, 48);
+            device.Draw({.target = target.Get(), .clip = WholeScreen, .vertices = triangle, .indices = order});
+            const auto whole = Square(0, 0, 48);
+            device.Draw({.texture = target.Get(), .clip = WholeScreen, .vertices = whole, .indices = QuadIndices});
+        }
+    }
+
+    SoftwareRenderDevice _changesOnly{true};
+    SoftwareRenderDevice _everything;
+    Engine::Ref<DeviceTexture> _changesOnlyPicture = _changesOnly.CreateTexture(Picture());
+    Engine::Ref<DeviceTexture> _everythingPicture = _everything.CreateTexture(Picture());
+};
+
+TEST_F(SoftwareRenderDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast) {
+    EXPECT_EQ(Show({}), WholeScreen) << "the first frame";
+    EXPECT_TRUE(Show({}).IsEmpty()) << "a frame like the last";
+    EXPECT_EQ(Show({.squareLeft = 30}), (PixelBox{10, 20, 42, 33})) << "where the square was and where it is";
+    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), WholeScreen) << "another backdrop";
+}
+
+TEST_F(SoftwareRenderDeviceTest, WhatMayLeaveEarlierPixelsShowingIsDrawnWhole) {
+    const std::array<std::pair<const char*, Scene>, 2> cases{{
+        {"a frame that clears only part of the screen", {.clearsEverything = false}},
+        {"an off-screen target drawn to the screen, which may be drawn into again", {.showsOffScreenTarget = true}},
+    }};
+    for (const auto& [name, scene] : cases) {
+        Show({});
+        EXPECT_EQ(Show(scene), WholeScreen) << name;
+        EXPECT_EQ(Show(scene), WholeScreen) << name << ", again";
+        EXPECT_EQ(Show({}), WholeScreen) << "after " << name;
+    }
+    Show({});
+    Engine::Screen::SetSize(40, 30);
+    EXPECT_EQ(Show({}), (PixelBox{0, 0, 40, 30})) << "a window of another size";
+}
+
+} // namespace
+} // namespace Quill::Testing
