@@ -167,6 +167,19 @@ TEST_F(ResultsScreenTest, TheStarsTipOpensOnTheScreenWithItsTextWrappedInsideIts
     }
 }
 
+TEST_F(ResultsScreenTest, TheCoinCardsTipStandsClearOfTheCardsBesideIt) {
+    Screen::SetSize(540, 960);
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    Find<UIButton>("CoinCard(Clone)/Face")->Click();
+    StepSeconds(0.5f);
+    const Rect tip = Testing::WorldRectOf(Find("CoinCard(Clone)/Face/Tooltip"));
+    for (const Handle<SceneObject>& card : Find<ResultsItemListView>("Root/Cards")->GetObject()->Children()) {
+        EXPECT_FALSE(tip.Overlaps(Testing::WorldRectOf(card))) << card->Name() << " would hide a line of the sum";
+    }
+}
+
 TEST_F(ResultsScreenTest, ALossShowsTheGoalScoredInTheColourOfItsShortfall) {
     Earn(5);
     _session->Result()->SetTriggeredFailFlags(Constants::FailFlags::AngryPatron);
