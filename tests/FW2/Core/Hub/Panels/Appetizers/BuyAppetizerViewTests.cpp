@@ -21,6 +21,7 @@
 #include "FW2/Core/Widgets/WidgetTest.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 
 namespace Quill::Testing {
 
@@ -95,6 +96,11 @@ TEST_F(BuyAppetizerViewTest, EachTierShowsItsAmountPriceAndDiscount) {
     EXPECT_EQ(TextOf("Tiers/Large/Price/Cost"), "<sprite index=1> 12");
     EXPECT_TRUE(IsShown("Tiers/Large/Discount"));
     EXPECT_EQ(TextOf("Tiers/Large/Discount/Label"), "-10%");
+    for (const std::string tier : {"Small", "Large"}) {
+        const Rect plate = WorldRectOf(Find("Shop/Frame/Tiers/" + tier + "/Icon"));
+        const Rect count = WorldRectOf(Find("Shop/Frame/Tiers/" + tier + "/Quantity"));
+        EXPECT_LT(count.Max().y, plate.Min().y) << "The " << tier << " count stands clear below its plate.";
+    }
 }
 
 TEST_F(BuyAppetizerViewTest, AConfirmedPurchasePaysAddsAndTellsEachTime) {
