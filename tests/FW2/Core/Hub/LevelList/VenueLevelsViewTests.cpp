@@ -195,6 +195,26 @@ TEST_F(VenueLevelsViewTest, TheRewardsPanelListsTheSelectedVariantsResourcesWith
     }
 }
 
+TEST_F(VenueLevelsViewTest, EveryFirstShiftOfTheSampleHasARewardInTheRewardsBox) {
+    OpenList();
+    const Handle<VenueLevelsRewardsPanel> rewards = Find<VenueLevelsRewardsPanel>("List/Frame/Panel/Rewards");
+    const Handle<SceneObject> items = Find("List/Frame/Panel/Rewards/Items");
+    // A level not yet played offers its first variant, whose keys show on the stars and whose XP is not listed.
+    for (const Ref<ChapterDefinition>& chapter : Season()->Config()->Chapters()->Chapters()) {
+        for (const Ref<LevelDefinition>& level : chapter->Config()->Levels()->Levels()) {
+            const Ref<IChapterStandardLevelDefinition> standard = level.As<IChapterStandardLevelDefinition>();
+            if (!standard) {
+                continue;
+            }
+            const Ref<VenueLevelCell> cell = New<VenueLevelCell>(
+                ChapterLevelListData(Constants::LevelAvailability::Available, standard, nullptr), false);
+            static_cast<void>(rewards->UpdateRewardsContent(cell));
+            StepSeconds(0.2f);
+            EXPECT_GE(items->ChildCount(), 1) << chapter->Key() << " " << level->Key() << " shows an empty box";
+        }
+    }
+}
+
 TEST_F(VenueLevelsViewTest, PlayPaysTheWorkersManaOnceAndTheListClosesOnce) {
     EquipEmber();
     SetMana(5, 0);
