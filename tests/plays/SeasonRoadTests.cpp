@@ -168,8 +168,9 @@ protected:
                                     availability == Constants::LevelAvailability::Completed);
     }
 
-    /// Opens the chapter's lock chest if its keys are there. A chest that holds a chest of its own shows it in a
-    /// popup, to be opened and collected; one of plain rewards grants them with nothing to collect. Either way the
+    /// Opens the chapter's lock chest if its keys are there. A lock that gives a chest shows it in a popup, to be
+    /// opened and, when it holds more than one reward, collected; one of plain rewards grants them with nothing to
+    /// collect. Either way the
     /// lock is open then, and the level behind it comes up in the list, open.
     bool OpenReadyChest(const std::string& chapter) {
         for (const Handle<VenueLevelCell>& cell : Cells(chapter)) {
@@ -183,8 +184,15 @@ protected:
             std::string how = "nothing to collect";
             if (Shown("RewardPopup/Content/Chest/Button")) {
                 EXPECT_TRUE(TapWhenShown("RewardPopup/Content/Chest/Button")) << Screen();
-                EXPECT_TRUE(TapWhenShown("RewardPopup/Content/Collect", 8.0f)) << Screen();
-                how = "its chest collected";
+                // A chest of one resource shows it coming out and closes, leaving its counter to count it.
+                EXPECT_TRUE(StepUntil(
+                    [] { return Shown("RewardPopup/Content/Collect") || !Shown("RewardPopup/Content"); }, 8 * 60))
+                    << Screen();
+                how = "its chest opened";
+                if (Shown("RewardPopup/Content/Collect")) {
+                    EXPECT_TRUE(TapWhenShown("RewardPopup/Content/Collect")) << Screen();
+                    how = "its chest collected";
+                }
             }
             StepSeconds(2.0f);
             EXPECT_EQ(ChapterSave(chapter)->HighestUnlockedLevelLockNumber(), opened + 1) << chapter << " " << level;

@@ -325,9 +325,21 @@ TEST_F(VenueLevelsViewTest, ALockedLevelAndAChestShortOfKeysEachSayWhyOneAtATime
     EXPECT_FALSE(chestTip->IsPresentingTooltip()) << "a second tap puts it away";
 }
 
-TEST_F(VenueLevelsViewTest, AChestOfPlainRewardsOpensWithNothingToCollectAndTheLevelBehindItComesUpAtOnce) {
-    // The second lock gives gems alone, which its popup has no chest or list to show for. Its two keys come from
-    // the third level's first two stars.
+/// The level list, with a second lock that gives gems alone rather than in a chest.
+class VenueLevelsPlainLockTest : public VenueLevelsViewTest {
+protected:
+    void SetUp() override {
+        AddFile("config/chapters/c01/lock_2.json", R"({"$type": "LockConfigAsset", "key": "lock_2",
+          "requirements": [{"LevelRequirementConfig": {"content": "@config/chapters/c01/l03", "starsRequired": 1}}],
+          "prices": [{"KeyPriceConfig": "@config/resources/key", "quantity": 2}],
+          "rewards": [{"GemRewardConfig": "@config/resources/gem", "quantity": 10}]})");
+        VenueLevelsViewTest::SetUp();
+    }
+};
+
+TEST_F(VenueLevelsPlainLockTest, AChestOfPlainRewardsOpensWithNothingToCollectAndTheLevelBehindItComesUpAtOnce) {
+    // The popup has no chest or list to show for gems alone. The two keys come from the third level's first two
+    // stars.
     GiveStars("l01", 1);
     GiveStars("l02", 1);
     GiveStars("l03", 2);
@@ -345,6 +357,31 @@ TEST_F(VenueLevelsViewTest, AChestOfPlainRewardsOpensWithNothingToCollectAndTheL
     EXPECT_FALSE(view->CurrentDataSource()->GetCurrentChestCell()) << "no lock is left";
     EXPECT_EQ(chest->LevelAvailability(), Constants::LevelAvailability::Available);
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l04");
+}
+
+TEST_F(VenueLevelsViewTest, TheSecondLocksGemsComeOutOfAChestInThePopup) {
+    GiveStars("l01", 1);
+    GiveStars("l02", 1);
+    GiveStars("l03", 2);
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const int gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelCell> chest = view->CurrentDataSource()->GetCurrentChestCell();
+    ASSERT_TRUE(chest);
+    chest->Container().As<VenueLevelContainer>()->GetComponent<UIButton>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return Find("List/RewardPopup/Content/Chest/Button")->IsActiveInHierarchy(); }, 400))
+        << "The lock's chest waits to be tapped open.";
+    StepSeconds(1.0f);
+    Hand(*this).Tap("List/RewardPopup/Content/Chest/Button");
+    const Handle<SceneObject> revealed = Find("List/RewardPopup/Content/Chest/Revealed");
+    ASSERT_TRUE(StepUntil([&] { return revealed->ChildCount() == 2; }, 600)) << "The gems come out of the chest.";
+    EXPECT_EQ(revealed->Children()[0]->FindChild("Amount")->GetComponent<Text>()->GetText(), "10x");
+    EXPECT_EQ(Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()), gems + 10);
+    ASSERT_TRUE(StepUntil([&] { return Find("List/RewardPopup/Content/Collect")->IsActiveInHierarchy(); }, 600));
+    Hand(*this).Tap("List/RewardPopup/Content/Collect");
+    StepSeconds(2.0f);
+    EXPECT_EQ(chest->LevelAvailability(), Constants::LevelAvailability::Available) << "the level behind comes up";
 }
 
 TEST_F(VenueLevelsViewTest, TheListsCorrectorsSetTheShownChaptersKeysToThoseItsLocksAllow) {
