@@ -10,6 +10,7 @@
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,9 +80,35 @@ private:
     void InitializePresentChest(const Ref<IUnpackableAssetData>& chest);
     Task<> SetChestAssets(Ref<ChestConfig> chestConfig);
     Task<> OpenChest();
+    /// A reward as the list shows it: a maxed duplicate patron shows what it was converted to.
+    struct ListedReward {
+        Ref<IRewardable> reward;
+        float amount = 0.0f;
+        bool isDuplicate = false;
+    };
+    /// The counter that a reward's icons fly to, and where it counts up from.
+    struct HudTarget {
+        Handle<ResourceIndicator> indicator;
+        /// None for a counter that is only shown, such as the player's.
+        std::optional<int> before;
+        std::string animatorKey;
+        /// Party vouchers tell the animator how many icons to fly.
+        bool animatesAmount = false;
+    };
+
     Task<> PresentRewardsList(RewardAmounts rewards, Click click);
+    void ShowListLayout();
+    ListedReward ListedRewardOf(const Ref<IRewardable>& reward, float amount);
+    Task<> MakeRewardFrames(RewardAmounts rewards);
+    Task<> PlayFrameIntros();
     Task<> OpenPatronSelection(Click click);
     bool RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle);
+    HudTarget HudTargetOf(const Ref<IRewardable>& reward, int added);
+    static HudTarget CountingUp(const Handle<ResourceIndicator>& indicator, const Ref<CountableResourceData>& record,
+                                int added, std::string animatorKey);
+    HudTarget ManaTarget(const std::string& key, int added);
+    HudTarget VoucherTarget(const std::string& key);
+    void PrepareHud(const HudTarget& target, int added, bool showSingle);
     void ArmFirstReach(const std::string& animatorKey, const Handle<ResourceIndicator>& indicator);
     Ref<IChapterSaveData> ChapterRecord();
     void ResolveNextFrame(const Click& click);

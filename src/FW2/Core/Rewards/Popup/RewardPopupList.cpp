@@ -49,6 +49,25 @@ std::string KeyOf(const Ref<IRewardable>& reward) {
 
 Task<> RewardPopup::PresentRewardsList(RewardAmounts rewards, Click click) {
     DestroyTokenPicker();
+    ShowListLayout();
+    ClearRewardFrames();
+    if (_gridLayout) {
+        _gridLayout->GetTransform()->SetLocalScale(Vec3(rewards.Count() < 6 ? 1.25f : 1.0f));
+    }
+    co_await MakeRewardFrames(std::move(rewards));
+    if (!IsAlive()) {
+        co_return;
+    }
+    co_await PlayFrameIntros();
+    if (!IsAlive()) {
+        co_return;
+    }
+    ResolveNextFrame(click);
+    SetShown(_confirmButton, true);
+    SetShown(_tapContinueButton, false);
+}
+
+void RewardPopup::ShowListLayout() {
     SetCanvasGroup(_rewardCanvasGroup, 1.0f, true);
     GetObject()->SetActive(true);
     SetShown(_topGroup, true);
@@ -59,40 +78,38 @@ Task<> RewardPopup::PresentRewardsList(RewardAmounts rewards, Click click) {
     SetShown(_tapToContinueText, false);
     SetShown(_remainingRewardsText, false);
     SetShown(_remainingRewardsCount ? _remainingRewardsCount->GetObject() : nullptr, false);
-    ClearRewardFrames();
+}
 
-    if (_gridLayout) {
-        _gridLayout->GetTransform()->SetLocalScale(Vec3(rewards.Count() < 6 ? 1.25f : 1.0f));
+RewardPopup::ListedReward RewardPopup::ListedRewardOf(const Ref<IRewardable>& reward, float amount) {
+    if (!reward.Is<PatronConfig>() || !Contains(_duplicatePatronKeys, KeyOf(reward))) {
+        return {reward, amount, false};
     }
-
-    const Ref<IPlayerInventoryData>& inventory = PlayerSaveData()->Inventory();
+    Ref<IPatronSaveData> patron;
+    if (!PlayerSaveData()->Inventory()->TryGetPatron(KeyOf(reward), patron)) {
+        return {reward, amount, false};
+    }
     const Ref<IGameConfig> gameConfig = GameConfig();
+    if (!patron->IsMaxLevel(gameConfig->Progression())) {
+        return {reward, amount, true};
+    }
+    // Only shown: the duplicate's worth was credited when the patron was claimed.
+    const Ref<FriendshipTokenDefinition>& token = gameConfig->Balance()->DuplicatePatronTokenReward();
+    const int tokens = token ? token->Config()->PatronToken()->StartingQuantity() : 0;
+    const RewardUtility::Conversion conversion = RewardUtility::PreviewTokenConversion(tokens);
+    return {conversion.reward, conversion.amount, false};
+}
+
+Task<> RewardPopup::MakeRewardFrames(RewardAmounts rewards) {
     for (const auto& [reward, amount] : rewards) {
         if (reward.Is<ChestConfig>() || reward.Is<FriendshipTokenConfig>()) {
             continue;
         }
-        Ref<IRewardable> shown = reward;
-        float shownAmount = amount;
-        bool isDuplicate = false;
-        if (reward.Is<PatronConfig>() && Contains(_duplicatePatronKeys, KeyOf(reward))) {
-            Ref<IPatronSaveData> patron;
-            if (inventory->TryGetPatron(KeyOf(reward), patron)) {
-                isDuplicate = true;
-                if (patron->IsMaxLevel(gameConfig->Progression())) {
-                    // Only shown: the duplicate's worth was credited when the patron was claimed.
-                    const Ref<FriendshipTokenDefinition>& token = gameConfig->Balance()->DuplicatePatronTokenReward();
-                    const int tokens = token ? token->Config()->PatronToken()->StartingQuantity() : 0;
-                    const RewardUtility::Conversion conversion = RewardUtility::PreviewTokenConversion(tokens);
-                    shown = conversion.reward;
-                    shownAmount = conversion.amount;
-                    isDuplicate = false;
-                }
-            }
-        }
-        if (!shown) {
+        const ListedReward listed = ListedRewardOf(reward, amount);
+        if (!listed.reward) {
             continue;
         }
-        if (shown == reward) {
+        // A maxed duplicate shows what it was converted to, which no counter counts up to.
+        if (listed.reward == reward) {
             RewardDefinitionChecker(reward, amount, false);
         }
         const Handle<SceneObject> frameObject = co_await _rewardFrameAsset.InstantiateAsync(
@@ -105,11 +122,13 @@ Task<> RewardPopup::PresentRewardsList(RewardAmounts rewards, Click click) {
             continue;
         }
         if (const Handle<RewardItemFrame> frame = frameObject->GetComponent<RewardItemFrame>()) {
-            frame->Initialize(shown, shownAmount, this, isDuplicate);
+            frame->Initialize(listed.reward, listed.amount, this, listed.isDuplicate);
         }
         _addedRewards.push_back(frameObject);
     }
+}
 
+Task<> RewardPopup::PlayFrameIntros() {
     co_await WaitSeconds(ListCueDelay);
     if (!IsAlive()) {
         co_return;
@@ -130,105 +149,110 @@ Task<> RewardPopup::PresentRewardsList(RewardAmounts rewards, Click click) {
         co_await WaitSeconds(ListIntroInterval);
     }
     co_await WaitSeconds(ListSettleDelay);
-    if (!IsAlive()) {
-        co_return;
-    }
-    ResolveNextFrame(click);
-    SetShown(_confirmButton, true);
-    SetShown(_tapContinueButton, false);
 }
 
 bool RewardPopup::RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle) {
-    const int added = ToWhole(amount);
-    const Ref<IPlayerInventoryData>& inventory = PlayerSaveData()->Inventory();
-    const std::string key = KeyOf(reward);
-    Handle<ResourceIndicator> indicator;
-    std::string animatorKey;
-
-    if (reward.Is<PlayerAvatarConfig>() || reward.Is<PlayerBadgeConfig>() || reward.Is<PlayerTitleConfig>() ||
-        reward.Is<PlayerXPConfig>()) {
-        indicator = _playerAvatarHUD;
-    } else if (reward.Is<FameConfig>()) {
+    if (reward.Is<FameConfig>()) {
         SetShown(_venueProgressBar, true);
         return false;
-    } else if (reward.Is<InfiniteManaConfig>()) {
-        indicator = _infiniteManaResourceIndicator;
-    } else if (reward.Is<FriendshipTokenConfig>()) {
-        return true;
-    } else if (reward.Is<GemConfig>()) {
-        indicator = _gemResourceIndicator;
-        if (!indicator) {
-            return false;
-        }
-        const Ref<CountableResourceData> gems = inventory->GetResource("gem");
-        indicator->SetValue((gems ? gems->Quantity() : 0) - added);
-        indicator->PrepareTargetAddValue(added);
-        animatorKey = "gem";
-    } else if (reward.Is<PrestigeMedalConfig>()) {
-        indicator = _prestigeResourceIndicator;
-        const Ref<PrestigeMedalData> medals = inventory->GetResource<PrestigeMedalData>(key);
-        if (!indicator || !medals) {
-            return false;
-        }
-        indicator->SetValue(medals->Quantity() - added);
-        indicator->PrepareTargetAddValue(added);
-        animatorKey = "prestige";
-    } else if (reward.Is<AppetizerConfig>()) {
-        indicator = _appetizerResourceIndicator;
-        const Ref<IChapterSaveData> chapter = ChapterRecord();
-        const Ref<AppetizerData> appetizers = chapter ? chapter->GetResource<AppetizerData>(key) : nullptr;
-        if (!indicator || !appetizers) {
-            return false;
-        }
-        indicator->SetValue(appetizers->Quantity() - added);
-        indicator->PrepareTargetAddValue(added);
-        animatorKey = "appetizer";
-    } else if (reward.Is<ManaConfig>()) {
-        indicator = _manaResourceIndicator;
-        Ref<CountableResourceData> mana = inventory->GetResource<ManaData>(key);
-        if (!mana) {
-            const Ref<IChapterSaveData> chapter = ChapterRecord();
-            mana = chapter ? chapter->GetResource<ChapterManaData>(key) : nullptr;
-        }
-        if (!indicator || !mana) {
-            return false;
-        }
-        indicator->SetValue(std::max(0, mana->Quantity() - added));
-        indicator->PrepareTargetAddValue(added);
-        animatorKey = "mana";
-    } else if (reward.Is<PartyVoucherConfig>()) {
-        for (const Handle<ResourceIndicator>& voucher :
-             {_voucherPotluckIndicator, _voucherShindigIndicator, _voucherBanquetIndicator, _voucherGalaIndicator}) {
-            if (voucher && voucher->ResourceDefTypeKey() == key) {
-                indicator = voucher;
-                break;
-            }
-        }
-        const Ref<PartyVoucherData> vouchers = inventory->GetResource<PartyVoucherData>(key);
-        if (!indicator || !vouchers) {
-            return false;
-        }
-        indicator->SetValue(vouchers->Quantity());
-        indicator->PrepareTargetAddValue(added);
-        animatorKey = key;
-        if (_resourceAnimator) {
-            _resourceAnimator->SetAmountToAnimate(key, added);
-        }
-    } else {
-        return false;
     }
+    if (reward.Is<FriendshipTokenConfig>()) {
+        return true;
+    }
+    const int added = ToWhole(amount);
+    PrepareHud(HudTargetOf(reward, added), added, showSingle);
+    return false;
+}
 
+RewardPopup::HudTarget RewardPopup::HudTargetOf(const Ref<IRewardable>& reward, int added) {
+    const Ref<IPlayerInventoryData>& inventory = PlayerSaveData()->Inventory();
+    const std::string key = KeyOf(reward);
+    if (reward.Is<PlayerAvatarConfig>() || reward.Is<PlayerBadgeConfig>() || reward.Is<PlayerTitleConfig>() ||
+        reward.Is<PlayerXPConfig>()) {
+        return {.indicator = _playerAvatarHUD};
+    }
+    if (reward.Is<InfiniteManaConfig>()) {
+        return {.indicator = _infiniteManaResourceIndicator};
+    }
+    if (reward.Is<GemConfig>()) {
+        const Ref<CountableResourceData> gems = inventory->GetResource("gem");
+        return {.indicator = _gemResourceIndicator, .before = (gems ? gems->Quantity() : 0) - added, .animatorKey = "gem"};
+    }
+    if (reward.Is<PrestigeMedalConfig>()) {
+        return CountingUp(_prestigeResourceIndicator, inventory->GetResource<PrestigeMedalData>(key), added, "prestige");
+    }
+    if (reward.Is<AppetizerConfig>()) {
+        const Ref<IChapterSaveData> chapter = ChapterRecord();
+        return CountingUp(_appetizerResourceIndicator, chapter ? chapter->GetResource<AppetizerData>(key) : nullptr,
+                          added, "appetizer");
+    }
+    if (reward.Is<ManaConfig>()) {
+        return ManaTarget(key, added);
+    }
+    if (reward.Is<PartyVoucherConfig>()) {
+        return VoucherTarget(key);
+    }
+    return {};
+}
+
+RewardPopup::HudTarget RewardPopup::CountingUp(const Handle<ResourceIndicator>& indicator,
+                                               const Ref<CountableResourceData>& record, int added,
+                                               std::string animatorKey) {
+    // A counter with no record to count from has nothing to show.
+    if (!record) {
+        return {};
+    }
+    return {.indicator = indicator, .before = record->Quantity() - added, .animatorKey = std::move(animatorKey)};
+}
+
+RewardPopup::HudTarget RewardPopup::ManaTarget(const std::string& key, int added) {
+    Ref<CountableResourceData> mana = PlayerSaveData()->Inventory()->GetResource<ManaData>(key);
+    if (!mana) {
+        const Ref<IChapterSaveData> chapter = ChapterRecord();
+        mana = chapter ? chapter->GetResource<ChapterManaData>(key) : nullptr;
+    }
+    HudTarget target = CountingUp(_manaResourceIndicator, mana, added, "mana");
+    // Mana spent since the grant must not make the counter start below nothing.
+    if (target.before) {
+        target.before = std::max(0, *target.before);
+    }
+    return target;
+}
+
+RewardPopup::HudTarget RewardPopup::VoucherTarget(const std::string& key) {
+    const Ref<PartyVoucherData> vouchers = PlayerSaveData()->Inventory()->GetResource<PartyVoucherData>(key);
+    if (!vouchers) {
+        return {};
+    }
+    for (const Handle<ResourceIndicator>& voucher :
+         {_voucherPotluckIndicator, _voucherShindigIndicator, _voucherBanquetIndicator, _voucherGalaIndicator}) {
+        if (voucher && voucher->ResourceDefTypeKey() == key) {
+            // It counts from what is held now, and the animator flies as many icons as were granted.
+            return {.indicator = voucher, .before = vouchers->Quantity(), .animatorKey = key, .animatesAmount = true};
+        }
+    }
+    return {};
+}
+
+void RewardPopup::PrepareHud(const HudTarget& target, int added, bool showSingle) {
+    const Handle<ResourceIndicator>& indicator = target.indicator;
     if (!indicator) {
-        return false;
+        return;
+    }
+    if (target.before) {
+        indicator->SetValue(*target.before);
+        indicator->PrepareTargetAddValue(added);
+    }
+    if (target.animatesAmount && _resourceAnimator) {
+        _resourceAnimator->SetAmountToAnimate(target.animatorKey, added);
     }
     indicator->canPlayerAfter = true;
-    if (!animatorKey.empty()) {
-        ArmFirstReach(animatorKey, indicator);
+    if (!target.animatorKey.empty()) {
+        ArmFirstReach(target.animatorKey, indicator);
     }
     if (showSingle) {
         indicator->ShowAfter();
     }
-    return false;
 }
 
 void RewardPopup::ArmFirstReach(const std::string& animatorKey, const Handle<ResourceIndicator>& indicator) {
