@@ -29,6 +29,13 @@ bool SharesFlag(Constants::FailFlags left, Constants::FailFlags right) {
     return (left & right) != Constants::FailFlags::None;
 }
 
+/// Whether the patron's leaving angry loses its level, which is the only case the mark explains.
+bool LosesByLeavingAngry(const IPatron& patron) {
+    const Handle<ILevelSession> session = patron.LevelSession();
+    const Ref<ILevelVariant> variant = session ? session->LevelVariant() : nullptr;
+    return variant && HasFlag(variant->FailFlags(), Constants::FailFlags::AngryPatron);
+}
+
 } // namespace
 
 void ResultLoseFailCondition::Describe(TypeBuilder<ResultLoseFailCondition>& type) {
@@ -170,17 +177,6 @@ void ResultLoseFailCondition::ShowHandPointerAtTarget() {
     _handPointer->SetActive(true);
     _onPointAtFailCondition.Raise();
 }
-
-namespace {
-
-/// Whether the patron's leaving angry loses its level, which is the only case the mark explains.
-bool LosesByLeavingAngry(const IPatron& patron) {
-    const Handle<ILevelSession> session = patron.LevelSession();
-    const Ref<ILevelVariant>& variant = session ? session->LevelVariant() : nullptr;
-    return variant && HasFlag(variant->FailFlags(), Constants::FailFlags::AngryPatron);
-}
-
-} // namespace
 
 void ResultLoseFailCondition::HighlightFailingPatron(const OnPatronUnservedEventData& signal) {
     if (_patronFailed || !signal.patron || signal.patron->Mood() != Constants::PatronMood::Angry ||
