@@ -1,4 +1,7 @@
+#include "FW2/Core/Widgets/UIHoverable.h"
+#include "FW2/Core/Widgets/UIPointerEventPublisher.h"
 #include "FW2/Core/Widgets/UIPointerHandlers.h"
+#include "FW2/Core/Widgets/UIPointerLongPressHandler.h"
 #include "Support/EngineTest.h"
 #include "Support/Hand.h"
 

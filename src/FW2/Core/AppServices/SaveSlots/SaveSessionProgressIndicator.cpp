@@ -3,7 +3,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Widgets/UIPointerHandlers.h"
+#include "FW2/Core/Widgets/UIPointerLongPressHandler.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Widgets/ColorApplicator.h"
-#include "FW2/Core/Widgets/UIPointerHandlers.h"
+#include "FW2/Core/Widgets/UIPointerLongPressHandler.h"
 
 namespace Quill::FW2 {
 
