@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Patrons/TheftPhaseEvents.h"
 
-#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerKinds.h"
 
 namespace Quill::FW2 {
 

@@ -6,7 +6,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Level/IPest.h"
-#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerKinds.h"
 
 namespace Quill::FW2 {
 

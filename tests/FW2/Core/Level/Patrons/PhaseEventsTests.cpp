@@ -5,7 +5,7 @@
 #include "FW2/Core/Level/Patrons/TheftPhaseEvents.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
-#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerKinds.h"
 
 namespace Quill::Testing {
 

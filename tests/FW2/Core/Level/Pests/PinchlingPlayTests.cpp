@@ -7,7 +7,7 @@
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestHealthBarView.h"
 #include "FW2/Core/Level/Pests/StatusEffects.h"
-#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerKinds.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "Host/Drawing/DrawingPorts.h"

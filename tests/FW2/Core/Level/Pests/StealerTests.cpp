@@ -4,7 +4,8 @@
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
-#include "FW2/Core/Level/Pests/StealerBehaviour.h"
+#include "FW2/Core/Level/Pests/StealerInvoker.h"
+#include "FW2/Core/Level/Pests/StealerKinds.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
