@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Input/Collider2D.h"
+#include "FW2/Audio/SetWwiseSwitch.h"
 #include "FW2/Audio/WwiseControlComponents.h"
 #include "FW2/Audio/WwiseEventComponents.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
