@@ -1,13 +1,9 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
-
-#include <vector>
 
 namespace Quill::FW2 {
 
@@ -58,52 +54,6 @@ private:
 
     bool _invokeOnObserve = false;
     Event<Handle<IVisitorSlot>> _onPaid;
-};
-
-/// Tells content, every frame, of the patron with the fewest hearts once its patience has run for long enough.
-class InvokeOnActivePatronLostPatience final : public BaseBehaviour {
-public:
-    static void Describe(TypeBuilder<InvokeOnActivePatronLostPatience>& type);
-
-    const Handle<ILevelSession>& Session() const { return _session; }
-    void Observe(const Handle<ILevelSession>& session);
-    /// Watches the session it was last given.
-    void Observe();
-    void UnObserve() { StopAllRoutines(); }
-
-private:
-    Routine WatchPatience();
-
-    float _minLostPatience = 0.0f;
-    Event<Handle<IPatron>> _onLostPatience;
-    std::vector<Handle<IPatron>> _activePatrons;
-    Handle<ILevelSession> _session;
-};
-
-/// Tells content whether a level's timeline holds a tutorial.
-class InvokeOnSessionHasTutorial final : public BaseBehaviour {
-public:
-    static void Describe(TypeBuilder<InvokeOnSessionHasTutorial>& type);
-
-    void OnSessionGet(const Handle<ILevelSession>& session) const;
-
-private:
-    Event<Handle<ILevelSession>> _onSuccess;
-    Event<Handle<ILevelSession>> _onFailure;
-};
-
-/// Tells content when a level's tutorial starts and ends, while it is enabled.
-class InvokeOnTutorialStateChanged final : public BaseBehaviour {
-public:
-    static void Describe(TypeBuilder<InvokeOnTutorialStateChanged>& type);
-
-private:
-    void OnEnable() override;
-    void OnDisable() override { _tutorialDisposables.Clear(); }
-
-    Event<Ref<ITutorialStartedEventData>> _onStarted;
-    Event<Ref<ITutorialEndedEventData>> _onEnded;
-    Subscriptions _tutorialDisposables;
 };
 
 } // namespace Quill::FW2

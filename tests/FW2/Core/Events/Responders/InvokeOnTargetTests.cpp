@@ -1,7 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/Responders/InvokeOnItemEvents.h"
-#include "FW2/Core/Events/Responders/InvokeOnPaymentEvents.h"
 #include "FW2/Core/Events/Responders/InvokeOnTimerEvents.h"
+#include "FW2/Core/Events/Responders/InvokeOnTutorialEvents.h"
 #include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/InLevel/Timers/Timer.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
