@@ -75,10 +75,16 @@ void RestorableGameScenePreset::Describe(TypeBuilder<RestorableGameScenePreset>&
 }
 
 bool RestorableGameScenePreset::TryGetOptionsForGameScene(const GameScene& gameScene, GameSceneOptions& entry) const {
-    const int index =
-        FindIndex(options, [&](const GameSceneOptions& each) { return each.gameSceneKey == gameScene.Key(); });
-    entry = index >= 0 ? options[index] : GameSceneOptions();
-    return index >= 0;
+    if (!_optionsMap) {
+        _optionsMap.emplace();
+        // At most one entry a scene; should content give two, the first counts.
+        for (const GameSceneOptions& each : options) {
+            _optionsMap->TryAdd(each.gameSceneKey, each);
+        }
+    }
+    const GameSceneOptions* found = _optionsMap->Find(gameScene.Key());
+    entry = found ? *found : GameSceneOptions();
+    return found != nullptr;
 }
 
 void SessionDependentSceneLoader::Describe(TypeBuilder<SessionDependentSceneLoader>& type) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/ISceneOptions.h"
 #include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameScenePresets.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,10 @@ struct RestorableGameScenePreset {
     GameScenePreset preset;
     std::string loadingSceneKey = GameScene::None.Key();
     std::vector<GameSceneOptions> options;
+
+private:
+    /// The entries of `options` by scene key, made on the first look-up and kept.
+    mutable std::optional<OrderedMap<std::string, GameSceneOptions>> _optionsMap;
 };
 
 /// Takes the player back to the root screen that the game last showed, or else to a default one.

@@ -12,6 +12,8 @@ public:
 
     static void Describe(TypeBuilder<VenueHubSceneOptions>& type);
 
+    /// Whether an editor lists the stored keys; nothing in the game reads it.
+    virtual bool ShowSerializedFields() const { return true; }
     virtual Ref<ISeasonDefinition> Season() const;
     virtual void SetSeason(const Ref<ISeasonDefinition>& season);
     virtual Ref<IChapterDefinition> Chapter() const;
@@ -42,6 +44,8 @@ private:
 /// The venue that the player of the active slot visited last, with no level chosen. It cannot be changed.
 class RestoreVenueHubSceneOptions final : public VenueHubSceneOptions {
 public:
+    /// Its keys are never stored, as it reads the save.
+    bool ShowSerializedFields() const override { return false; }
     Ref<ISeasonDefinition> Season() const override;
     Ref<IChapterDefinition> Chapter() const override;
     Ref<ILevelDefinition> Level() const override { return nullptr; }
