@@ -249,12 +249,7 @@ int VenueHubDecoration::KeptSkinIndex() const {
     if (!chapter || !chapter->TryGetKeptHubLook(_decorNameKey, kept)) {
         return -1;
     }
-    for (std::size_t index = 0; index < _decorationSkins.size(); ++index) {
-        if (_decorationSkins[index].SkinNameKey() == kept) {
-            return static_cast<int>(index);
-        }
-    }
-    return -1;
+    return FindIndex(_decorationSkins, [&](const VenueHubDecorationSkin& skin) { return skin.SkinNameKey() == kept; });
 }
 
 void VenueHubDecoration::KeepSkin() {

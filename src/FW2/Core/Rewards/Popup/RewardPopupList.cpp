@@ -176,10 +176,12 @@ RewardPopup::HudTarget RewardPopup::HudTargetOf(const Ref<IRewardable>& reward, 
     }
     if (reward.Is<GemConfig>()) {
         const Ref<CountableResourceData> gems = inventory->GetResource("gem");
-        return {.indicator = _gemResourceIndicator, .before = (gems ? gems->Quantity() : 0) - added, .animatorKey = "gem"};
+        return {
+            .indicator = _gemResourceIndicator, .before = (gems ? gems->Quantity() : 0) - added, .animatorKey = "gem"};
     }
     if (reward.Is<PrestigeMedalConfig>()) {
-        return CountingUp(_prestigeResourceIndicator, inventory->GetResource<PrestigeMedalData>(key), added, "prestige");
+        return CountingUp(_prestigeResourceIndicator, inventory->GetResource<PrestigeMedalData>(key), added,
+                          "prestige");
     }
     if (reward.Is<AppetizerConfig>()) {
         const Ref<IChapterSaveData> chapter = ChapterRecord();
