@@ -24,6 +24,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace Quill::FW2 {
 
@@ -162,92 +164,98 @@ void VenueLevelContainer::SetLevelDisplayByAvailability() {
     }
 }
 
-void VenueLevelContainer::ShowLevelWidgets(bool shown) {
-    SetShown(_levelNumberText, shown);
-    SetShown(_starGroup, shown);
-    SetShown(_keyBubbleGroup, shown);
-}
+namespace {
 
-void VenueLevelContainer::SetButtonColors(Engine::Color color) {
-    if (_levelButton) {
-        _levelButton->SetColor(color);
+/// How a level cell looks in one of its states. An empty field leaves that part as it was.
+struct LookRow {
+    std::optional<float> scale;
+    std::optional<bool> locked;
+    bool levelButton = false;
+    std::optional<bool> extraShiftButton;
+    bool lockIcon = false;
+    bool selectedIcon = false;
+    /// The number, the stars and the key bubbles.
+    bool levelWidgets = false;
+    std::optional<bool> emptyLevel;
+    bool unlockedColor = false;
+};
+
+constexpr std::nullopt_t Keep = std::nullopt;
+
+// In the order of `VenueLevelContainer::Look`. The columns: scale, locked, level button, extra-shift button, lock
+// icon, selected icon, level widgets, empty-level picture, unlocked colour.
+constexpr std::array<LookRow, 5> LookRows = {{
+    {1.0f, false, true, Keep, false, false, true, false, true}, // Unlocked
+    {1.0f, false, true, Keep, false, true, true, false, true},  // Selected
+    {Keep, true, true, Keep, true, false, false, Keep, false},  // Locked
+    {1.0f, true, false, Keep, false, false, false, true, true}, // Hidden
+    {Keep, Keep, false, true, false, true, false, Keep, true},  // ExtraShift
+}};
+
+} // namespace
+
+bool VenueLevelContainer::ShowLook(Look look) {
+    // The chest cell has a look of its own.
+    if (!_cell || _cell->IsChest()) {
+        return false;
     }
-    if (_extraShiftButton) {
-        _extraShiftButton->SetColor(color);
+    const LookRow& row = LookRows[static_cast<std::size_t>(look)];
+    if (row.scale) {
+        SetCellGraphicScale(Vec3(*row.scale));
     }
+    if (row.locked) {
+        _locked = *row.locked;
+    }
+    SetShown(_levelButton, row.levelButton);
+    if (row.extraShiftButton) {
+        SetShown(_extraShiftButton, *row.extraShiftButton);
+    }
+    SetShown(_selectedIcon, row.selectedIcon);
+    SetShown(_levelNumberText, row.levelWidgets);
+    SetShown(_starGroup, row.levelWidgets);
+    SetShown(_keyBubbleGroup, row.levelWidgets);
+    if (row.emptyLevel) {
+        SetShown(_emptyLevel, *row.emptyLevel);
+    }
+    const Engine::Color color = row.unlockedColor ? _unlockedColor : _lockedColor;
+    for (const Handle<Image>& button : {_levelButton, _extraShiftButton}) {
+        if (button) {
+            button->SetColor(color);
+        }
+    }
+    // The lock arrives with its effect.
+    if (look == Look::Locked && _unlockFeedback) {
+        _unlockFeedback->Play();
+    }
+    SetShown(_lockIcon, row.lockIcon);
+    return true;
 }
 
 void VenueLevelContainer::UnlockLevel() {
-    if (!_cell || _cell->IsChest()) {
+    if (!ShowLook(Look::Unlocked)) {
         return;
     }
-    SetCellGraphicScale(Vec3(1.0f));
-    _locked = false;
-    SetShown(_levelButton, true);
-    SetShown(_lockIcon, false);
-    SetShown(_selectedIcon, false);
-    ShowLevelWidgets(true);
-    SetShown(_emptyLevel, false);
-    SetButtonColors(_unlockedColor);
     UpdateKeyBubble();
     const Ref<IChapterStandardLevelData>& levelData = _cell->VenueLevelData().LevelData();
     SetStarProgress(levelData ? levelData->TotalStars() : 0, false);
 }
 
 void VenueLevelContainer::SetAsSelectedLevel() {
-    if (!_cell || _cell->IsChest()) {
-        return;
+    if (ShowLook(Look::Selected)) {
+        ChangeCurrentSelectedLevel();
     }
-    SetCellGraphicScale(Vec3(1.0f));
-    _locked = false;
-    SetShown(_levelButton, true);
-    SetShown(_lockIcon, false);
-    SetShown(_selectedIcon, true);
-    ShowLevelWidgets(true);
-    SetShown(_emptyLevel, false);
-    SetButtonColors(_unlockedColor);
-    ChangeCurrentSelectedLevel();
 }
 
 void VenueLevelContainer::LockLevel() {
-    if (!_cell || _cell->IsChest()) {
-        return;
-    }
-    _locked = true;
-    SetShown(_levelButton, true);
-    SetShown(_selectedIcon, false);
-    ShowLevelWidgets(false);
-    SetButtonColors(_lockedColor);
-    if (_unlockFeedback) {
-        _unlockFeedback->Play();
-    }
-    SetShown(_lockIcon, true);
+    ShowLook(Look::Locked);
 }
 
 void VenueLevelContainer::HideLevel() {
-    if (!_cell || _cell->IsChest()) {
-        return;
-    }
-    SetCellGraphicScale(Vec3(1.0f));
-    _locked = true;
-    SetShown(_levelButton, false);
-    SetShown(_lockIcon, false);
-    SetShown(_selectedIcon, false);
-    ShowLevelWidgets(false);
-    SetShown(_emptyLevel, true);
-    SetButtonColors(_unlockedColor);
+    ShowLook(Look::Hidden);
 }
 
 void VenueLevelContainer::ChangeToExtraShift() {
-    if (!_cell || _cell->IsChest()) {
-        return;
-    }
-    SetShown(_levelButton, false);
-    SetShown(_extraShiftButton, true);
-    SetShown(_lockIcon, false);
-    SetShown(_selectedIcon, true);
-    ShowLevelWidgets(false);
-    SetButtonColors(_unlockedColor);
+    ShowLook(Look::ExtraShift);
 }
 
 void VenueLevelContainer::ChangeCurrentSelectedLevel() {
@@ -277,37 +285,11 @@ void VenueLevelContainer::SetLevelNumber(int number) {
 }
 
 void VenueLevelContainer::SetStarProgress(int num, bool justUnlocked) {
-    const std::array<Handle<SceneObject>, 3> stars = {_star1, _star2, _star3};
-    const std::array<Handle<SceneObject>, 3> bubbles = {_keyBubble1, _keyBubble2, _keyBubble3};
-    for (int star = 1; star <= 3; ++star) {
-        SetShown(stars[static_cast<std::size_t>(star - 1)], star <= std::min(num, 3));
-        if (num >= star) {
-            SetShown(bubbles[static_cast<std::size_t>(star - 1)], false);
-        }
-    }
+    ShowStars(num);
     if (!justUnlocked || !_cell) {
         return;
     }
-    const Handle<ChapterLevelListDataProvider>& provider = _cell->LevelDataProvider();
-    const Ref<IChapterStandardLevelData>& levelData = _cell->VenueLevelData().LevelData();
-    const Handle<VenueLevelDataSource>& dataSource = _cell->LevelDataSource();
-    if (provider && levelData && dataSource) {
-        const int number = levelData->LevelNumber();
-        const std::vector<Ref<IUICell>>& cells = dataSource->OwnedCells();
-        const int entries = static_cast<int>(provider->GetLevelListData(false).size());
-        if (number >= 0 && number < entries && number < static_cast<int>(cells.size())) {
-            if (const Handle<VenueLevelCell> next =
-                    Handle<IUICell>(cells[static_cast<std::size_t>(number)]).As<VenueLevelCell>()) {
-                provider->TryAcquireLevel(next->VenueLevelData());
-                if (const Handle<VenueLevelDataSource>& nextSource = next->LevelDataSource()) {
-                    nextSource->ReloadLevelDataCells();
-                }
-                if (const Handle<VenueLevelContainer> container = next->Container().As<VenueLevelContainer>()) {
-                    container->UnlockLevel();
-                }
-            }
-        }
-    }
+    OpenNextLevel();
     if (const Handle<VenueLevelsGoalsPanel>& goals = _cell->LevelGoalDetails()) {
         goals->UpdateGoalDetails(_cell);
     }
@@ -317,10 +299,49 @@ void VenueLevelContainer::SetStarProgress(int num, bool justUnlocked) {
     if (const Handle<VenueLevelsRewardsPanel>& rewards = _cell->LevelRewardsPanel()) {
         static_cast<void>(rewards->UpdateRewardsContent(_cell));
     }
-    if (provider) {
+    if (const Handle<ChapterLevelListDataProvider>& provider = _cell->LevelDataProvider()) {
         provider->Reload();
     }
     SetAsSelectedLevel();
+}
+
+void VenueLevelContainer::ShowStars(int num) {
+    const std::array<Handle<SceneObject>, 3> stars = {_star1, _star2, _star3};
+    const std::array<Handle<SceneObject>, 3> bubbles = {_keyBubble1, _keyBubble2, _keyBubble3};
+    for (int star = 1; star <= 3; ++star) {
+        SetShown(stars[static_cast<std::size_t>(star - 1)], star <= std::min(num, 3));
+        // An unearned star keeps the bubble that `UpdateKeyBubble` gave it.
+        if (num >= star) {
+            SetShown(bubbles[static_cast<std::size_t>(star - 1)], false);
+        }
+    }
+}
+
+void VenueLevelContainer::OpenNextLevel() {
+    const Handle<ChapterLevelListDataProvider>& provider = _cell->LevelDataProvider();
+    const Ref<IChapterStandardLevelData>& levelData = _cell->VenueLevelData().LevelData();
+    const Handle<VenueLevelDataSource>& dataSource = _cell->LevelDataSource();
+    if (!provider || !levelData || !dataSource) {
+        return;
+    }
+    // Levels count from 1, so this level's number is the next one's place.
+    const int next = levelData->LevelNumber();
+    const std::vector<Ref<IUICell>>& cells = dataSource->OwnedCells();
+    const int entries = static_cast<int>(provider->GetLevelListData(false).size());
+    if (next < 0 || next >= entries || next >= static_cast<int>(cells.size())) {
+        return;
+    }
+    const Handle<VenueLevelCell> nextCell = Handle<IUICell>(cells[static_cast<std::size_t>(next)]).As<VenueLevelCell>();
+    if (!nextCell) {
+        return;
+    }
+    provider->TryAcquireLevel(nextCell->VenueLevelData());
+    if (const Handle<VenueLevelDataSource>& nextSource = nextCell->LevelDataSource()) {
+        nextSource->ReloadLevelDataCells();
+    }
+    if (const Handle<VenueLevelContainer> container = nextCell->Container().As<VenueLevelContainer>()) {
+        container->UnlockLevel();
+    }
 }
 
 void VenueLevelContainer::StarUp() {
@@ -363,7 +384,8 @@ void VenueLevelContainer::UpdateKeyBubble() {
     if (!_cell) {
         return;
     }
-    _cell->GetCurrentLevelVariantType();
+    // Asked only so that the cell remembers the variant it now plays, which the panels read after it.
+    static_cast<void>(_cell->GetCurrentLevelVariantType());
     const Ref<IChapterStandardLevelDefinition>& level = _cell->VenueLevelData().LevelDefinition();
     if (!level || !level->Config()) {
         return;

@@ -41,7 +41,12 @@ public:
     /// Redraws from the cell.
     void PrepareForReuse() override;
 
+    /// The looks of a level cell, each one row of a table.
+    enum class Look { Unlocked, Selected, Locked, Hidden, ExtraShift };
+
     void SetLevelDisplayByAvailability();
+    /// Sets the widgets to one look; false, and nothing changed, for the chest cell or without a cell.
+    bool ShowLook(Look look);
     void UnlockLevel();
     void SetAsSelectedLevel();
     void LockLevel();
@@ -88,8 +93,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowLevelWidgets(bool shown);
-    void SetButtonColors(Engine::Color color);
+    void ShowStars(int num);
+    /// Makes the level after this one playable, once this one has its first star.
+    void OpenNextLevel();
     void DestroyRewardIcons();
     Task<> LoadIcon(AssetReference reference);
 

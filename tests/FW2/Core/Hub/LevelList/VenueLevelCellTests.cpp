@@ -133,6 +133,40 @@ TEST_F(VenueLevelCellTest, ALockedLevelShowsItsLockAndNamesTheLevelBefore) {
     EXPECT_EQ(Find<Text>("Grid/Cell2/Level/Tooltip/Container/Text")->GetText(), "Finish level 1 \nto open this \none ");
 }
 
+TEST_F(VenueLevelCellTest, EachLookShowsItsOwnPartsOfTheCell) {
+    ChapterSave();
+    OpenGrid();
+    using Look = VenueLevelContainer::Look;
+    // Button, extra shift, lock, selected, number, stars, key bubbles, empty picture; "L" when locked, "grey" in the
+    // locked colour. Each look is shown after the open one, so what a look keeps is what that one left.
+    const std::pair<Look, std::string> cases[] = {
+        {Look::Unlocked, "b---ntk-"}, {Look::Selected, "b--sntk-"},   {Look::Locked, "b-l-----L grey"},
+        {Look::Hidden, "-------eL"},  {Look::ExtraShift, "-x-s----"},
+    };
+    const Handle<VenueLevelContainer> container = Container(1);
+    for (const auto& [look, expected] : cases) {
+        ASSERT_TRUE(container->ShowLook(Look::Unlocked));
+        ASSERT_TRUE(container->ShowLook(look));
+        std::string parts;
+        for (const auto& [path, mark] :
+             std::initializer_list<std::pair<const char*, char>>{{"Level/Button", 'b'},
+                                                                 {"Level/ExtraShift", 'x'},
+                                                                 {"Level/Lock", 'l'},
+                                                                 {"Level/Selected", 's'},
+                                                                 {"Level/Button/Number", 'n'},
+                                                                 {"Level/Stars", 't'},
+                                                                 {"Level/Keys", 'k'},
+                                                                 {"Level/Empty", 'e'}}) {
+            parts += Find("Grid/Cell1/" + std::string(path))->IsActiveSelf() ? mark : '-';
+        }
+        parts += container->IsLocked() ? "L" : "";
+        parts += Find<Image>("Grid/Cell1/Level/Button")->Color() == Engine::Color::FromBytes(0x8a, 0x8f, 0x99) ? " grey"
+                                                                                                               : "";
+        EXPECT_EQ(parts, expected) << static_cast<int>(look);
+    }
+    EXPECT_FALSE(Container(3)->ShowLook(Look::Locked)) << "the chest has a look of its own";
+}
+
 TEST_F(VenueLevelCellTest, StarUpAddsAStarItsKeyAndOpensTheNextLevel) {
     ChapterSave();
     OpenGrid();
