@@ -15,7 +15,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
-#include "FW2/Core/Economy/Resources/ResourceConfig.h"
+#include "FW2/Core/Economy/Resources/AppetizerIcon.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/Panels/VenueLevelsAppetizerPanel.h"
 #include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
@@ -26,7 +26,6 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
@@ -103,27 +102,22 @@ void VenueLevelsView::Describe(TypeBuilder<VenueLevelsView>& type) {
 }
 
 Observable<Ref<OnPlayLevelEvent>> VenueLevelsView::OnPlayLevelAsObservable() {
-    _onPlayLevelCreated = true;
     return _onPlayLevel;
 }
 
 Observable<Ref<OnLevelSelectedEvent>> VenueLevelsView::OnLevelSelectedAsObservable() {
-    _onLevelSelectedCreated = true;
     return _onLevelSelected;
 }
 
 Observable<Ref<OnLevelStartUp>> VenueLevelsView::OnLevelStarUpAsObservable() {
-    _onLevelStarUpCreated = true;
     return _onLevelStarUp;
 }
 
 Observable<int> VenueLevelsView::OnAppetizerAmountChangedAsObservable() {
-    _onAppetizerAmountChangedCreated = true;
     return _onAppetizerAmountChanged;
 }
 
 Observable<AssetReference> VenueLevelsView::OnChapterAppetizerIconChangedAsObservable() {
-    _onChapterAppetizerIconChangedCreated = true;
     return _onChapterAppetizerIconChanged;
 }
 
@@ -221,18 +215,38 @@ void VenueLevelsView::OnSceneLoadedWithOptions(const Ref<LevelListSceneOptions>&
 }
 
 void VenueLevelsView::Initialize() {
-    const Handle<ChapterLevelListDataProvider>& provider = _chapterLevelListDataProvider;
-    provider->SetEnabled(true);
+    _chapterLevelListDataProvider->SetEnabled(true);
     GameSessionUtility::GetAndInitialize(_gameConfig, _playerSaveData);
+    ConnectPanels();
+    SetUpTabs();
+    const Ref<IChapterDefinition> chapter = _chapterLevelListDataProvider->GetChapterDefinition();
+    _chapterNumber = chapter ? chapter->ChapterNumber() : 1;
+    OnVenueChapterTabSelected(TabAt(_chapterNumber - 1));
+    StartHandlers();
+}
 
+void VenueLevelsView::ConnectPanels() {
     if (_venueLevelsAppetizerPanel) {
         _venueLevelsAppetizerPanel->SetObservables(OnAppetizerAmountChangedAsObservable(),
                                                    OnChapterAppetizerIconChangedAsObservable());
     }
     if (_venueLevelsWorkersPanel) {
-        _venueLevelsWorkersPanel->SetObservables(provider->OnWorkerLoadoutChangedAsObservable());
+        _venueLevelsWorkersPanel->SetObservables(_chapterLevelListDataProvider->OnWorkerLoadoutChangedAsObservable());
     }
+    if (_venueLevelsGoalsPanel) {
+        _venueLevelsGoalsPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
+        _venueLevelsGoalsPanel->SetLevelListSceneOptions(_options);
+    }
+    if (_venueLevelsStarProgressPanel) {
+        _venueLevelsStarProgressPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
+    }
+    if (_venueLevelsRewardsPanel) {
+        _venueLevelsRewardsPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
+    }
+}
 
+void VenueLevelsView::SetUpTabs() {
+    const Handle<ChapterLevelListDataProvider>& provider = _chapterLevelListDataProvider;
     // Opened without options the list has no season of its own; its tabs then follow the provider's.
     const Ref<ISeasonDefinition> season =
         _options && _options->Season() ? _options->Season() : provider->GetSeasonDefinition();
@@ -256,22 +270,9 @@ void VenueLevelsView::Initialize() {
         const Ref<IChapterSaveData> chapterData = ChapterDataOf(_playerSaveData, season->Key(), chapter->Key());
         provider->CalculateStarProgressInChapter(chapter, chapterData);
     }
+}
 
-    if (_venueLevelsGoalsPanel) {
-        _venueLevelsGoalsPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
-        _venueLevelsGoalsPanel->SetLevelListSceneOptions(_options);
-    }
-    if (_venueLevelsStarProgressPanel) {
-        _venueLevelsStarProgressPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
-    }
-    if (_venueLevelsRewardsPanel) {
-        _venueLevelsRewardsPanel->SetObservables(OnVenueLevelDataChangedAsObservable());
-    }
-
-    const Ref<IChapterDefinition> chapter = provider->GetChapterDefinition();
-    _chapterNumber = chapter ? chapter->ChapterNumber() : 1;
-    OnVenueChapterTabSelected(TabAt(_chapterNumber - 1));
-
+void VenueLevelsView::StartHandlers() {
     if (_manaIndicatorSpawnHandler) {
         _manaIndicatorSpawnHandler->AssignLevelListOptions(_options);
         _manaIndicatorSpawnHandler->AssignChapterChangeListener(_onVenueTabSelected);
@@ -401,26 +402,9 @@ void VenueLevelsView::PublishChapterAppetizer(const Ref<IChapterDefinition>& cha
     if (!appetizer) {
         return;
     }
-    if (_onAppetizerAmountChangedCreated) {
-        _onAppetizerAmountChanged.Raise(appetizer->Quantity());
-    }
-    Ref<IResourceDefinition> resource;
-    if (!chapter || !chapter->Config()->Resources() ||
-        !chapter->Config()->Resources()->TryGetResource(appetizer->Key(), resource)) {
-        return;
-    }
-    const Ref<ResourceConfig> config = resource->Config().As<ResourceConfig>();
-    if (!config) {
-        return;
-    }
-    const Ref<ISkinConfig> skin = config->GetDefaultOrFirstSkin();
-    if (!skin) {
-        Log::Error("appetizer first skin ref is null");
-        return;
-    }
+    _onAppetizerAmountChanged.Raise(appetizer->Quantity());
     AssetReference icon;
-    if (_onChapterAppetizerIconChangedCreated &&
-        skin->TryGetAssetForType(Constants::ResourceAssetType::RewardIcon, icon)) {
+    if (chapter && TryGetAppetizerIcon(chapter->Config(), appetizer->Key(), icon)) {
         _onChapterAppetizerIconChanged.Raise(icon);
     }
 }

@@ -120,6 +120,12 @@ private:
     void SelectCell(const Handle<VenueLevelCell>& cell);
     Handle<VenueLevelsChapterTabs> TabAt(int position) const;
     Handle<VenueLevelsChapterTabs> TabOfCurrentChapter() const;
+    /// Hands each side panel the stream it follows.
+    void ConnectPanels();
+    /// One tab for each chapter of the season; the others, and those of sealed chapters, are hidden.
+    void SetUpTabs();
+    /// The mana counter and the appetizer shop, once the first chapter is chosen.
+    void StartHandlers();
     void PublishChapterAppetizer(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData);
     void ResolveChestLock(const Handle<VenueLevelContainer>& container, const Click& click);
     Routine ScrollAfterOneFrame(Handle<VenueLevelDataSource> dataSource);
@@ -164,12 +170,6 @@ private:
     Event<AssetReference> _onChapterAppetizerIconChanged;
     Event<Handle<VenueLevelCell>> _onVenueLevelDataChanged;
     Event<Handle<ChapterLevelListDataProvider>> _onChapterChanged;
-    // A stream is published on only once somebody has asked for it.
-    bool _onPlayLevelCreated = false;
-    bool _onLevelSelectedCreated = false;
-    bool _onLevelStarUpCreated = false;
-    bool _onAppetizerAmountChangedCreated = false;
-    bool _onChapterAppetizerIconChangedCreated = false;
     Event<Ref<ISeasonDefinition>, Ref<IChapterDefinition>> _onVenueTabSelected;
     Handle<FeedbackPlayer> _openAnimation;
     Handle<FeedbackPlayer> _closeAnimation;

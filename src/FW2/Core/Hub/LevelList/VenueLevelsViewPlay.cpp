@@ -61,9 +61,7 @@ void VenueLevelsView::HandleOnPlayEvent(const Click& click) {
     const int cost = _venueLevelsWorkersPanel ? _venueLevelsWorkersPanel->TotalWorkerManaCost() : 0;
     if (CheckManaCost(signal->Chapter(), signal->Season(), cost)) {
         _played = true;
-        if (_onPlayLevelCreated) {
-            _onPlayLevel.Raise(signal);
-        }
+        _onPlayLevel.Raise(signal);
         GameSessionEventBroadcaster::Publish(signal->ToSignal());
         if (_closeAnimation) {
             _closeAnimation->Play();
@@ -123,9 +121,7 @@ void VenueLevelsView::UnloadThroughDismiss() {
 
 void VenueLevelsView::HandleOnLevelStarUp(const Click& click) {
     const Handle<VenueLevelContainer> container = _selectedLevel ? _selectedLevel->LevelContainer() : nullptr;
-    if (_onLevelStarUpCreated) {
-        _onLevelStarUp.Raise(New<OnLevelStartUp>(container));
-    }
+    _onLevelStarUp.Raise(New<OnLevelStartUp>(container));
     if (container) {
         container->StarUp();
     }

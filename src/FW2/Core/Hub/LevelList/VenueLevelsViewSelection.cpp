@@ -119,9 +119,7 @@ void VenueLevelsView::HandleOnLevelSelectedEvent(const Handle<VenueLevelCell>& c
     if (const Handle<VenueLevelContainer> container = cell->Container().As<VenueLevelContainer>()) {
         _selectedLevel->SetLevelContainer(container);
     }
-    if (_onLevelSelectedCreated) {
-        _onLevelSelected.Raise(New<OnLevelSelectedEvent>(*_selectedLevel));
-    }
+    _onLevelSelected.Raise(New<OnLevelSelectedEvent>(*_selectedLevel));
     Log::Info(Format("Print Selected Level: {0}, {1}, {2}, {3}", season ? season->Key() : std::string(),
                      chapter ? chapter->Key() : std::string(), level ? level->Key() : std::string(),
                      variant ? variant->Key() : std::string()));

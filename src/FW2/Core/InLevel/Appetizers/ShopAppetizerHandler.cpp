@@ -13,8 +13,8 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/AppetizerIcon.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
-#include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerView.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
@@ -152,22 +152,8 @@ void ShopAppetizerHandler::UpdateAppetizerIcon(const Ref<VenueGameplayOptions>& 
     }
     const Ref<IChapterAppetizerData> data =
         _appetizerData ? _appetizerData : FindAppetizerData(options->Season(), options->Chapter());
-    Ref<IResourceDefinition> resource;
-    if (!data || !options->Chapter()->Config()->Resources() ||
-        !options->Chapter()->Config()->Resources()->TryGetResource(data->Key(), resource)) {
-        return;
-    }
-    const Ref<ResourceConfig> config = resource->Config().As<ResourceConfig>();
-    if (!config) {
-        return;
-    }
-    const Ref<ISkinConfig> skin = config->GetDefaultOrFirstSkin();
-    if (!skin) {
-        Log::Error("appetizer first skin ref is null");
-        return;
-    }
     AssetReference icon;
-    if (skin->TryGetAssetForType(Constants::ResourceAssetType::RewardIcon, icon) && icon.IsSet()) {
+    if (data && TryGetAppetizerIcon(options->Chapter()->Config(), data->Key(), icon)) {
         SpawnAppetizerIcon(icon);
     }
 }
