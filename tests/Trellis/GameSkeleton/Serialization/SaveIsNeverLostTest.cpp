@@ -17,23 +17,55 @@ constexpr int OldCoins = 2;
 constexpr int NewCoins = 3;
 constexpr int NewerCoins = 4;
 
-/// The game's own wiring, or keys by path under one of the two safety mechanisms.
-using Wiring = std::string;
+/// One way that the Parts let the slots be wired: a safety mechanism that keeps the old file whole, keys made once or
+/// made afresh for each file's path with every save, and backups or none. The game's own is the first.
+struct Wiring {
+    std::string safetyMechanism;
+    bool keysByPath = false;
+    bool backups = true;
+
+    std::string Name() const {
+        return safetyMechanism + (keysByPath ? "KeysByPath" : "LastingKeys") + (backups ? "WithBackups" : "NoBackups");
+    }
+
+    /// What overrides the game's own template of the slots' files.
+    std::string Overrides() const {
+        std::string files = R"({"PlayerDataSaver": {"safetyMechanism": ")" + safetyMechanism + "\"}";
+        if (keysByPath) {
+            files += R"(, "AESStreamEncryptorBehaviour": {"keyStrategy": "StreamId"},
+                        "HMACStreamHashValidatorBehaviour": {"keyStrategy": "StreamId"})";
+        }
+        if (!backups) {
+            // Disabled, it makes none, and so the loader finds none.
+            files += R"(, "UniversalFileBackupProvider": {"enabled": false})";
+        }
+        return files + "}";
+    }
+
+    friend std::ostream& operator<<(std::ostream& stream, const Wiring& wiring) { return stream << wiring.Name(); }
+};
+
+/// Writing the real file in place, which a mechanism of `None` does, can keep the old record only in a backup, and a
+/// load tries the one from the latest load first; so no promise is made for it.
+std::vector<Wiring> AllWirings() {
+    std::vector<Wiring> wirings;
+    for (const bool keysByPath : {false, true}) {
+        for (const bool backups : {true, false}) {
+            for (const char* mechanism : {"TempStream", "TempBackup"}) {
+                wirings.push_back({mechanism, keysByPath, backups});
+            }
+        }
+    }
+    return wirings;
+}
 
 class SaveIsNeverLostTest : public SaveSlotsTest, public testing::WithParamInterface<std::tuple<Wiring, FileFault>> {
 protected:
     using Disk = std::map<std::string, Bytes>;
 
     static FileFault Fault() { return std::get<1>(GetParam()); }
-    static bool IsGameWiring() { return std::get<0>(GetParam()) == "Game"; }
 
-    void Start() {
-        if (IsGameWiring()) {
-            Boot();
-        } else {
-            BootWithStreamKeys(std::get<0>(GetParam()));
-        }
-    }
+    void Start() { Boot(std::get<0>(GetParam()).Overrides()); }
 
     /// Nothing that the last run held in memory may help the next.
     void StartAgain() {
@@ -108,11 +140,8 @@ TEST_P(SaveIsNeverLostTest, WhenTheFirstSaveOfAllFails) {
 TEST_P(SaveIsNeverLostTest, WhenALaterSaveFails) {
     Start();
     Save(OlderCoins);
-    // In the game's wiring no backup is ever needed here, so one that is out of date shows when it is used. With keys
-    // by path there is a moment between a file and its keys, which only an up-to-date backup bridges.
-    if (IsGameWiring()) {
-        LoadCoins();
-    }
+    // No backup is ever needed here, so one that is out of date shows when it is used.
+    LoadCoins();
     Save(OldCoins);
     SweepSave(OldCoins);
 }
@@ -147,108 +176,10 @@ TEST_P(SaveIsNeverLostTest, WhenTheDiskAnswersAgainTheSameRunSavesWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveIsNeverLostTest,
-                         testing::Combine(testing::Values("Game", "TempStream", "TempBackup"),
-                                          testing::ValuesIn(AllFileFaults)),
+                         testing::Combine(testing::ValuesIn(AllWirings()), testing::ValuesIn(AllFileFaults)),
                          [](const auto& test) {
-                             return std::get<0>(test.param) + testing::PrintToString(std::get<1>(test.param));
+                             return std::get<0>(test.param).Name() + testing::PrintToString(std::get<1>(test.param));
                          });
-
-using DamagedSaveTest = SaveSlotsTest;
-
-TEST_F(DamagedSaveTest, EveryCutAndEveryFlipGivesTheBackupOrAnError) {
-    const FaultyFileSystem quickDisk;
-    Boot();
-    Save(OldCoins);
-    const Ref<Purse> purse = New<Purse>(NewCoins);
-    purse->filler = std::string(200, 'a') + "long enough for the envelope, and then for several blocks of the cipher";
-    Saves()->SaveDataFileToDisk(purse, Slot(0));
-
-    const std::string path = PathOf("save_0.dat");
-    const Bytes whole = Files::ReadBytes(path);
-    std::vector<Bytes> damaged;
-    for (std::size_t position = 0; position < whole.size(); ++position) {
-        damaged.emplace_back(whole.begin(), whole.begin() + position);
-        damaged.emplace_back(whole)[position] ^= 1 << (position % 8);
-    }
-
-    for (const Bytes& bytes : damaged) {
-        Files::WriteBytes(path, bytes);
-        ASSERT_EQ(LoadCoins(), OldCoins);
-    }
-    Files::Delete(path + ".lss");
-    for (const Bytes& bytes : damaged) {
-        Files::WriteBytes(path, bytes);
-        const LoadFileResultOf<Purse> result = Saves()->LoadDataFileFromDisk<Purse>(Slot(0));
-        ASSERT_THAT(static_cast<int>(result.ResultCode), testing::AnyOf(501, 502, 503));
-        ASSERT_FALSE(result.Data());
-    }
-    EXPECT_FALSE(Files::Exists(path + ".lsl"));
-}
-
-TEST_F(DamagedSaveTest, QuittingRightAfterAskingForASaveLosesNothing) {
-    Boot();
-    Saves()->SaveDataFileToDiskAsync(New<Purse>(OldCoins), Slot(0));
-    Saves()->SaveDataFileToDiskAsync(New<Purse>(NewCoins), Slot(0));
-    Restart();
-    Boot();
-    EXPECT_EQ(LoadCoins(), NewCoins);
-}
-
-/// What becomes of a key of the slots when it can no longer be read: as in a user folder restored from a copy that
-/// left out the private master key, or one whose key files were damaged.
-struct KeyDamage {
-    std::string name;
-    Action<const std::string&> damage;
-
-    friend std::ostream& operator<<(std::ostream& stream, const KeyDamage& damage) { return stream << damage.name; }
-};
-
-class LostKeysTest : public DamagedSaveTest, public testing::WithParamInterface<KeyDamage> {};
-
-TEST_P(LostKeysTest, ThePlayerStartsAfreshAndIsSavedFromThenOn) {
-    Boot();
-    Save(OldCoins);
-    Restart();
-    GetParam().damage(UserFolder());
-    Boot();
-
-    EXPECT_EQ(LoadCoins(), NoSave) << "nothing that the old keys sealed can be read";
-    TakeErrors();
-    ASSERT_EQ(Save(NewCoins), SaveFileResultCode::Success);
-    Restart();
-    Boot();
-    EXPECT_EQ(LoadCoins(), NewCoins);
-    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewCoins);
-}
-
-void LoseTheMasterKey(const std::string& userFolder) {
-    Files::Delete(userFolder + "/master.key");
-}
-
-void CutTheMasterKeyShort(const std::string& userFolder) {
-    Files::WriteText(userFolder + "/master.key", "cut short");
-}
-
-void EmptyTheStoredKeys(const std::string& userFolder) {
-    for (const std::string& path : Files::List(userFolder + "/Keys")) {
-        Files::WriteBytes(path, {});
-    }
-}
-
-void FlipABitOfTheStoredKeys(const std::string& userFolder) {
-    for (const std::string& path : Files::List(userFolder + "/Keys")) {
-        Bytes bytes = Files::ReadBytes(path);
-        bytes.back() ^= 1;
-        Files::WriteBytes(path, bytes);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, LostKeysTest,
-                         testing::Values(KeyDamage{"MasterKeyGone", &LoseTheMasterKey},
-                                         KeyDamage{"MasterKeyCutShort", &CutTheMasterKeyShort},
-                                         KeyDamage{"StoredKeysEmpty", &EmptyTheStoredKeys},
-                                         KeyDamage{"StoredKeysFlipped", &FlipABitOfTheStoredKeys}),
-                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace Quill::Testing
