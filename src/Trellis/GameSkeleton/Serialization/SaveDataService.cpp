@@ -125,7 +125,9 @@ Task<> SaveDataService::WriteMeta(SaveRequest request, CallForm form) {
     const SaveFileResult result =
         co_await WriteFile(processor->GetMetaSaver(), processor->GetMetaType(), metaPath, meta, form);
     if (!result.Success()) {
-        Log::Error(Format("[{0}] Failed to save metadata at {1}.", result.ResultCode, metaPath));
+        // The save stands. The meta record in hand already holds the new values, so the next save writes them.
+        const std::string cause = result.Cause.empty() ? "" : Format(" {0}.", result.Cause);
+        Log::Error(Format("[{0}] Failed to save metadata at {1}.{2}", result.ResultCode, metaPath, cause));
         co_return;
     }
     OnMetaFileSaved.Raise(meta);

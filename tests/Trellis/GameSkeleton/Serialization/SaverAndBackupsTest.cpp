@@ -2,6 +2,8 @@
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
+#include <filesystem>
+
 namespace Quill::Testing {
 namespace {
 
@@ -112,6 +114,23 @@ TEST_F(SaverAndBackupsTest, ABackupThatCouldNotBeRenewedKeepsItsKeys) {
     Save(4);
     Damage("save_0.dat");
     EXPECT_EQ(LoadCoins(), 1);
+}
+
+TEST_F(SaverAndBackupsTest, ASummaryThatCouldNotBeWrittenSaysWhyAndIsWrittenByTheNextSave) {
+    Boot();
+    Save(1);
+    // Its temporary file cannot be made, while the record's can.
+    Files::CreateFolder(PathOf("save_0.dat.meta.tmp"));
+    const Ref<Purse> purse = New<Purse>(2);
+    EXPECT_EQ(Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0))).ResultCode, SaveFileResultCode::Success);
+    EXPECT_EQ(TakeErrors(),
+              std::vector<std::string>{"[IOException] Failed to save metadata at " + PathOf("save_0.dat.meta") +
+                                       ". Cannot open \"" + PathOf("save_0.dat.meta.tmp") + "\": Is a directory."});
+    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 1);
+
+    std::filesystem::remove(PathOf("save_0.dat.meta.tmp"));
+    Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0)));
+    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 2);
 }
 
 TEST_F(SaverAndBackupsTest, EachFormRunsOnlyItsOwnHook) {

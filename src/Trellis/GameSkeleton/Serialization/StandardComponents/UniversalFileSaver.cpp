@@ -1,6 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileSaver.h"
 
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
@@ -72,7 +73,9 @@ SaveFileResult UniversalFileSaver::WriteThroughTempFile(const std::string& fileP
     const SaveFileResult result = Write(tempPath, content);
     if (result.Success() && !CopyWithKeys(tempPath, filePath)) {
         // The temporary file stays: it may be the only copy of the new record.
-        return FailedCopy(filePath, content);
+        SaveFileResult failure = FailedCopy(filePath, content);
+        failure.Cause = Format("\"{0}\" could not be copied over it", Paths::FileName(tempPath));
+        return failure;
     }
     CleanUpTempFile(filePath);
     return result;
