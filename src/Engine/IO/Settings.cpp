@@ -56,8 +56,12 @@ void Settings::Flush() {
     try {
         Files::WriteText(_path, root.Dump(true) + "\n");
         _hasChanged = false;
+        _lastFailure.clear();
     } catch (const IOError& error) {
-        Log::Error(std::string("The stored settings were not written. ") + error.what());
+        if (error.what() != _lastFailure) {
+            _lastFailure = error.what();
+            Log::Error(std::string("The stored settings were not written. ") + error.what());
+        }
     }
 }
 

@@ -26,7 +26,7 @@ public:
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
 
-    /// Writes what has changed. A failure is logged, and the next flush tries again.
+    /// Writes what has changed. A failure is logged once, and the next flush tries again.
     void Flush();
 
 private:
@@ -41,6 +41,8 @@ private:
     bool _hasChanged = false;
     /// A file that could not be read may be perfectly good, so this run must not write over it.
     bool _isFileUnreadable = false;
+    /// The game flushes in several places as it quits, and a full disk fails each the same way.
+    std::string _lastFailure;
 };
 
 } // namespace Quill::Engine

@@ -40,10 +40,15 @@ TEST_F(SettingsTest, ADamagedFileIsSetAside) {
     }
 }
 
-TEST_F(SettingsTest, AFailedFlushIsTriedAgain) {
+TEST_F(SettingsTest, AFailedFlushIsTriedAgainAndSaidOnce) {
     Global<Settings>().SetInt("slot", 1);
-    FaultyFileSystem::Run(FileFault::FullDisk, 0, [] { Global<Settings>().Flush(); });
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [] {
+        // As the game quits, which flushes in two places.
+        Global<Settings>().Flush();
+        Global<Settings>().Flush();
+    });
     EXPECT_TRUE(TookError("were not written"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the same failure is said once";
     Restart();
     EXPECT_EQ(Global<Settings>().GetInt("slot"), 1);
 }
