@@ -1,0 +1,286 @@
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Text/Strings.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
+#include "Trellis/IO/DirectoryType.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/HMACStreamHashValidator.h"
+#include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
+#include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+
+#include <unistd.h>
+
+namespace Quill::Testing {
+
+namespace {
+
+using namespace Trellis;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
+constexpr const char* LaterThatDay = "2030-03-04T10:00:00Z";
+
+/// A player who starts afresh reaches the hub with none of the first level's fame.
+constexpr const char* ANewGame = R"(
+    wait-for Title/Play 10
+    wait 0.5
+    tap Title/Play
+    wait-for Hub/View/Buttons/Play 15
+    wait 1
+    expect-text Hub/View/Fame/Fame "0"
+)";
+
+/// The game itself on a player's user folder that has been damaged, as a disk, a careless copy or a curious person
+/// can damage it. The player has won the first level and left; the folder is damaged; the player comes back.
+class DamagedUserFolderTest : public EngineTest {
+protected:
+    using Folder = std::map<std::string, Bytes>;
+
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+
+        std::vector<std::string> LinesOf(const std::string& level) const {
+            return Where(SplitLines(output), [&](const std::string& line) { return line.starts_with(level + ": "); });
+        }
+    };
+
+    DamagedUserFolderTest() { Global<StaticCompositeResolver>().Register({New<StandardResolver>()}); }
+
+    void SetUp() override {
+        const Outcome won = Play({"--play", SourcePath("tests/plays/first_level.play")}, FirstDay);
+        ASSERT_EQ(won.exitCode, 0) << won.output;
+        // A second visit, so that the slot has both of its backups.
+        const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        ASSERT_EQ(back.exitCode, 0) << back.output;
+        _won = ReadFolder();
+        ASSERT_THAT(Names(_won), testing::IsSupersetOf({"Data/save_0.dat", "Data/save_0.dat.lsl", "Data/save_0.dat.lss",
+                                                        "Keys/aes_vrdpweq_gjhleiqip_cwg.key",
+                                                        "Keys/hmac_emyofnh_topknovdd_nuce.key", "master.key"}));
+    }
+
+    std::string Player() const { return UserFolder() + "/player"; }
+    std::string PathOf(const std::string& name) const { return Player() + "/" + name; }
+
+    std::vector<std::string> CommandLine(std::vector<std::string> extra, const char* now,
+                                         const std::string& userFolder = {}) const {
+        std::vector<std::string> arguments{ProgramPath(),
+                                           "--content-dir",
+                                           SourcePath("content"),
+                                           "--user-dir",
+                                           userFolder.empty() ? Player() : userFolder,
+                                           "--size",
+                                           "540x960",
+                                           "--seed",
+                                           "1",
+                                           "--now",
+                                           now,
+                                           "--headless"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
+    }
+
+    Outcome Run(const std::vector<std::string>& arguments) const {
+        ChildProcess process(arguments, UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+
+    Outcome Play(std::vector<std::string> extra, const char* now) const { return Run(CommandLine(extra, now)); }
+
+    Outcome PlayScript(const std::string& script) const {
+        Files::WriteText(UserFolder() + "/script.play", script);
+        return Play({"--play", UserFolder() + "/script.play"}, LaterThatDay);
+    }
+
+    Folder ReadFolder() const {
+        Folder folder;
+        for (const std::string& path : Files::List(Player())) {
+            folder[path.substr(Player().size() + 1)] = Files::ReadBytes(path);
+        }
+        return folder;
+    }
+
+    void PutBack(const Folder& folder) const {
+        std::filesystem::remove_all(Player());
+        for (const auto& [name, bytes] : folder) {
+            Files::WriteBytes(PathOf(name), bytes);
+        }
+    }
+
+    static std::vector<std::string> Names(const Folder& folder) {
+        return Select(folder, [](const auto& file) { return file.first; });
+    }
+
+    /// Whether the game could read this file of the slot with the keys of the folder.
+    bool Loads(const std::string& name) const {
+        Global<ApplicationPaths>().SetUserFolder(Player());
+        DirectoryTypeExtensions::InitializeOnLoad();
+        const FileStages stages{nullptr, New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId),
+                                New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId)};
+        const bool loads =
+            FileLoadUtility::LoadObjectFromFile<Json>(PathOf(name), New<MessagePackBinaryStreamSerializer>(), stages)
+                .Success();
+        Global<ApplicationPaths>().SetUserFolder(UserFolder());
+        DirectoryTypeExtensions::InitializeOnLoad();
+        return loads;
+    }
+
+    Folder _won;
+};
+
+TEST_F(DamagedUserFolderTest, AMissingSaveLoadsTheNewestBackupWithAWarningAndKeepsEveryBackup) {
+    Files::Delete(PathOf("Data/save_0.dat"));
+    const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.LinesOf("warning"),
+                testing::Contains("warning: \"" + PathOf("Data/save_0.dat") +
+                                  "\" is missing, so \"save_0.dat.lsl\" was loaded in its place."));
+    EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+    const Folder after = ReadFolder();
+    EXPECT_EQ(after.at("Data/save_0.dat.lsl"), _won.at("Data/save_0.dat.lsl"));
+    EXPECT_TRUE(Loads("Data/save_0.dat.lss")) << "the backup that the next save rotates is whole";
+    EXPECT_TRUE(Loads("Data/save_0.dat"));
+}
+
+TEST_F(DamagedUserFolderTest, AFolderInPlaceOfTheSaveLoadsABackupAndEverySaveSaysThatItCannotBeWrittenThere) {
+    Files::Delete(PathOf("Data/save_0.dat"));
+    Files::CreateFolder(PathOf("Data/save_0.dat"));
+    const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("\" is a folder, so \"save_0.dat.lsl\" was loaded in its place."));
+    EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: \"" + PathOf("Data/save_0.dat") +
+                                          "\" is a folder, so nothing can be saved there."));
+    Folder expected = _won;
+    expected.erase("Data/save_0.dat");
+    const Folder after = ReadFolder();
+    for (const std::string name : {"Data/save_0.dat.lsl", "Data/save_0.dat.lss", "Data/save_0.dat.meta"}) {
+        EXPECT_EQ(after.at(name), _won.at(name)) << name;
+    }
+    EXPECT_FALSE(after.contains("Data/save_0.dat.tmp")) << "a save that cannot be made leaves nothing behind";
+}
+
+TEST_F(DamagedUserFolderTest, ASaveCutShortOrWithAByteFlippedLoadsABackupAndIsKeptAside) {
+    const Bytes whole = _won.at("Data/save_0.dat");
+    Bytes flipped = whole;
+    flipped[whole.size() / 3] ^= 0x04;
+    const std::pair<std::string, Bytes> damages[] = {
+        {"cut short", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
+        {"one byte flipped", flipped},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(damage);
+        PutBack(_won);
+        Files::WriteBytes(PathOf("Data/save_0.dat"), bytes);
+        const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("\" could not be read ("));
+        EXPECT_THAT(outcome.output, HasSubstr("), so \"save_0.dat.lsl\" was loaded in its place, and the damaged file "
+                                              "is kept as \"save_0.dat.damaged\"."));
+        EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+        EXPECT_EQ(ReadFolder().at("Data/save_0.dat.damaged"), bytes);
+        EXPECT_TRUE(Loads("Data/save_0.dat.lss")) << "no damaged file was rotated into the backup";
+    }
+}
+
+TEST_F(DamagedUserFolderTest, AKeyLostOrDamagedKeepsTheUnreadableFilesAsideAndStartsAfreshSayingSoOnce) {
+    const std::pair<std::string, std::string> damages[] = {
+        {"Keys/hmac_emyofnh_topknovdd_nuce.key", "deleted"},
+        {"Keys/hmac_emyofnh_topknovdd_nuce.key", "damaged"},
+        {"Keys/aes_vrdpweq_gjhleiqip_cwg.key", "deleted"},
+        {"Keys/aes_vrdpweq_gjhleiqip_cwg.key", "damaged"},
+        {"master.key", "deleted"},
+        {"master.key", "damaged"},
+    };
+    for (const auto& [key, damage] : damages) {
+        SCOPED_TRACE(key + " " + damage);
+        PutBack(_won);
+        if (damage == "deleted") {
+            Files::Delete(PathOf(key));
+        } else {
+            Bytes bytes = _won.at(key);
+            bytes.resize(bytes.size() - 1);
+            Files::WriteBytes(PathOf(key), bytes);
+        }
+        const Outcome outcome = PlayScript(ANewGame);
+        const std::vector<std::string> errors = outcome.LinesOf("error");
+        ASSERT_EQ(errors.size(), 1u) << outcome.output;
+        EXPECT_THAT(errors.front(), HasSubstr("couldn't load the save data. Creating a new one. "));
+        EXPECT_THAT(errors.front(), HasSubstr("the files of the slot are kept as save_0.dat.damaged, "));
+        EXPECT_THAT(outcome.output, Not(HasSubstr("\" was loaded in its place")));
+        const Folder after = ReadFolder();
+        for (const std::string name : {"Data/save_0.dat", "Data/save_0.dat.lsl", "Data/save_0.dat.lss"}) {
+            EXPECT_EQ(after.at(name + ".damaged"), _won.at(name)) << name << " is kept as it was";
+        }
+    }
+}
+
+TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhySavingFailed) {
+    // Nobody but its owner can write there, and the owner is another user than the game's.
+    std::vector<std::string> asAnotherUser;
+    if (geteuid() == 0) {
+        asAnotherUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+        std::filesystem::permissions(UserFolder(), std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Player())) {
+            ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(chown(Player().c_str(), 65534, 65534), 0);
+    }
+    constexpr auto anyWrite = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                              std::filesystem::perms::others_write;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Player())) {
+        std::filesystem::permissions(entry.path(), anyWrite, std::filesystem::perm_options::remove);
+    }
+    std::filesystem::permissions(Player(), anyWrite, std::filesystem::perm_options::remove);
+
+    std::vector<std::string> arguments = CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    arguments.insert(arguments.begin(), asAnotherUser.begin(), asAnotherUser.end());
+    const Outcome outcome = Run(arguments);
+    EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. SerializationException: Cannot open \"" +
+                                          PathOf("Data/save_0.dat.tmp") + "\": Permission denied."));
+    EXPECT_EQ(ReadFolder(), _won) << "every file is as it was";
+    EXPECT_THAT(outcome.output, Not(HasSubstr("was loaded in its place")));
+}
+
+TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySavingFailed) {
+    // One block of the disk is left free, the size of the new save.
+    const std::string disk = UserFolder() + "/disk";
+    const std::string after = UserFolder() + "/after";
+    Files::CreateFolder(disk);
+    std::string command = "mount -t tmpfs -o size=" + std::to_string((_won.size() + 1) * 4096) + " tmpfs '" + disk +
+                          "' && cp -a '" + Player() + "/.' '" + disk + "' && ";
+    std::vector<std::string> game =
+        CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay, disk);
+    for (const std::string& argument : game) {
+        command += "'" + argument + "' ";
+    }
+    command += "; mkdir -p '" + after + "' && cp -a '" + disk + "/.' '" + after + "'";
+    const Outcome outcome = Run({"unshare", "-rm", "sh", "-c", command});
+    if (!Files::FolderExists(after)) {
+        GTEST_SKIP() << "no disk of a given size can be made here: " << outcome.output;
+    }
+    EXPECT_THAT(outcome.output, HasSubstr("No space left on device"));
+    EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: \"save_0.dat.tmp\" could not be copied "
+                                          "over it."));
+    for (const std::string name : {"Data/save_0.dat", "Data/save_0.dat.meta"}) {
+        EXPECT_EQ(Files::ReadBytes(after + "/" + name), _won.at(name)) << name << " is as it was";
+    }
+    // The good load renewed one backup and the save began by rotating the other, both from the save itself.
+    for (const std::string name : {"Data/save_0.dat.lsl", "Data/save_0.dat.lss"}) {
+        EXPECT_EQ(Files::ReadBytes(after + "/" + name), _won.at("Data/save_0.dat")) << name;
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
