@@ -92,6 +92,12 @@ void SecurePrefs::DeleteKey(const std::string& key) {
     Files::Delete(KeyFilePath(key));
 }
 
+void SecurePrefs::SetKeyAside(const std::string& key) {
+    if (HasKey(key)) {
+        Files::Move(KeyFilePath(key), KeyFilePath(key) + ".damaged");
+    }
+}
+
 void SecurePrefs::DeleteAll() {
     Files::CreateFolder(KeysFolder());
     for (const std::string& path : Files::List(KeysFolder())) {

@@ -22,6 +22,9 @@ int GetInt(const std::string& key, int defaultValue = 0);
 
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
+/// Moves a value that can no longer be read out of the way of a new one, under its file's name with ".damaged" after
+/// it: the files that it sealed may yet be read if the master key that sealed it comes back.
+void SetKeyAside(const std::string& key);
 void DeleteAll();
 /// There is never anything to save: each value is on disk when its setter returns.
 inline void Save() {}

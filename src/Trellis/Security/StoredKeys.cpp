@@ -35,9 +35,11 @@ Bytes StoredKeys::FindOrCreate(const std::string& name, std::size_t size) {
     try {
         stored = Find(name);
     } catch (const CryptographicError& error) {
-        // Damaged, or sealed by a master key that is gone: nothing will read it again, and keeping it would make
-        // every later save fail as well. What was sealed with it was lost with it.
-        Log::Warning(Format("{0}, so a new one takes its place.", StringUtils::WithoutFullStop(error.what())));
+        // Damaged, or sealed by a master key that is gone: nothing reads it now, and leaving it in place would make
+        // every later save fail as well. It is kept beside, since a master key that was lost may yet be found.
+        Log::Warning(Format("{0}, so it is kept aside and a new one takes its place.",
+                            StringUtils::WithoutFullStop(error.what())));
+        SecurePrefs::SetKeyAside(name);
     }
     return stored ? *stored : Create(name, size);
 }

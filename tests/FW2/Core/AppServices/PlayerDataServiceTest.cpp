@@ -358,6 +358,14 @@ TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
         for (const auto& [name, content] : _saved) {
             EXPECT_EQ(after.at(name + ".damaged"), content) << name << " is kept as it was";
         }
+        for (const std::string name : {"Keys/aes_vrdpweq_gjhleiqip_cwg.key", "Keys/hmac_emyofnh_topknovdd_nuce.key"}) {
+            const std::string path = UserFolder() + "/" + name;
+            const Bytes& before = _userFolder.at(path);
+            EXPECT_TRUE(Files::ReadBytes(path) == before ||
+                        (Files::Exists(path + ".damaged") && Files::ReadBytes(path + ".damaged") == before) ||
+                        path == keyPath)
+                << name << " is kept, as it is or aside";
+        }
         StartAgain();
         EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "the new game is saved from then on";
     }
