@@ -172,6 +172,7 @@ TEST_P(SaveIsNeverLostTest, WhenTheDiskAnswersAgainTheSameRunSavesWhole) {
         EXPECT_EQ(LoadCoins(), NewerCoins);
         EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewerCoins);
     }
+    RecordProperty("operations", operation - 1);
     EXPECT_GT(operation, 5);
 }
 
