@@ -153,7 +153,34 @@ void Timer::Dispose() {
 }
 
 Ref<ITimerState> Timer::GetStateOfType(const std::type_info& type) const {
-    return FirstOrDefault(_states, [&type](const Ref<ITimerState>& state) { return state->GetType().IsA(type); });
+    for (const auto& [kind, state] : _statesMap) {
+        if (kind == &type) {
+            return state;
+        }
+    }
+    Ref<ITimerState> found =
+        FirstOrDefault(_states, [&type](const Ref<ITimerState>& state) { return state->GetType().IsA(type); });
+    if (found) {
+        _statesMap.emplace_back(&type, found);
+    }
+    return found;
+}
+
+void Timer::RemoveStateOfType(const std::type_info& type) {
+    // The one that the owner removes, taken out of the index first: the listeners of the removal may look states up.
+    for (auto state = _states.rbegin(); state != _states.rend(); ++state) {
+        if ((*state)->GetType().IsA(type)) {
+            const Ref<ITimerState> removed = *state;
+            std::erase_if(_statesMap, [&removed](const auto& entry) { return entry.second == removed; });
+            break;
+        }
+    }
+    StateOwner::RemoveStateOfType(type);
+}
+
+void Timer::ClearState() {
+    _statesMap.clear();
+    StateOwner::ClearState();
 }
 
 void Timer::AddToModifier(ModdableFloat& number, float amount) {

@@ -78,8 +78,11 @@ public:
     void AddTimeScaleMinValue(float modValue) override { AddToMinimum(_timeScale, modValue); }
     void AddTimeScaleMaxValue(float modValue) override { AddToMaximum(_timeScale, modValue); }
 
-    /// Finds a state by any of its classes, registered or not.
+    /// Finds a state by any of its classes, registered or not. A kind once found is looked up in an index after that:
+    /// a ticking timer asks for its play state on every frame.
     Ref<ITimerState> GetStateOfType(const std::type_info& type) const override;
+    void RemoveStateOfType(const std::type_info& type) override;
+    void ClearState() override;
 
     Observable<Handle<ITimer>> OnStartAsObservable() const override { return _onStart; }
     Observable<Handle<ITimer>> OnResumeAsObservable() const override { return _onResume; }
@@ -132,6 +135,8 @@ private:
     Handle<Component> _routineRunner;
     RoutineHandle _tickRoutine;
     CancellationSource _disposeCancellationTokenSource;
+    /// The states found so far, by the kind they were asked for. A removed state leaves it under every kind.
+    mutable std::vector<std::pair<const std::type_info*, Ref<ITimerState>>> _statesMap;
 };
 
 } // namespace Quill::FW2

@@ -74,6 +74,30 @@ TEST_F(TimerTest, AStateFoundByABaseClassIsGoneOnceItIsRemoved) {
     EXPECT_FALSE(timer->HasState<TimerResetState>());
 }
 
+TEST_F(TimerTest, EveryLookUpFindsTheStateThatHoldsNowThoughKindsOnceFoundAreIndexed) {
+    const Ref<Timer> timer = Make();
+    std::string log;
+    const auto runState = [&timer] {
+        const Ref<TimerRunState> state = timer->GetState<TimerRunState>();
+        return !state ? "-" : state.Is<TimerPlayState>() ? "play" : state.Is<TimerPauseState>() ? "pause" : "stop";
+    };
+    timer->OnStateRemovedAsObservable().Subscribe(this, [&](const Ref<ITimerState>& removed) {
+        const ITimerState& state = *removed;
+        log += timer->GetStateOfType(typeid(state)) ? "(still found) " : "";
+    });
+    const Action<> operations[] = {
+        [&timer] { timer->StartAutoTick(nullptr); }, [&timer] { timer->PauseAutoTick(); },
+        [&timer] { timer->ResumeAutoTick(); },       [&timer] { timer->StopAutoTick(); },
+        [&timer] { timer->StartAutoTick(nullptr); }, [&timer] { timer->ClearState(); },
+    };
+    log += runState();
+    for (const Action<>& operate : operations) {
+        operate();
+        log += std::string(" ") + runState() + (timer->IsTicking() ? "+" : "");
+    }
+    EXPECT_EQ(log, "- play+ pause play+ stop play+ -");
+}
+
 TEST_F(TimerTest, ScalesMultiplyDownTheTreeAndAPauseIsNotMadeUp) {
     Run(5.0f);
     const Ref<Timer> root = Started();
