@@ -4,30 +4,12 @@
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "Support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <functional>
-
-namespace {
-
-size_t allocationCount = 0;
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocationCount;
-    return std::malloc(size);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Quill::Engine {
 namespace {
@@ -89,12 +71,12 @@ void RaiseEvent(benchmark::State& state) {
     for (int listener = 0; listener < ListenerCount; ++listener) {
         event.Subscribe(&owner, [&sum](int value) { sum += value; });
     }
-    const size_t allocationsBefore = allocationCount;
+    const size_t allocationsBefore = Testing::AllocationCount();
     for (auto _ : state) {
         event.Raise(1);
         benchmark::DoNotOptimize(sum);
     }
-    const size_t allocations = allocationCount - allocationsBefore;
+    const size_t allocations = Testing::AllocationCount() - allocationsBefore;
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(RaiseEvent);

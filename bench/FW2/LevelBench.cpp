@@ -31,6 +31,7 @@
 #include "FW2/Support/LevelPlayer.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Play/PlayTargets.h"
+#include "Support/AllocationCount.h"
 #include "Support/Hand.h"
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
@@ -53,28 +54,6 @@
 #include <fstream>
 #include <iostream>
 #include <thread>
-
-namespace {
-
-size_t allocationCount = 0;
-
-} // namespace
-
-[[gnu::noinline]] void* operator new(size_t size) {
-    ++allocationCount;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Quill::FW2 {
 
@@ -151,12 +130,12 @@ public:
     /// Steps one frame, and notes its time and, if nobody touched the screen, its allocations in the log if there is
     /// one.
     void Step(StepInput input = StepInput::None) {
-        const size_t allocationsBefore = allocationCount;
+        const size_t allocationsBefore = Testing::AllocationCount();
         const Clock::time_point start = Clock::now();
         _application.Step(FrameSeconds);
         const Clock::time_point end = Clock::now();
         // Taken before the log grows, which allocates too.
-        const size_t allocations = allocationCount - allocationsBefore;
+        const size_t allocations = Testing::AllocationCount() - allocationsBefore;
         if (!_log) {
             return;
         }
