@@ -50,6 +50,15 @@ void ContentReader::ReadFields(const Json& json, Object& object) {
 }
 
 Ref<Object> ContentReader::ReadOwned(const Json& json, const std::type_info& base, Object* existing) {
+    if (_ownedObjectSource) {
+        OwnedObject owned = _ownedObjectSource(json, base);
+        if (owned.object && !owned.isRead) {
+            ReadFields(json, *owned.object);
+        }
+        if (owned.object) {
+            return owned.object;
+        }
+    }
     Ref<Object> object;
     if (const Json* typeName = json.Find(TypeKey)) {
         object = TypeInfo::Named(typeName->AsString(), base).Create();

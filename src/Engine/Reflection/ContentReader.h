@@ -13,6 +13,14 @@ enum class UnknownFields { Report, Skip };
 /// Fills objects from JSON. It goes on after a mistake, and collects each with the place where it was found.
 class ContentReader {
 public:
+    /// The object that an object written in place becomes, chosen by a reader of another format that went through
+    /// JSON; `isRead` says that its fields are in already, as for an object that its stream shares.
+    struct OwnedObject {
+        Ref<Object> object;
+        bool isRead = false;
+    };
+    using OwnedObjectSource = Function<OwnedObject(const Json& json, const std::type_info& base)>;
+
     explicit ContentReader(UnknownFields unknownFields = UnknownFields::Report) : _unknownFields(unknownFields) {}
 
     /// Runs `read` one step deeper in the content (a file, an object, a field). What it throws becomes a problem.
@@ -40,6 +48,9 @@ public:
     /// there is none, a new `base`.
     Ref<Object> ReadOwned(const Json& json, const std::type_info& base, Object* existing = nullptr);
 
+    /// Makes every object written in place; a source that gives nothing leaves the choice to "$type" and the field.
+    void SetOwnedObjectSource(OwnedObjectSource source) { _ownedObjectSource = std::move(source); }
+
     const LinkScope& Scope() const { return _scope; }
     void SetScope(const LinkScope& scope) { _scope = scope; }
 
@@ -53,6 +64,7 @@ private:
 
     UnknownFields _unknownFields;
     LinkScope _scope;
+    OwnedObjectSource _ownedObjectSource;
     std::vector<std::string> _place;
     std::vector<std::string> _problems;
 };
