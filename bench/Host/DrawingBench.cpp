@@ -91,6 +91,11 @@ public:
         return texture;
     }
 
+    void Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) override {
+        const SDL_Rect area{column, row, pixels.Width(), pixels.Height()};
+        SDL_UpdateTexture(static_cast<PlainTexture&>(texture).native, &area, pixels.Data(), pixels.Width() * 4);
+    }
+
     void Draw(const DrawCall& call) override {
         if (!isRecording) {
             return;

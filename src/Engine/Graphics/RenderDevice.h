@@ -61,6 +61,10 @@ class IRenderDevice : public virtual Object {
 public:
     virtual Ref<DeviceTexture> CreateTexture(const Bitmap& pixels) = 0;
 
+    /// Replaces the pixels of a texture that `CreateTexture` made with those of `pixels`, whose top left pixel lands on
+    /// the given one. What does not fit is cut off.
+    virtual void Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) = 0;
+
     /// A transparent texture that can also be drawn into and read back.
     virtual Ref<DeviceTexture> CreateTarget(int width, int height) = 0;
 

@@ -20,13 +20,28 @@ Ref<Texture> BitmapTexture::Placeholder() {
     return New<BitmapTexture>(std::move(pixels));
 }
 
-Bitmap& BitmapTexture::EditPixels() {
-    _colored = nullptr;
-    _grayed = nullptr;
-    return _pixels;
+void BitmapTexture::Paste(const Bitmap& source, int column, int row) {
+    _pixels.Paste(source, column, row);
+    if (!_device) {
+        _colored = nullptr;
+        _grayed = nullptr;
+        return;
+    }
+    if (_colored) {
+        _device->Update(*_colored, source, column, row);
+    }
+    if (_grayed) {
+        _device->Update(*_grayed, source.Grayed(), column, row);
+    }
 }
 
 DeviceTexture* BitmapTexture::Prepare(IRenderDevice& device, float, bool grayed) {
+    // Copies made by another device mean nothing to this one.
+    if (_device != &device) {
+        _colored = nullptr;
+        _grayed = nullptr;
+        _device = &device;
+    }
     Ref<DeviceTexture>& copy = grayed ? _grayed : _colored;
     if (!copy && !_pixels.IsEmpty()) {
         copy = grayed ? device.CreateTexture(_pixels.Grayed()) : device.CreateTexture(_pixels);

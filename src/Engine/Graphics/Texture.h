@@ -31,13 +31,16 @@ public:
 
     const Bitmap& Pixels() const { return _pixels; }
 
-    /// The pixels, to be changed. They are sent to the device again when next drawn.
-    Bitmap& EditPixels();
+    /// Copies `source` so that its top left pixel lands on the given one, as `Bitmap::Paste` does. The device's copies
+    /// are brought up to date in that area alone, since a glyph page gains glyphs one at a time while it is drawn.
+    void Paste(const Bitmap& source, int column, int row);
 
     DeviceTexture* Prepare(IRenderDevice& device, float scale, bool grayed) override;
 
 private:
     Bitmap _pixels;
+    /// The device that made the copies.
+    Handle<IRenderDevice> _device;
     Ref<DeviceTexture> _colored;
     Ref<DeviceTexture> _grayed;
 };

@@ -19,6 +19,8 @@ public:
     std::vector<PackedPixel> pixels;
     /// Drawn into, so that what it shows may change from one draw to the next.
     bool isTarget = false;
+    /// How often its pixels have been replaced since it was made.
+    uint32_t version = 0;
 };
 
 /// Sets every pixel of the area that lies on the target.

@@ -60,6 +60,7 @@ void ScreenFrame::AddClear(const PixelBox& area, Color32 color) {
 void ScreenFrame::AddDraw(const DrawCall& call) {
     _operations.push_back({
         .texture = call.texture,
+        .textureVersion = call.texture != nullptr ? static_cast<const PixelSurface*>(call.texture)->version : 0,
         .blend = call.blend,
         .clip = call.clip,
         .vertices = {call.vertices.begin(), call.vertices.end()},
@@ -111,8 +112,9 @@ void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
 }
 
 bool ScreenFrame::Operation::operator==(const Operation& other) const {
-    return isClear == other.isClear && color == other.color && texture == other.texture && blend == other.blend &&
-           clip == other.clip && HoldSameBytes(vertices, other.vertices) && HoldSameBytes(indices, other.indices);
+    return isClear == other.isClear && color == other.color && texture == other.texture &&
+           textureVersion == other.textureVersion && blend == other.blend && clip == other.clip &&
+           HoldSameBytes(vertices, other.vertices) && HoldSameBytes(indices, other.indices);
 }
 
 } // namespace Quill::Host

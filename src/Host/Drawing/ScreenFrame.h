@@ -36,6 +36,8 @@ private:
         bool isClear = false;
         Engine::Color32 color;
         Engine::Ref<Engine::DeviceTexture> texture;
+        /// What the texture's pixels were then, since they may be replaced in place.
+        uint32_t textureVersion = 0;
         Engine::BlendMode blend = Engine::BlendMode::Alpha;
         /// The clip of a draw, or the area of a clear.
         Engine::PixelBox clip;

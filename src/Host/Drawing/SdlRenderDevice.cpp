@@ -89,6 +89,20 @@ Ref<DeviceTexture> SdlRenderDevice::CreateTexture(const Bitmap& pixels) {
     return texture;
 }
 
+void SdlRenderDevice::Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) {
+    const PixelBox& area = static_cast<SdlTexture&>(texture).area;
+    const PixelBox box = PixelBox{column, row, column + pixels.Width(), row + pixels.Height()}.Intersection(area);
+    if (box.IsEmpty()) {
+        return;
+    }
+    const std::vector<PackedPixel> premultiplied = Premultiply(pixels);
+    const SDL_Rect rectangle = ToSdlRect(box);
+    SDL_UpdateTexture(static_cast<SdlTexture&>(texture).native, &rectangle,
+                      premultiplied.data() + static_cast<ptrdiff_t>(box.top - row) * pixels.Width() +
+                          (box.left - column),
+                      pixels.Width() * int{sizeof(PackedPixel)});
+}
+
 Ref<DeviceTexture> SdlRenderDevice::CreateTarget(int width, int height) {
     auto target = New<SdlTexture>(_renderer, SDL_TEXTUREACCESS_TARGET, width, height);
     Clear(target.Get(), target->area, Color32::Clear());

@@ -2,6 +2,8 @@
 
 #include "Engine/Graphics/Screen.h"
 
+#include <algorithm>
+
 namespace Quill::Host {
 
 using namespace Engine;
@@ -47,6 +49,18 @@ PixelBox SoftwareRenderDevice::FinishFrame() {
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTexture(const Bitmap& pixels) {
     return New<PixelSurface>(pixels.Width(), pixels.Height(), Premultiply(pixels));
+}
+
+void SoftwareRenderDevice::Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) {
+    auto& surface = static_cast<PixelSurface&>(texture);
+    const std::vector<PackedPixel> premultiplied = Premultiply(pixels);
+    const PixelBox box =
+        PixelBox{column, row, column + pixels.Width(), row + pixels.Height()}.Intersection(surface.Area());
+    for (int line = box.top; line < box.bottom; ++line) {
+        std::copy_n(premultiplied.data() + static_cast<ptrdiff_t>(line - row) * pixels.Width() + (box.left - column),
+                    box.Width(), surface.pixels.data() + static_cast<ptrdiff_t>(line) * surface.width + box.left);
+    }
+    ++surface.version;
 }
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTarget(int width, int height) {

@@ -43,6 +43,13 @@ public:
         return changed;
     }
 
+    /// Paints a corner of the picture anew, in place, on both devices.
+    void RepaintPicture() {
+        const Bitmap corner(2, 2, {255, 255, 0, 255});
+        _changesOnly.Update(*_changesOnlyPicture, corner, 1, 1);
+        _everything.Update(*_everythingPicture, corner, 1, 1);
+    }
+
 private:
     static Bitmap Picture() {
         Bitmap picture(4, 4);
@@ -89,6 +96,9 @@ TEST_F(SoftwareRenderDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast
     EXPECT_TRUE(Show({}).IsEmpty()) << "a frame like the last";
     EXPECT_EQ(Show({.squareLeft = 30}), (PixelBox{10, 20, 42, 33})) << "where the square was and where it is";
     EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), WholeScreen) << "another backdrop";
+    RepaintPicture();
+    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), (PixelBox{30, 20, 42, 33}))
+        << "a picture painted anew in place";
 }
 
 TEST_F(SoftwareRenderDeviceTest, WhatMayLeaveEarlierPixelsShowingIsDrawnWhole) {

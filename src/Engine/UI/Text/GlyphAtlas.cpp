@@ -29,7 +29,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphImage& image) {
     const int width = image.pixels.Width() + 2 * GlyphRim;
     const int height = image.pixels.Height() + 2 * GlyphRim;
     MakeRoom(width, height);
-    _page->EditPixels().Paste(image.pixels, _column + GlyphRim, _shelfTop + GlyphRim);
+    _page->Paste(image.pixels, _column + GlyphRim, _shelfTop + GlyphRim);
 
     const Vec2 size(width, height);
     const Vec2 corner(_column, _page->Height() - _shelfTop - height);
