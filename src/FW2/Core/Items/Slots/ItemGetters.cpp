@@ -82,27 +82,29 @@ void GetServableItemComponent::Describe(TypeBuilder<GetServableItemComponent>& t
 }
 
 bool GetServableItemComponent::TryGetTarget(const Handle<Component>& component, Handle<IItem>& target) {
-    if (!IsServableItem(component, target)) {
-        return false;
-    }
-    OnGet().Raise(target);
-    return true;
+    return TryTakeServable(component, target, {.cache = false, .raise = true});
 }
 
 bool GetServableItemComponent::TryGetAndCacheTarget(const Handle<Component>& component, Handle<IItem>& target) {
-    if (!IsServableItem(component, target)) {
-        return false;
-    }
-    AddToCache(target);
-    OnGet().Raise(target);
-    return true;
+    return TryTakeServable(component, target, {.cache = true, .raise = true});
 }
 
 bool GetServableItemComponent::TryCacheTarget(const Handle<Component>& component, Handle<IItem>& target) {
+    return TryTakeServable(component, target, {.cache = true, .raise = false});
+}
+
+bool GetServableItemComponent::TryTakeServable(const Handle<Component>& component, Handle<IItem>& target,
+                                               Taking taking) {
     if (!IsServableItem(component, target)) {
         return false;
     }
-    AddToCache(target);
+    // Cached before it is raised, so that a handler already finds it among the cached.
+    if (taking.cache) {
+        AddToCache(target);
+    }
+    if (taking.raise) {
+        OnGet().Raise(target);
+    }
     return true;
 }
 

@@ -64,6 +64,13 @@ public:
     void Cache(const Handle<IItem>& item);
 
 private:
+    /// What a try-operation does with a servable item.
+    struct Taking {
+        bool cache = false;
+        bool raise = false;
+    };
+
+    bool TryTakeServable(const Handle<Component>& component, Handle<IItem>& target, Taking taking);
     static bool IsServableItem(const Handle<Component>& component, Handle<IItem>& target);
 };
 

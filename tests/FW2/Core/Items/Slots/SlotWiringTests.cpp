@@ -114,6 +114,11 @@ TEST_F(SlotWiringTest, GettersPassOnOnlyWhatFits) {
     servable->EmitCachedComponents();
     EXPECT_THAT(got, ElementsAre(product));
     EXPECT_FALSE(servable->TryGetTarget(Slot(1), target)) << "A slot is no item.";
+    servable->ClearCache();
+    servable->GetAndCache(raw);
+    servable->GetAndCache(product);
+    EXPECT_THAT(got, ElementsAre(product, product));
+    EXPECT_THAT(servable->Components(), ElementsAre(product)) << "Only the servable one is raised and kept.";
 
     const Handle<GetItemSlotComponent> slots = Find<GetItemSlotComponent>("Getters");
     std::vector<Handle<ItemSlotBridge>> emitted;
