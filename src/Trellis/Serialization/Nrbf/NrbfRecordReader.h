@@ -24,8 +24,9 @@ struct NrbfRecordsResult {
 /// failed read hands on nothing.
 ///
 /// Lists come as JSON arrays of their used length, dictionaries as JSON objects keyed by the key's text, pairs as
-/// objects of "key" and "value", enumerations as their numbers, date-times as the engine writes them, and 64-bit
-/// unsigned numbers beyond the signed range as decimal text.
+/// objects of "key" and "value", enumerations as their numbers, date-times as the engine writes them (a local time as
+/// the moment it names, since that text marks no local time), and 64-bit unsigned numbers beyond the signed range as
+/// decimal text.
 NrbfRecordsResult ReadNrbfRecords(ByteView bytes, const NrbfTypeBinder& binder, const std::type_info& rootType,
                                   const NrbfLimits& limits = {});
 
