@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Platform/LocalAdMediationSdk.h"
+#include "Platform/LocalStoreBilling.h"
 #include "Platform/LocalUrlOpener.h"
 #include "Platform/LocalWebClient.h"
 
@@ -24,6 +25,7 @@ void InstallStandIns() {
     InstallStandIn<IWebClient, LocalWebClient>();
     InstallStandIn<IUrlOpener, LocalUrlOpener>();
     InstallStandIn<IAdMediationSdk, LocalAdMediationSdk>();
+    InstallStandIn<IStoreBilling, LocalStoreBilling>();
 }
 
 } // namespace Quill::Platform

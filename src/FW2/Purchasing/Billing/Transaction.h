@@ -22,7 +22,7 @@ private:
 };
 
 /// A purchase as the store reports it.
-class Transaction final : public virtual Object {
+class Transaction : public virtual Object {
 public:
     const std::string& Id() const { return _id; }
     void SetId(std::string value) { _id = std::move(value); }

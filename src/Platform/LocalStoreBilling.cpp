@@ -1,0 +1,340 @@
+#include "Platform/LocalStoreBilling.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quill::Platform {
+
+using namespace Engine;
+
+namespace {
+
+std::string TextOr(const Json& json, std::string_view key, std::string fallback = {}) {
+    const Json* value = json.Find(key);
+    return value && value->IsString() ? value->AsString() : fallback;
+}
+
+int IntOr(const Json& json, std::string_view key, int fallback) {
+    const Json* value = json.Find(key);
+    return value && value->IsInteger() ? value->AsInt() : fallback;
+}
+
+StoreBillingProduct ProductFromJson(const Json& json) {
+    StoreBillingProduct product{
+        .id = TextOr(json, "id"),
+        .platformId = TextOr(json, "platformId"),
+        .type = IntOr(json, "type", 0),
+        .localizedTitle = TextOr(json, "title"),
+        .localizedDescription = TextOr(json, "description"),
+    };
+    const Json* price = json.Find("price");
+    product.price = StoreBillingPrice{
+        .value = price && price->IsNumber() ? price->AsDouble() : 0.0,
+        .currencyCode = TextOr(json, "currencyCode"),
+        .currencySymbol = TextOr(json, "currencySymbol"),
+        .localizedText = TextOr(json, "priceText"),
+    };
+    if (product.platformId.empty()) {
+        product.platformId = product.id;
+    }
+    return product;
+}
+
+Json TransactionToJson(const StoreBillingTransaction& transaction) {
+    Json json = Json::MakeObject();
+    json.Set("id", transaction.id);
+    json.Set("productId", transaction.product ? transaction.product->id : std::string());
+    json.Set("requestedQuantity", transaction.requestedQuantity);
+    json.Set("purchasedQuantity", transaction.purchasedQuantity);
+    json.Set("tag", transaction.tag);
+    json.Set("date", transaction.dateUtc.ToJson());
+    json.Set("state", transaction.state);
+    if (transaction.revocationInfo) {
+        json.Set("revoked", transaction.revocationInfo->dateUtc.ToJson());
+    }
+    return json;
+}
+
+} // namespace
+
+void LocalStoreBilling::Post(Action<> notify) {
+    Global<Scheduler>().Post(WhileAlive(this, std::move(notify)));
+}
+
+void LocalStoreBilling::Notify(const StoreBillingTransaction& transaction) {
+    Post([this, transaction] { _transactionStateChange.Raise({transaction}); });
+}
+
+std::optional<StoreBillingError> LocalStoreBilling::StartError() const {
+    if (_outcome == LocalStoreOutcome::NetworkError) {
+        return StoreBillingError{.code = NetworkErrorCode, .description = "The network is unreachable."};
+    }
+    if (_outcome == LocalStoreOutcome::StoreUnavailable) {
+        return StoreBillingError{.code = BillingNotAvailableCode, .description = "Billing is not available."};
+    }
+    return std::nullopt;
+}
+
+const std::vector<StoreBillingProduct>& LocalStoreBilling::Products() const {
+    if (!_products) {
+        auto& products = _products.emplace();
+        if (const Json* file = Global<AssetStore>().ReadJsonOrLog(ProductsFile)) {
+            if (const Json* list = file->Find("products"); list && list->IsArray()) {
+                for (const Json& entry : list->Items()) {
+                    products.push_back(ProductFromJson(entry));
+                }
+            }
+        }
+    }
+    return *_products;
+}
+
+std::optional<StoreBillingProduct> LocalStoreBilling::FindProduct(const std::string& productId) const {
+    if (_outcome == LocalStoreOutcome::UnknownProduct) {
+        return std::nullopt;
+    }
+    const auto& products = Products();
+    const auto found = std::ranges::find(products, productId, &StoreBillingProduct::id);
+    return found == products.end() ? std::nullopt : std::optional(*found);
+}
+
+void LocalStoreBilling::InitializeStore() {
+    SettleDeferredPurchases();
+    StoreBillingInitializeResult result;
+    for (const StoreBillingProduct& product : Products()) {
+        if (_outcome == LocalStoreOutcome::UnknownProduct) {
+            result.invalidProductIds.push_back(product.id);
+        } else {
+            result.products.push_back(product);
+        }
+    }
+    Post([this, result, error = StartError()] {
+        _initializeStoreComplete.Raise(error ? StoreBillingInitializeResult{} : result, error);
+    });
+}
+
+void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBillingPurchaseOptions& options) {
+    ++_buyCount;
+    const std::optional<StoreBillingProduct> product = FindProduct(productId);
+    Record& record = Begin(productId, product.value_or(StoreBillingProduct{.id = productId}), options);
+    Notify(record.transaction);
+    if (!product) {
+        Fail(record, ProductNotAvailableCode, "The product is not available.");
+        return;
+    }
+    switch (_outcome) {
+    case LocalStoreOutcome::Success:
+        record.transaction.state = StoreTransactionPurchased;
+        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
+        break;
+    case LocalStoreOutcome::Cancel:
+        Fail(record, UserCancelledCode, "The user cancelled the purchase.");
+        return;
+    case LocalStoreOutcome::DeferredThenPaid:
+    case LocalStoreOutcome::DeferredThenFailed:
+        record.transaction.state = StoreTransactionDeferred;
+        record.settlesAs =
+            _outcome == LocalStoreOutcome::DeferredThenPaid ? StoreTransactionPurchased : StoreTransactionFailed;
+        break;
+    case LocalStoreOutcome::Revoked:
+        record.transaction.state = StoreTransactionRevoked;
+        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
+        record.transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::UtcNow(), .reason = 1};
+        break;
+    case LocalStoreOutcome::NetworkError:
+    case LocalStoreOutcome::StoreUnavailable:
+        Fail(record, StartError()->code, StartError()->description);
+        return;
+    case LocalStoreOutcome::UnknownProduct:
+        break;
+    }
+    Save();
+    Notify(record.transaction);
+}
+
+LocalStoreBilling::Record& LocalStoreBilling::Begin(const std::string& productId, const StoreBillingProduct& product,
+                                                    const StoreBillingPurchaseOptions& options) {
+    std::vector<Record>& records = Records();
+    StoreBillingTransaction transaction{
+        .id = "LOCAL." + std::to_string(_nextNumber++),
+        .product = product,
+        .requestedQuantity = options.quantity,
+        .tag = options.tag,
+        .dateUtc = DateTime::UtcNow(),
+        .state = StoreTransactionPurchasing,
+        .environment = 3,
+    };
+    transaction.product->id = productId;
+    records.push_back({.transaction = std::move(transaction)});
+    Save();
+    return records.back();
+}
+
+void LocalStoreBilling::Fail(Record& record, int code, const std::string& description) {
+    StoreBillingTransaction failed = record.transaction;
+    failed.state = StoreTransactionFailed;
+    failed.error = StoreBillingError{.code = code, .description = description};
+    // A store forgets a purchase that failed.
+    std::erase_if(Records(), [&](const Record& candidate) { return candidate.transaction.id == failed.id; });
+    Save();
+    Notify(failed);
+}
+
+std::vector<StoreBillingTransaction> LocalStoreBilling::GetTransactions() const {
+    std::vector<StoreBillingTransaction> open;
+    for (const Record& record : Records()) {
+        if (!record.finished) {
+            open.push_back(record.transaction);
+        }
+    }
+    return open;
+}
+
+void LocalStoreBilling::FinishTransactions(const std::vector<StoreBillingTransaction>& transactions) {
+    for (const StoreBillingTransaction& transaction : transactions) {
+        Record* record = Find(transaction.id);
+        if (record && !record->finished && record->transaction.state != StoreTransactionPurchasing &&
+            record->transaction.state != StoreTransactionDeferred) {
+            record->finished = true;
+            ++_finishCount;
+        }
+    }
+    Save();
+}
+
+void LocalStoreBilling::RestorePurchases(bool /*forceRefresh*/) {
+    // Only what is owned for good comes back, and a store gives it as purchased.
+    StoreBillingRestoreResult result;
+    for (const Record& record : Records()) {
+        const auto& transaction = record.transaction;
+        if (record.finished && transaction.state == StoreTransactionPurchased && transaction.product &&
+            transaction.product->type == 1) {
+            result.transactions.push_back(transaction);
+        }
+    }
+    Post([this, result, error = StartError()] {
+        _restorePurchasesComplete.Raise(error ? StoreBillingRestoreResult{} : result, error);
+    });
+}
+
+bool LocalStoreBilling::IsProductPurchased(const std::string& productId) const {
+    return std::ranges::any_of(Records(), [&](const Record& record) {
+        return record.transaction.product && record.transaction.product->id == productId &&
+               record.transaction.state == StoreTransactionPurchased;
+    });
+}
+
+void LocalStoreBilling::SettleDeferredPurchases() {
+    std::vector<Record>& records = Records();
+    for (size_t index = 0; index < records.size(); ++index) {
+        Record& record = records[index];
+        if (record.transaction.state != StoreTransactionDeferred) {
+            continue;
+        }
+        if (record.settlesAs == StoreTransactionFailed) {
+            Fail(record, UserCancelledCode, "The purchase was declined.");
+            --index;
+            continue;
+        }
+        record.transaction.state = StoreTransactionPurchased;
+        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
+        Notify(record.transaction);
+    }
+    Save();
+}
+
+bool LocalStoreBilling::Revoke(const std::string& transactionId) {
+    Record* record = Find(transactionId);
+    if (!record || record->transaction.state != StoreTransactionPurchased) {
+        return false;
+    }
+    record->transaction.state = StoreTransactionRevoked;
+    record->transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::UtcNow(), .reason = 1};
+    record->finished = false;
+    Save();
+    Notify(record->transaction);
+    return true;
+}
+
+std::vector<StoreBillingTransaction> LocalStoreBilling::FinishedTransactions() const {
+    std::vector<StoreBillingTransaction> finished;
+    for (const Record& record : Records()) {
+        if (record.finished) {
+            finished.push_back(record.transaction);
+        }
+    }
+    return finished;
+}
+
+LocalStoreBilling::Record* LocalStoreBilling::Find(const std::string& transactionId) {
+    auto& records = Records();
+    const auto found =
+        std::ranges::find_if(records, [&](const Record& record) { return record.transaction.id == transactionId; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+std::vector<LocalStoreBilling::Record>& LocalStoreBilling::Records() const {
+    if (!_records) {
+        Load();
+    }
+    return *_records;
+}
+
+void LocalStoreBilling::Load() const {
+    auto& records = _records.emplace();
+    const std::string path = Paths::Join(Global<ApplicationPaths>().PersistentData(), TransactionsFile);
+    if (!Files::Exists(path)) {
+        return;
+    }
+    try {
+        const Json file = Json::Parse(Files::ReadText(path));
+        _nextNumber = IntOr(file, "nextNumber", 1);
+        for (const Json& entry : file.At("transactions").Items()) {
+            const std::string productId = TextOr(entry, "productId");
+            StoreBillingTransaction transaction{
+                .id = TextOr(entry, "id"),
+                .product = FindProduct(productId).value_or(StoreBillingProduct{.id = productId}),
+                .requestedQuantity = IntOr(entry, "requestedQuantity", 1),
+                .purchasedQuantity = IntOr(entry, "purchasedQuantity", 0),
+                .tag = TextOr(entry, "tag"),
+                .dateUtc = DateTime::FromJson(entry.At("date")),
+                .state = IntOr(entry, "state", StoreTransactionUnknown),
+                .environment = 3,
+            };
+            if (const Json* revoked = entry.Find("revoked")) {
+                transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::FromJson(*revoked)};
+            }
+            records.push_back({.transaction = std::move(transaction),
+                               .finished = entry.Find("finished") && entry.At("finished").AsBool(),
+                               .settlesAs = IntOr(entry, "settlesAs", StoreTransactionPurchased)});
+        }
+    } catch (const Exception& error) {
+        // A store that lost its records has nothing unfinished: the game's ledger still knows what it asked for.
+        Log::Error("The store's transactions could not be read: " + std::string(error.what()));
+        records.clear();
+    }
+}
+
+void LocalStoreBilling::Save() const {
+    Json list = Json::MakeArray();
+    for (const Record& record : Records()) {
+        Json entry = TransactionToJson(record.transaction);
+        entry.Set("finished", record.finished);
+        entry.Set("settlesAs", record.settlesAs);
+        list.Add(std::move(entry));
+    }
+    Json file = Json::MakeObject();
+    file.Set("nextNumber", _nextNumber);
+    file.Set("transactions", std::move(list));
+    Files::WriteText(Paths::Join(Global<ApplicationPaths>().PersistentData(), TransactionsFile), file.Dump(true));
+}
+
+} // namespace Quill::Platform

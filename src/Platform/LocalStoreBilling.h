@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Engine/Net/IStoreBilling.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Platform {
+
+/// How the next purchases end. A test chooses; the game runs with `Success`.
+enum class LocalStoreOutcome {
+    /// Purchasing, then purchased.
+    Success,
+    /// The player closes the store's sheet: failed with "user cancelled".
+    Cancel,
+    /// Waits for approval, which comes at the next start of the store (or `SettleDeferredPurchases`): then paid.
+    DeferredThenPaid,
+    /// The same, but the approval is refused: then failed.
+    DeferredThenFailed,
+    /// Bought, and taken back by the store at once.
+    Revoked,
+    /// Failed for want of a network, as are starting and restoring.
+    NetworkError,
+    /// Every product is unknown to the store: starting lists them as invalid, and purchases fail.
+    UnknownProduct,
+    /// The device may not pay: starting fails, and so does every purchase.
+    StoreUnavailable,
+};
+
+/// Stands in for the platform's store. Its products are the content file `store/products`; its transactions
+/// are a file of its own in the user folder, so that an unfinished purchase is still there after a restart, as a real
+/// store keeps it. It answers by its notices in a later task phase.
+///
+/// The products file: `{"products": [{"id": "gems_small", "platformId": "...", "type": 0, "title": "...",
+/// "description": "...", "price": 0.99, "currencyCode": "USD", "currencySymbol": "$", "priceText": "$0.99"}]}`.
+class LocalStoreBilling final : public Engine::IStoreBilling {
+public:
+    static constexpr const char* ProductsFile = "store/products";
+    /// Under the user folder.
+    static constexpr const char* TransactionsFile = "Store/transactions.json";
+    // The store's own error codes, as the game maps them.
+    static constexpr int NetworkErrorCode = 1;
+    static constexpr int BillingNotAvailableCode = 3;
+    static constexpr int UserCancelledCode = 6;
+    static constexpr int ProductNotAvailableCode = 10;
+
+    void InitializeStore() override;
+    void BuyProduct(const std::string& productId, const Engine::StoreBillingPurchaseOptions& options) override;
+    std::vector<Engine::StoreBillingTransaction> GetTransactions() const override;
+    void FinishTransactions(const std::vector<Engine::StoreBillingTransaction>& transactions) override;
+    void RestorePurchases(bool forceRefresh) override;
+    bool CanMakePayments() const override { return _outcome != LocalStoreOutcome::StoreUnavailable; }
+    bool IsProductPurchased(const std::string& productId) const override;
+
+    void SetOutcome(LocalStoreOutcome outcome) { _outcome = outcome; }
+    LocalStoreOutcome Outcome() const { return _outcome; }
+    /// Answers every purchase that waits for approval, as it was told to when it began.
+    void SettleDeferredPurchases();
+    /// Takes a purchased transaction back, finished or not, and tells of it.
+    bool Revoke(const std::string& transactionId);
+
+    /// Every transaction that was finished, the oldest first.
+    std::vector<Engine::StoreBillingTransaction> FinishedTransactions() const;
+    /// How many times each was asked of the store.
+    int BuyCount() const { return _buyCount; }
+    int FinishCount() const { return _finishCount; }
+
+private:
+    struct Record {
+        Engine::StoreBillingTransaction transaction;
+        bool finished = false;
+        /// What a deferred purchase becomes once it is settled.
+        int settlesAs = Engine::StoreTransactionPurchased;
+    };
+
+    /// Runs `notify` in the next task phase, as a store that answers from another thread would.
+    void Post(Engine::Action<> notify);
+    void Notify(const Engine::StoreBillingTransaction& transaction);
+    std::optional<Engine::StoreBillingError> StartError() const;
+    std::optional<Engine::StoreBillingProduct> FindProduct(const std::string& productId) const;
+    const std::vector<Engine::StoreBillingProduct>& Products() const;
+    Record& Begin(const std::string& productId, const Engine::StoreBillingProduct& product,
+                  const Engine::StoreBillingPurchaseOptions& options);
+    Record* Find(const std::string& transactionId);
+    void Fail(Record& record, int code, const std::string& description);
+
+    // The transactions are read at their first use, since the user folder is set after the stand-in is made.
+    std::vector<Record>& Records() const;
+    void Load() const;
+    void Save() const;
+
+    LocalStoreOutcome _outcome = LocalStoreOutcome::Success;
+    mutable std::optional<std::vector<Engine::StoreBillingProduct>> _products;
+    mutable std::optional<std::vector<Record>> _records;
+    mutable int _nextNumber = 1;
+    int _buyCount = 0;
+    int _finishCount = 0;
+};
+
+} // namespace Quill::Platform
