@@ -4,7 +4,7 @@
 // Budgets: the level runs at least 100 times faster than real time, its slowest 1% of frames take under an eighth of a
 // 60 Hz frame (2.08 ms), and a frame without input allocates nothing in the median. The program's start to the title
 // costs under 0.5 s of CPU, it stays under 150 MB, and after fifty levels in a row the memory is within 5% of what it
-// was after the fifth.
+// was after the fifth, also with every frame drawn by the engine as in a window.
 
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
@@ -12,6 +12,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
@@ -30,6 +31,7 @@
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/Drawing/SoftwareRenderDevice.h"
 #include "Host/Play/PlayTargets.h"
 #include "Support/AllocationCount.h"
 #include "Support/Hand.h"
@@ -136,6 +138,10 @@ public:
         const Clock::time_point end = Clock::now();
         // Taken before the log grows, which allocates too.
         const size_t allocations = Testing::AllocationCount() - allocationsBefore;
+        if (_device) {
+            Rendering::DrawFrame();
+            _device->FinishFrame();
+        }
         if (!_log) {
             return;
         }
@@ -162,6 +168,12 @@ public:
         }
     }
 
+    /// From now on draws every frame after its time is taken, with the engine's own drawing as in a window.
+    void DrawEachFrame() {
+        _device = New<Host::SoftwareRenderDevice>(true);
+        ProvidePort<IRenderDevice>(_device);
+    }
+
     void SetLog(FrameLog* log) { _log = log; }
     int ErrorCount() const { return _errorCount; }
 
@@ -172,6 +184,7 @@ private:
     Log::Sink _previousSink;
     FrameLog* _log = nullptr;
     int _errorCount = 0;
+    Ref<Host::SoftwareRenderDevice> _device;
 };
 
 /// A level of the sample season, in one of its variants.
@@ -324,10 +337,13 @@ void PausedLevel(benchmark::State& state) {
 BENCHMARK(PausedLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The busiest level fifty times in a row, and the memory held after the fifth and after the last.
-void FiftyLevels(benchmark::State& state) {
+void PlayFiftyLevels(benchmark::State& state, bool isDrawn) {
     constexpr int Levels = 50;
     constexpr int Settled = 5;
     Game game;
+    if (isDrawn) {
+        game.DrawEachFrame();
+    }
     const LevelChoice choice = BusiestLevel();
     FrameLog log;
     double afterSettled = 0.0;
@@ -349,7 +365,16 @@ void FiftyLevels(benchmark::State& state) {
     state.counters["RSS50_MB"] = afterLast;
     state.counters["growth_pct"] = 100.0 * (afterLast - afterSettled) / afterSettled;
 }
+void FiftyLevels(benchmark::State& state) {
+    PlayFiftyLevels(state, false);
+}
 BENCHMARK(FiftyLevels)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The same with every frame drawn as in a window, where the drawing keeps pictures and glyphs of its own.
+void FiftyLevelsDrawn(benchmark::State& state) {
+    PlayFiftyLevels(state, true);
+}
+BENCHMARK(FiftyLevelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// What a run of the built program cost: its CPU time and the most memory it held.
 struct ProgramRun {
