@@ -32,6 +32,16 @@ Json::Json(int value) : Json(static_cast<int64_t>(value)) {}
 Json::Json(int64_t value) : _kind(Kind::Integer), _integer(value) {}
 Json::Json(float value) : Json(ShortestDecimalOf(value)) {}
 Json::Json(double value) : _kind(Kind::Real), _real(value) {}
+
+Json Json::FromUnsigned(uint64_t value) {
+    if (std::in_range<int64_t>(value)) {
+        return Json(static_cast<int64_t>(value));
+    }
+    Json json(static_cast<double>(value));
+    json._integer = static_cast<int64_t>(value);
+    json._isLargeUnsigned = true;
+    return json;
+}
 Json::Json(const char* text) : Json(std::string(text)) {}
 Json::Json(std::string text) : _kind(Kind::String), _text(std::move(text)) {}
 Json::Json(const Json&) = default;
@@ -42,6 +52,7 @@ Json& Json::operator=(Json other) noexcept {
     _kind = other._kind;
     _integer = other._integer;
     _real = other._real;
+    _isLargeUnsigned = other._isLargeUnsigned;
     _text = std::move(other._text);
     _items = std::move(other._items);
     _members = std::move(other._members);
@@ -93,6 +104,14 @@ double Json::AsDouble() const {
     }
     Require(Kind::Real);
     return _real;
+}
+
+bool Json::TryGetUnsigned(uint64_t& value) const {
+    if (_isLargeUnsigned || (IsInteger() && _integer >= 0)) {
+        value = static_cast<uint64_t>(_integer);
+        return true;
+    }
+    return false;
 }
 
 const std::string& Json::AsString() const {

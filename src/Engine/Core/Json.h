@@ -27,6 +27,8 @@ public:
     Json& operator=(Json other) noexcept;
     ~Json();
 
+    /// A whole number beyond the signed range is kept as a real that remembers its exact value.
+    static Json FromUnsigned(uint64_t value);
     static Json MakeArray(std::vector<Json> items = {});
     static Json MakeObject();
     static Json MakeObject(std::vector<Member> members);
@@ -49,6 +51,8 @@ public:
     int64_t AsInt64() const;
     float AsFloat() const;
     double AsDouble() const;
+    /// Exact for any whole number from 0 to 2^64 - 1 that was given as one; false for anything else.
+    bool TryGetUnsigned(uint64_t& value) const;
     const std::string& AsString() const;
     const std::vector<Json>& Items() const;
     const std::vector<Member>& Members() const;
@@ -70,6 +74,8 @@ private:
     Kind _kind = Kind::Null;
     int64_t _integer = 0;
     double _real = 0.0;
+    /// A real that stands for a whole number beyond the signed range.
+    bool _isLargeUnsigned = false;
     std::string _text;
     std::vector<Json> _items;
     std::vector<Member> _members;

@@ -18,9 +18,7 @@ public:
     bool null() override { return Put(Json()); }
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(int64_t value) override { return Put(value); }
-    bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Put(static_cast<int64_t>(value)) : Put(static_cast<double>(value));
-    }
+    bool number_unsigned(uint64_t value) override { return Put(Json::FromUnsigned(value)); }
     bool number_float(double value, const std::string&) override { return Put(value); }
     bool string(std::string& text) override { return Put(std::move(text)); }
     bool binary(binary_t&) override { return false; }
@@ -102,8 +100,13 @@ nlohmann::ordered_json ToLibraryJson(const Json& json) {
         return json.AsBool();
     case Json::Kind::Integer:
         return json.AsInt64();
-    case Json::Kind::Real:
+    case Json::Kind::Real: {
+        uint64_t whole = 0;
+        if (json.TryGetUnsigned(whole)) {
+            return whole;
+        }
         return json.AsDouble();
+    }
     case Json::Kind::String:
         return json.AsString();
     case Json::Kind::Array: {

@@ -30,6 +30,19 @@ TEST(ValueJson, ShortFormsAreReadAndSurviveWriting) {
     ExpectJsonForm("4.99", Decimal(499) / 100);
 }
 
+TEST(ValueJson, WholeNumbersBeyondTheSignedRangeStayExact) {
+    const Json json = Json::Parse("[18446744073709551615, 9223372036854775808, -1, 2.5]");
+    std::uint64_t value = 0;
+    ASSERT_TRUE(json.Items()[0].TryGetUnsigned(value));
+    EXPECT_EQ(value, UINT64_MAX);
+    ASSERT_TRUE(json.Items()[1].TryGetUnsigned(value));
+    EXPECT_EQ(value, 9223372036854775808u);
+    EXPECT_FALSE(json.Items()[2].TryGetUnsigned(value)) << "a negative number is no unsigned one";
+    EXPECT_FALSE(json.Items()[3].TryGetUnsigned(value));
+    EXPECT_EQ(json.Items()[0].AsDouble(), 18446744073709551616.0) << "it still reads as a real";
+    EXPECT_EQ(json.Dump(), "[18446744073709551615,9223372036854775808,-1,2.5]") << "and is written back exactly";
+}
+
 TEST(ValueJson, MapsKeepTheOrderOfTheFile) {
     const Json json = Json::Parse(R"({"z": 1, "a": 2})");
     EXPECT_EQ(WriteJson(ReadJson<OrderedMap<std::string, int>>(json)).Dump(), json.Dump());
