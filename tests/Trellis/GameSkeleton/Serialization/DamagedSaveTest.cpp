@@ -9,16 +9,16 @@
 namespace Quill::Testing {
 namespace {
 
-constexpr int OldCoins = 2;
-constexpr int NewCoins = 3;
+constexpr int GoodCoins = 2;
+constexpr int LaterCoins = 3;
 
 using DamagedSaveTest = SaveSlotsTest;
 
 TEST_F(DamagedSaveTest, EveryCutAndEveryFlipGivesTheBackupOrAnError) {
     const FaultyFileSystem quickDisk;
     Boot();
-    Save(OldCoins);
-    const Ref<Purse> purse = New<Purse>(NewCoins);
+    Save(GoodCoins);
+    const Ref<Purse> purse = New<Purse>(LaterCoins);
     purse->filler = std::string(200, 'a') + "long enough for the envelope, and then for several blocks of the cipher";
     Saves()->SaveDataFileToDisk(purse, Slot(0));
 
@@ -32,7 +32,7 @@ TEST_F(DamagedSaveTest, EveryCutAndEveryFlipGivesTheBackupOrAnError) {
 
     for (const Bytes& bytes : damaged) {
         Files::WriteBytes(path, bytes);
-        ASSERT_EQ(LoadCoins(), OldCoins);
+        ASSERT_EQ(LoadCoins(), GoodCoins);
     }
     Files::Delete(path + ".lss");
     for (const Bytes& bytes : damaged) {
@@ -46,11 +46,11 @@ TEST_F(DamagedSaveTest, EveryCutAndEveryFlipGivesTheBackupOrAnError) {
 
 TEST_F(DamagedSaveTest, QuittingRightAfterAskingForASaveLosesNothing) {
     Boot();
-    Saves()->SaveDataFileToDiskAsync(New<Purse>(OldCoins), Slot(0));
-    Saves()->SaveDataFileToDiskAsync(New<Purse>(NewCoins), Slot(0));
+    Saves()->SaveDataFileToDiskAsync(New<Purse>(GoodCoins), Slot(0));
+    Saves()->SaveDataFileToDiskAsync(New<Purse>(LaterCoins), Slot(0));
     Restart();
     Boot();
-    EXPECT_EQ(LoadCoins(), NewCoins);
+    EXPECT_EQ(LoadCoins(), LaterCoins);
 }
 
 /// What becomes of a key of the slots when it can no longer be read: as in a user folder restored from a copy that
@@ -66,18 +66,18 @@ class LostKeysTest : public DamagedSaveTest, public testing::WithParamInterface<
 
 TEST_P(LostKeysTest, ThePlayerStartsAfreshAndIsSavedFromThenOn) {
     Boot();
-    Save(OldCoins);
+    Save(GoodCoins);
     Restart();
     GetParam().damage(UserFolder());
     Boot();
 
     EXPECT_EQ(LoadCoins(), NoSave) << "nothing that the old keys sealed can be read";
     TakeErrors();
-    ASSERT_EQ(Save(NewCoins), SaveFileResultCode::Success);
+    ASSERT_EQ(Save(LaterCoins), SaveFileResultCode::Success);
     Restart();
     Boot();
-    EXPECT_EQ(LoadCoins(), NewCoins);
-    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewCoins);
+    EXPECT_EQ(LoadCoins(), LaterCoins);
+    EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, LaterCoins);
 }
 
 void LoseTheMasterKey(const std::string& userFolder) {

@@ -1,136 +1,6 @@
-#include "Engine/IO/Files.h"
-#include "Engine/Text/Format.h"
-#include "Support/FaultyFileSystem.h"
-#include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
-
-#include <filesystem>
-#include <map>
-#include <ostream>
-#include <string>
-#include <tuple>
+#include "Trellis/GameSkeleton/Serialization/SaveIsNeverLostTest.h"
 
 namespace Quill::Testing {
-namespace {
-
-constexpr int OlderCoins = 1;
-constexpr int OldCoins = 2;
-constexpr int NewCoins = 3;
-constexpr int NewerCoins = 4;
-
-/// One way that the Parts let the slots be wired: a safety mechanism that keeps the old file whole, keys made once or
-/// made afresh for each file's path with every save, and backups or none. The game's own is the first.
-struct Wiring {
-    std::string safetyMechanism;
-    bool keysByPath = false;
-    bool backups = true;
-
-    std::string Name() const {
-        return safetyMechanism + (keysByPath ? "KeysByPath" : "LastingKeys") + (backups ? "WithBackups" : "NoBackups");
-    }
-
-    /// What overrides the game's own template of the slots' files.
-    std::string Overrides() const {
-        std::string files = R"({"PlayerDataSaver": {"safetyMechanism": ")" + safetyMechanism + "\"}";
-        if (keysByPath) {
-            files += R"(, "AESStreamEncryptorBehaviour": {"keyStrategy": "StreamId"},
-                        "HMACStreamHashValidatorBehaviour": {"keyStrategy": "StreamId"})";
-        }
-        if (!backups) {
-            // Disabled, it makes none, and so the loader finds none.
-            files += R"(, "UniversalFileBackupProvider": {"enabled": false})";
-        }
-        return files + "}";
-    }
-
-    friend std::ostream& operator<<(std::ostream& stream, const Wiring& wiring) { return stream << wiring.Name(); }
-};
-
-/// Writing the real file in place, which a mechanism of `None` does, can keep the old record only in a backup, and a
-/// load tries the one from the latest load first; so no promise is made for it.
-std::vector<Wiring> AllWirings() {
-    std::vector<Wiring> wirings;
-    for (const bool keysByPath : {false, true}) {
-        for (const bool backups : {true, false}) {
-            for (const char* mechanism : {"TempStream", "TempBackup"}) {
-                wirings.push_back({mechanism, keysByPath, backups});
-            }
-        }
-    }
-    return wirings;
-}
-
-class SaveIsNeverLostTest : public SaveSlotsTest, public testing::WithParamInterface<std::tuple<Wiring, FileFault>> {
-protected:
-    using Disk = std::map<std::string, Bytes>;
-
-    static FileFault Fault() { return std::get<1>(GetParam()); }
-
-    void Start() { Boot(std::get<0>(GetParam()).Overrides()); }
-
-    /// Nothing that the last run held in memory may help the next.
-    void StartAgain() {
-        Restart();
-        Start();
-    }
-
-    Disk ReadDisk() const {
-        Disk disk;
-        for (const std::string& path : Files::List(UserFolder())) {
-            disk[path] = Files::ReadBytes(path);
-        }
-        return disk;
-    }
-
-    void StartOn(const Disk& disk) {
-        Restart();
-        std::filesystem::remove_all(UserFolder());
-        for (const auto& [path, bytes] : disk) {
-            Files::WriteBytes(path, bytes);
-        }
-        Start();
-    }
-
-    /// Runs `work` on the present disk once for each of its file operations, failing that one, and then `check` in a
-    /// new run of the game. `work` says whether it succeeded, and `check` hears whether a player saw that.
-    void Sweep(const Function<bool()>& work, const Action<bool>& check) {
-        const Disk before = ReadDisk();
-        int operation = 0;
-        for (bool hasStruck = true; hasStruck && !HasFailure(); ++operation) {
-            SCOPED_TRACE(Format("failing file operation {0}", operation));
-            StartOn(before);
-            bool succeeded = false;
-            hasStruck = FaultyFileSystem::Run(Fault(), operation, [&] { succeeded = work(); });
-            EXPECT_TRUE(hasStruck || succeeded);
-            StartAgain();
-            TakeErrors();
-            check(succeeded && !(hasStruck && Fault() == FileFault::Death));
-        }
-        RecordProperty("operations", operation - 1);
-        EXPECT_GT(operation, 5);
-    }
-
-    void SweepSave(int coinsBefore) {
-        const auto save = [this] {
-            const Ref<Purse> purse = New<Purse>(NewCoins);
-            // Longer than the streams' buffer even when compressed, so that it takes several writes.
-            for (int number = 0; number < 3000; ++number) {
-                purse->filler += std::to_string(number * number);
-            }
-            return Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0))).Success();
-        };
-        Sweep(save, [&](bool reportedSuccess) {
-            EXPECT_THAT(LoadCoins(), testing::AnyOf(NewCoins, reportedSuccess ? NewCoins : coinsBefore));
-            // What the fault left behind must not stand in the way of the next save.
-            EXPECT_EQ(Save(NewerCoins), SaveFileResultCode::Success);
-            EXPECT_EQ(LoadCoins(), NewerCoins);
-            EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, NewerCoins);
-        });
-    }
-
-private:
-    // Skips the syncs, which would make a sweep take minutes.
-    FaultyFileSystem _quickDisk;
-};
 
 TEST_P(SaveIsNeverLostTest, WhenTheFirstSaveOfAllFails) {
     ASSERT_TRUE(ReadDisk().empty());
@@ -176,11 +46,9 @@ TEST_P(SaveIsNeverLostTest, WhenTheDiskAnswersAgainTheSameRunSavesWhole) {
     EXPECT_GT(operation, 5);
 }
 
+// The keys by path have a file of their own.
 INSTANTIATE_TEST_SUITE_P(, SaveIsNeverLostTest,
-                         testing::Combine(testing::ValuesIn(AllWirings()), testing::ValuesIn(AllFileFaults)),
-                         [](const auto& test) {
-                             return std::get<0>(test.param).Name() + testing::PrintToString(std::get<1>(test.param));
-                         });
+                         testing::Combine(testing::ValuesIn(WiringsWith(false)), testing::ValuesIn(AllFileFaults)),
+                         NameOfWiringAndFault);
 
-} // namespace
 } // namespace Quill::Testing
