@@ -1,0 +1,67 @@
+#include "FW2/Migration/Readers/LegacyPlayerSaveDataCloudHandler.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Migration/Readers/LegacyPlayerSaveDataPlayFabSerializer.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(LegacyPlayerSaveDataCloudHandler, BaseBehaviour);
+
+void LegacyPlayerSaveDataCloudHandler::Describe(TypeBuilder<LegacyPlayerSaveDataCloudHandler>& type) {
+    type.Field<&LegacyPlayerSaveDataCloudHandler::_onLegacyPlayerSaveDataLoaded>("onLegacyPlayerSaveDataLoaded")
+        .Field<&LegacyPlayerSaveDataCloudHandler::_onLegacyPlayerSaveDataLoadFailed>("onLegacyPlayerSaveDataLoadFailed")
+        .Method<&LegacyPlayerSaveDataCloudHandler::InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync>(
+            "InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync");
+}
+
+const Legacy::IPlayerSaveDataSerializer& LegacyPlayerSaveDataCloudHandler::PLAYFAB_SERIALIZER() {
+    static const LegacyPlayerSaveDataPlayFabSerializer serializer;
+    return serializer;
+}
+
+void LegacyPlayerSaveDataCloudHandler::InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(Ref<LoginResult> result) {
+    _legacyPlayerSaveData = Load(result);
+}
+
+Task<Ref<Legacy::PlayerSaveData>>
+LegacyPlayerSaveDataCloudHandler::LoadLegacyPlayerDataFromPlayFabLoginResultAsync(Ref<LoginResult> result) {
+    co_return Load(result);
+}
+
+Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::CreateEmptyLocalDataContainer() {
+    const auto root = New<Legacy::PlayerSaveData>();
+    root->SetSerializer(&PLAYFAB_SERIALIZER());
+    return root;
+}
+
+Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::Load(const Ref<LoginResult>& result) {
+    const std::optional<GetPlayerCombinedInfoResultPayload>& payload = result->InfoResultPayload();
+    if (!payload || !payload->UserData) {
+        Log::Warning("The backend login brought no user data of the previous version.");
+        return Fail();
+    }
+    try {
+        Legacy::UserData userData;
+        for (const auto& [key, record] : *payload->UserData) {
+            userData.Add(key, record.Value);
+        }
+        const Ref<Legacy::PlayerSaveData> root = CreateEmptyLocalDataContainer();
+        root->IngestUserData(userData);
+        root->SetPlayFabId(result->PlayFabId());
+        root->SetIsSynced(true);
+        root->SetDataVersion(payload->UserDataVersion);
+        _onLegacyPlayerSaveDataLoaded.Raise(root);
+        return root;
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The previous version's user data could not be read: ") + error.what());
+        return Fail();
+    }
+}
+
+Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::Fail() {
+    _onLegacyPlayerSaveDataLoadFailed.Raise();
+    return nullptr;
+}
+
+} // namespace Quill::FW2

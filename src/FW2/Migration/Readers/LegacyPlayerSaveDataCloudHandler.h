@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+#include "Engine/Events/Event.h"
+#include "FW2/Legacy/PlayerSaveData.h"
+#include "FW2/PlayFab/LoginResult.h"
+#include "Trellis/Core/BaseBehaviour.h"
+
+namespace Quill::FW2 {
+
+/// Builds the previous version's player from the user data that a backend login brought back, and tells the scene
+/// whether that worked. A value that cannot be read fails the whole load: no partly read player is handed on.
+class LegacyPlayerSaveDataCloudHandler final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<LegacyPlayerSaveDataCloudHandler>& type);
+
+    /// For content: keeps the outcome, a player or nothing.
+    void InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(Ref<LoginResult> result);
+    /// Ends before it returns.
+    Task<Ref<Legacy::PlayerSaveData>> LoadLegacyPlayerDataFromPlayFabLoginResultAsync(Ref<LoginResult> result);
+    /// A new player whose records read and write JSON.
+    static Ref<Legacy::PlayerSaveData> CreateEmptyLocalDataContainer();
+
+    const Ref<Legacy::PlayerSaveData>& LegacyPlayerSaveData() const { return _legacyPlayerSaveData; }
+
+private:
+    static const Legacy::IPlayerSaveDataSerializer& PLAYFAB_SERIALIZER();
+    Ref<Legacy::PlayerSaveData> Load(const Ref<LoginResult>& result);
+    Ref<Legacy::PlayerSaveData> Fail();
+
+    Ref<Legacy::PlayerSaveData> _legacyPlayerSaveData;
+    Event<Ref<Legacy::PlayerSaveData>> _onLegacyPlayerSaveDataLoaded;
+    Event<> _onLegacyPlayerSaveDataLoadFailed;
+};
+
+} // namespace Quill::FW2
