@@ -124,12 +124,13 @@ void LocalStoreBilling::InitializeStore() {
 void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBillingPurchaseOptions& options) {
     ++_buyCount;
     const std::optional<StoreBillingProduct> product = FindProduct(productId);
-    Record& record = Begin(productId, product.value_or(StoreBillingProduct{.id = productId}), options);
-    Notify(record.transaction);
+    Record& record =
+        Begin(productId, product.value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}), options);
     if (!product) {
         Fail(record, ProductNotAvailableCode, "The product is not available.");
         return;
     }
+    Notify(record.transaction);
     switch (_outcome) {
     case LocalStoreOutcome::Success:
         record.transaction.state = StoreTransactionPurchased;
@@ -301,7 +302,8 @@ void LocalStoreBilling::Load() const {
             const std::string productId = TextOr(entry, "productId");
             StoreBillingTransaction transaction{
                 .id = TextOr(entry, "id"),
-                .product = FindProduct(productId).value_or(StoreBillingProduct{.id = productId}),
+                .product =
+                    FindProduct(productId).value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}),
                 .requestedQuantity = IntOr(entry, "requestedQuantity", 1),
                 .purchasedQuantity = IntOr(entry, "purchasedQuantity", 0),
                 .tag = TextOr(entry, "tag"),

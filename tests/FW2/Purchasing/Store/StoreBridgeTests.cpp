@@ -67,7 +67,7 @@ TEST_F(StoreBridgeTest, EachOutcomeOfTheStoreEndsThePurchaseItsWay) {
         EXPECT_EQ(Outcome(Buy("gems_50")), expected) << static_cast<int>(outcome);
     }
     EXPECT_EQ(Outcome(Buy("no_such_product")), "(10): The product is not available.");
-    EXPECT_EQ(reports, "12131613131313") << "Every change of the purchase's transaction is reported.";
+    EXPECT_EQ(reports, "121316133133") << "Every change of the purchase's transaction is reported.";
 }
 
 TEST_F(StoreBridgeTest, ADeferredPurchaseHoldsTheGateAndIsStillThereAfterARestart) {

@@ -1,8 +1,13 @@
 #include "FW2/Core/Economy/Shop/StoreListingUtility.h"
 
+#include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {
 
@@ -14,7 +19,42 @@ Ref<GameShopConfig> RunningShop() {
     return GameSessionUtility::GetAndInitialize(gameConfig, playerData) ? gameConfig->Shop() : nullptr;
 }
 
+Ref<IPlayerLedgerData> RunningLedger() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    return GameSessionUtility::GetAndInitialize(gameConfig, playerData) ? playerData->Ledger() : nullptr;
+}
+
 } // namespace
+
+bool StoreListingUtility::TryGetPriceTag(const RequirementEvaluator& requirementEvaluator,
+                                         const Ref<IStoreListingDefinition>& storeListingDefinition,
+                                         Ref<IPriceTag>& priceTag, Ref<IPriceTag>& originalPriceTag) {
+    priceTag = nullptr;
+    originalPriceTag = nullptr;
+    for (const Ref<PriceVariant>& variant : storeListingDefinition->PriceVariants()) {
+        const Ref<IBillableStoreListingPriceVariant> billable = variant.As<IBillableStoreListingPriceVariant>();
+        if (!billable || !requirementEvaluator.Evaluate(variant->AvailabilityRequirements())) {
+            continue;
+        }
+        priceTag = billable->PriceTag();
+        if (const auto discounted = variant.As<IDiscountedBillableStoreListingPriceVariant>()) {
+            originalPriceTag = discounted->OriginalPriceTag();
+        }
+        break;
+    }
+    return static_cast<bool>(priceTag);
+}
+
+bool StoreListingUtility::TryPrepareStoreListingTransaction(const Ref<IStoreListingDefinition>& storeListingDefinition,
+                                                            const Ref<IPriceTag>& priceTag, int quantity,
+                                                            Ref<IPlayerTransactionData>& transactionData) {
+    transactionData = nullptr;
+    std::string address;
+    const Ref<IPlayerLedgerData> ledger = RunningLedger();
+    return TryGetStoreListingAddress(storeListingDefinition, address) && ledger &&
+           ledger->TryPrepareTransaction(address, storeListingDefinition, priceTag, quantity, transactionData);
+}
 
 bool StoreListingUtility::TryGetStoreListingAddress(const Ref<IStoreListingDefinition>& storeListingDefinition,
                                                     std::string& address) {
@@ -28,6 +68,33 @@ bool StoreListingUtility::TryGetStoreListing(std::string_view address,
     storeListingDefinition = nullptr;
     const Ref<GameShopConfig> shop = RunningShop();
     return shop && shop->TryGetStoreListing(address, storeListingDefinition);
+}
+
+bool StoreListingUtility::TryGetStoreListingForTransactionData(const Ref<IPlayerTransactionData>& transactionData,
+                                                               Ref<IStoreListingDefinition>& storeListingDefinition) {
+    storeListingDefinition = nullptr;
+    if (!transactionData || IsBlank(transactionData->ProductRef())) {
+        return false;
+    }
+    return TryGetStoreListing(transactionData->ProductRef(), storeListingDefinition);
+}
+
+bool StoreListingUtility::TryGetStoreListingForUnclaimedTransaction(
+    const Ref<IBillingTransaction>& transaction, Ref<IStoreListingDefinition>& storeListingDefinition) {
+    storeListingDefinition = nullptr;
+    Ref<IPlayerTransactionData> transactionData;
+    const Ref<IPlayerLedgerData> ledger = RunningLedger();
+    return ledger && ledger->TryGetUnclaimedTransaction(transaction, transactionData) &&
+           TryGetStoreListingForTransactionData(transactionData, storeListingDefinition);
+}
+
+bool StoreListingUtility::TryGetStoreListingForClaimedTransaction(
+    const Ref<IBillingTransaction>& transaction, Ref<IStoreListingDefinition>& storeListingDefinition) {
+    storeListingDefinition = nullptr;
+    Ref<IPlayerTransactionData> transactionData;
+    const Ref<IPlayerLedgerData> ledger = RunningLedger();
+    return ledger && ledger->TryGetClaimedTransaction(transaction, transactionData) &&
+           TryGetStoreListingForTransactionData(transactionData, storeListingDefinition);
 }
 
 } // namespace Quill::FW2

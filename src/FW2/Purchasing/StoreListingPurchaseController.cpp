@@ -1,0 +1,325 @@
+#include "FW2/Purchasing/StoreListingPurchaseController.h"
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Purchasing/Billing/Transaction.h"
+#include "FW2/Purchasing/PurchasingService.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Quill::FW2 {
+
+using Constants::BillingErrorCode;
+
+QUILL_REGISTER(StoreListingPurchaseController, BaseBehaviour);
+
+void StoreListingPurchaseController::Describe(TypeBuilder<StoreListingPurchaseController>& type) {
+    type.Field<&StoreListingPurchaseController::_priceEvaluator>("priceEvaluator")
+        .Field<&StoreListingPurchaseController::_onFetched>("onFetched")
+        .Field<&StoreListingPurchaseController::_onPurchased>("onPurchased")
+        .Field<&StoreListingPurchaseController::_onPurchaseDeferred>("onPurchaseDeferred")
+        .Field<&StoreListingPurchaseController::_onPurchaseFailed>("onPurchaseFailed")
+        .Field<&StoreListingPurchaseController::_onProcessedPendingTransactions>("onProcessedPendingTransactions")
+        .Field<&StoreListingPurchaseController::_onProcessPendingTransactionsFailed>(
+            "onProcessPendingTransactionsFailed")
+        .Field<&StoreListingPurchaseController::_onRestoredPurchases>("onRestoredPurchases")
+        .Field<&StoreListingPurchaseController::_onRestorePurchasesFailed>("onRestorePurchasesFailed")
+        .Method<&StoreListingPurchaseController::InvokeFetchStoreListingProductAsync>(
+            "InvokeFetchStoreListingProductAsync")
+        .Method<&StoreListingPurchaseController::InvokePurchaseStoreListingProductAsync>(
+            "InvokePurchaseStoreListingProductAsync")
+        .Method<&StoreListingPurchaseController::InvokeProcessPendingTransactionsIfAnyAsync>(
+            "InvokeProcessPendingTransactionsIfAnyAsync")
+        .Method<&StoreListingPurchaseController::InvokeRestorePurchasesIfAnyAsync>("InvokeRestorePurchasesIfAnyAsync");
+}
+
+namespace {
+
+struct DefaultEvaluatorSlot {
+    Ref<RequirementEvaluator> evaluator = New<StoreListingPurchaseController::AnyRequirementEvaluator>();
+};
+
+Ref<IPlayerLedgerData> LedgerOf(const Ref<PlayerDataController>& playerData) {
+    const Ref<IPlayerSaveData> save = playerData->PlayerSaveData();
+    return save ? save->Ledger() : nullptr;
+}
+
+/// Saves, and says so when the save was not written: the store then keeps the purchase unfinished.
+Task<bool> SaveGrant(Ref<PlayerDataController> playerData) {
+    const bool saved = co_await playerData->SaveToDiskAsync();
+    if (!saved) {
+        Log::Warning("A purchase was granted but not saved; the store keeps it until a later save holds it.");
+    }
+    co_return saved;
+}
+
+/// Claims the purchase's entry, and finishes the store's transaction once the claim is on disk.
+Task<> ConfirmPurchase(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger,
+                       Ref<IPurchaseProductBillingResult> purchase, Ref<IPlayerTransactionData> transactionData) {
+    ledger->TryClaimTransaction(purchase->Transaction(), transactionData);
+    if (co_await SaveGrant(playerData)) {
+        purchase->FinishTransaction();
+    }
+}
+
+/// A store transaction and the unclaimed entry that it pays for.
+struct Claim {
+    Ref<IBillingTransaction> transaction;
+    Ref<IPlayerTransactionData> entry;
+};
+
+/// Pairs each transaction with an unclaimed entry of its product and quantity, the oldest first, and none with an
+/// entry that an earlier one took: two payments never grant through one entry, which only one of them could claim.
+std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
+                                  const std::vector<Ref<IBillingTransaction>>& transactions) {
+    std::vector<Ref<IPlayerTransactionData>> open = ledger->UnclaimedTransactions();
+    std::vector<Claim> claims;
+    for (const Ref<IBillingTransaction>& transaction : transactions) {
+        const auto entry = std::ranges::find_if(open, [&](const Ref<IPlayerTransactionData>& candidate) {
+            return candidate->Quantity() == transaction->RequestedQuantity() &&
+                   candidate->BillingProductId() == transaction->Product()->InternalId();
+        });
+        if (entry != open.end()) {
+            claims.push_back({transaction, *entry});
+            open.erase(entry);
+        }
+    }
+    return claims;
+}
+
+/// Claims the entries of `claims`, saves, and then finishes those of `transactions` whose entries are claimed, now or
+/// by an earlier grant. A transaction that no entry of this save claims is left to the store: it may be another
+/// slot's, and finishing it would lose its goods.
+Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingController> purchasing,
+                           Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims,
+                           std::vector<Ref<IBillingTransaction>> transactions) {
+    for (const Claim& claim : claims) {
+        ledger->TryClaimTransaction(claim.transaction, claim.entry);
+    }
+    if (!co_await SaveGrant(playerData)) {
+        co_return;
+    }
+    std::vector<Ref<IBillingTransaction>> finished;
+    for (const Ref<IBillingTransaction>& transaction : transactions) {
+        Ref<IPlayerTransactionData> claimed;
+        if (ledger->TryGetClaimedTransaction(transaction, claimed)) {
+            finished.push_back(transaction);
+        }
+    }
+    co_await purchasing->FinishTransactionsAsync(finished);
+}
+
+/// Takes back the entry of a purchase that the store did not charge.
+Task<> CancelEntry(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger,
+                   Ref<IPlayerTransactionData> transactionData) {
+    if (ledger->TryCancelTransaction(transactionData)) {
+        co_await playerData->SaveToDiskAsync();
+    }
+}
+
+} // namespace
+
+Ref<RequirementEvaluator> StoreListingPurchaseController::DefaultRequirementEvaluator() {
+    return Global<DefaultEvaluatorSlot>().evaluator;
+}
+
+Ref<RequirementEvaluator> StoreListingPurchaseController::PriceEvaluator() {
+    if (!_priceEvaluator) {
+        _priceEvaluator = DefaultRequirementEvaluator();
+    }
+    return _priceEvaluator;
+}
+
+void StoreListingPurchaseController::RaiseFailed(const Ref<IStoreListingDefinition>& listing, BillingErrorCode code) {
+    RaiseFailed(listing, New<BillingError>(code));
+}
+
+void StoreListingPurchaseController::RaiseFailed(const Ref<IStoreListingDefinition>& listing,
+                                                 const Ref<IBillingError>& error) {
+    _onPurchaseFailed.Raise(New<OnStoreListingPurchaseFailedEventData>(listing, error));
+}
+
+Task<StoreListingUtility::GetBillingProductResult>
+StoreListingPurchaseController::GetBillingProductAsync(Ref<RequirementEvaluator> requirementEvaluator,
+                                                       Ref<IStoreListingDefinition> storeListingDefinition,
+                                                       CancellationToken token) {
+    StoreListingUtility::GetBillingProductResult result;
+    Ref<IPriceTag> priceTag;
+    Ref<IPriceTag> originalPriceTag;
+    if (!StoreListingUtility::TryGetPriceTag(*requirementEvaluator, storeListingDefinition, priceTag,
+                                             originalPriceTag)) {
+        co_return result;
+    }
+    Ref<PurchasingController> purchasing;
+    const Ref<IBillableProduct> billable = storeListingDefinition->Config()->BillableProduct();
+    if (!PurchasingController::TryGetInstance(purchasing) || !billable) {
+        co_return result;
+    }
+    std::string productId;
+    if (billable->TryGetProductIdForTag(priceTag, productId)) {
+        result.Product = (co_await purchasing->FetchProductAsync(productId, token))->Product();
+    }
+    if (originalPriceTag && billable->TryGetProductIdForTag(originalPriceTag, productId)) {
+        result.OriginalProduct = (co_await purchasing->FetchProductAsync(productId, token))->Product();
+    }
+    co_return result;
+}
+
+Task<Ref<IOnStoreListingFetchedEventData>>
+StoreListingPurchaseController::FetchStoreListingProductAsync(Ref<IStoreListingDefinition> storeListingDefinition,
+                                                              CancellationToken token) {
+    const auto products = co_await GetBillingProductAsync(PriceEvaluator(), storeListingDefinition, token);
+    const Ref<OnStoreListingFetchedEventData> fetched = New<OnStoreListingFetchedEventData>();
+    fetched->SetStoreListingDefinition(storeListingDefinition);
+    fetched->SetProduct(products.Product);
+    fetched->SetOriginalProduct(products.OriginalProduct);
+    if (IsAlive()) {
+        _onFetched.Raise(fetched);
+    }
+    co_return fetched;
+}
+
+Task<>
+StoreListingPurchaseController::PurchaseStoreListingProductAsync(Ref<IStoreListingDefinition> storeListingDefinition,
+                                                                 CancellationToken token) {
+    const Ref<IStoreListingDefinition> listing = storeListingDefinition;
+    const auto products = co_await GetBillingProductAsync(PriceEvaluator(), listing, token);
+    Ref<PurchasingController> purchasing;
+    Ref<PlayerDataController> playerData;
+    Ref<IPriceTag> priceTag;
+    Ref<IPriceTag> originalPriceTag;
+    Ref<IPlayerTransactionData> transactionData;
+    if (!IsAlive()) {
+        co_return;
+    }
+    if (!products.ProductExists()) {
+        RaiseFailed(listing, BillingErrorCode::ProductNotAvailable);
+        co_return;
+    }
+    if (!PurchasingController::TryGetInstance(purchasing)) {
+        RaiseFailed(listing, BillingErrorCode::BillingNotAvailable);
+        co_return;
+    }
+    // Without a save to hold the entry, the store is not asked; the failure lets the screen go on.
+    if (!PlayerDataController::TryGetInstance(playerData) || !LedgerOf(playerData) ||
+        !StoreListingUtility::TryGetPriceTag(*PriceEvaluator(), listing, priceTag, originalPriceTag) ||
+        !StoreListingUtility::TryPrepareStoreListingTransaction(listing, priceTag, 1, transactionData)) {
+        RaiseFailed(listing, BillingErrorCode::SystemError);
+        co_return;
+    }
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    // Paid without an entry on disk, a purchase that the game does not live to confirm could never be granted.
+    if (!co_await playerData->SaveToDiskAsync()) {
+        co_await CancelEntry(playerData, ledger, transactionData);
+        if (IsAlive()) {
+            RaiseFailed(listing, BillingErrorCode::SystemError);
+        }
+        co_return;
+    }
+    const auto progress = WhileAlive(this, [this, listing](const Ref<IPurchaseProductBillingProgress>& report) {
+        if (report->Transaction()->TransactionState() == BillingTransactionState::Deferred) {
+            _onPurchaseDeferred.Raise(New<OnStoreListingPurchaseDeferredEventData>(listing));
+        }
+    });
+    const Ref<IPurchaseProductBillingResult> purchase =
+        co_await purchasing->PurchaseProductAsync(products.Product, nullptr, progress, token);
+    const bool isPaid = !purchase->Error() && purchase->Transaction() &&
+                        purchase->Transaction()->TransactionState() == BillingTransactionState::Purchased;
+    if (isPaid) {
+        const auto confirm = [playerData, ledger, purchase, transactionData] {
+            ConfirmPurchase(playerData, ledger, purchase, transactionData);
+        };
+        if (IsAlive()) {
+            _onPurchased.Raise(New<OnStoreListingPurchasedEventData>(listing, confirm));
+        }
+        co_return;
+    }
+    co_await CancelEntry(playerData, ledger, transactionData);
+    if (!purchase->Error()) {
+        // Taken back by the store as it ended: nothing is granted, and the store may forget it.
+        purchase->FinishTransaction();
+    }
+    if (IsAlive()) {
+        RaiseFailed(listing, purchase->Error() ? purchase->Error() : New<BillingError>(BillingErrorCode::Unknown));
+    }
+}
+
+Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(CancellationToken token) {
+    Ref<PurchasingController> purchasing;
+    Ref<PlayerDataController> playerData;
+    if (!PurchasingController::TryGetInstance(purchasing) || !PlayerDataController::TryGetInstance(playerData) ||
+        !LedgerOf(playerData)) {
+        co_return;
+    }
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    const Ref<IProcessPendingTransactionsBillingResult> pending =
+        co_await purchasing->ProcessPendingTransactionsAsync(token);
+    if (!IsAlive()) {
+        co_return;
+    }
+    if (pending->Error()) {
+        _onProcessPendingTransactionsFailed.Raise(New<PurchaseErrorEventData>(pending->Error()));
+        co_return;
+    }
+    std::vector<Claim> claimable;
+    std::vector<Ref<IStoreListingDefinition>> listings;
+    for (const Claim& claim : MatchUnclaimed(ledger, pending->Transactions())) {
+        Ref<IStoreListingDefinition> listing;
+        if (!StoreListingUtility::TryGetStoreListingForTransactionData(claim.entry, listing)) {
+            continue;
+        }
+        if (claim.transaction->TransactionState() == BillingTransactionState::Purchased) {
+            claimable.push_back(claim);
+            listings.push_back(listing);
+        } else {
+            ledger->TryCancelTransaction(claim.entry);
+        }
+    }
+    // Unclaimed entries that no pending transaction names are kept: they may be of a purchase that runs, or that
+    // waits for approval, whose payment is still to come.
+    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions()] {
+        ConfirmTransactions(playerData, purchasing, ledger, claimable, transactions);
+    };
+    _onProcessedPendingTransactions.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
+}
+
+Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, CancellationToken token) {
+    Ref<PurchasingController> purchasing;
+    Ref<PlayerDataController> playerData;
+    if (!PurchasingController::TryGetInstance(purchasing) || !PlayerDataController::TryGetInstance(playerData) ||
+        !LedgerOf(playerData)) {
+        co_return;
+    }
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    const Ref<IRestorePurchasesBillingResult> restored = co_await purchasing->RestorePurchasesAsync(force, token);
+    if (!IsAlive()) {
+        co_return;
+    }
+    if (restored->Error()) {
+        _onRestorePurchasesFailed.Raise(New<PurchaseErrorEventData>(restored->Error()));
+        co_return;
+    }
+    std::vector<Claim> claimable;
+    std::vector<Ref<IBillingTransaction>> restoredTransactions;
+    std::vector<Ref<IStoreListingDefinition>> listings;
+    for (const Claim& claim : MatchUnclaimed(ledger, restored->Transactions())) {
+        Ref<IStoreListingDefinition> listing;
+        if (StoreListingUtility::TryGetStoreListingForTransactionData(claim.entry, listing)) {
+            claimable.push_back(claim);
+            restoredTransactions.push_back(claim.transaction);
+            listings.push_back(listing);
+        }
+    }
+    // Claimed on confirmation, so that a further restore does not grant them again.
+    const auto confirm = [playerData, purchasing, ledger, claimable, restoredTransactions] {
+        ConfirmTransactions(playerData, purchasing, ledger, claimable, restoredTransactions);
+    };
+    _onRestoredPurchases.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,217 @@
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Purchasing/PurchasingService.h"
+#include "FW2/Purchasing/StoreListingPurchaseController.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalStoreBilling.h"
+
+namespace Quill::FW2 {
+namespace {
+
+using Platform::LocalStoreBilling;
+using Platform::LocalStoreOutcome;
+
+/// The game booted over the local store, with a controller whose outcomes are noted as letters: "P" purchased, "D"
+/// deferred, "X6" failed with that code, "L2" two listings of pending purchases to grant, "R0" none restored.
+class PurchaseControllerTest : public Testing::GameTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    void Boot() {
+        BootGame();
+        ASSERT_TRUE(StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); }));
+        controller = SceneObject::Create("Market")->AddComponent<StoreListingPurchaseController>();
+        subscriptions += controller->OnStoreListingPurchasedAsObservable().Subscribe(this, [this](const auto& e) {
+            log += "P";
+            purchased = e;
+        });
+        subscriptions += controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
+            this, [this](const auto&) { log += "D"; });
+        subscriptions += controller->OnStoreListingPurchaseFailedAsObservable().Subscribe(
+            this, [this](const auto& e) { log += "X" + std::to_string(static_cast<int>(e->Error()->Code())); });
+        subscriptions +=
+            controller->OnProcessedPendingTransactionsAsObservable().Subscribe(this, [this](const auto& e) {
+                log += "L" + std::to_string(e->StoreListingDefinitions().size());
+                listings = e;
+            });
+    }
+
+    void RestartGame() {
+        subscriptions.Clear();
+        Restart();
+        Boot();
+    }
+
+    static LocalStoreBilling& Store() { return *FindPort<IStoreBilling>().Cast<LocalStoreBilling>(); }
+
+    static Ref<IStoreListingDefinition> Listing(const std::string& address) {
+        Ref<IStoreListingDefinition> listing;
+        EXPECT_TRUE(StoreListingUtility::TryGetStoreListing(address, listing)) << address;
+        return listing;
+    }
+
+    static Ref<IPlayerLedgerData> Ledger() { return Save()->Ledger(); }
+    template <class List>
+    static Ref<IPlayerTransactionData> First(const List& records) {
+        return *records.begin();
+    }
+    static size_t Unclaimed() { return Ledger()->UnclaimedTransactions().size(); }
+
+    void Buy(const std::string& address = Pouch) {
+        Await(controller->PurchaseStoreListingProductAsync(Listing(address)));
+        Step(3);
+    }
+
+    void ProcessPending() {
+        Await(controller->ProcessPendingTransactionsIfAnyAsync());
+        Step(3);
+    }
+
+    static constexpr const char* Pouch = "resources/gems/gem.pouch";
+
+    Handle<StoreListingPurchaseController> controller;
+    Subscriptions subscriptions;
+    std::string log;
+    Ref<IOnStoreListingPurchasedEventData> purchased;
+    Ref<IOnStoreListingsPurchasedEventData> listings;
+};
+
+TEST_F(PurchaseControllerTest, APaidPurchaseIsFinishedOnceItsClaimIsSaved) {
+    Buy();
+    EXPECT_EQ(log, "P");
+    EXPECT_EQ(Unclaimed(), 1u) << "Nothing is claimed before the receiver confirms.";
+    EXPECT_EQ(Store().FinishCount(), 0);
+    purchased->ConfirmReceived();
+    purchased->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Unclaimed(), 0u);
+    ASSERT_EQ(Ledger()->Transactions().size(), 1u);
+    EXPECT_TRUE(First(Ledger()->Transactions())->IsClaimed());
+    EXPECT_EQ(First(Ledger()->Transactions())->LocalizedPriceMinor(), 99);
+    EXPECT_EQ(Store().FinishCount(), 1);
+
+    RestartGame();
+    EXPECT_EQ(Ledger()->Transactions().size(), 1u) << "The claim was on disk.";
+    EXPECT_TRUE(First(Ledger()->Transactions())->IsClaimed());
+}
+
+TEST_F(PurchaseControllerTest, EveryRoadThatIsNotPaidTakesItsEntryBackAndSaysWhy) {
+    const std::vector<std::pair<LocalStoreOutcome, std::string>> cases{
+        {LocalStoreOutcome::Cancel, "X6"},
+        {LocalStoreOutcome::NetworkError, "X1"},
+        {LocalStoreOutcome::UnknownProduct, "X10"},
+        {LocalStoreOutcome::StoreUnavailable, "X12"},
+        // Taken back as it ended: never granted.
+        {LocalStoreOutcome::Revoked, "X0"},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        log.clear();
+        Store().SetOutcome(outcome);
+        Buy();
+        EXPECT_EQ(log, expected) << static_cast<int>(outcome);
+        EXPECT_EQ(Unclaimed(), 0u) << static_cast<int>(outcome);
+    }
+    EXPECT_EQ(Store().FinishCount(), 1) << "The revoked one is closed at the store.";
+    EXPECT_TRUE(Store().GetTransactions().empty());
+}
+
+TEST_F(PurchaseControllerTest, WithoutASavedEntryTheStoreIsNotAsked) {
+    Ref<PlayerDataController> playerData;
+    ASSERT_TRUE(PlayerDataController::TryGetInstance(playerData));
+    playerData->SuspendSaving(true);
+    Buy();
+    EXPECT_EQ(log, "X2");
+    EXPECT_EQ(Store().BuyCount(), 0);
+    EXPECT_EQ(Unclaimed(), 0u);
+}
+
+TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
+    Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
+    controller->PurchaseStoreListingProductAsync(Listing(Pouch));
+    Step(10);
+    EXPECT_EQ(log, "D");
+    RestartGame();
+    Store().SetOutcome(LocalStoreOutcome::Success);
+    // The store was started again with the game, and the approval came with it.
+    ProcessPending();
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(log, "DL1") << "Paid on the way: granted.";
+    EXPECT_EQ(Unclaimed(), 0u);
+}
+
+TEST_F(PurchaseControllerTest, ProcessingPendingPurchasesLeavesTheEntriesOfThoseNotYetPaid) {
+    // As a purchase that runs, or waits for approval, has it.
+    Ref<IPriceTag> priceTag;
+    Ref<IPriceTag> originalPriceTag;
+    Ref<IPlayerTransactionData> entry;
+    ASSERT_TRUE(
+        StoreListingUtility::TryGetPriceTag(*controller->PriceEvaluator(), Listing(Pouch), priceTag, originalPriceTag));
+    ASSERT_TRUE(StoreListingUtility::TryPrepareStoreListingTransaction(Listing(Pouch), priceTag, 1, entry));
+    ProcessPending();
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(log, "L0");
+    EXPECT_EQ(Unclaimed(), 1u) << "Its payment, when it comes, still finds it.";
+}
+
+TEST_F(PurchaseControllerTest, APurchasePaidButNotConfirmedIsGrantedOnceAfterARestart) {
+    Buy();
+    EXPECT_EQ(log, "P");
+    RestartGame();
+    ProcessPending();
+    EXPECT_EQ(log, "PL1");
+    EXPECT_EQ(listings->StoreListingDefinitions()[0], Listing(Pouch));
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Unclaimed(), 0u);
+    EXPECT_EQ(Store().FinishCount(), 1);
+    ProcessPending();
+    EXPECT_EQ(log, "PL1L0");
+}
+
+TEST_F(PurchaseControllerTest, AClaimThatWasNotSavedIsFinishedOnlyAfterALaterSave) {
+    Ref<PlayerDataController> playerData;
+    ASSERT_TRUE(PlayerDataController::TryGetInstance(playerData));
+    Buy();
+    playerData->SuspendSaving(true);
+    purchased->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 0) << "The grant is not on disk.";
+
+    playerData->SuspendSaving(false);
+    ProcessPending();
+    EXPECT_EQ(log, "PL0") << "It was claimed already, so nothing is granted again.";
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 1) << "Claimed earlier and saved now: finished.";
+}
+
+TEST_F(PurchaseControllerTest, APaymentThatNoEntryOfThisSaveNamesIsLeftAtTheStore) {
+    Buy();
+    Ledger()->CancelAllUnclaimedTransactions();
+    ProcessPending();
+    EXPECT_EQ(log, "PL0");
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 0) << "Another slot may still grant it.";
+    EXPECT_EQ(Store().GetTransactions().size(), 1u);
+}
+
+TEST_F(PurchaseControllerTest, TwoPaymentsOfOneProductNeedAnEntryEach) {
+    Buy();
+    Buy();
+    EXPECT_EQ(log, "PP");
+    Ledger()->TryCancelTransaction(Ledger()->UnclaimedTransactions().back());
+    ProcessPending();
+    EXPECT_EQ(log, "PPL1") << "One entry grants one payment.";
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 1);
+}
+
+} // namespace
+} // namespace Quill::FW2
