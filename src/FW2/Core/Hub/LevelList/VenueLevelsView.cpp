@@ -351,22 +351,29 @@ void VenueLevelsView::OnVenueChapterTabSelected(const Handle<VenueLevelsChapterT
     if (_upgradeSceneLoader) {
         _upgradeSceneLoader->OnSceneLoaded(_tabOptions);
     }
+    ShowChapterKeys();
+    if (_currentDataSource) {
+        SelectNextLevel();
+    }
+}
 
+void VenueLevelsView::ShowChapterKeys() {
+    const Handle<ChapterLevelListDataProvider>& provider = _chapterLevelListDataProvider;
     const std::string seasonKey = _options && _options->Season() ? _options->Season()->Key() : provider->SeasonKey();
     const Ref<IChapterSaveData> keyData = ChapterDataOf(PlayerSaveData(), seasonKey, provider->ChapterKey());
     if (_keyResourceIndicator) {
         _keyResourceIndicator->SetValue(provider->TryAcquireChapterKeyQuantity(keyData));
     }
+}
 
-    if (!_currentDataSource) {
-        return;
-    }
-    if (const Ref<IChapterStandardLevelDefinition> next = provider->GetNextLevel(true)) {
+void VenueLevelsView::SelectNextLevel() {
+    if (const Ref<IChapterStandardLevelDefinition> next = _chapterLevelListDataProvider->GetNextLevel(true)) {
         _currentDataSource->SetSelectedCellIndex(next->LevelNumber() - 1);
     } else {
         Log::Info("next level is null");
         _currentDataSource->SetSelectedCellIndex(0);
     }
+    // A copy: unlocking and selecting redraw the grid's cells.
     const std::vector<Ref<IUICell>> cells = _currentDataSource->OwnedCells();
     for (const Ref<IUICell>& entry : cells) {
         const Handle<VenueLevelCell> cell = Handle<IUICell>(entry).As<VenueLevelCell>();

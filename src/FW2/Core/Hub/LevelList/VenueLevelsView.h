@@ -126,6 +126,10 @@ private:
     void SetUpTabs();
     /// The mana counter and the appetizer shop, once the first chapter is chosen.
     void StartHandlers();
+    /// The chapter's lock keys on their counter.
+    void ShowChapterKeys();
+    /// Selects the level that the player should play next in the grid of the chosen tab, and scrolls to it.
+    void SelectNextLevel();
     void PublishChapterAppetizer(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData);
     void ResolveChestLock(const Handle<VenueLevelContainer>& container, const Click& click);
     Routine ScrollAfterOneFrame(Handle<VenueLevelDataSource> dataSource);
