@@ -116,20 +116,33 @@ void ResultsWinUIView::Initialize(const Handle<ResultsController>& resultsContro
     if (workerXPGained > 0 && hasWorkers && _workerListView) {
         _workerListView->LoadAssets(workerXPGained);
     }
-    if (_levelProgress) {
-        if (_tooltipContentPatron) {
-            _tooltipContentPatron->SetCount(_levelProgress->PatronsFulfilled(), _levelProgress->PatronsEntered());
-        }
-        if (_tooltipContentHeart) {
-            _tooltipContentHeart->SetCount(_levelProgress->Hearts(), _levelProgress->PatronsEntered() * 5);
-        }
-        if (_tooltipContentItem) {
-            _tooltipContentItem->SetCount(_levelProgress->ItemsSold(), _levelProgress->ItemsOrdered());
-        }
-        if (_tooltipContentDiscard) {
-            _tooltipContentDiscard->SetCount(_levelProgress->ItemsDiscarded());
-        }
+    ShowStatistics();
+    ShowLevelName(resultsOptions);
+    BindButtons();
+    _disposables += GameSessionEventBroadcaster::Subscribe<OnHideWorkerEndEventData>(this, [this] { OnHideWorker(); });
+    _onShowWorkers.Raise();
+    InitializeAd();
+}
+
+void ResultsWinUIView::ShowStatistics() {
+    if (!_levelProgress) {
+        return;
     }
+    if (_tooltipContentPatron) {
+        _tooltipContentPatron->SetCount(_levelProgress->PatronsFulfilled(), _levelProgress->PatronsEntered());
+    }
+    if (_tooltipContentHeart) {
+        _tooltipContentHeart->SetCount(_levelProgress->Hearts(), _levelProgress->PatronsEntered() * 5);
+    }
+    if (_tooltipContentItem) {
+        _tooltipContentItem->SetCount(_levelProgress->ItemsSold(), _levelProgress->ItemsOrdered());
+    }
+    if (_tooltipContentDiscard) {
+        _tooltipContentDiscard->SetCount(_levelProgress->ItemsDiscarded());
+    }
+}
+
+void ResultsWinUIView::ShowLevelName(const Ref<ResultsOptions>& resultsOptions) {
     const Handle<ILevelSession> session = _levelProgress ? _levelProgress->Session() : nullptr;
     if (_venueNameText && session && session->Chapter()) {
         _venueNameText->SetText(session->Chapter()->Config()->ShortName().GetLocalizedString());
@@ -139,31 +152,34 @@ void ResultsWinUIView::Initialize(const Handle<ResultsController>& resultsContro
             resultsOptions && resultsOptions->LevelResult() ? resultsOptions->LevelResult()->StarNumber() : 0;
         _levelNameText->SetText(Format("{0}-{1}", LevelNumberOf(session), stars));
     }
+}
 
-    if (_resultsController) {
-        const Handle<ResultsController> controller = _resultsController;
-        if (_continueButton) {
-            _continueButton->OnClick().AddResolver(controller);
-            _disposables += _continueButton->OnClickAsObservable().Subscribe(
-                this, [this, controller](const Ref<UIButtonClickEvent>& click) {
-                    controller->OnClickButtonCallback(click, WhileAlive(this, [this] { OnContinue(); }));
-                });
-        }
-        if (_starButton) {
-            _starButton->OnClick().AddResolver(controller);
-            _disposables += _starButton->OnClickAsObservable().Subscribe(
-                this, [this, controller](const Ref<UIButtonClickEvent>& click) {
-                    controller->OnClickButtonCallback(click, WhileAlive(this, [this] {
-                                                          if (_tooltipStar) {
-                                                              _tooltipStar->ToggleTooltip();
-                                                          }
-                                                      }));
-                });
-        }
+void ResultsWinUIView::BindButtons() {
+    const Handle<ResultsController> controller = _resultsController;
+    if (!controller) {
+        return;
     }
-    _disposables += GameSessionEventBroadcaster::Subscribe<OnHideWorkerEndEventData>(this, [this] { OnHideWorker(); });
-    _onShowWorkers.Raise();
-    InitializeAd();
+    // The results controller holds each click a frame and then runs what it asks for.
+    if (_continueButton) {
+        _continueButton->OnClick().AddResolver(controller);
+        _disposables += _continueButton->OnClickAsObservable().Subscribe(
+            this, [this, controller](const Ref<UIButtonClickEvent>& click) {
+                controller->OnClickButtonCallback(click, WhileAlive(this, [this] { OnContinue(); }));
+            });
+    }
+    if (_starButton) {
+        _starButton->OnClick().AddResolver(controller);
+        _disposables += _starButton->OnClickAsObservable().Subscribe(
+            this, [this, controller](const Ref<UIButtonClickEvent>& click) {
+                controller->OnClickButtonCallback(click, WhileAlive(this, [this] { ToggleStarTooltip(); }));
+            });
+    }
+}
+
+void ResultsWinUIView::ToggleStarTooltip() {
+    if (_tooltipStar) {
+        _tooltipStar->ToggleTooltip();
+    }
 }
 
 void ResultsWinUIView::InitializeAd() {
@@ -301,53 +317,67 @@ void ResultsWinUIView::OnCloseNoRewardAd() {
 }
 
 void ResultsWinUIView::OnAdFailed(Constants::AdErrorCode error) {
-    Handle<SimplePopup> popup;
     const Handle<UIStackableContainer> container = GetComponent<UIStackableContainer>();
     const Handle<UINavigationStack> stack =
         container ? container->NavigationStack().As<UINavigationStack>() : Handle<UINavigationStack>();
+    Handle<SimplePopup> popup;
     if (stack) {
-        if (_simplePopupStackablePrefab) {
-            const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(
-                _simplePopupStackablePrefab, {.parent = stack->RootView() ? stack->RootView()->GetObject() : nullptr});
-            const Handle<UIStackableContainer> pushedContainer = pushed.As<UIStackableContainer>();
-            popup = pushedContainer ? pushedContainer->GetComponent<SimplePopup>() : nullptr;
-        }
+        popup = PushErrorPopup(stack);
     } else if (_simplePopupPrefab && _rootView) {
-        const Ref<UIButtonClickEvent> click = _clickEvent;
-        const Handle<IUIView> presented = _rootView->InstantiateAndPresent(_simplePopupPrefab, {.parent = GetObject()},
-                                                                           WhileAlive(this, [this, click] {
-                                                                               // The popup is up: the tap has had its
-                                                                               // answer.
-                                                                               if (click && click->IsResolvable()) {
-                                                                                   Resolve(click);
-                                                                               }
-                                                                           }));
-        popup = presented.As<SimplePopup>();
+        popup = PresentErrorPopup();
         if (!popup) {
             return;
         }
-        const Handle<Engine::Canvas> rootCanvas = _rootView->GetCanvas();
-        const Handle<Engine::Canvas> popupCanvas = popup->GetCanvas();
-        if (rootCanvas && popupCanvas) {
-            popupCanvas->SetSortingLayer(rootCanvas->SortingLayer());
-            popupCanvas->SetOverrideSorting(true);
-            popupCanvas->SetSortingOrder(rootCanvas->SortingOrder() + 1);
-        }
     }
     if (popup) {
-        switch (error) {
-        case Constants::AdErrorCode::AdLoadFailed:
-            popup->SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
-            break;
-        case Constants::AdErrorCode::NetworkError:
-            popup->SetDetails("label.failed.connection", "label.failed.connection.description");
-            break;
-        default:
-            popup->SetDetails("label.failed.ad", "label.failed.ad.unknown");
-            break;
-        }
+        SetErrorDetails(popup, error);
     }
     ResolveClickNextFrame();
+}
+
+Handle<SimplePopup> ResultsWinUIView::PushErrorPopup(const Handle<UINavigationStack>& stack) {
+    if (!_simplePopupStackablePrefab) {
+        return nullptr;
+    }
+    const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(
+        _simplePopupStackablePrefab, {.parent = stack->RootView() ? stack->RootView()->GetObject() : nullptr});
+    const Handle<UIStackableContainer> pushedContainer = pushed.As<UIStackableContainer>();
+    return pushedContainer ? pushedContainer->GetComponent<SimplePopup>() : nullptr;
+}
+
+Handle<SimplePopup> ResultsWinUIView::PresentErrorPopup() {
+    const Ref<UIButtonClickEvent> click = _clickEvent;
+    const Handle<IUIView> presented =
+        _rootView->InstantiateAndPresent(_simplePopupPrefab, {.parent = GetObject()}, WhileAlive(this, [this, click] {
+                                             // The popup is up: the tap has had its answer.
+                                             if (click && click->IsResolvable()) {
+                                                 Resolve(click);
+                                             }
+                                         }));
+    const Handle<SimplePopup> popup = presented.As<SimplePopup>();
+    const Handle<Engine::Canvas> rootCanvas = _rootView->GetCanvas();
+    const Handle<Engine::Canvas> popupCanvas = popup ? popup->GetCanvas() : nullptr;
+    // Drawn just above the results, whose canvas sorts on its own.
+    if (rootCanvas && popupCanvas) {
+        popupCanvas->SetSortingLayer(rootCanvas->SortingLayer());
+        popupCanvas->SetOverrideSorting(true);
+        popupCanvas->SetSortingOrder(rootCanvas->SortingOrder() + 1);
+    }
+    return popup;
+}
+
+void ResultsWinUIView::SetErrorDetails(const Handle<SimplePopup>& popup, Constants::AdErrorCode error) {
+    switch (error) {
+    case Constants::AdErrorCode::AdLoadFailed:
+        popup->SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
+        break;
+    case Constants::AdErrorCode::NetworkError:
+        popup->SetDetails("label.failed.connection", "label.failed.connection.description");
+        break;
+    default:
+        popup->SetDetails("label.failed.ad", "label.failed.ad.unknown");
+        break;
+    }
 }
 
 void ResultsWinUIView::ShowOfflineErrorPopUp() {

@@ -31,6 +31,7 @@ class ResultsRootView;
 class ResultsTooltipContentView;
 class ResultsWorkerView;
 class RewardPopup;
+class SimplePopup;
 class TooltipSource;
 class UIProgressableResource;
 
@@ -71,7 +72,15 @@ public:
 
 private:
     void OnDestroy() override { _disposables.Clear(); }
+    void ShowStatistics();
+    void ShowLevelName(const Ref<ResultsOptions>& resultsOptions);
+    void BindButtons();
+    void ToggleStarTooltip();
     void InitializeAd();
+    /// The advertisement's error popup, on the panel's stack or else over the results.
+    Handle<SimplePopup> PushErrorPopup(const Handle<UINavigationStack>& stack);
+    Handle<SimplePopup> PresentErrorPopup();
+    static void SetErrorDetails(const Handle<SimplePopup>& popup, Constants::AdErrorCode error);
     void OnContinue();
     void OnHideWorker();
     void PresentRewards(const RewardList& workerRewards, bool showSingle);

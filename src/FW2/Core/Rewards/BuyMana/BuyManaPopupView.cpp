@@ -201,46 +201,52 @@ void BuyManaPopupView::OfferExchange(const Handle<IUIStackableContainer>& pushed
 
 void BuyManaPopupView::RewardPurchasedChapterBasedMana() {
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    Ref<ISeasonDefinition> season;
-    Ref<ISeasonSaveData> seasonData;
-    if (GameSessionUtility::GetAndInitialize(gameConfig, save) &&
-        GameSessionUtility::GetLastVisitedSeasonDefinition(season) &&
-        GameSessionUtility::GetLastVisitedSeasonData(seasonData)) {
-        Ref<ChapterDefinition> chapter;
-        const Ref<ManaDefinition> chapterMana =
-            season->Config() && season->Config()->TryGetChapter(_chapterKey, chapter) && chapter->Config()
-                ? chapter->Config()->Mana()
-                : nullptr;
-        Ref<IChapterSaveData> chapterData;
-        seasonData->TryGetChapter(_chapterKey, chapterData);
-        const Ref<ManaDefinition> universalMana = gameConfig->Content()->UniversalMana();
-        Ref<IGameConfig> shopConfig;
-        if (const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, shopConfig)) {
-            const int amount = listing->Quantity();
-            int current = 0;
-            Ref<CountableResourceData> universalRecord;
-            // Universal mana wins whenever the player holds it; a chapter's own is topped up only otherwise.
-            if (universalMana && save->Inventory()->TryGetResource(universalMana, universalRecord)) {
-                current = universalRecord->Quantity();
-                save->Inventory()->ModifyResource(universalMana, amount);
-            } else if (chapterMana && chapterData) {
-                Ref<CountableResourceData> chapterRecord;
-                if (!chapterData->TryGetResource(chapterMana, chapterRecord)) {
-                    chapterData->TryAddResource(chapterMana, chapterRecord);
-                }
-                current = chapterRecord ? chapterRecord->Quantity() : 0;
-                chapterData->ModifyResource(chapterMana, amount);
-            }
-            if (_manaIndicator) {
-                _manaIndicator->SpawnFlyer(current, current + amount);
-            }
+    if (const Ref<ManaStoreListingConfig> listing = ManaListingOf(_manaRefillPath, gameConfig)) {
+        const int amount = listing->Quantity();
+        if (const std::optional<int> current = AddMana(amount); current && _manaIndicator) {
+            _manaIndicator->SpawnFlyer(*current, *current + amount);
         }
     }
     GameSessionUtility::SaveToDiskAsync();
     const Ref<UIButtonClickEvent> click = _clickEvent;
     OnClose();
     ReleaseClick(click);
+}
+
+std::optional<int> BuyManaPopupView::AddMana(int amount) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    Ref<ISeasonDefinition> season;
+    Ref<ISeasonSaveData> seasonData;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) ||
+        !GameSessionUtility::GetLastVisitedSeasonDefinition(season) ||
+        !GameSessionUtility::GetLastVisitedSeasonData(seasonData)) {
+        return std::nullopt;
+    }
+    // Universal mana wins whenever the player holds it; a chapter's own is topped up only otherwise.
+    const Ref<ManaDefinition> universalMana = gameConfig->Content()->UniversalMana();
+    Ref<CountableResourceData> universalRecord;
+    if (universalMana && save->Inventory()->TryGetResource(universalMana, universalRecord)) {
+        const int current = universalRecord->Quantity();
+        save->Inventory()->ModifyResource(universalMana, amount);
+        return current;
+    }
+    Ref<ChapterDefinition> chapter;
+    Ref<IChapterSaveData> chapterData;
+    const Ref<ManaDefinition> chapterMana =
+        season->Config() && season->Config()->TryGetChapter(_chapterKey, chapter) && chapter->Config()
+            ? chapter->Config()->Mana()
+            : nullptr;
+    if (!chapterMana || !seasonData->TryGetChapter(_chapterKey, chapterData)) {
+        return 0;
+    }
+    Ref<CountableResourceData> chapterRecord;
+    if (!chapterData->TryGetResource(chapterMana, chapterRecord)) {
+        chapterData->TryAddResource(chapterMana, chapterRecord);
+    }
+    const int current = chapterRecord ? chapterRecord->Quantity() : 0;
+    chapterData->ModifyResource(chapterMana, amount);
+    return current;
 }
 
 void BuyManaPopupView::OnCloseRewardedAd() {

@@ -10,6 +10,7 @@
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::FW2 {
@@ -59,6 +60,8 @@ private:
     void OfferExchange(const Handle<IUIStackableContainer>& pushed, const Ref<ISeasonDefinition>& season, int coins,
                        const CurrencyExchangeUtility::CoinShortfall& shortfall, Action<> callback);
     void RewardPurchasedChapterBasedMana();
+    /// Adds the mana where the player keeps it, and gives what there was before; none without a season to buy for.
+    std::optional<int> AddMana(int amount);
     /// Resolves the held click one frame later.
     void ReleaseClick(const Ref<UIButtonClickEvent>& click);
     /// Resolves the close button's click once the popup has faded out.
