@@ -208,9 +208,7 @@ void BuyManaPopupView::RewardPurchasedChapterBasedMana() {
         }
     }
     GameSessionUtility::SaveToDiskAsync();
-    const Ref<UIButtonClickEvent> click = _clickEvent;
-    OnClose();
-    ReleaseClick(click);
+    CloseAndReleaseClick();
 }
 
 std::optional<int> BuyManaPopupView::AddMana(int amount) {
@@ -364,6 +362,11 @@ void BuyManaPopupView::OnContinueAnyway(const Ref<UIButtonClickEvent>& e) {
             }
         }
     }
+    CloseAndReleaseClick();
+}
+
+void BuyManaPopupView::CloseAndReleaseClick() {
+    // Taken before the close runs the caller's callback, which may hold a click of its own here.
     const Ref<UIButtonClickEvent> click = _clickEvent;
     OnClose();
     ReleaseClick(click);

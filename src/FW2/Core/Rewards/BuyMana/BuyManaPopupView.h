@@ -64,6 +64,8 @@ private:
     std::optional<int> AddMana(int amount);
     /// Resolves the held click one frame later.
     void ReleaseClick(const Ref<UIButtonClickEvent>& click);
+    /// Closes at once, and lets the held click go a frame later.
+    void CloseAndReleaseClick();
     /// Resolves the close button's click once the popup has faded out.
     void ReleaseAfterHiding(const Ref<UIButtonClickEvent>& e);
     void LogMissingStack();
