@@ -180,6 +180,25 @@ TEST_F(ProgramLevelTest, ALevelWonOnceIsPlayedAgainAtItsSecondVariant) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, TheSecondLevelsFirstShiftShowsItsCoinsInTheRewardsBox) {
+    EarnStars({{"l01", 1}});
+    const Outcome outcome = Play("level-list-rewards");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
+TEST_F(ProgramLevelTest, TheSecondLockChestOpensInThePopupWithItsGems) {
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 2}});
+    const int gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    const Outcome outcome = Play("level-list-second-chest");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    // The day's login reward gives mana, not gems.
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), gems + 10);
+}
+
 /// The same, with the first two levels won once each and the two keys of the first lock collected.
 class ProgramLevelListTest : public ProgramLevelTest {
 protected:
