@@ -9,7 +9,7 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Save/Resources/ResourceRecords.h"
+#include "FW2/Core/Save/Resources/CountableResourceData.h"
 
 #include <algorithm>
 
@@ -42,13 +42,18 @@ int GemsFor(int coins, int coinsPerGem) {
     return coins / coinsPerGem + (coins % coinsPerGem != 0 ? 1 : 0);
 }
 
+int CountHeld(const Ref<IPlayerInventoryData>& inventory, const Ref<IResourceDefinition>& currency) {
+    Ref<CountableResourceData> held;
+    return inventory->TryGetResource(currency, held) ? held->Quantity() : currency->StartingQuantity();
+}
+
 /// Takes what an exchange pays, or answers false having taken nothing.
 bool TryTake(const Ref<IPlayerInventoryData>& inventory, const Ref<IResourceDefinition>& paid, int quantity) {
-    Ref<CountableResourceData> held;
-    if (!inventory->TryGetResource(paid, held) || held->Quantity() < quantity) {
+    if (CountHeld(inventory, paid) < quantity) {
         return false;
     }
-    if (held.Is<IncentivizedAdTicketData>()) {
+    // Either makes the record of a currency never used before, with its starting quantity, and then takes from it.
+    if (paid.Is<IncentivizedAdTicketDefinition>()) {
         return inventory->ConsumeResource(paid, quantity);
     }
     inventory->ModifyResource(paid, -quantity);
@@ -66,6 +71,15 @@ bool TryGetCoinShortfall(std::string_view rateKey, int price, int coinsOwned, Co
     shortfall.gemsNeeded = GemsFor(shortfall.coinsNeeded, coinsPerGem);
     shortfall.coinsPerGem = coinsPerGem;
     return true;
+}
+
+int CountHeld(const Ref<IResourceDefinition>& currency) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!currency || !GameSessionUtility::GetAndInitialize(gameConfig, save) || !save) {
+        return 0;
+    }
+    return CountHeld(save->Inventory(), currency);
 }
 
 bool TryExchangeForCoins(const Ref<IResourceDefinition>& paid, int paidQuantity, const Ref<ISeasonDefinition>& season,

@@ -30,6 +30,10 @@ struct CoinShortfall {
 /// buy 21 coins and are never rounded up to 4.
 bool TryGetCoinShortfall(std::string_view rateKey, int price, int coinsOwned, CoinShortfall& shortfall);
 
+/// What the player holds of a currency, looking without making its record: one never yet used counts at its starting
+/// quantity, as its counter shows it.
+int CountHeld(const Ref<IResourceDefinition>& currency);
+
 /// Takes `paidQuantity` of `paid` from the player and gives `coins` coins of `season` for it. False when the player
 /// holds less than that, when nothing is paid or less than nothing given, and when there are coins to give and no
 /// season to give them in. An advertisement ticket is

@@ -9,7 +9,6 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Events/ScreenSignals.h"
-#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
@@ -63,15 +62,6 @@ Ref<IResourceDefinition> FindGem(const Ref<IGameConfig>& gameConfig) {
     return gem;
 }
 
-/// Counts without making a record, so that looking changes nothing in the save.
-int OwnedQuantity(const Ref<IPlayerSaveData>& playerData, const std::string& key) {
-    Ref<IPlayerResourceData> resource;
-    if (!playerData || !playerData->Inventory()->Resources().TryGetData(key, resource)) {
-        return 0;
-    }
-    return resource->Quantity();
-}
-
 } // namespace
 
 void NotEnoughCoinsController::SetOptionKeys(const std::string& seasonKey, const std::string& chapterKeys) {
@@ -95,13 +85,13 @@ void NotEnoughCoinsController::SetPopUpValues(int availableCoin, int coinNeeded,
         return;
     }
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    GameSessionUtility::GetAndInitialize(gameConfig, playerData);
+    GameSessionUtility::GetAndInitialize(gameConfig);
     const Ref<IResourceDefinition> gem = FindGem(gameConfig);
     if (!gem) {
         return;
     }
-    const bool gemsSuffice = OwnedQuantity(playerData, gem->Key()) >= _gemNeeded;
+    // Gems that a new player has never used count at their starting quantity, as the counters show them.
+    const bool gemsSuffice = CurrencyExchangeUtility::CountHeld(gem) >= _gemNeeded;
     EnablePanel(OffersExchange() && gemsSuffice ? _notEnoughCoinsPopUp : _notEnoughGemsPopUp);
 }
 

@@ -107,6 +107,18 @@ TEST_F(CurrencyExchangeUtilityTest, AnExchangeThatCannotBeMadeChangesNothing) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(CurrencyExchangeUtilityTest, GemsThatANewPlayerHasNeverUsedCountAndPayAtTheirStartingQuantity) {
+    Save()->Inventory()->TryRemoveResource("gem");
+    EXPECT_EQ(CurrencyExchangeUtility::CountHeld(Resource("gem")), 25) << "a new save starts with 25 gems";
+    EXPECT_FALSE(Save()->Inventory()->HasResource("gem")) << "Counting made no record.";
+    const int coins = Coins();
+    EXPECT_FALSE(CurrencyExchangeUtility::TryExchangeForCoins(Resource("gem"), 26, Season(), 520));
+    EXPECT_FALSE(Save()->Inventory()->HasResource("gem"));
+    EXPECT_TRUE(CurrencyExchangeUtility::TryExchangeForCoins(Resource("gem"), 4, Season(), 80));
+    EXPECT_EQ(Save()->Inventory()->GetResource("gem")->Quantity(), 21);
+    EXPECT_EQ(Coins(), coins + 80);
+}
+
 TEST_F(CurrencyExchangeUtilityTest, AnAdvertisementTicketIsUsedUpEvenForNoCoins) {
     const Ref<ConsumableResourceData> tickets = Holding("ad_ticket", 1);
     const int coins = Coins();

@@ -82,6 +82,16 @@ TEST_F(NotEnoughTest, TheCoinsPanelExchangesTheGemsOnceAndCloses) {
     EXPECT_FALSE(controller);
 }
 
+TEST_F(NotEnoughTest, GemsThatANewPlayerHasNeverUsedMakeUpTheCoins) {
+    Save()->Inventory()->TryRemoveResource("gem");
+    const int coinsBefore = Coins();
+    Open(0, 40, 20);
+    ASSERT_TRUE(Shows("Coins")) << "25 gems to start with, as the counters show";
+    Controller()->ExchangeGemsForCoins(nullptr);
+    EXPECT_EQ(Gems(), 5);
+    EXPECT_EQ(Coins(), coinsBefore + 40);
+}
+
 TEST_F(NotEnoughTest, AnExchangeThatCannotCloseItsPanelIsNotMadeTwice) {
     Open(0, 40, 10);
     const int coinsBefore = Coins();
