@@ -199,6 +199,17 @@ TEST_F(ProgramLevelTest, TheSecondLockChestOpensInThePopupWithItsGems) {
     EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), gems + 10);
 }
 
+TEST_F(ProgramLevelTest, ANewPlayersStartingGemsMakeUpTheCoinsOfTheAppetizerShop) {
+    Save()->Inventory()->TryRemoveResource(Config()->Content()->UniversalGem());
+    Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 0);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const Outcome outcome = Play("appetizer-shop-exchange");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 25 - 1) << "50 coins a gem";
+}
+
 /// The same, with the first two levels won once each and the two keys of the first lock collected.
 class ProgramLevelListTest : public ProgramLevelTest {
 protected:
