@@ -10,7 +10,8 @@ namespace {
 
 std::atomic<std::size_t> allocationCounter{0};
 
-void Count() {
+// Where a sanitizer owns the allocator, nothing counts, and the counter stays at 0.
+[[maybe_unused]] void Count() {
     allocationCounter.fetch_add(1, std::memory_order_relaxed);
 }
 

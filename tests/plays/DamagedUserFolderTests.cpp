@@ -1,3 +1,4 @@
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Strings.h"

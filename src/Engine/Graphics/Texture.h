@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Graphics/Bitmap.h"

@@ -1,5 +1,6 @@
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Roster.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"

@@ -1,5 +1,6 @@
 #include "Trellis/Serialization/Nrbf/NrbfRecordReader.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/Serialization.h"
@@ -17,7 +18,6 @@ constexpr std::string_view ObjectIdKey = "$nrbf";
 
 constexpr std::string_view ListClass = "System.Collections.Generic.List`1";
 constexpr std::string_view DictionaryClass = "System.Collections.Generic.Dictionary`2";
-constexpr std::string_view PairClass = "System.Collections.Generic.KeyValuePair`2";
 
 struct MappingFailure {
     NrbfError error;

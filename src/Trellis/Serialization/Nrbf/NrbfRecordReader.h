@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Ref.h"
 #include "Trellis/Serialization/Nrbf/NrbfReader.h"
 
 #include <typeinfo>
