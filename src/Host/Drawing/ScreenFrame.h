@@ -20,8 +20,6 @@ public:
     /// Keeps the texture alive, so that a texture made later cannot take its place and pass for it.
     void AddDraw(const Engine::DrawCall& call);
 
-    bool IsEmpty() const { return _operations.empty(); }
-
     /// Whether the frame begins by clearing all of `screen`, so that nothing of the pixels beneath shows through.
     bool BeginsWithClearOf(const Engine::PixelBox& screen) const;
 
