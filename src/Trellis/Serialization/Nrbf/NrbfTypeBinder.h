@@ -17,6 +17,9 @@ struct NrbfBinding {
     /// The record that instances of the class become, or null for a class of the platform (a list, a dictionary, a
     /// pair, a comparer, an enumeration) that the reader knows by its shape.
     const TypeInfo* record = nullptr;
+    /// For records that a table of their own describes, rather than the engine's: that table's class, handed through
+    /// to whoever reads the graph.
+    const void* type = nullptr;
     /// Makes an instance without the defaults of its constructor and runs its before-reading hook; null to make it
     /// as the record's table makes it.
     Ref<Object> (*create)() = nullptr;

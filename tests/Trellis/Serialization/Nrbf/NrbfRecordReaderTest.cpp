@@ -85,11 +85,11 @@ public:
             return true;
         }
         if (typeName == "Test.Save") {
-            binding = {&TypeOf<NrbfTestSave>(), nullptr, [](Object&) { transcript += "save read;"; }};
+            binding = {.record = &TypeOf<NrbfTestSave>(), .afterReading = [](Object&) { transcript += "save read;"; }};
             return true;
         }
         if (typeName == "Test.Shop") {
-            binding = {&TypeOf<NrbfTestShop>(), &MakeShop, &ShopRead};
+            binding = {.record = &TypeOf<NrbfTestShop>(), .create = &MakeShop, .afterReading = &ShopRead};
             return true;
         }
         return false;
