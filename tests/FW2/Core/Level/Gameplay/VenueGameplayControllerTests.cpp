@@ -119,7 +119,7 @@ TEST_F(VenueGameplayControllerTest, UnderATimeLimitEveryoneIsSentOutAndTheLevelE
     EXPECT_THAT(TakeSignals(), ElementsAre("completed (no session)"));
     EXPECT_THAT(TakeStates(), ElementsAre("Ended"));
     EXPECT_EQ(Stars("l02"), 1);
-    EXPECT_EQ(Coins(), coins + 18);
+    EXPECT_EQ(Coins(), coins + 18 + 10) << "The payments rounded up, and the coins that its first shift rewards.";
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0]->LevelProgress(), Session()->Progress());
     EXPECT_TRUE(results[0]->LevelResult()->IsSuccess());
