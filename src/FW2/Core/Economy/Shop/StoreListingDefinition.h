@@ -64,7 +64,7 @@ class ResourceStoreListingDefinition final : public StandardStoreListingDefiniti
 public:
     static void Describe(TypeBuilder<ResourceStoreListingDefinition>& type);
 
-    /// What the market shows, bonus included. A purchase grants `Quantity` all the same, so keep the two equal.
+    /// What the market shows, bonus included, and what a purchase of it grants.
     int ListedQuantity() const { return _overrideQuantity.value_or(Quantity()); }
     bool HasBonusQuantity() const { return _bonusQuantity > 0; }
     /// Without the bonus.

@@ -1,0 +1,212 @@
+#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(StoreListingPurchaseDistributor, BaseBehaviour);
+
+void StoreListingPurchaseDistributor::Describe(TypeBuilder<StoreListingPurchaseDistributor>& type) {
+    using Self = StoreListingPurchaseDistributor;
+    type.Field<&Self::_gemResourceAnimator>("gemResourceAnimator")
+        .Field<&Self::_coinResourceAnimator>("coinResourceAnimator")
+        .Field<&Self::_rewardPopupTemplate>("rewardPopupTemplate")
+        .Method<static_cast<void (Self::*)(const Ref<IOnStoreListingPurchasedEventData>&)>(
+            &Self::OnStoreListingPurchased)>("OnStoreListingPurchased")
+        .Method<static_cast<void (Self::*)(const Ref<IOnStoreListingsPurchasedEventData>&)>(
+            &Self::OnStoreListingsPurchased)>("OnStoreListingsPurchased");
+}
+
+namespace {
+
+constexpr const char* GemAnimatorId = "gem";
+constexpr const char* CoinAnimatorId = "coin";
+
+/// What the market shows of the listing, bonus included: what the player is sold.
+int ShownQuantity(const Ref<IStoreListingDefinition>& listing) {
+    if (const auto resource = listing.As<ResourceStoreListingDefinition>()) {
+        return resource->ListedQuantity();
+    }
+    return listing->Quantity();
+}
+
+int QuantityOf(const Ref<IBundledContentConfig>& entry) {
+    const Ref<IHasQuantity> counted = entry.As<IHasQuantity>();
+    return counted ? counted->Quantity() : 0;
+}
+
+std::string NameOf(const std::vector<Ref<IStoreListingDefinition>>& listings) {
+    std::string names;
+    for (const Ref<IStoreListingDefinition>& listing : listings) {
+        names += (names.empty() ? "" : ", ") + listing->Key();
+    }
+    return names;
+}
+
+} // namespace
+
+void StoreListingPurchaseDistributor::Distribute(const std::string& what, const Function<bool()>& award,
+                                                 const Action<>& confirm, const Action<>& onConfirmCallback) {
+    try {
+        if (award()) {
+            confirm();
+        } else {
+            Log::Warning("Nothing of " + what + " could be granted; the purchase stays with the store.");
+        }
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+    }
+    onConfirmCallback.InvokeIfSet();
+}
+
+void StoreListingPurchaseDistributor::OnStoreListingPurchased(const Ref<IOnStoreListingPurchasedEventData>& e,
+                                                              const Action<>& onConfirmCallback) {
+    const Ref<IStoreListingDefinition> listing = e->StoreListingDefinition();
+    Distribute(
+        "the listing " + (listing ? listing->Key() : std::string()),
+        [this, listing] { return listing && AwardPurchase(listing); }, [e] { e->ConfirmReceived(); },
+        onConfirmCallback);
+}
+
+void StoreListingPurchaseDistributor::OnStoreListingsPurchased(const Ref<IOnStoreListingsPurchasedEventData>& e,
+                                                               const Action<>& onConfirmCallback) {
+    const std::vector<Ref<IStoreListingDefinition>> listings = e->StoreListingDefinitions();
+    // With nothing to grant, the confirmation still closes what earlier grants left open.
+    Distribute(
+        "the listings " + NameOf(listings), [this, listings] { return listings.empty() || AwardPurchase(listings); },
+        [e] { e->ConfirmReceived(); }, onConfirmCallback);
+}
+
+bool StoreListingPurchaseDistributor::AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& listings) {
+    bool granted = false;
+    for (const Ref<IStoreListingDefinition>& listing : listings) {
+        if (AwardPurchase(listing)) {
+            granted = true;
+        } else {
+            Log::Warning("Nothing of the listing " + listing->Key() + " could be granted.");
+        }
+    }
+    return granted;
+}
+
+bool StoreListingPurchaseDistributor::AwardPurchase(const Ref<IStoreListingDefinition>& listing) {
+    const Ref<IStoreListingConfig> config = listing ? listing->Config() : nullptr;
+    if (config.Is<GemStoreListingConfig>()) {
+        return HandleGemBillable(listing);
+    }
+    if (config.Is<BundleStoreListingConfig>()) {
+        return HandleBundleBillable(listing);
+    }
+    return false;
+}
+
+bool StoreListingPurchaseDistributor::HandleGemBillable(const Ref<IStoreListingDefinition>& gemListing) {
+    const Ref<IRewardable> gems = gemListing->Config()->UntypedContent().As<IRewardable>();
+    const int quantity = ShownQuantity(gemListing);
+    if (!gems || !RewardUtility::TryClaim(gems, quantity, &IAcquisitionChannel::Default)) {
+        return false;
+    }
+    DoGemResourceAnimation(quantity);
+    return true;
+}
+
+bool StoreListingPurchaseDistributor::HandleBundleBillable(const Ref<IStoreListingDefinition>& bundleListing) {
+    const Ref<BundleConfig> bundle = bundleListing->Config().Cast<BundleStoreListingConfig>()->Content();
+    if (!bundle) {
+        return false;
+    }
+    RewardAmounts claimed;
+    int gemCount = 0;
+    int coinCount = 0;
+    for (const Ref<IBundledContentDefinition>& entry : bundle->Contents()) {
+        const Ref<IBundledContentConfig> config = entry ? entry->Config() : nullptr;
+        const Ref<IRewardable> rewardable = config ? config->UntypedContent().As<IRewardable>() : nullptr;
+        if (!rewardable) {
+            continue;
+        }
+        if (config.Is<BundledGemsConfig>()) {
+            if (TryClaimReward(rewardable, QuantityOf(config), claimed, nullptr)) {
+                gemCount = QuantityOf(config);
+            }
+        } else if (config.Is<BundledCoinsConfig>()) {
+            Ref<ISeasonDefinition> season;
+            GameSessionUtility::GetLastVisitedSeasonDefinition(season);
+            if (season && TryClaimReward(rewardable, QuantityOf(config), claimed, season)) {
+                coinCount = QuantityOf(config);
+            }
+        } else if (config.Is<BundledManaConfig>() || config.Is<BundledChestsConfig>()) {
+            TryClaimReward(rewardable, QuantityOf(config), claimed, nullptr);
+        } else if (config.Is<BundledPatronConfig>()) {
+            TryClaimReward(rewardable, 1, claimed, nullptr);
+        }
+    }
+    if (claimed.empty()) {
+        return false;
+    }
+    if (!TryPresentRewardPopup(claimed, gemCount, coinCount)) {
+        DoGemResourceAnimation(gemCount);
+        DoCoinResourceAnimation(coinCount);
+    }
+    return true;
+}
+
+bool StoreListingPurchaseDistributor::TryClaimReward(const Ref<IRewardable>& rewardable, int quantity,
+                                                     RewardAmounts& claimedRewards,
+                                                     const Ref<ISeasonDefinition>& season) {
+    const bool granted = season ? RewardUtility::TryClaim(rewardable, quantity, &IAcquisitionChannel::Shop, season)
+                                : RewardUtility::TryClaim(rewardable, quantity, &IAcquisitionChannel::Shop);
+    if (granted) {
+        claimedRewards[rewardable] += static_cast<float>(quantity);
+    }
+    return granted;
+}
+
+bool StoreListingPurchaseDistributor::TryPresentRewardPopup(const RewardAmounts& rewardables, int gemCount,
+                                                            int coinCount) {
+    const auto sceneController =
+        GameSceneUtility::GetOwningGameSceneController(*this).As<UINavigationStackViewSceneController>();
+    const Handle<UINavigationStack> stack = sceneController ? sceneController->NavigationStack() : nullptr;
+    if (!stack || !_rewardPopupTemplate) {
+        return false;
+    }
+    const Handle<SceneObject> root = stack->RootView() ? stack->RootView()->GetObject() : nullptr;
+    const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_rewardPopupTemplate, {.parent = root});
+    const Handle<UIStackableContainer> container = pushed.As<UIStackableContainer>();
+    const Handle<RewardPopup> popup = container ? container->GetComponent<RewardPopup>() : nullptr;
+    if (!popup) {
+        return false;
+    }
+    _onRewardPopupDismiss.Dispose();
+    _onRewardPopupDismiss = popup->OnRewardsClaimedAsObservable().Subscribe(this, [this, gemCount, coinCount] {
+        DoGemResourceAnimation(gemCount);
+        DoCoinResourceAnimation(coinCount);
+        _onRewardPopupDismiss.Dispose();
+    });
+    popup->InitializePresentRewards(rewardables, &IAcquisitionChannel::Shop, nullptr, false);
+    return true;
+}
+
+void StoreListingPurchaseDistributor::DoGemResourceAnimation(int quantity) {
+    if (quantity > 0 && _gemResourceAnimator) {
+        _gemResourceAnimator->SetAmountToAnimate(GemAnimatorId, quantity);
+        _gemResourceAnimator->SpawnResource(GemAnimatorId);
+    }
+}
+
+void StoreListingPurchaseDistributor::DoCoinResourceAnimation(int quantity) {
+    if (quantity > 0 && _coinResourceAnimator) {
+        _coinResourceAnimator->SetAmountToAnimate(CoinAnimatorId, quantity);
+        _coinResourceAnimator->SpawnResource(CoinAnimatorId);
+    }
+}
+
+} // namespace Quill::FW2
