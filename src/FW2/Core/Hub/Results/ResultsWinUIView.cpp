@@ -330,7 +330,7 @@ void ResultsWinUIView::OnAdFailed(Constants::AdErrorCode error) {
         }
     }
     if (popup) {
-        SetErrorDetails(popup, error);
+        popup->SetAdFailureDetails(error);
     }
     ResolveClickNextFrame();
 }
@@ -364,20 +364,6 @@ Handle<SimplePopup> ResultsWinUIView::PresentErrorPopup() {
         popupCanvas->SetSortingOrder(rootCanvas->SortingOrder() + 1);
     }
     return popup;
-}
-
-void ResultsWinUIView::SetErrorDetails(const Handle<SimplePopup>& popup, Constants::AdErrorCode error) {
-    switch (error) {
-    case Constants::AdErrorCode::AdLoadFailed:
-        popup->SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
-        break;
-    case Constants::AdErrorCode::NetworkError:
-        popup->SetDetails("label.failed.connection", "label.failed.connection.description");
-        break;
-    default:
-        popup->SetDetails("label.failed.ad", "label.failed.ad.unknown");
-        break;
-    }
 }
 
 void ResultsWinUIView::ShowOfflineErrorPopUp() {

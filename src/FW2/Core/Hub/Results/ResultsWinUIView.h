@@ -80,7 +80,6 @@ private:
     /// The advertisement's error popup, on the panel's stack or else over the results.
     Handle<SimplePopup> PushErrorPopup(const Handle<UINavigationStack>& stack);
     Handle<SimplePopup> PresentErrorPopup();
-    static void SetErrorDetails(const Handle<SimplePopup>& popup, Constants::AdErrorCode error);
     void OnContinue();
     void OnHideWorker();
     void PresentRewards(const RewardList& workerRewards, bool showSingle);

@@ -284,17 +284,7 @@ void BuyManaPopupView::OnAdFailed(AdErrorCode error) {
     if (!popup) {
         return;
     }
-    switch (error) {
-    case AdErrorCode::NetworkError:
-        popup->SetDetails("label.failed.connection", "label.failed.connection.description");
-        break;
-    case AdErrorCode::AdLoadFailed:
-        popup->SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
-        break;
-    default:
-        popup->SetDetails("label.failed.ad", "label.failed.ad.unknown");
-        break;
-    }
+    popup->SetAdFailureDetails(error);
 }
 
 void BuyManaPopupView::ShowOfflineErrorPopUp() {

@@ -36,6 +36,20 @@ void SimplePopup::SetDetails(const std::string& titleKey, const std::string& des
     }
 }
 
+void SimplePopup::SetAdFailureDetails(Constants::AdErrorCode error) {
+    switch (error) {
+    case Constants::AdErrorCode::NetworkError:
+        SetDetails("label.failed.connection", "label.failed.connection.description");
+        break;
+    case Constants::AdErrorCode::AdLoadFailed:
+        SetDetails("label.failed.ad.unavailable", "label.failed.ad.unavailable.description");
+        break;
+    default:
+        SetDetails("label.failed.ad", "label.failed.ad.unknown");
+        break;
+    }
+}
+
 void SimplePopup::OnClick(const Ref<UIButtonClickEvent>&) {
     ClosePopup(*this);
 }

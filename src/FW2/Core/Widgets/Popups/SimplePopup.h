@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Text/LocalizedText.h"
+#include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
@@ -19,6 +20,9 @@ public:
 
     /// Keys of "localized_strings"; the texts follow a change of language.
     void SetDetails(const std::string& titleKey, const std::string& descriptionKey);
+    /// The message that tells the player why an advertisement gave nothing: no connection, no video to be had, or
+    /// another failure.
+    void SetAdFailureDetails(Constants::AdErrorCode error);
     /// Closes the popup and leaves the click to its other resolvers.
     void OnClick(const Ref<UIButtonClickEvent>& click);
 
