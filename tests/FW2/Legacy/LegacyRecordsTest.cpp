@@ -251,6 +251,23 @@ TEST_F(LegacyRecordsTest, DatesFollowTheWeekAndTheFourOClockBoundary) {
     EXPECT_THROW(DateText::Read(monthFirst), FormatError);
 }
 
+TEST_F(LegacyRecordsTest, AFailedAssertionIsLoggedAndThrownWithItsMessage) {
+    const std::string empty;
+    EXPECT_NO_THROW(Assertion::Assert(true, "never shown"));
+    try {
+        Assertion::AssertNotEmpty(&empty, "Coins");
+        ADD_FAILURE() << "an empty text passed";
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.what(), "Coins should not be empty");
+    }
+    EXPECT_TRUE(TookError("Coins should not be empty"));
+    EXPECT_THROW(Assertion::AssertNotNull(static_cast<const void*>(nullptr)), Exception);
+    EXPECT_TRUE(TookError("AssertionError"));
+    EXPECT_EQ(Constants::GetDefaultRewardedAdsCount(Constants::RewardedAdsLocation::DoubleEarnings), 10);
+    EXPECT_EQ(Constants::GetDefaultRewardedAdsCount(Constants::RewardedAdsLocation::AdventurePathHiddenTrail), 0);
+    EXPECT_EQ(Constants::GetDefaultRewardedAdsCount(static_cast<Constants::RewardedAdsLocation>(99)), 0);
+}
+
 TEST_F(LegacyRecordsTest, WorkerWeeksAndPatronAbilities) {
     WorkerAbilityInfoSaveData workers;
     workers.RefreshWorkerUpdateTime(DateTime(2024, 1, 10, 15, 0, 0));

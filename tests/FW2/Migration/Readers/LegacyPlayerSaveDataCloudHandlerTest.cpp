@@ -184,6 +184,20 @@ TEST_F(LegacyPlayerSaveDataCloudHandlerTest, WrittenRecordsReadBackTheSame) {
     EXPECT_EQ(again->GetStatsJSON(), root->GetStatsJSON());
 }
 
+TEST_F(LegacyPlayerSaveDataCloudHandlerTest, TheOutcomeReachesTheScenesBindings) {
+    LoadScene(R"json({"/Wired": {"LegacyPlayerSaveDataCloudHandler": {
+                     "onLegacyPlayerSaveDataLoaded": "Loaded:SetActive(true)",
+                     "onLegacyPlayerSaveDataLoadFailed": "Failed:SetActive(true)"},
+                   "/Loaded": {"active": false}, "/Failed": {"active": false}}})json");
+    const auto handler = Find<LegacyPlayerSaveDataCloudHandler>("Wired");
+    handler->InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(New<LoginResult>());
+    EXPECT_TRUE(Find<SceneObject>("Wired/Failed")->IsActiveSelf());
+    EXPECT_FALSE(Find<SceneObject>("Wired/Loaded")->IsActiveSelf());
+    handler->InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(Login({}));
+    EXPECT_TRUE(Find<SceneObject>("Wired/Loaded")->IsActiveSelf());
+    EXPECT_TRUE(handler->LegacyPlayerSaveData());
+}
+
 TEST_F(LegacyPlayerSaveDataCloudHandlerTest, ARootWithoutSerializerRefusesJson) {
     const auto root = New<PlayerSaveData>();
     EXPECT_THROW(root->GetPlayerInfoJSON(), InvalidOperationError);
