@@ -97,9 +97,16 @@ void FrameLoop::RunFirstFrameHooks() {
 
 void FrameLoop::DestroyDoomed() {
     while (!_doomed.empty()) {
-        for (const Handle<SceneElement>& element : std::exchange(_doomed, {})) {
+        // The list is walked as a batch of its own, since a destruction may doom more, and goes back with its room:
+        // freeing and growing a list as long as a whole level's objects every frame made the allocator sweep its
+        // free blocks each time.
+        std::vector<Handle<SceneElement>> batch = std::move(_spareDoomed);
+        std::swap(batch, _doomed);
+        for (const Handle<SceneElement>& element : batch) {
             DestroyImmediately(element);
         }
+        batch.clear();
+        _spareDoomed = std::move(batch);
     }
 }
 

@@ -77,6 +77,7 @@ private:
     UpdateList<IUpdatable> _updates{&Component::_isInUpdateList, &IUpdatable::Update};
     UpdateList<ILateUpdatable> _lateUpdates{&Component::_isInLateUpdateList, &ILateUpdatable::LateUpdate};
     std::vector<Handle<SceneElement>> _doomed;
+    std::vector<Handle<SceneElement>> _spareDoomed;
     bool _isQuitRequested = false;
 };
 

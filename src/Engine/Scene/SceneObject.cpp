@@ -37,31 +37,61 @@ std::string SceneObject::Path() const {
 
 namespace {
 
-/// The last stamps given. One count serves both kinds, so that no two changes share a stamp.
-struct ChangeStamps {
-    std::uint64_t last = 0;
-    std::uint64_t lastStructure = 0;
+/// The stamp that changes take, of each kind. It is renewed by the first change after somebody read a stamp: changes
+/// that nobody looked between cannot be told apart anyway, and a burst of them costs a walk up to the first object that
+/// has the stamp already.
+struct StampCount {
+    std::uint64_t current = 1;
+    bool isRead = false;
+
+    std::uint64_t Read() {
+        isRead = true;
+        return current;
+    }
+
+    std::uint64_t ForChange() {
+        if (std::exchange(isRead, false)) {
+            ++current;
+        }
+        return current;
+    }
 };
+
+struct ChangeStamps {
+    StampCount structure;
+    StampCount placement;
+};
+
+/// An object that has the stamp has it all the way up, from the walk that gave it, as long as every object that moves
+/// under a new parent stamps its new line of ancestors whatever they have.
+void StampUpwards(SceneObject* object, std::uint64_t SceneObject::* field, std::uint64_t stamp, bool isMoved = false) {
+    for (; object && (isMoved || object->*field != stamp); object = object->ParentNode()) {
+        object->*field = stamp;
+    }
+}
 
 } // namespace
 
+std::uint64_t SceneObject::StructureStamp() const {
+    Global<ChangeStamps>().structure.isRead = true;
+    return _structureStamp;
+}
+
+std::uint64_t SceneObject::PlacementStamp() const {
+    Global<ChangeStamps>().placement.isRead = true;
+    return _placementStamp;
+}
+
 std::uint64_t SceneObject::LatestStructureStamp() {
-    return Global<ChangeStamps>().lastStructure;
+    return Global<ChangeStamps>().structure.Read();
 }
 
 void SceneObject::NoteStructureChange() {
-    ChangeStamps& stamps = Global<ChangeStamps>();
-    stamps.lastStructure = ++stamps.last;
-    for (SceneObject* object = this; object; object = object->_parent) {
-        object->_structureStamp = stamps.last;
-    }
+    StampUpwards(this, &SceneObject::_structureStamp, Global<ChangeStamps>().structure.ForChange());
 }
 
 void SceneObject::NotePlacementChange() {
-    const std::uint64_t stamp = ++Global<ChangeStamps>().last;
-    for (SceneObject* object = this; object; object = object->_parent) {
-        object->_placementStamp = stamp;
-    }
+    StampUpwards(this, &SceneObject::_placementStamp, Global<ChangeStamps>().placement.ForChange());
 }
 
 void SceneObject::SetActive(bool isActive) {
@@ -226,7 +256,9 @@ void SceneObject::LinkUnder(SceneObject& parent, SceneObject* before) {
     (_previousSibling ? _previousSibling->_nextSibling : parent._firstChild) = this;
     (before ? before->_previousSibling : parent._lastChild) = this;
     ++parent._childCount;
-    NoteStructureChange();
+    ChangeStamps& stamps = Global<ChangeStamps>();
+    StampUpwards(this, &SceneObject::_structureStamp, stamps.structure.ForChange(), true);
+    StampUpwards(this, &SceneObject::_placementStamp, stamps.placement.ForChange(), true);
     _transform->Invalidate();
 }
 

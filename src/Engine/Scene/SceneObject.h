@@ -75,10 +75,10 @@ public:
 
     /// Change stamps, for walks that keep what they found until the tree changes. The structure stamp is renewed by any
     /// change at or below the object to its objects, its components or their switches; the placement stamp by a resize
-    /// at or below it, or by a move of a transform there whose matrix was read since it last moved. A stamp is never
-    /// given twice in a run.
-    std::uint64_t StructureStamp() const { return _structureStamp; }
-    std::uint64_t PlacementStamp() const { return _placementStamp; }
+    /// at or below it, or by a move of a transform there whose matrix was read since it last moved. A stamp that was
+    /// read is never given again in a run; until one is read, changes share one.
+    std::uint64_t StructureStamp() const;
+    std::uint64_t PlacementStamp() const;
     /// The last structure stamp given anywhere: it differs from one taken earlier if anything changed meanwhile.
     static std::uint64_t LatestStructureStamp();
     /// For a component whose setting changes what such a walk finds, as a new switch would.
