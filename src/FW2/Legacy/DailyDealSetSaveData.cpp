@@ -1,13 +1,8 @@
 #include "FW2/Legacy/DailyDealSetSaveData.h"
 
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(DailyDealSaveData, Record);
-QUILL_LEGACY_RECORD(DailyDealSetSaveData, Record);
-QUILL_LEGACY_RECORD(DailyBundleSaveData, Record);
 
 void DailyDealSaveData::Describe(RecordBuilder<DailyDealSaveData>& type) {
     type.Name("FW2DailyDealData")

@@ -1,13 +1,8 @@
 #include "FW2/Legacy/DailyValuesSaveData.h"
 
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(DailyQuestValueSaveData, Record);
-QUILL_LEGACY_RECORD(DailyQuestSaveData, Record);
-QUILL_LEGACY_RECORD(DailyValuesSaveData, Record);
 
 void DailyQuestValueSaveData::Describe(RecordBuilder<DailyQuestValueSaveData>& type) {
     type.Name("DQValue").Field<&DailyQuestValueSaveData::_status>("_status").Field<&DailyQuestValueSaveData::_value>(

@@ -2,13 +2,10 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Random.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(EncryptedInt, Record);
 
 std::int32_t SaturatingSum(std::int64_t left, std::int64_t right) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(left + right, INT32_MIN, INT32_MAX));

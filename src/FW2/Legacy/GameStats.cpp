@@ -2,15 +2,11 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 #include <array>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(GameStats, Record);
-QUILL_LEGACY_RECORD(VenueStatsSaveData, GameStats);
 namespace {
 
 /// Which order-item bits make a venue's left and right items, and which obstacles its three foiled totals count.

@@ -1,10 +1,6 @@
 #include "FW2/Legacy/LocalSettingsSaveData.h"
 
-#include "FW2/Legacy/EngineRecords.h"
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(LocalSettingsSaveData, Record);
-QUILL_LEGACY_RECORD(TutorialSaveData, Record);
 
 LocalSettingsSaveData::LocalSettingsSaveData() : _ora(1) {
     WillDeserialize();

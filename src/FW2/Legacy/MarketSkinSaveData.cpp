@@ -1,13 +1,8 @@
 #include "FW2/Legacy/MarketSkinSaveData.h"
 
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(MarketSkinSaveData, Record);
-QUILL_LEGACY_RECORD(PromoItemSaveData, Record);
-QUILL_LEGACY_RECORD(PromoSetSaveData, Record);
 namespace {
 
 std::vector<Engine::DateTime> ReadPurchaseDates(ListRef<std::optional<std::string>>& dates) {

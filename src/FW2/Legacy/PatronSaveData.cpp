@@ -2,15 +2,10 @@
 
 #include "FW2/Legacy/Constants.h"
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(PatronSaveData, Record);
-QUILL_LEGACY_RECORD(PatronAbilityValueSaveData, Record);
-QUILL_LEGACY_RECORD(PatronAbilityInfoSaveData, Record);
 
 PatronSaveData::PatronSaveData() : _ups(NewList<std::optional<std::string>>()) {}
 

@@ -2,13 +2,10 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(PlayerInfoSaveData, Record);
 namespace {
 
 constexpr std::string_view IndexMessage = "Index must be greater than or equal to 0";

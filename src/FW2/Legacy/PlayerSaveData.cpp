@@ -2,13 +2,8 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(SaveData, Record);
-QUILL_LEGACY_RECORD(PlayFabData, SaveData);
-QUILL_LEGACY_RECORD(PlayerSaveData, PlayFabData);
 namespace {
 
 constexpr std::string_view MetadataKey = "Metadata";

@@ -1,13 +1,6 @@
 #include "FW2/Legacy/PlayerStatsSaveData.h"
 
-#include "FW2/Legacy/EngineRecords.h"
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(OverallStatsSaveData, Record);
-QUILL_LEGACY_RECORD(SeasonalEventStatsSaveData, Record);
-QUILL_LEGACY_RECORD(PlayerStatsSaveData, Record);
-QUILL_LEGACY_RECORD(PlayerBestStatsSaveData, Record);
-QUILL_LEGACY_RECORD(DailyStatsSaveData, Record);
 void OverallStatsSaveData::Describe(RecordBuilder<OverallStatsSaveData>& type) {
     type.Name("OverallStats")
         .Field<&OverallStatsSaveData::_ptH>("_ptH")

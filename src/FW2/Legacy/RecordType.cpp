@@ -154,7 +154,6 @@ RecordType::RecordType(Description description)
         _afterReading = _afterReading ? _afterReading : _base->_afterReading;
         _beforeReading = _beforeReading ? _beforeReading : _base->_beforeReading;
     }
-    _inheritedCount = _fields.size();
     _ownPrivate.assign(_fields.size(), false);
     for (std::size_t index = 0; index < description.fields.size(); ++index) {
         FieldInfo field = std::move(description.fields[index]);
@@ -162,14 +161,6 @@ RecordType::RecordType(Description description)
         _fields.push_back(std::move(field));
         _ownPrivate.push_back(description.access[index] == FieldAccess::Private);
     }
-}
-
-std::vector<const FieldInfo*> RecordType::OwnFields() const {
-    std::vector<const FieldInfo*> fields;
-    for (std::size_t index = _inheritedCount; index < _fields.size(); ++index) {
-        fields.push_back(&_fields[index]);
-    }
-    return fields;
 }
 
 bool RecordType::IsA(const RecordType& other) const {

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 namespace Quill::FW2::Legacy {
@@ -54,8 +53,6 @@ struct ValueType {
     ValueKind kind = ValueKind::Int32;
     /// For records: their own type. Read through a function, since records may name each other.
     const RecordType& (*record)() = nullptr;
-    /// For records held by a `Ref`: their C++ class.
-    const std::type_info* recordClass = nullptr;
     /// The element of a list, the value of a dictionary.
     const ValueType* element = nullptr;
     const ValueType* key = nullptr;
@@ -102,8 +99,6 @@ struct FieldInfo {
     const ValueType* type = nullptr;
     /// Given the record (as its `Record` base, or the value itself for a value record).
     void* (*locate)(void* self) = nullptr;
-    /// Given the record as the class that declares the field, as the engine's tables pass it.
-    void* (*locateInClass)(void* self) = nullptr;
     /// A private field of a base class: the stream names it "Base+_field", and the JSON form leaves it out.
     bool isBasePrivate = false;
     /// The stream's member name.
@@ -138,8 +133,6 @@ public:
 
     /// Every stored field, the base's first.
     const std::vector<FieldInfo>& Fields() const { return _fields; }
-    /// Those that the class itself declares, after its base's.
-    std::vector<const FieldInfo*> OwnFields() const;
     const FieldInfo* FindStreamMember(std::string_view name) const;
     /// Base-private fields are not read from JSON.
     const FieldInfo* FindJsonMember(std::string_view name) const;
@@ -160,7 +153,6 @@ private:
     Hook _beforeReading = nullptr;
     Hook _afterReading = nullptr;
     bool _isValue = false;
-    std::size_t _inheritedCount = 0;
     /// Per field: private to this class, so that a class derived from it names it apart.
     std::vector<bool> _ownPrivate;
 };
@@ -215,10 +207,7 @@ public:
     template <auto Member>
     RecordBuilder& Field(std::string_view name, FieldAccess access = FieldAccess::Private) {
         using FieldType = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-        _description.fields.push_back({.name = name,
-                                       .type = &ValueTypeOf<FieldType>(),
-                                       .locate = &Locate<Member>,
-                                       .locateInClass = &LocateInClass<Member>});
+        _description.fields.push_back({.name = name, .type = &ValueTypeOf<FieldType>(), .locate = &Locate<Member>});
         _description.access.push_back(access);
         return *this;
     }
@@ -236,11 +225,6 @@ public:
     }
 
 private:
-    template <auto Member>
-    static void* LocateInClass(void* self) {
-        return &(static_cast<T*>(self)->*Member);
-    }
-
     template <auto Member>
     static void* Locate(void* self) {
         if constexpr (std::is_base_of_v<Record, T>) {
@@ -296,7 +280,6 @@ struct ValueTypeFor<Engine::Ref<T>> {
         static_assert(std::is_base_of_v<Record, T>);
         return {.kind = ValueKind::Record,
                 .record = &RecordTypeOf<T>,
-                .recordClass = &typeid(T),
                 .getObject = &GetObject,
                 .setObject = [](void* slot, Engine::Object* object) {
                     *static_cast<Engine::Ref<T>*>(slot) = Engine::CheckedCast<T>(object);

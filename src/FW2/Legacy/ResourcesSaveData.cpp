@@ -2,14 +2,10 @@
 
 #include "Engine/Core/Errors.h"
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(ResourcesSaveData, Record);
-QUILL_LEGACY_RECORD(ResourcesSaveDataWrapper, Record);
 namespace {
 
 Counter NewCounter(std::int32_t value = 0) {

@@ -1,12 +1,6 @@
 #include "FW2/Legacy/SeasonalEventQuestsSaveData.h"
 
-#include "FW2/Legacy/EngineRecords.h"
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(QuestConditionFormatSaveData, Record);
-QUILL_LEGACY_RECORD(SeasonalQuestValueSaveData, Record);
-QUILL_LEGACY_RECORD(SeasonalEventQuestsSaveData, Record);
-QUILL_LEGACY_RECORD(SeasonalEventBoardSaveData, Record);
 
 void QuestConditionFormatSaveData::Describe(RecordBuilder<QuestConditionFormatSaveData>& type) {
     type.Name("QuestConditionFormat")

@@ -1,13 +1,6 @@
 #include "FW2/Legacy/SnapshotSaveData.h"
 
-#include "FW2/Legacy/EngineRecords.h"
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(SnapshotPlayerInfoSaveData, Record);
-QUILL_LEGACY_RECORD(SnapshotVenueInfoSaveData, Record);
-QUILL_LEGACY_RECORD(SnapshotVenueMapInfoSaveData, Record);
-QUILL_LEGACY_RECORD(SnapshotResourcesInfoSaveData, Record);
-QUILL_LEGACY_RECORD(SnapshotSaveData, Record);
 
 void LevelExpInfoSaveData::Describe(RecordBuilder<LevelExpInfoSaveData>& type) {
     type.Name("LevelExpInfo")

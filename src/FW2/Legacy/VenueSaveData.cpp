@@ -2,15 +2,11 @@
 
 #include "Engine/Core/Errors.h"
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(CollectorSaveData, Record);
-QUILL_LEGACY_RECORD(VenueSaveData, Record);
 namespace {
 
 constexpr std::size_t LevelCount = Constants::LEVEL_COUNT_PER_VENUE;

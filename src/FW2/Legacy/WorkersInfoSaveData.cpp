@@ -1,16 +1,8 @@
 #include "FW2/Legacy/WorkersInfoSaveData.h"
 
 #include "FW2/Legacy/DateTimeHelper.h"
-#include "FW2/Legacy/EngineRecords.h"
 
 namespace Quill::FW2::Legacy {
-
-QUILL_LEGACY_RECORD(WorkerSaveData, Record);
-QUILL_LEGACY_RECORD(WorkersInfoSaveData, Record);
-QUILL_LEGACY_RECORD(WorkerAbilityValueSaveData, Record);
-QUILL_LEGACY_RECORD(WorkerAbilityInfoSaveData, Record);
-QUILL_LEGACY_RECORD(ChestRewardQueueItemSaveData, Record);
-QUILL_LEGACY_RECORD(BoostVisualSaveData, Record);
 
 WorkerSaveData::WorkerSaveData() : _ups(NewList<std::optional<std::string>>()) {}
 

@@ -1,6 +1,4 @@
 #include "Engine/Core/Errors.h"
-#include "Engine/Reflection/ContentReader.h"
-#include "FW2/Legacy/EngineRecords.h"
 #include "FW2/Legacy/PlayerSaveData.h"
 #include "Support/EngineTest.h"
 
@@ -106,36 +104,6 @@ TEST_F(LegacyRecordTableTest, ADictionaryRefusesARepeatedOrOutOfRangeKey) {
     EXPECT_THROW(type.add(dictionary.Get(), {.number = 3}), FormatError);
     EXPECT_THROW(type.add(dictionary.Get(), {.number = 65536}), FormatError);
     EXPECT_THROW(type.add(dictionary.Get(), {.number = -1}), FormatError);
-}
-
-TEST_F(LegacyRecordTableTest, TheEnginesContentReaderFillsRecordsByTheSameTable) {
-    const Ref<Object> made = CreateForStream<PlayerSaveData>();
-    const auto root = made.Cast<PlayerSaveData>();
-    EXPECT_FALSE(root->PlayerInfo()) << "the stream's form starts from zeros";
-    const Json stream = Json::Parse(R"({
-        "_applicationVersion": "1.2", "_dataVersion": 7, "_createdDate": "2019-05-01T04:00:00Z",
-        "_venueDataList": [{"_vID": 3, "_exp": "18446744073709551615", "_cLvl": [3, 0]}, null],
-        "_patronSaveDict": {"wizard": {"_key": "wizard", "_lvl": 2}},
-        "_playerStats": {"_vsl": [{"_liD": {"3": 2.5}, "_ph": {"2": 7}}]},
-        "_unknown": 1})");
-    ContentReader reader(UnknownFields::Skip);
-    reader.ReadFields(stream, *root);
-    reader.ThrowProblems();
-    EXPECT_EQ(root->ApplicationVersion(), "1.2");
-    EXPECT_EQ(root->DataVersion(), 7u);
-    EXPECT_EQ(root->CreatedDate(), DateTime(2019, 5, 1, 4, 0, 0));
-    ASSERT_EQ(root->VenueDataList()->Count(), 2);
-    EXPECT_EQ(root->VenueDataList()->Items()[0]->TotalExperience(), UINT64_MAX);
-    EXPECT_FALSE(root->VenueDataList()->Items()[1]) << "an absent element stays absent";
-    EXPECT_EQ(root->PatronSaveList()->Items().At("wizard")->Level(), 2);
-    const auto stats = root->PlayerStats()->VenueStatsForVenueIndex(0);
-    EXPECT_EQ(stats->PatronHappiness()->Items().At(PatronHappiness::Bored), 7u) << "numeric keys come as text";
-    EXPECT_TRUE(root->GetType().IsA(typeid(Record)));
-
-    const Json unfit = Json::Parse(R"({"_dataVersion": -1})");
-    ContentReader strict(UnknownFields::Skip);
-    strict.ReadFields(unfit, *root);
-    EXPECT_THROW(strict.ThrowProblems(), FormatError) << "a stored number that does not fit its field";
 }
 
 } // namespace
