@@ -13,12 +13,13 @@ namespace {
 class ContentTest : public GameTest {};
 
 bool IsReadByItsOwnService(const std::string& id) {
-    return id.starts_with("strings/") || id.starts_with("store/") || id == "project";
+    return id.starts_with("strings/") || id.starts_with("store/") || id.starts_with("legacy/") || id == "project";
 }
 
 // A mistake in any file is logged as it loads, and a text that names no entry of the string tables is warned of: so
 // loading every asset, template and scene of the folder shows both. The string tables and the project settings are
-// read by their own services at boot, which would have failed; the store's products by the store.
+// read by their own services at boot, which would have failed; the store's products by the store, and the previous
+// version's files by the readers that carry a player over.
 TEST_F(ContentTest, EveryFileLoadsWithoutAnErrorAndEveryTextItNamesExists) {
     BootGame();
     AssetStore& store = Global<AssetStore>();
