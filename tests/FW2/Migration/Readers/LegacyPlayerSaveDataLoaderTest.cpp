@@ -1,0 +1,253 @@
+#include "FW2/Migration/Readers/LegacyPlayerSaveDataLoader.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time/WallClock.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "FW2/Legacy/LocalSettingsSaveData.h"
+#include "FW2/Legacy/PlayerInfoSaveData.h"
+#include "FW2/Legacy/PlayerSaveData.h"
+#include "FW2/Legacy/PlayerStatsSaveData.h"
+#include "FW2/Legacy/ResourcesSaveData.h"
+#include "FW2/Legacy/VenueSaveData.h"
+#include "FW2/Legacy/WorkersInfoSaveData.h"
+#include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializationBinder.h"
+#include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+#include "Trellis/Serialization/SerializationError.h"
+
+namespace Quill::FW2 {
+namespace {
+
+Bytes Fixture(const std::string& name) {
+    return Files::ReadBytes(Testing::SourcePath("tests/data/legacy/" + name));
+}
+
+/// A stored field, found by its stream name in the record's own table.
+template <class T>
+const T& FieldOf(const Legacy::Record& record, std::string_view streamName) {
+    const Legacy::FieldInfo* field = record.GetRecordType().FindStreamMember(streamName);
+    if (!field || field->type != &Legacy::ValueTypeOf<T>()) {
+        throw std::runtime_error("no field " + std::string(streamName) + " of that type");
+    }
+    return *static_cast<const T*>(field->locate(const_cast<Legacy::Record*>(&record)));
+}
+
+template <class T>
+std::vector<T> ItemsOf(const Legacy::ListRef<T>& list) {
+    return list ? list->Items() : std::vector<T>();
+}
+
+std::vector<std::optional<std::string>> Texts(std::initializer_list<const char*> texts) {
+    return {texts.begin(), texts.end()};
+}
+
+class LegacyPlayerSaveDataLoaderTest : public Testing::EngineTest {
+protected:
+    LegacyPlayerSaveDataLoaderTest() {
+        Global<WallClock>().Fix(DateTime(2024, 1, 10, 12, 0, 0, DateTimeKind::Utc));
+        Global<WallClock>().SetUtcOffset(TimeSpan::FromMinutes(330));
+    }
+
+    static Ref<Legacy::PlayerSaveData> Read(const Bytes& bytes) {
+        MemoryStream stream(bytes);
+        return New<LegacyPlayerSaveDataStreamSerializer>()->Deserialize<Legacy::PlayerSaveData>(stream);
+    }
+
+    /// The message of the failed read.
+    static std::string Failure(const Bytes& bytes) {
+        try {
+            Read(bytes);
+        } catch (const Trellis::SerializationError& error) {
+            return error.what();
+        }
+        return "read";
+    }
+};
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, TheFullPlayerReadsFieldByField) {
+    const Ref<Legacy::PlayerSaveData> player = Read(Fixture("full.dat"));
+    EXPECT_EQ(player->ApplicationVersion(), "3.2.1") << "A base's private field comes as \"SaveData+_field\".";
+    EXPECT_EQ(player->DataModelVersion(), "12");
+    EXPECT_EQ(player->DataTimestamp(), DateTime(2024, 1, 10, 15, 30, 0));
+    EXPECT_EQ(player->DataTimestamp().Kind(), DateTimeKind::Local) << "A date-time keeps its kind.";
+    EXPECT_EQ(player->CreatedDate(), DateTime(2021, 3, 4, 5, 6, 7));
+    EXPECT_EQ(player->CreatedDate().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(player->PlayFabId(), "A1B2C3D4E5");
+    EXPECT_EQ(player->FacebookId(), "10001");
+    EXPECT_EQ(player->AppleId(), std::nullopt);
+    EXPECT_EQ(player->GoogleId(), "g-778");
+    EXPECT_EQ(player->DataVersion(), 42U);
+    EXPECT_TRUE(player->IsSynced());
+
+    const Ref<Legacy::PlayerInfoSaveData>& info = player->PlayerInfo();
+    EXPECT_EQ(info->PlayerName(), "Mirabel Quince");
+    EXPECT_EQ(info->InAppWeight(), 250);
+    EXPECT_EQ(info->TotalExperience(), 640000U);
+    EXPECT_EQ(info->TimePlayed(), 98765.5f);
+    EXPECT_EQ(FieldOf<std::optional<std::string>>(*info, "_pmd"), "not a date") << "Read as stored, repaired later.";
+    EXPECT_EQ(FieldOf<std::uint16_t>(*info, "_icon"), 501);
+    EXPECT_EQ(ItemsOf(info->CurrentMonthlySeasonVersionPerVenue()),
+              std::vector<std::int32_t>({3, 3, 3, 3, 3, 3, 3, 3, -1}));
+    const std::vector<Ref<Legacy::WorkerSaveData>> workers = ItemsOf(info->WorkersInfo()->Workers());
+    ASSERT_EQ(workers.size(), 3U);
+    EXPECT_EQ(workers[0]->Experience(), 300U);
+    EXPECT_EQ(workers[1], nullptr) << "A list keeps a position that holds nothing.";
+    EXPECT_EQ(workers[2]->UnlockedSkins(), nullptr) << "An absent list stays absent until the repairs.";
+    const std::vector<Ref<Legacy::ChestRewardQueueItemSaveData>> chests = ItemsOf(info->ChestRewardQueue());
+    ASSERT_EQ(chests.size(), 2U);
+    EXPECT_EQ(chests[0]->ChestType(), Legacy::ChestType::Silver);
+    EXPECT_EQ(static_cast<int>(chests[1]->ChestType()), 7) << "An enumeration keeps a number it does not name.";
+    EXPECT_EQ(static_cast<int>(chests[1]->ChestRewardType()), -3);
+
+    const std::vector<Ref<Legacy::VenueSaveData>> venues = ItemsOf(player->VenueDataList());
+    ASSERT_EQ(venues.size(), 2U);
+    EXPECT_EQ(venues[0]->VenueLevel(), 4);
+    EXPECT_EQ(venues[0]->TotalExperience(), 52000U);
+    EXPECT_EQ(venues[0]->CurrentMysteryCoins(), 18446744073709551615ULL) << "64-bit unsigned numbers stay exact.";
+    EXPECT_EQ(ItemsOf(FieldOf<Legacy::ByteList>(*venues[0], "_cLvl")), std::vector<std::uint8_t>({3, 2, 0, 1}));
+    const std::vector<Legacy::TextList> shopSkins =
+        ItemsOf(FieldOf<Legacy::ListRef<Legacy::TextList>>(*venues[0], "_oss"));
+    ASSERT_EQ(shopSkins.size(), 2U);
+    EXPECT_EQ(ItemsOf(shopSkins[0]), Texts({"cauldron_gold", "cauldron_frost"}));
+    EXPECT_EQ(shopSkins[1], nullptr);
+    EXPECT_EQ(venues[1]->VenueIndex(), Legacy::VenueEnum::EnchantmentShop);
+
+    const auto& patrons = player->PatronSaveList()->Items();
+    EXPECT_EQ(patrons.Keys(), std::vector<std::string>({"patron_brom", "patron_ysolde", "patron_tam"}));
+    EXPECT_EQ(patrons.At("patron_brom")->Level(), 3);
+    EXPECT_EQ(ItemsOf(patrons.At("patron_brom")->UnlockedSkins()), Texts({"brom_winter"}));
+    EXPECT_EQ(patrons.At("patron_ysolde")->EquippedSkin(), std::nullopt);
+
+    const Ref<Legacy::ResourcesSaveData>& resources = player->Resources();
+    EXPECT_EQ(resources->Premium(), 1500);
+    EXPECT_EQ(resources->ContinentCoins(0), 900);
+    EXPECT_EQ(resources->ContinentCoins(1), 35);
+    EXPECT_EQ(resources->Coins(), 250);
+    EXPECT_EQ(resources->Chests()->Items().Keys(),
+              std::vector<Legacy::ChestType>({Legacy::ChestType::Wooden, Legacy::ChestType::Gold}))
+        << "Dictionaries with enumeration keys read by number.";
+    EXPECT_EQ(resources->LastEventJoined(), Legacy::SeasonalEventType::Halloween2025);
+    EXPECT_EQ(static_cast<int>(resources->LastEventLoginJoined()), 99);
+    EXPECT_EQ(FieldOf<Legacy::Counter>(*resources, "_edc"), nullptr);
+
+    const Ref<Legacy::VenueStatsSaveData> stats =
+        ItemsOf(FieldOf<Legacy::VenueStatsList>(*player->PlayerStats(), "_vsl")).at(1);
+    EXPECT_EQ(stats->CurrentVenue(), Legacy::VenueEnum::EnchantmentShop) << "\"GameStats+_currentVenue\", private.";
+    EXPECT_EQ(FieldOf<std::int32_t>(*stats, "_pl"), 0) << "\"GameStats+_pl\", protected, as this formatter names it.";
+    EXPECT_EQ(ItemsOf(FieldOf<Legacy::ListRef<float>>(*stats, "_liDL")), std::vector<float>({120.5f, 33, 0, 4}));
+}
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, OlderFilesSharedObjectsAndLongStorage) {
+    const Ref<Legacy::PlayerSaveData> old = Read(Fixture("old.dat"));
+    EXPECT_EQ(old->PlayerInfo()->CurrentMonthlySeasonVersionPerVenue(), nullptr)
+        << "A member the file lacks stays absent.";
+    EXPECT_FALSE(old->LocalSettings()->OfferRewardedAds()) << "Zeroed, as the before-reading hook leaves it.";
+    EXPECT_FALSE(old->LocalSettings()->UseNotifications()) << "Stored 0, over the hook's 1.";
+    EXPECT_EQ(FieldOf<Legacy::ListRef<Legacy::Counter>>(*old->Resources(), "_coins"), nullptr);
+    EXPECT_EQ(FieldOf<Legacy::ListRef<float>>(
+                  *ItemsOf(FieldOf<Legacy::VenueStatsList>(*old->PlayerStats(), "_vsl")).at(0), "_liDL"),
+              nullptr);
+
+    const Ref<Legacy::PlayerSaveData> shared = Read(Fixture("shared.dat"));
+    const auto& patrons = shared->PatronSaveList()->Items();
+    EXPECT_EQ(patrons.At("patron_brom"), patrons.At("patron_brom_again")) << "One record under two keys.";
+    EXPECT_EQ(patrons.At("patron_ysolde")->UnlockedSkins(), patrons.At("patron_tam")->UnlockedSkins())
+        << "One list in two records.";
+
+    const Ref<Legacy::PlayerSaveData> lists = Read(Fixture("lists.dat"));
+    EXPECT_EQ(lists->VenueDataList()->Count(), 3) << "A list holds its size, not its storage of 16.";
+    ASSERT_NE(lists->PatronSaveList(), nullptr);
+    EXPECT_EQ(lists->PatronSaveList()->Count(), 0) << "An emptied dictionary is empty, not absent.";
+
+    const Ref<Legacy::PlayerSaveData> absent = Read(Fixture("absent.dat"));
+    EXPECT_EQ(absent->VenueDataList(), nullptr);
+    EXPECT_EQ(absent->PatronSaveList(), nullptr);
+
+    EXPECT_EQ(Read(Fixture("unmarked-dates.dat"))->DataTimestamp().Kind(), DateTimeKind::Unmarked);
+    EXPECT_EQ(Read(Fixture("extreme-dates.dat"))->DataTimestamp(), DateTime::MaxValue());
+}
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, TheBinderKnowsOnlyItsTableThePlatformAndCollectionsOverThem) {
+    const LegacyPlayerSaveDataSerializationBinder binder;
+    const std::string platform = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+    const std::string legacy = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    struct Case {
+        std::string library;
+        std::string type;
+        std::string bound;
+    };
+    const std::vector<Case> cases = {
+        {legacy, "Fizzwick2.PlayerData", "Quill.FW2.Legacy.PlayerSaveData"},
+        {"Assembly-CSharp-firstpass", "EventConstants+SeasonalEventType", "Quill.FW2.Legacy.SeasonalEventType"},
+        {platform, "System.Collections.Generic.List`1[[Fizzwick2.FW2VenueSaveData, " + legacy + "]]",
+         "System.Collections.Generic.List`1[Quill.FW2.Legacy.VenueSaveData]"},
+        {platform,
+         "System.Collections.Generic.List`1[[System.Collections.Generic.List`1[[System.String, " + platform + "]], " +
+             platform + "]]",
+         "System.Collections.Generic.List`1[System.Collections.Generic.List`1[System.String]]"},
+        {platform,
+         "System.Collections.Generic.Dictionary`2[[ System.String , " + platform + "],[Fizzwick2.FW2PatronSaveData, " +
+             legacy + "]]",
+         "System.Collections.Generic.Dictionary`2[System.String,Quill.FW2.Legacy.PatronSaveData]"},
+        {platform, "System.Collections.Generic.EnumEqualityComparer`1[[Fizzwick2.Chests.ChestType, " + legacy + "]]",
+         "System.Collections.Generic.EnumEqualityComparer`1[Quill.FW2.Legacy.ChestType]"},
+        {platform, "System.Collections.Generic.GenericEqualityComparer`1[[System.UInt16, " + platform + "]]",
+         "System.Collections.Generic.GenericEqualityComparer`1[System.UInt16]"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(binder.BindToType(test.library, test.type).name, test.bound) << test.type;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"Other-Lib", "Fizzwick2.PlayerData"},
+        {legacy, "Fizzwick2.Unknown"},
+        {legacy, "System.Diagnostics.Process"},
+        {platform, "System.Collections.Generic.List`1[[Fizzwick2.Unknown, " + legacy + "]]"},
+        {platform, "System.Collections.Generic.SortedSet`1[[System.String, " + platform + "]]"},
+    };
+    for (const auto& [library, type] : refused) {
+        try {
+            binder.BindToType(library, type);
+            ADD_FAILURE() << type << " was bound";
+        } catch (const Trellis::SerializationError& error) {
+            EXPECT_EQ(std::string(error.what()), "Type not found: " + type + " (" + library + ")");
+        }
+    }
+    EXPECT_EQ(LegacyPlayerSaveDataSerializationBinder::LEGACY_TYPE_MAP().Count(), 68);
+}
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, BadFilesFailTheReadAndHandOnNothing) {
+    EXPECT_EQ(Failure({}), "The previous version's player file cannot be read: the stream ends too soon (at byte 0).");
+    EXPECT_EQ(Failure(Bytes{'{', '"', 'a', '"', '}'}),
+              "The previous version's player file cannot be read: no record has the type 123 (at byte 1).");
+    const Bytes whole = Fixture("full.dat");
+    for (size_t length = 0; length < whole.size(); length += 97) {
+        EXPECT_NE(Failure(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))), "read") << length;
+    }
+    for (size_t index = 0; index < whole.size(); index += 13) {
+        Bytes flipped = whole;
+        flipped[index] ^= 0xff;
+        try {
+            Read(flipped);
+        } catch (const Trellis::SerializationError&) {
+            // Damage may fail the read, and in no other way.
+        }
+    }
+}
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, TheLoaderLoadsTheLegacyRootAlone) {
+    LoadScene(R"({"/Migration": {"LegacyPlayerSaveDataStreamSerializerBehaviour": {},
+                                 "LegacyPlayerSaveDataLoader": {"deserializer": "."}}})");
+    const Handle<LegacyPlayerSaveDataLoader> loader = Find<LegacyPlayerSaveDataLoader>("Migration");
+    try {
+        loader->LoadFileOfType(RecordType::Of<Legacy::PlayFabData>(), "PlayerData1/PlayerData1.dat");
+        ADD_FAILURE() << "a base of the root was loaded";
+    } catch (const NotSupportedError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Type " + RecordType::Of<Legacy::PlayFabData>().FullName() + " is not supported.");
+    }
+}
+
+} // namespace
+} // namespace Quill::FW2
