@@ -371,6 +371,14 @@ TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
     }
 }
 
+TEST_F(PlayerDataServiceTest, AFirstSaveCutShortIsNoSave) {
+    Files::WriteText(SlotPath(0) + ".tmp", "cut short");
+    Start();
+    EXPECT_EQ(TakeEvents(), EventLog{"created 0"});
+    EXPECT_FALSE(Slots()->HasDataFileOnDisk(0)) << "the slot is offered as empty, not as a save to restore";
+    EXPECT_EQ(Files::ReadText(SlotPath(0) + ".tmp"), "cut short") << "and nothing is set aside";
+}
+
 TEST_F(PlayerDataServiceTest, AnUnreadableSlotStartsAfreshOrIsRefused) {
     Files::WriteText(SlotPath(1), "damaged");
     Start(AbortsOnError);

@@ -3,10 +3,13 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataProcessor.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -32,6 +35,11 @@ SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescrip
     }
     _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot));
     _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
+}
+
+bool SlotFiles::HasSave() const {
+    return std::ranges::any_of(
+        _saves, [](const std::string& path) { return !path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX); });
 }
 
 std::vector<std::string> SlotFiles::SetAside() const {
