@@ -44,7 +44,9 @@ PixelBox BoxAroundBoth(const PixelBox& first, const PixelBox& second) {
 
 template <class T>
 bool HoldSameBytes(const std::vector<T>& first, const std::vector<T>& second) {
-    return first.size() == second.size() && std::memcmp(first.data(), second.data(), first.size() * sizeof(T)) == 0;
+    // An empty list may have no storage at all, which `memcmp` must not be handed.
+    return first.size() == second.size() &&
+           (first.empty() || std::memcmp(first.data(), second.data(), first.size() * sizeof(T)) == 0);
 }
 
 } // namespace
