@@ -78,9 +78,13 @@ public:
     const std::vector<PlayerLevelUpSequence>& PlayerLevelUps() const { return _playerLevelUps; }
     void SetPlayerLevelUps(std::vector<PlayerLevelUpSequence> levelUps) { _playerLevelUps = std::move(levelUps); }
     const std::vector<PatronSkinUnlockSequence>& PatronSkinUnlocks() const { return _patronSkinUnlocks; }
-    void SetPatronSkinUnlocks(std::vector<PatronSkinUnlockSequence> unlocks) { _patronSkinUnlocks = std::move(unlocks); }
+    void SetPatronSkinUnlocks(std::vector<PatronSkinUnlockSequence> unlocks) {
+        _patronSkinUnlocks = std::move(unlocks);
+    }
     const std::vector<WorkerSkinUnlockSequence>& WorkerSkinUnlocks() const { return _workerSkinUnlocks; }
-    void SetWorkerSkinUnlocks(std::vector<WorkerSkinUnlockSequence> unlocks) { _workerSkinUnlocks = std::move(unlocks); }
+    void SetWorkerSkinUnlocks(std::vector<WorkerSkinUnlockSequence> unlocks) {
+        _workerSkinUnlocks = std::move(unlocks);
+    }
     /// Runs once, just before the first window is filled.
     const Action<>& OpenSceneCallback() const { return _openSceneCallback; }
     void SetOpenSceneCallback(Action<> callback) { _openSceneCallback = std::move(callback); }
