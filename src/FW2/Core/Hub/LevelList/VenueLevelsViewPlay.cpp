@@ -1,6 +1,7 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
@@ -18,6 +19,8 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+
+#include "Engine/Async/Wait.h"
 #include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
@@ -162,9 +165,13 @@ Routine VenueLevelsView::RevealIfNothingIsCollected() {
     if (!provider || !provider->HasPendingChestOpening()) {
         co_return;
     }
-    const Handle<RewardPopup>& popup = provider->RewardPopUp();
+    const Handle<RewardPopup> popup = provider->RewardPopUp();
     if (popup && popup->GetObject()->IsActiveSelf()) {
-        // It shows a chest or a list, whose collection reveals the levels.
+        // It shows a chest or a list, whose collection reveals the levels. A chest of one resource shows it coming
+        // out and closes by itself with nothing to collect: the levels come up as it goes.
+        co_await WaitUntil(
+            [this, popup] { return !_selectedLevelContainer || !popup || !popup->GetObject()->IsActiveSelf(); });
+        UpdateHiddenCellsAfterAnim();
         co_return;
     }
     provider->TakePendingChestOpening();
@@ -206,6 +213,9 @@ void VenueLevelsView::UpdateHiddenCellsAfterAnim() {
         _onVenueLevelDataChanged.Raise(_selectedLevelCell);
         HandleOnLevelSelectedEvent(_selectedLevelCell);
     }
+    // The opening is over; another popup's collection later must not raise its levels again.
+    _selectedLevelCell = nullptr;
+    _selectedLevelContainer = nullptr;
 }
 
 } // namespace Quill::FW2

@@ -359,6 +359,38 @@ TEST_F(VenueLevelsPlainLockTest, AChestOfPlainRewardsOpensWithNothingToCollectAn
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l04");
 }
 
+/// The level list, with a second lock whose chest holds gems alone.
+class VenueLevelsOneRewardChestTest : public VenueLevelsViewTest {
+protected:
+    void SetUp() override {
+        AddFile("config/chests/chest_lock_gems.json", R"({"$type": "ChestConfigAsset", "key": "chest_lock_gems",
+          "fullName": "chest.lock", "skins": [{"key": "default", "assets": {"RewardIcon": "@templates/rewards/icons/Chest",
+            "Animated": "@templates/rewards/ChestFigure"}}],
+          "rewards": [{"GemRewardConfig": "@config/resources/gem", "quantity": 10}]})");
+        VenueLevelsViewTest::SetUp();
+    }
+};
+
+TEST_F(VenueLevelsOneRewardChestTest, AChestOfOneResourceClosesByItselfAndTheLevelBehindItComesUp) {
+    GiveStars("l01", 1);
+    GiveStars("l02", 1);
+    GiveStars("l03", 2);
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelCell> chest = view->CurrentDataSource()->GetCurrentChestCell();
+    ASSERT_TRUE(chest);
+    chest->Container().As<VenueLevelContainer>()->GetComponent<UIButton>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return Find("List/RewardPopup/Content/Chest/Button")->IsActiveInHierarchy(); }, 400));
+    StepSeconds(1.0f);
+    Hand(*this).Tap("List/RewardPopup/Content/Chest/Button");
+    ASSERT_TRUE(StepUntil([&] { return !Find("List/RewardPopup")->IsActiveSelf(); }, 600))
+        << "With one resource there is no list to collect.";
+    StepSeconds(1.0f);
+    EXPECT_EQ(chest->LevelAvailability(), Constants::LevelAvailability::Available) << "the level behind comes up";
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l04");
+}
+
 TEST_F(VenueLevelsViewTest, TheSecondLocksGemsComeOutOfAChestInThePopup) {
     GiveStars("l01", 1);
     GiveStars("l02", 1);
