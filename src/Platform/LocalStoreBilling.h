@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "Engine/Net/IStoreBilling.h"
 
 #include <map>

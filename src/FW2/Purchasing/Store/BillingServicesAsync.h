@@ -2,10 +2,12 @@
 
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Function.h"
 #include "Engine/Net/IStoreBilling.h"
 #include "FW2/Fwd.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quill::FW2 {

@@ -4,6 +4,7 @@
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Purchasing/Billing/Transaction.h"
 
+#include <utility>
 #include <vector>
 
 namespace Quill::FW2 {

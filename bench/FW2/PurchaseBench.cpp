@@ -1,0 +1,98 @@
+// A purchase for real money from the tap to the goods granted and saved, with the local store answering at once,
+// against one plain save of the same slot. The purchase saves twice, its entry before the store is asked and its
+// claim after, and the store writes its own records, so it cannot cost less than twice the plain save.
+
+#include "Engine/Application.h"
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time/WallClock.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Purchasing/PurchasingService.h"
+#include "FW2/Purchasing/StoreListingPurchaseController.h"
+#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalStoreBilling.h"
+#include "Platform/StandIns.h"
+#include "Support/SourceTree.h"
+#include "Support/TemporaryFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace Quill::FW2 {
+
+namespace {
+
+constexpr float FrameSeconds = 1.0f / 60.0f;
+
+/// The game's services on the sample content, in a throwaway user folder, with a market's controller and distributor.
+class Game {
+public:
+    Game() : _application({.contentFolders = {Testing::SourcePath("content")}, .userFolder = _userFolder.Path()}) {
+        Global<WallClock>().Fix(DateTime(2024, 5, 1, 12));
+        Global<AssetStore>().AddFile(GameScene::Bootloader.Path() + ".json", Testing::GameBootSceneJson());
+        Platform::InstallStandIns();
+        _application.Boot();
+        const Handle<GameSceneController> boot =
+            Global<SceneManager>().FindObject("Controller")->RequireComponent<GameSceneController>();
+        StepUntil([&] { return boot->IsInitialized() && PurchasingService::Instance()->IsStoreInitialized(); });
+        const Handle<SceneObject> market = SceneObject::Create("Market");
+        controller = market->AddComponent<StoreListingPurchaseController>();
+        const auto distributor = market->AddComponent<StoreListingPurchaseDistributor>();
+        _subscriptions += controller->OnStoreListingPurchasedAsObservable().Subscribe(
+            distributor, [distributor](const Ref<IOnStoreListingPurchasedEventData>& e) {
+                distributor->OnStoreListingPurchased(e);
+            });
+        StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch);
+    }
+
+    void StepUntil(const Function<bool()>& condition) {
+        for (int frame = 0; frame < 600 && !condition(); ++frame) {
+            _application.Step(FrameSeconds);
+        }
+        if (!condition()) {
+            throw std::runtime_error("The game did not get where it was going.");
+        }
+    }
+
+    static Platform::LocalStoreBilling& Store() {
+        return *FindPort<IStoreBilling>().Cast<Platform::LocalStoreBilling>();
+    }
+
+private:
+    // The folder goes last, and the application before what it holds.
+    Testing::TemporaryFolder _userFolder{"fizzwick-purchase-bench"};
+    Application _application;
+
+public:
+    Handle<StoreListingPurchaseController> controller;
+    Ref<IStoreListingDefinition> pouch;
+
+private:
+    Subscriptions _subscriptions;
+};
+
+void PlainSave(benchmark::State& state) {
+    Game game;
+    const Ref<PlayerDataController> playerData = PlayerDataController::GetInstance();
+    for (auto _ : state) {
+        const Task<bool> save = playerData->SaveToDiskAsync();
+        game.StepUntil([&] { return save.IsCompleted(); });
+    }
+}
+BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
+
+void Purchase(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        const int finished = game.Store().FinishCount();
+        game.controller->PurchaseStoreListingProductAsync(game.pouch);
+        game.StepUntil([&] { return game.Store().FinishCount() > finished; });
+    }
+}
+BENCHMARK(Purchase)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+} // namespace Quill::FW2
