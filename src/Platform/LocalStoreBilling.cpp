@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <utility>
@@ -63,7 +64,41 @@ Json TransactionToJson(const StoreBillingTransaction& transaction) {
     return json;
 }
 
+constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
+    {"Success", LocalStoreOutcome::Success},
+    {"Cancel", LocalStoreOutcome::Cancel},
+    {"DeferredThenPaid", LocalStoreOutcome::DeferredThenPaid},
+    {"DeferredThenFailed", LocalStoreOutcome::DeferredThenFailed},
+    {"Revoked", LocalStoreOutcome::Revoked},
+    {"NetworkError", LocalStoreOutcome::NetworkError},
+    {"UnknownProduct", LocalStoreOutcome::UnknownProduct},
+    {"StoreUnavailable", LocalStoreOutcome::StoreUnavailable},
+};
+
+/// What the outcome file of the user folder asks for; `Success` without one.
+LocalStoreOutcome ChosenOutcome() {
+    const std::string path = Paths::Join(Global<ApplicationPaths>().PersistentData(), LocalStoreBilling::OutcomeFile);
+    if (!Files::Exists(path)) {
+        return LocalStoreOutcome::Success;
+    }
+    const std::string name = Trim(Files::ReadText(path));
+    for (const auto& [known, outcome] : OutcomeNames) {
+        if (name == known) {
+            return outcome;
+        }
+    }
+    Log::Error("The local store knows no outcome \"" + name + "\".");
+    return LocalStoreOutcome::Success;
+}
+
 } // namespace
+
+LocalStoreOutcome LocalStoreBilling::Outcome() const {
+    if (!_outcome) {
+        _outcome = ChosenOutcome();
+    }
+    return *_outcome;
+}
 
 void LocalStoreBilling::Post(Action<> notify) {
     Global<Scheduler>().Post(WhileAlive(this, std::move(notify)));
@@ -74,10 +109,10 @@ void LocalStoreBilling::Notify(const StoreBillingTransaction& transaction) {
 }
 
 std::optional<StoreBillingError> LocalStoreBilling::StartError() const {
-    if (_outcome == LocalStoreOutcome::NetworkError) {
+    if (Outcome() == LocalStoreOutcome::NetworkError) {
         return StoreBillingError{.code = NetworkErrorCode, .description = "The network is unreachable."};
     }
-    if (_outcome == LocalStoreOutcome::StoreUnavailable) {
+    if (Outcome() == LocalStoreOutcome::StoreUnavailable) {
         return StoreBillingError{.code = BillingNotAvailableCode, .description = "Billing is not available."};
     }
     return std::nullopt;
@@ -98,7 +133,7 @@ const std::vector<StoreBillingProduct>& LocalStoreBilling::Products() const {
 }
 
 std::optional<StoreBillingProduct> LocalStoreBilling::FindProduct(const std::string& productId) const {
-    if (_outcome == LocalStoreOutcome::UnknownProduct) {
+    if (Outcome() == LocalStoreOutcome::UnknownProduct) {
         return std::nullopt;
     }
     const auto& products = Products();
@@ -110,7 +145,7 @@ void LocalStoreBilling::InitializeStore() {
     SettleDeferredPurchases();
     StoreBillingInitializeResult result;
     for (const StoreBillingProduct& product : Products()) {
-        if (_outcome == LocalStoreOutcome::UnknownProduct) {
+        if (Outcome() == LocalStoreOutcome::UnknownProduct) {
             result.invalidProductIds.push_back(product.id);
         } else {
             result.products.push_back(product);
@@ -131,7 +166,7 @@ void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBill
         return;
     }
     Notify(record.transaction);
-    switch (_outcome) {
+    switch (Outcome()) {
     case LocalStoreOutcome::Success:
         record.transaction.state = StoreTransactionPurchased;
         record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
@@ -143,7 +178,7 @@ void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBill
     case LocalStoreOutcome::DeferredThenFailed:
         record.transaction.state = StoreTransactionDeferred;
         record.settlesAs =
-            _outcome == LocalStoreOutcome::DeferredThenPaid ? StoreTransactionPurchased : StoreTransactionFailed;
+            Outcome() == LocalStoreOutcome::DeferredThenPaid ? StoreTransactionPurchased : StoreTransactionFailed;
         break;
     case LocalStoreOutcome::Revoked:
         record.transaction.state = StoreTransactionRevoked;

@@ -34,6 +34,9 @@ enum class LocalStoreOutcome {
 /// are a file of its own in the user folder, so that an unfinished purchase is still there after a restart, as a real
 /// store keeps it. It answers by its notices in a later task phase.
 ///
+/// A test of the program chooses the outcomes of a run by writing one outcome's name, as "DeferredThenPaid", into
+/// `OutcomeFile` in the user folder before it starts the game.
+///
 /// The products file: `{"products": [{"id": "gems_small", "platformId": "...", "type": 0, "title": "...",
 /// "description": "...", "price": 0.99, "currencyCode": "USD", "currencySymbol": "$", "priceText": "$0.99"}]}`.
 class LocalStoreBilling final : public Engine::IStoreBilling {
@@ -41,6 +44,7 @@ public:
     static constexpr const char* ProductsFile = "store/products";
     /// Under the user folder.
     static constexpr const char* TransactionsFile = "Store/transactions.json";
+    static constexpr const char* OutcomeFile = "Store/outcome.txt";
     // The store's own error codes, as the game maps them.
     static constexpr int NetworkErrorCode = 1;
     static constexpr int BillingNotAvailableCode = 3;
@@ -52,11 +56,11 @@ public:
     std::vector<Engine::StoreBillingTransaction> GetTransactions() const override;
     void FinishTransactions(const std::vector<Engine::StoreBillingTransaction>& transactions) override;
     void RestorePurchases(bool forceRefresh) override;
-    bool CanMakePayments() const override { return _outcome != LocalStoreOutcome::StoreUnavailable; }
+    bool CanMakePayments() const override { return Outcome() != LocalStoreOutcome::StoreUnavailable; }
     bool IsProductPurchased(const std::string& productId) const override;
 
     void SetOutcome(LocalStoreOutcome outcome) { _outcome = outcome; }
-    LocalStoreOutcome Outcome() const { return _outcome; }
+    LocalStoreOutcome Outcome() const;
     /// Answers every purchase that waits for approval, as it was told to when it began.
     void SettleDeferredPurchases();
     /// Takes a purchased transaction back, finished or not, and tells of it.
@@ -92,7 +96,8 @@ private:
     void Load() const;
     void Save() const;
 
-    LocalStoreOutcome _outcome = LocalStoreOutcome::Success;
+    /// Absent until it is first needed, when the outcome file may set it.
+    mutable std::optional<LocalStoreOutcome> _outcome;
     mutable std::optional<std::vector<Engine::StoreBillingProduct>> _products;
     mutable std::optional<std::vector<Record>> _records;
     mutable int _nextNumber = 1;

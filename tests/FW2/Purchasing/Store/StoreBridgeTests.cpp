@@ -1,4 +1,5 @@
 #include "Engine/Core/Decimal.h"
+#include "Engine/IO/Files.h"
 #include "FW2/Purchasing/Billing/ProductCatalog.h"
 #include "FW2/Purchasing/Billing/SubscriptionStatus.h"
 #include "FW2/Purchasing/Store/BillingServicesAsync.h"
@@ -113,6 +114,17 @@ TEST_F(StoreBridgeTest, PurchasesWaitForEachOtherAndACancelledWaitTakesNoGate) {
     EXPECT_EQ(Outcome(first), "purchased");
     EXPECT_EQ(Outcome(third), "purchased");
     EXPECT_EQ(Store().BuyCount(), 2);
+}
+
+TEST_F(StoreBridgeTest, AFileInTheUserFolderChoosesTheOutcomesOfARun) {
+    const std::string path = UserFolder() + "/" + LocalStoreBilling::OutcomeFile;
+    Files::WriteText(path, "Cancel\n");
+    RestartStore();
+    EXPECT_EQ(Outcome(Buy("gems_50")), "(6): The user cancelled the purchase.");
+    Files::WriteText(path, "Free");
+    RestartStore();
+    EXPECT_EQ(Store().Outcome(), LocalStoreOutcome::Success);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no outcome \"Free\"")));
 }
 
 TEST_F(StoreBridgeTest, TheStoresRecordsBecomeTheGamesWithTheirNumbersMapped) {
