@@ -74,29 +74,36 @@ int ClampLuck(int luckFactor, const Ref<IPartyLuckFactorConfig>& luck) {
     return Clamp(luckFactor, 0, luck->MaxLuckFactorStep());
 }
 
-/// One draw, from the state that the draws before it left.
-PartyDrawInfo Draw(const PartyDrawRequest& request, PatronKeysByRarity& known, std::vector<std::string>& shuffledKnown,
-                   PatronKeysByRarity& discoverable, std::vector<std::string>& tokenRecipients) {
+/// What one party's draws work on. Each draw leaves it for the next.
+struct DrawState {
+    PatronKeysByRarity known;
+    std::vector<std::string> shuffledKnown;
+    PatronKeysByRarity discoverable;
+    /// Each known patron takes tokens once before any takes them again.
+    std::vector<std::string> tokenRecipients;
+};
+
+PartyDrawInfo Draw(const PartyDrawRequest& request, DrawState& state) {
     const Ref<IPartyLuckFactorConfig> luck = request.party->LuckFactor();
     PartyDrawInfo info;
     info.luckFactor = PartyDrawRequest::LuckFactor();
-    info.rarityChances = RecalculateDrawOdds(request, known, discoverable);
+    info.rarityChances = RecalculateDrawOdds(request, state.known, state.discoverable);
     const float roll = Random::Shared().Value();
     float total = 0.0f;
     Constants::PatronRarity rarity = Constants::PatronRarity::Common;
     if (TryPickRarity(info.rarityChances, roll, total, rarity)) {
-        const std::string key = RewardPatron(rarity, shuffledKnown, discoverable);
-        AddKey(known, rarity, key);
+        const std::string key = RewardPatron(rarity, state.shuffledKnown, state.discoverable);
+        AddKey(state.known, rarity, key);
         info.patronKey = key;
         info.rewardQuantity = -1;
         int drawEffect = 0;
         luck->TryGetDrawEffectForRarity(rarity, drawEffect);
         PartyDrawRequest::SetLuckFactor(ClampLuck(info.luckFactor + drawEffect, luck));
     } else if (roll < total + info.TokenChance()) {
-        if (tokenRecipients.empty()) {
-            tokenRecipients = shuffledKnown;
+        if (state.tokenRecipients.empty()) {
+            state.tokenRecipients = state.shuffledKnown;
         }
-        TokenReward tokens = RewardTokens(request.party->Probability(), tokenRecipients);
+        TokenReward tokens = RewardTokens(request.party->Probability(), state.tokenRecipients);
         info.patronKey = std::move(tokens.patronKey);
         info.reward = std::move(tokens.reward);
         info.rewardQuantity = tokens.quantity;
@@ -111,14 +118,13 @@ void Pull(PartyDrawRequest& request, int quantityModifier) {
     if (!request.party) {
         throw ArgumentError("A party draw needs its party.");
     }
-    std::vector<std::string> shuffledKnown;
-    PatronKeysByRarity known;
-    PrepareKnownPatrons(request.party->Patrons(), shuffledKnown, known);
-    PatronKeysByRarity discoverable = PrepareDiscoverablePatrons(request.party->Patrons(), known);
-    std::vector<std::string> tokenRecipients = shuffledKnown;
+    DrawState state;
+    PrepareKnownPatrons(request.party->Patrons(), state.shuffledKnown, state.known);
+    state.discoverable = PrepareDiscoverablePatrons(request.party->Patrons(), state.known);
+    state.tokenRecipients = state.shuffledKnown;
     const int draws = request.party->Probability()->DrawCount() - quantityModifier;
     for (int index = 0; index < draws; ++index) {
-        request.result.drawInfos.push_back(Draw(request, known, shuffledKnown, discoverable, tokenRecipients));
+        request.result.drawInfos.push_back(Draw(request, state));
     }
 }
 
@@ -128,9 +134,6 @@ void PrepareKnownPatrons(const Ref<IPatronCatalogBridge>& patrons, std::vector<s
     knownPatronsByRarity.clear();
     const Session session = RequireSession();
     const Ref<IPlayerInventoryData>& inventory = session.playerData->Inventory();
-    if (inventory->Patrons().ToVector().empty()) {
-        return;
-    }
     for (const Ref<PatronSaveData>& record : inventory->Patrons()) {
         Ref<IPatronDefinitionBridge> definition;
         if (!patrons->TryGetPatron(record->Key(), definition) ||
