@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Economy/Fwd.h"
