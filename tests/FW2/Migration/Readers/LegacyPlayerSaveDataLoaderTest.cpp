@@ -221,9 +221,10 @@ TEST_F(LegacyPlayerSaveDataLoaderTest, BadFilesFailTheReadAndHandOnNothing) {
     EXPECT_EQ(Failure({}), "The previous version's player file cannot be read: the stream ends too soon (at byte 0).");
     EXPECT_EQ(Failure(Bytes{'{', '"', 'a', '"', '}'}),
               "The previous version's player file cannot be read: no record has the type 123 (at byte 1).");
+    // Every length and every byte take four minutes here; a prime step still meets every kind of record.
     const Bytes whole = Fixture("full.dat");
     for (size_t length = 0; length < whole.size(); length += 97) {
-        EXPECT_NE(Failure(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))), "read") << length;
+        ASSERT_NE(Failure(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))), "read") << length;
     }
     for (size_t index = 0; index < whole.size(); index += 13) {
         Bytes flipped = whole;
