@@ -1,5 +1,6 @@
 #include "FW2/Legacy/PlayerInfoSaveData.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
 
