@@ -32,7 +32,8 @@ void PatronWorkerGameDataProvider::Describe(TypeBuilder<PatronWorkerGameDataProv
         .Method<&PatronWorkerGameDataProvider::SetSeasonChapter>("SetSeasonChapter");
 }
 
-PatronWorkerGameDataProvider::PatronWorkerGameDataProvider() : _baseWorkerKeys{"ember", "brook", "tansy"} {}
+// Ember is the first chapter's own worker; a scene names the others of the base set.
+PatronWorkerGameDataProvider::PatronWorkerGameDataProvider() : _baseWorkerKeys{"ember"} {}
 
 PatronWorkerGameDataProvider::~PatronWorkerGameDataProvider() = default;
 

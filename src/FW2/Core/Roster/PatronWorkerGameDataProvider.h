@@ -68,7 +68,7 @@ private:
     Ref<ISeasonCatalog> _seasonCatalog;
     Ref<IWorkerCatalog> _workerCatalog;
     Ref<FW2::GameProgressionConfig> _gameProgressionConfig;
-    /// The workers every chapter may list, who join only once.
+    /// The workers that every chapter may list, who join only from the first chapter.
     std::vector<std::string> _baseWorkerKeys;
     std::vector<Ref<IWorkerDefinition>> _playableWorkers;
     bool _isInitialized = false;

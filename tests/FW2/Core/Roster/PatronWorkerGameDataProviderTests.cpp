@@ -22,10 +22,10 @@ namespace {
 /// tokens and 50 coins, and level 3 for 10 tokens and 120 coins.
 class PatronWorkerGameDataProviderTest : public GameTest {
 protected:
-    /// A provider in a scene of its own; its base workers are given as content would give them.
-    Handle<PatronWorkerGameDataProvider> Open(const std::string& baseWorkerKeys = R"(["ember"])") {
-        LoadGameScene(GameScene::Market,
-                      R"({"/Roster": {"PatronWorkerGameDataProvider": {"baseWorkerKeys": )" + baseWorkerKeys + "}}}");
+    /// A provider in a scene of its own, with the base workers that content gives it, or its own without.
+    Handle<PatronWorkerGameDataProvider> Open(const std::string& baseWorkerKeys = "") {
+        const std::string fields = baseWorkerKeys.empty() ? "" : R"("baseWorkerKeys": )" + baseWorkerKeys;
+        LoadGameScene(GameScene::Market, R"({"/Roster": {"PatronWorkerGameDataProvider": {)" + fields + "}}}");
         return Find<PatronWorkerGameDataProvider>("Roster");
     }
 
@@ -63,7 +63,8 @@ TEST_P(PlayableWorkersTest, GathersTheWorkersOfEveryChapterUpToTheLastUnlockedOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, PlayableWorkersTest,
-                         testing::Values(PlayableCase{"c01", R"(["ember"])", "ember"},
+                         testing::Values(PlayableCase{"c01", "", "ember"}, PlayableCase{"c03", "", "ember"},
+                                         PlayableCase{"c01", R"(["ember"])", "ember"},
                                          PlayableCase{"c03", R"(["ember"])", "ember"},
                                          PlayableCase{"c01", "[]", "ember"}, PlayableCase{"c02", "[]", "ember ember"},
                                          PlayableCase{"c03", "[]", "ember ember ember"}));
