@@ -1,5 +1,6 @@
 #include "FW2/Purchasing/StoreListingBillablePriceFetcher.h"
 
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Purchasing/Billing/Product.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
 
