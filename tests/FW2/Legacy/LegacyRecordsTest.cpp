@@ -2,6 +2,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/Text/Format.h"
 #include "FW2/Legacy/PlayerSaveData.h"
 #include "Support/EngineTest.h"
 
