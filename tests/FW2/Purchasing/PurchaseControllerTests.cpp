@@ -15,7 +15,7 @@ using Platform::LocalStoreBilling;
 using Platform::LocalStoreOutcome;
 
 /// The game booted over the local store, with a controller whose outcomes are noted as letters: "P" purchased, "D"
-/// deferred, "X6" failed with that code, "L2" two listings of pending purchases to grant, "R0" none restored.
+/// deferred, "X6" failed with that code, "L2" two listings of pending purchases to grant, "R0" none restored to grant.
 class PurchaseControllerTest : public Testing::GameTest {
 protected:
     void SetUp() override { Boot(); }
@@ -37,6 +37,10 @@ protected:
                 log += "L" + std::to_string(e->StoreListingDefinitions().size());
                 listings = e;
             });
+        subscriptions += controller->OnRestoredPurchasesAsObservable().Subscribe(this, [this](const auto& e) {
+            log += "R" + std::to_string(e->StoreListingDefinitions().size());
+            listings = e;
+        });
     }
 
     void RestartGame() {
@@ -211,6 +215,31 @@ TEST_F(PurchaseControllerTest, TwoPaymentsOfOneProductNeedAnEntryEach) {
     listings->ConfirmReceived();
     Step(10);
     EXPECT_EQ(Store().FinishCount(), 1);
+}
+
+/// The same, with the pouch's gems sold as a product that is owned for good, which a store restores.
+class RestoreTest : public PurchaseControllerTest {
+protected:
+    void SetUp() override {
+        AddFile("store/products.json", R"({"products": [{"id": "gems_50", "type": 1, "price": 0.99,
+                                                          "priceText": "$0.99"}]})");
+        Boot();
+    }
+};
+
+TEST_F(RestoreTest, ARestoredPurchaseIsClaimedOnConfirmationAndNotGrantedAgain) {
+    Buy();
+    // The store finished it, but the game lost the claim with the save it was in.
+    Store().FinishTransactions(Store().GetTransactions());
+    RestartGame();
+    EXPECT_EQ(Unclaimed(), 1u);
+    Await(controller->RestorePurchasesIfAnyAsync(false));
+    EXPECT_EQ(log, "PR1");
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Unclaimed(), 0u);
+    Await(controller->RestorePurchasesIfAnyAsync(true));
+    EXPECT_EQ(log, "PR1R0") << "Claimed, it is not granted again.";
 }
 
 } // namespace
