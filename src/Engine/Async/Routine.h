@@ -58,6 +58,11 @@ private:
 
 /// A routine that has been started on a host.
 struct RunningRoutine final : Counted {
+    // Kept for the next as the frames of coroutines are, so that an effect that starts a routine every few seconds
+    // allocates nothing once it has run.
+    static void* operator new(size_t size) { return CoroutineFrames::Allocate(size); }
+    static void operator delete(void* record, size_t size) noexcept { CoroutineFrames::Release(record, size); }
+
     Routine routine;
     Handle<Object> host;
     Deadline deadline;
