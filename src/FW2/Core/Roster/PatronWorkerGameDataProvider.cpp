@@ -88,14 +88,15 @@ void PatronWorkerGameDataProvider::Initialize() {
     const Ref<IChapterDefinition> lastChapter =
         lastSeason && lastSeasonData ? lastSeason->Config()->GetChapter(lastSeasonData->LastUnlockedChapter())
                                      : nullptr;
+    // A player whose progress names no chapter yet, as in a new game, has reached the first one only.
     for (const Ref<ISeasonDefinition>& season : SeasonCatalog()->Seasons()) {
         for (const Ref<IChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
             AppendChapterWorkers(chapter);
-            if (chapter == lastChapter) {
+            if (!lastChapter || chapter == lastChapter) {
                 break;
             }
         }
-        if (season == lastSeason) {
+        if (!lastChapter || season == lastSeason) {
             break;
         }
     }

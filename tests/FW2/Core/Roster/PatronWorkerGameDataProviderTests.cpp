@@ -47,6 +47,7 @@ protected:
 };
 
 struct PlayableCase {
+    /// Empty for a new game, whose progress names no chapter yet.
     const char* lastChapter;
     const char* baseWorkerKeys;
     const char* playable;
@@ -57,7 +58,9 @@ class PlayableWorkersTest : public PatronWorkerGameDataProviderTest,
 
 TEST_P(PlayableWorkersTest, GathersTheWorkersOfEveryChapterUpToTheLastUnlockedOne) {
     BootGame();
-    ReachChapter(GetParam().lastChapter);
+    if (*GetParam().lastChapter != '\0') {
+        ReachChapter(GetParam().lastChapter);
+    }
     const Handle<PatronWorkerGameDataProvider> provider = Open(GetParam().baseWorkerKeys);
     EXPECT_EQ(Keys(provider->GetPlayableWorkers()), GetParam().playable);
 }
@@ -67,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(Chapters, PlayableWorkersTest,
                                          PlayableCase{"c01", R"(["ember"])", "ember"},
                                          PlayableCase{"c03", R"(["ember"])", "ember"},
                                          PlayableCase{"c01", "[]", "ember"}, PlayableCase{"c02", "[]", "ember ember"},
-                                         PlayableCase{"c03", "[]", "ember ember ember"}));
+                                         PlayableCase{"c03", "[]", "ember ember ember"},
+                                         PlayableCase{"", "[]", "ember"}));
 
 TEST_F(PatronWorkerGameDataProviderTest, GathersTheWorkersOnceAndDoesNotFollowLaterProgress) {
     BootGame();
