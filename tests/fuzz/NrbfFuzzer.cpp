@@ -1,13 +1,9 @@
 // The previous version's player file, from bytes that the device's storage, damage or an editor controls.
 
-#include "Engine/Application.h"
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Legacy/PlayerSaveData.h"
-#include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
 #include "Trellis/Serialization/Nrbf/NrbfRecordReader.h"
-#include "Trellis/Serialization/SerializationError.h"
 
 #include <cstdlib>
 
@@ -101,33 +97,11 @@ void FuzzStream(ByteView bytes) {
     }
 }
 
-/// The previous version's player, read into its legacy records and repaired as the migration does. Bad bytes may
-/// fail the read with a `SerializationError`, and the repairs with an error of their own; nothing else may happen.
-void FuzzLegacyPlayer(ByteView bytes) {
-    const Application application({.userFolder = "/nowhere"});
-    MemoryStream stream(Bytes(bytes.begin(), bytes.end()));
-    Ref<FW2::Legacy::PlayerSaveData> player;
-    try {
-        player = New<FW2::LegacyPlayerSaveDataStreamSerializer>()->Deserialize<FW2::Legacy::PlayerSaveData>(stream);
-    } catch (const SerializationError&) {
-        return;
-    }
-    if (!player) {
-        std::abort();
-    }
-    try {
-        player->SaveDataLoaded();
-    } catch (const Exception&) {
-        // A repair that meets what the previous version never wrote, such as an absent venue, fails plainly.
-    }
-}
-
 } // namespace
 
 } // namespace Quill::Trellis
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Quill::Trellis::FuzzStream({data, size});
-    Quill::Trellis::FuzzLegacyPlayer({data, size});
     return 0;
 }

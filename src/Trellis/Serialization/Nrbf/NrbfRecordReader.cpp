@@ -13,7 +13,7 @@ namespace Quill::Trellis {
 
 namespace {
 
-/// The member of a record's stub that names its object in the graph.
+/// The one member of what stands for a record in the JSON: the id of its object in the graph.
 constexpr std::string_view ObjectIdKey = "$nrbf";
 
 constexpr std::string_view ListClass = "System.Collections.Generic.List`1";
@@ -100,7 +100,7 @@ private:
             return std::string(_graph.Text(object.text));
         }
         if (object.kind == NrbfObject::Kind::Class && _graph.ClassOf(object).binding.record) {
-            // A record is made once and shared, however often the graph names it: a stub stands in for it.
+            // A record is made once and shared, however often the graph names it, so only its id stands here.
             return Json::MakeObject({{std::string(ObjectIdKey), Json(static_cast<std::int64_t>(object.id))}});
         }
         if (depth > _limits.maxDepth) {
