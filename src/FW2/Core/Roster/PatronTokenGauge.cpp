@@ -54,7 +54,21 @@ void PatronTokenGauge::Describe(TypeBuilder<PatronTokenGauge>& type) {
         .Method<&Self::OnProgressBarMovementIncreasingStop>("OnProgressBarMovementIncreasingStop");
 }
 
-void WorkerProficiencyGauge::Describe(TypeBuilder<WorkerProficiencyGauge>& /*type*/) {}
+void WorkerProficiencyGauge::Describe(TypeBuilder<WorkerProficiencyGauge>& type) {
+    type.Field<&WorkerProficiencyGauge::_levelTextObject>("levelTextObject");
+}
+
+bool WorkerProficiencyGauge::SetLevel(int level) {
+    _level = level;
+    if (_levelTextObject) {
+        _levelTextObject->SetText(Format("{0}", level));
+    }
+    const bool variant = level == VariantLevel;
+    ToggleIconDisplayed(variant);
+    ToggleGaugeDisplayed(variant);
+    ToggleTextDisplayed(variant);
+    return variant;
+}
 
 void PatronTokenGauge::OnFirstFrame() {
     if (!_iconObjectVariant) {

@@ -79,10 +79,22 @@ private:
     Subscriptions _swapInListeners;
 };
 
-/// The same gauge, showing a worker's proficiency.
+/// The same gauge, showing a worker's proficiency points and level. Level 10 has the variant look whatever the
+/// configured highest level, as the cards and windows were drawn for it.
 class WorkerProficiencyGauge final : public PatronTokenGauge {
 public:
+    static constexpr int VariantLevel = 10;
+
     static void Describe(TypeBuilder<WorkerProficiencyGauge>& type);
+
+    /// Shows the level and sets the look from it each time, since a pooled card passes from worker to worker.
+    /// Returns whether the level is the variant one.
+    bool SetLevel(int level);
+    int Level() const { return _level; }
+
+private:
+    int _level = 0;
+    Handle<Text> _levelTextObject;
 };
 
 } // namespace Quill::FW2

@@ -1,0 +1,313 @@
+#include "FW2/Core/Roster/Workers/WorkerCardCellContainer.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Roster/CharacterCardCell.h"
+#include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Views/UIView.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(WorkerCardCellContainer, UICellContainer);
+
+namespace {
+
+const Color LockedColor = Color::FromBytes(128, 128, 128);
+const Color UnlockedColor = Color::FromBytes(255, 255, 255);
+
+void ShowObject(const Handle<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+} // namespace
+
+void WorkerCardCellContainer::Describe(TypeBuilder<WorkerCardCellContainer>& type) {
+    using Self = WorkerCardCellContainer;
+    type.Field<&Self::_detailWindowTemplate>("detailWindowTemplate")
+        .Field<&Self::_nameObject>("nameObject")
+        .Field<&Self::_portraitParent>("portraitParent")
+        .Field<&Self::_portraitGlowUnlocked>("portraitGlowUnlocked")
+        .Field<&Self::_portraitGlowLocked>("portraitGlowLocked")
+        .Field<&Self::_frameObject>("frameObject")
+        .Field<&Self::_manaBubble>("manaBubble")
+        .Field<&Self::_manaCostText>("manaCostText")
+        .Field<&Self::_proficiencyGauge>("proficiencyGauge")
+        .Field<&Self::_newIndicator>("newIndicator")
+        .Field<&Self::_lockIconObject>("lockIconObject")
+        .Field<&Self::_onToggleTooltip>("onToggleTooltip")
+        .Field<&Self::_unlockCriteriaString>("unlockCriteriaString")
+        .Method<&Self::SetLockState>("SetLockState")
+        .Method<&Self::UnlockWorker>("UnlockWorker")
+        .Method<&Self::LockWorker>("LockWorker")
+        .Method<&Self::OnClick>("OnClick")
+        .Method<&Self::ToggleTooltip>("ToggleTooltip");
+}
+
+void WorkerCardCellContainer::OnEnable() {
+    if (!_onLevelChanged.IsActive()) {
+        _onLevelChanged = PatronWorkerUIEventBroadcaster::Subscribe<OnLevelChangedData>(
+            this, [this](const OnLevelChangedData& e) { OnLevelChanged(e); });
+    }
+    if (!_onSkinEquipped.IsActive()) {
+        _onSkinEquipped = PatronWorkerUIEventBroadcaster::Subscribe<OnCharacterSkinEquippedData>(
+            this, [this](const OnCharacterSkinEquippedData& e) { static_cast<void>(OnSkinEquipped(e)); });
+    }
+}
+
+void WorkerCardCellContainer::OnDisable() {
+    _onLevelChanged.Dispose();
+    _onSkinEquipped.Dispose();
+}
+
+Handle<IUICell> WorkerCardCellContainer::Cell() const {
+    return _cell;
+}
+
+void WorkerCardCellContainer::SetCell(const Handle<IUICell>& cell) {
+    const Ref<CharacterCardCell> characterCell = cell.As<CharacterCardCell>();
+    if (characterCell) {
+        static_cast<void>(SetWorkerCell(characterCell));
+    }
+}
+
+Ref<IWorkerDefinition> WorkerCardCellContainer::WorkerDefinition() const {
+    return _cell ? _cell->Definition().As<IWorkerDefinition>() : nullptr;
+}
+
+Ref<IWorkerSaveData> WorkerCardCellContainer::WorkerData() const {
+    return _cell ? _cell->Data().As<IWorkerSaveData>() : nullptr;
+}
+
+Vec2 WorkerCardCellContainer::GetTargetSize(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
+    return _size;
+}
+
+Vec2 WorkerCardCellContainer::GetTargetPivot(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
+    return _pivot;
+}
+
+UIEdgeSize WorkerCardCellContainer::GetTargetPadding(const Handle<IUICell>& /*cell*/,
+                                                     const Handle<IUIStyle>& /*style*/) const {
+    return _padding;
+}
+
+Task<> WorkerCardCellContainer::SetWorkerCell(Ref<CharacterCardCell> cell) {
+    if (!cell) {
+        co_return;
+    }
+    _cell = cell;
+    const Handle<SceneObject> portrait = co_await cell->GetPortrait(_portraitParent);
+    // A pooled card may have been handed another worker while this portrait loaded.
+    if (!IsAlive() || _cell != cell) {
+        co_return;
+    }
+    _portraitInstance = portrait;
+    const Ref<IWorkerDefinition> definition = WorkerDefinition();
+    const Ref<IWorkerConfig> config = definition ? definition->Config().As<IWorkerConfig>() : nullptr;
+    if (config) {
+        SetWorkerName(config->ShortName());
+    }
+    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
+    _isUnlocked = save && definition && WorkerDataUtility::IsWorkerAcquired(save->Inventory(), definition);
+    ApplyLock();
+    const Ref<IWorkerSaveData> record = WorkerData();
+    if (!_isUnlocked || !record) {
+        SetNewMarker(0.0f);
+        co_return;
+    }
+    SetWorkerLevel(record->Level());
+    SetWorkerMana(config ? config->ManaCost() : 0);
+    SetProficiencyOwned();
+    SetNewMarker(record->IsNew() ? 1.0f : 0.0f);
+}
+
+void WorkerCardCellContainer::SetNewMarker(float alpha) {
+    if (_newIndicator) {
+        _newIndicator->SetAlpha(alpha);
+    }
+}
+
+void WorkerCardCellContainer::SetWorkerName(const LocalizedString& name) {
+    _workerNameKeyShort = name;
+    if (_nameObject) {
+        _nameObject->SetStringReference(name);
+    }
+}
+
+void WorkerCardCellContainer::SetWorkerMana(int mana) {
+    _workerMana = mana;
+    if (_manaCostText) {
+        _manaCostText->SetText(Format("{0}", mana));
+    }
+}
+
+void WorkerCardCellContainer::SetWorkerLevel(int level) {
+    _workerLevel = level;
+    if (_proficiencyGauge && _proficiencyGauge->SetLevel(level)) {
+        _proficiencyGauge->SetValues(WorkerProficiencyGauge::VariantLevel, WorkerProficiencyGauge::VariantLevel);
+    }
+}
+
+void WorkerCardCellContainer::SetProficiencyOwned() {
+    const Ref<IWorkerSaveData> record = WorkerData();
+    const Ref<IGameConfig> config = GameSessionUtility::GetGameConfig();
+    if (!record || !config) {
+        return;
+    }
+    const Ref<IGameProgressionConfig> progression = config->Progression();
+    if (record->Level() == progression->MaxWorkerLevel()) {
+        return;
+    }
+    const Ref<WorkerPPDefinition>& points = progression->WorkerPP();
+    _workerPP = points ? record->CountResource(points) : 0;
+    if (!progression->TryGetRequiredWorkerPP(_workerLevel + 1, _workerPPToNextLevel)) {
+        _workerPPToNextLevel = points ? points->MaxQuantity() : 0;
+    }
+    if (_proficiencyGauge) {
+        _proficiencyGauge->SetValues(_workerPP, _workerPPToNextLevel);
+    }
+}
+
+void WorkerCardCellContainer::SetLockState(bool unlocked) {
+    _isUnlocked = unlocked;
+}
+
+void WorkerCardCellContainer::UnlockWorker() {
+    _isUnlocked = false;
+    ApplyLock();
+}
+
+void WorkerCardCellContainer::LockWorker() {
+    _isUnlocked = true;
+    ApplyLock();
+}
+
+void WorkerCardCellContainer::ColorCard(const Handle<Image>& image) const {
+    if (image) {
+        image->SetColor(_isUnlocked ? UnlockedColor : LockedColor);
+    }
+}
+
+void WorkerCardCellContainer::ApplyLock() {
+    if (_lockIconObject) {
+        _lockIconObject->GetObject()->SetActive(!_isUnlocked);
+    }
+    if (_proficiencyGauge) {
+        _proficiencyGauge->GetObject()->SetActive(_isUnlocked);
+    }
+    ShowObject(_manaBubble, _isUnlocked);
+    if (_manaCostText) {
+        _manaCostText->GetObject()->SetActive(_isUnlocked);
+    }
+    if (_portraitInstance) {
+        ColorCard(_portraitInstance->GetComponent<Image>());
+    }
+    ColorCard(_frameObject);
+    ShowObject(_portraitGlowLocked, !_isUnlocked);
+    ShowObject(_portraitGlowUnlocked, _isUnlocked);
+}
+
+void WorkerCardCellContainer::OnShow() {
+    GetObject()->SetActive(true);
+    ApplyLock();
+}
+
+void WorkerCardCellContainer::OnHide() {
+    GetObject()->SetActive(false);
+}
+
+void WorkerCardCellContainer::PrepareForCache() {
+    if (_portraitInstance) {
+        _portraitInstance->SetActive(false);
+    }
+}
+
+void WorkerCardCellContainer::OnLevelChanged(const OnLevelChangedData& e) {
+    const Ref<IWorkerDefinition> definition = WorkerDefinition();
+    const Ref<IWorkerSaveData> record = WorkerData();
+    if (!definition || e.characterKey != definition->Key() || !record) {
+        return;
+    }
+    SetWorkerLevel(record->Level());
+}
+
+Task<> WorkerCardCellContainer::OnSkinEquipped(OnCharacterSkinEquippedData e) {
+    const Ref<IWorkerDefinition> definition = WorkerDefinition();
+    if (!definition || e.characterKey != definition->Key()) {
+        co_return;
+    }
+    const Ref<CharacterCardCell> cell = _cell;
+    cell->Initialize();
+    _portraitInstance = nullptr;
+    const Handle<SceneObject> portrait = co_await cell->GetPortrait(_portraitParent);
+    if (!IsAlive() || _cell != cell) {
+        co_return;
+    }
+    _portraitInstance = portrait;
+    ApplyLock();
+}
+
+void WorkerCardCellContainer::ToggleTooltip() {
+    _onToggleTooltip.Raise(_unlockCriteriaString);
+}
+
+void WorkerCardCellContainer::OnClick(const Click& click) {
+    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
+    if (const Handle<CharacterListSceneController> roster = owner.As<CharacterListSceneController>()) {
+        static_cast<void>(OpenDetailWindow(roster, click));
+        return;
+    }
+    // Outside the roster the card opens nothing, but its click must not stay locked.
+    if (click && click->IsResolvable()) {
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+    }
+}
+
+Task<> WorkerCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneController> sceneController, Click click) {
+    const Handle<UINavigationStack> stack = sceneController->NavigationStack();
+    if (!stack || !_detailWindowTemplate) {
+        if (click && click->IsResolvable()) {
+            StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+        }
+        co_return;
+    }
+    const Handle<WorkerCardCellContainer> self = this;
+    const UINavigationCompletion onComplete = [self, click](const Handle<IUINavigationStack>&,
+                                                            const Handle<IUIStackableContainer>&, const UIOptions&) {
+        if (self && click && click->IsResolvable()) {
+            self->StartRoutine(UIResolverExtensions::ResolveAfterFrame(self, click));
+        }
+    };
+    const Handle<UIView> view = sceneController->View();
+    const Placement placement{.parent = view ? view->GetObject() : nullptr};
+    stack->InstantiateAndPush(_detailWindowTemplate, placement, onComplete);
+    const Ref<IWorkerSaveData> record = WorkerData();
+    if (_isUnlocked && record && record->IsNew()) {
+        SetNewMarker(0.0f);
+        record->SetIsNew(false);
+    }
+}
+
+} // namespace Quill::FW2
