@@ -1,0 +1,148 @@
+#pragma once
+
+#include "Engine/Async/Routine.h"
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Events/Subscription.h"
+#include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Events/TutorialSignals.h"
+#include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
+
+#include <string>
+
+namespace Quill::Engine {
+class Camera;
+} // namespace Quill::Engine
+
+namespace Quill::FW2 {
+
+class ResourceAnimator;
+class TutorialHighlightController;
+class TutorialSceneController;
+
+/// Plays a scripted tutorial from its first step to its last, in the hub or in a level, and records it as done.
+///
+/// A step is shown, and becomes live once each of its targets has announced itself and its line has been shown, or
+/// 15 frames after it was shown without them. It ends only on its own trigger; a tap or a signal meant for another
+/// step changes nothing. Saving is suspended while the tutorial runs, and resumed when it completes or when the
+/// controller goes without completing, so that a tutorial left half-way never keeps the game from saving.
+class TutorialSequenceController final : public BaseBehaviour, public virtual IUIResolver {
+public:
+    static constexpr int FallbackFrames = 15;
+    static constexpr int SceneLoadWaitFrames = 300;
+
+    static void Describe(TypeBuilder<TutorialSequenceController>& type);
+
+    Task<> LoadTutorialSequence(Handle<TutorialSceneController> sceneController, bool isGameplay,
+                                Ref<ITutorialSequenceDefinition> definition, bool saveOnSequenceEnd);
+    void StartTutorialSequence();
+    /// Shows the current step, or the next one; past the last, finishes the sequence.
+    void DoNextTutorialStep(bool keepStepCount, bool bypassSceneLoadCheck);
+    /// Makes the shown step live: its modifications, its window, the overlay and its highlights.
+    Task<> ContinueNextTutorialStep();
+    void OnTutorialComplete();
+    /// Hides the window; `callback` runs when it has hidden. A later call replaces an earlier callback.
+    void HideWindowAndDoNextStep(Action<> callback);
+
+    // Bound in the scene.
+    void DoNextStepCallback();
+    void OnDialogueSequenceProgressed();
+    void OnScreenTap();
+    void ResolveClicks(const Ref<UIButtonClickEvent>& click);
+    void ForceNextTutorialStep();
+    void OnSkipTutorialSequence(bool force);
+    void OnSkipAndDisableTutorialSequence();
+    void OnSkipSequenceAndFTUE();
+    void OnLoadResultsScreen(const Ref<ResultsOptions>& results);
+    void TestCoinVFX();
+    void TestManaVFX();
+    void TestFameVFX();
+
+    Task<> OnTutorialEvent(Ref<ITutorialEventData> record);
+    void OnTimerEvent(const Ref<TutorialTimerEventData>& record);
+
+    /// The index of the current step, from 0.
+    int StepCount() const { return _stepCount; }
+    bool IsFinished() const { return _isFinished; }
+    const Ref<ITutorialSequenceDefinition>& TutorialSequenceDefinition() const { return _tutorialSequenceDefinition; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Routine ContinueTutorialFallback(int currentStepCount);
+    Routine WaitForSceneLoad(float duration);
+
+    const std::vector<Ref<Tutorial::TutorialStep>>& Steps() const;
+    /// The step at `stepCount`, or null past the end.
+    Ref<Tutorial::TutorialStep> CurrentStep() const;
+    bool IsStepReady(const Tutorial::TutorialStep& step) const;
+    /// Runs the set-up of the shown step once, whichever of its announcements, its line or the fallback comes last.
+    void ContinueShownStep();
+    void OnPatronArrivedAtCounter(const Ref<ITutorialEventData>& record);
+    bool OnWaitingSignal(const Ref<ITutorialEventData>& record);
+    Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);
+    Task<> OnTriggerSignal(Ref<ITutorialEventData> record);
+    bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;
+    void LeaveStep(const Ref<Tutorial::TutorialStep>& step);
+    void PlayResourceAnimations(const Tutorial::TutorialStep& step) const;
+    void SetUICameraActive(bool isActive) const;
+    /// What completion would leave undone, for a controller that goes with its tutorial unfinished.
+    void ReleaseUnfinishedTutorial();
+
+    Handle<TutorialHighlightController> _tutorialHighlightController;
+    Subscription _tutorialEventListener;
+    Subscription _tutorialTimerEventListener;
+    Handle<Camera> _uiCamera;
+    Event<> _onAwaitSceneLoad;
+    Event<> _onTutorialSequenceStartGameplayEvent;
+    Event<> _onTutorialSequenceStartUIEvent;
+    Event<int, int, bool> _onProgressDialogueEvent;
+    Event<Ref<TutorialStartedEventData>> _onTutorialSequenceStarted;
+    Event<Ref<TutorialNextEventData>> _onTutorialSequenceProgress;
+    Event<Ref<TutorialEndedEventData>> _onTutorialSequenceFinished;
+    Event<> _onTutorialCompleted;
+    Event<> _onTutorialShowWindowEvent;
+    Event<> _onTutorialHideWindowEvent;
+    Event<TutorialWindowContent> _onTutorialMoveWindowEvent;
+    Event<Ref<Tutorial::TutorialStep>> _updateTutorialWindowIndicators;
+    Event<Ref<TutorialActionEventData>> _onTutorialItemActionEvent;
+    Event<> _screenTapEvent;
+    Event<bool> _toggleTappableObjects;
+    Event<> _onWaitEvent;
+    Handle<ResourceAnimator> _coinResourceAnimator;
+    Handle<ResourceAnimator> _fameResourceAnimator;
+    Handle<ResourceAnimator> _manaResourceAnimator;
+    Handle<ResourceAnimator> _tokenResourceAnimator;
+    Event<Ref<TutorialGameplayEventData>> _onGameplayTutorialStarted;
+    Event<Ref<TutorialGameplayEventData>> _onGameplayTutorialStartedWithWait;
+    Handle<SceneObject> _patronMask;
+    Handle<TutorialSequenceCatalogAsset> _lockTutorialCatalog;
+    OrderedMap<std::string, Handle<IModdableProgressTimer>> _timerMap;
+    bool _tutorialStarted = false;
+    bool _isFinished = false;
+    bool _isPendingDialogueUpdate = false;
+    bool _sequenceLocked = false;
+    bool _sceneLoadedBeforeWait = false;
+    bool _disableSavePersistent = false;
+    Ref<ITutorialSequenceDefinition> _tutorialSequenceDefinition;
+    bool _saveOnSequenceEnd = false;
+    int _highlightedObjectCount = 0;
+    bool _isGameplay = false;
+    bool _waitingForSceneLoadBeforeStart = false;
+    bool _waitActive = false;
+    int _waitedPatrons = 0;
+    Handle<TutorialSceneController> _sceneController;
+    Action<> _nextStepCallback;
+    int _stepCount = 0;
+    /// The step whose set-up has run, so that a late announcement after the fallback does not run it again.
+    int _continuedStepCount = -1;
+    /// Whether saving was suspended by this controller and not resumed yet.
+    bool _suspendedSaving = false;
+    bool _isCompleted = false;
+};
+
+} // namespace Quill::FW2
