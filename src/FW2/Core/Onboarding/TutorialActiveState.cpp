@@ -23,6 +23,17 @@ Handle<TutorialActiveState> TutorialActiveState::Instance() {
     return Global<RegisteredTutorialState>().instance;
 }
 
+bool TutorialActiveState::IsTutorialActive() {
+    const Handle<TutorialActiveState> state = Instance();
+    return state && state->_activeTutorialState;
+}
+
+void TutorialActiveState::Toggle(bool isActive, const std::string& tutorialKey) {
+    if (const Handle<TutorialActiveState> state = Instance()) {
+        state->ToggleTutorialState(isActive, tutorialKey);
+    }
+}
+
 void TutorialActiveState::ToggleTutorialState(bool isActive, const std::string& tutorialKey) {
     if (std::exchange(_activeTutorialState, isActive) == isActive) {
         return;

@@ -14,6 +14,10 @@ public:
 
     /// Empty until one has woken.
     static Handle<TutorialActiveState> Instance();
+    /// Whether a tutorial runs; without an instance, none does.
+    static bool IsTutorialActive();
+    /// `ToggleTutorialState` on the instance, if there is one.
+    static void Toggle(bool isActive, const std::string& tutorialKey);
 
     /// Does nothing in the state that it leads to, so a second start keeps the first one's key.
     void ToggleTutorialState(bool isActive, const std::string& tutorialKey);

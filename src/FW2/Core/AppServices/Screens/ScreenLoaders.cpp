@@ -36,9 +36,6 @@ QUILL_REGISTER(CharacterListSceneLoader,
 QUILL_REGISTER(CloudSyncConflictSceneLoader,
                GameSceneLoaderWithOptionsOf<CloudSyncConflictSceneController, CloudSyncConflictSceneOptions>);
 QUILL_REGISTER(DailyLoginSceneLoader, GameSceneLoaderWithOptionsOf<DailyLoginSceneController, DailyLoginSceneOptions>);
-QUILL_REGISTER(
-    DialogueSceneLoader,
-    GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<DialogueSceneOptions>, DialogueSceneOptions>);
 QUILL_REGISTER(MarketSceneLoader, ViewSceneLoader<MarketSceneOptions>);
 QUILL_REGISTER(
     OverworldSceneLoader,

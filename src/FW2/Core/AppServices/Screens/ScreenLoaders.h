@@ -143,9 +143,4 @@ Ref<TOptions> OptionsOfHost(const Handle<GameSceneController>& host) {
     return screen ? screen->GetOptions() : nullptr;
 }
 
-/// Opens the story dialogue before or after a level.
-class DialogueSceneLoader final
-    : public GameSceneLoaderWithOptionsOf<GameSceneControllerWithOptions<DialogueSceneOptions>, DialogueSceneOptions> {
-};
-
 } // namespace Quill::FW2

@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Hub/LevelList/LevelListRoad.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
@@ -18,73 +18,9 @@ QUILL_REGISTER(VenueHubSceneLoader, GameSceneLoaderWithOptionsOf<VenueHubSceneCo
 QUILL_REGISTER(LevelListSceneLoader, GameSceneLoaderWithOptionsOf<LevelListSceneController, LevelListSceneOptions>);
 QUILL_REGISTER(VenueHubAssetEvent, BaseBehaviour);
 
+using namespace LevelListRoad;
+
 namespace {
-
-/// The closed or opened list's root view, when that list is the level list.
-Handle<VenueLevelsView> LevelsViewOf(const LevelListSceneEventData& levelList) {
-    return levelList.gameSceneController ? levelList.gameSceneController->View().As<VenueLevelsView>() : nullptr;
-}
-
-/// Presets the loader with the list's selection, and follows the list's next selections and its Play request. A
-/// loader follows one list at a time.
-template <class TLoader>
-void ListenToLevelList(TLoader& loader, const LevelListSceneEventData& levelList, Ref<OnPlayLevelEvent>& levelEventData,
-                       Subscription& onLevelSelected, Subscription& onPlayLevel) {
-    const Handle<VenueLevelsView> view = LevelsViewOf(levelList);
-    if (!view) {
-        return;
-    }
-    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
-        loader.SetSelectedLevel(*selected);
-    }
-    levelEventData = nullptr;
-    if (!onLevelSelected.IsActive()) {
-        onLevelSelected = view->OnLevelSelectedAsObservable().Subscribe(&loader, &TLoader::OnLevelSelected);
-    }
-    if (!onPlayLevel.IsActive()) {
-        onPlayLevel = view->OnPlayLevelAsObservable().Subscribe(
-            &loader, [&levelEventData](const Ref<OnPlayLevelEvent>& played) { levelEventData = played; });
-    }
-}
-
-/// The options that the list was opened with; its controller is usually gone once it has closed.
-Ref<LevelListSceneOptions> OptionsOf(const LevelListSceneEventData& levelList) {
-    return levelList.gameSceneController ? levelList.gameSceneController->GetOptions() : levelList.options;
-}
-
-/// Whether the played level belongs to the chapter that the list was opened for. A list without a chapter, as the
-/// overworld opens it, has no chapter of its own.
-bool IsInChapterOfList(const OnPlayLevelEvent& played, const Ref<LevelListSceneOptions>& options) {
-    if (!options || !options->Season() || !options->Chapter() || !played.Season() || !played.Chapter()) {
-        return false;
-    }
-    return options->Season()->Key() == played.Season()->Key() && options->Chapter()->Key() == played.Chapter()->Key();
-}
-
-/// The hub of that chapter with that level chosen; it does not start the level by itself.
-template <class TLevel>
-Ref<VenueHubSceneOptions> HubOptionsFor(const TLevel& level) {
-    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
-    options->SetSeason(level.Season());
-    options->SetChapter(level.Chapter());
-    options->SetLevel(level.Level());
-    options->SetLevelVariant(level.LevelVariant());
-    return options;
-}
-
-/// Replaces every scene by that hub, behind the transition, with the played level to start there at once.
-void ReloadHubWithLevel(const GameScene& hubScene, const OnPlayLevelEvent& played) {
-    const Ref<VenueHubSceneOptions> options = HubOptionsFor(played);
-    options->SetLoadLevel(true);
-    GameSceneManager::Instance()->LoadGameScene(hubScene, GameSceneLoadMode::SingleRoot, ParametersFor(options),
-                                                LoadingDisplay(GameScene::TransitionLoader));
-}
-
-/// The scene that holds the loader.
-GameScene SceneOfLoader(const Component& loader) {
-    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*loader.GetObject());
-    return controller ? controller->GetGameScene() : GameScene::None;
-}
 
 using LevelListScene = void (VenueGameplaySceneLoader::*)(const LevelListSceneEventData&);
 using HubLevelListScene = void (VenueHubSceneLoader::*)(const LevelListSceneEventData&);

@@ -1,0 +1,157 @@
+#include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Strings.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Onboarding/TutorialQueueTrack.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ContextualTutorialSceneLoader,
+               GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions>);
+
+namespace {
+
+bool HasTutorialTrack(const Ref<ILevelVariant>& variant) {
+    if (!variant || !variant->Timeline()) {
+        return false;
+    }
+    for (const Handle<IPlayableSequence>& child : variant->Timeline()->Children()) {
+        if (child.Is<TutorialQueueTrack>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+using GameplayLoaded = void (ContextualTutorialSceneLoader::*)(const Ref<VenueGameplayOptions>&);
+using SceneLoaded = void (ContextualTutorialSceneLoader::*)();
+
+} // namespace
+
+void ContextualTutorialSceneLoader::Describe(TypeBuilder<ContextualTutorialSceneLoader>& type) {
+    type.Field<&ContextualTutorialSceneLoader::_tutorialKey>("tutorialKey")
+        .Field<&ContextualTutorialSceneLoader::_autoPlay>("autoPlay")
+        .Field<&ContextualTutorialSceneLoader::_setIsFinishedOnComplete>("setIsFinishedOnComplete")
+        .Field<&ContextualTutorialSceneLoader::_testEvent>("testEvent")
+        .Field<&ContextualTutorialSceneLoader::_onOptionsSet>("onOptionsSet")
+        .Method<static_cast<GameplayLoaded>(&ContextualTutorialSceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<static_cast<SceneLoaded>(&ContextualTutorialSceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<&ContextualTutorialSceneLoader::UpdateKeyAndLoad>("UpdateKeyAndLoad")
+        .Method<&ContextualTutorialSceneLoader::TestTutorialScene>("TestTutorialScene");
+}
+
+ContextualTutorialSceneLoader::ContextualTutorialSceneLoader() = default;
+ContextualTutorialSceneLoader::~ContextualTutorialSceneLoader() = default;
+
+bool ContextualTutorialSceneLoader::LoadContextualTutorialSequence(Ref<ITutorialSequenceDefinition>& tutorial) {
+    Log::Info("entered loading seq");
+    tutorial = nullptr;
+    if (TutorialActiveState::IsTutorialActive()) {
+        Log::Info("Aborted tutorial loading, another tutorial is already in progress.");
+        return false;
+    }
+    if (IsBlank(_tutorialKey)) {
+        return false;
+    }
+    Ref<IGameConfig> gameConfig;
+    GameSessionUtility::GetAndInitialize(gameConfig);
+    const Ref<TutorialSequenceCatalog> catalog = gameConfig ? gameConfig->Content()->ContextualTutorials() : nullptr;
+    if (!catalog || catalog->TutorialSequences().empty()) {
+        Log::Info("0 check configs");
+        return false;
+    }
+    tutorial = catalog->GetTutorialSequence(_tutorialKey);
+    const Ref<IPlayerOnboardingData> onboarding = TutorialLoading::Onboarding();
+    // A contextual tutorial waits for a player who has been through one tutorial at least.
+    if (!onboarding || onboarding->CompletedTutorialCount() == 0 || !tutorial) {
+        return false;
+    }
+    return !onboarding->IsTutorialCompleted(_tutorialKey);
+}
+
+void ContextualTutorialSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
+    if (const auto gameplay = host.As<VenueGameplaySceneController>()) {
+        _autoPlay = false;
+        OnSceneLoaded(gameplay->GetOptions());
+        return;
+    }
+    OnSceneLoaded();
+}
+
+void ContextualTutorialSceneLoader::OfferTutorial(const Ref<ITutorialSequenceDefinition>& tutorial, bool isGameplay,
+                                                  bool play) {
+    const Ref<TutorialSceneControllerOptions> options = TutorialLoading::OptionsFor(tutorial, /*isContextual=*/true);
+    options->SetIsGameplayTutorial(isGameplay);
+    SetOptions(options);
+    _onOptionsSet.Raise(this);
+    if (play) {
+        _testEvent.Raise();
+    }
+}
+
+void ContextualTutorialSceneLoader::OnSceneLoaded(const Ref<VenueGameplayOptions>& options) {
+    if (options && HasTutorialTrack(options->LevelVariant())) {
+        activeLevelHasTutorial = true;
+        return;
+    }
+    Ref<ITutorialSequenceDefinition> tutorial;
+    if (LoadContextualTutorialSequence(tutorial)) {
+        OfferTutorial(tutorial, /*isGameplay=*/true, _autoPlay);
+    }
+}
+
+void ContextualTutorialSceneLoader::OnSceneLoaded() {
+    Ref<ITutorialSequenceDefinition> tutorial;
+    if (!TutorialActiveState::IsTutorialActive() && LoadContextualTutorialSequence(tutorial)) {
+        OfferTutorial(tutorial, /*isGameplay=*/false, _autoPlay);
+    }
+}
+
+void ContextualTutorialSceneLoader::UpdateKeyAndLoad(const std::string& key) {
+    if (TutorialActiveState::IsTutorialActive() || activeLevelHasTutorial) {
+        return;
+    }
+    _tutorialKey = key;
+    Ref<ITutorialSequenceDefinition> tutorial;
+    if (!LoadContextualTutorialSequence(tutorial)) {
+        return;
+    }
+    OfferTutorial(tutorial, /*isGameplay=*/false, /*play=*/false);
+    TestTutorialScene();
+}
+
+void ContextualTutorialSceneLoader::TestTutorialScene() {
+    if (TutorialActiveState::IsTutorialActive()) {
+        return;
+    }
+    _deferredloaderDispoable.Dispose();
+    const Ref<TutorialSceneControllerOptions>& options = Options();
+    if (!options || !options->TutorialSequenceDefinition()) {
+        _deferredloaderDispoable = OnOptionsSetAsObservable().Subscribe(
+            this, [this](const Handle<ContextualTutorialSceneLoader>& /*loader*/) { TestTutorialScene(); });
+        return;
+    }
+    TutorialActiveState::Toggle(true, options->TutorialSequenceDefinition()->Key());
+    _onPlayContextualTutorial.Raise(this);
+    _testEvent.Raise();
+}
+
+void ContextualTutorialSceneLoader::OnDisable() {
+    Dispose();
+    GameSceneLoaderWithOptionsOf::OnDisable();
+}
+
+void ContextualTutorialSceneLoader::Dispose() {
+    _deferredloaderDispoable.Dispose();
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,152 @@
+#include "FW2/Core/Onboarding/Tutorial/LinearTutorialSceneLoader.h"
+
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(LinearTutorialSceneLoader,
+               GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions>);
+
+namespace {
+
+/// The first tutorial may find the flag left on by an earlier run that ended inside it.
+constexpr std::string_view FirstTutorialKey = "T001";
+
+using GameplayOptionsLoaded = void (LinearTutorialSceneLoader::*)(const Ref<VenueGameplayOptions>&);
+using GameplaySceneLoaded =
+    void (LinearTutorialSceneLoader::*)(const LinearTutorialSceneLoader::VenueGameplaySceneEventData&);
+
+} // namespace
+
+void LinearTutorialSceneLoader::Describe(TypeBuilder<LinearTutorialSceneLoader>& type) {
+    type.Field<&LinearTutorialSceneLoader::_testEvent>("testEvent")
+        .Method<static_cast<GameplayOptionsLoaded>(&LinearTutorialSceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<static_cast<GameplaySceneLoaded>(&LinearTutorialSceneLoader::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<&LinearTutorialSceneLoader::OnSceneUnloaded>("OnSceneUnloaded")
+        .Method<&LinearTutorialSceneLoader::LoadTutorialScene>("LoadTutorialScene")
+        .Method<&LinearTutorialSceneLoader::TestTutorialScene>("TestTutorialScene")
+        .Method<&LinearTutorialSceneLoader::SaveAfterTutorialInitialized>("SaveAfterTutorialInitialized")
+        .Method<&LinearTutorialSceneLoader::DisposeGameplayListeners>("DisposeGameplayListeners");
+}
+
+LinearTutorialSceneLoader::LinearTutorialSceneLoader()
+    : _requirementEvaluator(New<ChapterBasedRequirementEvaluator>()) {}
+
+LinearTutorialSceneLoader::~LinearTutorialSceneLoader() = default;
+
+bool LinearTutorialSceneLoader::LoadLinearTutorialSequence(const VenueGameplayOptions& options,
+                                                           Ref<ITutorialSequenceDefinition>& tutorial,
+                                                           bool isGameplay) {
+    _requirementEvaluator->SetSeason(options.Season() ? options.Season()->Config() : nullptr);
+    _requirementEvaluator->SetChapter(options.Chapter() ? options.Chapter()->Config() : nullptr);
+    tutorial = nullptr;
+    const Ref<ILevelVariant>& variant = options.LevelVariant();
+    if (!variant || !(isGameplay ? variant->HasGameplayTutorial() : variant->HasVenueHubTutorial())) {
+        return false;
+    }
+    tutorial = isGameplay ? variant->GameplayTutorial() : variant->VenueHubTutorial();
+    if (TutorialActiveState::IsTutorialActive()) {
+        if (tutorial->Key() != FirstTutorialKey) {
+            return false;
+        }
+        TutorialActiveState::Toggle(false, "");
+    }
+    const Ref<TutorialSequenceConfig> config = tutorial->Config();
+    if (config && !config->AvailabilityRequirements().empty() &&
+        !_requirementEvaluator->Evaluate(config->AvailabilityRequirements())) {
+        return false;
+    }
+    const Ref<IPlayerOnboardingData> onboarding = TutorialLoading::Onboarding();
+    if (!onboarding || onboarding->CompletedTutorialCount() == 0) {
+        return true;
+    }
+    return !onboarding->IsTutorialCompleted(config ? config->Key() : tutorial->Key());
+}
+
+void LinearTutorialSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
+    if (const auto gameplay = host.As<VenueGameplaySceneController>()) {
+        OnSceneLoaded(gameplay->GetOptions());
+    }
+}
+
+void LinearTutorialSceneLoader::SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial) {
+    SetOptions(TutorialLoading::OptionsFor(tutorial, /*isContextual=*/false));
+}
+
+void LinearTutorialSceneLoader::OnSceneLoaded(const Ref<VenueGameplayOptions>& options) {
+    Ref<ITutorialSequenceDefinition> tutorial;
+    if (options && LoadLinearTutorialSequence(*options, tutorial, /*isGameplay=*/true)) {
+        SetOptionsFor(tutorial);
+    }
+}
+
+void LinearTutorialSceneLoader::LoadTutorialScene() {
+    if (TutorialActiveState::IsTutorialActive()) {
+        return;
+    }
+    const Ref<TutorialSceneControllerOptions>& options = Options();
+    if (!options || !options->TutorialSequenceDefinition()) {
+        TutorialActiveState::Toggle(false, "");
+        _loadAttempt = true;
+        return;
+    }
+    const std::string key = options->TutorialSequenceDefinition()->Key();
+    if (TutorialLoading::IsTutorialCompleted(key)) {
+        TutorialActiveState::Toggle(false, "");
+        return;
+    }
+    _testEvent.Raise(key);
+}
+
+void LinearTutorialSceneLoader::OnSceneLoaded(const VenueGameplaySceneEventData& /*gameplay*/) {
+    _loadAttempt = false;
+    // A level that loads is yet to be won, whatever the one before it did.
+    _gameplayLevelWon = false;
+    if (_onLevelComplete.IsActive()) {
+        return;
+    }
+    _onLevelComplete = GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(
+        this, [this](const OnLevelCompletedEventData& completed) { SetPostGameplayOptions(completed); });
+}
+
+void LinearTutorialSceneLoader::SetPostGameplayOptions(const OnLevelCompletedEventData& /*completed*/) {
+    _gameplayLevelWon = true;
+}
+
+void LinearTutorialSceneLoader::OnSceneUnloaded(const VenueGameplaySceneEventData& gameplay) {
+    SetOptions(nullptr);
+    if (!_gameplayLevelWon || !gameplay.options) {
+        return;
+    }
+    Ref<ITutorialSequenceDefinition> tutorial;
+    if (!LoadLinearTutorialSequence(*gameplay.options, tutorial, /*isGameplay=*/false)) {
+        return;
+    }
+    SetOptionsFor(tutorial);
+    if (std::exchange(_loadAttempt, false)) {
+        LoadTutorialScene();
+    }
+}
+
+void LinearTutorialSceneLoader::TestTutorialScene(const Ref<TutorialSequenceDefinition>& sequence) {
+    if (TutorialActiveState::IsTutorialActive() || !sequence) {
+        return;
+    }
+    SetOptionsFor(sequence);
+    TutorialActiveState::Toggle(true, sequence->Key());
+    _testEvent.Raise(sequence->Key());
+}
+
+void LinearTutorialSceneLoader::DisposeGameplayListeners() {
+    _onLevelComplete.Dispose();
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
+
+#include <string>
+
+namespace Quill::FW2 {
+
+class ChapterBasedRequirementEvaluator;
+struct OnLevelCompletedEventData;
+
+/// Opens the tutorials of a level variant: its gameplay tutorial inside the level, and its hub tutorial in the hub
+/// once the level was won. The first-session road hands it a hub tutorial of its own.
+///
+/// It never opens the tutorial scene by itself: it raises `_testEvent`, which content binds to `Load`.
+class LinearTutorialSceneLoader final
+    : public GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions> {
+public:
+    using VenueGameplaySceneEventData = VenueGameplaySceneLoader::OnSceneLoadedEventData;
+
+    static void Describe(TypeBuilder<LinearTutorialSceneLoader>& type);
+
+    LinearTutorialSceneLoader();
+    ~LinearTutorialSceneLoader() override;
+
+    /// Whether the variant's gameplay or hub tutorial is due, and which it is.
+    bool LoadLinearTutorialSequence(const VenueGameplayOptions& options, Ref<ITutorialSequenceDefinition>& tutorial,
+                                    bool isGameplay);
+
+    /// Prepares the level's gameplay tutorial; it does not open it.
+    virtual void OnSceneLoaded(const Ref<VenueGameplayOptions>& options);
+    /// A level has loaded: its completion is listened for.
+    virtual void OnSceneLoaded(const VenueGameplaySceneEventData& gameplay);
+    /// A level has closed: its hub tutorial is prepared when it was won, and opened when that was asked for before.
+    virtual void OnSceneUnloaded(const VenueGameplaySceneEventData& gameplay);
+    virtual void SetPostGameplayOptions(const OnLevelCompletedEventData& completed);
+
+    void LoadTutorialScene();
+    /// The hub tutorial of the first-session road.
+    void TestTutorialScene(const Ref<TutorialSequenceDefinition>& sequence);
+    void SaveAfterTutorialInitialized() {}
+    void DisposeGameplayListeners();
+
+    bool GameplayLevelWon() const { return _gameplayLevelWon; }
+
+private:
+    void OnHostInitialized(const Handle<GameSceneController>& host) override;
+    void SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial);
+
+    Event<std::string> _testEvent;
+    bool _gameplayLevelWon = false;
+    bool _loadAttempt = false;
+    Subscription _onLevelComplete;
+    Ref<ChapterBasedRequirementEvaluator> _requirementEvaluator;
+};
+
+} // namespace Quill::FW2

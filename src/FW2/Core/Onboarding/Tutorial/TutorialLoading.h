@@ -1,0 +1,19 @@
+#pragma once
+
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Save/Fwd.h"
+
+#include <string_view>
+
+// What the tutorial loaders share: the player's record of tutorials, and the options of the tutorial scene.
+namespace Quill::FW2::TutorialLoading {
+
+/// Empty without a save.
+Ref<IPlayerOnboardingData> Onboarding();
+/// False without a save.
+bool IsTutorialCompleted(std::string_view key);
+
+/// Whether it runs in a level and saves at its end, as its script says.
+Ref<TutorialSceneControllerOptions> OptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial, bool isContextual);
+
+} // namespace Quill::FW2::TutorialLoading
