@@ -48,12 +48,14 @@ protected:
     /// Shows the line of the routine that is cut short.
     virtual void SkipMessage() = 0;
 
-    /// Takes the cast from the game's dialogue collections, which it sets up if nobody has.
+    /// The game's dialogue collections, set up here if nobody has.
+    static Ref<DialogueAssetCollectionCatalog> DialogueCollections();
     void FindCharactersCollection();
     Task<> LoadSpriteLoaders();
-    /// Makes the character of that key under `parent`, named after the key, and loads its figure; the instance
-    /// is left inactive. Nothing for a key that the cast does not hold.
-    Task<Handle<CharacterSkeleton>> LoadCharacter(std::string key, Handle<SceneObject> parent);
+    /// The cast's entry for a key that is not loaded yet; nothing for one that is, or that the cast lacks.
+    Ref<DialogueCharacter> CastMember(const std::string& key) const;
+    /// Makes the character under `parent`, named after its key, and loads its figure; the instance is left inactive.
+    Task<Handle<CharacterSkeleton>> LoadCharacter(Ref<DialogueCharacter> character, Handle<SceneObject> parent);
     Handle<CharacterSkeleton> LoadedCharacter(const std::string& key) const;
     /// The player's name as the save has it now.
     std::string Nickname() const;

@@ -60,7 +60,10 @@ private:
     void OnAwake() override;
     void SkipMessage() override;
 
+    using DialogueSequenceBase::StartRoutine;
+
     Task<> LoadDialogAssets();
+    Task<> LoadNameTag(Ref<DialogueCharacter> character);
     Routine StartRoutine();
     /// The line of entry `index` as it is shown: localized, varied by earlier answers, with the player's name.
     std::string ComposeLine(int index) const;
@@ -69,6 +72,10 @@ private:
     void FullStopDialogueStep();
     void AnimateCharacters(const DialogueEntry& entry);
     void SetCharacterSlot(const DialogueSlot& slot, int index, std::vector<std::string>& occupied);
+    void EnterSlot(CharacterSkeleton& character, const DialogueSlot& slot, const Handle<RectTransform>& anchor,
+                   bool right);
+    /// Nothing for a name that the catalogue does not hold.
+    Ref<DialogueInteractableListItem> Interactable(const std::string& name) const;
     void ExitAllCharacters();
     void LoadBackground(const DialogueEntry& entry);
     void LoadForeground(const DialogueEntry& entry);
@@ -112,6 +119,8 @@ private:
     bool _interactableIsActive = false;
     bool _interactableReadyToLoad = false;
     int _entryIndex = 0;
+    /// The close runs once, whichever of the last tap, a skip or the default run asks first.
+    bool _closingStarted = false;
     OrderedMap<std::string, Handle<NameTag>> _namesLoaded;
 };
 

@@ -52,8 +52,12 @@ private:
     int EntryIndex() const { return _stepCount + _stepShift; }
     const Tutorial::TutorialStep* StepAt(int index) const;
 
+    using DialogueSequenceBase::StartRoutine;
+
     Task<> LoadDialogAssets();
     Routine StartRoutine();
+    /// Runs the line's escape codes on the speaker and gives the line without them.
+    std::string BuildLine(const std::string& text, const std::string& speaker);
     Routine EntryRoutine(int index, bool disableDialogue);
     void SetCharacterSlot(const std::string& name, const std::string& animation, int slot,
                           std::vector<std::string>& occupied);

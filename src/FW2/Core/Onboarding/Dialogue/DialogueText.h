@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FW2/Fwd.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// How the text of a dialogue line is read: the player's name in place of its placeholder, and the escape codes that
+/// act on the speaker, each a backslash and one letter. Positions count characters, not bytes.
+namespace Quill::FW2::DialogueText {
+
+constexpr std::string_view NamePlaceholder = "[Name]";
+/// What hides the part of a line that is not typed yet, laid out so that the words stand still while typing.
+constexpr std::string_view HiddenTextTag = "<color=#00000000>";
+/// Back, dim, flip, pause and up.
+constexpr std::u32string_view EscapeCodes = U"bdfpu";
+
+/// In one pass, so that a name that itself holds the placeholder stays as typed.
+std::string WithName(std::string_view text, std::string_view nickname);
+
+/// The code of the escape that begins at `index`, or 0. A backslash that stands last, or is followed by another
+/// letter, is plain text.
+char EscapeCodeAt(std::u32string_view text, std::size_t index);
+
+std::string StripEscapeCodes(std::string_view text);
+
+/// The first `count` characters of `whole`, then the rest hidden.
+std::string Revealed(std::u32string_view whole, std::size_t count);
+
+/// The key of a line: "intro.line.07" for index 6 of "intro", ".line." being `separator`.
+std::string LineKey(std::string_view id, std::string_view separator, int index);
+
+} // namespace Quill::FW2::DialogueText
