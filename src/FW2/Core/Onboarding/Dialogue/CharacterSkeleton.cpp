@@ -16,7 +16,7 @@ QUILL_REGISTER(CharacterSkeleton, BaseBehaviour);
 
 namespace {
 
-Color Lerp(Color from, Color to, float t) {
+Color BlendColors(Color from, Color to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
             from.a + (to.a - from.a) * t};
 }
@@ -275,7 +275,7 @@ Routine CharacterSkeleton::FadeRoutine(Color source, Color target, float duratio
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += Time::Delta();
-        _skeleton->SetColor(Lerp(source, target, std::clamp(elapsed / duration, 0.0f, 1.0f)));
+        _skeleton->SetColor(BlendColors(source, target, std::clamp(elapsed / duration, 0.0f, 1.0f)));
         co_await EndOfNextFrame();
     }
     _skeleton->SetColor(target);
