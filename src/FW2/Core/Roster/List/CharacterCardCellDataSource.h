@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FW2/Fwd.h"
+#include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
+#include "Vellum/Framework/RuntimeDefinition.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::FW2 {
+
+class CharacterCardCell;
+
+/// One section of the roster: a card for each character it is given, in that order, under its section container.
+class CharacterCardCellDataSource final : public UIEnumerableCellDataSourceBase {
+public:
+    static void Describe(TypeBuilder<CharacterCardCellDataSource>& type);
+
+    /// The reuse identifier of a character's card: "patron_cell_" and the rarity for a patron, "worker_cell" for a
+    /// worker, and empty for anything else.
+    static std::string ReuseIdentifierFor(const Ref<IRuntimeDefinition>& definition);
+
+    CharacterCardCellDataSource();
+    ~CharacterCardCellDataSource() override;
+
+    /// Replaces the cards, releasing the old ones' portraits, and initialises the new ones.
+    void IngestData(const std::vector<Ref<IRuntimeDefinition>>& definitions);
+    const std::vector<Ref<CharacterCardCell>>& CharacterCards() const { return _cards; }
+    /// Reorders the cards, in the section container too.
+    void SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards);
+
+    void Initialize() override;
+    UICellList Cells() const override;
+    void SetCells(const UICellList& cells) override;
+
+private:
+    void OnDestroy() override;
+    void DisposeCells();
+
+    Handle<UICellIntegratedContainerBase> _cellIntegratedContainer;
+    std::vector<Ref<CharacterCardCell>> _cards;
+};
+
+} // namespace Quill::FW2
