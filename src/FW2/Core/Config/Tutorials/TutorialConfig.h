@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
+#include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Handle.h"
+#include "Engine/Events/Event.h"
 #include "FW2/Core/Config/Tutorials/TutorialModifications.h"
 #include "FW2/Core/Config/Tutorials/TutorialStepParts.h"
 
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace Quill::FW2 {
@@ -38,6 +43,55 @@ public:
 
     const std::vector<Ref<ITutorialModification>>& Modifications() const { return _modifications; }
     bool ClearModsAfterStep() const { return _clearModsAfterStep; }
+
+    /// Adds the modifications in list order. Each delay holds back all that follow it, so the call returns at the
+    /// first delay and the rest are added later. The timers are not used.
+    Task<> ApplyMods(OrderedMap<std::string, Handle<IModdableProgressTimer>> timerMap);
+    /// Removes every modification, also those whose delay has not run out, unless the step keeps them.
+    void ClearMods();
+
+    /// The first holder of a type keeps it; the modification is added all the same.
+    void AddModification(const Ref<ITutorialModification>& modification);
+    /// Removes the last one of that type in the list. The list stays as it is.
+    template <class T>
+    void RemoveModification() {
+        const auto isT = [](const Ref<ITutorialModification>& modification) { return modification.Is<T>(); };
+        for (auto each = _modifications.rbegin(); each != _modifications.rend(); ++each) {
+            if (isT(*each)) {
+                RemoveAppliedModification(*each);
+                return;
+            }
+        }
+    }
+    /// Also finds one that is listed but not applied yet.
+    template <class T>
+    bool TryGetModification(Ref<T>& modification) {
+        modification = MappedModification(typeid(T)).template As<T>();
+        if (modification) {
+            return true;
+        }
+        for (const Ref<ITutorialModification>& listed : _modifications) {
+            if (listed.Is<T>()) {
+                MapModification(typeid(T), listed);
+                modification = listed.template As<T>();
+                return true;
+            }
+        }
+        return false;
+    }
+    template <class T>
+    bool HasModification() {
+        Ref<T> modification;
+        return TryGetModification(modification);
+    }
+    template <class T>
+    Ref<T> GetModification() {
+        Ref<T> modification;
+        TryGetModification(modification);
+        return modification;
+    }
+    Observable<Ref<ITutorialModification>> OnModificationAppliedAsObservable() const { return _onModificationApplied; }
+    Observable<Ref<ITutorialModification>> OnModificationRemovedAsObservable() const { return _onModificationRemoved; }
 
     const Handle<IModdableProgressTimer>& TargetTooltimer() const { return _targetTooltimer; }
     /// Ignores an empty one.
@@ -73,6 +127,8 @@ private:
     bool _clearModsAfterStep = true;
     std::vector<Ref<ITutorialModification>> _modifications;
 
+    Event<Ref<ITutorialModification>> _onModificationApplied;
+    Event<Ref<ITutorialModification>> _onModificationRemoved;
     Handle<IModdableProgressTimer> _targetTooltimer;
     bool _modifiesCoins = false;
     bool _modifiesMana = false;
@@ -80,6 +136,12 @@ private:
     bool _modifiesTokens = false;
     bool _persistentlyDisableSaving = false;
     int _inputDelay = 0;
+    /// Which modification holds each type, as of the last look-up or addition.
+    std::vector<std::pair<std::type_index, Ref<ITutorialModification>>> _modificationsMap;
+
+    Ref<ITutorialModification> MappedModification(std::type_index type) const;
+    void MapModification(std::type_index type, const Ref<ITutorialModification>& modification);
+    void RemoveAppliedModification(const Ref<ITutorialModification>& modification);
 };
 
 } // namespace Tutorial

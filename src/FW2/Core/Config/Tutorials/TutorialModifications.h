@@ -6,23 +6,42 @@
 #include "FW2/Core/Economy/Fwd.h"
 
 #include <string>
+#include <typeindex>
+#include <vector>
 
 namespace Quill::FW2 {
 
-/// A change that a step of a tutorial makes to the game while it runs.
-struct TutorialModificationBase : public virtual Object {};
+namespace Tutorial {
+class TutorialStep;
+} // namespace Tutorial
+
+/// A change that a step of a tutorial makes to the game while it runs. Most change saved data and leave it changed;
+/// none saves, so the change reaches the disk with the tutorial's completion or the next save.
+struct TutorialModificationBase : public virtual Object {
+    /// The types that its step files it under: its own.
+    virtual std::vector<std::type_index> RegisteredTypes() const { return {std::type_index(typeid(*this))}; }
+    virtual void OnAddedTo(Tutorial::TutorialStep& owner) = 0;
+    virtual void OnRemovedFrom(Tutorial::TutorialStep& /*owner*/) {}
+};
 
 using ITutorialModification = TutorialModificationBase;
 
-/// Switches every button off for the step.
-struct TutorialDisableButtonsModification final : TutorialModificationBase {};
+/// Switches every button off for the step, and on again after it.
+struct TutorialDisableButtonsModification final : TutorialModificationBase {
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
+    void OnRemovedFrom(Tutorial::TutorialStep& owner) override;
+};
 
 /// Keeps saving suspended after the tutorial.
-struct TutorialDisableSavePersistentModification final : TutorialModificationBase {};
+struct TutorialDisableSavePersistentModification final : TutorialModificationBase {
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
+};
 
 /// Makes the step deaf to input for a moment.
 struct TutorialInputDelayModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialInputDelayModification>& type);
+
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
 
     /// Milliseconds.
     int inputDelay = 0;
@@ -32,6 +51,10 @@ struct TutorialInputDelayModification final : TutorialModificationBase {
 struct TutorialModDelayModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModDelayModification>& type);
 
+    /// Nothing: what it does is hold back the rest of the list.
+    void OnAddedTo(Tutorial::TutorialStep& /*owner*/) override {}
+    int InputDelay() const { return inputDelay; }
+
     /// Milliseconds.
     int inputDelay = 0;
 };
@@ -39,6 +62,8 @@ struct TutorialModDelayModification final : TutorialModificationBase {
 /// Gives a season's coins.
 struct TutorialModifyCoinsModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyCoinsModification>& type);
+
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
 
     Ref<SeasonDefinition> season;
     int amount = 0;
@@ -49,6 +74,8 @@ struct TutorialModifyCoinsModification final : TutorialModificationBase {
 struct TutorialModifyFameModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyFameModification>& type);
 
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
+
     Ref<FameDefinition> fame;
     int amount = 0;
     bool triggerFameVFX = false;
@@ -58,21 +85,27 @@ struct TutorialModifyFameModification final : TutorialModificationBase {
 struct TutorialModifyManaModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyManaModification>& type);
 
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
+
     int amount = 0;
     bool triggerManaVFX = false;
 };
 
-/// Gives party vouchers.
+/// Gives party vouchers. A player without that voucher yet is given a holding of the amount.
 struct TutorialModifyPartyVouchersModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyPartyVouchersModification>& type);
+
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
 
     Ref<PartyVoucherDefinition> voucher;
     int amount = 0;
 };
 
-/// Completes one tier of a chapter's quest, and leaves it unclaimed.
+/// Completes one tier of a chapter's quest, and leaves it unclaimed. Progress never goes down.
 struct TutorialModifyQuestTierAsClaimable final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyQuestTierAsClaimable>& type);
+
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
 
     std::string seasonKey;
     std::string chapterKey;
@@ -84,6 +117,8 @@ struct TutorialModifyQuestTierAsClaimable final : TutorialModificationBase {
 struct TutorialModifyTokensModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialModifyTokensModification>& type);
 
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
+
     Ref<PatronDefinition> patron;
     int amount = 0;
     bool triggerTokenVFX = false;
@@ -92,6 +127,8 @@ struct TutorialModifyTokensModification final : TutorialModificationBase {
 /// Takes the workers off a chapter's loadout.
 struct TutorialUnequipWorkersModification final : TutorialModificationBase {
     static void Describe(TypeBuilder<TutorialUnequipWorkersModification>& type);
+
+    void OnAddedTo(Tutorial::TutorialStep& owner) override;
 
     Ref<SeasonDefinition> season;
     Ref<ChapterDefinition> chapter;

@@ -1,0 +1,352 @@
+#include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"
+
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Graphics/SortingGroup.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Utilities/LayerExtensions.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// Above everything that the shop floor sorts, so that a lifted figure shows over the dimming.
+constexpr int HighlightSortingOrder = 99;
+
+bool NamesVisitor(const std::string& key) {
+    return key.find("Visitor") != std::string::npos;
+}
+
+bool IsInteractableAction(TutorialItemAction action) {
+    return action == TutorialItemAction::HandTap || action == TutorialItemAction::HighlightInteractable;
+}
+
+} // namespace
+
+QUILL_REGISTER(TutorialHandPointer, BaseBehaviour);
+QUILL_REGISTER(TutorialHighlightController, BaseBehaviour);
+
+void TutorialHandPointer::Describe(TypeBuilder<TutorialHandPointer>& type) {
+    type.Field<&TutorialHandPointer::_handPointerTransform>("handPointerTransform")
+        .Field<&TutorialHandPointer::_handPointerSortingGroup>("handPointerSortingGroup")
+        .Field<&TutorialHandPointer::_pointerPoint>("pointerPoint")
+        .Field<&TutorialHandPointer::_pointerTap>("pointerTap")
+        .Method<&TutorialHandPointer::Initialize>("Initialize");
+}
+
+void TutorialHandPointer::Initialize() {
+    _initialHandPointerPosition = _handPointerTransform->Position();
+}
+
+void TutorialHandPointer::DoTapAnimation(const Handle<Transform>& objectTransform, Vec3 offset) {
+    PlayAt(objectTransform, offset, _pointerTap);
+}
+
+void TutorialHandPointer::DoPointAnimation(const Handle<Transform>& objectTransform, Vec3 offset) {
+    PlayAt(objectTransform, offset, _pointerPoint);
+}
+
+void TutorialHandPointer::PlayAt(const Handle<Transform>& objectTransform, Vec3 offset,
+                                 const Handle<FeedbackPlayer>& animation) {
+    StopAnimation();
+    _handPointerTransform->SetPosition(objectTransform->Position() + offset);
+    const int layer = objectTransform->GetObject()->Layer();
+    if (_handPointerSortingGroup) {
+        _handPointerSortingGroup->SetSortingLayer(SortingLayer::NamedLikeObjectLayer(layer));
+    }
+    LayerExtensions::SetLayer(_handPointerTransform, layer, true);
+    if (animation) {
+        animation->Reset();
+        animation->Play();
+    }
+}
+
+void TutorialHandPointer::StopAnimation() {
+    if (_handPointerTransform) {
+        _handPointerTransform->SetPosition(_initialHandPointerPosition);
+    }
+    for (const Handle<FeedbackPlayer>& animation : {_pointerTap, _pointerPoint}) {
+        if (animation) {
+            animation->Stop();
+            animation->RestoreInitialValues();
+        }
+    }
+}
+
+void HighlightDisposable::Dispose() {
+    OnHighlightApplied.Dispose();
+    OnHighlightRemoved.Dispose();
+}
+
+void TutorialHighlightController::Describe(TypeBuilder<TutorialHighlightController>& type) {
+    using Self = TutorialHighlightController;
+    type.Field<&Self::_tutorialHandPointer>("tutorialHandPointer")
+        .Field<&Self::_tutorialUIObjectLayer>("tutorialUIObjectLayer")
+        .Field<&Self::_blockingOverlay>("blockingOverlay")
+        .Field<&Self::_disableScreenTapOverlay>("disableScreenTapOverlay")
+        .Field<&Self::_enableScreenTapOverlay>("enableScreenTapOverlay")
+        .Field<&Self::_transitionVisualGameplayToNoOverlay>("transitionVisualGameplayToNoOverlay")
+        .Field<&Self::_transitionVisualUIToNoOverlay>("transitionVisualUIToNoOverlay")
+        .Field<&Self::_enableOnlyScreenTapOverlay>("enableOnlyScreenTapOverlay")
+        .Field<&Self::_transitionVisualGameplayToScreenTapOverlay>("transitionVisualGameplayToScreenTapOverlay")
+        .Field<&Self::_transitionVisualUIToScreenTapOverlay>("transitionVisualUIToScreenTapOverlay")
+        .Field<&Self::_enableUIElementOverlays>("enableUIElementOverlays")
+        .Field<&Self::_transitionVisualGameplayToUIOverlay>("transitionVisualGameplayToUIOverlay")
+        .Field<&Self::_enableGameplayElementOverlays>("enableGameplayElementOverlays")
+        .Field<&Self::_transitionVisualUIToGameplayOverlay>("transitionVisualUIToGameplayOverlay");
+}
+
+Task<> TutorialHighlightController::AddObjectToHighlight(Handle<ITutorialObject> tutorialObject,
+                                                         TutorialItemAction action, Vec3 handPointerOffset) {
+    if (!tutorialObject) {
+        co_return;
+    }
+    const std::string key = tutorialObject->InputKey();
+    if (const TutorialObjectActionPair* present = _highlightedTutorialObjects.Find(key)) {
+        if (present->TutorialItemAction != action) {
+            _highlightedTutorialObjects[key] = TutorialObjectActionPair(tutorialObject, action, handPointerOffset);
+        }
+        co_return;
+    }
+    if (const Handle<IUITutorialObject> element = tutorialObject.As<IUITutorialObject>()) {
+        co_await PrepareAndAddUITutorialObject(element, action, handPointerOffset);
+        co_return;
+    }
+    AddPair(tutorialObject, action, handPointerOffset);
+    if (NamesVisitor(key)) {
+        _hasVisitorHighlighted = true;
+    }
+}
+
+Task<> TutorialHighlightController::PrepareAndAddUITutorialObject(Handle<IUITutorialObject> tutorialObject,
+                                                                  TutorialItemAction action, Vec3 handPointerOffset) {
+    const std::string key = tutorialObject->InputKey();
+    if (tutorialObject->ApplyCustomParentRectTransform()) {
+        AssetOperationOf<SceneObject> instantiation =
+            tutorialObject->CustomParent().InstantiateAsync({.parent = _tutorialUIObjectLayer->GetObject()});
+        ReleaseInstanceOnDestroy::AddOnLoad(instantiation);
+        const Handle<SceneObject> parent = co_await instantiation;
+        if (!IsAlive() || !tutorialObject) {
+            Destroy(parent);
+            co_return;
+        }
+        _instantiatedParentPrefabs[key] = parent;
+    }
+    if (tutorialObject->ReparentInsteadOfClone()) {
+        tutorialObject->SetOriginalValues();
+        AddPair(tutorialObject, action, handPointerOffset);
+        co_return;
+    }
+    GetAndAddClonedTutorialObject(tutorialObject, action, handPointerOffset);
+}
+
+void TutorialHighlightController::GetAndAddClonedTutorialObject(const Handle<IUITutorialObject>& source,
+                                                                TutorialItemAction action, Vec3 handPointerOffset) {
+    const Handle<SceneObject> copy =
+        Instantiate(source->TargetObject(),
+                    {.parent = source->TargetObjectTransform()->GetObject()->Parent(), .keep = Keep::WorldPlacement});
+    copy->SetParent(_tutorialUIObjectLayer->GetObject(), Keep::WorldPlacement);
+    const std::string key = source->InputKey();
+    Handle<IUITutorialObject> target;
+    for (const Handle<IUITutorialObject>& candidate : copy->GetComponentsInChildren<IUITutorialObject>()) {
+        if (candidate->InputKey() == key) {
+            target = candidate;
+            break;
+        }
+    }
+    if (!target) {
+        return;
+    }
+    AddPair(target, action, handPointerOffset);
+    const bool interactable = IsInteractableAction(action);
+    HighlightDisposable links{.TutorialObject = target};
+    links.OnHighlightApplied = target->OnHighlightAppliedAsObservable().Subscribe(this, [source, interactable] {
+        if (source) {
+            source->HideTargetObject();
+            source->OnHighlightApplied(interactable);
+        }
+    });
+    links.OnHighlightRemoved = target->OnHighlightRemovedAsObservable().Subscribe(this, [this, source] {
+        if (_tutorialHandPointer) {
+            _tutorialHandPointer->StopAnimation();
+        }
+        if (source) {
+            source->OnHighlightRemoved();
+            source->ShowTargetObject();
+        }
+    });
+    _highlightCallbackDisposables[key] = std::move(links);
+    target->SetAsCloneOf(source);
+}
+
+void TutorialHighlightController::AddPair(const Handle<ITutorialObject>& tutorialObject, TutorialItemAction action,
+                                          Vec3 handPointerOffset) {
+    _highlightedTutorialObjects[tutorialObject->InputKey()] =
+        TutorialObjectActionPair(tutorialObject, action, handPointerOffset);
+}
+
+void TutorialHighlightController::SetHighlights() {
+    // A highlight's handlers may add or drop targets.
+    for (const TutorialObjectActionPair& pair : _highlightedTutorialObjects.Values()) {
+        if (const Handle<IUITutorialObject> element = pair.TutorialObject.As<IUITutorialObject>()) {
+            HighlightObject(element, pair.TutorialItemAction, pair.HandPointerOffset);
+        } else if (const Handle<IGameplayTutorialObject> figure = pair.TutorialObject.As<IGameplayTutorialObject>()) {
+            HighlightObject(figure, pair.TutorialItemAction, pair.HandPointerOffset);
+        }
+    }
+}
+
+void TutorialHighlightController::HighlightObject(const Handle<IUITutorialObject>& tutorialObject,
+                                                  TutorialItemAction action, Vec3 handPointerOffset) {
+    const Handle<Transform> transform = tutorialObject->TargetObjectTransform();
+    const Handle<SceneObject> customParent = _instantiatedParentPrefabs.GetOrDefault(tutorialObject->InputKey());
+    if (tutorialObject->ApplyCustomParentRectTransform() && customParent) {
+        transform->GetObject()->SetParent(customParent, Keep::LocalPlacement);
+    } else {
+        transform->GetObject()->SetParent(_tutorialUIObjectLayer->GetObject(), Keep::WorldPlacement);
+    }
+    bool interactable = action == TutorialItemAction::HighlightInteractable;
+    if (action == TutorialItemAction::HandPoint) {
+        _tutorialHandPointer->DoPointAnimation(transform, handPointerOffset);
+    } else if (action == TutorialItemAction::HandTap) {
+        _tutorialHandPointer->DoTapAnimation(transform, handPointerOffset);
+        interactable = true;
+    }
+    tutorialObject->OnHighlightApplied(interactable);
+}
+
+void TutorialHighlightController::HighlightObject(const Handle<IGameplayTutorialObject>& tutorialObject,
+                                                  TutorialItemAction action, Vec3 handPointerOffset) {
+    if (tutorialObject->IsGroupObject()) {
+        tutorialObject->OnHighlightApplied(action == TutorialItemAction::HighlightInteractable);
+        return;
+    }
+    if (const Handle<SortingGroup> group = tutorialObject->GetSortingGroup()) {
+        group->SetSortingOrder(HighlightSortingOrder);
+        group->SetSortAtRoot(true);
+        group->SetEnabled(true);
+    }
+    bool interactable = action == TutorialItemAction::HighlightInteractable;
+    if (action == TutorialItemAction::HandPoint) {
+        _tutorialHandPointer->DoPointAnimation(tutorialObject->TargetObjectTransform(), handPointerOffset);
+    } else if (action == TutorialItemAction::HandTap) {
+        _tutorialHandPointer->DoTapAnimation(tutorialObject->TargetObjectTransform(), handPointerOffset);
+        interactable = true;
+    }
+    tutorialObject->OnHighlightApplied(interactable);
+}
+
+void TutorialHighlightController::ResetHighlights(const std::optional<std::vector<std::string>>& excludedObjects) {
+    if (_tutorialHandPointer) {
+        _tutorialHandPointer->StopAnimation();
+    }
+    // Removing a highlight runs the target's handlers, which may change the map.
+    const std::vector<std::string> keys = _highlightedTutorialObjects.Keys();
+    for (const std::string& key : keys) {
+        if (excludedObjects && Contains(*excludedObjects, key)) {
+            continue;
+        }
+        TutorialObjectActionPair pair;
+        if (_highlightedTutorialObjects.TryGet(key, pair)) {
+            RemoveHighlight(key, pair);
+        }
+        _highlightedTutorialObjects.Remove(key);
+    }
+    _hasVisitorHighlighted = Any(_highlightedTutorialObjects.Keys(), NamesVisitor);
+}
+
+void TutorialHighlightController::RemoveHighlight(const std::string& key, const TutorialObjectActionPair& pair) {
+    const Handle<ITutorialObject>& tutorialObject = pair.TutorialObject;
+    if (!tutorialObject) {
+        return;
+    }
+    const Handle<IUITutorialObject> element = tutorialObject.As<IUITutorialObject>();
+    if (!element) {
+        tutorialObject->ResetToOriginalValues();
+        tutorialObject->OnHighlightRemoved();
+        return;
+    }
+    element->OnHighlightRemoved();
+    HighlightDisposable links;
+    if (_highlightCallbackDisposables.TryGet(key, links)) {
+        links.Dispose();
+        _highlightCallbackDisposables.Remove(key);
+    }
+    _instantiatedParentPrefabs.Remove(key);
+    if (!element->TargetObject()) {
+        return;
+    }
+    if (element->ReparentInsteadOfClone()) {
+        element->ResetToOriginalValues();
+    } else {
+        Destroy(element->TargetObject());
+    }
+}
+
+void TutorialHighlightController::ShowOverlay(const Tutorial::TutorialStep& step) {
+    _blockingOverlay->SetActive(true);
+    if (step.FreeControlUntilTrigger()) {
+        if (_gameplayOverlayIsActive) {
+            _transitionVisualGameplayToNoOverlay.Raise();
+        } else if (_UIOverlayIsActive) {
+            _transitionVisualUIToNoOverlay.Raise();
+        }
+        _disableScreenTapOverlay.Raise();
+        _gameplayOverlayIsActive = false;
+        _UIOverlayIsActive = false;
+        _blockingOverlay->SetActive(false);
+        return;
+    }
+    if (step.HideOverlay() || step.Actions().empty()) {
+        if (_gameplayOverlayIsActive) {
+            _transitionVisualGameplayToScreenTapOverlay.Raise();
+        } else if (_UIOverlayIsActive) {
+            _transitionVisualUIToScreenTapOverlay.Raise();
+        } else {
+            _enableOnlyScreenTapOverlay.Raise();
+        }
+        _gameplayOverlayIsActive = false;
+        _UIOverlayIsActive = false;
+        return;
+    }
+    if (!step.HighlightsUIObject()) {
+        if (!_gameplayOverlayIsActive) {
+            if (_UIOverlayIsActive) {
+                _transitionVisualUIToGameplayOverlay.Raise();
+            } else {
+                _enableGameplayElementOverlays.Raise();
+            }
+            _gameplayOverlayIsActive = true;
+            _UIOverlayIsActive = false;
+        }
+        RaiseScreenTapOverlay(step);
+        return;
+    }
+    if (_gameplayOverlayIsActive) {
+        _transitionVisualGameplayToUIOverlay.Raise();
+    } else {
+        _enableUIElementOverlays.Raise();
+    }
+    RaiseScreenTapOverlay(step);
+    _UIOverlayIsActive = true;
+    _gameplayOverlayIsActive = false;
+}
+
+void TutorialHighlightController::RaiseScreenTapOverlay(const Tutorial::TutorialStep& step) const {
+    if (step.ProgressTrigger().Type() == TutorialInputType::ScreenTapped) {
+        _enableScreenTapOverlay.Raise();
+    } else {
+        _disableScreenTapOverlay.Raise();
+    }
+}
+
+void TutorialHighlightController::HideOverlays() {
+    if (_gameplayOverlayIsActive) {
+        _transitionVisualGameplayToNoOverlay.Raise();
+    } else if (_UIOverlayIsActive) {
+        _transitionVisualUIToNoOverlay.Raise();
+    }
+    _disableScreenTapOverlay.Raise();
+}
+
+} // namespace Quill::FW2
