@@ -8,6 +8,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
@@ -26,6 +27,7 @@ namespace {
 /// What a list of prices is charged against: the save and the key of the coin that stands for the universal one.
 struct Charges {
     Ref<IPlayerSaveData> save;
+    Ref<ResourceCatalog> resources;
     std::string universalCoinKey;
     std::string seasonCoinKey;
 
@@ -45,6 +47,45 @@ struct Charges {
         }
         return totals;
     }
+
+    /// A resource never used before has no record yet, yet the player holds its starting quantity: the record is made
+    /// with that quantity on first use. Null where the key names no resource of the game.
+    Ref<IResourceDefinition> Definition(const std::string& key) const {
+        Ref<IResourceDefinition> definition;
+        if (!resources || !resources->TryGetResource(key, definition)) {
+            return nullptr;
+        }
+        return definition;
+    }
+
+    /// The record of `key`, made from its definition where there is none yet.
+    Ref<CountableResourceData> Record(const std::string& key) const {
+        Ref<CountableResourceData> record;
+        if (save->Inventory()->TryGetResource(key, record)) {
+            return record;
+        }
+        const Ref<IResourceDefinition> definition = Definition(key);
+        if (definition) {
+            save->Inventory()->TryInitializeResourceIfNotExists(definition, record);
+        }
+        return record;
+    }
+
+    /// What is held of `key`, counting a resource without a record at its starting quantity; false where the key
+    /// names nothing that could be held.
+    bool TryCountHeld(const std::string& key, int& quantity) const {
+        Ref<CountableResourceData> record;
+        if (save->Inventory()->TryGetResource(key, record)) {
+            quantity = record->Quantity();
+            return true;
+        }
+        const Ref<IResourceDefinition> definition = Definition(key);
+        if (!definition) {
+            return false;
+        }
+        quantity = definition->StartingQuantity();
+        return true;
+    }
 };
 
 bool TryGetCharges(Charges& charges) {
@@ -53,6 +94,7 @@ bool TryGetCharges(Charges& charges) {
         return false;
     }
     const Ref<GameContentConfig> content = gameConfig->Content();
+    charges.resources = content ? content->Resources() : nullptr;
     const Ref<CoinDefinition> universalCoin = content ? content->UniversalCoin() : nullptr;
     if (!universalCoin) {
         return true;
@@ -71,12 +113,12 @@ bool CanAfford(const Charges& charges, const PriceList& prices, int& resourceQua
     resourceQuantity = 0;
     priceQuantity = 0;
     for (const auto& [key, total] : charges.Totals(prices)) {
-        Ref<CountableResourceData> record;
-        if (!charges.save->Inventory()->TryGetResource(key, record)) {
+        int held = 0;
+        if (!charges.TryCountHeld(key, held)) {
             return false;
         }
-        if (record->Quantity() < total) {
-            resourceQuantity = record->Quantity();
+        if (held < total) {
+            resourceQuantity = held;
             priceQuantity = static_cast<int>(Clamp(total, std::int64_t{INT_MIN}, std::int64_t{INT_MAX}));
             return false;
         }
@@ -107,7 +149,7 @@ bool TrySpend(const PriceList& prices) {
         return false;
     }
     for (const Ref<IPriceDefinition>& price : prices) {
-        const Ref<CountableResourceData> record = charges.save->Inventory()->GetResource(charges.ChargeKey(price));
+        const Ref<CountableResourceData> record = charges.Record(charges.ChargeKey(price));
         record->SetQuantity(record->Quantity() - price->Quantity());
     }
     return true;
@@ -122,8 +164,8 @@ void Spend(const PriceList& prices, bool force) {
         return;
     }
     for (const Ref<IPriceDefinition>& price : prices) {
-        Ref<CountableResourceData> record;
-        if (!charges.save->Inventory()->TryGetResource(charges.ChargeKey(price), record)) {
+        const Ref<CountableResourceData> record = charges.Record(charges.ChargeKey(price));
+        if (!record) {
             continue;
         }
         record->SetQuantity(std::max(record->Quantity() - price->Quantity(), 0));

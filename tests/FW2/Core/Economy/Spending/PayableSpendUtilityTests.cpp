@@ -71,7 +71,7 @@ TEST_F(PayableSpendUtilityTest, AUniversalCoinPriceIsPaidInTheLastVisitedSeasons
     int owned = -1;
     int asked = -1;
     EXPECT_FALSE(PayableSpendUtility::CanAfford(Prices(UniversalCoins100), owned, asked));
-    EXPECT_EQ(std::pair(owned, asked), std::pair(0, 0));
+    EXPECT_EQ(std::pair(owned, asked), std::pair(0, 100)) << "The universal coin starts at nothing.";
     Save()->Session()->SetLastVisitedSeason("s99");
     EXPECT_FALSE(PayableSpendUtility::TrySpend(Prices(UniversalCoins100)));
     EXPECT_EQ(Owned("brackwell_coins"), 100);
@@ -90,6 +90,27 @@ TEST_F(PayableSpendUtilityTest, APriceThatIsNotCoveredNamesWhatIsOwnedAndWhatIsA
     EXPECT_TRUE(PayableSpendUtility::CanAfford(PriceList{}));
     EXPECT_TRUE(PayableSpendUtility::TrySpend(PriceList{}));
     EXPECT_EQ(Owned("brackwell_coins"), 100);
+}
+
+TEST_F(PayableSpendUtilityTest, AResourceNeverUsedBeforeIsHeldAtItsStartingQuantity) {
+    // The sample game starts the player with 25 gems, whose record is made on first use.
+    Save()->Inventory()->TryRemoveResource("gem");
+    const PriceList gems20 = Prices(R"([{"GemPriceConfig": "@config/resources/gem", "quantity": 20}])");
+    const PriceList gems30 = Prices(R"([{"GemPriceConfig": "@config/resources/gem", "quantity": 30}])");
+    int owned = -1;
+    int asked = -1;
+    EXPECT_FALSE(PayableSpendUtility::CanAfford(gems30, owned, asked));
+    EXPECT_EQ(std::pair(owned, asked), std::pair(25, 30));
+    EXPECT_FALSE(PayableSpendUtility::TrySpend(gems30));
+    EXPECT_EQ(Owned("gem"), -1) << "A spend that fails makes no record.";
+
+    EXPECT_TRUE(PayableSpendUtility::CanAfford(gems20));
+    EXPECT_TRUE(PayableSpendUtility::TrySpend(gems20));
+    EXPECT_EQ(Owned("gem"), 5);
+
+    // A key that names no resource of the game cannot pay, whatever it asks.
+    EXPECT_FALSE(PayableSpendUtility::CanAfford(
+        Prices(R"([{"GemPriceConfig": {"content": {"$type": "GemConfig", "key": "pearl"}}, "quantity": 0}])")));
 }
 
 TEST_F(PayableSpendUtilityTest, EntriesOfOneRecordAreAddedUpSoThatNoMoreIsTakenThanIsOwned) {
