@@ -82,6 +82,7 @@ private:
     bool IsStepReady(const Tutorial::TutorialStep& step) const;
     /// Runs the set-up of the shown step once, whichever of its announcements, its line or the fallback comes last.
     void ContinueShownStep();
+    void ShowStep(const Ref<Tutorial::TutorialStep>& step);
     void OnPatronArrivedAtCounter(const Ref<ITutorialEventData>& record);
     bool OnWaitingSignal(const Ref<ITutorialEventData>& record);
     Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);

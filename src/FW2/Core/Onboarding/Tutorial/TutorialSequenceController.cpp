@@ -1,0 +1,544 @@
+#include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
+
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Graphics/Camera.h"
+#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// How long an in-level sequence that does not wait for patrons gives the level to open before it counts as loaded.
+constexpr int GameplayLoadMilliseconds = 3750;
+constexpr int ButtonTriggerDelayMilliseconds = 200;
+constexpr int CounterTriggerDelayMilliseconds = 300;
+constexpr int ScreenTapSetUpMilliseconds = 500;
+
+} // namespace
+
+QUILL_REGISTER(TutorialSequenceController, BaseBehaviour);
+
+void TutorialSequenceController::Describe(TypeBuilder<TutorialSequenceController>& type) {
+    using Self = TutorialSequenceController;
+    type.Field<&Self::_tutorialHighlightController>("tutorialHighlightController")
+        .Field<&Self::_uiCamera>("uiCamera")
+        .Field<&Self::_onAwaitSceneLoad>("onAwaitSceneLoad")
+        .Field<&Self::_onTutorialSequenceStartGameplayEvent>("onTutorialSequenceStartGameplayEvent")
+        .Field<&Self::_onTutorialSequenceStartUIEvent>("onTutorialSequenceStartUIEvent")
+        .Field<&Self::_onProgressDialogueEvent>("onProgressDialogueEvent")
+        .Field<&Self::_onTutorialSequenceStarted>("onTutorialSequenceStarted")
+        .Field<&Self::_onTutorialSequenceProgress>("onTutorialSequenceProgress")
+        .Field<&Self::_onTutorialSequenceFinished>("onTutorialSequenceFinished")
+        .Field<&Self::_onTutorialCompleted>("onTutorialCompleted")
+        .Field<&Self::_onTutorialShowWindowEvent>("onTutorialShowWindowEvent")
+        .Field<&Self::_onTutorialHideWindowEvent>("onTutorialHideWindowEvent")
+        .Field<&Self::_onTutorialMoveWindowEvent>("onTutorialMoveWindowEvent")
+        .Field<&Self::_updateTutorialWindowIndicators>("updateTutorialWindowIndicators")
+        .Field<&Self::_onTutorialItemActionEvent>("onTutorialItemActionEvent")
+        .Field<&Self::_screenTapEvent>("screenTapEvent")
+        .Field<&Self::_toggleTappableObjects>("toggleTappableObjects")
+        .Field<&Self::_onWaitEvent>("onWaitEvent")
+        .Field<&Self::_coinResourceAnimator>("coinResourceAnimator")
+        .Field<&Self::_fameResourceAnimator>("fameResourceAnimator")
+        .Field<&Self::_manaResourceAnimator>("manaResourceAnimator")
+        .Field<&Self::_tokenResourceAnimator>("tokenResourceAnimator")
+        .Field<&Self::_onGameplayTutorialStarted>("onGameplayTutorialStarted")
+        .Field<&Self::_onGameplayTutorialStartedWithWait>("onGameplayTutorialStartedWithWait")
+        .Field<&Self::_patronMask>("patronMask")
+        .Field<&Self::_lockTutorialCatalog>("lockTutorialCatalog")
+        .Method<&Self::DoNextStepCallback>("DoNextStepCallback")
+        .Method<&Self::OnDialogueSequenceProgressed>("OnDialogueSequenceProgressed")
+        .Method<&Self::OnScreenTap>("OnScreenTap")
+        .Method<&Self::ResolveClicks>("ResolveClicks")
+        .Method<&Self::ForceNextTutorialStep>("ForceNextTutorialStep")
+        .Method<&Self::OnSkipTutorialSequence>("OnSkipTutorialSequence")
+        .Method<&Self::OnSkipAndDisableTutorialSequence>("OnSkipAndDisableTutorialSequence")
+        .Method<&Self::OnSkipSequenceAndFTUE>("OnSkipSequenceAndFTUE")
+        .Method<&Self::OnLoadResultsScreen>("OnLoadResultsScreen")
+        .Method<&Self::TestCoinVFX>("TestCoinVFX")
+        .Method<&Self::TestManaVFX>("TestManaVFX")
+        .Method<&Self::TestFameVFX>("TestFameVFX");
+}
+
+void TutorialSequenceController::OnEnable() {
+    if (!_tutorialEventListener.IsActive()) {
+        _tutorialEventListener = GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(
+            this, [this](const Ref<ITutorialEventData>& record) { OnTutorialEvent(record); });
+    }
+    if (!_tutorialTimerEventListener.IsActive()) {
+        _tutorialTimerEventListener = GameSessionEventBroadcaster::Subscribe<Ref<TutorialTimerEventData>>(
+            this, &TutorialSequenceController::OnTimerEvent);
+    }
+}
+
+void TutorialSequenceController::OnDisable() {
+    _tutorialEventListener.Dispose();
+    _tutorialTimerEventListener.Dispose();
+}
+
+void TutorialSequenceController::OnDestroy() {
+    ReleaseUnfinishedTutorial();
+}
+
+void TutorialSequenceController::ReleaseUnfinishedTutorial() {
+    if (!_tutorialSequenceDefinition || _isCompleted) {
+        return;
+    }
+    // A tutorial left half-way (its level lost or left, its screen closed) is offered again later; until then the
+    // game must save as it did before it began.
+    if (_suspendedSaving && !_disableSavePersistent) {
+        GameSessionUtility::SuspendSaving(false);
+        _suspendedSaving = false;
+    }
+    std::string activeKey;
+    const Handle<TutorialActiveState> state = TutorialActiveState::Instance();
+    if (state && state->TryGetActiveTutorialState(activeKey) && activeKey == _tutorialSequenceDefinition->Key()) {
+        state->ToggleTutorialState(false, "");
+    }
+}
+
+const std::vector<Ref<Tutorial::TutorialStep>>& TutorialSequenceController::Steps() const {
+    return _tutorialSequenceDefinition->Config()->TutorialSequence()->tutorialSteps;
+}
+
+Ref<Tutorial::TutorialStep> TutorialSequenceController::CurrentStep() const {
+    if (!_tutorialSequenceDefinition) {
+        return nullptr;
+    }
+    const std::vector<Ref<Tutorial::TutorialStep>>& steps = Steps();
+    return _stepCount >= 0 && _stepCount < static_cast<int>(steps.size()) ? steps[_stepCount] : nullptr;
+}
+
+Task<> TutorialSequenceController::LoadTutorialSequence(Handle<TutorialSceneController> sceneController,
+                                                        bool isGameplay, Ref<ITutorialSequenceDefinition> definition,
+                                                        bool saveOnSequenceEnd) {
+    _tutorialSequenceDefinition = definition;
+    _sceneController = sceneController;
+    _saveOnSequenceEnd = saveOnSequenceEnd;
+    _isGameplay = isGameplay;
+    TutorialActiveState::Toggle(true, definition->Key());
+    if (isGameplay) {
+        const Ref<TutorialConfig>& sequence = definition->Config()->TutorialSequence();
+        if (const Ref<Tutorial::TutorialStep> first = CurrentStep()) {
+            first->ApplyMods(_timerMap);
+        }
+        const Ref<TutorialGameplayEventData> record = New<TutorialGameplayEventData>();
+        record->SetKey(definition->Key());
+        record->SetIsTutorialOngoing(true);
+        if (sequence->waitForPatrons) {
+            _waitActive = true;
+            _onGameplayTutorialStartedWithWait.Raise(record);
+        } else {
+            _waitActive = false;
+            _onGameplayTutorialStarted.Raise(record);
+            co_await Delay(GameplayLoadMilliseconds);
+            if (!IsAlive()) {
+                co_return;
+            }
+        }
+    }
+    _tutorialStarted = true;
+}
+
+void TutorialSequenceController::StartTutorialSequence() {
+    GameSessionUtility::SuspendSaving(true);
+    _suspendedSaving = true;
+    const Ref<Tutorial::TutorialStep> first = CurrentStep();
+    if (first && first->WaitForSceneLoad()) {
+        _waitingForSceneLoadBeforeStart = true;
+        _waitActive = true;
+        return;
+    }
+    if (_isGameplay) {
+        if (_waitActive) {
+            return;
+        }
+        _onTutorialSequenceStartGameplayEvent.Raise();
+    } else {
+        _onTutorialSequenceStartUIEvent.Raise();
+    }
+    _onTutorialSequenceStarted.Raise(New<TutorialStartedEventData>(_tutorialSequenceDefinition->Key()));
+    DoNextTutorialStep(true, false);
+}
+
+void TutorialSequenceController::OnPatronArrivedAtCounter(const Ref<ITutorialEventData>& record) {
+    const Ref<TutorialCounterEventData> counter = record.As<TutorialCounterEventData>();
+    if (counter && counter->TutorialCounterEvent() == TutorialCounterEventType::VisitorSlotOccupied) {
+        ++_waitedPatrons;
+    }
+    if (_waitedPatrons == _tutorialSequenceDefinition->Config()->TutorialSequence()->patronsToResume) {
+        _waitActive = false;
+        StartTutorialSequence();
+    }
+}
+
+void TutorialSequenceController::DoNextTutorialStep(bool keepStepCount, bool bypassSceneLoadCheck) {
+    if (_isFinished || (_sequenceLocked && !bypassSceneLoadCheck)) {
+        return;
+    }
+    if (!keepStepCount) {
+        ++_stepCount;
+    }
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    std::vector<std::string> kept;
+    if (step && !step->HideOverlay()) {
+        for (const TutorialItem& item : step->Actions()) {
+            kept.push_back(item.FullKey());
+        }
+    }
+    _tutorialHighlightController->ResetHighlights(kept);
+    _highlightedObjectCount = 0;
+    if (!step) {
+        _isFinished = true;
+        _sequenceLocked = false;
+        _tutorialHighlightController->HideOverlays();
+        _onTutorialSequenceFinished.Raise(New<TutorialEndedEventData>());
+        if (_saveOnSequenceEnd) {
+            OnTutorialComplete();
+        }
+        return;
+    }
+    if (step->WaitForSceneLoad() && !bypassSceneLoadCheck) {
+        if (!std::exchange(_sceneLoadedBeforeWait, false)) {
+            _waitActive = true;
+            _onAwaitSceneLoad.Raise();
+            StartRoutine(WaitForSceneLoad(SceneLoadWaitFrames));
+            return;
+        }
+    }
+    ShowStep(step);
+}
+
+void TutorialSequenceController::ShowStep(const Ref<Tutorial::TutorialStep>& step) {
+    _isPendingDialogueUpdate = true;
+    _sequenceLocked = true;
+    _continuedStepCount = -1;
+    _toggleTappableObjects.Raise(false);
+    _onTutorialMoveWindowEvent.Raise(step->Content());
+    _updateTutorialWindowIndicators.Raise(step);
+    for (const TutorialItem& item : step->Actions()) {
+        _onTutorialItemActionEvent.Raise(New<TutorialActionEventData>(item));
+    }
+    StartRoutine(ContinueTutorialFallback(_stepCount));
+    if (_waitActive) {
+        return;
+    }
+    const TutorialWindowContent& content = step->Content();
+    _onProgressDialogueEvent.Raise(_stepCount, content.DialogueEntryIndexShift(), content.DisableDialogueForThisStep());
+}
+
+bool TutorialSequenceController::IsStepReady(const Tutorial::TutorialStep& step) const {
+    return _highlightedObjectCount >= static_cast<int>(step.Actions().size());
+}
+
+void TutorialSequenceController::ContinueShownStep() {
+    // The fallback and a late target may both find the step ready. The step's modifications are granted once; a
+    // target that came late is only lifted like the others.
+    if (_continuedStepCount == _stepCount) {
+        _tutorialHighlightController->SetHighlights();
+        return;
+    }
+    _continuedStepCount = _stepCount;
+    ContinueNextTutorialStep();
+}
+
+Routine TutorialSequenceController::ContinueTutorialFallback(int currentStepCount) {
+    co_await WaitFrames(FallbackFrames);
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (_stepCount == currentStepCount && step && !step->FreeControlUntilTrigger() && !IsStepReady(*step)) {
+        ContinueShownStep();
+    }
+}
+
+void TutorialSequenceController::OnDialogueSequenceProgressed() {
+    _isPendingDialogueUpdate = false;
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (step && IsStepReady(*step)) {
+        ContinueShownStep();
+    }
+}
+
+Task<> TutorialSequenceController::ContinueNextTutorialStep() {
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (!step) {
+        co_return;
+    }
+    if (!(_isGameplay && _stepCount == 0)) {
+        step->ApplyMods(_timerMap);
+        _disableSavePersistent = step->PersistentlyDisableSaving();
+        PlayResourceAnimations(*step);
+        const bool freeControl = step->FreeControlUntilTrigger();
+        SetUICameraActive(!freeControl);
+        _onTutorialSequenceProgress.Raise(New<TutorialNextEventData>(
+            _stepCount, freeControl, freeControl ? step->ProgressTrigger().ObjectKey() : std::string()));
+    }
+    if (!step->FreeControlUntilTrigger() && !step->Content().DisableDialogueForThisStep()) {
+        _onTutorialShowWindowEvent.Raise();
+    }
+    if (_patronMask) {
+        _patronMask->SetActive(_tutorialHighlightController->HasVisitorHighlighted());
+    }
+    _tutorialHighlightController->ShowOverlay(*step);
+    _tutorialHighlightController->SetHighlights();
+    if (step->InputDelay() > 0) {
+        co_await Delay(step->InputDelay());
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
+    const bool tapped = step->ProgressTrigger().Type() == TutorialInputType::ScreenTapped;
+    _toggleTappableObjects.Raise(tapped);
+    if (tapped) {
+        co_await Delay(ScreenTapSetUpMilliseconds);
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
+    _sequenceLocked = false;
+    _sceneLoadedBeforeWait = false;
+}
+
+void TutorialSequenceController::PlayResourceAnimations(const Tutorial::TutorialStep& step) const {
+    const std::pair<bool, Handle<ResourceAnimator>> animations[] = {
+        {step.ModifiesCoins(), _coinResourceAnimator},
+        {step.ModifiesFame(), _fameResourceAnimator},
+        {step.ModifiesMana(), _manaResourceAnimator},
+        {step.ModifiesTokens(), _tokenResourceAnimator},
+    };
+    for (const auto& [modifies, animator] : animations) {
+        if (modifies && animator) {
+            animator->SpawnAllResources();
+        }
+    }
+}
+
+void TutorialSequenceController::SetUICameraActive(bool isActive) const {
+    if (_uiCamera) {
+        _uiCamera->GetObject()->SetActive(isActive);
+    }
+}
+
+Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> record) {
+    if (_waitActive && OnWaitingSignal(record)) {
+        co_return;
+    }
+    if (record.Is<TutorialSceneLoadedEventData>()) {
+        _sceneLoadedBeforeWait = true;
+        co_return;
+    }
+    if (const Ref<TutorialItemTargetEventData> target = record.As<TutorialItemTargetEventData>()) {
+        co_await OnItemTarget(target);
+        co_return;
+    }
+    if (CurrentStep()) {
+        co_await OnTriggerSignal(record);
+        co_return;
+    }
+    if (const Ref<TutorialGameplayLevelEndEventData> levelEnd = record.As<TutorialGameplayLevelEndEventData>()) {
+        OnLoadResultsScreen(levelEnd->Results());
+    }
+}
+
+bool TutorialSequenceController::OnWaitingSignal(const Ref<ITutorialEventData>& record) {
+    if (record.Is<TutorialCounterEventData>()) {
+        OnPatronArrivedAtCounter(record);
+        return true;
+    }
+    if (!record.Is<TutorialSceneLoadedEventData>()) {
+        return false;
+    }
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (!step || !step->WaitForSceneLoad()) {
+        return true;
+    }
+    _waitActive = false;
+    if (std::exchange(_waitingForSceneLoadBeforeStart, false)) {
+        _onTutorialSequenceStartUIEvent.Raise();
+    }
+    HideWindowAndDoNextStep(WhileAlive(this, [this] { DoNextTutorialStep(true, true); }));
+    return true;
+}
+
+Task<> TutorialSequenceController::OnItemTarget(Ref<TutorialItemTargetEventData> record) {
+    const int shownStep = _stepCount;
+    co_await _tutorialHighlightController->AddObjectToHighlight(record->TutorialObject(), record->Action(),
+                                                                record->Offset());
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    // A target that was being prepared while its step ended belongs to no step now.
+    if (!IsAlive() || !step || _stepCount != shownStep) {
+        co_return;
+    }
+    ++_highlightedObjectCount;
+    if (IsStepReady(*step) && !_isPendingDialogueUpdate) {
+        ContinueShownStep();
+    }
+}
+
+bool TutorialSequenceController::MatchesTrigger(const Tutorial::TutorialStep& step,
+                                                const Ref<ITutorialEventData>& record) const {
+    const TutorialTriggerAction& trigger = step.ProgressTrigger();
+    if (trigger.TriggerIsCounterEvent()) {
+        const Ref<TutorialCounterEventData> counter = record.As<TutorialCounterEventData>();
+        return counter && counter->Key() == trigger.ObjectKey() &&
+               counter->TutorialCounterEvent() == trigger.CounterEventType();
+    }
+    const Ref<TutorialInputEventData> input = record.As<TutorialInputEventData>();
+    return input && (!trigger.KeyedProgress() || input->Key() == trigger.ObjectKey()) &&
+           input->TutorialInput() == trigger.Type();
+}
+
+Task<> TutorialSequenceController::OnTriggerSignal(Ref<ITutorialEventData> record) {
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (!MatchesTrigger(*step, record)) {
+        co_return;
+    }
+    const TutorialTriggerAction& trigger = step->ProgressTrigger();
+    if (trigger.TriggerIsCounterEvent()) {
+        co_await Delay(CounterTriggerDelayMilliseconds);
+    } else if (trigger.Type() == TutorialInputType::ButtonTapped) {
+        co_await Delay(ButtonTriggerDelayMilliseconds);
+    }
+    if (IsAlive()) {
+        LeaveStep(step);
+    }
+}
+
+void TutorialSequenceController::LeaveStep(const Ref<Tutorial::TutorialStep>& step) {
+    step->ClearMods();
+    HideWindowAndDoNextStep(WhileAlive(this, [this] { DoNextTutorialStep(false, false); }));
+}
+
+Routine TutorialSequenceController::WaitForSceneLoad(float duration) {
+    int remaining = static_cast<int>(duration);
+    while (_waitActive && remaining > 0) {
+        co_await NextFrame();
+        --remaining;
+    }
+    if (remaining == 0) {
+        OnTutorialEvent(New<TutorialSceneLoadedEventData>(""));
+    }
+}
+
+void TutorialSequenceController::HideWindowAndDoNextStep(Action<> callback) {
+    // Stored first: a window that is hidden already reports the end of its hide inside the event.
+    _nextStepCallback = std::move(callback);
+    _onTutorialHideWindowEvent.Raise();
+}
+
+void TutorialSequenceController::DoNextStepCallback() {
+    std::exchange(_nextStepCallback, nullptr).InvokeIfSet();
+}
+
+void TutorialSequenceController::OnScreenTap() {
+    if (!_tutorialStarted || _isPendingDialogueUpdate || _sequenceLocked) {
+        return;
+    }
+    if (_waitActive) {
+        _onWaitEvent.Raise();
+        return;
+    }
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (step && step->ProgressTrigger().Type() == TutorialInputType::ScreenTapped) {
+        _toggleTappableObjects.Raise(false);
+        _screenTapEvent.Raise();
+    }
+}
+
+void TutorialSequenceController::OnTimerEvent(const Ref<TutorialTimerEventData>& record) {
+    _timerMap[record->Key()] = record->Timer();
+}
+
+void TutorialSequenceController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
+    if (click && click->IsResolvable()) {
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+    }
+}
+
+void TutorialSequenceController::ForceNextTutorialStep() {
+    _tutorialHighlightController->ResetHighlights();
+    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
+        LeaveStep(step);
+    }
+}
+
+void TutorialSequenceController::OnSkipTutorialSequence(bool force) {
+    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
+        _tutorialHighlightController->ResetHighlights();
+        step->ClearMods();
+        _stepCount = static_cast<int>(Steps().size());
+        HideWindowAndDoNextStep(WhileAlive(this, [this] { DoNextTutorialStep(false, false); }));
+    }
+    if (force) {
+        OnTutorialComplete();
+    }
+}
+
+void TutorialSequenceController::OnSkipAndDisableTutorialSequence() {
+    OnSkipTutorialSequence(true);
+}
+
+void TutorialSequenceController::OnSkipSequenceAndFTUE() {
+    Ref<IGameConfig> gameConfig;
+    GameSessionUtility::GetAndInitialize(gameConfig);
+    const Ref<IPlayerOnboardingData> onboarding = GameSessionUtility::GetPlayerSaveData()->Onboarding();
+    if (_lockTutorialCatalog) {
+        for (const Ref<FW2::TutorialSequenceDefinition>& definition : _lockTutorialCatalog->Data()->Definitions()) {
+            onboarding->TryCompleteTutorial(definition->Key());
+        }
+    }
+    OnSkipTutorialSequence(true);
+}
+
+void TutorialSequenceController::OnLoadResultsScreen(const Ref<ResultsOptions>& results) {
+    if (results && results->LevelResult() && results->LevelResult()->IsSuccess()) {
+        OnTutorialComplete();
+    }
+}
+
+void TutorialSequenceController::OnTutorialComplete() {
+    TutorialActiveState::Toggle(false, "");
+    _isCompleted = true;
+    const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
+    if (!playerData) {
+        throw InvalidOperationError("No player save data available.");
+    }
+    playerData->Onboarding()->TryCompleteTutorial(_tutorialSequenceDefinition->Key());
+    if (!_disableSavePersistent) {
+        GameSessionUtility::SuspendSaving(false);
+        _suspendedSaving = false;
+        GameSessionUtility::SaveToDiskAsync();
+    }
+    _onTutorialCompleted.Raise();
+}
+
+void TutorialSequenceController::TestCoinVFX() {
+    if (_coinResourceAnimator) {
+        _coinResourceAnimator->SpawnAllResources();
+    }
+}
+
+void TutorialSequenceController::TestManaVFX() {
+    if (_manaResourceAnimator) {
+        _manaResourceAnimator->SpawnAllResources();
+    }
+}
+
+void TutorialSequenceController::TestFameVFX() {
+    if (_fameResourceAnimator) {
+        _fameResourceAnimator->SpawnAllResources();
+    }
+}
+
+} // namespace Quill::FW2
