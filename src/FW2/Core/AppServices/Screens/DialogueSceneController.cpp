@@ -95,6 +95,11 @@ void DialogueSceneController::LoadAssetsOnInitialized() {
 }
 
 void DialogueSceneController::LoadAssets(const Ref<DialogueConfig>& config) {
+    // The scene asks both when its options arrive and when its view is presented; one story plays.
+    if (_storyRequested) {
+        return;
+    }
+    _storyRequested = true;
     _sequence->LoadAssets(config, this, WhileAlive(this, [this] { OnAssetsLoaded(); }));
 }
 

@@ -43,6 +43,7 @@ private:
     Handle<DialogueSequenceController> _sequence;
     /// Made by the opener, to tell it of the dismissal; it ends with this controller.
     Subscription _dismissCallback;
+    bool _storyRequested = false;
 };
 
 } // namespace Quill::FW2
