@@ -1,0 +1,55 @@
+#include "Engine/Text/Strings.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
+
+#include <gtest/gtest.h>
+
+namespace Quill::FW2 {
+
+namespace {
+
+TEST(DialogueTextTest, EscapeCodesAreABackslashAndOneOfFiveLetters) {
+    const struct {
+        std::string line;
+        std::string shown;
+    } cases[] = {
+        {R"(Hello\p there)", "Hello there"},
+        {R"(\bBack\dDim\fFlip\uUp)", "BackDimFlipUp"},
+        {R"(Not a code: \x and \n)", R"(Not a code: \x and \n)"},
+        {R"(Ends with a backslash\)", R"(Ends with a backslash\)"},
+        {R"(Two \\p)", R"(Two \)"},
+        {R"(Größe\p ist \fgut)", "Größe ist gut"},
+    };
+    for (const auto& [line, shown] : cases) {
+        EXPECT_EQ(DialogueText::StripEscapeCodes(line), shown) << line;
+    }
+}
+
+TEST(DialogueTextTest, TheCodeAtAPositionIsFoundByCharacterNotByByte) {
+    const std::u32string line = ToCodePoints(R"(é\pa\)");
+    EXPECT_EQ(DialogueText::EscapeCodeAt(line, 1), 'p');
+    EXPECT_EQ(DialogueText::EscapeCodeAt(line, 0), 0);
+    EXPECT_EQ(DialogueText::EscapeCodeAt(line, 4), 0) << "A backslash that stands last is text.";
+}
+
+TEST(DialogueTextTest, TheUntypedRestIsLaidOutButHidden) {
+    const std::u32string whole = ToCodePoints("Naïve!");
+    EXPECT_EQ(DialogueText::Revealed(whole, 3), "Naï<color=#00000000>ve!");
+    EXPECT_EQ(DialogueText::Revealed(whole, 6), "Naïve!");
+}
+
+TEST(DialogueTextTest, TheNameIsPutInOnceSoThatANameThatHoldsThePlaceholderStaysAsTyped) {
+    EXPECT_EQ(DialogueText::WithName("[Name], meet [Name]!", "Bo"), "Bo, meet Bo!");
+    EXPECT_EQ(DialogueText::WithName("Hi [Name]", "[Name]"), "Hi [Name]");
+    EXPECT_EQ(DialogueText::WithName("Hi [name]", "Bo"), "Hi [name]") << "The placeholder's case counts.";
+}
+
+TEST(DialogueTextTest, LineNumbersHaveAtLeastTwoDigitsAndCountFromOne) {
+    EXPECT_EQ(DialogueText::LineKey("intro", ".line.", 0), "intro.line.01");
+    EXPECT_EQ(DialogueText::LineKey("intro", ".line.", 6), "intro.line.07");
+    EXPECT_EQ(DialogueText::LineKey("intro", ".line.", 99), "intro.line.100");
+    EXPECT_EQ(DialogueText::LineKey("T002", ".", 2), "T002.03");
+}
+
+} // namespace
+
+} // namespace Quill::FW2
