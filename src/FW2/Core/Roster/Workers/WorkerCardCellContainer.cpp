@@ -21,6 +21,7 @@
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
@@ -34,12 +35,6 @@ namespace {
 
 const Color LockedColor = Color::FromBytes(128, 128, 128);
 const Color UnlockedColor = Color::FromBytes(255, 255, 255);
-
-void ShowObject(const Handle<SceneObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 } // namespace
 
@@ -211,22 +206,16 @@ void WorkerCardCellContainer::ColorCard(const Handle<Image>& image) const {
 }
 
 void WorkerCardCellContainer::ApplyLock() {
-    if (_lockIconObject) {
-        _lockIconObject->GetObject()->SetActive(!_isUnlocked);
-    }
-    if (_proficiencyGauge) {
-        _proficiencyGauge->GetObject()->SetActive(_isUnlocked);
-    }
-    ShowObject(_manaBubble, _isUnlocked);
-    if (_manaCostText) {
-        _manaCostText->GetObject()->SetActive(_isUnlocked);
-    }
+    SetShown(_lockIconObject, !_isUnlocked);
+    SetShown(_proficiencyGauge, _isUnlocked);
+    SetShown(_manaBubble, _isUnlocked);
+    SetShown(_manaCostText, _isUnlocked);
     if (_portraitInstance) {
         ColorCard(_portraitInstance->GetComponent<Image>());
     }
     ColorCard(_frameObject);
-    ShowObject(_portraitGlowLocked, !_isUnlocked);
-    ShowObject(_portraitGlowUnlocked, _isUnlocked);
+    SetShown(_portraitGlowLocked, !_isUnlocked);
+    SetShown(_portraitGlowUnlocked, _isUnlocked);
 }
 
 void WorkerCardCellContainer::OnShow() {

@@ -1,0 +1,302 @@
+#include "FW2/Core/Roster/Workers/WorkerSelectionCellContainer.h"
+
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/AssetTypes.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Events/RosterSignals.h"
+#include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Roster/Workers/WorkerSelectionCell.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Widgets/ColorApplicator.h"
+#include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
+#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(WorkerSelectionCellContainerBase, UICellContainer);
+QUILL_REGISTER(WorkerSelectionCellContainer, WorkerSelectionCellContainerBase);
+QUILL_REGISTER(WorkerSelectionLockedCellContainer, WorkerSelectionCellContainerBase);
+
+namespace {
+
+void Play(const Handle<FeedbackPlayer>& player) {
+    if (player) {
+        player->Play();
+    }
+}
+
+/// The portrait of that skin, or nothing when the skin is missing or has none.
+AssetReference PortraitOf(const Ref<ISkinConfig>& skin) {
+    AssetReference portrait;
+    if (skin) {
+        skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait);
+    }
+    return portrait;
+}
+
+/// The portrait of the skin that the worker wears, by its key; a key that the config lacks shows nothing.
+AssetReference WornPortrait(const Ref<WorkerConfig>& config, const Ref<IWorkerSaveData>& record) {
+    std::string skinKey = "default";
+    Ref<WorkerSkinData> worn;
+    if (record && record->TryGetEquippedSkin(worn) && worn) {
+        skinKey = worn->Key();
+    }
+    Ref<ISkinConfig> skin;
+    if (!config || !config->TryGetSkin(skinKey, skin)) {
+        return {};
+    }
+    return PortraitOf(skin);
+}
+
+} // namespace
+
+void WorkerSelectionCellContainerBase::Describe(TypeBuilder<WorkerSelectionCellContainerBase>& type) {
+    using Self = WorkerSelectionCellContainerBase;
+    type.Field<&Self::_workerPortraitTransform>("workerPortraitTransform")
+        .Field<&Self::_workerNameText>("workerNameText")
+        .Field<&Self::_workerNameEvent>("workerNameEvent")
+        .Field<&Self::_workerFrameSeasonal>("workerFrameSeasonal")
+        .Field<&Self::_workerGradientGlowSeasonal>("workerGradientGlowSeasonal")
+        .Field<&Self::_workerFrameRegular>("workerFrameRegular")
+        .Field<&Self::_workerGradientGlowRegular>("workerGradientGlowRegular")
+        .Method<&Self::SetWorkerFrame>("SetWorkerFrame")
+        .Method<&Self::ResolveClicks>("ResolveClicks");
+}
+
+void WorkerSelectionCellContainerBase::OnShow() {
+    GetObject()->SetActive(true);
+}
+
+void WorkerSelectionCellContainerBase::OnHide() {
+    GetObject()->SetActive(false);
+}
+
+void WorkerSelectionCellContainerBase::SetWorkerFrame(bool isSeasonal) {
+    SetShown(_workerFrameSeasonal, isSeasonal);
+    SetShown(_workerGradientGlowSeasonal, isSeasonal);
+    SetShown(_workerFrameRegular, !isSeasonal);
+    SetShown(_workerGradientGlowRegular, !isSeasonal);
+}
+
+void WorkerSelectionCellContainerBase::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
+    if (click && click->IsResolvable()) {
+        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+    }
+}
+
+void WorkerSelectionCellContainerBase::SetWorkerName(const WorkerSelectionCellBase& cell) {
+    const Ref<IWorkerConfig> config = cell.WorkerConfig();
+    if (_workerNameEvent && config) {
+        _workerNameEvent->SetStringReference(config->ShortName());
+    }
+    if (_workerNameText) {
+        _workerNameText->SetText(cell.WorkerShortName());
+    }
+}
+
+void WorkerSelectionCellContainer::Describe(TypeBuilder<WorkerSelectionCellContainer>& type) {
+    using Self = WorkerSelectionCellContainer;
+    type.Field<&Self::_workerCardTransform>("workerCardTransform")
+        .Field<&Self::_workerManaCost>("workerManaCost")
+        .Field<&Self::_workerProficiencyGauge>("workerProficiencyGauge")
+        .Field<&Self::_selectedPlayer>("selectedPlayer")
+        .Field<&Self::_deselectedPlayer>("deselectedPlayer")
+        .Field<&Self::_slideInPlayer>("slideInPlayer")
+        .Method<&Self::InvokeCellClicked>("InvokeCellClicked")
+        .Method<&Self::PlayEnteranceMMFSequence>("PlayEnteranceMMFSequence");
+}
+
+Handle<IUICell> WorkerSelectionCellContainer::Cell() const {
+    return _cell;
+}
+
+void WorkerSelectionCellContainer::SetCell(const Handle<IUICell>& cell) {
+    Bind(cell ? cell.Cast<WorkerSelectionCell>() : nullptr);
+}
+
+std::string WorkerSelectionCellContainer::ReuseIdentifier() const {
+    return WorkerSelectionCell::ReuseIdentifier;
+}
+
+void WorkerSelectionCellContainer::PrepareForCache() {
+    UnsubscribeToCell();
+    _cell = nullptr;
+}
+
+void WorkerSelectionCellContainer::OnEnable() {
+    SubscribeToCell();
+}
+
+void WorkerSelectionCellContainer::OnDisable() {
+    UnsubscribeToCell();
+}
+
+void WorkerSelectionCellContainer::OnDestroy() {
+    UnsubscribeToCell();
+}
+
+void WorkerSelectionCellContainer::Bind(const Ref<WorkerSelectionCell>& cell) {
+    if (_cell != cell) {
+        UnsubscribeToCell();
+    }
+    _cell = cell;
+    if (!cell) {
+        return;
+    }
+    SetWorkerName(*cell);
+    const Ref<IWorkerConfig> config = cell->WorkerConfig();
+    if (_workerManaCost) {
+        _workerManaCost->SetText(Format("{0}", config ? config->ManaCost() : 0));
+    }
+    if (_workerProficiencyGauge) {
+        _workerProficiencyGauge->SetLevel(cell->WorkerLevel());
+        _workerProficiencyGauge->SetValues(cell->CurrentProficiency(), cell->TargetProficiency());
+    }
+    SubscribeToCell();
+    static_cast<void>(LoadPortrait());
+    SetWorkerFrame(false);
+}
+
+void WorkerSelectionCellContainer::SubscribeToCell() {
+    if (!_cell) {
+        return;
+    }
+    _cell->OnWorkerSelected().Resubscribe(this, &WorkerSelectionCellContainer::Selected);
+    _cell->OnWorkerDeselected().Resubscribe(this, &WorkerSelectionCellContainer::Deselected);
+}
+
+void WorkerSelectionCellContainer::UnsubscribeToCell() {
+    if (!_cell) {
+        return;
+    }
+    _cell->OnWorkerSelected().Unsubscribe(this, &WorkerSelectionCellContainer::Selected);
+    _cell->OnWorkerDeselected().Unsubscribe(this, &WorkerSelectionCellContainer::Deselected);
+}
+
+void WorkerSelectionCellContainer::InvokeCellClicked() {
+    if (_cell) {
+        _cell->InvokeClicked();
+    }
+}
+
+void WorkerSelectionCellContainer::Selected(std::string /*workerKey*/) {
+    Play(_selectedPlayer);
+}
+
+void WorkerSelectionCellContainer::Deselected(std::string /*workerKey*/) {
+    Play(_deselectedPlayer);
+}
+
+void WorkerSelectionCellContainer::PlayEnteranceMMFSequence() {
+    Play(_slideInPlayer);
+    if (_cell && _cell->IsSelected()) {
+        Play(_selectedPlayer);
+    }
+}
+
+void WorkerSelectionCellContainer::DisposeWorkerPortrait() {
+    if (_workerPortrait) {
+        Destroy(_workerPortrait);
+    }
+    _workerPortrait = nullptr;
+}
+
+Task<> WorkerSelectionCellContainer::LoadPortrait() {
+    DisposeWorkerPortrait();
+    const int request = ++_portraitRequest;
+    const Ref<WorkerConfig> config = _cell->WorkerConfig().As<WorkerConfig>();
+    const AssetReference portrait = WornPortrait(config, _cell->WorkerSaveData());
+    if (!portrait.IsSet()) {
+        co_return;
+    }
+    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync(
+        {.parent = _workerPortraitTransform ? _workerPortraitTransform->GetObject() : GetObject()});
+    ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    const Handle<SceneObject> instance = co_await loading;
+    // The card may have gone, or been handed another worker, while the portrait loaded.
+    if (!IsAlive() || request != _portraitRequest) {
+        Destroy(instance);
+        co_return;
+    }
+    _workerPortrait = instance;
+}
+
+void WorkerSelectionLockedCellContainer::Describe(TypeBuilder<WorkerSelectionLockedCellContainer>& type) {
+    using Self = WorkerSelectionLockedCellContainer;
+    type.Field<&Self::_colorApplicator>("colorApplicator")
+        .Method<&Self::OnLockedWorkerClicked>("OnLockedWorkerClicked");
+}
+
+Handle<IUICell> WorkerSelectionLockedCellContainer::Cell() const {
+    return _cell;
+}
+
+void WorkerSelectionLockedCellContainer::SetCell(const Handle<IUICell>& cell) {
+    Bind(cell ? cell.Cast<WorkerSelectionLockedCell>() : nullptr);
+}
+
+std::string WorkerSelectionLockedCellContainer::ReuseIdentifier() const {
+    return WorkerSelectionLockedCell::ReuseIdentifier;
+}
+
+void WorkerSelectionLockedCellContainer::PrepareForCache() {
+    _cell = nullptr;
+}
+
+void WorkerSelectionLockedCellContainer::Bind(const Ref<WorkerSelectionLockedCell>& cell) {
+    _cell = cell;
+    if (!cell) {
+        return;
+    }
+    SetWorkerName(*cell);
+    static_cast<void>(LoadPortrait());
+    SetWorkerFrame(false);
+}
+
+Task<> WorkerSelectionLockedCellContainer::LoadPortrait() {
+    // A card handed to another worker shows that worker's portrait alone.
+    if (_workerPortrait) {
+        Destroy(_workerPortrait);
+    }
+    _workerPortrait = nullptr;
+    const int request = ++_portraitRequest;
+    const Ref<WorkerConfig> config = _cell->WorkerConfig().As<WorkerConfig>();
+    const AssetReference portrait = config ? PortraitOf(config->GetDefaultSkin()) : AssetReference();
+    if (!portrait.IsSet()) {
+        co_return;
+    }
+    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync(
+        {.parent = _workerPortraitTransform ? _workerPortraitTransform->GetObject() : GetObject()});
+    ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    const Handle<SceneObject> instance = co_await loading;
+    if (!IsAlive() || request != _portraitRequest) {
+        Destroy(instance);
+        co_return;
+    }
+    _workerPortrait = instance;
+    const Handle<Image> image = instance ? instance->GetComponent<Image>() : nullptr;
+    if (image && _colorApplicator) {
+        image->SetColor(_colorApplicator->Color());
+    }
+}
+
+void WorkerSelectionLockedCellContainer::OnLockedWorkerClicked() {
+    if (!_cell) {
+        return;
+    }
+    OnCardClickedEventData clicked;
+    clicked.characterKey = _cell->WorkerKey();
+    clicked.detailWindowKey = "worker";
+    PatronWorkerUIEventBroadcaster::Publish(clicked);
+}
+
+} // namespace Quill::FW2
