@@ -33,7 +33,7 @@ void PatronWorkerGameDataProvider::Describe(TypeBuilder<PatronWorkerGameDataProv
 }
 
 // Ember is the first chapter's own worker; a scene names the others of the base set.
-PatronWorkerGameDataProvider::PatronWorkerGameDataProvider() : _baseWorkerKeys{"ember"} {}
+PatronWorkerGameDataProvider::PatronWorkerGameDataProvider() : _baseWorkerKeys{"ember", "bram", "wisp"} {}
 
 PatronWorkerGameDataProvider::~PatronWorkerGameDataProvider() = default;
 

@@ -18,7 +18,8 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The sample season's three chapters all list the one sample worker, Ember. The patron level table gives level 2 for 5
+/// The sample season's three chapters all list the four sample workers: Ember, Bram and Wisp, who come with the shop,
+/// and Tansy. The patron level table gives level 2 for 5
 /// tokens and 50 coins, and level 3 for 10 tokens and 120 coins.
 class PatronWorkerGameDataProviderTest : public GameTest {
 protected:
@@ -65,23 +66,28 @@ TEST_P(PlayableWorkersTest, GathersTheWorkersOfEveryChapterUpToTheLastUnlockedOn
     EXPECT_EQ(Keys(provider->GetPlayableWorkers()), GetParam().playable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, PlayableWorkersTest,
-                         testing::Values(PlayableCase{"c01", "", "ember"}, PlayableCase{"c03", "", "ember"},
-                                         PlayableCase{"c01", R"(["ember"])", "ember"},
-                                         PlayableCase{"c03", R"(["ember"])", "ember"},
-                                         PlayableCase{"c01", "[]", "ember"}, PlayableCase{"c02", "[]", "ember ember"},
-                                         PlayableCase{"c03", "[]", "ember ember ember"},
-                                         PlayableCase{"", "[]", "ember"}));
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, PlayableWorkersTest,
+    testing::Values(PlayableCase{"c01", "", "ember bram wisp tansy"},
+                    PlayableCase{"c03", "", "ember bram wisp tansy tansy tansy"},
+                    PlayableCase{"c01", R"(["ember"])", "ember bram wisp tansy"},
+                    PlayableCase{"c03", R"(["ember"])", "ember bram wisp tansy bram wisp tansy bram wisp tansy"},
+                    PlayableCase{"c01", "[]", "ember bram wisp tansy"},
+                    PlayableCase{"c02", "[]", "ember bram wisp tansy ember bram wisp tansy"},
+                    PlayableCase{"c03", "[]", "ember bram wisp tansy ember bram wisp tansy ember bram wisp tansy"},
+                    PlayableCase{"", "[]", "ember bram wisp tansy"}));
 
 TEST_F(PatronWorkerGameDataProviderTest, GathersTheWorkersOnceAndDoesNotFollowLaterProgress) {
     BootGame();
     ReachChapter("c01");
     const Handle<PatronWorkerGameDataProvider> provider = Open("[]");
-    EXPECT_EQ(Keys(provider->GetPlayableWorkers()), "ember");
+    const std::string four = "ember bram wisp tansy";
+    EXPECT_EQ(Keys(provider->GetPlayableWorkers()), four);
     ReachChapter("c02");
-    EXPECT_EQ(Keys(provider->GetPlayableWorkers()), "ember") << "the list is made on first use only";
+    EXPECT_EQ(Keys(provider->GetPlayableWorkers()), four) << "the list is made on first use only";
     provider->Initialize();
-    EXPECT_EQ(Keys(provider->PlayableWorkers()), "ember ember ember") << "a second walk appends to the first";
+    EXPECT_EQ(Keys(provider->PlayableWorkers()), four + " " + four + " " + four)
+        << "a second walk appends to the first";
 }
 
 TEST_F(PatronWorkerGameDataProviderTest, AnswersLevelCostsAndAnUnreachableCostBeyondTheTable) {

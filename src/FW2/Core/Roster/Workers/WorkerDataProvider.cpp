@@ -105,8 +105,8 @@ void WorkerDataProvider::InitializeData() {
     if (_isStaticProvider) {
         _workerCatalog = _catalog.Catalog();
     } else {
-        _workerCatalog = _chapterDefinition && _chapterDefinition->Config() ? _chapterDefinition->Config()->Workers()
-                                                                            : nullptr;
+        _workerCatalog =
+            _chapterDefinition && _chapterDefinition->Config() ? _chapterDefinition->Config()->Workers() : nullptr;
     }
     PrepareWorkers();
     PrepareEquippedWorkers();

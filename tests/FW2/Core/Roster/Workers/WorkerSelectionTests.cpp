@@ -1,0 +1,259 @@
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
+#include "FW2/Core/Roster/Workers/SummonWorkersController.h"
+#include "FW2/Core/Roster/Workers/WorkerDataProvider.h"
+#include "FW2/Core/Roster/Workers/WorkerInfoController.h"
+#include "FW2/Core/Roster/Workers/WorkerSelectionCell.h"
+#include "FW2/Core/Roster/Workers/WorkerSelectionController.h"
+#include "FW2/Core/Roster/Workers/WorkerSelectionDataSource.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Support/GameTest.h"
+
+#include <vector>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// Blank slots as "-", so that "ember,-,wisp" reads as the saved loadout.
+std::string Joined(const std::vector<std::string>& keys) {
+    std::string joined;
+    for (const std::string& key : keys) {
+        joined += (joined.empty() ? "" : ",") + (key.empty() ? std::string("-") : key);
+    }
+    return joined;
+}
+
+template <class TList>
+std::string KeysOf(const TList& workers) {
+    std::vector<std::string> keys;
+    for (const Ref<WorkerIdentifier>& worker : workers) {
+        keys.push_back(worker->WorkerKey());
+    }
+    return Joined(keys);
+}
+
+/// The first venue, whose catalog lists Ember, Bram, Wisp and Tansy. The test decides whom the player has met.
+class WorkerDataProviderTest : public GameTest {
+protected:
+    void SetUp() override { BootGame(); }
+
+    Handle<WorkerDataProvider> Provide(const std::vector<std::string>& acquired,
+                                       const std::vector<std::string>& loadout) {
+        for (const std::string& key : acquired) {
+            AcquireSampleWorker(key);
+        }
+        const Ref<IChapterLoadoutData> saved = ChapterSave()->Loadout();
+        for (int slot = 0; slot < static_cast<int>(loadout.size()); ++slot) {
+            saved->EquipWorker(loadout[static_cast<std::size_t>(slot)], slot);
+        }
+        LoadGameScene(GameScene::Market, R"({"/Workers": {"WorkerDataProvider": {}}})");
+        const Handle<WorkerDataProvider> provider = Find<WorkerDataProvider>("Workers");
+        Ref<ISeasonDefinition> season;
+        Config()->Content()->Seasons()->TryGetDefinition(SampleSeasonKey, season);
+        provider->Initialize(season, Chapter());
+        return provider;
+    }
+
+    static std::string SavedLoadout() { return Joined(ChapterSave()->Loadout()->EquippedWorkers()); }
+};
+
+struct OfferCase {
+    std::vector<std::string> acquired;
+    std::vector<std::string> loadout;
+    const char* unlocked;
+    const char* locked;
+    const char* equipped;
+};
+
+class WorkerOfferTest : public WorkerDataProviderTest, public testing::WithParamInterface<OfferCase> {};
+
+TEST_P(WorkerOfferTest, OffersTheChaptersAcquiredWorkersAndEquipsThoseOfTheSavedLoadout) {
+    const OfferCase& c = GetParam();
+    const Handle<WorkerDataProvider> provider = Provide(c.acquired, c.loadout);
+    ASSERT_TRUE(provider->IsInitialized());
+    EXPECT_EQ(KeysOf(provider->UnlockedWorkers()), c.unlocked);
+    EXPECT_EQ(KeysOf(provider->LockedWorkers()), c.locked);
+    EXPECT_EQ(KeysOf(provider->EquippedWorkers()), c.equipped);
+    EXPECT_EQ(SavedLoadout(), Joined(c.loadout)) << "reading the loadout rewrites nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loadouts, WorkerOfferTest,
+    testing::Values(OfferCase{{}, {}, "", "ember,bram,wisp,tansy", ""},
+                    OfferCase{{"ember", "wisp"}, {"ember", "", "wisp"}, "ember,wisp", "bram,tansy", "ember,wisp"},
+                    // Keys of a worker not met, of one the content lacks, and of nobody are passed over.
+                    OfferCase{{"bram"}, {"tansy", "nobody", "bram"}, "bram", "ember,wisp,tansy", "bram"}));
+
+TEST_F(WorkerDataProviderTest, EachChangeRewritesTheThreeSlotsInTheOrderOfChoosing) {
+    const Handle<WorkerDataProvider> provider = Provide({"ember", "bram", "wisp"}, {"ember", "", "wisp"});
+    const Ref<WorkerIdentifier> ember = provider->UnlockedWorkers()[0];
+    const Ref<WorkerIdentifier> bram = provider->UnlockedWorkers()[1];
+    const Ref<WorkerIdentifier> wisp = provider->UnlockedWorkers()[2];
+
+    provider->UnequipWorker(ember);
+    EXPECT_EQ(SavedLoadout(), "wisp,-,-");
+    provider->EquipWorker(bram);
+    provider->EquipWorker(bram);
+    EXPECT_EQ(KeysOf(provider->EquippedWorkers()), "wisp,bram") << "the same worker is equipped once";
+    provider->EquipWorker(ember);
+    EXPECT_EQ(SavedLoadout(), "wisp,bram,ember");
+    provider->UnequipWorker(bram);
+    EXPECT_EQ(SavedLoadout(), "wisp,ember,-");
+    provider->UnequipWorker(bram);
+    EXPECT_EQ(SavedLoadout(), "wisp,ember,-") << "taking off a worker not equipped changes nothing";
+    EXPECT_TRUE(ChapterSave()->IsDirty());
+}
+
+/// The summon-workers screen as the program has it, over the first venue.
+class SummonWorkersScreenTest : public WorkerDataProviderTest {
+protected:
+    void SetUp() override {
+        WorkerDataProviderTest::SetUp();
+        PlayerDataController::GetInstance()->OnPlayerDataSavedAsObservable().Subscribe(this, [this] { ++_saves; });
+    }
+
+    void Open(const std::vector<std::string>& acquired, const std::vector<std::string>& loadout = {}) {
+        Screen::SetSize(540, 960);
+        for (const std::string& key : acquired) {
+            AcquireSampleWorker(key)->SetIsNew(false);
+        }
+        const Ref<IChapterLoadoutData> saved = ChapterSave()->Loadout();
+        for (int slot = 0; slot < static_cast<int>(loadout.size()); ++slot) {
+            saved->EquipWorker(loadout[static_cast<std::size_t>(slot)], slot);
+        }
+        Ref<ISeasonDefinition> season;
+        Config()->Content()->Seasons()->TryGetDefinition(SampleSeasonKey, season);
+        SummonWorkerSceneController::LoadSummonWorkersScene(New<SummonWorkerSceneOptions>(season, Chapter()));
+        ASSERT_TRUE(StepUntil([this] {
+            _controller = Global<SceneManager>().FindComponent<WorkerSelectionController>();
+            return _controller && _controller->AreSlotsReady();
+        }));
+        _source = Find<WorkerSelectionDataSource>("Screen/Cards");
+        _summon = Find<SummonWorkersController>("Screen/Logic");
+        Step(2);
+        _saves = 0;
+    }
+
+    void Click(const std::string& workerKey) {
+        Ref<WorkerSelectionCell> cell;
+        ASSERT_TRUE(_source->TryGetCell(workerKey, cell)) << workerKey;
+        cell->InvokeClicked();
+        Step(2);
+    }
+
+    std::string Slots() const {
+        std::vector<std::string> keys;
+        for (const Handle<WorkerInfoController>& slot : _controller->WorkerInfoControllers()) {
+            keys.push_back(slot->WorkerKey());
+        }
+        return Joined(keys);
+    }
+
+    std::string Selected() const {
+        std::vector<std::string> keys;
+        for (const std::string key : {"ember", "bram", "wisp", "tansy"}) {
+            Ref<WorkerSelectionCell> cell;
+            if (_source->TryGetCell(key, cell) && cell->IsSelected()) {
+                keys.push_back(key);
+            }
+        }
+        return Joined(keys);
+    }
+
+    Handle<WorkerSelectionController> _controller;
+    Handle<WorkerSelectionDataSource> _source;
+    Handle<SummonWorkersController> _summon;
+    int _saves = 0;
+};
+
+TEST_F(SummonWorkersScreenTest, ThePlacesFillInTheOrderOfChoosingAndCloseRanksWhenOneIsTakenOff) {
+    Open({"ember", "bram", "wisp", "tansy"}, {"bram"});
+    EXPECT_EQ(Slots(), "bram,-,-") << "the saved loadout";
+    EXPECT_EQ(Selected(), "bram");
+    struct Step {
+        std::string tap;
+        std::string slots;
+        std::string loadout;
+    };
+    for (const Step& step : std::vector<Step>{
+             // Slots past the last one ever filled are not written.
+             {"ember", "bram,ember,-", "bram,ember"},
+             {"wisp", "bram,ember,wisp", "bram,ember,wisp"},
+             // A fourth is refused without a word while three are out.
+             {"tansy", "bram,ember,wisp", "bram,ember,wisp"},
+             // The first goes, and the two behind move up at once.
+             {"bram", "ember,wisp,-", "ember,wisp,-"},
+             {"tansy", "ember,wisp,tansy", "ember,wisp,tansy"},
+             // From the middle: the last moves into the gap.
+             {"wisp", "ember,tansy,-", "ember,tansy,-"},
+         }) {
+        SCOPED_TRACE(step.tap);
+        Click(step.tap);
+        StepSeconds(1.5f);
+        EXPECT_EQ(Slots(), step.slots);
+        EXPECT_EQ(SavedLoadout(), step.loadout);
+    }
+    EXPECT_EQ(Selected(), "ember,tansy");
+}
+
+TEST_F(SummonWorkersScreenTest, APlaceTappedLetsGoOfItsCardAndAnEmptyPlaceDoesNothing) {
+    Open({"ember", "bram"}, {"ember", "bram"});
+    const std::vector<Handle<WorkerInfoController>> slots = _controller->WorkerInfoControllers();
+    ASSERT_EQ(slots.size(), 3U);
+    slots[2]->OnWorkerButtonClicked(nullptr);
+    _source->OnCellDeselect("");
+    Step(2);
+    EXPECT_EQ(Slots(), "ember,bram,-");
+
+    _source->OnCellDeselect("bram");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Slots(), "ember,-,-") << "the last occupied place sees its worker out";
+    EXPECT_EQ(Selected(), "ember");
+    EXPECT_FALSE(slots[1]->GetObject()->FindChild("Name")->IsActiveSelf()) << "an emptied place hides its parts";
+}
+
+TEST_F(SummonWorkersScreenTest, BackSavesOnlyAfterANewWorkerWasLookedAt) {
+    Open({"ember", "bram"});
+    Click("ember");
+    _summon->OnBackButtonPressed(nullptr);
+    Step(3);
+    EXPECT_EQ(_saves, 0) << "equipping known workers waits for the next save";
+    EXPECT_EQ(SavedLoadout(), "ember");
+}
+
+TEST_F(SummonWorkersScreenTest, ANewWorkerIsAnnouncedAsNewOnceAndBackThenSaves) {
+    Open({"ember"});
+    AcquireSampleWorker("bram");
+    ASSERT_TRUE(Save()->Inventory()->GetWorker("bram")->IsNew());
+    std::vector<bool> announced;
+    PatronWorkerUIEventBroadcaster::Subscribe<OnCardClickedEventData>(
+        this, [&announced](const OnCardClickedEventData& e) { announced.push_back(e.wasNew); });
+    // The screen was opened before Bram came, so his card is a locked one; a screen opened now offers him.
+    _summon->OnBackButtonPressed(nullptr);
+    ASSERT_TRUE(StepUntil([this] { return !_controller; }));
+    Open({});
+    Click("bram");
+    Click("bram");
+    Click("bram");
+    EXPECT_EQ(announced, (std::vector<bool>{true, false})) << "each choice is announced, and only the first as new";
+    EXPECT_FALSE(Save()->Inventory()->GetWorker("bram")->IsNew());
+    EXPECT_TRUE(_summon->ViewedNewWorker());
+    _summon->OnBackButtonPressed(nullptr);
+    ASSERT_TRUE(StepUntil([this] { return _saves == 1; }));
+}
+
+} // namespace
+
+} // namespace Quill::Testing
