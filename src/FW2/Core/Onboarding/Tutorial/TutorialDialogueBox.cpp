@@ -1,6 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialDialogueBox.h"
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 

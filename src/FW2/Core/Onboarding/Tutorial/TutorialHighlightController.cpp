@@ -1,6 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"

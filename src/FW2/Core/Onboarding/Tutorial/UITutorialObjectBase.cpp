@@ -8,6 +8,7 @@
 #include "FW2/Core/Widgets/UIPointerHandlers.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+#include "Trellis/GameSkeleton/UI/Cells/IUICellContainer.h"
 
 namespace Quill::FW2 {
 
