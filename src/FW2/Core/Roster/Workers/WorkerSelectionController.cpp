@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
