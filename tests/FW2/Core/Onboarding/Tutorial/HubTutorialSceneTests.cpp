@@ -1,0 +1,95 @@
+#include "Engine/Core/Json.h"
+#include "Engine/Reflection/Serialization.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+using Testing::Hand;
+
+/// The game's own hub and tutorial screen, with the hub's first lesson opened over the hub.
+class HubTutorialSceneTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        Testing::PassTodaysLoginCalendar();
+        const Handle<GameSceneInstance> hub =
+            GameSceneManager::Instance()->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive, {})->Owner();
+        ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized(); }));
+        StepSeconds(1.0f);
+        _coins = Coins();
+    }
+
+    void OpenLesson() {
+        const Ref<TutorialSequenceDefinition> lesson = ReadJson<Ref<TutorialSequenceDefinition>>(
+            Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+        lesson->Initialize();
+        TutorialSceneController::LoadAndPresentTutorialScene(TutorialLoading::OptionsFor(lesson, false));
+        ASSERT_TRUE(StepUntil([this] { return !Line().empty(); })) << "The first line never showed.";
+        StepSeconds(0.8f);
+    }
+
+    std::string Line() const {
+        const Handle<GameSceneInstance> tutorial = GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial);
+        return tutorial && tutorial->IsInitialized() ? Find<Text>("Box/Panel/Line")->GetText() : std::string();
+    }
+
+    int StepCount() const { return Find<TutorialSequenceController>("Logic")->StepCount(); }
+
+    int Coins() const {
+        return Save()->Inventory()->GetCoinsForSeason(
+            Config()->Content()->Seasons()->GetDefinition(Testing::SampleSeasonKey));
+    }
+
+    int _coins = 0;
+};
+
+TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
+    OpenLesson();
+    EXPECT_EQ(Line().find("Welcome to your own potion shop"), 0u) << Line();
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    ASSERT_EQ(StepCount(), 1);
+    EXPECT_EQ(Line(), "Patrons are waiting. Tap Play to choose your next shift!");
+
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    EXPECT_EQ(StepCount(), 1) << "A tap anywhere but on Play does nothing.";
+    Hand(*this).Tap("Hub/View/Buttons/Decorate");
+    StepSeconds(1.0f);
+    EXPECT_EQ(StepCount(), 1) << "Nor does a tap on another button.";
+    EXPECT_FALSE(Find("Hub/View/Picker")->IsActiveSelf()) << "The dimming keeps the hub's buttons from the tap.";
+
+    Hand(*this).Tap("Layer/Play(Clone)");
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 2; }));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList)) << "The copy opened the level list.";
+    EXPECT_EQ(Coins(), _coins + 50);
+
+    Hand(*this).Tap(Vec2(100, 1200));
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
+        << "The screen closes once the lesson is done.";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
+}
+
+} // namespace
+
+} // namespace Quill::FW2
