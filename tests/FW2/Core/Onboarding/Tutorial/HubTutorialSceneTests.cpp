@@ -37,8 +37,8 @@ protected:
     }
 
     void OpenLesson() {
-        const Ref<TutorialSequenceDefinition> lesson = ReadJson<Ref<TutorialSequenceDefinition>>(
-            Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+        const Ref<TutorialSequenceDefinition> lesson =
+            ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
         lesson->Initialize();
         TutorialSceneController::LoadAndPresentTutorialScene(TutorialLoading::OptionsFor(lesson, false));
         ASSERT_TRUE(StepUntil([this] { return !Line().empty(); })) << "The first line never showed.";
