@@ -29,10 +29,10 @@ public:
 
     /// The portrait under that parent, made on first use; nothing when the skin has none.
     Task<Handle<SceneObject>> GetPortrait(Handle<Transform> parent);
-
-private:
+    /// Releases the portrait and forgets the record.
     void Dispose();
 
+private:
     Ref<IRuntimeDefinition> _definition;
     Ref<IAcquirableResourceData> _data;
     AssetReference _portraitReference;

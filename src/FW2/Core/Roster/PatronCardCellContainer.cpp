@@ -13,16 +13,20 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Roster/Patrons/PatronDetailWindow.h"
 #include "FW2/Core/Roster/ShieldIconImage.h"
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::FW2 {
@@ -280,6 +284,18 @@ void PatronCardCellContainer::OnClick(const Click& click) {
         static_cast<void>(OpenDetailWindow(roster, click));
         return;
     }
+    if (owner.Is<TutorialSceneController>()) {
+        // A tutorial that shows the roster's cards opens the window over the roster, when the roster is loaded.
+        const Handle<GameSceneInstance> rosterScene = GameSceneUtility::GetGameSceneInstance(GameScene::PatronWorkerUI);
+        const Handle<CharacterListSceneController> roster =
+            rosterScene ? rosterScene->GetGameSceneController().As<CharacterListSceneController>() : nullptr;
+        if (roster) {
+            static_cast<void>(OpenDetailWindow(roster, click));
+        } else if (click && click->IsResolvable()) {
+            StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+        }
+        return;
+    }
     if (click && click->IsResolvable()) {
         StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
     }
@@ -307,7 +323,28 @@ Task<> PatronCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneContro
     };
     const Handle<UIView> view = sceneController->View();
     const Placement placement{.parent = view ? view->GetObject() : nullptr};
-    stack->InstantiateAndPush(_detailWindowPrefab, placement, onComplete);
+    const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_detailWindowPrefab, placement, onComplete);
+    const Handle<UIStackableContainer> pushedContainer = pushed.As<UIStackableContainer>();
+    const Handle<PatronDetailWindow> window =
+        pushedContainer ? pushedContainer->GetComponent<PatronDetailWindow>() : nullptr;
+    if (!window) {
+        co_return;
+    }
+    window->GetObject()->SetActive(false);
+    const Ref<FW2::PatronDefinition> definition = PatronDefinition().Cast<FW2::PatronDefinition>();
+    const Ref<IPatronSaveData> record = PatronData();
+    co_await window->Initialize(definition, record ? record.Cast<PatronSaveData>() : nullptr);
+    if (!window) {
+        co_return;
+    }
+    window->GetObject()->SetActive(true);
+    if (!IsAlive() || !_isUnlocked || !record || !record->IsNew()) {
+        co_return;
+    }
+    if (_newIndicator) {
+        _newIndicator->SetAlpha(0.0f);
+    }
+    record->SetIsNew(false);
 }
 
 void PatronCardCellContainer::OnPresentCard() {

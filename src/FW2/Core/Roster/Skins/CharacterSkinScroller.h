@@ -163,7 +163,7 @@ public:
 
 private:
     /// Adds the binding of one skin, or nothing for a skin that cannot be offered.
-    void AddBinding(const Ref<ISkinConfig>& skin, bool isOwned, int thumbnailAssetType);
+    void AddBinding(const Ref<ISkinConfig>& skin, bool isOwned, const AssetReference& thumbnail);
 
     Handle<CharacterSkinSelectionController> _skinSelectionController;
     Event<Handle<CharacterSkinScrollerDataSource>> _onInitialized;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/Async/Routine.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Fwd.h"
@@ -27,6 +26,7 @@ namespace Quill::FW2 {
 class CharacterSkinScrollerDataSource;
 class CharacterSkinSelectionConfirmPurchaseWindow;
 class DetailWindow;
+class ISkinnableSaveData;
 
 /// The skins panel of a character's detail window: a thumbnail tried on shows on the portrait, an owned skin is
 /// equipped, and one the character lacks is offered for its price and, once paid, granted, celebrated and equipped.
@@ -70,10 +70,16 @@ public:
     std::string CharacterKey() const;
 
 private:
-    Routine PreviewSkin(std::string skinKey);
+    /// The record and the skins config of whichever character is set; the patron wins.
+    struct Character {
+        Ref<ISkinnableSaveData> record;
+        Ref<ISkinnableConfig> config;
+    };
+    Character CurrentCharacter() const;
     /// Whether the character's record lists the skin, the default one counting as owned.
     bool OwnsSkin(const std::string& skinKey) const;
     void ResolveNextFrame(const Click& e);
+    void OnPurchaseSceneLoaded(const std::string& skinKey);
 
     Handle<Text> _characterSkinLabel;
     Handle<CharacterSkinScrollerDataSource> _characterSkinScrollerData;

@@ -248,6 +248,10 @@ void TooltipView::SetText(const std::string& formattedString) {
     _lateUpdateLayoutFrames = LayoutFrames;
 }
 
+std::string TooltipView::CurrentText() const {
+    return _textMesh ? _textMesh->GetText() : std::string();
+}
+
 void TooltipView::UpdateTextArguments(const std::map<std::string, int>& arguments) {
     if (!_tooltipText) {
         return;

@@ -62,6 +62,8 @@ public:
     void SetText(const LocalizedString& localizedString);
     void SetText(const std::string& formattedString);
     void UpdateTextArguments(const std::map<std::string, int>& arguments);
+    /// What the bubble shows now; empty without a text.
+    std::string CurrentText() const;
     /// Asks the view that presented it to take it away, if it may.
     void DismissSelfUsingPresenterView();
 

@@ -1,0 +1,83 @@
+#include "FW2/Core/Roster/List/CharacterCardCellDataSource.h"
+
+#include "Engine/Core/Enum.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Strings.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Roster/CharacterCardCell.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(CharacterCardCellDataSource, UIEnumerableCellDataSourceBase);
+
+CharacterCardCellDataSource::CharacterCardCellDataSource() = default;
+CharacterCardCellDataSource::~CharacterCardCellDataSource() = default;
+
+void CharacterCardCellDataSource::Describe(TypeBuilder<CharacterCardCellDataSource>& type) {
+    type.Field<&CharacterCardCellDataSource::_cellIntegratedContainer>("cellIntegratedContainer");
+}
+
+std::string CharacterCardCellDataSource::ReuseIdentifierFor(const Ref<IRuntimeDefinition>& definition) {
+    const Ref<IDataConfig> config = definition ? definition->UntypedConfig() : nullptr;
+    if (const Ref<PatronConfig> patron = config.As<PatronConfig>()) {
+        return "patron_cell_" + ToLower(EnumName(patron->Rarity()));
+    }
+    if (config.Is<IWorkerConfig>()) {
+        return "worker_cell";
+    }
+    return std::string();
+}
+
+void CharacterCardCellDataSource::IngestData(const std::vector<Ref<IRuntimeDefinition>>& definitions) {
+    DisposeCells();
+    std::vector<Ref<CharacterCardCell>> cards;
+    cards.reserve(definitions.size());
+    for (const Ref<IRuntimeDefinition>& definition : definitions) {
+        const Ref<CharacterCardCell> card = New<CharacterCardCell>(definition);
+        card->SetContainerReuseIdentifier(ReuseIdentifierFor(definition));
+        if (_cellIntegratedContainer) {
+            card->SetParentCell(_cellIntegratedContainer);
+        }
+        cards.push_back(card);
+    }
+    SetCharacterCards(cards);
+    Initialize();
+}
+
+void CharacterCardCellDataSource::SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards) {
+    _cards = cards;
+    if (_cellIntegratedContainer) {
+        _cellIntegratedContainer->SetChildCells(Cells());
+    }
+}
+
+void CharacterCardCellDataSource::Initialize() {
+    for (const Ref<CharacterCardCell>& card : std::vector<Ref<CharacterCardCell>>(_cards)) {
+        card->Initialize();
+    }
+}
+
+UICellList CharacterCardCellDataSource::Cells() const {
+    return UICellList(_cards.begin(), _cards.end());
+}
+
+void CharacterCardCellDataSource::SetCells(const UICellList& cells) {
+    std::vector<Ref<CharacterCardCell>> cards;
+    for (const Handle<IUICell>& cell : cells) {
+        cards.push_back(cell.Cast<CharacterCardCell>());
+    }
+    _cards = std::move(cards);
+}
+
+void CharacterCardCellDataSource::OnDestroy() {
+    DisposeCells();
+}
+
+void CharacterCardCellDataSource::DisposeCells() {
+    for (const Ref<CharacterCardCell>& card : _cards) {
+        card->Dispose();
+    }
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,369 @@
+#include "FW2/Core/Roster/List/PatronWorkerUI.h"
+
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Format.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Quests/Progression/RequirementUtility.h"
+#include "FW2/Core/Roster/CharacterCardCell.h"
+#include "FW2/Core/Roster/List/CharacterCardCellDataSource.h"
+#include "FW2/Core/Save/Bases/Levelled.h"
+#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/Player/PlayerPreferenceData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"
+#include "Trellis/GameSkeleton/UI/Cells/UICompositeLayoutController.h"
+#include "Trellis/GameSkeleton/UI/Scrolling/UIScrollable.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PatronWorkerUI, BaseBehaviour);
+
+namespace {
+
+using Cards = std::vector<Ref<CharacterCardCell>>;
+
+/// Orders cards by a key worked out once per card, keeping the order of cards whose keys are equal.
+template <class Projection>
+Cards SortedBy(const Cards& cards, Projection key) {
+    using Key = decltype(key(*cards.front()));
+    std::vector<Key> keys;
+    keys.reserve(cards.size());
+    for (const Ref<CharacterCardCell>& card : cards) {
+        keys.push_back(key(*card));
+    }
+    std::vector<int> order(cards.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int left, int right) { return keys[left] < keys[right]; });
+    Cards sorted;
+    sorted.reserve(cards.size());
+    for (const int index : order) {
+        sorted.push_back(cards[index]);
+    }
+    return sorted;
+}
+
+template <class Projection>
+void SortSection(const Handle<CharacterCardCellDataSource>& section, Projection key) {
+    if (section && !section->CharacterCards().empty()) {
+        section->SetCharacterCards(SortedBy(section->CharacterCards(), key));
+    }
+}
+
+/// "Title (owned/total)", as a tab counts its characters.
+std::string CountedTitle(const LocalizedString& title, int owned, int total) {
+    return title.GetLocalizedString() + " (" + Format("{0}/{1}", owned, total) + ")";
+}
+
+std::vector<Ref<IRuntimeDefinition>> AsDefinitions(const auto& typed) {
+    return std::vector<Ref<IRuntimeDefinition>>(typed.begin(), typed.end());
+}
+
+Ref<ISeasonConfig> SeasonOrLastVisited(const Ref<SeasonConfig>& season) {
+    if (season) {
+        return season;
+    }
+    Ref<ISeasonDefinition> visited;
+    return GameSessionUtility::GetLastVisitedSeasonDefinition(visited) ? visited->Config() : nullptr;
+}
+
+} // namespace
+
+PatronWorkerUI::PatronWorkerUI() = default;
+PatronWorkerUI::~PatronWorkerUI() = default;
+
+void PatronWorkerUI::Describe(TypeBuilder<PatronWorkerUI>& type) {
+    using Self = PatronWorkerUI;
+    type.Field<&Self::_frame>("frame")
+        .Field<&Self::_scrollable>("scrollable")
+        .Field<&Self::_layoutController>("layoutController")
+        .Field<&Self::_cellDataProvider>("cellDataProvider")
+        .Field<&Self::_unlockedCharacterCardsData>("unlockedCharacterCardsData")
+        .Field<&Self::_lockedCharacterCardsData>("lockedCharacterCardsData")
+        .Field<&Self::_sortButtonText>("sortButtonText")
+        .Field<&Self::_patronSortMode>("patronSortMode")
+        .Field<&Self::_workerSortMode>("workerSortMode")
+        .Field<&Self::_patronTabButtonText>("patronTabButtonText")
+        .Field<&Self::_patronTabLocale>("patronTabLocale")
+        .Field<&Self::_patronSpacer>("patronSpacer")
+        .Field<&Self::_workerTabButtonText>("workerTabButtonText")
+        .Field<&Self::_workerTabLocale>("workerTabLocale")
+        .Field<&Self::_workerSpacer>("workerSpacer")
+        .Field<&Self::_onDismiss>("onDismiss")
+        .Method<&Self::OnAssetLoaded>("OnAssetLoaded")
+        .Method<&Self::DoClosePatronWorkerUI>("DoClosePatronWorkerUI")
+        .Method<&Self::TogglePatronData>("TogglePatronData")
+        .Method<&Self::ToggleWorkerData>("ToggleWorkerData")
+        .Method<&Self::Sort>("Sort")
+        .Method<&Self::RefreshPatronData>("RefreshPatronData");
+}
+
+Ref<IPlayerSaveData> PatronWorkerUI::PlayerData() const {
+    return GameSessionUtility::GetPlayerSaveData();
+}
+
+Ref<IGameConfig> PatronWorkerUI::GameConfig() const {
+    return GameSessionUtility::GetGameConfig();
+}
+
+void PatronWorkerUI::OnFirstFrame() {
+    if (_frame) {
+        _frame->SetAlpha(0.0f);
+    }
+}
+
+void PatronWorkerUI::OnAssetLoaded() {
+    if (_frame) {
+        _frame->SetAlpha(1.0f);
+    }
+}
+
+void PatronWorkerUI::DoClosePatronWorkerUI() {
+    _onDismiss.Raise();
+}
+
+void PatronWorkerUI::SwitchTab(bool patrons) {
+    _isPatronData = patrons;
+    if (_patronSpacer) {
+        _patronSpacer->SetActive(patrons);
+    }
+    if (_workerSpacer) {
+        _workerSpacer->SetActive(!patrons);
+    }
+    if (_scrollable) {
+        _scrollable->OnControlGrabbedBy(this);
+        _scrollable->SetContentOffset(Vec2(0.0f), true);
+    }
+    if (patrons) {
+        GetPatrons();
+        SortPatrons();
+    } else {
+        GetWorkers();
+        SortWorkers();
+    }
+    if (_scrollable) {
+        _scrollable->OnControlReleasedBy(this);
+    }
+}
+
+void PatronWorkerUI::TogglePatronData() {
+    if (!_isPatronData) {
+        SwitchTab(true);
+    }
+}
+
+void PatronWorkerUI::ToggleWorkerData() {
+    if (_isPatronData) {
+        SwitchTab(false);
+    }
+}
+
+void PatronWorkerUI::RefreshPatronData() {
+    GetPatrons();
+    SortPatrons();
+}
+
+void PatronWorkerUI::GetPatrons() {
+    const Ref<IGameConfig> config = GameConfig();
+    const Ref<IPlayerSaveData> save = PlayerData();
+    std::vector<Ref<IRuntimeDefinition>> acquired;
+    std::vector<Ref<IRuntimeDefinition>> available;
+    int total = 0;
+    for (const Ref<FW2::PatronDefinition>& patron : config->Content()->Patrons()->Definitions()) {
+        ++total;
+        if (save && PatronDataUtility::IsPatronAcquired(save->Inventory(), patron)) {
+            acquired.push_back(patron);
+        } else if (IsChapterUnlocked(*patron->Config())) {
+            available.push_back(patron);
+        }
+    }
+    if (_unlockedCharacterCardsData) {
+        _unlockedCharacterCardsData->IngestData(acquired);
+    }
+    if (_lockedCharacterCardsData) {
+        _lockedCharacterCardsData->IngestData(available);
+    }
+    if (_patronTabButtonText) {
+        _patronTabButtonText->SetText(CountedTitle(_patronTabLocale, Count(acquired), total));
+    }
+    if (_workerTabButtonText) {
+        _workerTabButtonText->SetText(_workerTabLocale.GetLocalizedString());
+    }
+}
+
+void PatronWorkerUI::GetWorkers() {
+    const Ref<IGameConfig> config = GameConfig();
+    const Ref<IPlayerSaveData> save = PlayerData();
+    std::vector<Ref<IRuntimeDefinition>> owned;
+    std::vector<Ref<IRuntimeDefinition>> available;
+    int total = 0;
+    for (const Ref<IWorkerDefinition>& worker : config->Content()->Workers()->Workers()) {
+        ++total;
+        if (save && WorkerDataUtility::IsWorkerAcquired(save->Inventory(), worker)) {
+            owned.push_back(worker);
+        } else if (IsChapterUnlocked(*worker->Config())) {
+            available.push_back(worker);
+        }
+    }
+    if (_unlockedCharacterCardsData) {
+        _unlockedCharacterCardsData->IngestData(owned);
+    }
+    if (_lockedCharacterCardsData) {
+        _lockedCharacterCardsData->IngestData(available);
+    }
+    if (_workerTabButtonText) {
+        _workerTabButtonText->SetText(CountedTitle(_workerTabLocale, Count(owned), total));
+    }
+    if (_patronTabButtonText) {
+        _patronTabButtonText->SetText(_patronTabLocale.GetLocalizedString());
+    }
+}
+
+bool PatronWorkerUI::IsChapterUnlocked(const IHasAvailabilityRequirements& requirements) {
+    for (const Ref<IRequirementDefinition>& requirement : requirements.AvailabilityRequirements()) {
+        const Ref<IRequirementConfig> config = requirement ? requirement->Config() : nullptr;
+        if (const Ref<ChapterRequirementConfig> chapter = config.As<ChapterRequirementConfig>()) {
+            return RequirementUtility::EvaluateChapterRequirement(SeasonOrLastVisited(chapter->Season()), chapter);
+        }
+        if (const Ref<LevelRequirementConfig> level = config.As<LevelRequirementConfig>()) {
+            Ref<IChapterConfig> levelChapter = level->Chapter();
+            Ref<IChapterDefinition> visited;
+            if (!levelChapter && GameSessionUtility::GetLastVisitedChapterDefinition(visited)) {
+                levelChapter = visited->Config();
+            }
+            return levelChapter &&
+                   RequirementUtility::EvaluateChapterRequirement(SeasonOrLastVisited(level->Season()), levelChapter);
+        }
+    }
+    return true;
+}
+
+std::string PatronWorkerUI::SortByKey(const CharacterCardCell& cell) {
+    return cell.Definition() ? cell.Definition()->Key() : std::string();
+}
+
+int PatronWorkerUI::SortByLevel(const CharacterCardCell& cell) {
+    const Ref<IHasLevel> levelled = cell.Data().As<IHasLevel>();
+    return levelled ? levelled->Level() : LastKey;
+}
+
+int PatronWorkerUI::SortByMana(const CharacterCardCell& cell) {
+    const Ref<WorkerConfig> worker =
+        cell.Definition() ? cell.Definition()->UntypedConfig().As<WorkerConfig>() : nullptr;
+    return worker ? worker->ManaCost() : LastKey;
+}
+
+std::string PatronWorkerUI::SortByLocation(const CharacterCardCell& cell) {
+    const Ref<WorkerConfig> worker =
+        cell.Definition() ? cell.Definition()->UntypedConfig().As<WorkerConfig>() : nullptr;
+    return worker ? worker->Location().Key() : std::string();
+}
+
+Constants::PatronRarity PatronWorkerUI::SortByRarity(const CharacterCardCell& cell) {
+    const Ref<PatronConfig> patron =
+        cell.Definition() ? cell.Definition()->UntypedConfig().As<PatronConfig>() : nullptr;
+    return patron ? patron->Rarity() : Constants::PatronRarity::Legendary;
+}
+
+void PatronWorkerUI::SetSortLabel(const std::string& entry) {
+    if (_sortButtonText) {
+        _sortButtonText->SetEntry(entry);
+    }
+}
+
+void PatronWorkerUI::SortPatrons() {
+    switch (_patronSortMode) {
+    case PatronSortMode::Level:
+        SetSortLabel("sort.level");
+        SortSection(_unlockedCharacterCardsData, &SortByLevel);
+        SortSection(_lockedCharacterCardsData, &SortByLevel);
+        break;
+    case PatronSortMode::Rarity:
+        SetSortLabel("sort.rarity");
+        SortSection(_unlockedCharacterCardsData, &SortByRarity);
+        SortSection(_lockedCharacterCardsData, &SortByRarity);
+        break;
+    case PatronSortMode::Alphabetical:
+        SetSortLabel("sort.name");
+        SortSection(_unlockedCharacterCardsData, &SortByKey);
+        SortSection(_lockedCharacterCardsData, &SortByKey);
+        break;
+    }
+    OnSort();
+}
+
+void PatronWorkerUI::SortWorkers() {
+    switch (_workerSortMode) {
+    case WorkerSortMode::Alphabetical:
+        SetSortLabel("sort.name");
+        SortSection(_unlockedCharacterCardsData, &SortByKey);
+        SortSection(_lockedCharacterCardsData, &SortByKey);
+        break;
+    case WorkerSortMode::Mana:
+        // The workers still to be won have no mana worth comparing yet: they stay in name order.
+        SetSortLabel("sort.mana");
+        SortSection(_unlockedCharacterCardsData, &SortByMana);
+        SortSection(_lockedCharacterCardsData, &SortByKey);
+        break;
+    case WorkerSortMode::Location:
+        SetSortLabel("sort.location");
+        SortSection(_unlockedCharacterCardsData, &SortByLocation);
+        SortSection(_lockedCharacterCardsData, &SortByLocation);
+        break;
+    case WorkerSortMode::Level:
+        SetSortLabel("sort.level");
+        SortSection(_unlockedCharacterCardsData, &SortByLevel);
+        SortSection(_lockedCharacterCardsData, &SortByLevel);
+        break;
+    }
+    OnSort();
+}
+
+void PatronWorkerUI::Sort() {
+    const Ref<IPlayerSaveData> save = PlayerData();
+    if (!save) {
+        return;
+    }
+    const Ref<IPlayerPreferenceData>& preferences = save->Preferences();
+    if (_isPatronData) {
+        const int next = static_cast<int>(preferences->PatronSortingPreference()) + 1;
+        _patronSortMode = next >= 0 && next <= static_cast<int>(PatronSortMode::Level)
+                              ? static_cast<PatronSortMode>(next)
+                              : PatronSortMode::Alphabetical;
+        SortPatrons();
+        preferences->SetPatronSortingPreference(_patronSortMode);
+        return;
+    }
+    const int next = static_cast<int>(preferences->WorkerSortingPreference()) + 1;
+    _workerSortMode = next >= 0 && next <= static_cast<int>(WorkerSortMode::Level) ? static_cast<WorkerSortMode>(next)
+                                                                                   : WorkerSortMode::Alphabetical;
+    SortWorkers();
+    preferences->SetWorkerSortingPreference(_workerSortMode);
+}
+
+void PatronWorkerUI::OnSort() {
+    if (_layoutController) {
+        _layoutController->SetEnabled(false);
+    }
+    if (_cellDataProvider) {
+        _cellDataProvider->ReindexCells();
+    }
+    if (_layoutController) {
+        _layoutController->SetEnabled(true);
+    }
+}
+
+} // namespace Quill::FW2
