@@ -85,9 +85,9 @@ TEST_F(StoryDataTest, TheLastMatchingVariantIsActiveButAnEarlierOnesHandStays) {
     const auto step =
         Read<TutorialStep>(R"({"handPointer": "Tap", "handTargetKey": "pot", "handDestinationTargetKey": "bin",
         "interactableObjects": ["jar"], "highlightedObjectKeys": ["pot"], "stepVariants": [
-            {"evaluator": {"$type": "AnyEvaluator"}, "handPointer": "Drag", "handDestinationTargetKey": "tray"},
-            {"evaluator": {"$type": "AnyEvaluator"}, "line": "gold", "highlightedObjectKeys": ["cup"]},
-            {"line": "crate"}]})");
+            {"evaluator": {"$type": "AnyEvaluator"}, "handPointerVariant": "Drag", "handDestinationTargetKey": "tray"},
+            {"evaluator": {"$type": "AnyEvaluator"}, "lineVariant": "gold", "highlightedObjectKeysVariant": ["cup"]},
+            {"lineVariant": "crate"}]})");
     EXPECT_EQ(step->HandTargetKey(), "");
 
     step->EvaluateVariants();
@@ -102,8 +102,8 @@ TEST_F(StoryDataTest, TheLastMatchingVariantIsActiveButAnEarlierOnesHandStays) {
 TEST_F(StoryDataTest, AVariantsGestureBringsItsOwnDestinationAndObjects) {
     const auto step =
         Read<TutorialStep>(R"({"handDestinationTargetKey": "bin", "highlightedObjectKeys": ["pot"], "stepVariants": [
-        {"evaluator": {"$type": "AnyEvaluator"}, "handPointer": "Slide", "handDestinationTargetKey": "tray",
-         "interactableObjects": ["jar"], "highlightedObjectKeys": ["cup"], "replaceHighlightedObjects": true}]})");
+        {"evaluator": {"$type": "AnyEvaluator"}, "handPointerVariant": "Slide", "handDestinationTargetKey": "tray",
+         "interactableObjects": ["jar"], "highlightedObjectKeysVariant": ["cup"], "replaceHighlightedObjects": true}]})");
     step->EvaluateVariants();
     EXPECT_EQ(step->HandDestinationTargetKey(), "tray");
     EXPECT_TRUE(step->HasInteractables());
@@ -114,12 +114,13 @@ TEST_F(StoryDataTest, AVariantsGestureBringsItsOwnDestinationAndObjects) {
 TEST_F(StoryDataTest, AVariantAnswersOnlyForWhatItChangesAndOtherwiseGivesDefaults) {
     EXPECT_TRUE(Read<TutorialStep>(R"({"setHand": true, "handPointer": "Slide"})")->IsDragGesture());
     EXPECT_FALSE(Read<TutorialStep>(R"({"handPointer": "Slide"})")->IsDragGesture());
-    const auto plain = ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"line": "gold", "handTargetKey": "pot",
+    const auto plain =
+        ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"lineVariant": "gold", "handTargetKeyVariant": "pot",
         "handDestinationTargetKey": "bin", "handDestinationOffset": [1, 2], "interactableObjects": ["jar"],
         "replaceHighlightedObjects": true})"));
-    const auto group = ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"handPointer": "PointAtGroup",
-        "handOffset": [3, 4], "highlightedObjectKeys": ["cup"], "interactableObjects": ["jar"],
-        "dialoguePlacement": "LeftLower", "dialogueAnimation": "wave"})"));
+    const auto group = ReadJson<TutorialStep::StepVariant>(Json::Parse(R"({"handPointerVariant": "PointAtGroup",
+        "handVariantOffset": [3, 4], "highlightedObjectKeysVariant": ["cup"], "interactableObjects": ["jar"],
+        "placementVariant": "LeftLower", "animationVariant": "wave"})"));
 
     LocalizedString line;
     EXPECT_TRUE(plain.TryGetDialogueLineVariant(line));

@@ -16,46 +16,46 @@ bool ReachesAGroup(TutorialHand hand) {
 QUILL_REGISTER(TutorialStep, Object);
 
 void TutorialStep::StepVariant::Describe(TypeBuilder<StepVariant>& type) {
-    type.Field<&StepVariant::evaluator>("evaluator")
-        .Field<&StepVariant::line>("line")
-        .Field<&StepVariant::dialoguePlacement>("dialoguePlacement")
-        .Field<&StepVariant::dialogueAnimation>("dialogueAnimation")
-        .Field<&StepVariant::handPointer>("handPointer")
-        .Field<&StepVariant::handDestinationTargetKey>("handDestinationTargetKey")
-        .Field<&StepVariant::handDestinationOffset>("handDestinationOffset")
-        .Field<&StepVariant::interactableObjects>("interactableObjects")
-        .Field<&StepVariant::handTargetKey>("handTargetKey")
-        .Field<&StepVariant::handOffset>("handOffset")
-        .Field<&StepVariant::highlightedObjectKeys>("highlightedObjectKeys")
-        .Field<&StepVariant::replaceHighlightedObjects>("replaceHighlightedObjects");
+    type.Field<&StepVariant::Evaluator>("evaluator")
+        .Field<&StepVariant::LineVariant>("lineVariant")
+        .Field<&StepVariant::PlacementVariant>("placementVariant")
+        .Field<&StepVariant::AnimationVariant>("animationVariant")
+        .Field<&StepVariant::HandPointerVariant>("handPointerVariant")
+        .Field<&StepVariant::_handDestinationTargetKey>("handDestinationTargetKey")
+        .Field<&StepVariant::_handDestinationOffset>("handDestinationOffset")
+        .Field<&StepVariant::_interactableObjects>("interactableObjects")
+        .Field<&StepVariant::_handTargetKeyVariant>("handTargetKeyVariant")
+        .Field<&StepVariant::_handVariantOffset>("handVariantOffset")
+        .Field<&StepVariant::_highlightedObjectKeysVariant>("highlightedObjectKeysVariant")
+        .Field<&StepVariant::ReplaceHighlightedObjects>("replaceHighlightedObjects");
 }
 
 bool TutorialStep::StepVariant::DragHand() const {
-    return handPointer == FW2::TutorialHand::Drag || handPointer == FW2::TutorialHand::Slide;
+    return HandPointerVariant == FW2::TutorialHand::Drag || HandPointerVariant == FW2::TutorialHand::Slide;
 }
 
 bool TutorialStep::StepVariant::HasInteractables() const {
-    return handPointer && ReachesAGroup(*handPointer);
+    return HandPointerVariant && ReachesAGroup(*HandPointerVariant);
 }
 
 bool TutorialStep::StepVariant::TryGetHandGestureVariant(FW2::TutorialHand& hand, std::string& dragGestureTarget,
                                                          Vec2& dragGestureTargetOffset) const {
-    dragGestureTarget = handDestinationTargetKey;
-    dragGestureTargetOffset = handDestinationOffset;
-    hand = handPointer.value_or(FW2::TutorialHand::Point);
-    return handPointer.has_value();
+    dragGestureTarget = _handDestinationTargetKey;
+    dragGestureTargetOffset = _handDestinationOffset;
+    hand = HandPointerVariant.value_or(FW2::TutorialHand::Point);
+    return ChangeHandGesture();
 }
 
 bool TutorialStep::StepVariant::TryGetHighlightedObjectsVariant(std::vector<std::string>& list, bool& replace) const {
-    replace = replaceHighlightedObjects;
-    return TryGetVariantValue(highlightedObjectKeys, list);
+    replace = ReplaceHighlightedObjects;
+    return TryGetVariantValue(_highlightedObjectKeysVariant, list);
 }
 
 bool TutorialStep::StepVariant::TryGetInteractableObjectsVariant(std::vector<std::string>& list) const {
     if (!HasInteractables()) {
         return false;
     }
-    list = interactableObjects;
+    list = _interactableObjects;
     return true;
 }
 
@@ -69,6 +69,7 @@ void TutorialStep::Describe(TypeBuilder<TutorialStep>& type) {
         .Field<&TutorialStep::_interactableObjects>("interactableObjects")
         .Field<&TutorialStep::_setHighlighted>("setHighlighted")
         .Field<&TutorialStep::_highlightedObjectKeys>("highlightedObjectKeys")
+        .Field<&TutorialStep::_setModifications>("setModifications")
         .Field<&TutorialStep::_modifications>("modifications")
         .Field<&TutorialStep::_pauseSimulationDelay>("pauseSimulationDelay")
         .Field<&TutorialStep::_pauseDurationDelay>("pauseDurationDelay")
@@ -83,44 +84,64 @@ void TutorialStep::Describe(TypeBuilder<TutorialStep>& type) {
         .Field<&TutorialStep::_dialogueAnimation>("dialogueAnimation")
         .Field<&TutorialStep::_trigger>("trigger")
         .Field<&TutorialStep::_triggerKey>("triggerKey")
+        .Field<&TutorialStep::_setVariants>("setVariants")
         .Field<&TutorialStep::_stepVariants>("stepVariants");
 }
 
 void TutorialStep::EvaluateVariants() {
     _activeVariant = {};
+    _hasActiveVariant = false;
     for (const StepVariant& variant : _stepVariants) {
-        if (variant.evaluator && variant.evaluator->Evaluate()) {
-            _activeVariant = variant;
-            _setHand = _setHand || variant.handPointer;
-            _setHighlighted = _setHighlighted || variant.highlightedObjectKeys;
+        if (!variant.Evaluator || !variant.Evaluator->Evaluate()) {
+            continue;
         }
+        _activeVariant = variant;
+        _hasActiveVariant = true;
+        FW2::TutorialHand hand = FW2::TutorialHand::Point;
+        std::string destination;
+        Vec2 destinationOffset{};
+        if (variant.TryGetHandGestureVariant(hand, destination, destinationOffset)) {
+            _setHand = true;
+            _variantTutorialHand = hand;
+            _variantHandDestinationTarget = destination;
+            _variantHandDestinationOffset = destinationOffset;
+        } else {
+            _variantTutorialHand = _handPointer;
+            _variantHandDestinationTarget = _setHand ? _handDestinationTargetKey : std::string();
+            _variantHandDestinationOffset = _handDestinationOffset;
+        }
+        _setHighlighted = _setHighlighted || variant.ChangeHighlightedObjects();
     }
 }
 
 TutorialHand TutorialStep::TutorialHand() const {
-    return _activeVariant.handPointer.value_or(_handPointer);
+    return _hasActiveVariant ? _variantTutorialHand : _handPointer;
 }
 
 std::string TutorialStep::HandTargetKey() const {
-    return _setHand ? _activeVariant.handTargetKey.value_or(_handTargetKey) : std::string();
+    return _setHand ? _activeVariant._handTargetKeyVariant.value_or(_handTargetKey) : std::string();
 }
 
 Vec2 TutorialStep::HandOffset() const {
-    return _setHand ? _activeVariant.handOffset.value_or(_handOffset) : Vec2{};
+    return _setHand ? _activeVariant._handVariantOffset.value_or(_handOffset) : Vec2{};
 }
 
 std::string TutorialStep::HandDestinationTargetKey() const {
     if (!_setHand) {
         return {};
     }
-    return _activeVariant.handPointer ? _activeVariant.handDestinationTargetKey : _handDestinationTargetKey;
+    return _hasActiveVariant ? _variantHandDestinationTarget : _handDestinationTargetKey;
 }
 
 Vec2 TutorialStep::HandDestinationOffset() const {
     if (!_setHand) {
         return {};
     }
-    return _activeVariant.handPointer ? _activeVariant.handDestinationOffset : _handDestinationOffset;
+    return _hasActiveVariant ? _variantHandDestinationOffset : _handDestinationOffset;
+}
+
+std::vector<Ref<ITutorialModification>> TutorialStep::Modifications() const {
+    return _setModifications ? _modifications : std::vector<Ref<ITutorialModification>>();
 }
 
 std::vector<std::string> TutorialStep::InteractableObjects() const {
@@ -143,12 +164,12 @@ bool TutorialStep::HasInteractables() const {
 }
 
 std::vector<std::string> TutorialStep::HighlightedObjectKeys() const {
-    if (!_setHand || !_activeVariant.highlightedObjectKeys) {
+    if (!_setHand || !_activeVariant.ChangeHighlightedObjects()) {
         return _highlightedObjectKeys;
     }
     std::vector<std::string> keys =
-        _activeVariant.replaceHighlightedObjects ? std::vector<std::string>() : _highlightedObjectKeys;
-    AddRange(keys, *_activeVariant.highlightedObjectKeys);
+        _activeVariant.ReplaceHighlightedObjects ? std::vector<std::string>() : _highlightedObjectKeys;
+    AddRange(keys, *_activeVariant._highlightedObjectKeysVariant);
     return keys;
 }
 

@@ -18,9 +18,18 @@ namespace Quill::FW2 {
 /// The getters give what the active variant changes, and otherwise the step's own. Every play shares the one step.
 class TutorialStep final : public virtual IHasListElementLabel {
 public:
-    /// What is different while a condition holds. It changes only the things that it names.
+    /// What is different while a condition holds. It changes only the things that it names: a value that it holds is
+    /// one that it changes.
     struct StepVariant {
         static void Describe(TypeBuilder<StepVariant>& type);
+
+        bool ChangeDialogueLine() const { return LineVariant.has_value(); }
+        bool ChangeDialoguePlacement() const { return PlacementVariant.has_value(); }
+        bool ChangeDialogueAnimation() const { return AnimationVariant.has_value(); }
+        bool ChangeHandGesture() const { return HandPointerVariant.has_value(); }
+        bool ChangeHandTargetKey() const { return _handTargetKeyVariant.has_value(); }
+        bool ChangeHandTargetOffset() const { return _handVariantOffset.has_value(); }
+        bool ChangeHighlightedObjects() const { return _highlightedObjectKeysVariant.has_value(); }
 
         bool DragHand() const;
         bool HasInteractables() const;
@@ -31,15 +40,19 @@ public:
             result = value.value_or(T{});
             return value.has_value();
         }
-        bool TryGetDialogueLineVariant(LocalizedString& line) const { return TryGetVariantValue(this->line, line); }
+        bool TryGetDialogueLineVariant(LocalizedString& line) const { return TryGetVariantValue(LineVariant, line); }
         bool TryGetDialoguePlacementVariant(TutorialDialoguePlacement& placement) const {
-            return TryGetVariantValue(dialoguePlacement, placement);
+            return TryGetVariantValue(PlacementVariant, placement);
         }
         bool TryGetDialogueAnimationVariant(std::string& animation) const {
-            return TryGetVariantValue(dialogueAnimation, animation);
+            return TryGetVariantValue(AnimationVariant, animation);
         }
-        bool TryGetHandTargetKeyVariant(std::string& key) const { return TryGetVariantValue(handTargetKey, key); }
-        bool TryGetHandTargetOffsetVariant(Vec2& offset) const { return TryGetVariantValue(handOffset, offset); }
+        bool TryGetHandTargetKeyVariant(std::string& key) const {
+            return TryGetVariantValue(_handTargetKeyVariant, key);
+        }
+        bool TryGetHandTargetOffsetVariant(Vec2& offset) const {
+            return TryGetVariantValue(_handVariantOffset, offset);
+        }
         /// The destination is given even when the gesture stays; the hand is then `Point`.
         bool TryGetHandGestureVariant(FW2::TutorialHand& hand, std::string& dragGestureTarget,
                                       Vec2& dragGestureTargetOffset) const;
@@ -47,20 +60,20 @@ public:
         bool TryGetInteractableObjectsVariant(std::vector<std::string>& list) const;
 
         /// Without one it never matches.
-        Ref<Evaluator> evaluator;
-        std::optional<LocalizedString> line;
-        std::optional<TutorialDialoguePlacement> dialoguePlacement;
-        std::optional<std::string> dialogueAnimation;
+        Ref<Trellis::Evaluator> Evaluator;
+        std::optional<LocalizedString> LineVariant;
+        std::optional<TutorialDialoguePlacement> PlacementVariant;
+        std::optional<std::string> AnimationVariant;
         /// The destination and the interactable objects count only together with a gesture.
-        std::optional<FW2::TutorialHand> handPointer;
-        std::string handDestinationTargetKey;
-        Vec2 handDestinationOffset{};
-        std::vector<std::string> interactableObjects;
-        std::optional<std::string> handTargetKey;
-        std::optional<Vec2> handOffset;
-        std::optional<std::vector<std::string>> highlightedObjectKeys;
+        std::optional<FW2::TutorialHand> HandPointerVariant;
+        std::string _handDestinationTargetKey;
+        Vec2 _handDestinationOffset{};
+        std::vector<std::string> _interactableObjects;
+        std::optional<std::string> _handTargetKeyVariant;
+        std::optional<Vec2> _handVariantOffset;
+        std::optional<std::vector<std::string>> _highlightedObjectKeysVariant;
         /// Otherwise they are added to the step's own.
-        bool replaceHighlightedObjects = false;
+        bool ReplaceHighlightedObjects = false;
     };
 
     static void Describe(TypeBuilder<TutorialStep>& type);
@@ -88,8 +101,9 @@ public:
     /// A variant's count only while a hand is shown.
     std::vector<std::string> HighlightedObjectKeys() const;
 
-    /// The runner does not apply them.
-    const std::vector<Ref<ITutorialModification>>& Modifications() const { return _modifications; }
+    bool SetModifications() const { return _setModifications; }
+    /// Empty unless the step sets them. The runner does not apply them.
+    std::vector<Ref<ITutorialModification>> Modifications() const;
 
     // A timer pauses if the step gives a delay for it, in seconds.
     bool PauseSimulation() const { return _pauseSimulationDelay.has_value(); }
@@ -111,11 +125,11 @@ public:
     const std::vector<TutorialTriggerSwitchKeyStatePair>& SwitchesToToggle() const { return _switchesToToggle; }
 
     /// An empty line means no dialogue.
-    LocalizedString GetDialogueLine() const { return _activeVariant.line.value_or(_defaultLine); }
+    LocalizedString GetDialogueLine() const { return _activeVariant.LineVariant.value_or(_defaultLine); }
     TutorialDialoguePlacement GetDialoguePlacement() const {
-        return _activeVariant.dialoguePlacement.value_or(_dialoguePlacement);
+        return _activeVariant.PlacementVariant.value_or(_dialoguePlacement);
     }
-    std::string GetDialogueAnimation() const { return _activeVariant.dialogueAnimation.value_or(_dialogueAnimation); }
+    std::string GetDialogueAnimation() const { return _activeVariant.AnimationVariant.value_or(_dialogueAnimation); }
 
     /// Whether an event ends the step. Otherwise a tap does.
     bool SetTrigger() const { return _trigger.has_value(); }
@@ -134,6 +148,7 @@ private:
     std::vector<std::string> _interactableObjects;
     bool _setHighlighted = false;
     std::vector<std::string> _highlightedObjectKeys;
+    bool _setModifications = false;
     std::vector<Ref<ITutorialModification>> _modifications;
     std::optional<float> _pauseSimulationDelay;
     std::optional<float> _pauseDurationDelay;
@@ -148,10 +163,17 @@ private:
     std::string _dialogueAnimation;
     std::optional<TutorialTrigger> _trigger;
     std::string _triggerKey;
+    /// Not consulted: the variants are evaluated whenever there are any.
+    bool _setVariants = false;
     std::vector<StepVariant> _stepVariants;
 
     /// When none matched, one that changes nothing.
     StepVariant _activeVariant;
+    bool _hasActiveVariant = false;
+    // What the active variant makes of the gesture and its destination.
+    FW2::TutorialHand _variantTutorialHand = FW2::TutorialHand::Point;
+    std::string _variantHandDestinationTarget;
+    Vec2 _variantHandDestinationOffset{};
 };
 
 } // namespace Quill::FW2

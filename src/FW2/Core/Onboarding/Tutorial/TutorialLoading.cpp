@@ -4,6 +4,8 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2::TutorialLoading {
 
@@ -15,6 +17,33 @@ Ref<IPlayerOnboardingData> Onboarding() {
 bool IsTutorialCompleted(std::string_view key) {
     const Ref<IPlayerOnboardingData> onboarding = Onboarding();
     return onboarding && onboarding->IsTutorialCompleted(key);
+}
+
+Handle<GameSceneController> SceneControllerOf(const Component& element) {
+    if (const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(element)) {
+        return owner;
+    }
+    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
+    const int count = manager ? manager->GetLoadedGameSceneInstanceCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        const Handle<GameSceneInstance> instance = manager->GetLoadedGameSceneInstanceAtIndex(index);
+        if (instance && instance->GetGameSceneController()) {
+            return instance->GetGameSceneController();
+        }
+    }
+    return nullptr;
+}
+
+Subscription WhenInitialized(const Component& element, const Handle<GameSceneController>& controller,
+                             Action<Handle<GameSceneController>> then) {
+    if (!controller) {
+        return {};
+    }
+    if (controller->IsInitialized()) {
+        then(controller);
+        return {};
+    }
+    return controller->OnInitializedAsObservable().First().Subscribe(element.GetObject(), std::move(then));
 }
 
 Ref<TutorialSceneControllerOptions> OptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial, bool isContextual) {

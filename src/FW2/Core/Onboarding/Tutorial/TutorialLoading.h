@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+namespace Quill::Trellis {
+class GameSceneController;
+} // namespace Quill::Trellis
+
 // What the tutorial loaders share: the player's record of tutorials, and the options of the tutorial scene.
 namespace Quill::FW2::TutorialLoading {
 
@@ -12,6 +16,12 @@ namespace Quill::FW2::TutorialLoading {
 Ref<IPlayerOnboardingData> Onboarding();
 /// False without a save.
 bool IsTutorialCompleted(std::string_view key);
+
+/// The controller of the element's own scene, or else the first controller of the loaded scenes.
+Handle<GameSceneController> SceneControllerOf(const Component& element);
+/// Runs `then` once the controller is initialised: now, or when it reports it, while `element` lasts.
+Subscription WhenInitialized(const Component& element, const Handle<GameSceneController>& controller,
+                             Action<Handle<GameSceneController>> then);
 
 /// Whether it runs in a level and saves at its end, as its script says.
 Ref<TutorialSceneControllerOptions> OptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial, bool isContextual);

@@ -1,0 +1,213 @@
+#include "FW2/Core/Onboarding/Tutorial/ContextualTutorialTriggers.h"
+
+#include "Engine/Async/Wait.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Hub/LevelList/LevelListRoad.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ContextualTutorialClearedTutorialConditionTrigger, BaseBehaviour);
+QUILL_REGISTER(ContextualTutorialGameplayConditionTrigger, BaseBehaviour);
+QUILL_REGISTER(ContextualTutorialLevelHasFailConditionTrigger, BaseBehaviour);
+QUILL_REGISTER(ContextualTutorialLevelHasNonEarningsGoalTrigger, BaseBehaviour);
+
+void GameplayCondition::Describe(TypeBuilder<GameplayCondition>& type) {
+    type.Field<&GameplayCondition::_key>("key").Field<&GameplayCondition::_state>("state");
+}
+
+void GameplayCondition::UpdateState(bool state) {
+    _state = state;
+    Log::Info(Format("updated {0} state to {1}", _key, state));
+}
+
+void ConditionStates::SetState(const std::string& key, bool state) {
+    for (GameplayCondition& condition : _conditions) {
+        if (condition.Key() == key) {
+            condition.UpdateState(state);
+            return;
+        }
+    }
+    _conditions.emplace_back(key, state);
+}
+
+bool ConditionStates::Meets(const std::vector<GameplayCondition>& required) const {
+    return std::ranges::all_of(required, [this](const GameplayCondition& condition) {
+        const auto found = std::ranges::find(_conditions, condition.Key(), &GameplayCondition::Key);
+        return found != _conditions.end() && found->State() == condition.State();
+    });
+}
+
+void ContextualTutorialClearedTutorialConditionTrigger::Describe(
+    TypeBuilder<ContextualTutorialClearedTutorialConditionTrigger>& type) {
+    using Self = ContextualTutorialClearedTutorialConditionTrigger;
+    type.Field<&Self::gameplayConditions>("gameplayConditions")
+        .Field<&Self::onGameplayConditionsMet>("onGameplayConditionsMet")
+        .Method<&Self::SetConditionTrue>("SetConditionTrue")
+        .Method<&Self::SetConditionFalse>("SetConditionFalse")
+        .Method<&Self::CheckGameplayConditions>("CheckGameplayConditions");
+}
+
+void ContextualTutorialClearedTutorialConditionTrigger::OnFirstFrame() {
+    if (std::exchange(_onStartCheck, true)) {
+        return;
+    }
+    for (const GameplayCondition& condition : gameplayConditions) {
+        SetGameplayConditionState(condition.Key(), TutorialLoading::IsTutorialCompleted(condition.Key()));
+    }
+}
+
+void ContextualTutorialClearedTutorialConditionTrigger::SetGameplayConditionState(const std::string& key, bool state) {
+    runtimeGameplayConditions.SetState(key, state);
+    CheckGameplayConditions();
+}
+
+void ContextualTutorialClearedTutorialConditionTrigger::CheckGameplayConditions() {
+    if (runtimeGameplayConditions.Meets(gameplayConditions)) {
+        onGameplayConditionsMet.Raise();
+    }
+}
+
+void ContextualTutorialGameplayConditionTrigger::Describe(
+    TypeBuilder<ContextualTutorialGameplayConditionTrigger>& type) {
+    using Self = ContextualTutorialGameplayConditionTrigger;
+    type.Field<&Self::gameplayConditions>("gameplayConditions")
+        .Field<&Self::onGameplayConditionsMet>("onGameplayConditionsMet")
+        .Method<&Self::SetConditionTrue>("SetConditionTrue")
+        .Method<&Self::SetConditionFalse>("SetConditionFalse");
+}
+
+void ContextualTutorialGameplayConditionTrigger::OnEnable() {
+    _compositeDisposable +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelStartedEventData>(this, [this] { _canTrigger = true; });
+    // A level ends as completed or failed; neither is published under the record of its base.
+    _compositeDisposable +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(this, [this] { _canTrigger = false; });
+    _compositeDisposable +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelFailedEventData>(this, [this] { _canTrigger = false; });
+}
+
+void ContextualTutorialGameplayConditionTrigger::OnDisable() {
+    _onInitialized.Dispose();
+    _compositeDisposable.Clear();
+}
+
+void ContextualTutorialGameplayConditionTrigger::SetGameplayConditionState(const std::string& key, bool state) {
+    runtimeGameplayConditions.SetState(key, state);
+    if (CheckGameplayConditions()) {
+        StartRoutine(FireIfHeld());
+    }
+}
+
+Routine ContextualTutorialGameplayConditionTrigger::FireIfHeld() {
+    co_await WaitSeconds(HoldSeconds);
+    if (CheckGameplayConditions() && _canTrigger) {
+        onGameplayConditionsMet.Raise();
+    }
+}
+
+void ContextualTutorialLevelHasFailConditionTrigger::Describe(
+    TypeBuilder<ContextualTutorialLevelHasFailConditionTrigger>& type) {
+    type.Field<&ContextualTutorialLevelHasFailConditionTrigger::onConditionMet>("onConditionMet")
+        .Method<&ContextualTutorialLevelHasFailConditionTrigger::OnGameplayStart>("OnGameplayStart");
+}
+
+void ContextualTutorialLevelHasFailConditionTrigger::OnFirstFrame() {
+    _onInitialized = TutorialLoading::WhenInitialized(
+        *this, TutorialLoading::SceneControllerOf(*this), [this](const Handle<GameSceneController>& c) {
+            if (const auto gameplay = c.As<VenueGameplaySceneController>()) {
+                _options = gameplay->GetOptions();
+            }
+        });
+}
+
+void ContextualTutorialLevelHasFailConditionTrigger::OnGameplayStart() {
+    if (_options && _options->LevelVariant() && _options->LevelVariant()->FailFlags() != Constants::FailFlags::None) {
+        onConditionMet.Raise();
+    }
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::Describe(
+    TypeBuilder<ContextualTutorialLevelHasNonEarningsGoalTrigger>& type) {
+    using Self = ContextualTutorialLevelHasNonEarningsGoalTrigger;
+    using LevelListLoaded = void (Self::*)(const LevelListSceneEventData&);
+    type.Field<&Self::_onConditionMet>("onConditionMet")
+        .Method<static_cast<LevelListLoaded>(&Self::OnSceneLoaded)>("OnSceneLoaded")
+        .Method<&Self::OnLevelListSceneUnloaded>("OnLevelListSceneUnloaded");
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::OnFirstFrame() {
+    _onInitialized = TutorialLoading::WhenInitialized(*this, TutorialLoading::SceneControllerOf(*this),
+                                                      [this](const Handle<GameSceneController>& c) {
+                                                          if (const auto list = c.As<LevelListSceneController>()) {
+                                                              OnSceneLoaded(list);
+                                                          }
+                                                      });
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::OnDisable() {
+    _onInitialized.Dispose();
+    _onLevelSelected.Dispose();
+    _levelListSceneLoadDisposable.Dispose();
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::OnSceneLoaded(const LevelListSceneEventData& levelList) {
+    OnSceneLoaded(levelList.gameSceneController);
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::OnSceneLoaded(
+    const Handle<LevelListSceneController>& levelList) {
+    const Handle<VenueLevelsView> view =
+        levelList ? levelList->View().As<VenueLevelsView>() : Handle<VenueLevelsView>();
+    if (_conditionMet || !view) {
+        return;
+    }
+    if (const Ref<LevelListLevelData>& selected = view->SelectedLevel()) {
+        SetSelectedLevel(selected->LevelVariant());
+    }
+    _levelLoaded = false;
+    if (!_onLevelSelected.IsActive()) {
+        _onLevelSelected = view->OnLevelSelectedAsObservable().Subscribe(
+            this, [this](const Ref<OnLevelSelectedEvent>& selected) { SetSelectedLevel(selected->LevelVariant()); });
+    }
+    if (!_levelListSceneLoadDisposable.IsActive()) {
+        _levelListSceneLoadDisposable = GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(
+            this, [this](const Ref<ITutorialEventData>& record) {
+                if (record.Is<TutorialSceneLoadedEventData>()) {
+                    _levelLoaded = true;
+                }
+            });
+    }
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::SetSelectedLevel(const Ref<ILevelVariant>& variant) {
+    if (!variant || variant->GoalType() == Constants::GoalType::Earnings) {
+        return;
+    }
+    _onLevelSelected.Dispose();
+    _waiting = StartRoutine(WaitForTutorialScene());
+}
+
+Routine ContextualTutorialLevelHasNonEarningsGoalTrigger::WaitForTutorialScene() {
+    while (!_levelLoaded) {
+        co_await NextFrame();
+    }
+    Log::Info("condition met");
+    _conditionMet = true;
+    _onConditionMet.Raise();
+}
+
+void ContextualTutorialLevelHasNonEarningsGoalTrigger::OnLevelListSceneUnloaded() {
+    _waiting.Stop();
+    _onLevelSelected.Dispose();
+    _levelListSceneLoadDisposable.Dispose();
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,810 @@
+#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+
+#include "Engine/Async/Wait.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/Config/Tutorials/TutorialStep.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/Responders/VisitorSlotTutorialEventResponder.h"
+#include "FW2/Core/InLevel/Timers/Timer.h"
+#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelMap.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Session/LevelTimeline.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Onboarding/TutorialDialogueBehaviour.h"
+#include "FW2/Core/Onboarding/TutorialOverlayBehaviour.h"
+#include "FW2/Core/Onboarding/TutorialQueueTrack.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Visibility.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+#include "Vellum/Core/Items/ItemSignals.h"
+#include "Vellum/Core/Touch/TriggerSwitch.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(TutorialGameplayUIController, BaseBehaviour);
+
+namespace {
+
+bool ReachesAGroup(TutorialHand hand) {
+    return hand == TutorialHand::Slide || hand == TutorialHand::PointAtGroup;
+}
+
+bool DragsOrSlides(TutorialHand hand) {
+    return hand == TutorialHand::Drag || hand == TutorialHand::Slide;
+}
+
+/// A line that names no entry of its table is no line at all.
+bool HasLine(const LocalizedString& line) {
+    return !line.IsEmpty() && !line.GetLocalizedString().empty();
+}
+
+bool HasConfigKey(const Handle<IItem>& item, const std::string& key) {
+    return item && item->Config() && item->Config()->Key() == key;
+}
+
+template <class TSignal>
+void PublishKeyed(const std::string& key) {
+    const Ref<TSignal> signal = New<TSignal>();
+    signal->SetKey(key);
+    GameSessionEventBroadcaster::Publish(signal);
+}
+
+/// The key of the tutorial responder on the slot's object, or nothing without one.
+std::string SlotKey(const Handle<IVisitorSlot>& slot) {
+    const Handle<VisitorSlotBehaviour> behaviour = slot.As<VisitorSlotBehaviour>();
+    const Handle<VisitorSlotTutorialEventResponder> responder =
+        behaviour ? behaviour->GetComponent<VisitorSlotTutorialEventResponder>() : nullptr;
+    return responder ? responder->Key() : std::string();
+}
+
+std::string PaymentKey(const Handle<PaymentHandler>& handler) {
+    const Handle<OnTutorialEventResponder> responder =
+        handler ? handler->GetComponent<OnTutorialEventResponder>() : nullptr;
+    return responder ? responder->Key() : std::string();
+}
+
+} // namespace
+
+void TutorialGameplayUIController::Describe(TypeBuilder<TutorialGameplayUIController>& type) {
+    using Self = TutorialGameplayUIController;
+    type.Field<&Self::_canvasView>("canvasView")
+        .Field<&Self::_overlayButton>("overlayButton")
+        .Field<&Self::_overlay>("overlay")
+        .Field<&Self::_pleaseWait>("pleaseWait")
+        .Field<&Self::_dialogue>("dialogue")
+        .Field<&Self::_handTap>("handTap")
+        .Field<&Self::_handPointer>("handPointer")
+        .Field<&Self::_handDrag>("handDrag")
+        .Field<&Self::_handDragDestination>("handDragDestination")
+        .Field<&Self::_dialoguePlacements>("dialoguePlacements")
+        .Method<&Self::OnScreenTap>("OnScreenTap")
+        .Method<&Self::OnDialogueShow>("OnDialogueShow")
+        .Method<&Self::OnOverlayFadeOut>("OnOverlayFadeOut")
+        .Method<&Self::OnGameRestart>("OnGameRestart");
+}
+
+TutorialGameplayUIController::TutorialGameplayUIController() = default;
+TutorialGameplayUIController::~TutorialGameplayUIController() = default;
+
+Ref<ApplicationGameStateData> TutorialGameplayUIController::State() {
+    if (!_state) {
+        if (const Handle<ApplicationManager> manager = ApplicationManager::FindRegisteredInstance()) {
+            _state = manager->GameStateData();
+        }
+    }
+    return _state;
+}
+
+// Start and end.
+
+void TutorialGameplayUIController::OnFirstFrame() {
+    Init(true);
+    Observe();
+    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
+    if (!controller) {
+        return;
+    }
+    if (controller->IsInitialized()) {
+        OnInitialized(controller);
+        return;
+    }
+    _gameDisposables += controller->OnInitializedAsObservable().First().Subscribe(
+        this, [this](const Handle<GameSceneController>& initialized) { OnInitialized(initialized); });
+}
+
+void TutorialGameplayUIController::OnDestroy() {
+    CancelAndDisposeTimers();
+    _gameDisposables.Clear();
+    Dispose();
+    // Left before its last queue ended: the level is over for this tutorial, and the game must save again.
+    if (std::exchange(_holdsSaving, false)) {
+        GameSessionUtility::SuspendSaving(false);
+        TutorialActiveState::Toggle(false, "");
+    }
+}
+
+void TutorialGameplayUIController::Init(bool disableCanvas) {
+    SetShown(_handTap, false);
+    SetShown(_handPointer, false);
+    SetShown(_handDrag, false);
+    if (_overlayButton) {
+        _overlayButton->SetEnabled(false);
+    }
+    if (disableCanvas && _canvasView) {
+        _canvasView->SetEnabled(false);
+    }
+}
+
+void TutorialGameplayUIController::Observe() {
+    _tutorialDisposables += GameSessionEventBroadcaster::Subscribe<Ref<ITutorialQueueEventData>>(
+        this, [this](const Ref<ITutorialQueueEventData>& queue) { OnTutorialQueued(queue); });
+    _tutorialDisposables += GameSessionEventBroadcaster::Subscribe<OnPatronOrderedEventData>(
+        this, [this](const OnPatronOrderedEventData& ordered) { OnPatronOrdered(ordered); });
+    _tutorialDisposables += GameSessionEventBroadcaster::Subscribe<OnPestPesteredEventData>(
+        this, [this](const OnPestPesteredEventData& pestered) { OnPestPestered(pestered); });
+}
+
+void TutorialGameplayUIController::Dispose() {
+    _tutorialDisposables.Clear();
+    _triggerDisposables.Clear();
+}
+
+void TutorialGameplayUIController::OnGameRestart() {
+    Observe();
+}
+
+void TutorialGameplayUIController::OnInitialized(const Handle<GameSceneController>& controller) {
+    Handle<IGameSceneBehaviour> gameplay;
+    if (!controller->TryGetRegisteredGameSceneBehaviour("gameplay", gameplay) ||
+        !gameplay.Is<VenueGameplayController>()) {
+        return;
+    }
+    _gameplayController = gameplay.As<VenueGameplayController>();
+    const Handle<FW2::LevelDirector> director = LevelDirector();
+    const Handle<LevelSession> session = director ? director->RootSession() : nullptr;
+    const Handle<LevelTimeline> timeline = session ? session->Timeline() : nullptr;
+    if (!timeline || timeline->Children().empty()) {
+        return;
+    }
+    _gameDisposables += _gameplayController->OnStartedAsObservable().Subscribe(this, [this] { OnGameStart(); });
+    _gameDisposables += _gameplayController->OnRestartAsObservable().Subscribe(this, [this] { Observe(); });
+}
+
+void TutorialGameplayUIController::OnGameStart() {
+    const Handle<LevelSession> session = LevelDirector() ? LevelDirector()->RootSession() : nullptr;
+    const Handle<LevelTimeline> timeline = session ? session->Timeline() : nullptr;
+    if (!timeline) {
+        return;
+    }
+    for (const Handle<IPlayableSequence>& child : timeline->Children()) {
+        if (const Handle<TutorialQueueTrack> track = child.As<TutorialQueueTrack>()) {
+            GameSessionEventBroadcaster::Publish(New<TutorialStartedEventData>(track->TutorialSaveKey()));
+        }
+    }
+}
+
+// Queues.
+
+void TutorialGameplayUIController::OnTutorialQueued(const Ref<ITutorialQueueEventData>& queue) {
+    GameSessionUtility::SuspendSaving(true);
+    _holdsSaving = true;
+    TutorialActiveState::Toggle(true, queue->Key());
+    if (_currentEvent) {
+        _eventQueue.push_back(queue);
+        return;
+    }
+    StartQueue(queue);
+}
+
+void TutorialGameplayUIController::StartQueue(const Ref<ITutorialQueueEventData>& queue) {
+    _currentEvent = queue;
+    SetShown(_handTap, false);
+    SetShown(_handPointer, false);
+    SetShown(_handDrag, false);
+    if (_canvasView) {
+        _canvasView->SetEnabled(true);
+    }
+    UpdateSimulationTime(queue->simulationSpeed);
+    ToggleInteraction(false);
+    if (queue->waitForPatron) {
+        _patronCount = 0;
+        if (_overlayButton) {
+            _overlayButton->SetEnabled(true);
+        }
+        if (_overlay) {
+            _overlay->Enable();
+        }
+    }
+    _waitingForPest = queue->waitForPest;
+    if (queue->waitForPest) {
+        if (!queue->waitForPatron) {
+            ToggleInteraction(true);
+        }
+        if (queue->tutorialPestTrigger == TutorialPestTrigger::CoinsPaidEvent) {
+            WaitForCoinsPaid();
+        }
+    }
+    if (!queue->waitForPatron && !queue->waitForPest) {
+        if (_overlay) {
+            _overlay->Enable();
+        }
+        StartStep();
+    }
+}
+
+void TutorialGameplayUIController::WaitForCoinsPaid() {
+    const Handle<LevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
+    if (!map) {
+        return;
+    }
+    for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
+        if (!slot || !slot->PaymentHandler()) {
+            continue;
+        }
+        _triggerDisposables += slot->PaymentHandler()->OnPaidAsObservable().Subscribe(this, [this] {
+            ToggleInteraction(false);
+            if (_overlayButton) {
+                _overlayButton->SetEnabled(true);
+            }
+            if (_overlay) {
+                _overlay->Enable();
+            }
+        });
+    }
+}
+
+void TutorialGameplayUIController::OnPatronOrdered(const OnPatronOrderedEventData& ordered) {
+    if (!_currentEvent || _currentStep || !ordered.patron.Is<PatronBehaviour>()) {
+        return;
+    }
+    _patronCount++;
+    if (!_waitingForPest && _patronCount >= _currentEvent->patronCount) {
+        StartStep();
+    }
+}
+
+void TutorialGameplayUIController::OnPestPestered(const OnPestPesteredEventData& pestered) {
+    if (!_currentEvent || _currentStep || !pestered.pest.Is<PestBehaviour>()) {
+        return;
+    }
+    _waitingForPest = false;
+    if (_patronCount >= _currentEvent->patronCount) {
+        ToggleInteraction(false);
+        StartStep();
+    }
+}
+
+void TutorialGameplayUIController::EndQueue() {
+    const Handle<FW2::LevelDirector> director = LevelDirector();
+    if (director) {
+        director->ResumeTimeline();
+    }
+    UpdateSimulationTime(-_currentEvent->simulationSpeed);
+    if (!_eventQueue.empty()) {
+        const Ref<ITutorialQueueEventData> next = _eventQueue.front();
+        _eventQueue.pop_front();
+        StartQueue(next);
+        return;
+    }
+    if (_currentEvent->isLast) {
+        Init(false);
+        Dispose();
+        ToggleInteraction(true);
+        CompleteTutorial();
+    }
+    _currentEvent = nullptr;
+}
+
+void TutorialGameplayUIController::CompleteTutorial() {
+    if (!_currentEvent) {
+        return;
+    }
+    TutorialActiveState::Toggle(false, "");
+    if (!_overlay || !_overlay->TryDim(false)) {
+        OnOverlayFadeOut();
+    }
+    GameSessionUtility::SuspendSaving(false);
+    _holdsSaving = false;
+    if (const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData()) {
+        playerData->Onboarding()->TryCompleteTutorial(_currentEvent->Key());
+    }
+    GameSessionEventBroadcaster::Publish(New<TutorialEndedEventData>(_currentEvent->Key()));
+}
+
+// Steps.
+
+void TutorialGameplayUIController::StartStep() {
+    EndStep();
+    if (_currentEvent->steps.empty()) {
+        EndQueue();
+        return;
+    }
+    _currentStep = _currentEvent->steps.front();
+    _currentEvent->steps.pop_front();
+    _currentStep->EvaluateVariants();
+    SetShown(_pleaseWait, false);
+    if (_overlayButton) {
+        _overlayButton->SetEnabled(false);
+    }
+    // A trigger or a line may end the step at once, and start the next.
+    const Ref<TutorialStep> step = _currentStep;
+    SetTrigger();
+    if (_currentStep != step) {
+        return;
+    }
+    SetContent();
+    SetAction();
+}
+
+void TutorialGameplayUIController::EndStep() {
+    if (!_currentStep) {
+        return;
+    }
+    const Ref<TutorialStep> step = std::exchange(_currentStep, nullptr);
+    SetShown(_dialogue, false);
+    _triggerDisposables.Clear();
+    CancelDelayedTimers();
+    const TutorialHand hand = step->TutorialHand();
+    if (step->SetHand() && !step->HandTargetKey().empty()) {
+        PublishKeyed<OnTutorialClearHighlightEventData>(step->HandTargetKey());
+        if (hand != TutorialHand::Point) {
+            PublishKeyed<OnTutorialInteractionDisabledEventData>(step->HandTargetKey());
+        }
+        if (DragsOrSlides(hand)) {
+            PublishKeyed<OnTutorialInteractionDisabledEventData>(step->HandDestinationTargetKey());
+        }
+        if (DragsOrSlides(hand) || hand == TutorialHand::PointAtGroup) {
+            for (const std::string& key : step->InteractableObjects()) {
+                PublishKeyed<OnTutorialInteractionDisabledEventData>(key);
+            }
+        }
+    }
+    for (const std::string& key : step->HighlightedObjectKeys()) {
+        PublishKeyed<OnTutorialClearHighlightEventData>(key);
+    }
+    if (const Handle<FW2::LevelDirector> director = LevelDirector()) {
+        director->ResumeSimulation();
+        director->ResumeDuration();
+        director->ResumeTools();
+        director->ResumeAbilities();
+        director->ResumeActions();
+        director->ResumeComboTimer();
+    }
+}
+
+void TutorialGameplayUIController::OnScreenTap(const Ref<UIButtonClickEvent>& /*click*/) {
+    if (_currentStep) {
+        StartStep();
+        return;
+    }
+    if (_pleaseWait) {
+        _pleaseWait->ContinueWaiting();
+    }
+}
+
+void TutorialGameplayUIController::OnDialogueShow() {
+    if (!_currentStep) {
+        return;
+    }
+    if (!_currentStep->SetTrigger() && _overlayButton) {
+        _overlayButton->SetEnabled(true);
+    }
+    SetHand();
+}
+
+void TutorialGameplayUIController::OnOverlayFadeOut() {
+    if (!TutorialActiveState::IsTutorialActive() && _canvasView) {
+        _canvasView->SetEnabled(false);
+    }
+}
+
+void TutorialGameplayUIController::SetContent() {
+    const LocalizedString line = _currentStep->GetDialogueLine();
+    if (!HasLine(line)) {
+        SetShown(_dialogue, false);
+        if (_overlay) {
+            _overlay->Dim(false);
+        }
+        return;
+    }
+    if (_overlay) {
+        _overlay->Dim(true);
+    }
+    if (!_dialogue) {
+        return;
+    }
+    _dialogue->SetDialogue(line);
+    const auto placement = static_cast<std::size_t>(_currentStep->GetDialoguePlacement());
+    if (placement < _dialoguePlacements.size() && _dialoguePlacements[placement]) {
+        _dialogue->GetTransform()->SetPosition(_dialoguePlacements[placement]->Position());
+    }
+    _dialogue->SetAnimation(_currentStep->GetDialogueAnimation());
+    if (!_currentStep->SetTrigger()) {
+        _dialogue->ToggleCaret();
+    } else {
+        _dialogue->HideIndicator();
+        const TutorialTrigger trigger = _currentStep->Trigger();
+        const bool gameActsFirst = _currentStep->SetHand() ? _currentStep->TutorialHand() != TutorialHand::Tap
+                                                           : trigger == TutorialTrigger::ItemMergedEvent ||
+                                                                 trigger == TutorialTrigger::SlotOccupiedEvent ||
+                                                                 trigger == TutorialTrigger::ProcessStoppedEvent;
+        if (gameActsFirst) {
+            _dialogue->ToggleEllipsis();
+        }
+    }
+    SetShown(_dialogue, true);
+}
+
+void TutorialGameplayUIController::SetAction() {
+    const Ref<TutorialStep> step = _currentStep;
+    if (!_dialogue || !_dialogue->GetObject()->IsActiveSelf()) {
+        SetHand();
+        // Without a line and without a trigger, only a tap can end the step.
+        if (!step->SetTrigger() && _overlayButton) {
+            _overlayButton->SetEnabled(true);
+        }
+    }
+    if (step->SetHand() && !step->HandTargetKey().empty()) {
+        PublishKeyed<OnTutorialSetHighlightEventData>(step->HandTargetKey());
+    }
+    for (const std::string& key : step->HighlightedObjectKeys()) {
+        PublishKeyed<OnTutorialSetHighlightEventData>(key);
+    }
+    for (const TutorialToolTimerKeyActionPair& pair : step->ToolTimersToModify()) {
+        const Ref<OnTutorialTimerModifiedEventData> modified = New<OnTutorialTimerModifiedEventData>();
+        modified->SetKey(pair.targetKey);
+        modified->toolTimerAction = pair.toolTimerAction;
+        GameSessionEventBroadcaster::Publish(modified);
+    }
+    if (step->ToggleTriggerSwitches()) {
+        const Handle<GameSceneController> owner =
+            _gameplayController ? GameSceneUtility::GetOwningGameSceneController(*_gameplayController) : nullptr;
+        if (!owner || !owner->IsInitialized()) {
+            return;
+        }
+        ToggleSwitches();
+    }
+    StartTimers();
+}
+
+void TutorialGameplayUIController::ToggleSwitches() {
+    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*_gameplayController);
+    for (const TutorialTriggerSwitchKeyStatePair& pair : _currentStep->SwitchesToToggle()) {
+        Handle<IGameSceneBehaviour> behaviour;
+        if (pair.targetKey.empty() || !owner->TryGetRegisteredGameSceneBehaviour(pair.targetKey, behaviour)) {
+            continue;
+        }
+        if (const Handle<TriggerSwitch> trigger = behaviour.As<TriggerSwitch>()) {
+            trigger->Toggle(pair.switchState);
+        }
+    }
+}
+
+void TutorialGameplayUIController::SetHand() {
+    SetShown(_handTap, false);
+    SetShown(_handPointer, false);
+    SetShown(_handDrag, false);
+    const Ref<TutorialStep> step = _currentStep;
+    if (!step || !step->SetHand()) {
+        return;
+    }
+    const TutorialHand hand = step->TutorialHand();
+    const Ref<OnTutorialHandToggledEventData> start = New<OnTutorialHandToggledEventData>();
+    start->handType = hand;
+    start->handOffset = Vec3(step->HandOffset(), 0.0f);
+    if (hand == TutorialHand::Tap) {
+        start->handTransform = _handTap ? _handTap->GetTransform() : nullptr;
+    } else if (DragsOrSlides(hand)) {
+        start->handTransform = _handDrag ? _handDrag->GetTransform() : nullptr;
+        const Ref<OnTutorialHandToggledEventData> destination = New<OnTutorialHandToggledEventData>();
+        destination->handTransform = _handDragDestination ? _handDragDestination->GetTransform() : nullptr;
+        destination->handType = hand;
+        destination->handOffset = Vec3(step->HandDestinationOffset(), 0.0f);
+        destination->SetKey(step->HandDestinationTargetKey());
+        PublishHand(destination);
+    } else {
+        start->handTransform = _handPointer ? _handPointer->GetTransform() : nullptr;
+    }
+    if (ReachesAGroup(hand)) {
+        for (const std::string& key : step->InteractableObjects()) {
+            const Ref<OnTutorialHandToggledEventData> reachable = New<OnTutorialHandToggledEventData>();
+            reachable->handType = hand;
+            reachable->SetKey(key);
+            PublishHand(reachable);
+        }
+    }
+    if (!step->HandTargetKey().empty()) {
+        start->SetKey(step->HandTargetKey());
+        PublishHand(start);
+    }
+}
+
+void TutorialGameplayUIController::PublishHand(Ref<OnTutorialHandToggledEventData> hand) const {
+    GameSessionEventBroadcaster::Publish(Ref<ITutorialHandToggledEventData>(std::move(hand)));
+}
+
+// Triggers.
+
+void TutorialGameplayUIController::SetTrigger() {
+    if (!_currentStep->SetTrigger()) {
+        return;
+    }
+    switch (const TutorialTrigger trigger = _currentStep->Trigger()) {
+    case TutorialTrigger::ItemStoredEvent:
+    case TutorialTrigger::ItemMergedEvent:
+    case TutorialTrigger::ItemServedEvent:
+    case TutorialTrigger::ItemDiscardedEvent:
+        TriggerOnItem(trigger);
+        break;
+    case TutorialTrigger::SlotOccupiedEvent:
+    case TutorialTrigger::SlotVacatedEvent:
+    case TutorialTrigger::SlotBlockedEvent:
+    case TutorialTrigger::SlotFreedEvent:
+        TriggerOnSlot(trigger);
+        break;
+    case TutorialTrigger::CoinsPaidEvent:
+    case TutorialTrigger::CoinsCollectedEvent:
+        TriggerOnPayment(trigger);
+        break;
+    case TutorialTrigger::ProcessStoppedEvent:
+        TriggerOnProcessStopped();
+        break;
+    case TutorialTrigger::AppetizerGivenEvent:
+        _triggerDisposables += GameSessionEventBroadcaster::Subscribe<OnAppetizerGiven>(this, [this] { StartStep(); });
+        break;
+    case TutorialTrigger::NoCoinsOnCounterEvent:
+        TriggerOnNoCoinsOnCounter();
+        break;
+    case TutorialTrigger::SwitchEvent:
+        TriggerOnSwitch();
+        break;
+    case TutorialTrigger::PestEliminatedEvent:
+        _triggerDisposables +=
+            GameSessionEventBroadcaster::Subscribe<OnPestEliminatedEventData>(this, [this] { StartStep(); });
+        break;
+    }
+}
+
+void TutorialGameplayUIController::TriggerOnItem(TutorialTrigger trigger) {
+    const std::string key = _currentStep->TriggerKey();
+    const auto onItem = [this, key](const Handle<IItem>& item) {
+        if (HasConfigKey(item, key)) {
+            _currentItem = item;
+            StartStep();
+        }
+    };
+    switch (trigger) {
+    case TutorialTrigger::ItemStoredEvent:
+        _triggerDisposables += GameSessionEventBroadcaster::Subscribe<IOnItemStoredEventData>(
+            this, [onItem](const IOnItemStoredEventData& e) { onItem(e.item); });
+        break;
+    case TutorialTrigger::ItemMergedEvent:
+        _triggerDisposables += GameSessionEventBroadcaster::Subscribe<IOnItemMergedEventData>(
+            this, [onItem](const IOnItemMergedEventData& e) { onItem(e.item); });
+        break;
+    case TutorialTrigger::ItemServedEvent:
+        _triggerDisposables += GameSessionEventBroadcaster::Subscribe<IOnItemServedEventData>(
+            this, [onItem](const IOnItemServedEventData& e) { onItem(e.item); });
+        break;
+    default:
+        _triggerDisposables += GameSessionEventBroadcaster::Subscribe<IOnItemDiscardedEventData>(
+            this, [onItem](const IOnItemDiscardedEventData& e) { onItem(e.item); });
+        break;
+    }
+}
+
+void TutorialGameplayUIController::TriggerOnSlot(TutorialTrigger trigger) {
+    const std::string key = _currentStep->TriggerKey();
+    const auto onKeyedSlot = [this, key](const Handle<IVisitorSlot>& slot) {
+        if (SlotKey(slot) == key) {
+            StartStep();
+        }
+    };
+    const auto onAnyFreed = [this](const Handle<IVisitorSlot>& /*slot*/) {
+        if (_remainingSlots.empty()) {
+            StartStep();
+        }
+    };
+    for (const Handle<VisitorSlotBehaviour>& slot : AllSlots()) {
+        switch (trigger) {
+        case TutorialTrigger::SlotOccupiedEvent:
+            _triggerDisposables += slot->OnOccupiedAsObservable().Subscribe(this, onKeyedSlot);
+            break;
+        case TutorialTrigger::SlotVacatedEvent:
+            _triggerDisposables += slot->OnVacatedAsObservable().Subscribe(this, onKeyedSlot);
+            break;
+        case TutorialTrigger::SlotBlockedEvent:
+            _triggerDisposables += slot->OnBlockedAsObservable().Subscribe(this, onKeyedSlot);
+            break;
+        default:
+            _triggerDisposables += slot->OnFreedAsObservable().Subscribe(this, onAnyFreed);
+            break;
+        }
+    }
+}
+
+void TutorialGameplayUIController::TriggerOnPayment(TutorialTrigger trigger) {
+    const std::string key = _currentStep->TriggerKey();
+    const auto onPayment = [this, key](const Handle<PaymentHandler>& handler) {
+        if (PaymentKey(handler) == key) {
+            StartStep();
+        }
+    };
+    for (const Handle<VisitorSlotBehaviour>& slot : AllSlots()) {
+        const Handle<PaymentHandler> handler = slot->PaymentHandler();
+        if (!handler) {
+            continue;
+        }
+        _triggerDisposables += trigger == TutorialTrigger::CoinsPaidEvent
+                                   ? handler->OnPaidAsObservable().Subscribe(this, onPayment)
+                                   : handler->OnCollectedAsObservable().Subscribe(this, onPayment);
+    }
+}
+
+void TutorialGameplayUIController::TriggerOnProcessStopped() {
+    const std::string key = _currentStep->TriggerKey();
+    if (HasConfigKey(_currentItem, key)) {
+        WatchProcessing(_currentItem);
+        return;
+    }
+    _triggerDisposables += GameSessionEventBroadcaster::Subscribe<IOnItemMergedEventData>(
+        this, [this, key](const IOnItemMergedEventData& merged) {
+            if (HasConfigKey(merged.item, key)) {
+                WatchProcessing(merged.item);
+            }
+        });
+}
+
+void TutorialGameplayUIController::WatchProcessing(const Handle<IItem>& item) {
+    _triggerDisposables += item->OnStateRemovedAsObservable()
+                               .Where([](const Ref<IItemState>& state) { return state.Is<IProcessingItemState>(); })
+                               .First()
+                               .Subscribe(this, [this] {
+                                   _currentItem = nullptr;
+                                   StartStep();
+                               });
+}
+
+void TutorialGameplayUIController::TriggerOnNoCoinsOnCounter() {
+    _remainingSlots.clear();
+    for (const Handle<VisitorSlotBehaviour>& slot : AllSlots()) {
+        const Handle<PaymentHandler> handler = slot->PaymentHandler();
+        if (!handler) {
+            break;
+        }
+        if (handler->Payments() <= 0.0f) {
+            continue;
+        }
+        _remainingSlots.push_back(slot);
+        _triggerDisposables += slot->OnFreedAsObservable().Subscribe(this, [this](const Handle<IVisitorSlot>& freed) {
+            std::erase(_remainingSlots, freed.As<VisitorSlotBehaviour>());
+            if (_remainingSlots.empty()) {
+                StartStep();
+            }
+        });
+    }
+    // No counter holds coins: there is nothing to wait for, so the step gives way once it has been seen.
+    if (_remainingSlots.empty()) {
+        StartRoutine(AdvanceNextFrame(_currentStep));
+    }
+}
+
+Routine TutorialGameplayUIController::AdvanceNextFrame(Ref<TutorialStep> step) {
+    co_await NextFrame();
+    if (_currentStep == step) {
+        StartStep();
+    }
+}
+
+void TutorialGameplayUIController::TriggerOnSwitch() {
+    const std::string key = _currentStep->TriggerKey();
+    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
+    Handle<IGameSceneBehaviour> behaviour;
+    if (key.empty() || !owner || !owner->TryGetRegisteredGameSceneBehaviour(key, behaviour) ||
+        !behaviour.Is<TriggerSwitch>()) {
+        return;
+    }
+    const Handle<TriggerSwitch> trigger = behaviour.As<TriggerSwitch>();
+    _triggerDisposables += trigger->OnSwitchOnAsObservable().Subscribe(this, [this] { StartStep(); });
+    _triggerDisposables += trigger->OnSwitchOffAsObservable().Subscribe(this, [this] { StartStep(); });
+}
+
+// Timers and the floor.
+
+void TutorialGameplayUIController::StartTimers() {
+    CancelDelayedTimers();
+    const Ref<TutorialStep>& step = _currentStep;
+    const auto start = [this](bool pauses, float delay, void (FW2::LevelDirector::*pause)(), RoutineHandle& routine) {
+        if (pauses) {
+            routine = StartRoutine(PauseAfter(delay, pause));
+        }
+    };
+    start(step->PauseSimulation(), step->PauseSimulationDelay(), &FW2::LevelDirector::PauseSimulation,
+          _pauseSimulationDelayRoutine);
+    start(step->PauseDuration(), step->PauseDurationDelay(), &FW2::LevelDirector::PauseDuration,
+          _pauseDurationDelayRoutine);
+    start(step->PauseTools(), step->PauseToolsDelay(), &FW2::LevelDirector::PauseTools, _pauseToolsDelayRoutine);
+    start(step->PauseAbilities(), step->PauseAbilitiesDelay(), &FW2::LevelDirector::PauseAbilities,
+          _pauseAbilitiesDelayRoutine);
+    start(step->PauseActions(), step->PauseActionsDelay(), &FW2::LevelDirector::PauseActions,
+          _pauseActionsDelayRoutine);
+    start(step->PauseCombo(), step->PauseComboDelay(), &FW2::LevelDirector::PauseComboTimer, _pauseComboDelayRoutine);
+}
+
+Routine TutorialGameplayUIController::PauseAfter(float delay, void (FW2::LevelDirector::*pause)()) {
+    if (delay > 0.0f) {
+        co_await WaitSeconds(delay);
+    }
+    if (const Handle<FW2::LevelDirector> director = LevelDirector()) {
+        (*director.*pause)();
+    }
+}
+
+void TutorialGameplayUIController::CancelDelayedTimers() {
+    for (RoutineHandle* routine :
+         {&_pauseSimulationDelayRoutine, &_pauseDurationDelayRoutine, &_pauseToolsDelayRoutine,
+          &_pauseAbilitiesDelayRoutine, &_pauseActionsDelayRoutine, &_pauseComboDelayRoutine}) {
+        routine->Stop();
+    }
+}
+
+void TutorialGameplayUIController::CancelAndDisposeTimers() {
+    CancelDelayedTimers();
+    for (RoutineHandle* routine :
+         {&_pauseSimulationDelayRoutine, &_pauseDurationDelayRoutine, &_pauseToolsDelayRoutine,
+          &_pauseAbilitiesDelayRoutine, &_pauseActionsDelayRoutine, &_pauseComboDelayRoutine}) {
+        *routine = {};
+    }
+}
+
+void TutorialGameplayUIController::ToggleInteraction(bool on) {
+    if (!_gameplayController) {
+        return;
+    }
+    const Handle<Transform> floor = _gameplayController->GetTransform();
+    const Vec3 position = floor->Position();
+    floor->SetPosition({position.x, position.y, on ? 0.0f : TUTORIAL_INTERACT_OFFSET});
+}
+
+void TutorialGameplayUIController::UpdateSimulationTime(float speed) {
+    const Handle<FW2::LevelDirector> director = LevelDirector();
+    const Handle<LevelSession> session = director ? director->RootSession() : nullptr;
+    if (const Ref<Timer> simulation = session ? session->SimulationTimer().As<Timer>() : nullptr) {
+        simulation->AddTimeScaleModifier(speed);
+    }
+}
+
+Handle<FW2::LevelDirector> TutorialGameplayUIController::LevelDirector() const {
+    return _gameplayController ? _gameplayController->LevelDirector() : nullptr;
+}
+
+std::vector<Handle<VisitorSlotBehaviour>> TutorialGameplayUIController::AllSlots() const {
+    std::vector<Handle<VisitorSlotBehaviour>> slots;
+    const Handle<LevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
+    if (!map) {
+        return slots;
+    }
+    for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
+        if (slot) {
+            slots.push_back(slot);
+        }
+    }
+    for (const Handle<AuxiliarySlotBehaviour>& slot : map->AuxiliarySlots()) {
+        if (slot) {
+            slots.push_back(slot);
+        }
+    }
+    return slots;
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Engine/Async/Routine.h"
+#include "Engine/Events/Subscription.h"
+#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
+
+#include <deque>
+#include <vector>
+
+namespace Quill::Trellis {
+class GameSceneController;
+} // namespace Quill::Trellis
+
+namespace Quill::FW2 {
+
+class ApplicationGameStateData;
+class LevelDirector;
+class TutorialDialogueBehaviour;
+class TutorialOverlayBehaviour;
+class TutorialPleaseWaitBehaviour;
+class TutorialUICanvasView;
+class VenueGameplayController;
+struct OnPatronOrderedEventData;
+struct OnPestPesteredEventData;
+
+/// Plays a level's tutorial: the queues of steps that its script hands over, one queue at a time and one step at a
+/// time. A step says a line, points a hand at keyed objects, lights them up, pauses timers, and ends on its trigger or,
+/// without one, on a tap. It reaches the shop floor only by keyed signals; while a queue runs the whole floor is pushed
+/// out of reach, and the object that a hand points at comes forward again.
+///
+/// Saving is suspended from the first queue until the last one ends. A runner that goes before then, as when the level
+/// is left or lost half-way, resumes saving and ends the tutorial, so that the game saves again afterwards.
+class TutorialGameplayUIController final : public BaseBehaviour {
+public:
+    /// How far back the shop floor goes while it may not be touched.
+    static constexpr float TUTORIAL_INTERACT_OFFSET = 5.0f;
+
+    static void Describe(TypeBuilder<TutorialGameplayUIController>& type);
+
+    TutorialGameplayUIController();
+    ~TutorialGameplayUIController() override;
+
+    // Bound in the scene.
+    void OnScreenTap(const Ref<UIButtonClickEvent>& click);
+    void OnDialogueShow();
+    void OnOverlayFadeOut();
+    void OnGameRestart();
+
+    bool IsRunning() const { return static_cast<bool>(_currentEvent); }
+    bool IsWaiting() const { return !_currentStep; }
+    const Handle<VenueGameplayController>& GameplayController() const { return _gameplayController; }
+    void SetGameplayController(const Handle<VenueGameplayController>& controller) { _gameplayController = controller; }
+    /// Empty while no application manager runs.
+    Ref<ApplicationGameStateData> State();
+
+private:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+    void Init(bool disableCanvas);
+    void Observe();
+    void Dispose();
+    void OnInitialized(const Handle<GameSceneController>& controller);
+    void OnGameStart();
+
+    void OnTutorialQueued(const Ref<ITutorialQueueEventData>& queue);
+    void OnPatronOrdered(const OnPatronOrderedEventData& ordered);
+    void OnPestPestered(const OnPestPesteredEventData& pestered);
+    void StartQueue(const Ref<ITutorialQueueEventData>& queue);
+    void WaitForCoinsPaid();
+    void EndQueue();
+    void CompleteTutorial();
+
+    void StartStep();
+    void EndStep();
+    void SetTrigger();
+    void SetContent();
+    void SetAction();
+    void SetHand();
+    void ToggleSwitches();
+    void PublishHand(Ref<OnTutorialHandToggledEventData> hand) const;
+
+    // The subscriptions of each kind of trigger.
+    void TriggerOnItem(TutorialTrigger trigger);
+    void TriggerOnSlot(TutorialTrigger trigger);
+    void TriggerOnPayment(TutorialTrigger trigger);
+    void TriggerOnProcessStopped();
+    void TriggerOnNoCoinsOnCounter();
+    void TriggerOnSwitch();
+    void WatchProcessing(const Handle<IItem>& item);
+    /// Ends the step unless another has begun meanwhile.
+    Routine AdvanceNextFrame(Ref<TutorialStep> step);
+
+    void StartTimers();
+    Routine PauseAfter(float delay, void (LevelDirector::*pause)());
+    void CancelDelayedTimers();
+    void CancelAndDisposeTimers();
+
+    void ToggleInteraction(bool on);
+    void UpdateSimulationTime(float speed);
+    Handle<FW2::LevelDirector> LevelDirector() const;
+    /// The map's visitor slots, then its auxiliary ones.
+    std::vector<Handle<VisitorSlotBehaviour>> AllSlots() const;
+
+    Handle<IItem> _currentItem;
+    std::vector<Handle<VisitorSlotBehaviour>> _remainingSlots;
+    RoutineHandle _pauseSimulationDelayRoutine;
+    RoutineHandle _pauseDurationDelayRoutine;
+    RoutineHandle _pauseToolsDelayRoutine;
+    RoutineHandle _pauseAbilitiesDelayRoutine;
+    RoutineHandle _pauseActionsDelayRoutine;
+    RoutineHandle _pauseComboDelayRoutine;
+    Handle<TutorialUICanvasView> _canvasView;
+    Handle<UIButton> _overlayButton;
+    Handle<TutorialOverlayBehaviour> _overlay;
+    Handle<TutorialPleaseWaitBehaviour> _pleaseWait;
+    Handle<TutorialDialogueBehaviour> _dialogue;
+    Handle<SceneObject> _handTap;
+    Handle<SceneObject> _handPointer;
+    Handle<SceneObject> _handDrag;
+    Handle<SceneObject> _handDragDestination;
+    std::vector<Handle<Transform>> _dialoguePlacements;
+    Ref<TutorialStep> _currentStep;
+    Subscriptions _tutorialDisposables;
+    Subscriptions _triggerDisposables;
+    Subscriptions _gameDisposables;
+    std::deque<Ref<ITutorialQueueEventData>> _eventQueue;
+    Ref<ITutorialQueueEventData> _currentEvent;
+    int _patronCount = 0;
+    bool _waitingForPest = false;
+    Handle<VenueGameplayController> _gameplayController;
+    Ref<ApplicationGameStateData> _state;
+    /// Saving was suspended for a tutorial that has not completed.
+    bool _holdsSaving = false;
+};
+
+} // namespace Quill::FW2
