@@ -61,8 +61,8 @@ private:
     Event<std::string> _onTutorialActionEvent;
     Event<std::string> _onTutorialSequenceProgress;
     Event<std::string> _onTutorialSequenceEnd;
-    bool _isOngoing = false;
-    bool _tutorialStarted = false;
+    [[maybe_unused]] bool _isOngoing = false;
+    [[maybe_unused]] bool _tutorialStarted = false;
     Subscription _tutorialEventListener;
     OrderedMap<std::string, Handle<UICellTutorialObject>> _cellObjects;
     std::vector<std::string> _highlightIndexList;
