@@ -103,9 +103,12 @@ Task<> TutorialHighlightController::AddObjectToHighlight(Handle<ITutorialObject>
         co_return;
     }
     const std::string key = tutorialObject->InputKey();
-    if (const TutorialObjectActionPair* present = _highlightedTutorialObjects.Find(key)) {
+    if (TutorialObjectActionPair* present = _highlightedTutorialObjects.Find(key)) {
+        // The entry keeps the object that it lifted: for an element that is its copy, and a reset destroys what the
+        // entry holds, which must never be the screen's own element.
         if (present->TutorialItemAction != action) {
-            _highlightedTutorialObjects[key] = TutorialObjectActionPair(tutorialObject, action, handPointerOffset);
+            present->TutorialItemAction = action;
+            present->HandPointerOffset = handPointerOffset;
         }
         co_return;
     }
