@@ -4,6 +4,7 @@
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -34,6 +35,10 @@ float PartyDrawInfo::TokenChance() const {
         sum += chance;
     }
     return 1.0f - sum;
+}
+
+bool PartyDrawInfo::IsTokenReward() const {
+    return reward.Is<PatronTokenConfig>() || reward.Is<FriendshipTokenConfig>();
 }
 
 std::string PartyDrawInfo::RarityLabel() const {

@@ -33,6 +33,8 @@ struct PartyDrawInfo {
     RarityChanceMap rarityChances;
 
     bool IsPatronDraw() const { return rewardQuantity < 0; }
+    /// Whether the reward is tokens, patron or friendship ones, rather than what they were converted into.
+    bool IsTokenReward() const;
     /// Whether there is a patron to show for this draw: the reveal steps over a draw without one.
     bool NamesPatron() const { return patronKey.has_value() && !patronKey->empty(); }
     /// What the rarities leave of 1; 1 when no rarity could be drawn.

@@ -128,6 +128,34 @@ void Pull(PartyDrawRequest& request, int quantityModifier) {
     }
 }
 
+void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std::string>& guaranteedPatronKeys) {
+    const Session session = RequireSession();
+    const Ref<IPlayerInventoryData>& inventory = session.playerData->Inventory();
+    std::vector<Ref<IPatronDefinitionBridge>> toGrant;
+    for (const std::string& key : guaranteedPatronKeys) {
+        Ref<IPatronDefinitionBridge> definition;
+        if (session.gameConfig->Content()->Patrons()->TryGetPatron(key, definition) &&
+            !PatronDataUtility::IsPatronAcquired(inventory, definition)) {
+            toGrant.push_back(definition);
+        }
+    }
+    Pull(request, Count(toGrant));
+    for (const Ref<IPatronDefinitionBridge>& definition : toGrant) {
+        const bool drawn = Any(request.result.drawInfos, [&definition](const PartyDrawInfo& info) {
+            return info.patronKey == definition->Key();
+        });
+        if (drawn) {
+            continue;
+        }
+        Ref<IPatronSaveData> record;
+        PatronDataUtility::TryAcquirePatronIfNotAcquired(session.gameConfig->Progression(), inventory, definition,
+                                                         &Constants::AcquisitionChannel::Party, record);
+        if (PatronDataUtility::IsPatronAcquired(inventory, definition)) {
+            request.result.drawInfos.push_back({.patronKey = definition->Key(), .rewardQuantity = -1});
+        }
+    }
+}
+
 void PrepareKnownPatrons(const Ref<IPatronCatalogBridge>& patrons, std::vector<std::string>& shuffledKnownPatrons,
                          PatronKeysByRarity& knownPatronsByRarity) {
     shuffledKnownPatrons.clear();

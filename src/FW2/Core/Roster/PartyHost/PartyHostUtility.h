@@ -27,6 +27,11 @@ struct TokenReward {
 /// brought to `request.result`. Throws `ArgumentError` without a party.
 void Pull(PartyDrawRequest& request, int quantityModifier);
 
+/// Hosting from the party screen: the screen's guaranteed patrons that the catalog knows and the player has not
+/// acquired take the place of as many draws, and join after them as patron draws of their own, unless a draw already
+/// brought one of them.
+void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std::string>& guaranteedPatronKeys);
+
 // The steps of `Pull`.
 
 /// The acquired patrons of the party's catalog, shuffled and by rarity.

@@ -13,7 +13,7 @@ namespace Quill::FW2 {
 
 /// The counter of one thing the player owns, such as gems or the season's coins. It reads the amount from the save,
 /// counts up to a new one while rewards fly into it, and shows a coin's own icon.
-class ResourceIndicator final : public UIProgressableResource {
+class ResourceIndicator : public UIProgressableResource {
 public:
     static void Describe(TypeBuilder<ResourceIndicator>& type);
 

@@ -1,0 +1,66 @@
+#include "FW2/Core/Roster/PartyHost/PartyHostButton.h"
+
+#include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+#include "FW2/Core/Config/GameBalanceConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/Parties/PartyConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Prices/PriceConfig.h"
+#include "FW2/Core/Economy/Prices/PriceDefinition.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Rewards/Prices/PriceIndicator.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PartyHostButton, BaseBehaviour);
+
+void PartyHostButton::Describe(TypeBuilder<PartyHostButton>& type) {
+    type.Field<&PartyHostButton::_detailPrefab>("detailPrefab")
+        .Field<&PartyHostButton::_priceIndicator>("priceIndicator")
+        .Method<&PartyHostButton::OnClick>("OnClick");
+}
+
+Ref<IGameConfig> PartyHostButton::GameConfig() const {
+    return GameSessionUtility::GetGameConfig();
+}
+
+void PartyHostButton::Initialize(const Ref<PartyConfig>& config) {
+    _config = config;
+    const Ref<IGameConfig> gameConfig = GameConfig();
+    if (!config || !_priceIndicator) {
+        return;
+    }
+    for (const Ref<IPriceDefinition>& price : config->GetDefaultPrice(gameConfig ? gameConfig->Balance() : nullptr)) {
+        const Ref<IDataConfig> content = price->Config() ? price->Config()->UntypedContent() : nullptr;
+        if (content.Is<PartyVoucherConfig>() || content.Is<IncentivizedAdTicketConfig>()) {
+            continue;
+        }
+        _priceIndicator->SetPrice(price);
+        return;
+    }
+}
+
+void PartyHostButton::OnClick(const Ref<UIButtonClickEvent>& e) {
+    const Handle<PartyHostSceneController> controller =
+        GameSceneUtility::GetOwningGameSceneController(*this).As<PartyHostSceneController>();
+    const Handle<UINavigationStack> stack = controller ? controller->NavigationStack() : nullptr;
+    if (stack && stack->RootView() && _detailPrefab) {
+        const Handle<IUIStackableContainer> pushed =
+            stack->InstantiateAndPush(_detailPrefab, {.parent = stack->RootView()->GetObject()});
+        const Handle<PartyHostDetails> details =
+            pushed ? pushed.As<UIStackableContainer>()->GetComponent<PartyHostDetails>() : nullptr;
+        if (details) {
+            details->Initialize(_config);
+        }
+    }
+    PartyHostClicks::ResolveThen(this, e);
+}
+
+} // namespace Quill::FW2
