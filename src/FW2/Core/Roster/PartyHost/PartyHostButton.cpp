@@ -12,8 +12,8 @@
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
-#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 

@@ -6,8 +6,7 @@
 
 namespace Quill::FW2 {
 
-void PartyHostClicks::ResolveThen(const Handle<IUIResolver>& resolver, const Ref<IUIResolvable>& click,
-                                  Action<> then) {
+void PartyHostClicks::ResolveThen(const Handle<IUIResolver>& resolver, const Ref<IUIResolvable>& click, Action<> then) {
     Global<Scheduler>().After(NextFrame(), [resolver, click, then] {
         // The click is let go even when its view has gone meanwhile, or nothing could press again.
         if (click && click->IsResolvable()) {

@@ -224,8 +224,8 @@ void PartyHostDetails::OnPayResource(const Ref<UIButtonClickEvent>& e) {
     }
     const Handle<TutorialActiveState> tutorial = TutorialActiveState::Instance();
     std::string tutorialKey;
-    const bool tutorialFree =
-        tutorial && tutorial->TryGetActiveTutorialState(tutorialKey) && !tutorialKey.empty() && tutorial->FreePartyEnabled();
+    const bool tutorialFree = tutorial && tutorial->TryGetActiveTutorialState(tutorialKey) && !tutorialKey.empty() &&
+                              tutorial->FreePartyEnabled();
     if (tutorialFree || PayableSpendUtility::TrySpend(_standardPrices)) {
         if (tutorial) {
             tutorial->SetFreePartyEnabled(false);
@@ -362,9 +362,8 @@ void PartyHostDetails::OnClose(const Ref<UIButtonClickEvent>& e) {
     if (!stack) {
         return;
     }
-    stack->Pop(WhileAlive(this, [this, e] {
-        DelayAction(e, WhileAlive(this, [this] { Engine::Destroy(GetObject()); }));
-    }));
+    stack->Pop(
+        WhileAlive(this, [this, e] { DelayAction(e, WhileAlive(this, [this] { Engine::Destroy(GetObject()); })); }));
 }
 
 } // namespace Quill::FW2

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Engine/Scene/Component.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Fwd.h"
-#include "Engine/Scene/Component.h"
 
 #include <vector>
 

@@ -86,8 +86,8 @@ void ShowObject(const Handle<SceneObject>& object, bool shown) {
 
 } // namespace
 
-std::unordered_map<PatronRarity, AssetReference> PartyHostSequenceController::Dictionary(
-    const std::vector<RarityAssetReference>& references) {
+std::unordered_map<PatronRarity, AssetReference>
+PartyHostSequenceController::Dictionary(const std::vector<RarityAssetReference>& references) {
     std::unordered_map<PatronRarity, AssetReference> dictionary;
     for (const RarityAssetReference& reference : references) {
         dictionary.emplace(reference.Rarity, reference.AssetRef);
@@ -208,8 +208,8 @@ void PartyHostSequenceController::ShowDoorAnimation() {
     }
     LoadPatron();
     if (_doorTrackEntry) {
-        _doorTrackCompletion = _doorTrackEntry->Events().completed.Subscribe(
-            this, &PartyHostSequenceController::DoorAnimationEnd);
+        _doorTrackCompletion =
+            _doorTrackEntry->Events().completed.Subscribe(this, &PartyHostSequenceController::DoorAnimationEnd);
     }
 }
 
@@ -264,8 +264,8 @@ void PartyHostSequenceController::ShowLobby() {
         _onUnlockPatrons.Raise();
     } else if (_partyHostPatronDetails) {
         _partyHostPatronDetails->UpdateTokenValues(
-            _currentPatronData->CurrentTokens(),
-            {_currentDraw.reward, static_cast<float>(_currentDraw.rewardQuantity)}, RequiredTokensForNextLevel());
+            _currentPatronData->CurrentTokens(), {_currentDraw.reward, static_cast<float>(_currentDraw.rewardQuantity)},
+            RequiredTokensForNextLevel());
     }
     DisableDoor();
     if (_partyHostPatronSlot) {
@@ -371,8 +371,7 @@ void PartyHostSequenceController::OnBackgroundPressed(const Ref<UIButtonClickEve
         return;
     }
     const Handle<UIStackableContainer> container = GetComponent<UIStackableContainer>();
-    const Handle<UINavigationStack> stack =
-        container ? container->NavigationStack().As<UINavigationStack>() : nullptr;
+    const Handle<UINavigationStack> stack = container ? container->NavigationStack().As<UINavigationStack>() : nullptr;
     if (!stack) {
         PartyHostClicks::ResolveThen(this, e);
         return;
@@ -392,8 +391,9 @@ void PartyHostSequenceController::OnSkipSequence(const Ref<UIButtonClickEvent>& 
     DelayAction(e, WhileAlive(this, [this] { ShowResults(); }));
 }
 
-Task<Handle<SceneObject>> PartyHostSequenceController::InstantiateAndAddReleaseInstance(
-    std::optional<AssetReference> reference, Handle<SceneObject> parent) {
+Task<Handle<SceneObject>>
+PartyHostSequenceController::InstantiateAndAddReleaseInstance(std::optional<AssetReference> reference,
+                                                              Handle<SceneObject> parent) {
     if (!reference || !reference->IsSet()) {
         co_return nullptr;
     }

@@ -96,8 +96,8 @@ private:
     bool TryGetPatron(const PartyDrawInfo& draw, Ref<PatronConfig>& config, Ref<IPatronSaveData>& data) const;
     int RequiredTokensForNextLevel() const;
     void ForgetDoorTrackEntry();
-    static std::unordered_map<Constants::PatronRarity, AssetReference> Dictionary(
-        const std::vector<RarityAssetReference>& references);
+    static std::unordered_map<Constants::PatronRarity, AssetReference>
+    Dictionary(const std::vector<RarityAssetReference>& references);
     Task<> BuildCard(PartyDrawInfo draw);
     void SetFlyInDelays();
 

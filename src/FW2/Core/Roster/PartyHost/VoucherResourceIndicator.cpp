@@ -30,8 +30,9 @@ void VoucherResourceIndicator::Show(const Ref<IPartyVoucherDefinition>& voucherD
     const Ref<ISkinnableConfig> skinnable = voucherDefinition->Config().As<ISkinnableConfig>();
     const Ref<ISkinConfig> skin = skinnable ? skinnable->GetDefaultSkin() : nullptr;
     AssetReference icon;
-    if (skin && skin->TryGetAssetForType(
-                    Constants::AssetType<Constants::ResourceAssetType>(Constants::ResourceAssetType::PriceIcon), icon)) {
+    if (skin &&
+        skin->TryGetAssetForType(
+            Constants::AssetType<Constants::ResourceAssetType>(Constants::ResourceAssetType::PriceIcon), icon)) {
         static_cast<void>(ShowIcon(icon));
     }
 }

@@ -218,6 +218,41 @@ TEST_F(PartyHostUtilityTest, ASeededRunRepeatsItsDraws) {
     EXPECT_EQ(std::ranges::count(first, '\n'), 5);
 }
 
+TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsAndComeOnceEach) {
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        Ref<IPartyDefinition> shindig;
+        ASSERT_TRUE(Config()->Content()->Parties()->TryGetParty("shindig", shindig));
+        Random::SeedRun(seed);
+        PartyDrawRequest request{.party = shindig->Config()};
+        PartyHostUtility::PullWithGuaranteedPatrons(request, {"maple", "tobin", "nobody"});
+        const std::vector<PartyDrawInfo>& draws = request.result.drawInfos;
+        // The draws that ran have odds (or a luck to start from); a granted patron has neither.
+        const auto granted = std::ranges::count_if(draws, [](const PartyDrawInfo& draw) {
+            return draw.rarityChances.empty() && draw.luckFactor == 0 && draw.IsPatronDraw();
+        });
+        const auto arrivals = [&draws](const std::string& key) {
+            return std::ranges::count_if(
+                draws, [&key](const PartyDrawInfo& draw) { return draw.IsPatronDraw() && draw.patronKey == key; });
+        };
+        EXPECT_LE(Count(draws), 5) << "seed " << seed << ": 3 draws ran, and the patrons they missed joined after";
+        EXPECT_GE(Count(draws), 3) << "seed " << seed;
+        EXPECT_EQ(arrivals("maple"), 1) << "seed " << seed << ": drawn or granted, never both";
+        EXPECT_EQ(arrivals("tobin"), 1) << "seed " << seed;
+        EXPECT_LE(granted, 2) << "seed " << seed << ": a key the catalog does not know takes no draw";
+        Restart();
+        BootGame();
+    }
+}
+
+TEST_F(PartyHostUtilityTest, AGuaranteedPatronAlreadyOwnedTakesNoDraw) {
+    Acquire("maple");
+    Ref<IPartyDefinition> shindig;
+    ASSERT_TRUE(Config()->Content()->Parties()->TryGetParty("shindig", shindig));
+    PartyDrawRequest request{.party = shindig->Config()};
+    PartyHostUtility::PullWithGuaranteedPatrons(request, {"maple"});
+    EXPECT_EQ(Count(request.result.drawInfos), 5);
+}
+
 } // namespace
 
 } // namespace Quill::Testing

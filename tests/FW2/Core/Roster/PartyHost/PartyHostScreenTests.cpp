@@ -1,0 +1,172 @@
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Parties/PartyCatalog.h"
+#include "FW2/Core/Config/Parties/PartyConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
+#include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
+#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The party screen as the game ships it, over nothing: the shindig of 5 draws costs a voucher, an advertisement's
+/// ticket or 500 coins, and every party hosted here also brings Maple.
+class PartyHostScreenTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        const Handle<GameSceneInstance> screen =
+            GameSceneManager::Instance()->LoadGameScene(GameScene::PartyHost, GameSceneLoadMode::Additive, {})->Owner();
+        ASSERT_TRUE(StepUntil([&] { return screen->IsInitialized(); })) << "The party screen did not load.";
+    }
+
+    Handle<PartyHostDetails> OpenShindig() {
+        Hand(*this).Tap("Screen/Panel/Parties/Shindig");
+        Handle<PartyHostDetails> details;
+        EXPECT_TRUE(StepUntil([&] {
+            details = Global<SceneManager>().FindComponent<PartyHostDetails>();
+            return static_cast<bool>(details);
+        })) << "The shindig's details did not open.";
+        Step(2);
+        return details;
+    }
+
+    static Ref<IResourceDefinition> Resource(const std::string& key) {
+        return Config()->Content()->Resources()->GetResource(key);
+    }
+
+    static int Count(const std::string& key) { return Save()->Inventory()->CountResource(Resource(key)); }
+
+    /// The day's record of free parties, made as the hub would make it.
+    static Ref<DailyPartyTriggerData> DailyParty() {
+        if (const Ref<ITriggerData> held = Save()->Triggers()->GetTrigger("daily_party")) {
+            return held.Cast<DailyPartyTriggerData>();
+        }
+        Ref<ITriggerDefinition> definition;
+        Ref<ITriggerData> trigger;
+        EXPECT_TRUE(Config()->Triggers()->Triggers()->TryGetTrigger("daily_party", definition));
+        EXPECT_TRUE(Save()->Triggers()->InitializeTrigger(definition, trigger));
+        return trigger.Cast<DailyPartyTriggerData>();
+    }
+
+    static bool Knows(const std::string& patronKey) {
+        return PatronDataUtility::IsPatronAcquired(Save()->Inventory(),
+                                                   Config()->Content()->Patrons()->GetPatron(patronKey));
+    }
+
+    /// The reveal pushed over the screen as hosting pushes it, with those draws.
+    Handle<PartyHostSequenceController> Reveal(const std::vector<PartyDrawInfo>& draws) {
+        const AssetOperationOf<SceneObject> loading =
+            AssetReference("templates/party/PartySequence").InstantiateAsync({.parent = Find("Screen")});
+        EXPECT_TRUE(StepUntil([&loading] { return loading.IsDone(); }, 10));
+        Find<UINavigationStack>("Screen")->Push(loading.Result());
+        const Handle<PartyHostSequenceController> reveal =
+            loading.Result()->GetComponent<PartyHostSequenceController>();
+        PartyDrawRequest request{.party = Config()->Content()->Parties()->GetParty("shindig")->Config()};
+        request.result.drawInfos = draws;
+        reveal->Initialize(request);
+        EXPECT_TRUE(StepUntil([&reveal] { return reveal->AreSequenceAssetsLoaded(); })) << "The cards were not built.";
+        return reveal;
+    }
+
+    static void Acquire(const std::string& patronKey) {
+        Ref<IPatronSaveData> record;
+        PatronDataUtility::TryAcquirePatronIfNotAcquired(Config()->Progression(), Save()->Inventory(),
+                                                         Config()->Content()->Patrons()->GetPatron(patronKey),
+                                                         &Constants::AcquisitionChannel::Party, record);
+    }
+
+    /// Whether a reveal is playing, a few frames after the way to pay was tapped.
+    bool Hosted() {
+        Step(3);
+        return static_cast<bool>(Global<SceneManager>().FindComponent<PartyHostSequenceController>());
+    }
+};
+
+TEST_F(PartyHostScreenTest, VouchersThatAreNotTakenHostNothing) {
+    const Handle<PartyHostDetails> details = OpenShindig();
+    ASSERT_EQ(Count("vc_shindig"), 0);
+    details->OnPayVoucher(nullptr);
+    EXPECT_FALSE(Hosted()) << "Without a voucher to take, the party is not hosted.";
+    EXPECT_FALSE(Knows("maple"));
+}
+
+TEST_F(PartyHostScreenTest, AVoucherHostsOnceHoweverFastTheTaps) {
+    Save()->Inventory()->SetResource(Resource("vc_shindig"), 2);
+    const Handle<PartyHostDetails> details = OpenShindig();
+    details->OnPayVoucher(nullptr);
+    details->OnPayVoucher(nullptr);
+    EXPECT_TRUE(Hosted());
+    EXPECT_EQ(Count("vc_shindig"), 1) << "A second tap before the popup has gone pays for nothing.";
+    EXPECT_TRUE(Knows("maple")) << "The screen's guaranteed patron comes with every party.";
+    Step(3);
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<PartyHostDetails>()) << "The details close as the reveal opens.";
+}
+
+TEST_F(PartyHostScreenTest, TheFreePartyNeedsAFreeUseLeft) {
+    const Ref<DailyPartyTriggerData> daily = DailyParty();
+    ASSERT_TRUE(daily);
+    daily->SetFreePotluckUsesSinceLastRefresh(0);
+    Handle<PartyHostDetails> details = OpenShindig();
+    details->OnFreeParty(nullptr);
+    EXPECT_FALSE(Hosted()) << "With no free use left, the button is gone, and a tap that still comes hosts nothing.";
+    EXPECT_EQ(daily->FreePotluckUsesSinceLastRefresh(), 0) << "The count never goes below 0.";
+
+    daily->SetFreePotluckUsesSinceLastRefresh(1);
+    details->OnFreeParty(nullptr);
+    EXPECT_TRUE(Hosted());
+    EXPECT_EQ(daily->FreePotluckUsesSinceLastRefresh(), 0);
+}
+
+TEST_F(PartyHostScreenTest, CoinsArePaidBeforeThePartyAndAShortageOffersTheExchange) {
+    const Handle<PartyHostDetails> details = OpenShindig();
+    const int gems = Count("gem");
+    details->OnPayResource(nullptr);
+    EXPECT_FALSE(Hosted()) << "A new player has no coins for it.";
+    EXPECT_TRUE(Global<SceneManager>().FindComponent<NotEnoughPopupView>()) << "The gems can make up the coins.";
+    EXPECT_EQ(Count("gem"), gems) << "Nothing is exchanged before the player agrees.";
+}
+
+TEST_F(PartyHostScreenTest, TheRevealStepsOverADrawThatNamesNoPatron) {
+    Acquire("maple");
+    // Tokens rolled while no patron was known name nobody; without the step the reveal could never leave them.
+    const Handle<PartyHostSequenceController> reveal =
+        Reveal({{.patronKey = "", .rewardQuantity = 3}, {.patronKey = "maple", .rewardQuantity = -1}});
+    EXPECT_EQ(reveal->PatronDrawnIndex(), 2) << "The door that opened is the second draw's.";
+    EXPECT_FALSE(reveal->IsShowingResults());
+    reveal->OnBackgroundPressed(nullptr);
+    Step(2);
+    EXPECT_TRUE(reveal->IsShowingResults()) << "After the last draw, the cards.";
+    EXPECT_EQ(Find("Screen/PartySequence(Clone)/Results/Cards")->ChildCount(), 1) << "No card for the nameless draw.";
+}
+
+TEST_F(PartyHostScreenTest, ARevealOfDrawsThatNameNoPatronGoesStraightToItsCards) {
+    const Handle<PartyHostSequenceController> reveal =
+        Reveal({{.patronKey = "", .rewardQuantity = 3}, {.patronKey = std::nullopt, .rewardQuantity = 0}});
+    EXPECT_TRUE(reveal->IsShowingResults());
+    EXPECT_EQ(Find("Screen/PartySequence(Clone)/Results/Cards")->ChildCount(), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
