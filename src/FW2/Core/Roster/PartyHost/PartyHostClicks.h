@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 
