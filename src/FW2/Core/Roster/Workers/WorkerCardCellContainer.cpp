@@ -17,6 +17,7 @@
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Roster/Workers/WorkerDetailWindow.h"
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -291,7 +292,19 @@ Task<> WorkerCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneContro
     };
     const Handle<UIView> view = sceneController->View();
     const Placement placement{.parent = view ? view->GetObject() : nullptr};
-    stack->InstantiateAndPush(_detailWindowTemplate, placement, onComplete);
+    const Handle<IUIStackableContainer> pushed =
+        stack->InstantiateAndPush(_detailWindowTemplate, placement, onComplete);
+    if (const Handle<WorkerDetailWindow> window = pushed ? pushed->View().As<WorkerDetailWindow>() : nullptr) {
+        window->GetObject()->SetActive(false);
+        co_await window->Initialize(WorkerDefinition(), WorkerData());
+        if (!window) {
+            co_return;
+        }
+        window->GetObject()->SetActive(true);
+    }
+    if (!IsAlive()) {
+        co_return;
+    }
     const Ref<IWorkerSaveData> record = WorkerData();
     if (_isUnlocked && record && record->IsNew()) {
         SetNewMarker(0.0f);
