@@ -10,6 +10,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
