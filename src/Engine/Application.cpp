@@ -73,6 +73,7 @@ Application::Application(const ApplicationOptions& options) {
     Global<Scheduler>();
     Global<FrameLoop>();
     Global<ApplicationPaths>().SetUserFolder(options.userFolder);
+    Global<StartRequest>() = options.start;
     for (const std::string& folder : options.contentFolders) {
         Global<AssetStore>().AddFolder(folder);
     }

@@ -8,11 +8,19 @@
 
 namespace Quill::Engine {
 
+/// What the person who started the program asked of the game itself, beyond where its files are.
+struct StartRequest {
+    /// The key of a screen to open in place of the usual first ones, to try it out; empty for the usual start.
+    std::string firstScreen;
+};
+
 struct ApplicationOptions {
     /// Searched in order. "project.json" in them lists the scenes and layers.
     std::vector<std::string> contentFolders;
     /// Where saves and settings go.
     std::string userFolder;
+    /// Kept as `Global<StartRequest>()` for the game to read.
+    StartRequest start;
 };
 
 /// One run of the game, from start to shutdown. It owns every `Global`; only one exists at a time, and another can

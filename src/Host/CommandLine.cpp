@@ -83,6 +83,8 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
     addParsed("--seed", options.seed, ReadSeed, "Seed the random numbers")->type_name("N");
     addParsed("--now", options.now, ReadUtcTime, "Start the clock at this time")->type_name("UTC-TIME");
     parser.add_flag("--verbose", options.verbose, "Log more than warnings and errors");
+    parser.add_option("--screen", options.firstScreen, "Open this screen first, such as DialogueTester, to try it out")
+        ->type_name("KEY");
     parser.footer("The commands of a play file are described in docs/input.md.");
 }
 

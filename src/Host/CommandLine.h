@@ -32,6 +32,8 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<Engine::DateTime> now;
     bool verbose = false;
+    /// A screen to open first, by its key in the scene table; empty for the usual start.
+    std::string firstScreen;
 };
 
 /// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to

@@ -85,7 +85,8 @@ void CheckContent(const std::string& contentFolder) {
 
 } // namespace
 
-GameHost::GameHost(const LaunchOptions& options) : _application({{options.contentFolder}, options.userFolder}) {
+GameHost::GameHost(const LaunchOptions& options)
+    : _application({{options.contentFolder}, options.userFolder, {options.firstScreen}}) {
     CheckContent(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);

@@ -1,5 +1,9 @@
 #include "Trellis/GameSkeleton/Boot/BootGameSceneLoader.h"
 
+#include "Engine/Application.h"
+
+#include <algorithm>
+
 namespace Quill::Trellis {
 
 QUILL_REGISTER(BootGameSceneLoader, GameSceneLoaderBase);
@@ -13,6 +17,16 @@ void BootGameSceneLoader::Describe(TypeBuilder<BootGameSceneLoader>& type) {
 }
 
 bool BootGameSceneLoader::TryGetGameScenePresetToLoad(GameScenePreset& preset) const {
+    // A screen asked for at start, such as a tester, is opened in place of the usual first one when it is offered.
+    const std::string& asked = Global<StartRequest>().firstScreen;
+    if (!asked.empty()) {
+        const auto named = [&asked](const GameScenePreset& offered) { return offered.presetKey == asked; };
+        if (const auto found = std::ranges::find_if(_gameScenePresets, named); found != _gameScenePresets.end()) {
+            preset = *found;
+            return true;
+        }
+        Log::Warning("The screen " + asked + " cannot be opened first; the usual start follows.");
+    }
     const int index = _delegate ? _delegate->GetGameScenePresetIndex() : _defaultGameScenePreset;
     if (!HasIndex(_gameScenePresets, index)) {
         return false;

@@ -147,7 +147,7 @@ Task<> DialogueSequenceController::LoadNameTag(Ref<DialogueCharacter> character)
 
 Task<> DialogueSequenceController::StartDialog() {
     co_await WaitRealSeconds(0.1f);
-    if (!IsAlive()) {
+    if (!IsAlive() || _closingStarted) {
         co_return;
     }
     SetActive(_frame, true);
@@ -303,7 +303,8 @@ void DialogueSequenceController::OnCancelSkip() {
 }
 
 void DialogueSequenceController::OnConfirmSkip() {
-    if (_closed) {
+    // A skip may come while the cast is still loading; only a story that has closed has nothing left to skip.
+    if (!_config || _closingStarted) {
         return;
     }
     const std::vector<DialogueEntry>& entries = _config->entries;
