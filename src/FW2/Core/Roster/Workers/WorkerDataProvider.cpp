@@ -71,6 +71,11 @@ void WorkerDataProvider::Initialize(const Ref<ISeasonDefinition>& seasonDefiniti
         Log::Error("Failed to load season/chapter data.");
         return;
     }
+    // A chapter not played yet has no record, and the choice would be lost without one to hold it.
+    if (!_chapterSaveData) {
+        Ref<IChapterDefinition> chapter;
+        GameSessionUtility::GetAndInitializeChapter(_seasonKey, _chapterKey, chapter, _chapterSaveData);
+    }
     InitializeData();
 }
 

@@ -224,6 +224,30 @@ TEST_F(SummonWorkersScreenTest, APlaceTappedLetsGoOfItsCardAndAnEmptyPlaceDoesNo
     EXPECT_FALSE(slots[1]->GetObject()->FindChild("Name")->IsActiveSelf()) << "an emptied place hides its parts";
 }
 
+TEST_F(SummonWorkersScreenTest, ACardChosenBeforeThePlacesAreMadeIsEquippedAndShownOnceTheyAre) {
+    Screen::SetSize(540, 960);
+    // Nor has the chapter been played: the choice makes the record that keeps it.
+    AcquireSampleWorker("wisp");
+    Ref<ISeasonDefinition> season;
+    Config()->Content()->Seasons()->TryGetDefinition(SampleSeasonKey, season);
+    SummonWorkerSceneController::LoadSummonWorkersScene(New<SummonWorkerSceneOptions>(season, Chapter()));
+    ASSERT_TRUE(StepUntil([this] {
+        _controller = Global<SceneManager>().FindComponent<WorkerSelectionController>();
+        _source = Global<SceneManager>().FindComponent<WorkerSelectionDataSource>();
+        Ref<WorkerSelectionCell> cell;
+        return _controller && _source && _source->TryGetCell("wisp", cell);
+    }));
+    ASSERT_FALSE(_controller->AreSlotsReady());
+    Ref<WorkerSelectionCell> wisp;
+    ASSERT_TRUE(_source->TryGetCell("wisp", wisp));
+    wisp->InvokeClicked();
+    EXPECT_EQ(SavedLoadout(), "wisp") << "equipped at once, although no place is there yet";
+    ASSERT_TRUE(StepUntil([this] { return _controller->AreSlotsReady(); }));
+    Step(2);
+    EXPECT_EQ(Slots(), "wisp,-,-");
+    EXPECT_TRUE(wisp->IsSelected());
+}
+
 TEST_F(SummonWorkersScreenTest, BackSavesOnlyAfterANewWorkerWasLookedAt) {
     Open({"ember", "bram"});
     Click("ember");
