@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
 #include "FW2/Fwd.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
 #include "Trellis/GameSkeleton/UI/UICompletion.h"
 
 #include <string>
