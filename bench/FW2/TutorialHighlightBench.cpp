@@ -1,8 +1,8 @@
 // The hub's first lesson over the game's own hub, played by its taps from the moment the tutorial screen is asked
-// for until it has closed again: a copy of the Play button is made and lifted, the hand taps at it, and the dimming
-// comes and goes. Every frame is timed: `lift_us` is the slowest frame in which the copy was made, `highlight_us` the
-// slowest in which the highlights were applied (the hand leaves its rest), `slowest_us` the slowest of the whole
-// lesson, which includes loading the tutorial screen.
+// for until it has closed again: a copy of the Play button is made and lifted, then a cell of the level list, the
+// hand taps at each, and the dimming comes and goes. Every frame is timed: `lift_us` is the slowest frame in which the
+// copy was made, `highlight_us` the slowest in which the highlights were applied (the hand leaves its rest),
+// `slowest_us` the slowest of the whole lesson, which includes loading the tutorial screen.
 //
 // Budget: a frame in which a highlight or a copy is made stays under 2 ms.
 
@@ -132,10 +132,11 @@ void HubLesson(benchmark::State& state) {
             });
             // Long enough for the step to be set up and to take input.
             play([count = 0]() mutable { return ++count > 45; });
-            if (step == 1) {
-                Global<SceneManager>().FindObject("Layer/Play(Clone)")->RequireComponent<UIButton>()->Click();
-            } else {
+            if (step == 0) {
                 Sequence()->OnScreenTap();
+            } else {
+                const char* target = step == 1 ? "Layer/Play(Clone)" : "Layer/VenueLevelCell(Clone)";
+                Global<SceneManager>().FindObject(target)->RequireComponent<UIButton>()->Click();
             }
         }
         play([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); });

@@ -8,6 +8,7 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
+#include "FW2/Core/Onboarding/Tutorial/UICellTutorialObject.h"
 #include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -83,11 +84,18 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     EXPECT_EQ(Coins(), _coins + 50);
 
     Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    EXPECT_EQ(StepCount(), 2) << "The last step waits for the first level's cell.";
+    const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
+    EXPECT_EQ(cell->GetComponent<UICellTutorialObject>()->InputKey(), "level0");
+
+    Hand(*this).Tap(cell);
     ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
         << "The screen closes once the lesson is done.";
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
+    EXPECT_EQ(cell->Parent()->Name(), "Section") << "The cell went back into its list.";
 }
 
 } // namespace
