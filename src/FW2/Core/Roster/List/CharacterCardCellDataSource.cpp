@@ -42,7 +42,9 @@ void CharacterCardCellDataSource::IngestData(const std::vector<Ref<IRuntimeDefin
         cards.push_back(card);
     }
     SetCharacterCards(cards);
-    Initialize();
+    for (const Ref<CharacterCardCell>& card : cards) {
+        card->Initialize();
+    }
 }
 
 void CharacterCardCellDataSource::SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards) {
@@ -53,9 +55,8 @@ void CharacterCardCellDataSource::SetCharacterCards(const std::vector<Ref<Charac
 }
 
 void CharacterCardCellDataSource::Initialize() {
-    for (const Ref<CharacterCardCell>& card : std::vector<Ref<CharacterCardCell>>(_cards)) {
-        card->Initialize();
-    }
+    // The list re-indexes after every sort. The cards were read as they were ingested, and reading them again would
+    // only throw their portraits away and load them anew.
 }
 
 UICellList CharacterCardCellDataSource::Cells() const {

@@ -29,6 +29,7 @@ public:
     /// Reorders the cards, in the section container too.
     void SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards);
 
+    /// The cards are initialised as they are ingested, and not again when the list re-indexes them.
     void Initialize() override;
     UICellList Cells() const override;
     void SetCells(const UICellList& cells) override;

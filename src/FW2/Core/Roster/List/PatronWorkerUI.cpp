@@ -145,7 +145,11 @@ void PatronWorkerUI::SwitchTab(bool patrons) {
     }
     if (_scrollable) {
         _scrollable->OnControlGrabbedBy(this);
-        _scrollable->SetContentOffset(Vec2(0.0f), true);
+        // The roster opens on its first tab before the list is laid out; an offset clamped to bounds not yet measured
+        // would stay wrong, and a list that has not been laid out is at its start anyway.
+        if (_scrollable->BoundsSize() != Vec2(0.0f)) {
+            _scrollable->SetContentOffset(Vec2(0.0f), true);
+        }
     }
     if (patrons) {
         GetPatrons();

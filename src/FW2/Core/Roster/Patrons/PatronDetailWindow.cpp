@@ -100,7 +100,10 @@ void PatronDetailWindow::Describe(TypeBuilder<PatronDetailWindow>& type) {
         .Method<&Self::DisposeLoyaltyBars>("DisposeLoyaltyBars")
         .Method<&Self::ShowSkinResourceIndicator>("ShowSkinResourceIndicator")
         .Method<&Self::HideSkinResourceIndicator>("HideSkinResourceIndicator")
-        .Method<&Self::LevelUpButtonClicked>("LevelUpButtonClicked");
+        .Method<&Self::LevelUpButtonClicked>("LevelUpButtonClicked")
+        .Method<&Self::SetGemDisplay>("SetGemDisplay")
+        .Method<&Self::SetMedalDisplay>("SetMedalDisplay")
+        .Method<&Self::SetCoinDisplay>("SetCoinDisplay");
 }
 
 Ref<IPlayerSaveData> PatronDetailWindow::PlayerData() const {
