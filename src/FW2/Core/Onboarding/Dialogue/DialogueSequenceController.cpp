@@ -168,6 +168,7 @@ Routine DialogueSequenceController::StartRoutine() {
     AnimateCharacters(CurrentEntry());
     co_await WaitSeconds(StageDelay);
     PrepareSkippedMessage(_entryIndex);
+    _firstLineBegun = true;
     _textRoutine->Start(EntryRoutine(_entryIndex));
 }
 
@@ -261,8 +262,9 @@ void DialogueSequenceController::FullStopDialogueStep() {
 }
 
 void DialogueSequenceController::OnDialogPressed() {
-    // Before the start and after the close there is no line to answer a tap.
-    if (_closed) {
+    // Until the first line has begun there is nothing to show whole, and a quick tap or two would pass over the
+    // line, or open its interactable, before the player has seen it. After the close there is nothing either.
+    if (_closed || !_firstLineBegun) {
         return;
     }
     if (_interactableReadyToLoad) {

@@ -121,6 +121,7 @@ private:
     int _entryIndex = 0;
     /// The close runs once, whichever of the last tap, a skip or the default run asks first.
     bool _closingStarted = false;
+    bool _firstLineBegun = false;
     OrderedMap<std::string, Handle<NameTag>> _namesLoaded;
 };
 

@@ -171,6 +171,24 @@ TEST_F(DialogueSequenceTest, ALineIsTypedOneCharacterAtATimeAndATapShowsItWholeW
     EXPECT_LT(figure->LocalScale().x, 0.0f) << "The flip further on in the line still happens, without its pause.";
 }
 
+TEST_F(DialogueSequenceTest, TapsBeforeTheFirstLineBeginsPassNothingOver) {
+    AddFile("early.json", R"({"$type": "DialogueConfigAsset", "dialogueId": "no_such_story", "entries": [
+        {"rawText": "One.", "dialogueExtras": {"hasInteractable": true, "interactable": "Set Name Window"}},
+        {"rawText": "Two."}]})");
+    bool loaded = false;
+    _sequence->LoadAssets(Global<AssetStore>().Load<DialogueConfigAsset>("early")->Data(), nullptr,
+                          [&loaded] { loaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
+    _sequence->StartDialog();
+    StepSeconds(0.3f);
+    for (int tap = 0; tap < 3; ++tap) {
+        _sequence->OnDialogPressed();
+    }
+    ASSERT_TRUE(StepUntil([&] { return !Message().empty(); }));
+    EXPECT_EQ(_sequence->EntryIndex(), 0);
+    EXPECT_THAT(_stage->Take(), IsEmpty()) << "The interactable waits for its line.";
+}
+
 TEST_F(DialogueSequenceTest, APauseHoldsTheTypingForHalfASecond) {
     Play(R"([{"rawText": "a\\pb"}])");
     EXPECT_EQ(Message(), "a<color=#00000000>b");
