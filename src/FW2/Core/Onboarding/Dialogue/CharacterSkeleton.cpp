@@ -257,28 +257,29 @@ void CharacterSkeleton::CancelMove() {
 
 Routine CharacterSkeleton::MoveRoutine(Vec3 source, Vec3 target, float duration, bool isOutro, Action<> endAction) {
     const Handle<RectTransform> rect = GetRectTransform();
-    _doOutro = isOutro;
-    float elapsed = 0.0f;
-    while (elapsed < duration) {
-        elapsed += Time::Delta();
-        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        rect->SetAnchoredPosition(Vec2(source + (target - source) * t));
-        co_await EndOfNextFrame();
-    }
-    rect->SetAnchoredPosition(Vec2(target));
-    endAction.InvokeIfSet();
-    co_await NextFrame();
+    return TweenRoutine(
+        duration, isOutro,
+        [rect, source, target](float t) { rect->SetAnchoredPosition(Vec2(source + (target - source) * t)); },
+        std::move(endAction));
 }
 
 Routine CharacterSkeleton::FadeRoutine(Color source, Color target, float duration, bool isOutro, Action<> endAction) {
+    const Handle<CanvasSkeleton> skeleton = _skeleton;
+    return TweenRoutine(
+        duration, isOutro, [skeleton, source, target](float t) { skeleton->SetColor(BlendColors(source, target, t)); },
+        std::move(endAction));
+}
+
+Routine CharacterSkeleton::TweenRoutine(float duration, bool isOutro, Action<float> apply, Action<> endAction) {
     _doOutro = isOutro;
+    // The first frame already shows its share of the way, and the last one the end exactly.
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += Time::Delta();
-        _skeleton->SetColor(BlendColors(source, target, std::clamp(elapsed / duration, 0.0f, 1.0f)));
+        apply(std::clamp(elapsed / duration, 0.0f, 1.0f));
         co_await EndOfNextFrame();
     }
-    _skeleton->SetColor(target);
+    apply(1.0f);
     endAction.InvokeIfSet();
     co_await NextFrame();
 }

@@ -100,6 +100,8 @@ public:
 private:
     Routine MoveRoutine(Vec3 source, Vec3 target, float duration, bool isOutro, Action<> endAction);
     Routine FadeRoutine(Color source, Color target, float duration, bool isOutro, Action<> endAction);
+    /// Applies its share of the way each frame, from just above 0 to exactly 1, then runs the end action.
+    Routine TweenRoutine(float duration, bool isOutro, Action<float> apply, Action<> endAction);
     void StartMove(Routine routine);
     /// Where the slot anchor stands among its siblings.
     void MoveSlotAnchor(int offset);

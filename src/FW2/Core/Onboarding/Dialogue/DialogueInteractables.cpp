@@ -3,8 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueSprites.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/AssetManagement/StandardLoaders.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
@@ -33,12 +33,9 @@ Task<> DialogueInteractable::Initialize(LocalizedString choice1, LocalizedString
     Log::Info(GetObject()->Name() + " init called");
     FillChoice(_choiceString1, choice1, _onFailToPopulateChoiceString1);
     FillChoice(_choiceString2, choice2, _onFailToPopulateChoiceString2);
-    for (const Handle<AssetReferenceAtlasedSpriteVariantLoader>& loader :
-         GetObject()->GetComponentsInChildren<AssetReferenceAtlasedSpriteVariantLoader>()) {
-        co_await loader->LoadAssetAsync();
-        if (!IsAlive()) {
-            co_return;
-        }
+    co_await LoadSpritesBelow(GetObject());
+    if (!IsAlive()) {
+        co_return;
     }
     _enterInteractable.Raise();
 }

@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/AssetManagement/StandardLoaders.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
 namespace Quill::FW2 {
@@ -134,6 +135,16 @@ void DialogueSequenceBase::UpCharacter(const std::string& actor) {
     if (const Handle<CharacterSkeleton> character = LoadedCharacter(actor)) {
         character->SetUpperLayer();
     }
+}
+
+void DialogueSequenceBase::CloseDialogScene() {
+    if (!_dialogScene) {
+        return;
+    }
+    if (const Handle<UIView> view = _dialogScene->View()) {
+        view->Dismiss(view);
+    }
+    GameSceneManager::Instance()->UnloadGameScene(*_dialogScene);
 }
 
 void DialogueSequenceBase::FinishLoading() {

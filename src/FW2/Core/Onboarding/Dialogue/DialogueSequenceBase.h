@@ -69,6 +69,8 @@ protected:
 
     /// Calls back once.
     void FinishLoading();
+    /// Dismisses the screen's view and unloads its scene, which ends this component too.
+    void CloseDialogScene();
 
     Ref<DialogueCharactersCollectionConfig> charactersDB;
     Handle<PlayerSaveDataProvider> _playerDataProvider;

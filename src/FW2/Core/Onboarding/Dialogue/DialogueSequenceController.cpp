@@ -12,7 +12,6 @@
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
 #include "FW2/Core/Onboarding/Dialogue/NameTag.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
@@ -196,24 +195,28 @@ void DialogueSequenceController::PrepareSkippedMessage(int index) {
     _messageSkipped->SetText(DialogueText::StripEscapeCodes(ComposeLine(index)));
 }
 
-Routine DialogueSequenceController::EntryRoutine(int index) {
+void DialogueSequenceController::BeginLine(const DialogueEntry& entry, int index) {
     SetAlpha(_message, 1.0f);
     SetAlpha(_messageSkipped, 0.0f);
     _textDone = false;
     _skipped = false;
     SetActive(_caret, false);
-
-    const DialogueEntry entry = At(_config->entries, index);
     if (entry.dialogueExtras.changeBackground) {
         LoadBackground(entry);
     }
     if (entry.dialogueExtras.changeForeground) {
         LoadForeground(entry);
     }
+    // The first line's cast was staged before its text began.
     if (index >= 1) {
         AnimateCharacters(entry);
     }
+}
 
+Routine DialogueSequenceController::EntryRoutine(int index) {
+    // Kept by value, since its actor is read after each wait of the typing.
+    const DialogueEntry entry = At(_config->entries, index);
+    BeginLine(entry, index);
     const std::string text = ComposeLine(index);
     if (_parser) {
         _parser->SetText(text);
@@ -487,12 +490,7 @@ Routine DialogueSequenceController::CloseRoutine() {
         _frame->SetTrigger("close");
     }
     co_await WaitSeconds(0.1f);
-    if (_dialogScene) {
-        if (const Handle<UIView> view = _dialogScene->View()) {
-            view->Dismiss(view);
-        }
-        GameSceneManager::Instance()->UnloadGameScene(*_dialogScene);
-    }
+    CloseDialogScene();
 }
 
 void DialogueSequenceController::OnUIButtonPressed(const Ref<UIButtonClickEvent>& click) {

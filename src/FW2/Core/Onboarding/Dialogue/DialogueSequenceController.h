@@ -68,6 +68,8 @@ private:
     /// The line of entry `index` as it is shown: localized, varied by earlier answers, with the player's name.
     std::string ComposeLine(int index) const;
     void PrepareSkippedMessage(int index);
+    /// Shows the typed text again, clears the line's flags and stages the line.
+    void BeginLine(const DialogueEntry& entry, int index);
     Routine EntryRoutine(int index);
     void FullStopDialogueStep();
     void AnimateCharacters(const DialogueEntry& entry);

@@ -10,6 +10,14 @@ QUILL_REGISTER(DialogueForegroundController, BaseBehaviour);
 
 namespace {
 
+/// Destroys the instance that the handle holds, if any, and forgets it.
+void DestroyInstance(Handle<SceneObject>& instance) {
+    if (instance) {
+        Destroy(instance);
+        instance = nullptr;
+    }
+}
+
 void ResetPlacement(const Handle<SceneObject>& instance) {
     instance->GetTransform()->SetLocalPosition(Vec3(0.0f));
     instance->GetTransform()->SetLocalScale(Vec3(1.0f));
@@ -39,10 +47,7 @@ void DialogueBackgroundController::DoTransition(TransitionType transition) {
 }
 
 Task<> DialogueBackgroundController::InstantiateBackgroundAsset() {
-    if (_backgroundInstance) {
-        Destroy(_backgroundInstance);
-        _backgroundInstance = nullptr;
-    }
+    DestroyInstance(_backgroundInstance);
     if (!_nextBackground || !_nextBackground->IsSet()) {
         co_return;
     }
@@ -53,18 +58,13 @@ Task<> DialogueBackgroundController::InstantiateBackgroundAsset() {
         co_return;
     }
     // A later black moment may have put another background up meanwhile.
-    if (_backgroundInstance) {
-        Destroy(_backgroundInstance);
-    }
+    DestroyInstance(_backgroundInstance);
     _backgroundInstance = instance;
     ResetPlacement(instance);
 }
 
 void DialogueBackgroundController::DisposeAsset() {
-    if (_backgroundInstance) {
-        Destroy(_backgroundInstance);
-        _backgroundInstance = nullptr;
-    }
+    DestroyInstance(_backgroundInstance);
 }
 
 void DialogueForegroundController::Describe(TypeBuilder<DialogueForegroundController>& type) {
@@ -97,10 +97,7 @@ Task<> DialogueForegroundController::EnterStaticForeground(Ref<DialogueForegroun
 }
 
 Task<> DialogueForegroundController::InstantiateForegroundAsset() {
-    if (_foregroundInstance) {
-        Destroy(_foregroundInstance);
-        _foregroundInstance = nullptr;
-    }
+    DestroyInstance(_foregroundInstance);
     _currentForegroundRoot->SetAlpha(0.0f);
     if (!_nextForeground || !_nextForeground->IsSet()) {
         co_return;
@@ -112,9 +109,7 @@ Task<> DialogueForegroundController::InstantiateForegroundAsset() {
         Destroy(instance);
         co_return;
     }
-    if (_foregroundInstance) {
-        Destroy(_foregroundInstance);
-    }
+    DestroyInstance(_foregroundInstance);
     _foregroundInstance = instance;
     ResetPlacement(instance);
 }
@@ -157,9 +152,7 @@ void DialogueForegroundController::DoExitTransition(ExitTransitionType transitio
     }
     // With nothing on screen there is nothing to phase out, and the next one simply comes in.
     if (_foregroundInstance) {
-        if (_phasedOutForegroundInstance) {
-            Destroy(_phasedOutForegroundInstance);
-        }
+        DestroyInstance(_phasedOutForegroundInstance);
         _foregroundInstance->SetParent(_phasedOutForegroundRoot->GetObject(), Keep::WorldPlacement);
         _phasedOutForegroundInstance = _foregroundInstance;
         _foregroundInstance = nullptr;
@@ -180,17 +173,11 @@ Task<> DialogueForegroundController::OnForegroundExit() {
 }
 
 void DialogueForegroundController::OnForegroundEntry() {
-    if (_phasedOutForegroundInstance) {
-        Destroy(_phasedOutForegroundInstance);
-        _phasedOutForegroundInstance = nullptr;
-    }
+    DestroyInstance(_phasedOutForegroundInstance);
 }
 
 void DialogueForegroundController::DisposeAsset() {
-    if (_foregroundInstance) {
-        Destroy(_foregroundInstance);
-        _foregroundInstance = nullptr;
-    }
+    DestroyInstance(_foregroundInstance);
 }
 
 } // namespace Quill::FW2

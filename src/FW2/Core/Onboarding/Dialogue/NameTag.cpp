@@ -3,7 +3,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
-#include "Trellis/AssetManagement/StandardLoaders.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueSprites.h"
 
 namespace Quill::FW2 {
 
@@ -20,13 +20,7 @@ Task<> NameTag::Initialize(std::string name, Color color) {
     if (_background) {
         _background->SetColor(color);
     }
-    for (const Handle<AssetReferenceAtlasedSpriteVariantLoader>& loader :
-         GetObject()->GetComponentsInChildren<AssetReferenceAtlasedSpriteVariantLoader>()) {
-        co_await loader->LoadAssetAsync();
-        if (!IsAlive()) {
-            co_return;
-        }
-    }
+    co_await LoadSpritesBelow(GetObject());
 }
 
 } // namespace Quill::FW2

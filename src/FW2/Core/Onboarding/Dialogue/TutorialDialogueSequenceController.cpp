@@ -8,7 +8,6 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Onboarding/Dialogue/CharacterSkeleton.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
 namespace Quill::FW2 {
@@ -225,13 +224,7 @@ Routine TutorialDialogueSequenceController::CloseRoutine() {
     _closed = true;
     _onCloseEvent.Raise();
     co_await NextFrame();
-    if (!_dialogScene) {
-        co_return;
-    }
-    if (const Handle<UIView> view = _dialogScene->View()) {
-        view->Dismiss(view);
-    }
-    GameSceneManager::Instance()->UnloadGameScene(*_dialogScene);
+    CloseDialogScene();
 }
 
 void TutorialDialogueSequenceController::MoveTutorialDialogueWindow(const TutorialWindowContent& tutorialWindow) {
