@@ -8,6 +8,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
+#include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Roster/Workers/SummonWorkersController.h"
 #include "FW2/Core/Roster/Workers/WorkerDataProvider.h"
 #include "FW2/Core/Roster/Workers/WorkerInfoController.h"
@@ -206,6 +207,21 @@ TEST_F(SummonWorkersScreenTest, ThePlacesFillInTheOrderOfChoosingAndCloseRanksWh
         EXPECT_EQ(SavedLoadout(), step.loadout);
     }
     EXPECT_EQ(Selected(), "ember,tansy");
+}
+
+TEST_F(SummonWorkersScreenTest, AWorkerMovingUpTakesHerLoadedFiguresAlong) {
+    Open({"ember", "bram"}, {"ember", "bram"});
+    const std::vector<Handle<WorkerInfoController>> slots = _controller->WorkerInfoControllers();
+    ASSERT_TRUE(StepUntil([&slots] { return slots[1]->WorkerSkin() && slots[1]->WorkerSpirit(); }));
+    const Handle<WorkerView> figure = slots[1]->WorkerSkin();
+    const Handle<WorkerSpiritView> spirit = slots[1]->WorkerSpirit();
+    Click("ember");
+    EXPECT_EQ(slots[0]->WorkerSkin(), figure) << "the same figure, not loaded again";
+    EXPECT_EQ(slots[0]->WorkerSpirit(), spirit);
+    EXPECT_EQ(figure->GetObject()->Parent(), slots[0]->GetObject()->FindChild("Figure"));
+    EXPECT_FALSE(slots[1]->Identifier());
+    EXPECT_FALSE(slots[1]->WorkerSkin());
+    EXPECT_FALSE(slots[1]->GetObject()->FindChild("Figure")->IsActiveSelf()) << "the place left behind hides its parts";
 }
 
 TEST_F(SummonWorkersScreenTest, APlaceTappedLetsGoOfItsCardAndAnEmptyPlaceDoesNothing) {
