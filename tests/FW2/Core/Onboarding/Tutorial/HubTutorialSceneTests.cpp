@@ -1,5 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -64,6 +65,8 @@ protected:
 TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     OpenLesson();
     EXPECT_EQ(Line().find("Welcome to your own potion shop"), 0u) << Line();
+    EXPECT_TRUE(Find("Screen/Dim")->IsActiveSelf());
+    EXPECT_GT(Find<CanvasGroup>("Screen/Dim")->Alpha(), 0.6f);
     Hand(*this).Tap(Vec2(100, 1200));
     StepSeconds(1.0f);
     ASSERT_EQ(StepCount(), 1);
