@@ -1,7 +1,9 @@
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/DialogueSceneController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
+#include "FW2/Core/Economy/Progression/StorySceneConfig.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSequenceController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -80,6 +82,20 @@ TEST_F(DialogueSceneTest, TheOpeningStoryNamesThePlayerAsksAndAnswersAndClosesTh
     Hand(*this).Tap("Screen/Frame");
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(); }));
     EXPECT_THAT(_notes, testing::ElementsAre("presented", "dismissed from the hub with 1"));
+}
+
+TEST_F(DialogueSceneTest, AStoryLoaderThatPresentsNothingHasTheStoryOfItsOptionsPlayedAndTheScreenClosed) {
+    Ref<StorySceneDefinition> episode;
+    ASSERT_TRUE(Chapter()->Config()->Episodes()->TryGetStoryScene(2, episode));
+    const Ref<DialogueSceneOptions> options = New<DialogueSceneOptions>();
+    options->SetStorySceneDefinition(episode);
+    GameSceneManager::Instance()->LoadGameScene(GameScene::Dialogue, GameSceneLoadMode::Additive,
+                                                {{std::string(DialogueSceneOptions::ParamKey), AnyValue(options)}});
+    ASSERT_TRUE(StepUntil([&] { return IsOpen() && !Line().empty(); }, 1200));
+    EXPECT_TRUE(Line().starts_with("That did the trick!"));
+
+    Find<DialogueSequenceController>("Sequence")->OnConfirmSkip();
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(); }));
 }
 
 TEST_F(DialogueSceneTest, AStoryOfAChapterNeverVisitedMakesTheChaptersRecordFirst) {
