@@ -9,13 +9,28 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace Quill::Testing {
 
 namespace {
 
+/// Tests save thousands of times, each save with its syncs, and check what was written, never that it would outlast a
+/// power cut; so, unless the temporary folder is chosen, they write to memory where there is room for it, and spare
+/// themselves the disk's waits.
+std::filesystem::path ScratchRoot() {
+    constexpr uintmax_t EnoughRoom = uintmax_t{2} << 30;
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    if (!std::getenv("TMPDIR") && std::filesystem::space(memory, error).available >= EnoughRoom && !error &&
+        access(memory.c_str(), W_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 std::string MakeTemporaryUserFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "fizzwick-test-XXXXXX";
+    std::string path = ScratchRoot() / "fizzwick-test-XXXXXX";
     if (!mkdtemp(path.data())) {
         throw IOError("Could not make a temporary folder.");
     }
