@@ -37,8 +37,11 @@ public:
 
 TEST_F(CommandLineTest, ReadsTheFlagsAndMakesTheUserFolder) {
     const std::string saves = UserFolder() + "/new/saves";
-    ASSERT_EQ(Parse({"--headless", "--size", "540x960", "--seed", "7", "--user-dir", saves}), std::nullopt);
+    ASSERT_EQ(
+        Parse({"--headless", "--size", "540x960", "--seed", "7", "--user-dir", saves, "--screen", "DialogueTester"}),
+        std::nullopt);
     EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.firstScreen, "DialogueTester");
     EXPECT_EQ(options.size, (Host::WindowSize{540, 960}));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_TRUE(Files::FolderExists(saves));

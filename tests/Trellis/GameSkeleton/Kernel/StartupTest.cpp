@@ -55,10 +55,12 @@ QUILL_REGISTER(BellService, GameService<BellService, BellController>);
 
 class StartupTest : public KernelTest {
 protected:
-    void Boot(int presetIndex) {
-        AddFile("resources/GameSceneSettings.json",
-                R"({"$type": "GameSceneSettings", "gameScenePresets": [{"key": "First", "gameSceneKey": "Title"}]})");
+    /// `firstScreen` is what the program was asked to open first.
+    void Boot(int presetIndex, const std::string& firstScreen = "") {
+        AddFile("resources/GameSceneSettings.json", R"({"$type": "GameSceneSettings", "gameScenePresets": [
+            {"key": "First", "gameSceneKey": "Title"}, {"key": "Tester", "gameSceneKey": "DialogueTester"}]})");
         AddGameScene(GameScene::Title);
+        AddGameScene(GameScene::DialogueTester);
         AddGameScene(GameScene::Bootloader, R"({
             "/Controller": {
                 "BootLoaderSceneController": {
@@ -72,12 +74,13 @@ protected:
                     {"groupId": "cellar", "gameSubsystems": ["/Cellar"]},
                     {"groupId": "duplicate", "gameSubsystems": ["/SecondCellar"]}]},
                 "GameServiceLoader": {"initializationSequence": [{"gameServices": ["/Bell"]}]},
-                "BootGameSceneLoader": {"gameScenePresets": ["First"], "defaultGameScenePreset": )" +
+                "BootGameSceneLoader": {"gameScenePresets": ["First", "Tester"], "defaultGameScenePreset": )" +
                                                 std::to_string(presetIndex) + R"(},
                 "GameSubsystemLoaderSignalDispatcher": {"eventPublishers": [":GameSubsystemLoader"]},
                 "GameSubsystemSignalDispatcher": {"eventPublishers": ["/Scenes", "/Cellar"]}},
             "/System": {"PlainGameSystem": {}}, "/Scenes": {"GameSceneManager": {}}, "/Services": {"GameServiceManager": {}},
             "/Cellar": {"Cellar": {}}, "/SecondCellar": {"Cellar": {}}, "/Bell": {"BellService": {}}})");
+        Global<StartRequest>().firstScreen = firstScreen;
         App().Boot();
     }
 };
@@ -104,8 +107,22 @@ TEST_F(StartupTest, TheKernelOutlastsTheBootScene) {
     EXPECT_FALSE(duplicate);
 }
 
+TEST_F(StartupTest, AScreenAskedForAtStartIsOpenedInPlaceOfTheFirstWhenItIsOffered) {
+    Boot(0, "Tester");
+    Step(30);
+    EXPECT_EQ(GameSceneManager::Instance()->RootGameSceneInstance()->GameSceneType(), GameScene::DialogueTester);
+}
+
+TEST_F(StartupTest, AScreenThatIsNotOfferedAtStartLeavesTheUsualOne) {
+    Boot(0, "Market");
+    Step(30);
+    EXPECT_EQ(GameSceneManager::Instance()->RootGameSceneInstance()->GameSceneType(), GameScene::Title);
+    EXPECT_TRUE(Any(Warnings(),
+                    [](const std::string& line) { return line.find("Market cannot be opened") != std::string::npos; }));
+}
+
 TEST_F(StartupTest, ABadPresetIndexLeavesTheBootInItsLastPhase) {
-    Boot(1);
+    Boot(2);
     Step(30);
     EXPECT_TRUE(TookError("preset index that isn't registered"));
     EXPECT_NEAR(Find<GameSceneController>("Controller")->GetHandle()->TotalProgress(), 0.5f, 1e-5f);
