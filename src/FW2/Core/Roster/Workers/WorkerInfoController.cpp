@@ -17,6 +17,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
+#include <utility>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(WorkerInfoController, BaseBehaviour);
@@ -111,6 +113,8 @@ void WorkerInfoController::SetInfoActive(bool toggle) {
 void WorkerInfoController::DestroyWorkerObjects() {
     // Loads still on their way belong to a worker that is no longer shown.
     ++_loadRequest;
+    _spiritLoading = false;
+    _figureLoading = false;
     if (_workerSpiritView) {
         Destroy(_workerSpiritView->GetObject());
     }
@@ -136,7 +140,11 @@ Task<> WorkerInfoController::LoadSpirit(Ref<WorkerIdentifier> identifier, int re
     }
     const AssetOperationOf<SceneObject> loading = spirit.InstantiateAsync({.parent = ObjectOf(_workerSpiritTransform)});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    _spiritLoading = true;
     const Handle<SceneObject> instance = co_await loading;
+    if (IsAlive() && request == _loadRequest) {
+        _spiritLoading = false;
+    }
     if (!IsAlive() || request != _loadRequest || !instance) {
         Destroy(instance);
         co_return;
@@ -161,7 +169,11 @@ Task<> WorkerInfoController::LoadFigure(Ref<WorkerIdentifier> identifier, int re
     }
     const AssetOperationOf<SceneObject> loading = figure.InstantiateAsync({.parent = ObjectOf(_workerSkinTransform)});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    _figureLoading = true;
     const Handle<SceneObject> instance = co_await loading;
+    if (IsAlive() && request == _loadRequest) {
+        _figureLoading = false;
+    }
     if (!IsAlive() || request != _loadRequest || !instance) {
         Destroy(instance);
         co_return;
@@ -203,8 +215,19 @@ void WorkerInfoController::TransferTo(const Handle<WorkerInfoController>& target
     target->_workerSkin = _workerSkin;
     target->PresentObject(_workerSpiritView ? _workerSpiritView->GetObject() : nullptr);
     target->PresentObject(_workerSkin ? _workerSkin->GetObject() : nullptr);
-    // The objects now belong to the target, so emptying this place must not destroy them. A figure still loading
-    // here is dropped; the target shows what had arrived.
+    // What was still on its way here is thrown away when it arrives, so the target loads it for itself.
+    const bool spiritLoading = std::exchange(_spiritLoading, false);
+    const bool figureLoading = std::exchange(_figureLoading, false);
+    if (_identifier && (spiritLoading || figureLoading)) {
+        const int request = ++target->_loadRequest;
+        if (spiritLoading) {
+            static_cast<void>(target->LoadSpirit(_identifier, request));
+        }
+        if (figureLoading) {
+            static_cast<void>(target->LoadFigure(_identifier, request));
+        }
+    }
+    // The objects now belong to the target, so emptying this place must not destroy them.
     _identifier = nullptr;
     _workerSpiritView = nullptr;
     _workerSkin = nullptr;

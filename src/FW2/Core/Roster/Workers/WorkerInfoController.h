@@ -71,6 +71,8 @@ private:
     Action<std::string> _onWorkerClicked;
     /// Counts the loads, so that figures still on their way for an earlier worker are thrown away.
     int _loadRequest = 0;
+    bool _spiritLoading = false;
+    bool _figureLoading = false;
 };
 
 } // namespace Quill::FW2

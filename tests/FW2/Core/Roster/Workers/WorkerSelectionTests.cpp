@@ -224,6 +224,31 @@ TEST_F(SummonWorkersScreenTest, AWorkerMovingUpTakesHerLoadedFiguresAlong) {
     EXPECT_FALSE(slots[1]->GetObject()->FindChild("Figure")->IsActiveSelf()) << "the place left behind hides its parts";
 }
 
+TEST_F(SummonWorkersScreenTest, AWorkerWhoMovesUpWhileHerFiguresAreLoadingStillGetsThem) {
+    Screen::SetSize(540, 960);
+    AcquireSampleWorker("ember");
+    AcquireSampleWorker("bram");
+    ChapterSave()->Loadout()->EquipWorker("ember", 0);
+    ChapterSave()->Loadout()->EquipWorker("bram", 1);
+    Ref<ISeasonDefinition> season;
+    Config()->Content()->Seasons()->TryGetDefinition(SampleSeasonKey, season);
+    SummonWorkerSceneController::LoadSummonWorkersScene(New<SummonWorkerSceneOptions>(season, Chapter()));
+    ASSERT_TRUE(StepUntil([this] {
+        _controller = Global<SceneManager>().FindComponent<WorkerSelectionController>();
+        return _controller && _controller->AreSlotsReady();
+    }));
+    _source = Find<WorkerSelectionDataSource>("Screen/Cards");
+    const std::vector<Handle<WorkerInfoController>> slots = _controller->WorkerInfoControllers();
+    ASSERT_FALSE(slots[1]->WorkerSkin()) << "Bram's figure is still on its way";
+    Click("ember");
+    EXPECT_EQ(Slots(), "bram,-,-");
+    ASSERT_TRUE(StepUntil([&slots] { return slots[0]->WorkerSkin() && slots[0]->WorkerSpirit(); }));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(slots[1]->WorkerSkin());
+    EXPECT_EQ(slots[1]->GetObject()->FindChild("Figure")->Children().size(), 0U) << "nothing arrived in the old place";
+    EXPECT_EQ(slots[0]->GetObject()->FindChild("Figure")->Children().size(), 1U);
+}
+
 TEST_F(SummonWorkersScreenTest, APlaceTappedLetsGoOfItsCardAndAnEmptyPlaceDoesNothing) {
     Open({"ember", "bram"}, {"ember", "bram"});
     const std::vector<Handle<WorkerInfoController>> slots = _controller->WorkerInfoControllers();
