@@ -3,6 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

@@ -4,6 +4,7 @@
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Enumerations.h"
+#include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Core/Save/Player/SortModes.h"
