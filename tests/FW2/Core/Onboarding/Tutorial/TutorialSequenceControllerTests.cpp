@@ -22,6 +22,7 @@ namespace {
 
 using testing::ElementsAre;
 using Testing::Hand;
+using testing::IsEmpty;
 using Testing::ResponderProbe;
 
 /// The tutorial screen's parts over a hub screen with a Play button: the sequence, the highlights with their layer
@@ -85,13 +86,25 @@ protected:
         _sequence = Find<TutorialSequenceController>("Tutorial");
     }
 
-    void Start(const std::string& json) {
+    /// Notes the starts and the steps that the sequence announces, as the screens below hear them.
+    void Start(const std::string& json, bool isGameplay = false) {
         const Ref<TutorialSequenceDefinition> definition = ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(json));
         definition->Initialize();
-        Await(_sequence->LoadTutorialSequence(nullptr, false, definition,
+        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(this, [this](const Ref<ITutorialEventData>& e) {
+            if (const Ref<TutorialNextEventData> next = e.As<TutorialNextEventData>()) {
+                _probe->Note("next " + std::to_string(next->StepCount()));
+            } else if (e.Is<TutorialStartedEventData>()) {
+                _probe->Note("started");
+            }
+        });
+        Await(_sequence->LoadTutorialSequence(nullptr, isGameplay, definition,
                                               definition->Config()->TutorialSequence()->saveOnSequenceEnd));
         _sequence->StartTutorialSequence();
         StepSeconds(0.6f);
+    }
+
+    static void PublishCounter(const std::string& key, TutorialCounterEventType counter) {
+        GameSessionEventBroadcaster::Publish<Ref<ITutorialEventData>>(New<TutorialCounterEventData>(key, counter));
     }
 
     /// As the publisher reports a tap that no tap catcher saw.
@@ -112,7 +125,7 @@ TEST_F(TutorialSequenceControllerTest, EachStepEndsOnlyOnItsOwnInput) {
     Start(HubTutorial);
     EXPECT_TRUE(GameSessionUtility::GetSavingSuspendedStatus());
     EXPECT_TRUE(TutorialActiveState::IsTutorialActive());
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("show"));
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("started", "next 0", "show"));
 
     PublishTap("play", TutorialInputType::ButtonTapped);
     StepSeconds(0.5f);
@@ -120,7 +133,7 @@ TEST_F(TutorialSequenceControllerTest, EachStepEndsOnlyOnItsOwnInput) {
     _sequence->OnScreenTap();
     StepSeconds(0.6f);
     ASSERT_EQ(_sequence->StepCount(), 1);
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("hide", "show"));
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("hide", "next 1", "show"));
     const Handle<SceneObject> copy = Find("Layer/Play(Clone)");
     EXPECT_TRUE(copy->IsActiveInHierarchy()) << "The button is lifted above the screen as a copy.";
 
@@ -134,7 +147,7 @@ TEST_F(TutorialSequenceControllerTest, EachStepEndsOnlyOnItsOwnInput) {
     Hand(*this).Tap(copy);
     StepSeconds(1.0f);
     ASSERT_EQ(_sequence->StepCount(), 2);
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("play", "hide", "show"))
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("play", "hide", "next 2", "show"))
         << "The copy's tap reaches the screen's own button.";
     EXPECT_FALSE(copy) << "The copy goes with its step.";
     EXPECT_EQ(Coins(), coins + 40);
@@ -184,6 +197,41 @@ TEST_F(TutorialSequenceControllerTest, AListsCellIsNamedByItsPlaceAtTheLastReind
     StepSeconds(0.5f);
     EXPECT_TRUE(_sequence->IsFinished()) << "Only the highlighted cell's copy ends the step.";
     EXPECT_FALSE(copy);
+}
+
+TEST_F(TutorialSequenceControllerTest, AnInLevelSequenceWaitsForItsPatronAndChangesTheGameForItsFirstStepOnce) {
+    const int coins = Coins();
+    Start(R"json({"config": {"key": "T103", "tutorialSequence": {"isGameplayTutorial": true, "tutorialSteps": [
+      {"progressTrigger": {"triggerIsCounterEvent": true, "counterEventType": "CoinsCollected", "objectKey": "pile"},
+       "modifications": [{"$type": "TutorialModifyCoinsModification", "season": "@config/seasons/s01", "amount": 10}]}
+      ]}}})json",
+          /*isGameplay=*/true);
+    EXPECT_EQ(Coins(), coins + 10) << "The first step's changes come as the level's tutorial loads.";
+    EXPECT_THAT(_probe->TakeNotes(), IsEmpty()) << "Nothing shows before a patron takes a slot.";
+
+    PublishCounter("slot", TutorialCounterEventType::VisitorSlotVacated);
+    PublishCounter("slot", TutorialCounterEventType::VisitorSlotOccupied);
+    StepSeconds(0.6f);
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("started", "show")) << "The first step has no next-step event.";
+    EXPECT_EQ(Coins(), coins + 10);
+
+    PublishCounter("pile", TutorialCounterEventType::CoinsPaid);
+    PublishCounter("till", TutorialCounterEventType::CoinsCollected);
+    PublishCounter("pile", TutorialCounterEventType::CoinsCollected);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(_sequence->IsFinished()) << "A counted event goes on 300 ms after it.";
+    StepSeconds(0.3f);
+    EXPECT_TRUE(_sequence->IsFinished());
+}
+
+TEST_F(TutorialSequenceControllerTest, AHubSequenceThatWaitsForAScreenStartsWhenTheScreenIsThere) {
+    Start(
+        R"json({"config": {"key": "T104", "tutorialSequence": {"tutorialSteps": [{"waitForSceneLoad": true}]}}})json");
+    EXPECT_THAT(_probe->TakeNotes(), IsEmpty());
+    _sequence->OnScreenTap();
+    GameSessionEventBroadcaster::Publish<Ref<ITutorialEventData>>(New<TutorialSceneLoadedEventData>(""));
+    StepSeconds(0.6f);
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("next 0", "show")) << "It starts without a started event.";
 }
 
 TEST_F(TutorialSequenceControllerTest, ATutorialLeftHalfWayLetsTheGameSaveAgain) {
