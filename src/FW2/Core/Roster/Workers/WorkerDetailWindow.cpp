@@ -197,14 +197,7 @@ Task<> WorkerDetailWindow::Initialize(Ref<FW2::WorkerDefinition> definition, Ref
 Task<> WorkerDetailWindow::Initialize(std::string characterKey, Handle<PatronWorkerGameDataProvider> gameDataProvider,
                                       std::string /*detailWindowKey*/, bool disableCustomization) {
     BeginInitialize();
-    _gameDataProvider = gameDataProvider;
-    _workerData = gameDataProvider ? gameDataProvider->GetWorkerFromSaveData(characterKey) : nullptr;
-    Ref<IWorkerDefinition> found;
-    if (gameDataProvider && gameDataProvider->GetWorkerFromCatalog(characterKey, found)) {
-        _workerDefinition = found;
-    } else {
-        _workerDefinition = New<FW2::WorkerDefinition>();
-    }
+    FindWorker(characterKey, gameDataProvider);
     const Ref<WorkerConfig> config = Config();
     const std::optional<std::string> wornKey = WornSkinKey(_workerData);
     // Without a worn skin the one keyed "default" is shown, whichever skin the config flags as its default.
@@ -234,6 +227,18 @@ Task<> WorkerDetailWindow::Initialize(std::string characterKey, Handle<PatronWor
     ShowDetailWindowCharacterAnimation();
     if (disableCustomization) {
         _disableCustomization.Raise();
+    }
+}
+
+void WorkerDetailWindow::FindWorker(const std::string& characterKey,
+                                    const Handle<PatronWorkerGameDataProvider>& gameDataProvider) {
+    _gameDataProvider = gameDataProvider;
+    _workerData = gameDataProvider ? gameDataProvider->GetWorkerFromSaveData(characterKey) : nullptr;
+    Ref<IWorkerDefinition> found;
+    if (gameDataProvider && gameDataProvider->GetWorkerFromCatalog(characterKey, found)) {
+        _workerDefinition = found;
+    } else {
+        _workerDefinition = New<FW2::WorkerDefinition>();
     }
 }
 
@@ -325,7 +330,6 @@ Task<> WorkerDetailWindow::SetAbilities() {
     if (!config || config->Abilities().empty()) {
         co_return;
     }
-    const int level = _workerData ? _workerData->Level() : 1;
     const Ref<IWorkerAbilityDefinition>& first = config->Abilities().front();
     const Ref<WorkerAbilityConfig> ability = first ? first->Config() : nullptr;
     if (!ability) {
@@ -337,18 +341,27 @@ Task<> WorkerDetailWindow::SetAbilities() {
     if (ability->Attributes().empty() || !ability->Attributes().front()) {
         co_return;
     }
+    ShowAbilityDescriptions(*ability, _workerData ? _workerData->Level() : 1);
+    co_await LoadAbilityIcon(ability);
+}
+
+void WorkerDetailWindow::ShowAbilityDescriptions(const WorkerAbilityConfig& ability, int level) {
     NamedArguments arguments;
-    arguments.Add("ABILITY_VALUE", TextArgument(ability->Attributes().front()->DisplayValueAtLevel(level)));
+    arguments.Add("ABILITY_VALUE", TextArgument(ability.Attributes().front()->DisplayValueAtLevel(level)));
     const Handle<Text> firstLabel = TextOf(_abilityDescription);
     const Handle<Text> secondLabel = TextOf(_abilityDescriptionSecond);
-    const bool oneText = ability->ShortDescription() == ability->Description();
+    // An ability without a short text of its own has one description, which takes the value.
+    const bool oneText = ability.ShortDescription() == ability.Description();
     if (firstLabel) {
-        firstLabel->SetText(oneText ? ability->Description().GetLocalizedString(arguments)
-                                    : ability->Description().GetLocalizedString());
+        firstLabel->SetText(oneText ? ability.Description().GetLocalizedString(arguments)
+                                    : ability.Description().GetLocalizedString());
     }
     if (secondLabel) {
-        secondLabel->SetText(oneText ? std::string() : ability->ShortDescription().GetLocalizedString(arguments));
+        secondLabel->SetText(oneText ? std::string() : ability.ShortDescription().GetLocalizedString(arguments));
     }
+}
+
+Task<> WorkerDetailWindow::LoadAbilityIcon(Ref<WorkerAbilityConfig> ability) {
     ReleaseAbilityIcon();
     const Ref<ISkinConfig> skin = ability->GetDefaultSkin();
     AssetReference icon;

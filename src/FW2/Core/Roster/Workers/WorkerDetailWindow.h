@@ -70,6 +70,9 @@ public:
 
 private:
     void BeginInitialize();
+    void FindWorker(const std::string& characterKey, const Handle<PatronWorkerGameDataProvider>& gameDataProvider);
+    void ShowAbilityDescriptions(const WorkerAbilityConfig& ability, int level);
+    Task<> LoadAbilityIcon(Ref<WorkerAbilityConfig> ability);
     Ref<WorkerConfig> Config() const;
     void ReleaseAbilityIcon();
 

@@ -93,6 +93,23 @@ void WorkerSelectionCellContainerBase::ResolveClicks(const Ref<UIButtonClickEven
     }
 }
 
+Task<Handle<SceneObject>> WorkerSelectionCellContainerBase::InstantiatePortrait(AssetReference portrait) {
+    const int request = ++_portraitRequest;
+    if (!portrait.IsSet()) {
+        co_return nullptr;
+    }
+    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync(
+        {.parent = _workerPortraitTransform ? _workerPortraitTransform->GetObject() : GetObject()});
+    ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    const Handle<SceneObject> instance = co_await loading;
+    // The card may have gone, or been handed another worker, while the portrait loaded.
+    if (!IsAlive() || request != _portraitRequest) {
+        Destroy(instance);
+        co_return nullptr;
+    }
+    co_return instance;
+}
+
 void WorkerSelectionCellContainerBase::SetWorkerName(const WorkerSelectionCellBase& cell) {
     const Ref<IWorkerConfig> config = cell.WorkerConfig();
     if (_workerNameEvent && config) {
@@ -212,22 +229,11 @@ void WorkerSelectionCellContainer::DisposeWorkerPortrait() {
 
 Task<> WorkerSelectionCellContainer::LoadPortrait() {
     DisposeWorkerPortrait();
-    const int request = ++_portraitRequest;
     const Ref<WorkerConfig> config = _cell->WorkerConfig().As<WorkerConfig>();
-    const AssetReference portrait = WornPortrait(config, _cell->WorkerSaveData());
-    if (!portrait.IsSet()) {
-        co_return;
+    const Handle<SceneObject> instance = co_await InstantiatePortrait(WornPortrait(config, _cell->WorkerSaveData()));
+    if (instance) {
+        _workerPortrait = instance;
     }
-    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync(
-        {.parent = _workerPortraitTransform ? _workerPortraitTransform->GetObject() : GetObject()});
-    ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    const Handle<SceneObject> instance = co_await loading;
-    // The card may have gone, or been handed another worker, while the portrait loaded.
-    if (!IsAlive() || request != _portraitRequest) {
-        Destroy(instance);
-        co_return;
-    }
-    _workerPortrait = instance;
 }
 
 void WorkerSelectionLockedCellContainer::Describe(TypeBuilder<WorkerSelectionLockedCellContainer>& type) {
@@ -268,22 +274,14 @@ Task<> WorkerSelectionLockedCellContainer::LoadPortrait() {
         Destroy(_workerPortrait);
     }
     _workerPortrait = nullptr;
-    const int request = ++_portraitRequest;
     const Ref<WorkerConfig> config = _cell->WorkerConfig().As<WorkerConfig>();
-    const AssetReference portrait = config ? PortraitOf(config->GetDefaultSkin()) : AssetReference();
-    if (!portrait.IsSet()) {
-        co_return;
-    }
-    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync(
-        {.parent = _workerPortraitTransform ? _workerPortraitTransform->GetObject() : GetObject()});
-    ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    const Handle<SceneObject> instance = co_await loading;
-    if (!IsAlive() || request != _portraitRequest) {
-        Destroy(instance);
+    const Handle<SceneObject> instance =
+        co_await InstantiatePortrait(config ? PortraitOf(config->GetDefaultSkin()) : AssetReference());
+    if (!instance) {
         co_return;
     }
     _workerPortrait = instance;
-    const Handle<Image> image = instance ? instance->GetComponent<Image>() : nullptr;
+    const Handle<Image> image = instance->GetComponent<Image>();
     if (image && _colorApplicator) {
         image->SetColor(_colorApplicator->Color());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
@@ -41,6 +42,8 @@ public:
 
 protected:
     void SetWorkerName(const WorkerSelectionCellBase& cell);
+    /// Under the portrait's place; nothing for a missing portrait, or for one that this card no longer wants.
+    Task<Handle<SceneObject>> InstantiatePortrait(AssetReference portrait);
 
     Handle<Transform> _workerPortraitTransform;
     Handle<Text> _workerNameText;
