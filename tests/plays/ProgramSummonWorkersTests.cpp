@@ -2,7 +2,10 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -53,6 +56,21 @@ TEST_F(ProgramSummonWorkersTest, TheWorkersChosenFromTheLevelListAreSavedPaidFor
         << "in the order the places show them";
     // The day's login reward gives three mana first; Wisp and Ember cost one each.
     EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 2);
+}
+
+TEST_F(ProgramSummonWorkersTest, AWorkersCardInTheRosterOpensHerWindowAndSheIsNewNoMore) {
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                          "540x960", "--seed", "1", "--play", SourcePath("tests/plays/program/roster-workers.play"),
+                          "--headless"},
+                         UserFolder() + "/output");
+    ASSERT_EQ(process.Wait(), 0) << process.Output();
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_FALSE(onDisk->Inventory()->GetWorker("ember")->IsNew()) << "her window was opened";
+    EXPECT_TRUE(onDisk->Inventory()->GetWorker("bram")->IsNew());
+    EXPECT_FALSE(WorkerDataUtility::IsWorkerAcquired(onDisk->Inventory(),
+                                                     Config()->Content()->Workers()->GetDefinition("tansy")))
+        << "a look at a locked worker changes nothing";
 }
 
 } // namespace
