@@ -17,7 +17,7 @@ namespace Quill::FW2 {
 namespace {
 
 constexpr const char* Pouch = "resources/gems/gem.pouch";
-constexpr const char* Bundle = "featured/starter";
+constexpr const char* Bundle = "resources/gems/starter";
 constexpr const char* CoinPurse = "resources/coins/coin.purse";
 
 /// The game booted with the sample shop, and a distributor without animators or a screen to show a popup on.

@@ -15,17 +15,24 @@ QUILL_REGISTER(MarketSectionDataSource, UIEnumerableCellDataSource<MarketSection
 void MarketCellDataProvider::Describe(TypeBuilder<MarketCellDataProvider>& type) {
     type.Field<&MarketCellDataProvider::_purchaseController>("purchaseController")
         .Field<&MarketCellDataProvider::_cachedListingCatalog>("cachedListingCatalog")
-        .Method<[](MarketCellDataProvider& self, const Ref<StoreListingSectionConfig>& section) {
-            self.Initialize(section);
+        // Content names the section by its asset.
+        .Method<[](MarketCellDataProvider& self, const Handle<StoreListingSectionConfigAsset>& section) {
+            self.Initialize(section ? section->Data() : nullptr);
         }>("Initialize");
 }
 
 void MarketCellDataProvider::Initialize() {
+    // The list initialises its sources each time it reindexes: a page given its section keeps showing that section.
+    if (_section) {
+        Initialize(_section);
+        return;
+    }
     _cells.clear();
     AddListingCells(_cachedListingCatalog.Catalog());
 }
 
 void MarketCellDataProvider::Initialize(const Ref<StoreListingSectionConfig>& section) {
+    _section = section;
     _cells.clear();
     if (!section) {
         return;

@@ -16,7 +16,7 @@ class MarketCellDataProvider final : public UIEnumerableCellDataSourceBase {
 public:
     static void Describe(TypeBuilder<MarketCellDataProvider>& type);
 
-    /// Lists the catalog given in content on its own, when there is one.
+    /// Rebuilds the section last given, or else lists the catalog given in content on its own.
     void Initialize() override;
     void Initialize(const Ref<StoreListingSectionConfig>& section);
     UICellList Cells() const override;
@@ -30,6 +30,7 @@ public:
 private:
     Handle<StoreListingPurchaseController> _purchaseController;
     DefinitionCatalogWrapper<StoreListingCatalog> _cachedListingCatalog;
+    Ref<StoreListingSectionConfig> _section;
     std::vector<Ref<IUICell>> _cells;
 };
 
