@@ -25,13 +25,31 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
-    int Play(const std::string& play, const std::string& outcome = "") {
-        if (!outcome.empty()) {
-            Files::WriteText(UserFolder() + "/Store/outcome.txt", outcome);
+    /// Plays a file of `tests/plays/program`, the store answering every purchase with `outcome`.
+    int Play(const std::string& play, const std::string& outcome = "Success") {
+        return PlayFile(SourcePath("tests/plays/program/" + play + ".play"), outcome);
+    }
+
+    /// Opens the market from the hub, then plays `lines`. The login calendar covers the hub at the first start of a
+    /// day only.
+    int PlayInMarket(const std::string& lines, const std::string& outcome) {
+        const std::string path = UserFolder() + "/road.play";
+        std::string play = "wait-for Title/Play 10\nwait 0.5\ntap Title/Play\nwait-for Hub/View/Buttons/Play 15\n";
+        if (_firstStartOfTheDay) {
+            play += "wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 10\nwait 0.5\n"
+                    "tap DailyLoginPopup(Clone)/Holder/Panel/Claim\nwait-for DailyLoginPopup(Clone)/Close 5\n"
+                    "wait 1\ntap DailyLoginPopup(Clone)/Close\n";
         }
+        _firstStartOfTheDay = false;
+        play += "wait 1.5\ntap Hub/View/Buttons/Market\nwait-for Gem.Pouch_Listing_50/Buy 10\nwait 1\n";
+        Files::WriteText(path, play + lines);
+        return PlayFile(path, outcome);
+    }
+
+    int PlayFile(const std::string& path, const std::string& outcome) {
+        Files::WriteText(UserFolder() + "/Store/outcome.txt", outcome);
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
-                              SourcePath("tests/plays/program/" + play + ".play"), "--headless"},
+                              "--size", "540x960", "--seed", "1", "--play", path, "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
         EXPECT_EQ(exitCode, 0) << process.Output();
@@ -48,6 +66,8 @@ protected:
     static int Coins(const Ref<IPlayerSaveData>& save) {
         return save->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
     }
+
+    bool _firstStartOfTheDay = true;
 
     /// Each transaction of the local store as its product and whether it was finished: "gems_50+ gems_300-".
     std::string StoreTransactions() const {
@@ -74,6 +94,78 @@ TEST_F(ProgramMarketTest, GemsABundleAndCoinsForGemsLandOnceAndAreSaved) {
     EXPECT_EQ(Coins(onDisk), 500 + 500) << "the bundle's coins and the purse's";
     EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty());
     EXPECT_EQ(StoreTransactions(), "gems_50+ starter_bundle_sale+") << "each payment finished once";
+}
+
+/// Buys the pouch, reads the info box, closes it and leaves the market by its back button, which only answers once the
+/// buy click has been released.
+std::string BuyThePouchAndLeave(const std::string& header, const std::string& road) {
+    return "tap Gem.Pouch_Listing_50/Buy\n"
+           "wait-for InfoBox/Panel/Close 5\n"
+           "wait 0.5\n"
+           "expect-text InfoBox/Panel/Header \"" +
+           header +
+           "\"\n"
+           "screenshot screenshots/market-road-" +
+           road +
+           ".png\n"
+           "tap InfoBox/Panel/Close\n"
+           "wait 0.5\n"
+           "tap Top/Back\n"
+           "wait-for Hub/View/Buttons/Play 5\n"
+           "wait 0.5\n";
+}
+
+TEST_F(ProgramMarketTest, EveryRoadThatIsNotPaidSaysWhyGrantsNothingAndLetsThePlayerGoOn) {
+    struct Road {
+        const char* outcome;
+        const char* header;
+        const char* transactions;
+    };
+    const Road roads[] = {
+        {"Cancel", "Purchase cancelled", ""},        {"Revoked", "Purchase failed", "gems_50+"},
+        {"NetworkError", "No connection", ""},     {"UnknownProduct", "Purchase failed", ""},
+        {"StoreUnavailable", "Purchase failed", ""},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.outcome);
+        Files::Delete(UserFolder() + "/Store/transactions.json");
+        ASSERT_EQ(PlayInMarket(BuyThePouchAndLeave(road.header, road.outcome), road.outcome), 0);
+        const Ref<IPlayerSaveData> onDisk = OnDisk();
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(Gems(onDisk), 25);
+        EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty()) << "the entry goes with the purchase";
+        EXPECT_EQ(StoreTransactions(), road.transactions);
+    }
+}
+
+TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalIsGrantedAtTheNextLandingOnceItIsPaid) {
+    // While the first waits, a second purchase is turned away with the same word.
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\n"
+                           "wait-for InfoBox/Panel/Close 5\n"
+                           "wait 0.5\n"
+                           "expect-text InfoBox/Panel/Header \"Purchase pending\"\n"
+                           "tap InfoBox/Panel/Close\n"
+                           "wait 0.5\n" +
+                               BuyThePouchAndLeave("Purchase pending", "SecondWhileOneWaits"),
+                           "DeferredThenPaid"),
+              0);
+    EXPECT_EQ(Gems(OnDisk()), 25);
+    EXPECT_EQ(OnDisk()->Ledger()->UnclaimedTransactions().size(), 1u);
+    EXPECT_EQ(StoreTransactions(), "gems_50-");
+
+    ASSERT_EQ(Play("market-landing"), 0);
+    EXPECT_EQ(Gems(OnDisk()), 75);
+    EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty());
+    EXPECT_EQ(StoreTransactions(), "gems_50+");
+}
+
+TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedGrantsNothing) {
+    ASSERT_EQ(PlayInMarket(BuyThePouchAndLeave("Purchase pending", "DeferredThenFailed"), "DeferredThenFailed"), 0);
+    ASSERT_EQ(Play("market-landing", "DeferredThenFailed"), 0);
+    EXPECT_EQ(Gems(OnDisk()), 25);
+    // The store forgets a refused purchase as it starts, before the game listens: its entry stays, unclaimed and
+    // harmless, since only a payment of the store claims an entry.
+    EXPECT_EQ(StoreTransactions(), "");
 }
 
 } // namespace

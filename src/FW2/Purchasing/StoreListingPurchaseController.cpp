@@ -162,7 +162,9 @@ StoreListingPurchaseController::GetBillingProductAsync(Ref<RequirementEvaluator>
     }
     std::string productId;
     if (billable->TryGetProductIdForTag(priceTag, productId)) {
-        result.Product = (co_await purchasing->FetchProductAsync(productId, token))->Product();
+        const Ref<IFetchProductBillingResult> fetched = co_await purchasing->FetchProductAsync(productId, token);
+        result.Product = fetched->Product();
+        result.FetchError = fetched->Error();
     }
     if (originalPriceTag && billable->TryGetProductIdForTag(originalPriceTag, productId)) {
         result.OriginalProduct = (co_await purchasing->FetchProductAsync(productId, token))->Product();
@@ -190,44 +192,80 @@ StoreListingPurchaseController::PurchaseStoreListingProductAsync(Ref<IStoreListi
     const Ref<IStoreListingDefinition> listing = storeListingDefinition;
     const auto products = co_await GetBillingProductAsync(PriceEvaluator(), listing, token);
     Ref<PurchasingController> purchasing;
-    Ref<PlayerDataController> playerData;
-    Ref<IPriceTag> priceTag;
-    Ref<IPriceTag> originalPriceTag;
-    Ref<IPlayerTransactionData> transactionData;
-    if (!IsAlive()) {
+    if (!IsAlive() || !TryFindStore(listing, products, purchasing)) {
         co_return;
     }
-    if (!products.ProductExists()) {
-        RaiseFailed(listing, BillingErrorCode::ProductNotAvailable);
+    Ref<PlayerDataController> playerData;
+    Ref<IPlayerTransactionData> transactionData;
+    if (!TryPrepareLedgerEntry(listing, playerData, transactionData) ||
+        !co_await SaveLedgerEntryAsync(listing, playerData, transactionData)) {
         co_return;
+    }
+    const Ref<IPurchaseProductBillingResult> purchase =
+        co_await purchasing->PurchaseProductAsync(products.Product, nullptr, DeferredReporter(listing), token);
+    co_await ConcludePurchaseAsync(listing, playerData, transactionData, purchase);
+}
+
+bool StoreListingPurchaseController::TryFindStore(const Ref<IStoreListingDefinition>& listing,
+                                                  const StoreListingUtility::GetBillingProductResult& products,
+                                                  Ref<PurchasingController>& purchasing) {
+    if (!products.ProductExists()) {
+        // Offline the store cannot look the product up: the player is told so, not that it is not for sale.
+        const bool isOffline =
+            products.FetchError && products.FetchError->Code() != BillingErrorCode::ProductNotAvailable;
+        RaiseFailed(listing,
+                    isOffline ? products.FetchError : New<BillingError>(BillingErrorCode::ProductNotAvailable));
+        return false;
     }
     if (!PurchasingController::TryGetInstance(purchasing)) {
         RaiseFailed(listing, BillingErrorCode::BillingNotAvailable);
-        co_return;
+        return false;
     }
+    return true;
+}
+
+bool StoreListingPurchaseController::TryPrepareLedgerEntry(const Ref<IStoreListingDefinition>& listing,
+                                                           Ref<PlayerDataController>& playerData,
+                                                           Ref<IPlayerTransactionData>& transactionData) {
+    Ref<IPriceTag> priceTag;
+    Ref<IPriceTag> originalPriceTag;
     // Without a save to hold the entry, the store is not asked; the failure lets the screen go on.
     if (!PlayerDataController::TryGetInstance(playerData) || !LedgerOf(playerData) ||
         !StoreListingUtility::TryGetPriceTag(*PriceEvaluator(), listing, priceTag, originalPriceTag) ||
         !StoreListingUtility::TryPrepareStoreListingTransaction(listing, priceTag, 1, transactionData)) {
         RaiseFailed(listing, BillingErrorCode::SystemError);
-        co_return;
+        return false;
     }
-    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    return true;
+}
+
+Task<bool> StoreListingPurchaseController::SaveLedgerEntryAsync(Ref<IStoreListingDefinition> listing,
+                                                                Ref<PlayerDataController> playerData,
+                                                                Ref<IPlayerTransactionData> transactionData) {
     // Paid without an entry on disk, a purchase that the game does not live to confirm could never be granted.
-    if (!co_await playerData->SaveToDiskAsync()) {
-        co_await CancelEntry(playerData, ledger, transactionData);
-        if (IsAlive()) {
-            RaiseFailed(listing, BillingErrorCode::SystemError);
-        }
-        co_return;
+    if (co_await playerData->SaveToDiskAsync()) {
+        co_return IsAlive();
     }
-    const auto progress = WhileAlive(this, [this, listing](const Ref<IPurchaseProductBillingProgress>& report) {
+    co_await CancelEntry(playerData, LedgerOf(playerData), transactionData);
+    if (IsAlive()) {
+        RaiseFailed(listing, BillingErrorCode::SystemError);
+    }
+    co_return false;
+}
+
+PurchaseProgressReporter StoreListingPurchaseController::DeferredReporter(const Ref<IStoreListingDefinition>& listing) {
+    return WhileAlive(this, [this, listing](const Ref<IPurchaseProductBillingProgress>& report) {
         if (report->Transaction()->TransactionState() == BillingTransactionState::Deferred) {
             _onPurchaseDeferred.Raise(New<OnStoreListingPurchaseDeferredEventData>(listing));
         }
     });
-    const Ref<IPurchaseProductBillingResult> purchase =
-        co_await purchasing->PurchaseProductAsync(products.Product, nullptr, progress, token);
+}
+
+Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDefinition> listing,
+                                                             Ref<PlayerDataController> playerData,
+                                                             Ref<IPlayerTransactionData> transactionData,
+                                                             Ref<IPurchaseProductBillingResult> purchase) {
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
     const bool isPaid = !purchase->Error() && purchase->Transaction() &&
                         purchase->Transaction()->TransactionState() == BillingTransactionState::Purchased;
     if (isPaid) {

@@ -8,6 +8,9 @@
 
 namespace Quill::FW2 {
 
+class PlayerDataController;
+class PurchasingController;
+
 /// Sells store listings for real money. A purchase's ledger entry is on disk before the store is asked; its goods are
 /// granted by whoever hears `_onPurchased`, who then confirms, and only a confirmed save of the claim lets the store's
 /// transaction be finished. So a purchase that was paid and not yet saved as granted stays at the store, and the next
@@ -72,6 +75,20 @@ public:
     }
 
 private:
+    // The steps of a purchase. Each that answers false has told of the failure.
+    bool TryFindStore(const Ref<IStoreListingDefinition>& listing,
+                      const StoreListingUtility::GetBillingProductResult& products,
+                      Ref<PurchasingController>& purchasing);
+    bool TryPrepareLedgerEntry(const Ref<IStoreListingDefinition>& listing, Ref<PlayerDataController>& playerData,
+                               Ref<IPlayerTransactionData>& transactionData);
+    /// False, with the entry taken back, when the save failed; false as well when the controller has gone.
+    Task<bool> SaveLedgerEntryAsync(Ref<IStoreListingDefinition> listing, Ref<PlayerDataController> playerData,
+                                    Ref<IPlayerTransactionData> transactionData);
+    PurchaseProgressReporter DeferredReporter(const Ref<IStoreListingDefinition>& listing);
+    /// Raises purchased with the confirmation, or takes the entry back and raises failed.
+    Task<> ConcludePurchaseAsync(Ref<IStoreListingDefinition> listing, Ref<PlayerDataController> playerData,
+                                 Ref<IPlayerTransactionData> transactionData,
+                                 Ref<IPurchaseProductBillingResult> purchase);
     void RaiseFailed(const Ref<IStoreListingDefinition>& listing, Constants::BillingErrorCode code);
     void RaiseFailed(const Ref<IStoreListingDefinition>& listing, const Ref<IBillingError>& error);
 

@@ -188,13 +188,13 @@ bool StoreListingPurchaseDistributor::TryPresentRewardPopup(const RewardAmounts&
     _onRewardPopupDismiss.Dispose();
     // Claimed, the popup leaves the stack and fades its contents, but its object would stay over the screen.
     const Handle<SceneObject> popupObject = container->GetObject();
-    _onRewardPopupDismiss = popup->OnRewardsClaimedAsObservable().Subscribe(this, [this, popupObject, gemCount,
-                                                                                     coinCount] {
-        Destroy(popupObject);
-        DoGemResourceAnimation(gemCount);
-        DoCoinResourceAnimation(coinCount);
-        _onRewardPopupDismiss.Dispose();
-    });
+    _onRewardPopupDismiss =
+        popup->OnRewardsClaimedAsObservable().Subscribe(this, [this, popupObject, gemCount, coinCount] {
+            Destroy(popupObject);
+            DoGemResourceAnimation(gemCount);
+            DoCoinResourceAnimation(coinCount);
+            _onRewardPopupDismiss.Dispose();
+        });
     popup->InitializePresentRewards(rewardables, &IAcquisitionChannel::Shop, nullptr, false);
     return true;
 }

@@ -11,6 +11,7 @@
 
 namespace Quill::FW2 {
 
+class BillingError;
 class RequirementEvaluator;
 
 /// Links the listings of the running game's shop with the store and with the purchase ledger. Every operation but
@@ -21,6 +22,8 @@ namespace StoreListingUtility {
 struct GetBillingProductResult {
     Ref<IBillingProduct> Product;
     Ref<IBillingProduct> OriginalProduct;
+    /// Why the store gave no product, when it said: offline it cannot look one up.
+    Ref<BillingError> FetchError;
 
     bool ProductExists() const { return static_cast<bool>(Product); }
     bool ProductIsDiscounted() const { return Product && OriginalProduct; }
