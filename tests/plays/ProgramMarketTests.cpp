@@ -123,7 +123,7 @@ TEST_F(ProgramMarketTest, EveryRoadThatIsNotPaidSaysWhyGrantsNothingAndLetsThePl
     };
     const Road roads[] = {
         {"Cancel", "Purchase cancelled", ""},        {"Revoked", "Purchase failed", "gems_50+"},
-        {"NetworkError", "No connection", ""},     {"UnknownProduct", "Purchase failed", ""},
+        {"NetworkError", "No connection", ""},       {"UnknownProduct", "Purchase failed", ""},
         {"StoreUnavailable", "Purchase failed", ""},
     };
     for (const Road& road : roads) {
