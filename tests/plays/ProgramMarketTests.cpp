@@ -96,6 +96,12 @@ TEST_F(ProgramMarketTest, GemsABundleAndCoinsForGemsLandOnceAndAreSaved) {
     EXPECT_EQ(StoreTransactions(), "gems_50+ starter_bundle_sale+") << "each payment finished once";
 }
 
+TEST_F(ProgramMarketTest, TheLevelListsPopupForShortGemsOpensTheMarket) {
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalGem(), 0);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    EXPECT_EQ(Play("market-from-the-level-list"), 0);
+}
+
 /// Buys the pouch, reads the info box, closes it and leaves the market by its back button, which only answers once the
 /// buy click has been released.
 std::string BuyThePouchAndLeave(const std::string& header, const std::string& road) {
