@@ -96,6 +96,10 @@ void TutorialSequenceController::ReleaseUnfinishedTutorial() {
     if (!_tutorialSequenceDefinition || _isCompleted) {
         return;
     }
+    // The elements that copies stand in for show again, which they do only while the tutorial still counts as active.
+    if (_tutorialHighlightController) {
+        _tutorialHighlightController->ResetHighlights();
+    }
     // A tutorial left half-way (its level lost or left, its screen closed) is offered again later; until then the
     // game must save as it did before it began.
     if (_suspendedSaving && !_disableSavePersistent) {

@@ -1,5 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
@@ -236,9 +237,13 @@ TEST_F(TutorialSequenceControllerTest, AHubSequenceThatWaitsForAScreenStartsWhen
 
 TEST_F(TutorialSequenceControllerTest, ATutorialLeftHalfWayLetsTheGameSaveAgain) {
     Start(HubTutorial);
+    _sequence->OnScreenTap();
+    StepSeconds(0.6f);
     ASSERT_TRUE(GameSessionUtility::GetSavingSuspendedStatus());
+    ASSERT_EQ(Find<CanvasGroup>("Screen/Play")->Alpha(), 0.0f) << "Its copy stands in for it.";
     Destroy(_sequence->GetObject());
     Step();
+    EXPECT_EQ(Find<CanvasGroup>("Screen/Play")->Alpha(), 1.0f) << "The screen's button shows again.";
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("T100")) << "It is offered again.";
