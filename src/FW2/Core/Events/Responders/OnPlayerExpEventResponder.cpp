@@ -1,15 +1,13 @@
 #include "FW2/Core/Events/Responders/OnPlayerExpEventResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
 
 namespace Quill::FW2 {
 
@@ -51,13 +49,6 @@ std::vector<PlayerLevelUpSequence> LevelUp() {
 
 void OnPlayerExpEventResponder::Describe(TypeBuilder<OnPlayerExpEventResponder>& /*type*/) {}
 
-void OnPlayerExpEventResponder::LoadCharacterSequenceScene(const Ref<LevelUpUISceneOptions>& options) {
-    GameSceneParameters parameters = ParametersFor(options);
-    parameters.emplace_back(UISceneParameter::Operation, std::string(UISceneOperation::Present));
-    GameSceneManager::Instance()->LoadGameScene(GameScene::CharacterSequence, GameSceneLoadMode::Additive,
-                                                std::move(parameters));
-}
-
 void OnPlayerExpEventResponder::OnFirstFrame() {
     _disposables += PlayerDataEventBroadcaster::Subscribe<OnPlayerExpEventData>(
         this, [this](const OnPlayerExpEventData& signal) { OnPlayerExp(signal); });
@@ -75,7 +66,7 @@ void OnPlayerExpEventResponder::OnPlayerExp(const OnPlayerExpEventData& signal) 
         const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();
         options->SetPlayerLevelUps(levelUps);
         options->SetCloseSceneCallback(onEnd);
-        LoadCharacterSequenceScene(options);
+        CharacterSequenceSceneController::LoadScene(options, {});
     };
     if (signal.waitForAnimation) {
         signal.waitForAnimation(std::move(present));

@@ -13,9 +13,6 @@ class OnPlayerExpEventResponder final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<OnPlayerExpEventResponder>& type);
 
-    /// Opens the sequence of level-up windows over the current screen.
-    static void LoadCharacterSequenceScene(const Ref<LevelUpUISceneOptions>& options);
-
 private:
     void OnFirstFrame() override;
     void OnDestroy() override { _disposables.Clear(); }

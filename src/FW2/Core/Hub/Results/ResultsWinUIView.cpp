@@ -15,7 +15,6 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
-#include "FW2/Core/Events/Responders/OnPlayerExpEventResponder.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
 #include "FW2/Core/Hub/Results/ResultsItemListView.h"
@@ -28,6 +27,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
@@ -228,7 +228,7 @@ Task<> ResultsWinUIView::ShowButton() {
         co_return;
     }
     _levelUpUIOptions->SetCloseSceneCallback(rewardStep);
-    OnPlayerExpEventResponder::LoadCharacterSequenceScene(_levelUpUIOptions);
+    CharacterSequenceSceneController::LoadScene(_levelUpUIOptions, {});
 }
 
 void ResultsWinUIView::PresentRewards(const RewardList& workerRewards, bool showSingle) {
