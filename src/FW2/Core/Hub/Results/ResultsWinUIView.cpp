@@ -110,6 +110,9 @@ void ResultsWinUIView::Initialize(const Handle<ResultsController>& resultsContro
     _resultsController = resultsController;
     _itemListView = itemListView;
     _levelUpUIOptions = resultsOptions ? resultsOptions->LevelUpUIOptions() : nullptr;
+    // Continue must not close the results beneath the character sequence, which comes once the coins are counted.
+    _isSequenceShowing = _levelUpUIOptions && !_levelUpUIOptions->Sequences().empty() &&
+                         Global<AssetStore>().Contains(GameScene::CharacterSequence.Path());
     _levelProgress = resultsOptions ? resultsOptions->LevelProgress() : nullptr;
     _hasWorkers = hasWorkers;
 
@@ -215,15 +218,19 @@ Task<> ResultsWinUIView::ShowButton() {
         co_return;
     }
     const Action<> rewardStep = WhileAlive(this, [this] {
+        _isSequenceShowing = false;
+        if (_areCardsDone) {
+            OnRewardShowComplete();
+        }
         RewardList workerRewards;
         for (const auto& [worker, rewards] : ProgressDataUtility::LeveledUpWorkers()) {
             workerRewards.insert(workerRewards.end(), rewards.begin(), rewards.end());
         }
         PresentRewards(workerRewards, true);
     });
-    // A game without the level-up screen goes straight on to the rewards, rather than wait for a screen that never
-    // comes.
-    if (!Global<AssetStore>().Contains(GameScene::CharacterSequence.Path())) {
+    // A game without the level-up screen, or nothing for it to show, goes straight on to the rewards, rather than
+    // wait for a screen that never comes.
+    if (!_isSequenceShowing) {
         rewardStep();
         co_return;
     }
@@ -246,6 +253,10 @@ void ResultsWinUIView::PresentRewards(const RewardList& workerRewards, bool show
 }
 
 void ResultsWinUIView::OnRewardShowComplete() {
+    _areCardsDone = true;
+    if (_isSequenceShowing) {
+        return;
+    }
     if (_buttonRoot) {
         _buttonRoot->SetActive(true);
     }

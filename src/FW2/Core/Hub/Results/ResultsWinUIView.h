@@ -123,6 +123,9 @@ private:
     Handle<ResultsItemListView> _itemListView;
     Handle<ResultsRootView> _rootView;
     Ref<LevelUpUISceneOptions> _levelUpUIOptions;
+    /// While the character sequence is up, the buttons wait for it: Continue would close the results beneath it.
+    bool _isSequenceShowing = false;
+    bool _areCardsDone = false;
     Ref<ILevelProgress> _levelProgress;
     Handle<UICanvasView> _canvas;
 };
