@@ -69,6 +69,8 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     EXPECT_THAT(outcome.output, testing::HasSubstr("ember(Clone)/Abilities/busy_bellows(Clone)/Working"))
         << "a tap on Ember's spirit activated her bellows";
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Screen/Worker/Panel/Name \"Tansy Bloomwick\""))
+        << "the worker who joined with the win was shown before the results closed";
 
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);

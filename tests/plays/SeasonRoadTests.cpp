@@ -122,6 +122,25 @@ protected:
         return true;
     }
 
+    /// Taps through the windows of the character sequence that a win may bring, then the results' Continue, which
+    /// waits for them.
+    bool ContinueAfterAWin(float seconds) {
+        const int frames = static_cast<int>(seconds * 60.0f);
+        for (int frame = 0; frame < frames; ++frame) {
+            if (Shown("Buttons/Continue")) {
+                return TapWhenShown("Buttons/Continue");
+            }
+            for (const char* window : {"Player", "Worker", "Patron", "PatronSkin", "WorkerSkin"}) {
+                const std::string path = std::string("Screen/") + window + "/Panel/Continue";
+                if (Shown(path)) {
+                    TapWhenShown(path);
+                }
+            }
+            Step();
+        }
+        return false;
+    }
+
     /// Closes what the hub shows over itself now and then: the day's login calendar, an advertisement, and the
     /// question whether the game is enjoyed, which a happy player answers and leaves for later.
     void ClearHub() {
@@ -261,7 +280,7 @@ protected:
         _played.push_back(played);
         _road.push_back(played.ToString());
         if (played.isWon) {
-            ASSERT_TRUE(TapWhenShown("Buttons/Continue", 40.0f)) << played.ToString() << "\n" << Screen();
+            ASSERT_TRUE(ContinueAfterAWin(40.0f)) << played.ToString() << "\n" << Screen();
         } else {
             ASSERT_TRUE(TapWhenShown("Panels/LosePanel(Clone)/Buttons/Home", 40.0f)) << played.ToString() << "\n"
                                                                                      << Screen();
