@@ -92,7 +92,8 @@ TEST_F(CharacterSequenceTest, PlaysPatronsFirstThenWorkersThenThePlayerAndClaims
     EXPECT_EQ(order, "Patron Worker Player");
     EXPECT_EQ(_transcript, "open loaded ");
     Continue();
-    EXPECT_EQ(_transcript, "open loaded claimed close ") << "the claim is announced, then the scene goes, then the callback";
+    EXPECT_EQ(_transcript, "open loaded claimed close ")
+        << "the claim is announced, then the scene goes, then the callback";
     EXPECT_FALSE(Global<SceneManager>().FindComponent<CharacterSequenceSceneController>());
 }
 

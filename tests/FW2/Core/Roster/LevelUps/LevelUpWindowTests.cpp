@@ -49,9 +49,9 @@ TEST_F(LevelUpWindowTest, AShownValueSplitsIntoItsNumberAndWhatStandsAroundIt) {
         float value;
         std::string suffix;
     };
-    for (const Case& c : {Case{"12.5%", true, 12.5f, "%"}, Case{"x2", true, 2, "x"}, Case{"-3 s", true, -3, "s"},
-                          Case{" +7.5 sec ", true, 7.5f, "sec"}, Case{"5/5", true, 5, "/"},
-                          Case{"no digits", false, 0, ""}}) {
+    for (const Case& c :
+         {Case{"12.5%", true, 12.5f, "%"}, Case{"x2", true, 2, "x"}, Case{"-3 s", true, -3, "s"},
+          Case{" +7.5 sec ", true, 7.5f, "sec"}, Case{"5/5", true, 5, "/"}, Case{"no digits", false, 0, ""}}) {
         SCOPED_TRACE(c.input);
         float value = 99;
         std::string suffix = "left over";
@@ -64,7 +64,8 @@ TEST_F(LevelUpWindowTest, AShownValueSplitsIntoItsNumberAndWhatStandsAroundIt) {
 TEST_F(LevelUpWindowTest, ACountStepsToItsEndWithTheDecimalsOfTheMorePreciseNumber) {
     _window->SetPerkValue(10, 20, "%");
     EXPECT_EQ(Find<Text>("Window/Previous")->GetText(), "10%");
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"11%", "12%", "13%", "14%", "15%", "16%", "17%", "18%", "19%", "20%"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"11%", "12%", "13%", "14%", "15%", "16%", "17%", "18%", "19%", "20%"}));
 
     _window->SetPerkValue(1.5f, 3, "");
     const std::vector<std::string> shown = Shown();
