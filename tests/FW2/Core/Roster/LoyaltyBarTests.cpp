@@ -50,8 +50,8 @@ TEST_F(LoyaltyBarTest, TheLoyaltyReachesTheLastLevelItMeetsAndSetsTheBarsHeight)
 
 TEST_F(LoyaltyBarTest, ShowingLoadsTheLevelsEmoticonAndReplacesTheLastOne) {
     static_cast<void>(bar->SetAndShowEmoticon(25, chapter));
-    EXPECT_TRUE(TookError("affinity icon")) << "The sample chapters have no affinity icon; the rest shows.";
-    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(bar->LoyaltyEmoticonInstance()); }));
+    ASSERT_TRUE(StepUntil([this] { return bar->LoyaltyEmoticonInstance() && bar->VenueIcon(); }))
+        << "the level's face and the chapter's affinity icon";
     EXPECT_EQ(bar->LoyaltyEmoticonInstance()->Tag(), "emoticon-1");
     EXPECT_TRUE(bar->GetObject()->IsActiveSelf());
     const Handle<SceneObject> first = bar->LoyaltyEmoticonInstance();

@@ -9,6 +9,7 @@
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
@@ -78,6 +79,21 @@ Ref<ISeasonConfig> SeasonOrLastVisited(const Ref<SeasonConfig>& season) {
     }
     Ref<ISeasonDefinition> visited;
     return GameSessionUtility::GetLastVisitedSeasonDefinition(visited) ? visited->Config() : nullptr;
+}
+
+/// The chapter of the season that lists the requirement's level, for a requirement that names no chapter.
+Ref<IChapterConfig> ChapterOfLevel(const Ref<ISeasonConfig>& season, const LevelRequirementConfig& requirement) {
+    const Ref<LevelConfig> level = requirement.Content();
+    if (!season || !level) {
+        return nullptr;
+    }
+    for (const Ref<ChapterDefinition>& chapter : season->Chapters()->Definitions()) {
+        Ref<LevelDefinition> found;
+        if (chapter->Config() && chapter->Config()->Levels()->TryGetDefinition(level->Key(), found)) {
+            return chapter->Config();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -243,13 +259,10 @@ bool PatronWorkerUI::IsChapterUnlocked(const IHasAvailabilityRequirements& requi
             return RequirementUtility::EvaluateChapterRequirement(SeasonOrLastVisited(chapter->Season()), chapter);
         }
         if (const Ref<LevelRequirementConfig> level = config.As<LevelRequirementConfig>()) {
-            Ref<IChapterConfig> levelChapter = level->Chapter();
-            Ref<IChapterDefinition> visited;
-            if (!levelChapter && GameSessionUtility::GetLastVisitedChapterDefinition(visited)) {
-                levelChapter = visited->Config();
-            }
-            return levelChapter &&
-                   RequirementUtility::EvaluateChapterRequirement(SeasonOrLastVisited(level->Season()), levelChapter);
+            const Ref<ISeasonConfig> season = SeasonOrLastVisited(level->Season());
+            const Ref<IChapterConfig> levelChapter =
+                level->Chapter() ? level->Chapter() : ChapterOfLevel(season, *level);
+            return levelChapter && RequirementUtility::EvaluateChapterRequirement(season, levelChapter);
         }
     }
     return true;

@@ -5,6 +5,8 @@
 #include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
@@ -30,8 +32,8 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// The price conversion rate that the shortage popup reckons its gems by.
-constexpr std::string_view ShortageRateKey = "coin_s1";
+/// The rate that the gems of a shortage are reckoned by when no season has been visited.
+constexpr std::string_view FirstSeasonRateKey = "coin_s1";
 
 } // namespace
 
@@ -97,21 +99,22 @@ Task<> PatronDetailWindow::SpawnShortagePopup() {
 
 void PatronDetailWindow::OnShortagePopupLoaded(Handle<SceneObject> instance) {
     _spawnedObject = instance;
-    CurrencyExchangeUtility::CoinShortfall shortfall;
-    if (!CurrencyExchangeUtility::TryGetCoinShortfall(ShortageRateKey, _priceQuantity, _resourceQuantity, shortfall)) {
-        shortfall.coinsNeeded = _priceQuantity - _resourceQuantity;
-    }
-    const Handle<NotEnoughCoinsController> controller = instance->GetComponent<NotEnoughCoinsController>();
-    if (!controller) {
-        return;
-    }
-    // The coins are those of the season last visited, so the exchange must credit that season and no other.
+    // The price is in the coins of the season last visited, so the gems are reckoned at that coin's rate and the
+    // exchange credits that season and no other.
     Ref<ISeasonDefinition> season;
     Ref<IChapterDefinition> chapter;
+    std::string rateKey(FirstSeasonRateKey);
     if (GameSessionUtility::GetLastVisitedSeasonDefinition(season) &&
         GameSessionUtility::GetLastVisitedChapterDefinition(chapter)) {
         _seasonKey = season->Key();
         _chapterKey = chapter->Key();
+        rateKey = season->Config()->Coin()->Key();
+    }
+    CurrencyExchangeUtility::CoinShortfall shortfall;
+    CurrencyExchangeUtility::TryGetCoinShortfall(rateKey, _priceQuantity, _resourceQuantity, shortfall);
+    const Handle<NotEnoughCoinsController> controller = instance->GetComponent<NotEnoughCoinsController>();
+    if (!controller) {
+        return;
     }
     controller->SetOptionKeys(_seasonKey, _chapterKey);
     controller->SetPopUpValues(_resourceQuantity, _priceQuantity - _resourceQuantity, shortfall.gemsNeeded,
