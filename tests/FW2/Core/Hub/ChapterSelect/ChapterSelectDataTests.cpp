@@ -44,19 +44,22 @@ protected:
 TEST_F(ChapterSelectDataTest, ADividerOpensEachSeasonAndChaptersWithoutARecordAreLocked) {
     ChapterSave("c01");
     const std::vector<ChapterSelectData> rows = Rows();
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 6u) << "two seasons, of three chapters and one";
     EXPECT_TRUE(rows[0].IsSeasonDivider());
     EXPECT_FALSE(rows[0].ChapterDefinition());
     EXPECT_EQ(rows[0].SeasonDefinition()->Key(), SampleSeasonKey);
+    EXPECT_TRUE(rows[4].IsSeasonDivider());
+    EXPECT_EQ(rows[4].SeasonDefinition()->Key(), "s02");
     std::vector<std::string> chapters;
     std::vector<bool> reached;
-    for (std::size_t index = 1; index < rows.size(); ++index) {
-        EXPECT_FALSE(rows[index].IsSeasonDivider());
-        chapters.push_back(rows[index].ChapterDefinition()->Key());
-        reached.push_back(static_cast<bool>(rows[index].ChapterSave()));
+    for (const ChapterSelectData& row : rows) {
+        if (!row.IsSeasonDivider()) {
+            chapters.push_back(row.ChapterDefinition()->Key());
+            reached.push_back(static_cast<bool>(row.ChapterSave()));
+        }
     }
-    EXPECT_THAT(chapters, testing::ElementsAre("c01", "c02", "c03"));
-    EXPECT_THAT(reached, testing::ElementsAre(true, false, false));
+    EXPECT_THAT(chapters, testing::ElementsAre("c01", "c02", "c03", "c04"));
+    EXPECT_THAT(reached, testing::ElementsAre(true, false, false, false));
 }
 
 TEST_F(ChapterSelectDataTest, AChapterCountsItsKeysStarsAndQuestsWhoseLastTierIsClaimed) {
@@ -133,21 +136,21 @@ TEST_F(ChapterSelectDataTest, EveryInitialisationAppendsACellForEachBinding) {
     const Handle<ChapterSelectDataSource> source = Find<ChapterSelectDataSource>("Source");
     source->InjectSaveData(Find<ChapterSelectDataProvider>("Provider")->GetChapterSelectData(true),
                            New<ChapterSelectSprites>());
-    EXPECT_EQ(source->MaxIndex(), 4);
+    EXPECT_EQ(source->MaxIndex(), 6);
     source->Initialize();
     const UICellList cells = source->Cells();
-    ASSERT_EQ(cells.size(), 4u);
+    ASSERT_EQ(cells.size(), 6u);
     EXPECT_EQ(cells[0]->ContainerReuseIdentifier(), "season_divider_cell");
     EXPECT_EQ(cells[1]->ContainerReuseIdentifier(), "chapter_select_cell");
     EXPECT_TRUE(cells[1]->ReusesContainer());
     cells[1]->SetContainerReuseIdentifier("other");
     EXPECT_EQ(cells[1]->ContainerReuseIdentifier(), "chapter_select_cell");
     source->Initialize();
-    EXPECT_EQ(source->Cells().size(), 8u);
+    EXPECT_EQ(source->Cells().size(), 12u);
     // A new injection replaces the bindings, not the cells.
     source->InjectSaveData({}, New<ChapterSelectSprites>());
     EXPECT_EQ(source->MaxIndex(), 0);
-    EXPECT_EQ(source->Cells().size(), 8u);
+    EXPECT_EQ(source->Cells().size(), 12u);
     EXPECT_THROW(static_cast<void>(source->GetRankStrings(0)), OutOfRangeError);
 }
 

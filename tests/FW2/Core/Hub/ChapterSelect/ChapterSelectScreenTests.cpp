@@ -45,8 +45,8 @@ protected:
 
 TEST_F(ChapterSelectScreenTest, OpensOnTheFirstSeasonWithEachVenueShowingOneThumbnail) {
     EXPECT_EQ(_strip->SeasonKey(), "s01");
-    ASSERT_EQ(_grid->Cells().size(), 4u);
-    EXPECT_THAT(_strip->TargetCellIndices(), testing::ElementsAre(0));
+    ASSERT_EQ(_grid->Cells().size(), 6u) << "both seasons' dividers and chapters";
+    EXPECT_THAT(_strip->TargetCellIndices(), testing::ElementsAre(0, 4)) << "each season's divider";
     EXPECT_EQ(Find<Text>("ChapterSelect/Header")->GetText(), "The Brackwell Marches");
 
     const std::vector<Handle<ChapterSelectCellContainer>> chapters = Chapters();
@@ -121,9 +121,9 @@ TEST_F(ChapterSelectScreenTest, JumpsOnASpringToACellAndIgnoresCellsOutsideTheSt
     _strip->JumpToSeason(3);
     EXPECT_TRUE(_strip->IsJumping());
     EXPECT_EQ(_strip->CurrentIndex(), 3);
-    // The only divider lies before the current cell; there is none after it, so the next index keeps its value.
+    // The first season's divider lies before the current cell and the second season's after it.
     EXPECT_EQ(_strip->PrevSeasonIndex(), 0);
-    EXPECT_EQ(_strip->NextSeasonIndex(), 0);
+    EXPECT_EQ(_strip->NextSeasonIndex(), 4);
     // The strip moves on toward the cell, which lies to the right; at rest the jump gives the strip back.
     StepSeconds(1.0f);
     EXPECT_LT(Find<UIScrollable>("ChapterSelect/Strip/Content")->ContentOffset().x, start.x - 500.0f);
@@ -131,8 +131,8 @@ TEST_F(ChapterSelectScreenTest, JumpsOnASpringToACellAndIgnoresCellsOutsideTheSt
     EXPECT_FALSE(_strip->IsJumping());
 }
 
-TEST_F(ChapterSelectScreenTest, TheOnlyDividerIsTheFirstTargetAndTheBackButtonClosesTheScreen) {
-    // With one season the divider is first and last target at once, and only the first-target events fire.
+TEST_F(ChapterSelectScreenTest, TheFirstDividerIsTheFirstTargetAndTheBackButtonClosesTheScreen) {
+    // The first season's divider is the first target, and only the first-target events fire for it.
     _strip->OnCellHidden(EventFor(0));
     EXPECT_TRUE(Find("ChapterSelect/Previous")->IsActiveSelf());
     EXPECT_FALSE(Find("ChapterSelect/Next")->IsActiveSelf());
@@ -147,7 +147,7 @@ TEST_F(ChapterSelectScreenTest, TheOnlyDividerIsTheFirstTargetAndTheBackButtonCl
 TEST_F(ChapterSelectScreenTest, AContainerReboundQuicklyShowsOnlyTheLastRowsThumbnail) {
     const Handle<ChapterSelectCellContainer> container = Chapters()[0];
     const UICellList rows = Find<ChapterSelectDataSource>("ChapterSelect/Strip/Rows")->Cells();
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 6u);
     container->SetCell(rows[1]);
     container->SetCell(rows[2]);
     container->SetCell(rows[3]);

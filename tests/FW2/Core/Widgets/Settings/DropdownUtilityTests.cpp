@@ -36,13 +36,13 @@ protected:
 
 TEST_F(DropdownUtilityTest, ListsTheSampleContentInCatalogOrder) {
     using namespace DropdownUtility;
-    EXPECT_THAT(Values(GetSeasonsDropdownList()), ElementsAre("s01"));
-    EXPECT_EQ(Values(GetChaptersDropdownList()), Values(GetChaptersDropdownList("s01")));
+    EXPECT_THAT(Values(GetSeasonsDropdownList()), ElementsAre("s01", "s02"));
+    EXPECT_THAT(Values(GetChaptersDropdownList()), ElementsAre("c01", "c02", "c03", "c04")) << "every season's";
     EXPECT_THAT(Values(GetChaptersDropdownList("s01")), testing::Contains("c01"));
     EXPECT_THAT(Values(GetLevelsDropdownList("s01", "c01")), testing::Contains("l01"));
     EXPECT_THAT(Values(GetLevelVariantsDropdownList("s01", "c01", "l01")), testing::Contains("v1"));
     const auto seasons = GetSeasonDefinitionsDropdownList();
-    ASSERT_THAT(seasons, SizeIs(1));
+    ASSERT_THAT(seasons, SizeIs(2));
     const auto chapters = GetChapterDefinitionsDropdownList(seasons[0].value);
     EXPECT_EQ(Labels(chapters), Labels(GetChaptersDropdownList("s01")));
     const auto levels = GetLevelDefinitionDropdownList(chapters[0].value);
