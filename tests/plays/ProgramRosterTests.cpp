@@ -47,12 +47,24 @@ protected:
     }
 };
 
-TEST_F(ProgramRosterTest, TheRosterCountsSortsAndKeepsTheSortInTheSave) {
+TEST_F(ProgramRosterTest, APatronLevelsUpWithExchangedCoinsAndWearsABoughtSkinAndTheSaveKeepsAll) {
     ASSERT_EQ(Play("540x960"), 0);
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Preferences()->PatronSortingPreference(), PatronSortMode::Rarity)
         << "the sort button's choice reached the disk on leaving";
+    const Ref<IPatronSaveData> maple = onDisk->Inventory()->GetPatron("maple");
+    ASSERT_TRUE(maple);
+    EXPECT_EQ(maple->Level(), 2);
+    EXPECT_EQ(maple->CurrentTokens(), 0);
+    EXPECT_EQ(onDisk->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)), 0)
+        << "the 20 coins bought and the 30 held paid the 50";
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 159)
+        << "one gem for the coins and 40 for the look, each once";
+    EXPECT_TRUE(maple->HasSkin("harvest"));
+    Ref<PatronSkinData> worn;
+    ASSERT_TRUE(maple->TryGetEquippedSkin(worn));
+    EXPECT_EQ(worn->Key(), "harvest");
 }
 
 } // namespace
