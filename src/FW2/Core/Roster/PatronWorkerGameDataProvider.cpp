@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/Screens/ShopUpgradeUISceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -10,9 +12,12 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Roster/List/PatronWorkerUI.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
 
 #include <algorithm>
 
@@ -29,7 +34,31 @@ constexpr std::string_view FirstChapterKey = "c01";
 
 void PatronWorkerGameDataProvider::Describe(TypeBuilder<PatronWorkerGameDataProvider>& type) {
     type.Field<&PatronWorkerGameDataProvider::_baseWorkerKeys>("baseWorkerKeys")
-        .Method<&PatronWorkerGameDataProvider::SetSeasonChapter>("SetSeasonChapter");
+        .Method<&PatronWorkerGameDataProvider::SetSeasonChapter>("SetSeasonChapter")
+        .Method<&PatronWorkerGameDataProvider::LoadShopUpgradeUI>("LoadShopUpgradeUI");
+}
+
+void PatronWorkerGameDataProvider::LoadShopUpgradeUI() {
+    InitializeIfNeeded();
+    Ref<ISeasonSaveData> seasonData;
+    Ref<IChapterSaveData> chapterData;
+    if (!GameSessionUtility::GetLastVisitedSeasonData(seasonData) ||
+        !GameSessionUtility::GetLastVisitedChapterData(chapterData)) {
+        return;
+    }
+    Ref<ISeasonDefinition> season;
+    Ref<ChapterDefinition> chapter;
+    if (!SeasonCatalog()->TryGetSeason(seasonData->Key(), season) ||
+        !season->Config()->TryGetChapter(chapterData->Key(), chapter)) {
+        return;
+    }
+    const Ref<ShopUpgradeUISceneOptions> options = New<ShopUpgradeUISceneOptions>(season, chapter);
+    options->SetBypassUnlockRequirements(true);
+    ShopUpgradeUISceneController::LoadShopUpgradeUISceneAsActive(options);
+    const Handle<SceneObject> parent = GetObject()->Parent();
+    if (const Handle<PatronWorkerUI> roster = parent ? parent->GetComponent<PatronWorkerUI>() : nullptr) {
+        roster->DoClosePatronWorkerUI();
+    }
 }
 
 // Ember is the first chapter's own worker; a scene names the others of the base set.

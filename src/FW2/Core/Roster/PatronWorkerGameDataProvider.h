@@ -55,6 +55,9 @@ public:
 
     /// Makes them the last visited season and chapter, and creates their records where the save lacks them.
     void SetSeasonChapter(const std::string& seasonKey, const std::string& chapterKey);
+    /// Opens the tool-upgrade shop of the chapter last visited, whatever it requires, and closes the roster this
+    /// provider sits in.
+    void LoadShopUpgradeUI();
 
 private:
     void InitializeIfNeeded();

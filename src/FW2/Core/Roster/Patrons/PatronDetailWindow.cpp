@@ -31,6 +31,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
 

@@ -9,6 +9,7 @@
 #include "FW2/Core/Roster/List/CharacterCardCellDataSource.h"
 #include "FW2/Core/Roster/List/CharacterListController.h"
 #include "FW2/Core/Roster/List/PatronWorkerUI.h"
+#include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -30,6 +31,7 @@ constexpr const char* RosterScene = R"({
     },
     "CharacterListController": {"onPatronTabButtonClicked": ".:PatronWorkerUI.TogglePatronData"},
     "CharacterListSaveController": {},
+    "/Provider": {"PatronWorkerGameDataProvider": {}},
     "/Owned": {"CharacterCardCellDataSource": {}},
     "/ToWin": {"CharacterCardCellDataSource": {}},
     "/Patrons": {"Text": {}}, "/Workers": {"Text": {}}, "/Sort": {"Text": {}, "LocalizedText": {}}
@@ -140,6 +142,18 @@ TEST_F(PatronWorkerUITest, APatronTabThatShowsAlreadyIsNotGatheredAgain) {
     const Ref<CharacterCardCell> first = Find<CharacterCardCellDataSource>("Roster/Owned")->CharacterCards().front();
     roster->TogglePatronData();
     EXPECT_EQ(Find<CharacterCardCellDataSource>("Roster/Owned")->CharacterCards().front(), first);
+}
+
+TEST_F(PatronWorkerUITest, TheUpgradeShopOpensForTheChapterLastVisitedAndClosesTheRoster) {
+    Open({});
+    int dismissed = 0;
+    const Subscription dismissals = roster->OnDismissAsObservable().Subscribe(roster, [&dismissed] { ++dismissed; });
+    Find<PatronWorkerGameDataProvider>("Roster/Provider")->LoadShopUpgradeUI();
+    EXPECT_EQ(dismissed, 0) << "no chapter has been visited yet";
+    GameSessionUtility::GetAndInitializeSeasonAndChapter(std::string(SampleSeasonKey), "c01");
+    GameSessionUtility::SetLastVisitedSeasonChapter(std::string(SampleSeasonKey), "c01");
+    Find<PatronWorkerGameDataProvider>("Roster/Provider")->LoadShopUpgradeUI();
+    EXPECT_EQ(dismissed, 1);
 }
 
 } // namespace
