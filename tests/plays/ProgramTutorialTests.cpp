@@ -18,10 +18,11 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The hub's own wiring and a first-session road of the lesson alone, so that the hub sends its player straight to it.
+/// A first-session road of the lesson alone, put into the hub beside its tutorial publisher, so that the hub sends its
+/// player straight to the lesson. Its objects have names of their own, apart from those of the hub.
 constexpr const char* HubMarker = R"("/Tutorials": {"TutorialEventPublisher": {}},)";
 constexpr const char* LessonRoad = R"(
-  "/Onboarding": {"TutorialInterruptHandler": {"ftueSeason": "s01", "ftueChapter": "c01",
+  "/LessonRoad": {"TutorialInterruptHandler": {"ftueSeason": "s01", "ftueChapter": "c01",
     "forcedTutorialSequence": [{"tutorial": {"config": "@config/tutorials/hub_welcome"}}],
     "loadVenueHubTutorialEvent": "/LessonLoader:TestTutorialScene"}},
   "/LessonLoader": {"LinearTutorialSceneLoader": {"gameSceneKey": "Tutorial",
