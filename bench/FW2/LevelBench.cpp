@@ -4,9 +4,11 @@
 // Budgets: the level runs at least 100 times faster than real time, its slowest 1% of frames take under an eighth of a
 // 60 Hz frame (2.08 ms), and a frame without input allocates nothing in the median. The program's start to the title
 // costs under 0.5 s of CPU, it stays under 150 MB, and after fifty levels in a row the memory is within 5% of what it
-// was after the fifth, also with every frame drawn by the engine as in a window.
+// was after the fifth, also with every frame drawn by the engine as in a window. A party of ten draws, revealed door by
+// door, allocates no more in a frame than the level does.
 
 #include "Engine/Application.h"
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -22,11 +24,15 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Parties/PartyCatalog.h"
+#include "FW2/Core/Config/Parties/PartyConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
+#include "FW2/Core/Roster/PartyHost/PartyHostUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
@@ -38,6 +44,7 @@
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +94,14 @@ double PercentileOf(std::vector<double> values, double fraction) {
     std::ranges::sort(values);
     const auto index = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
+}
+
+double MeanOf(const std::vector<double>& values) {
+    double sum = 0.0;
+    for (const double value : values) {
+        sum += value;
+    }
+    return values.empty() ? 0.0 : sum / static_cast<double>(values.size());
 }
 
 /// The memory that the process holds now.
@@ -295,6 +310,8 @@ void PlayBusiestLevel(benchmark::State& state) {
     state.counters["p99_us"] = PercentileOf(log.seconds, 0.99) * 1e6;
     state.counters["max_us"] = PercentileOf(log.seconds, 1.0) * 1e6;
     state.counters["quietAllocs_p50"] = PercentileOf(quiet, 0.5);
+    state.counters["quietAllocs_mean"] = MeanOf(quiet);
+    state.counters["quietAllocs_max"] = PercentileOf(quiet, 1.0);
     state.counters["quietAllocating_pct"] =
         100.0 * static_cast<double>(allocating) / static_cast<double>(std::max<size_t>(1, quiet.size()));
     state.counters["peakRSS_MB"] = [] {
@@ -335,6 +352,55 @@ void PausedLevel(benchmark::State& state) {
     CloseLevel(game, instance);
 }
 BENCHMARK(PausedLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A party of ten draws revealed on the party screen, each door let open, its guest seen in the lobby and a tap on
+/// the background for the next: what its frames allocate, beside a level's.
+void PartyRevealOfTenDraws(benchmark::State& state) {
+    Game game;
+    FrameLog log;
+    for (auto _ : state) {
+        const Handle<GameSceneInstance> screen =
+            GameSceneManager::Instance()->LoadGameScene(GameScene::PartyHost, GameSceneLoadMode::Additive, {})->Owner();
+        game.StepUntil([&] { return screen->IsInitialized(); });
+        const AssetOperationOf<SceneObject> loading =
+            AssetReference("templates/party/PartySequence")
+                .InstantiateAsync({.parent = Global<SceneManager>().FindObject("Screen")});
+        game.StepUntil([&] { return loading.IsDone(); });
+        Global<SceneManager>().FindObject("Screen")->RequireComponent<UINavigationStack>()->Push(loading.Result());
+        const Handle<PartyHostSequenceController> reveal =
+            loading.Result()->RequireComponent<PartyHostSequenceController>();
+        // Two shindigs' draws, as one party of ten: the first brings new patrons, the second mostly their tokens.
+        PartyDrawRequest request{.party =
+                                     Testing::GameTest::Config()->Content()->Parties()->GetParty("shindig")->Config()};
+        PartyHostUtility::Pull(request, 0);
+        PartyHostUtility::Pull(request, 0);
+        reveal->Initialize(request);
+        game.SetLog(&log);
+        while (!reveal->IsShowingResults()) {
+            for (int frame = 0; frame < 150; ++frame) {
+                game.Step();
+            }
+            reveal->OnBackgroundPressed(nullptr);
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            game.Step();
+        }
+        game.SetLog(nullptr);
+        state.counters["draws"] = static_cast<double>(request.result.drawInfos.size());
+        GameSceneManager::Instance()->UnloadGameScene(screen);
+        game.StepUntil([&] { return !screen; });
+    }
+    std::vector<double> quiet(log.quietAllocations.begin(), log.quietAllocations.end());
+    state.counters["errors"] = game.ErrorCount();
+    state.counters["frames"] = static_cast<double>(quiet.size());
+    state.counters["quietAllocs_p50"] = PercentileOf(quiet, 0.5);
+    state.counters["quietAllocs_mean"] = MeanOf(quiet);
+    state.counters["quietAllocs_max"] = PercentileOf(quiet, 1.0);
+    state.counters["quietAllocating_pct"] =
+        100.0 * static_cast<double>(std::ranges::count_if(quiet, [](double count) { return count > 0; })) /
+        static_cast<double>(std::max<size_t>(1, quiet.size()));
+}
+BENCHMARK(PartyRevealOfTenDraws)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The busiest level fifty times in a row, and the memory held after the fifth and after the last.
 void PlayFiftyLevels(benchmark::State& state, bool isDrawn) {
