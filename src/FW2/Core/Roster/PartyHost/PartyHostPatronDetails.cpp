@@ -102,7 +102,8 @@ Routine PartyHostPatronDetails::SpawnAfterFrame(int animateCount) {
     }
     AddFirstArrivalListener();
     _tokenAnimator->SetAmountToAnimate(TokenAnimatorId, animateCount);
-    _tokenAnimator->SpawnResource(TokenAnimatorId);
+    // The icon may still be loading on the first token draw; it flies as soon as it is there.
+    _tokenAnimator->SafeSpawnResource(TokenAnimatorId);
 }
 
 } // namespace Quill::FW2
