@@ -235,6 +235,28 @@ TEST_F(TutorialSequenceControllerTest, AHubSequenceThatWaitsForAScreenStartsWhen
     EXPECT_THAT(_probe->TakeNotes(), ElementsAre("next 0", "show")) << "It starts without a started event.";
 }
 
+TEST_F(TutorialSequenceControllerTest, AForcedSkipCompletesAtOnceAndAgainWhenTheSequenceFinishes) {
+    Start(HubTutorial);
+    _probe->TakeNotes();
+    _sequence->OnSkipTutorialSequence(true);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(_sequence->IsFinished());
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("hide", "completed", "completed"))
+        << "Once as the hidden window lets the sequence finish, and once more for the force.";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("T100"));
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
+}
+
+TEST_F(TutorialSequenceControllerTest, AStepOfFreePlayLeavesTheScreenOpenAndNamesItsTarget) {
+    Start(R"json({"config": {"key": "T105", "tutorialSequence": {"tutorialSteps": [
+      {"freeControlUntilTrigger": true, "progressTrigger": {"type": "ButtonTapped", "objectKey": "play"}}]}}})json");
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("started", "next 0")) << "The box is not shown.";
+    EXPECT_FALSE(Find("Tutorial/Blocking")->IsActiveSelf());
+    Hand(*this).Tap("Screen/Play");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(_sequence->IsFinished()) << "The screen's own button ends the step.";
+}
+
 TEST_F(TutorialSequenceControllerTest, ATutorialLeftHalfWayLetsTheGameSaveAgain) {
     Start(HubTutorial);
     _sequence->OnScreenTap();
