@@ -174,17 +174,17 @@ void DetailWindow::FitWorkerToContainer(const Handle<FW2::WorkerView>& workerVie
     if (skeleton->IsBuilt()) {
         const Rect bounds = skeleton->GetSkeleton()->Bounds();
         if (bounds.Height() > 1.0f && bounds.Width() > 1.0f) {
-            const float heightTerm = FitTerm(available.y, scale, bounds.Height());
-            const float widthTerm = FitTerm(available.x, scale, bounds.Width());
-            _workerFitScale = ClampFit(std::min(heightTerm, widthTerm));
+            _workerFitScale = WorkerFit(available, scale, bounds.size);
             transform->SetLocalScale(Vec3(_workerFitScale));
             return;
         }
     }
     // The declared size is only an estimate, so it is measured again next time.
-    const Vec2 declared = skeleton->Data()->Size();
-    const float fit = std::min(FitTerm(available.y, scale, declared.y), FitTerm(available.x, scale, declared.x));
-    transform->SetLocalScale(Vec3(ClampFit(fit)));
+    transform->SetLocalScale(Vec3(WorkerFit(available, scale, skeleton->Data()->Size())));
+}
+
+float DetailWindow::WorkerFit(Vec2 area, float dataScale, Vec2 content) {
+    return ClampFit(std::min(FitTerm(area.y, dataScale, content.y), FitTerm(area.x, dataScale, content.x)));
 }
 
 void DetailWindow::ShowDetailWindowCharacterAnimation() {

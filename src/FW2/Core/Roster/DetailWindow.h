@@ -74,6 +74,9 @@ public:
     /// Starts the load and returns at once, for a preview that must not wait for it.
     Task<> InstantiatePortrait(AssetReference spinePrefabRef);
     void FitWorkerToContainer(const Handle<FW2::WorkerView>& workerView);
+    /// The uniform scale that fits a figure of `content` drawing units at `dataScale` into `area`, by the tighter
+    /// axis; an axis with nothing to measure does not count, and a fit outside 50 to 5000 gives the usual one.
+    static float WorkerFit(Vec2 area, float dataScale, Vec2 content);
     void ShowDetailWindowCharacterAnimation();
 
     void OnCloseButtonClicked(const Click& e);
