@@ -71,7 +71,8 @@ std::string WorkerConfig(int index) {
     return R"({"$type": "WorkerConfigAsset", "key": ")" + WorkerKey(index) + R"(",
       "fullName": "worker.ember", "shortName": "worker.ember.short", "description": "worker.ember.description",
       "location": "worker.ember.location", "acquisitionHint": "worker.ember.hint", "tags": ["brewer", "helper"],
-      "manaCost": )" + std::to_string(1 + index % 3) +
+      "manaCost": )" +
+           std::to_string(1 + index % 3) +
            R"(, "resources": [{"$type": "WorkerPPDefinition", "config": "@config/resources/wpp", "maxQuantity": 99999}],
       "abilities": [{"config": "@config/abilities/busy_bellows", "isDefault": true, "autoAcquire": true}],
       "skins": [{"key": "default", "isDefault": true, "autoAcquire": true,
@@ -103,8 +104,10 @@ public:
         for (int index = 0; index < workers; ++index) {
             assets.AddFile("config/workers/" + WorkerKey(index) + ".json", WorkerConfig(index));
         }
-        assets.AddFile("config/patrons/all.json", Catalog("PatronCatalogAsset", "patrons", "patrons", patrons, PatronKey));
-        assets.AddFile("config/workers/all.json", Catalog("WorkerCatalogAsset", "workers", "workers", workers, WorkerKey));
+        assets.AddFile("config/patrons/all.json",
+                       Catalog("PatronCatalogAsset", "patrons", "patrons", patrons, PatronKey));
+        assets.AddFile("config/workers/all.json",
+                       Catalog("WorkerCatalogAsset", "workers", "workers", workers, WorkerKey));
         assets.AddFile(GameScene::Bootloader.Path() + ".json", Testing::GameBootSceneJson());
         Platform::InstallStandIns();
         _application.Boot();
@@ -153,11 +156,13 @@ private:
         const Ref<IGameConfig> config = GameSessionUtility::GetGameConfig();
         const Ref<IPlayerInventoryData> inventory = GameSessionUtility::GetPlayerSaveData()->Inventory();
         for (int index = 0; index < patrons; index += 2) {
-            inventory->AcquirePatron(config->Progression(), config->Content()->Patrons()->GetDefinition(PatronKey(index)),
+            inventory->AcquirePatron(config->Progression(),
+                                     config->Content()->Patrons()->GetDefinition(PatronKey(index)),
                                      &IAcquisitionChannel::Default);
         }
         for (int index = 0; index < workers; index += 2) {
-            inventory->AcquireWorker(config->Progression(), config->Content()->Workers()->GetDefinition(WorkerKey(index)),
+            inventory->AcquireWorker(config->Progression(),
+                                     config->Content()->Workers()->GetDefinition(WorkerKey(index)),
                                      &IAcquisitionChannel::Default);
         }
     }

@@ -14,9 +14,17 @@ QUILL_REGISTER(CharacterListController, BaseBehaviour);
 QUILL_REGISTER(CharacterListSaveController, BaseBehaviour);
 QUILL_REGISTER(CharacterListView, AdditiveCanvasView);
 
+namespace {
+
+constexpr int AwakensAfterTheList = 100;
+
+} // namespace
+
 void CharacterListController::Describe(TypeBuilder<CharacterListController>& type) {
     using Self = CharacterListController;
-    type.Field<&Self::_onDismiss>("onDismiss")
+    // The first tab fills the list as the screen wakes, so the list's pools and layouts must be awake first.
+    type.Attribute(ExecutionOrder{AwakensAfterTheList})
+        .Field<&Self::_onDismiss>("onDismiss")
         .Field<&Self::_onSortButtonClicked>("onSortButtonClicked")
         .Field<&Self::_onPatronTabButtonClicked>("onPatronTabButtonClicked")
         .Field<&Self::_onWorkerTabButtonClicked>("onWorkerTabButtonClicked")
