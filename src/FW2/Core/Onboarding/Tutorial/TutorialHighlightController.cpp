@@ -290,50 +290,64 @@ void TutorialHighlightController::RemoveHighlight(const std::string& key, const 
 void TutorialHighlightController::ShowOverlay(const Tutorial::TutorialStep& step) {
     _blockingOverlay->SetActive(true);
     if (step.FreeControlUntilTrigger()) {
-        if (_gameplayOverlayIsActive) {
-            _transitionVisualGameplayToNoOverlay.Raise();
-        } else if (_UIOverlayIsActive) {
-            _transitionVisualUIToNoOverlay.Raise();
-        }
+        RaiseTransitionToNoOverlay();
         _disableScreenTapOverlay.Raise();
-        _gameplayOverlayIsActive = false;
-        _UIOverlayIsActive = false;
+        SetElementOverlays(false, false);
         _blockingOverlay->SetActive(false);
-        return;
+    } else if (step.HideOverlay() || step.Actions().empty()) {
+        ShowScreenTapOverlay();
+    } else if (!step.HighlightsUIObject()) {
+        ShowGameplayOverlay(step);
+    } else {
+        ShowUIOverlay(step);
     }
-    if (step.HideOverlay() || step.Actions().empty()) {
-        if (_gameplayOverlayIsActive) {
-            _transitionVisualGameplayToScreenTapOverlay.Raise();
-        } else if (_UIOverlayIsActive) {
-            _transitionVisualUIToScreenTapOverlay.Raise();
+}
+
+void TutorialHighlightController::ShowScreenTapOverlay() {
+    if (_gameplayOverlayIsActive) {
+        _transitionVisualGameplayToScreenTapOverlay.Raise();
+    } else if (_UIOverlayIsActive) {
+        _transitionVisualUIToScreenTapOverlay.Raise();
+    } else {
+        _enableOnlyScreenTapOverlay.Raise();
+    }
+    SetElementOverlays(false, false);
+}
+
+void TutorialHighlightController::ShowGameplayOverlay(const Tutorial::TutorialStep& step) {
+    if (!_gameplayOverlayIsActive) {
+        if (_UIOverlayIsActive) {
+            _transitionVisualUIToGameplayOverlay.Raise();
         } else {
-            _enableOnlyScreenTapOverlay.Raise();
+            _enableGameplayElementOverlays.Raise();
         }
-        _gameplayOverlayIsActive = false;
-        _UIOverlayIsActive = false;
-        return;
+        SetElementOverlays(true, false);
     }
-    if (!step.HighlightsUIObject()) {
-        if (!_gameplayOverlayIsActive) {
-            if (_UIOverlayIsActive) {
-                _transitionVisualUIToGameplayOverlay.Raise();
-            } else {
-                _enableGameplayElementOverlays.Raise();
-            }
-            _gameplayOverlayIsActive = true;
-            _UIOverlayIsActive = false;
-        }
-        RaiseScreenTapOverlay(step);
-        return;
-    }
+    RaiseScreenTapOverlay(step);
+}
+
+void TutorialHighlightController::ShowUIOverlay(const Tutorial::TutorialStep& step) {
+    // Raised also when the UI overlay is up already, for a screen that a step has just opened.
     if (_gameplayOverlayIsActive) {
         _transitionVisualGameplayToUIOverlay.Raise();
     } else {
         _enableUIElementOverlays.Raise();
     }
     RaiseScreenTapOverlay(step);
-    _UIOverlayIsActive = true;
-    _gameplayOverlayIsActive = false;
+    SetElementOverlays(false, true);
+}
+
+void TutorialHighlightController::SetElementOverlays(bool gameplay, bool ui) {
+    _gameplayOverlayIsActive = gameplay;
+    _UIOverlayIsActive = ui;
+}
+
+void TutorialHighlightController::RaiseTransitionToNoOverlay() const {
+    if (_gameplayOverlayIsActive) {
+        _transitionVisualGameplayToNoOverlay.Raise();
+    } else if (_UIOverlayIsActive) {
+        _transitionVisualUIToNoOverlay.Raise();
+    }
 }
 
 void TutorialHighlightController::RaiseScreenTapOverlay(const Tutorial::TutorialStep& step) const {
@@ -345,11 +359,7 @@ void TutorialHighlightController::RaiseScreenTapOverlay(const Tutorial::Tutorial
 }
 
 void TutorialHighlightController::HideOverlays() {
-    if (_gameplayOverlayIsActive) {
-        _transitionVisualGameplayToNoOverlay.Raise();
-    } else if (_UIOverlayIsActive) {
-        _transitionVisualUIToNoOverlay.Raise();
-    }
+    RaiseTransitionToNoOverlay();
     _disableScreenTapOverlay.Raise();
 }
 

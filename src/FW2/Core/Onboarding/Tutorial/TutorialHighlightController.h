@@ -93,6 +93,11 @@ public:
 private:
     void AddPair(const Handle<ITutorialObject>& tutorialObject, TutorialItemAction action, Vec3 handPointerOffset);
     void RemoveHighlight(const std::string& key, const TutorialObjectActionPair& pair);
+    void ShowScreenTapOverlay();
+    void ShowGameplayOverlay(const Tutorial::TutorialStep& step);
+    void ShowUIOverlay(const Tutorial::TutorialStep& step);
+    void SetElementOverlays(bool gameplay, bool ui);
+    void RaiseTransitionToNoOverlay() const;
     void RaiseScreenTapOverlay(const Tutorial::TutorialStep& step) const;
 
     Handle<TutorialHandPointer> _tutorialHandPointer;
