@@ -81,7 +81,7 @@ TEST_F(PatronCardCellContainerTest, EnoughTokensLightTheGaugeIconAndTheTopLevelR
     for (const Case& c : {Case{5, true}, Case{4, false}, Case{7, true}}) {
         SCOPED_TRACE(c.tokens);
         card->SetTokensOwned(c.tokens);
-        EXPECT_EQ(Shown("Card/Gauge/IconVariant"), c.variant);
+        EXPECT_EQ(Shown("Card/Gauge/IconSlot/IconVariant"), c.variant);
         EXPECT_EQ(Shown("Card/Gauge/Icon"), !c.variant);
     }
     card->SetPatronLevel(Config()->Progression()->MaxPatronLevel());
