@@ -8,13 +8,17 @@ namespace Quill::Engine {
 
 namespace {
 
+thread_local LogHold* currentHold = nullptr;
+
 Log::Sink& CurrentLogSink() {
     static auto* sink = new Log::Sink();
     return *sink;
 }
 
 void WriteLog(LogLevel level, std::string_view message) {
-    if (CurrentLogSink()) {
+    if (currentHold) {
+        currentHold->Add(level, message);
+    } else if (CurrentLogSink()) {
         CurrentLogSink()(level, message);
     } else if (level != LogLevel::Info) {
         Log::WriteToConsole(level, message);
@@ -33,6 +37,14 @@ std::string KindOfException(std::exception_ptr error) {
 
 } // namespace
 
+LogHold::LogHold() : _outer(currentHold) {
+    currentHold = this;
+}
+
+LogHold::~LogHold() {
+    currentHold = _outer;
+}
+
 void Log::Info(std::string_view message) {
     WriteLog(LogLevel::Info, message);
 }
@@ -43,6 +55,12 @@ void Log::Warning(std::string_view message) {
 
 void Log::Error(std::string_view message) {
     WriteLog(LogLevel::Error, message);
+}
+
+void Log::Replay(const std::vector<LogMessage>& messages) {
+    for (const LogMessage& message : messages) {
+        WriteLog(message.level, message.text);
+    }
 }
 
 void Log::Exception(std::exception_ptr error, const Object* source) {

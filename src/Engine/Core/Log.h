@@ -5,10 +5,33 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quill::Engine {
 
 enum class LogLevel { Info, Warning, Error };
+
+struct LogMessage {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+/// While one lives, what its thread logs is kept in it rather than sent to the sink, whose handlers belong to the main
+/// thread. Work on another thread holds its messages so, and the main thread logs them afterwards.
+class LogHold {
+public:
+    LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+    ~LogHold();
+
+    void Add(LogLevel level, std::string_view message) { _messages.push_back({level, std::string(message)}); }
+    std::vector<LogMessage> Take() { return std::move(_messages); }
+
+private:
+    std::vector<LogMessage> _messages;
+    LogHold* _outer = nullptr;
+};
 
 namespace Log {
 
@@ -17,6 +40,9 @@ using Sink = Action<LogLevel, std::string_view>;
 void Info(std::string_view message);
 void Warning(std::string_view message);
 void Error(std::string_view message);
+
+/// Logs messages that a `LogHold` kept, in their order.
+void Replay(const std::vector<LogMessage>& messages);
 
 /// Logs an exception as an error, with the object it came from if there is one.
 void Exception(std::exception_ptr error, const Object* source = nullptr);

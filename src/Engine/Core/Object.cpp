@@ -9,7 +9,9 @@ namespace Quill::Engine {
 
 namespace {
 
-int deletionDeferrals = 0;
+// Per thread: only the main thread runs frames, and objects that work on another thread lets go of are deleted there
+// at once, since that work shares nothing.
+thread_local int deletionDeferrals = 0;
 std::vector<Object*> unreferencedObjects;
 
 } // namespace

@@ -14,7 +14,8 @@ struct Lifeline {
     int references = 0;
 };
 
-/// Base of every shared thing, and a virtual base of every interface. Main thread only.
+/// Base of every shared thing, and a virtual base of every interface. Main thread only, but for the objects that a
+/// `WorkerJob` makes and keeps to itself until it is handed back; those that it lets go of there are deleted at once.
 ///
 /// Make one with `New<T>()`. When its last `Ref` goes it is deleted at the end of that frame (at once, if no
 /// application runs), so `this` never dangles inside a call, whatever the handlers it raises do to its owner.

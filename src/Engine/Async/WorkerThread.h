@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Async/Task.h"
+
+#include <memory>
+#include <optional>
+
+namespace Quill::Engine {
+
+/// Work that is too long for a frame and touches nothing of the game: it runs on the worker thread while the frames
+/// go on.
+///
+/// It must own everything it uses, for the main thread goes on meanwhile: no object that the main thread can reach, no
+/// `Global`, no engine files or clock. Objects that it makes are its own until it is handed back. What it logs is held
+/// and logged on the main thread at the hand-back.
+class WorkerJob {
+public:
+    virtual ~WorkerJob() = default;
+    virtual void Run() = 0;
+};
+
+/// Runs the job on the worker thread, after the jobs given before it, and hands it back to the main thread: the task
+/// ends in the task phase of a frame after the job is done, failed with what the job threw if it threw.
+Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job);
+
+/// Blocks until the worker thread has done every job given to it, so that the next frame hands them all back. Tests
+/// use it to know in which frame a job ends.
+void WaitForWorkerThread();
+
+namespace Detail {
+
+template <class T, class Work>
+class WorkerJobOf final : public WorkerJob {
+public:
+    explicit WorkerJobOf(Work work) : _work(std::move(work)) {}
+
+    void Run() override { _result.emplace(_work()); }
+    T TakeResult() { return std::move(*_result); }
+
+private:
+    Work _work;
+    std::optional<T> _result;
+};
+
+} // namespace Detail
+
+/// The same for work that gives a `T`, which reaches the caller on the main thread.
+template <class T, class Work>
+Task<T> RunOnWorkerThreadFor(Work work) {
+    const auto job = std::make_shared<Detail::WorkerJobOf<T, Work>>(std::move(work));
+    co_await RunOnWorkerThread(job);
+    co_return job->TakeResult();
+}
+
+} // namespace Quill::Engine

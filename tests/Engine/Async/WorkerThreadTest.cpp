@@ -1,0 +1,91 @@
+#include "Engine/Async/WorkerThread.h"
+#include "Support/EngineTest.h"
+
+#include <latch>
+#include <thread>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// Made and let go of on the worker thread, which must delete it there rather than leave it to the main thread's
+/// end of frame.
+class Scrap final : public Object {
+public:
+    explicit Scrap(std::atomic<int>& deleted) : _deleted(deleted) {}
+    ~Scrap() override { ++_deleted; }
+
+private:
+    std::atomic<int>& _deleted;
+};
+
+} // namespace
+
+class WorkerThreadTest : public EngineTest {
+protected:
+    Task<> Resume(Task<int> task) {
+        const int result = co_await task;
+        trace += "resumed with " + std::to_string(result) + (std::this_thread::get_id() == _main ? " on main;" : ";");
+    }
+
+    std::string trace;
+
+private:
+    std::thread::id _main = std::this_thread::get_id();
+};
+
+TEST_F(WorkerThreadTest, AJobRunsOffTheMainThreadAndIsHandedBackInATaskPhase) {
+    std::latch gate(1);
+    std::thread::id worker;
+    const Task<int> task = RunOnWorkerThreadFor<int>([&gate, &worker] {
+        gate.wait();
+        worker = std::this_thread::get_id();
+        return 42;
+    });
+    Resume(task);
+    Step(3);
+    EXPECT_FALSE(task.IsCompleted()) << "The frames go on while the job waits.";
+
+    gate.count_down();
+    WaitForWorkerThread();
+    EXPECT_FALSE(task.IsCompleted()) << "Done is not handed back until a frame's task phase.";
+    EXPECT_EQ(trace, "");
+    Step();
+    ASSERT_TRUE(task.IsSucceeded());
+    EXPECT_EQ(trace, "resumed with 42 on main;");
+    EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST_F(WorkerThreadTest, JobsRunInTheOrderGivenAndAFailureAndItsLogReachTheMainThread) {
+    std::string order;
+    const Task<int> first = RunOnWorkerThreadFor<int>([&order] {
+        order += "first;";
+        return 1;
+    });
+    const Task<int> failing = RunOnWorkerThreadFor<int>([&order]() -> int {
+        order += "failing;";
+        Log::Error("The cauldron cracked.");
+        throw ArgumentError("Boiled over.");
+    });
+    WaitForWorkerThread();
+    EXPECT_TRUE(TakeErrors().empty()) << "A job's log waits for its hand-back.";
+    Step();
+    EXPECT_EQ(order, "first;failing;");
+    EXPECT_EQ(first.Result(), 1);
+    EXPECT_THROW(failing.Result(), ArgumentError);
+    EXPECT_TRUE(TookError("The cauldron cracked."));
+}
+
+TEST_F(WorkerThreadTest, ObjectsThatAJobLetsGoOfAreDeletedOnItsThread) {
+    std::atomic<int> deleted = 0;
+    const Task<int> task = RunOnWorkerThreadFor<int>([&deleted] {
+        const Ref<Scrap> scrap = New<Scrap>(deleted);
+        return 0;
+    });
+    WaitForWorkerThread();
+    EXPECT_EQ(deleted, 1) << "The main thread's end of frame never sees it.";
+    Step();
+    EXPECT_TRUE(task.IsSucceeded());
+}
+
+} // namespace Quill::Testing
