@@ -9,14 +9,17 @@ namespace Quill::Trellis {
 /// Writes one record to a stream and reads it back. Failures are thrown; the file pipeline turns them into codes.
 ///
 /// The awaitable forms test their token and then do all their work inside the call, so that the game cannot change a
-/// record halfway through, nor quit with a file half written. Those of the other pipeline stages do the same.
+/// record halfway through, nor quit with a file half written. Those of the other pipeline stages do the same. A
+/// serializer whose records the game never changes may do its work on the worker thread instead; the blocking forms
+/// never wait.
 class IStreamSerializer : public virtual Object {
 public:
     virtual void SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) = 0;
     virtual AnyValue DeserializeOfType(Stream& stream, RecordType type) = 0;
 
-    Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph, CancellationToken token = {});
-    Task<AnyValue> DeserializeOfTypeAsync(Ref<Stream> stream, RecordType type, CancellationToken token = {});
+    virtual Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
+                                        CancellationToken token = {});
+    virtual Task<AnyValue> DeserializeOfTypeAsync(Ref<Stream> stream, RecordType type, CancellationToken token = {});
 
     template <class T>
     void Serialize(Stream& stream, Payload<T> graph) {

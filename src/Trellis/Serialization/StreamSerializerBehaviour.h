@@ -22,6 +22,15 @@ public:
     AnyValue DeserializeOfType(Stream& stream, RecordType type) override {
         return Serializer()->DeserializeOfType(stream, type);
     }
+
+    Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
+                                CancellationToken token = {}) override {
+        return Serializer()->SerializeOfTypeAsync(stream, type, graph, token);
+    }
+
+    Task<AnyValue> DeserializeOfTypeAsync(Ref<Stream> stream, RecordType type, CancellationToken token = {}) override {
+        return Serializer()->DeserializeOfTypeAsync(stream, type, token);
+    }
 };
 
 using MessagePackBinaryStreamSerializerBehaviour = StreamSerializerBehaviourOf<MessagePackBinaryStreamSerializer>;

@@ -266,13 +266,25 @@ private:
     }
 
     /// The fields of a record, by the names that its table knows.
+    ///
+    /// A formatter may write a base's protected field twice, under its plain name and as "Base+field"; both are the
+    /// one field, and the first is kept. A member that comes twice under one name is no such thing.
     Json RecordFields(const NrbfObject& object) {
         const NrbfClass& type = _graph.ClassOf(object);
         Json fields = Json::MakeObject();
+        std::unordered_set<std::string> inherited;
         for (size_t index = 0; index < type.memberNames.size(); ++index) {
-            const std::string name = FieldName(*type.binding.record, type.memberNames[index]);
+            const std::string& member = type.memberNames[index];
+            const std::string name = FieldName(*type.binding.record, member);
+            const bool isInherited = name != member;
             if (fields.Find(name)) {
+                if (isInherited || inherited.contains(name)) {
+                    continue;
+                }
                 Fail(NrbfError::Malformed, "the class " + type.name + " has the member " + name + " twice");
+            }
+            if (isInherited) {
+                inherited.insert(name);
             }
             fields.Set(name, Convert(object.values[index], 1));
         }

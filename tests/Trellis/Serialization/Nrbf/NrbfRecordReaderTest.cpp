@@ -323,6 +323,28 @@ TEST_F(NrbfRecordReaderTest, NestingTenThousandDeepStopsAtTheLimit) {
     EXPECT_EQ(result.root, nullptr);
 }
 
+TEST_F(NrbfRecordReaderTest, ABaseFieldWrittenUnderBothItsNamesIsOneFieldButAPlainRepeatIsRefused) {
+    const auto save = [](std::vector<NrbfMember> members, std::vector<std::string> versions) {
+        NrbfStreamWriter stream;
+        stream.Header(1).Library(2, Library).Class(1, "Test.Save", 2, members);
+        for (size_t index = 0; index < versions.size(); ++index) {
+            stream.String(static_cast<std::int32_t>(3 + index), versions[index]);
+        }
+        return stream.End().Bytes();
+    };
+    const NrbfMember plain = NrbfMember::String("_version");
+    const NrbfMember prefixed = NrbfMember::String("NrbfTestSaveBase+_version");
+
+    const NrbfRecordsResult doubled = Read(save({plain, prefixed}, {"2.0", "2.0"}));
+    ASSERT_TRUE(doubled.Succeeded()) << "A formatter writes a protected field so: " << doubled.message;
+    EXPECT_EQ(doubled.root.Cast<NrbfTestSave>()->_version, "2.0");
+    EXPECT_EQ(Read(save({prefixed, plain}, {"2.1", "2.1"})).root.Cast<NrbfTestSave>()->_version, "2.1");
+
+    const NrbfRecordsResult repeated = Read(save({plain, plain}, {"2.0", "3.0"}));
+    EXPECT_EQ(repeated.error, NrbfError::Malformed);
+    EXPECT_EQ(repeated.message, "the class Test.Save has the member _version twice");
+}
+
 TEST_F(NrbfRecordReaderTest, ARootOfAnotherTypeIsRefused) {
     const Bytes shopRoot = NrbfStreamWriter().Header(1).Library(2, Library).Class(1, "Test.Shop", 2, {}).End().Bytes();
     const NrbfRecordsResult result = Read(shopRoot);

@@ -72,7 +72,8 @@ FileLoadUtility::LoadTextFromFileAsync(const FileLocation& file, TextEncoding en
 LoadFileResult FileLoadUtility::LoadObjectOfTypeFromFile(const FileLocation& file, RecordType type,
                                                          Ref<IStreamSerializer> deserializer,
                                                          const FileStages& stages) {
-    return LoadObjectOfTypeFromFileAsync(file, type, deserializer, stages, {}).Result();
+    const Step read = [deserializer, type](Stream& stream) { return deserializer->DeserializeOfType(stream, type); };
+    return Load(file, type, AsAsync(read), stages, {}).Result();
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadObjectOfTypeFromFileAsync(const FileLocation& file, RecordType type,

@@ -55,7 +55,8 @@ Task<SaveFileResultOf<std::string>> FileSaveUtility::SaveTextToFileAsync(const F
 
 SaveFileResult FileSaveUtility::SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
                                                        Ref<IStreamSerializer> serializer, const FileStages& stages) {
-    return SaveObjectOfTypeToFileAsync(file, type, data, serializer, stages, {}).Result();
+    const Step write = [serializer, type, data](Stream& stream) { serializer->SerializeOfType(stream, type, data); };
+    return Save(file, type, data, AsAsync(write), stages, {}).Result();
 }
 
 Task<SaveFileResult> FileSaveUtility::SaveObjectOfTypeToFileAsync(const FileLocation& file, RecordType type,

@@ -26,9 +26,10 @@ void UniversalFileLoader::Describe(TypeBuilder<UniversalFileLoader>& type) {
 }
 
 LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
-    const LoadFileResult result = Read(type, filePath, {});
+    const LoadFileResult result = Read(type, filePath);
     if (!result.Success()) {
-        return ReadStandIns(type, filePath, result, {});
+        const FileRead read = [this, type](std::string path) { return CompletedTask(Read(type, path)); };
+        return ReadStandIns(filePath, result, read).Result();
     }
     _onLoadedDelegate.InvokeIfSet({filePath});
     return result;
@@ -36,9 +37,10 @@ LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::s
 
 Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, std::string filePath,
                                                               CancellationToken token) {
-    const LoadFileResult result = Read(type, filePath, token);
+    const FileRead read = [this, type, token](std::string path) { return ReadAsync(type, path, token); };
+    const LoadFileResult result = co_await read(filePath);
     if (!result.Success()) {
-        co_return ReadStandIns(type, filePath, result, token);
+        co_return co_await ReadStandIns(filePath, result, read);
     }
     if (_onLoadedAsyncDelegate) {
         co_await _onLoadedAsyncDelegate({filePath});
@@ -46,10 +48,15 @@ Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, s
     co_return result;
 }
 
-LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& filePath,
-                                         const CancellationToken& token) const {
+LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& filePath) const {
     const FileStages stages{_decompressor, _decryptor, _validator};
-    return FileLoadUtility::LoadObjectOfTypeFromFileAsync(filePath, type, _deserializer, stages, token).Result();
+    return FileLoadUtility::LoadObjectOfTypeFromFile(filePath, type, _deserializer, stages);
+}
+
+Task<LoadFileResult> UniversalFileLoader::ReadAsync(RecordType type, const std::string& filePath,
+                                                    const CancellationToken& token) const {
+    const FileStages stages{_decompressor, _decryptor, _validator};
+    return FileLoadUtility::LoadObjectOfTypeFromFileAsync(filePath, type, _deserializer, stages, token);
 }
 
 std::vector<std::string> UniversalFileLoader::GetStandInFilePaths(const std::string& filePath) const {
@@ -65,25 +72,24 @@ std::vector<std::string> UniversalFileLoader::GetStandInFilePaths(const std::str
     return paths;
 }
 
-LoadFileResult UniversalFileLoader::ReadStandIns(RecordType type, const std::string& filePath,
-                                                 const LoadFileResult& failure, const CancellationToken& token) const {
+Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, LoadFileResult failure, FileRead read) {
     LoadFileResult result = failure;
     for (const std::string& standInPath : GetStandInFilePaths(filePath)) {
         if (!DiskUtility::FileExists(standInPath)) {
             continue;
         }
-        LoadFileResult read = Read(type, standInPath, token);
-        if (read.Success()) {
+        LoadFileResult standIn = co_await read(standInPath);
+        if (standIn.Success()) {
             ReportStandIn(filePath, failure, standInPath);
-            return read;
+            co_return standIn;
         }
         // A save cut off on its way in is no sign of damage to the file it was to replace: a new player killed
         // during the first save has only that, and starts afresh as if nothing were there.
         if (!standInPath.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
-            result = std::move(read);
+            result = std::move(standIn);
         }
     }
-    return result;
+    co_return result;
 }
 
 void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadFileResult& failure,

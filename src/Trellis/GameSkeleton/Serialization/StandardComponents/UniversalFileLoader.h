@@ -40,9 +40,13 @@ public:
     void SetOnLoadedAsyncDelegate(Function<Task<>(OnEventData)> hook) { _onLoadedAsyncDelegate = hook; }
 
 private:
-    LoadFileResult Read(RecordType type, const std::string& filePath, const CancellationToken& token) const;
-    LoadFileResult ReadStandIns(RecordType type, const std::string& filePath, const LoadFileResult& failure,
-                                const CancellationToken& token) const;
+    /// Reads one file, by the blocking or the awaitable road.
+    using FileRead = Function<Task<LoadFileResult>(std::string)>;
+
+    LoadFileResult Read(RecordType type, const std::string& filePath) const;
+    Task<LoadFileResult> ReadAsync(RecordType type, const std::string& filePath, const CancellationToken& token) const;
+    /// Ends inside the call when `read` does.
+    Task<LoadFileResult> ReadStandIns(std::string filePath, LoadFileResult failure, FileRead read);
     static void ReportStandIn(const std::string& filePath, const LoadFileResult& failure,
                               const std::string& standInPath);
 
