@@ -53,7 +53,9 @@ void SaveData::Describe(RecordBuilder<SaveData>& type) {
         .Field<&SaveData::_dataTimestamp>("_dataTimestamp")
         .Field<&SaveData::_createdDate>("_createdDate")
         .BeforeReading<&SaveData::WillDeserialize>()
-        .AfterReading<&SaveData::DidDeserialize>();
+        .AfterReading<&SaveData::DidDeserialize>()
+        .BeforeWriting<&SaveData::WillSerialize>()
+        .AfterWriting<&SaveData::DidSerialize>();
 }
 
 std::string SaveData::DataTimestampString() const {

@@ -137,10 +137,13 @@ std::int64_t CheckedKeyNumber(const DictionaryKey& key, std::int64_t min, std::i
 
 RecordType::RecordType(Description description)
     : _name(description.name),
+      _id(description.id),
       _base(description.base),
       _create(description.create),
       _beforeReading(description.beforeReading),
       _afterReading(description.afterReading),
+      _beforeWriting(description.beforeWriting),
+      _afterWriting(description.afterWriting),
       _isValue(description.isValue) {
     if (_base) {
         _fields = _base->Fields();
@@ -153,6 +156,8 @@ RecordType::RecordType(Description description)
         }
         _afterReading = _afterReading ? _afterReading : _base->_afterReading;
         _beforeReading = _beforeReading ? _beforeReading : _base->_beforeReading;
+        _beforeWriting = _beforeWriting ? _beforeWriting : _base->_beforeWriting;
+        _afterWriting = _afterWriting ? _afterWriting : _base->_afterWriting;
     }
     _ownPrivate.assign(_fields.size(), false);
     for (std::size_t index = 0; index < description.fields.size(); ++index) {
@@ -213,6 +218,18 @@ void RecordType::BeforeReading(Record& record) const {
 void RecordType::AfterReading(Record& record) const {
     if (_afterReading) {
         _afterReading(record);
+    }
+}
+
+void RecordType::BeforeWriting(Record& record) const {
+    if (_beforeWriting) {
+        _beforeWriting(record);
+    }
+}
+
+void RecordType::AfterWriting(Record& record) const {
+    if (_afterWriting) {
+        _afterWriting(record);
     }
 }
 

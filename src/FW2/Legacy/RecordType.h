@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Quill::FW2::Legacy {
@@ -56,6 +57,8 @@ struct ValueType {
     /// The element of a list, the value of a dictionary.
     const ValueType* element = nullptr;
     const ValueType* key = nullptr;
+    /// For enumerations: their own type, which a writer names.
+    const std::type_info* enumeration = nullptr;
 
     // Enumerations.
     std::int32_t (*getNumber)(const void* slot) = nullptr;
@@ -114,12 +117,15 @@ public:
 
     struct Description {
         std::string_view name;
+        const std::type_info* id = nullptr;
         const RecordType* base = nullptr;
         std::vector<FieldInfo> fields;
         std::vector<FieldAccess> access;
         Engine::Ref<Record> (*create)(bool zeroed) = nullptr;
         Hook beforeReading = nullptr;
         Hook afterReading = nullptr;
+        Hook beforeWriting = nullptr;
+        Hook afterWriting = nullptr;
         bool isValue = false;
     };
 
@@ -127,6 +133,8 @@ public:
 
     /// The class's own short name, which the stream puts before the private fields it inherits.
     std::string_view Name() const { return _name; }
+    /// The C++ class, whose full name a writer gives the class in the stream.
+    const std::type_info& Id() const { return *_id; }
     const RecordType* Base() const { return _base; }
     bool IsValue() const { return _isValue; }
     bool IsA(const RecordType& other) const;
@@ -144,14 +152,20 @@ public:
     /// What the stream's reader calls before it sets a record's fields, and after the whole graph is read.
     void BeforeReading(Record& record) const;
     void AfterReading(Record& record) const;
+    /// The same for writing: before a record's fields are written, and after the whole graph.
+    void BeforeWriting(Record& record) const;
+    void AfterWriting(Record& record) const;
 
 private:
     std::string_view _name;
+    const std::type_info* _id = nullptr;
     const RecordType* _base = nullptr;
     std::vector<FieldInfo> _fields;
     Engine::Ref<Record> (*_create)(bool zeroed) = nullptr;
     Hook _beforeReading = nullptr;
     Hook _afterReading = nullptr;
+    Hook _beforeWriting = nullptr;
+    Hook _afterWriting = nullptr;
     bool _isValue = false;
     /// Per field: private to this class, so that a class derived from it names it apart.
     std::vector<bool> _ownPrivate;
@@ -181,6 +195,7 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(RecordType::Description& description) : _description(description) {
         _description.isValue = !std::is_base_of_v<Record, T>;
+        _description.id = &typeid(T);
         if constexpr (std::is_base_of_v<Record, T> && !std::is_abstract_v<T>) {
             _description.create = [](bool zeroed) -> Engine::Ref<Record> {
                 if (zeroed) {
@@ -224,6 +239,18 @@ public:
         return *this;
     }
 
+    template <auto Member>
+    RecordBuilder& BeforeWriting() {
+        _description.beforeWriting = [](Record& record) { (static_cast<T&>(record).*Member)(); };
+        return *this;
+    }
+
+    template <auto Member>
+    RecordBuilder& AfterWriting() {
+        _description.afterWriting = [](Record& record) { (static_cast<T&>(record).*Member)(); };
+        return *this;
+    }
+
 private:
     template <auto Member>
     static void* Locate(void* self) {
@@ -264,6 +291,7 @@ struct ValueTypeFor {
             static_assert(std::is_same_v<std::underlying_type_t<T>, std::int32_t>);
             return {
                 .kind = ValueKind::Enumeration,
+                .enumeration = &typeid(T),
                 .getNumber = [](const void* slot) { return static_cast<std::int32_t>(*static_cast<const T*>(slot)); },
                 .setNumber = [](void* slot, std::int32_t number) { *static_cast<T*>(slot) = static_cast<T>(number); }};
         } else if constexpr (std::is_base_of_v<Record, T> || !requires { ValueKindOf<T>::kind; }) {

@@ -109,8 +109,28 @@ const LegacyStreamType* FindLegacy(std::string_view name) {
     return LegacyPlayerSaveDataSerializationBinder::LEGACY_TYPE_MAP().Find(std::string(name));
 }
 
+constexpr std::string_view LegacyNamespace = "Quill.FW2.Legacy.";
+
 LegacyBoundType LegacyBound(const LegacyStreamType& legacy) {
-    return {"Quill.FW2.Legacy." + std::string(legacy.name), &legacy};
+    return {std::string(LegacyNamespace) + std::string(legacy.name), &legacy};
+}
+
+/// A class of the table under the full name that this version gives it.
+const LegacyStreamType* FindCurrent(std::string_view name) {
+    static const OrderedMap<std::string, const LegacyStreamType*> current = [] {
+        OrderedMap<std::string, const LegacyStreamType*> names;
+        for (const auto& [streamName, legacy] : LegacyPlayerSaveDataSerializationBinder::LEGACY_TYPE_MAP()) {
+            names.Add(std::string(LegacyNamespace) + std::string(legacy.name), &legacy);
+        }
+        return names;
+    }();
+    const LegacyStreamType* const* found = current.Find(std::string(name));
+    return found ? *found : nullptr;
+}
+
+bool IsCurrentAssembly(std::string_view library) {
+    const std::string_view own = LegacyPlayerSaveDataSerializationBinder::CurrentAssembly;
+    return library.starts_with(own) && (library.size() == own.size() || library[own.size()] == ',');
 }
 
 bool TryResolveName(std::string_view name, std::string_view library, LegacyBoundType& type, int depth);
@@ -147,6 +167,13 @@ bool TryResolveName(std::string_view name, std::string_view library, LegacyBound
             type = LegacyBound(*legacy);
         }
         return legacy != nullptr;
+    }
+    if (IsCurrentAssembly(library)) {
+        const LegacyStreamType* current = FindCurrent(name);
+        if (current) {
+            type = LegacyBound(*current);
+        }
+        return current != nullptr;
     }
     if (!library.starts_with(PlatformLibrary)) {
         return false;

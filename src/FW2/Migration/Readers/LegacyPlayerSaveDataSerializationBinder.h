@@ -36,6 +36,9 @@ class LegacyPlayerSaveDataSerializationBinder final : public NrbfTypeBinder {
 public:
     /// The library under which the previous version recorded its game classes.
     static constexpr std::string_view OLD_ASSEMBLY = "Assembly-CSharp";
+    /// The library under which this version writes the same classes, by their own full names. Resolution by name
+    /// finds them there, so that a stream of ours reads back without the table.
+    static constexpr std::string_view CurrentAssembly = "Quill.FW2";
 
     /// The stream names of the previous version's classes, in the order of the file format's table.
     static const OrderedMap<std::string, LegacyStreamType>& LEGACY_TYPE_MAP();

@@ -1,10 +1,12 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
 
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/TypeNames.h"
 #include "FW2/Legacy/Record.h"
 #include "FW2/Legacy/RecordType.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializationBinder.h"
 #include "FW2/Migration/Readers/LegacyRecordFiller.h"
+#include "FW2/Migration/Readers/LegacyRecordWriter.h"
 #include "Trellis/Serialization/Nrbf/NrbfReader.h"
 #include "Trellis/Serialization/SerializationError.h"
 
@@ -13,13 +15,47 @@ namespace Quill::FW2 {
 QUILL_REGISTER(LegacyPlayerSaveDataStreamSerializer, IStreamSerializer);
 QUILL_REGISTER(LegacyPlayerSaveDataStreamSerializerBehaviour, StreamSerializerBehaviour);
 
-void LegacyPlayerSaveDataStreamSerializer::SerializeOfType(Stream&, RecordType type, const AnyValue&) {
-    throw NotSupportedError("The previous version's player file is only ever read, so " + type.FullName() +
-                            " is not written.");
+void LegacyPlayerSaveDataStreamSerializer::SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) {
+    const Ref<Legacy::Record> root = RootOf(type, graph);
+    stream.Write(LegacyRecordWriter().Write(*root));
 }
 
 AnyValue LegacyPlayerSaveDataStreamSerializer::DeserializeOfType(Stream& stream, RecordType type) {
-    const Bytes bytes = stream.ReadToEnd();
+    return AnyValue(Read(stream.ReadToEnd(), type));
+}
+
+Task<> LegacyPlayerSaveDataStreamSerializer::SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
+                                                                  CancellationToken token) {
+    token.ThrowIfCanceled();
+    // Held here, so that the worker thread never counts a link to it.
+    const Ref<Legacy::Record> root = RootOf(type, graph);
+    Legacy::Record* record = root.Get();
+    const Bytes bytes = co_await RunOnWorkerThreadFor<Bytes>([record] { return LegacyRecordWriter().Write(*record); });
+    stream->Write(bytes);
+}
+
+Task<AnyValue> LegacyPlayerSaveDataStreamSerializer::DeserializeOfTypeAsync(Ref<Stream> stream, RecordType type,
+                                                                            CancellationToken token) {
+    token.ThrowIfCanceled();
+    // The stream may be a file's, and files are the main thread's.
+    Bytes bytes = stream->ReadToEnd();
+    co_return AnyValue(co_await RunOnWorkerThreadFor<Ref<Legacy::Record>>(
+        [bytes = std::move(bytes), type] { return Read(bytes, type); }));
+}
+
+Ref<Legacy::Record> LegacyPlayerSaveDataStreamSerializer::RootOf(RecordType type, const AnyValue& graph) {
+    const auto root = graph.Get<Ref<Legacy::Record>>();
+    if (!root) {
+        throw ArgumentError("There is no graph to write.");
+    }
+    const Legacy::Record& record = *root;
+    if (!IsDerivedFrom(typeid(record), type.Id())) {
+        throw InvalidCastError("A " + FullTypeName(typeid(record)) + " is not a " + type.FullName() + ".");
+    }
+    return root;
+}
+
+Ref<Legacy::Record> LegacyPlayerSaveDataStreamSerializer::Read(const Bytes& bytes, RecordType type) {
     const NrbfReadResult read = ReadNrbf(bytes, LegacyPlayerSaveDataSerializationBinder());
     if (!read.Succeeded()) {
         throw Trellis::SerializationError("The previous version's player file cannot be read: " + read.message + ".");
@@ -37,7 +73,7 @@ AnyValue LegacyPlayerSaveDataStreamSerializer::DeserializeOfType(Stream& stream,
         throw Trellis::SerializationError("The previous version's player file holds a " + std::string(legacy->name) +
                                           ", not a " + type.FullName() + ".");
     }
-    return AnyValue(record);
+    return record;
 }
 
 } // namespace Quill::FW2
