@@ -253,10 +253,10 @@ void LegacyRecordWriter::WriteRecord(std::int32_t id, Legacy::Record& record) {
     const Legacy::RecordType& type = record.GetRecordType();
     type.BeforeWriting(record);
     _written.push_back(&record);
-    WriteMembers(id, type, Engine::FullTypeName(typeid(record)), &record);
+    WriteMembers(id, type, typeid(record), &record);
 }
 
-void LegacyRecordWriter::WriteMembers(std::int32_t id, const Legacy::RecordType& type, const std::string& className,
+void LegacyRecordWriter::WriteMembers(std::int32_t id, const Legacy::RecordType& type, const std::type_info& className,
                                       void* self) {
     _writer.Instance(id, DeclarationOf(type, className));
     for (const Legacy::FieldInfo& field : type.Fields()) {
@@ -265,16 +265,47 @@ void LegacyRecordWriter::WriteMembers(std::int32_t id, const Legacy::RecordType&
 }
 
 const NrbfClassDeclaration& LegacyRecordWriter::DeclarationOf(const Legacy::RecordType& type,
-                                                              const std::string& className) {
-    if (const auto found = _declarations.find(className); found != _declarations.end()) {
+                                                              const std::type_info& id) {
+    if (const auto found = _declarations.find(&id); found != _declarations.end()) {
         return found->second;
     }
-    NrbfClassDeclaration declaration{.name = className, .library = WrittenLibrary};
+    NrbfClassDeclaration declaration{.name = Engine::FullTypeName(id), .library = WrittenLibrary};
     for (const Legacy::FieldInfo& field : type.Fields()) {
         declaration.memberNames.push_back(field.streamName);
         declaration.memberTypes.push_back(MemberTypeOf(*field.type));
     }
-    return _declarations.emplace(className, std::move(declaration)).first->second;
+    return _declarations.emplace(&id, std::move(declaration)).first->second;
+}
+
+const LegacyRecordWriter::Collection& LegacyRecordWriter::CollectionOf(const ValueType& type) {
+    if (const auto found = _collections.find(&type); found != _collections.end()) {
+        return found->second;
+    }
+    Collection collection;
+    if (type.kind == ValueKind::List) {
+        collection.declaration = {.name = NameOf(type),
+                                  .memberNames = {"_items", "_size", "_version"},
+                                  .memberTypes = {StorageTypeOf(*type.element), Int32Member(), Int32Member()}};
+        return _collections.emplace(&type, std::move(collection)).first->second;
+    }
+    const ValueType& key = *type.key;
+    const ValueType& value = *type.element;
+    const std::string pair =
+        "System.Collections.Generic.KeyValuePair`2[[" + QualifiedNameOf(key) + "],[" + QualifiedNameOf(value) + "]]";
+    collection.comparer.name =
+        std::string(key.kind == ValueKind::Enumeration ? "System.Collections.Generic.EnumEqualityComparer`1"
+                                                       : "System.Collections.Generic.GenericEqualityComparer`1") +
+        "[[" + QualifiedNameOf(key) + "]]";
+    collection.declaration = {
+        .name = NameOf(type),
+        .memberNames = {"Version", "Comparer", "HashSize", "KeyValuePairs"},
+        .memberTypes = {Int32Member(),
+                        {.binaryType = NrbfBinaryType::SystemClass, .className = collection.comparer.name},
+                        Int32Member(),
+                        {.binaryType = NrbfBinaryType::SystemClass, .className = pair + "[]"}}};
+    collection.pair = {
+        .name = pair, .memberNames = {"key", "value"}, .memberTypes = {MemberTypeOf(key), MemberTypeOf(value)}};
+    return _collections.emplace(&type, std::move(collection)).first->second;
 }
 
 void LegacyRecordWriter::WriteValue(const ValueType& type, const void* slot) {
@@ -290,7 +321,7 @@ void LegacyRecordWriter::WriteValue(const ValueType& type, const void* slot) {
     case ValueKind::Enumeration:
         return WriteEnumeration(type, type.getNumber(slot));
     case ValueKind::Value:
-        return WriteMembers(_writer.NextId(), type.record(), NameOf(type), const_cast<void*>(slot));
+        return WriteMembers(_writer.NextId(), type.record(), type.record().Id(), const_cast<void*>(slot));
     case ValueKind::Record:
         return _writer.Reference(ReferenceTo(*type.getObject(slot), nullptr));
     default:
@@ -316,12 +347,13 @@ void LegacyRecordWriter::WriteText(const std::string& text) {
 }
 
 void LegacyRecordWriter::WriteEnumeration(const ValueType& type, std::int32_t number) {
-    const std::string name = NameOf(type);
-    auto found = _declarations.find(name);
+    auto found = _declarations.find(type.enumeration);
     if (found == _declarations.end()) {
-        NrbfClassDeclaration declaration{
-            .name = name, .library = WrittenLibrary, .memberNames = {"value__"}, .memberTypes = {Int32Member()}};
-        found = _declarations.emplace(name, std::move(declaration)).first;
+        NrbfClassDeclaration declaration{.name = NameOf(type),
+                                         .library = WrittenLibrary,
+                                         .memberNames = {"value__"},
+                                         .memberTypes = {Int32Member()}};
+        found = _declarations.emplace(type.enumeration, std::move(declaration)).first;
     }
     _writer.Instance(_writer.NextId(), found->second);
     _writer.Primitive(Int32Value(number));
@@ -330,9 +362,7 @@ void LegacyRecordWriter::WriteEnumeration(const ValueType& type, std::int32_t nu
 void LegacyRecordWriter::WriteList(std::int32_t id, const ValueType& type, Engine::Object& list) {
     const ValueType& element = *type.element;
     const std::size_t count = type.count(&list);
-    _writer.Instance(id, {.name = NameOf(type),
-                          .memberNames = {"_items", "_size", "_version"},
-                          .memberTypes = {StorageTypeOf(element), Int32Member(), Int32Member()}});
+    _writer.Instance(id, CollectionOf(type).declaration);
     const std::int32_t storage = _writer.NextId();
     _writer.Reference(storage);
     _writer.Primitive(Int32Value(static_cast<std::int64_t>(count)));
@@ -375,8 +405,6 @@ void LegacyRecordWriter::WriteElements(const ValueType& listType, Engine::Object
 }
 
 void LegacyRecordWriter::WriteDictionary(std::int32_t id, const ValueType& type, Engine::Object& dictionary) {
-    const ValueType& key = *type.key;
-    const ValueType& value = *type.element;
     struct Entry {
         const void* key;
         const void* value;
@@ -389,21 +417,10 @@ void LegacyRecordWriter::WriteDictionary(std::int32_t id, const ValueType& type,
         },
         &entries);
 
-    const std::string pair =
-        "System.Collections.Generic.KeyValuePair`2[[" + QualifiedNameOf(key) + "],[" + QualifiedNameOf(value) + "]]";
-    const std::string comparer =
-        std::string(key.kind == ValueKind::Enumeration ? "System.Collections.Generic.EnumEqualityComparer`1"
-                                                       : "System.Collections.Generic.GenericEqualityComparer`1") +
-        "[[" + QualifiedNameOf(key) + "]]";
-    const NrbfMemberType pairsType{.binaryType = NrbfBinaryType::SystemClass, .className = pair + "[]"};
-    _writer.Instance(id, {.name = NameOf(type),
-                          .memberNames = {"Version", "Comparer", "HashSize", "KeyValuePairs"},
-                          .memberTypes = {Int32Member(),
-                                          {.binaryType = NrbfBinaryType::SystemClass, .className = comparer},
-                                          Int32Member(),
-                                          pairsType}});
+    const Collection& collection = CollectionOf(type);
+    _writer.Instance(id, collection.declaration);
     _writer.Primitive(Int32Value(static_cast<std::int64_t>(entries.size())));
-    const auto [comparerId, isNewComparer] = _comparers.try_emplace(comparer, 0);
+    const auto [comparerId, isNewComparer] = _comparers.try_emplace(collection.comparer.name, 0);
     if (isNewComparer) {
         comparerId->second = _writer.NextId();
     }
@@ -414,16 +431,14 @@ void LegacyRecordWriter::WriteDictionary(std::int32_t id, const ValueType& type,
 
     // The platform's comparer for the key type is one object, shared by every dictionary over that type.
     if (isNewComparer) {
-        _writer.Instance(comparerId->second, {.name = comparer});
+        _writer.Instance(comparerId->second, collection.comparer);
     }
     _writer.ClassArray(pairs, static_cast<std::int32_t>(entries.size()),
-                       {.binaryType = NrbfBinaryType::SystemClass, .className = pair});
-    const NrbfClassDeclaration pairDeclaration{
-        .name = pair, .memberNames = {"key", "value"}, .memberTypes = {MemberTypeOf(key), MemberTypeOf(value)}};
+                       {.binaryType = NrbfBinaryType::SystemClass, .className = collection.pair.name});
     for (const Entry& entry : entries) {
-        _writer.Instance(_writer.NextId(), pairDeclaration);
-        WriteKey(key, entry.key);
-        WriteValue(value, entry.value);
+        _writer.Instance(_writer.NextId(), collection.pair);
+        WriteKey(*type.key, entry.key);
+        WriteValue(*type.element, entry.value);
     }
 }
 

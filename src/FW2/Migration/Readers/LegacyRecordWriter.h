@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,7 @@ private:
     };
 
     void WriteRecord(std::int32_t id, Legacy::Record& record);
-    void WriteMembers(std::int32_t id, const Legacy::RecordType& type, const std::string& className, void* self);
+    void WriteMembers(std::int32_t id, const Legacy::RecordType& type, const std::type_info& className, void* self);
     void WriteValue(const Legacy::ValueType& type, const void* slot);
     void WriteKey(const Legacy::ValueType& type, const void* slot);
     void WriteText(const std::string& text);
@@ -49,14 +50,24 @@ private:
     /// The id of a shared object, which is queued the first time.
     std::int32_t ReferenceTo(Engine::Object& object, const Legacy::ValueType* type);
 
-    const Trellis::NrbfClassDeclaration& DeclarationOf(const Legacy::RecordType& type, const std::string& className);
+    /// What a list or dictionary of one type declares, made once: its class, and for a dictionary the classes of its
+    /// comparer and its pairs.
+    struct Collection {
+        Trellis::NrbfClassDeclaration declaration;
+        Trellis::NrbfClassDeclaration comparer;
+        Trellis::NrbfClassDeclaration pair;
+    };
+
+    const Trellis::NrbfClassDeclaration& DeclarationOf(const Legacy::RecordType& type, const std::type_info& id);
+    const Collection& CollectionOf(const Legacy::ValueType& type);
 
     Trellis::NrbfWriter _writer;
     std::deque<Pending> _pending;
     std::unordered_map<const Engine::Object*, std::int32_t> _ids;
     std::unordered_map<std::string, std::int32_t> _texts;
     std::unordered_map<std::string, std::int32_t> _comparers;
-    std::unordered_map<std::string, Trellis::NrbfClassDeclaration> _declarations;
+    std::unordered_map<const std::type_info*, Trellis::NrbfClassDeclaration> _declarations;
+    std::unordered_map<const Legacy::ValueType*, Collection> _collections;
     std::vector<Legacy::Record*> _written;
 };
 

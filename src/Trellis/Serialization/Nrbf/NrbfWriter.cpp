@@ -38,15 +38,15 @@ NrbfWriter::NrbfWriter() {
 }
 
 void NrbfWriter::Instance(std::int32_t id, const NrbfClassDeclaration& type) {
-    const std::string key = type.name + "\n" + type.library;
-    if (const auto declared = _classes.find(key); declared != _classes.end()) {
+    if (const auto declared = _classes.find(type.name);
+        declared != _classes.end() && declared->second.library == type.library) {
         Byte(ClassWithId);
         Int32(id);
-        Int32(declared->second);
+        Int32(declared->second.id);
         return;
     }
     DeclareLibraries(type);
-    _classes.emplace(key, id);
+    _classes.insert_or_assign(type.name, DeclaredClass{type.library, id});
     Byte(type.library.empty() ? SystemClassWithMembersAndTypes : ClassWithMembersAndTypes);
     Int32(id);
     Text(type.name);

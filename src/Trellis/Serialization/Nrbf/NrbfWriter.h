@@ -85,8 +85,12 @@ private:
     Bytes _bytes;
     std::int32_t _nextId = RootId() + 1;
     std::unordered_map<std::string, std::int32_t> _libraries;
-    /// The object that declared each class, by the class's name and library.
-    std::unordered_map<std::string, std::int32_t> _classes;
+    /// The object that declared each class, by the class's name.
+    struct DeclaredClass {
+        std::string library;
+        std::int32_t id = 0;
+    };
+    std::unordered_map<std::string, DeclaredClass> _classes;
 };
 
 } // namespace Quill::Trellis
