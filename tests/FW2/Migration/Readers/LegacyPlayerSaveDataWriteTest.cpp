@@ -11,6 +11,7 @@
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
 #include "Trellis/Serialization/Nrbf/NrbfReader.h"
+#include "Trellis/Serialization/SerializationError.h"
 
 #include <thread>
 #include <unordered_map>
