@@ -31,6 +31,42 @@ enum class NrbfPrimitive : std::uint8_t {
     String = 18,
 };
 
+/// The records of the stream, by their stored numbers.
+enum class NrbfRecordType : std::uint8_t {
+    SerializedStreamHeader = 0,
+    ClassWithId = 1,
+    SystemClassWithMembers = 2,
+    ClassWithMembers = 3,
+    SystemClassWithMembersAndTypes = 4,
+    ClassWithMembersAndTypes = 5,
+    BinaryObjectString = 6,
+    BinaryArray = 7,
+    MemberPrimitiveTyped = 8,
+    MemberReference = 9,
+    ObjectNull = 10,
+    MessageEnd = 11,
+    BinaryLibrary = 12,
+    ObjectNullMultiple256 = 13,
+    ObjectNullMultiple = 14,
+    ArraySinglePrimitive = 15,
+    ArraySingleObject = 16,
+    ArraySingleString = 17,
+    MethodCall = 21,
+    MethodReturn = 22,
+};
+
+/// How a class record declares one of its members, and an array its elements.
+enum class NrbfBinaryType : std::uint8_t {
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
+};
+
 /// One member or array element as the stream stored it: nothing, a primitive, or a link to an object of the graph.
 ///
 /// Sixteen bytes each, since a stream may declare many of them: text lives in the graph's table of texts.

@@ -8,28 +8,14 @@ namespace Quill::Trellis {
 
 namespace {
 
-// The record types that this writer writes.
-constexpr std::uint8_t SerializedStreamHeader = 0;
-constexpr std::uint8_t ClassWithId = 1;
-constexpr std::uint8_t SystemClassWithMembersAndTypes = 4;
-constexpr std::uint8_t ClassWithMembersAndTypes = 5;
-constexpr std::uint8_t BinaryObjectString = 6;
-constexpr std::uint8_t BinaryArray = 7;
-constexpr std::uint8_t MemberReference = 9;
-constexpr std::uint8_t ObjectNull = 10;
-constexpr std::uint8_t MessageEnd = 11;
-constexpr std::uint8_t BinaryLibrary = 12;
-constexpr std::uint8_t ObjectNullMultiple256 = 13;
-constexpr std::uint8_t ObjectNullMultiple = 14;
-constexpr std::uint8_t ArraySinglePrimitive = 15;
-constexpr std::uint8_t ArraySingleString = 17;
+using Record = NrbfRecordType;
 
 constexpr std::uint8_t SingleDimension = 0;
 
 } // namespace
 
 NrbfWriter::NrbfWriter() {
-    Byte(SerializedStreamHeader);
+    Write(Record::SerializedStreamHeader);
     Int32(RootId());
     // The header id, which a stream that carries no remote call leaves at -1, and the format's version 1.0.
     Int32(-1);
@@ -40,14 +26,14 @@ NrbfWriter::NrbfWriter() {
 void NrbfWriter::Instance(std::int32_t id, const NrbfClassDeclaration& type) {
     if (const auto declared = _classes.find(type.name);
         declared != _classes.end() && declared->second.library == type.library) {
-        Byte(ClassWithId);
+        Write(Record::ClassWithId);
         Int32(id);
         Int32(declared->second.id);
         return;
     }
     DeclareLibraries(type);
     _classes.insert_or_assign(type.name, DeclaredClass{type.library, id});
-    Byte(type.library.empty() ? SystemClassWithMembersAndTypes : ClassWithMembersAndTypes);
+    Write(type.library.empty() ? Record::SystemClassWithMembersAndTypes : Record::ClassWithMembersAndTypes);
     Int32(id);
     Text(type.name);
     Int32(static_cast<std::int32_t>(type.memberNames.size()));
@@ -100,30 +86,30 @@ void NrbfWriter::Primitive(const NrbfValue& value) {
 }
 
 void NrbfWriter::String(std::int32_t id, std::string_view text) {
-    Byte(BinaryObjectString);
+    Write(Record::BinaryObjectString);
     Int32(id);
     Text(text);
 }
 
 void NrbfWriter::Reference(std::int32_t id) {
-    Byte(MemberReference);
+    Write(Record::MemberReference);
     Int32(id);
 }
 
 void NrbfWriter::Null(std::int32_t count) {
     if (count == 1) {
-        return Byte(ObjectNull);
+        return Write(Record::ObjectNull);
     }
     if (count < 256) {
-        Byte(ObjectNullMultiple256);
+        Write(Record::ObjectNullMultiple256);
         return Byte(static_cast<std::uint8_t>(count));
     }
-    Byte(ObjectNullMultiple);
+    Write(Record::ObjectNullMultiple);
     Int32(count);
 }
 
 void NrbfWriter::PrimitiveArray(std::int32_t id, NrbfPrimitive type, const std::vector<NrbfValue>& values) {
-    Byte(ArraySinglePrimitive);
+    Write(Record::ArraySinglePrimitive);
     Int32(id);
     Int32(static_cast<std::int32_t>(values.size()));
     Byte(static_cast<std::uint8_t>(type));
@@ -133,7 +119,7 @@ void NrbfWriter::PrimitiveArray(std::int32_t id, NrbfPrimitive type, const std::
 }
 
 void NrbfWriter::StringArray(std::int32_t id, std::int32_t length) {
-    Byte(ArraySingleString);
+    Write(Record::ArraySingleString);
     Int32(id);
     Int32(length);
 }
@@ -142,7 +128,7 @@ void NrbfWriter::ClassArray(std::int32_t id, std::int32_t length, const NrbfMemb
     if (!elementType.library.empty()) {
         LibraryId(elementType.library);
     }
-    Byte(BinaryArray);
+    Write(Record::BinaryArray);
     Int32(id);
     Byte(SingleDimension);
     Int32(1);
@@ -152,7 +138,7 @@ void NrbfWriter::ClassArray(std::int32_t id, std::int32_t length, const NrbfMemb
 }
 
 Bytes NrbfWriter::Finish() {
-    Byte(MessageEnd);
+    Write(Record::MessageEnd);
     return std::move(_bytes);
 }
 
@@ -199,7 +185,7 @@ std::int32_t NrbfWriter::LibraryId(const std::string& name) {
     }
     const std::int32_t id = NextId();
     _libraries.emplace(name, id);
-    Byte(BinaryLibrary);
+    Write(Record::BinaryLibrary);
     Int32(id);
     Text(name);
     return id;

@@ -10,18 +10,6 @@
 
 namespace Quill::Trellis {
 
-/// How a class record declares one of its members, and an array its elements.
-enum class NrbfBinaryType : std::uint8_t {
-    Primitive = 0,
-    String = 1,
-    Object = 2,
-    SystemClass = 3,
-    Class = 4,
-    ObjectArray = 5,
-    StringArray = 6,
-    PrimitiveArray = 7,
-};
-
 struct NrbfMemberType {
     NrbfBinaryType binaryType = NrbfBinaryType::Object;
     /// For a primitive and an array of them.
@@ -73,6 +61,7 @@ public:
 
 private:
     void Byte(std::uint8_t value) { _bytes.push_back(value); }
+    void Write(NrbfRecordType record) { Byte(static_cast<std::uint8_t>(record)); }
     void Int32(std::int32_t value);
     void Raw(std::uint64_t bits, size_t size);
     void Text(std::string_view text);
