@@ -9,6 +9,8 @@
 #include "FW2/Core/Economy/Prices/PriceConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
+#include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
@@ -48,8 +50,16 @@ void PartyHostButton::Initialize(const Ref<PartyConfig>& config) {
 }
 
 void PartyHostButton::OnClick(const Ref<UIButtonClickEvent>& e) {
-    const Handle<PartyHostSceneController> controller =
-        GameSceneUtility::GetOwningGameSceneController(*this).As<PartyHostSceneController>();
+    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
+    // A copy that a tutorial lifted over the screen: the tap is meant for the real button beneath.
+    if (owner.Is<TutorialSceneController>()) {
+        if (const Handle<UITutorialObject> original = GetComponentInChildren<UITutorialObject>()) {
+            original->ClickOriginalUIButton();
+        }
+        PartyHostClicks::ResolveThen(this, e);
+        return;
+    }
+    const Handle<PartyHostSceneController> controller = owner.As<PartyHostSceneController>();
     const Handle<UINavigationStack> stack = controller ? controller->NavigationStack() : nullptr;
     if (stack && stack->RootView() && _detailPrefab) {
         const Handle<IUIStackableContainer> pushed =
