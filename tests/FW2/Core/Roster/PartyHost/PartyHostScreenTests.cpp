@@ -6,8 +6,10 @@
 #include "FW2/Core/Config/Parties/PartyCatalog.h"
 #include "FW2/Core/Config/Parties/PartyConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
@@ -18,6 +20,7 @@
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
+#include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -145,6 +148,46 @@ TEST_F(PartyHostScreenTest, CoinsArePaidBeforeThePartyAndAShortageOffersTheExcha
     EXPECT_FALSE(Hosted()) << "A new player has no coins for it.";
     EXPECT_TRUE(Global<SceneManager>().FindComponent<NotEnoughPopupView>()) << "The gems can make up the coins.";
     EXPECT_EQ(Count("gem"), gems) << "Nothing is exchanged before the player agrees.";
+}
+
+TEST_F(PartyHostScreenTest, ShortCoinsAreMadeUpWithGemsOnlyWhenThereAreMoreGemsThanTheExchangeTakes) {
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    Save()->Inventory()->SetCoinsForSeason(season, 120);
+    CurrencyExchangeUtility::CoinShortfall shortfall;
+    ASSERT_TRUE(CurrencyExchangeUtility::TryGetCoinShortfall(season->Config()->Coin()->Key(), 500, 120, shortfall));
+    const Ref<IResourceDefinition> gem = Config()->Content()->UniversalGem();
+
+    Save()->Inventory()->SetResource(gem, shortfall.gemsNeeded);
+    Handle<PartyHostDetails> details = OpenShindig();
+    details->OnPayResource(nullptr);
+    Step(3);
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<NotEnoughPopupView>()) << "as many gems as needed are not enough";
+    EXPECT_TRUE(Global<SceneManager>().FindComponent<SimplePopup>());
+    EXPECT_FALSE(Hosted());
+
+    Save()->Inventory()->SetResource(gem, shortfall.gemsNeeded + 1);
+    details->OnPayResource(nullptr);
+    Step(3);
+    const Handle<NotEnoughPopupView> exchange = Global<SceneManager>().FindComponent<NotEnoughPopupView>();
+    ASSERT_TRUE(exchange);
+    exchange->OnConfirmClick(nullptr);
+    exchange->OnConfirmClick(nullptr);
+    EXPECT_TRUE(Hosted()) << "the exchange pays again, and now the price is taken";
+    EXPECT_EQ(Count("gem"), 1) << "the gems are taken once, however fast the taps";
+    EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), 120 + shortfall.gemsNeeded * shortfall.coinsPerGem - 500);
+}
+
+TEST_F(PartyHostScreenTest, AnAdvertisementWatchedToItsEndUsesOneTicketForOneParty) {
+    const Handle<PartyHostDetails> details = OpenShindig();
+    const int tickets = Count("ad_ticket");
+    ASSERT_GE(tickets, 1);
+    details->OnCloseNoRewardAd();
+    EXPECT_FALSE(Hosted()) << "an advertisement closed early pays nothing";
+    details->OnCloseRewardedAd();
+    details->OnCloseRewardedAd();
+    EXPECT_TRUE(Hosted());
+    EXPECT_EQ(Count("ad_ticket"), tickets - 1);
 }
 
 TEST_F(PartyHostScreenTest, TheRevealStepsOverADrawThatNamesNoPatron) {
