@@ -272,11 +272,12 @@ std::optional<PriceList> CharacterSkinSelectionController::GetSkinPriceEnumerabl
 void CharacterSkinSelectionController::TryPurchaseSkin() {
     const std::optional<PriceList> prices = GetSkinPriceEnumerable();
     const Character character = CurrentCharacter();
-    if (!prices || !_previewedSkinKey || !character.record || _isPurchasing) {
+    if (!prices || !_previewedSkinKey || !character.record) {
         return;
     }
     const std::string skinKey = *_previewedSkinKey;
-    // An owned skin is never charged for again: the grant would be refused after the payment.
+    // An owned skin is never charged for again: the grant would be refused after the payment. So a second confirm,
+    // after the skin has been granted, pays nothing either.
     if (OwnsSkin(skinKey)) {
         return;
     }
@@ -292,7 +293,6 @@ void CharacterSkinSelectionController::TryPurchaseSkin() {
     if (!character.record->TryAcquireSkin(skinKey, &IAcquisitionChannel::Default, granted)) {
         return;
     }
-    _isPurchasing = true;
     const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();
     if (_patron) {
         options->SetPatronSkinUnlocks({PatronSkinUnlockSequence{.patron = _patron, .skinKey = skinKey}});
@@ -304,7 +304,6 @@ void CharacterSkinSelectionController::TryPurchaseSkin() {
 }
 
 void CharacterSkinSelectionController::OnPurchaseSceneLoaded(const std::string& skinKey) {
-    _isPurchasing = false;
     OnCharacterSkinPurchasedData purchased;
     purchased.skinKey = skinKey;
     PatronWorkerUIEventBroadcaster::Publish(purchased);

@@ -99,8 +99,6 @@ private:
     Ref<FW2::PatronDefinition> _patron;
     Ref<FW2::WorkerDefinition> _worker;
     Subscription _dataDisposable;
-    /// Set from the payment until the sequence scene has loaded, so that a second confirm cannot pay again.
-    bool _isPurchasing = false;
 };
 
 /// Asks the player to confirm buying the skin in view, with its name and price.
