@@ -209,7 +209,12 @@ LocalStoreBilling::Record& LocalStoreBilling::Begin(const std::string& productId
         .environment = 3,
     };
     transaction.product->id = productId;
-    records.push_back({.transaction = std::move(transaction)});
+    // The store decides a purchase apart from the game: one that the game did not live to hear of is decided all the
+    // same, and comes at the store's next start.
+    const bool isPaid = Outcome() == LocalStoreOutcome::Success || Outcome() == LocalStoreOutcome::Revoked ||
+                        Outcome() == LocalStoreOutcome::DeferredThenPaid;
+    records.push_back({.transaction = std::move(transaction),
+                       .settlesAs = isPaid ? StoreTransactionPurchased : StoreTransactionFailed});
     Save();
     return records.back();
 }
@@ -272,7 +277,8 @@ void LocalStoreBilling::SettleDeferredPurchases() {
     std::vector<Record>& records = Records();
     for (size_t index = 0; index < records.size(); ++index) {
         Record& record = records[index];
-        if (record.transaction.state != StoreTransactionDeferred) {
+        if (record.transaction.state != StoreTransactionDeferred &&
+            record.transaction.state != StoreTransactionPurchasing) {
             continue;
         }
         if (record.settlesAs == StoreTransactionFailed) {

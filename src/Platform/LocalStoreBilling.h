@@ -61,7 +61,8 @@ public:
 
     void SetOutcome(LocalStoreOutcome outcome) { _outcome = outcome; }
     LocalStoreOutcome Outcome() const;
-    /// Answers every purchase that waits for approval, as it was told to when it began.
+    /// Answers every purchase that waits for approval, or that a game ended in the middle of, as it was told to when
+    /// it began.
     void SettleDeferredPurchases();
     /// Takes a purchased transaction back, finished or not, and tells of it.
     bool Revoke(const std::string& transactionId);
@@ -76,7 +77,8 @@ private:
     struct Record {
         Engine::StoreBillingTransaction transaction;
         bool finished = false;
-        /// What a deferred purchase becomes once it is settled.
+        /// What a purchase becomes once it is settled: one that waits for approval, or one that the game ended in the
+        /// middle of, before the store had answered.
         int settlesAs = Engine::StoreTransactionPurchased;
     };
 

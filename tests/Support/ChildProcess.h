@@ -32,9 +32,10 @@ public:
 
     std::string Output() const;
 
-private:
+    /// Whether it has ended, without waiting.
     bool HasEnded();
 
+private:
     std::string _outputPath;
     pid_t _id = 0;
     int _exitCode = -1;

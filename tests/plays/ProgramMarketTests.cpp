@@ -12,6 +12,10 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
+#include <chrono>
+#include <map>
+#include <thread>
+
 namespace Quill::Testing {
 
 namespace {
@@ -172,6 +176,111 @@ TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedGrantsNothing
     // The store forgets a refused purchase as it starts, before the game listens: its entry stays, unclaimed and
     // harmless, since only a payment of the store claims an entry.
     EXPECT_EQ(StoreTransactions(), "");
+}
+
+/// Each file of the game's user folder, by its path.
+using Folder = std::map<std::string, Bytes>;
+
+TEST_F(ProgramMarketTest, APurchaseCutShortAnywhereIsGrantedAndFinishedOnceAtTheNextStart) {
+    using Clock = std::chrono::steady_clock;
+    const std::string play = UserFolder() + "/buy.play";
+    const std::string landing = SourcePath("tests/plays/program/market-landing.play");
+    const auto isOurs = [this](const std::string& path) {
+        return path.starts_with(UserFolder() + "/Data/") || path.starts_with(UserFolder() + "/Store/") ||
+               path.starts_with(UserFolder() + "/State/");
+    };
+    Folder fresh;
+    for (const std::string& path : Files::List(UserFolder())) {
+        if (isOurs(path)) {
+            fresh[path] = Files::ReadBytes(path);
+        }
+    }
+    const auto putBack = [&] {
+        for (const std::string& path : Files::List(UserFolder())) {
+            if (isOurs(path)) {
+                Files::Delete(path);
+            }
+        }
+        for (const auto& [path, bytes] : fresh) {
+            Files::WriteBytes(path, bytes);
+        }
+        Files::WriteText(UserFolder() + "/Store/outcome.txt", "Success");
+    };
+    // The moments of the run, in order: a write of the slot begins (its temporary file appears), or the store's own
+    // file changes, as it does when a purchase begins, is paid and is finished.
+    struct Watch {
+        std::string folder;
+        bool wasWriting = false;
+        std::string store;
+        int moments = 0;
+
+        void Look() {
+            const bool isWriting = Files::Exists(folder + "/Data/save_0.dat.tmp") ||
+                                   Files::Exists(folder + "/Data/save_0.dat.tmp.partial");
+            moments += isWriting && !wasWriting ? 1 : 0;
+            wasWriting = isWriting;
+            const std::string path = folder + "/Store/transactions.json";
+            std::string now;
+            try {
+                now = Files::Exists(path) ? Files::ReadText(path) : std::string();
+            } catch (const std::exception&) {
+                // Caught in the middle of its write: a change too.
+                now = "(being written)";
+            }
+            moments += now != store ? 1 : 0;
+            store = now;
+        }
+    };
+
+    putBack();
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 2\n", "Success"), 0);
+    Files::WriteText(play, Files::ReadText(UserFolder() + "/road.play"));
+    int moments = 0;
+    {
+        putBack();
+        ChildProcess whole({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                            "540x960", "--seed", "1", "--play", play, "--headless"},
+                           UserFolder() + "/output");
+        Watch watch{UserFolder()};
+        while (!whole.HasEnded()) {
+            watch.Look();
+        }
+        moments = watch.moments;
+    }
+    ASSERT_GE(moments, 4) << "the entry's save, the store's payment, the claim's save and the finish";
+
+    int kills = 0;
+    int paidAndKilled = 0;
+    for (int moment = 1; moment <= moments; ++moment) {
+        for (const int delay : {0, 2, 8}) {
+            SCOPED_TRACE(std::to_string(moment) + " +" + std::to_string(delay) + " ms");
+            putBack();
+            ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                               "--size", "540x960", "--seed", "1", "--play", play, "--headless"},
+                              UserFolder() + "/output");
+            Watch watch{UserFolder()};
+            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+            while (watch.moments < moment && !game.HasEnded() && Clock::now() < deadline) {
+                watch.Look();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            kills += game.Kill() ? 1 : 0;
+            paidAndKilled += StoreTransactions().starts_with("gems_50") ? 1 : 0;
+
+            ASSERT_EQ(PlayFile(landing, "Success"), 0);
+            const Ref<IPlayerSaveData> onDisk = OnDisk();
+            ASSERT_TRUE(onDisk);
+            const std::string transactions = StoreTransactions();
+            // Paid once at most; a payment is granted once and finished once, and nothing unpaid is granted.
+            EXPECT_TRUE(transactions == "" || transactions == "gems_50+") << transactions;
+            EXPECT_EQ(Gems(onDisk), transactions.empty() ? 25 : 75);
+            EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty() || transactions.empty());
+        }
+    }
+    EXPECT_GE(kills, moments * 2) << "most kills came before the run's end";
+    EXPECT_GT(paidAndKilled, 0) << "some kills came after the store's payment";
+    RecordProperty("kills", kills);
+    RecordProperty("killsAfterPayment", paidAndKilled);
 }
 
 } // namespace
