@@ -180,7 +180,7 @@ protected:
 };
 
 TEST_F(ProcessorTest, FailuresBecomeCodesAndNothingIsSentToAStoreThatCannotTakePayments) {
-    EXPECT_EQ(catalog->Products().size(), 4u);
+    EXPECT_EQ(catalog->Products().size(), 5u);
     Store().SetOutcome(LocalStoreOutcome::StoreUnavailable);
     EXPECT_EQ(Purchase("gems_50")->Error()->Code(), Constants::BillingErrorCode::FeatureNotAvailable);
     EXPECT_EQ(Store().BuyCount(), 0);
