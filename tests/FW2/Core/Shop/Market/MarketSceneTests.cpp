@@ -3,13 +3,19 @@
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Shop/Market/MarketCellDataProvider.h"
+#include "FW2/Core/Shop/Market/MarketInfoBoxController.h"
 #include "FW2/Core/Shop/Market/MarketListingCellContainer.h"
+#include "FW2/Core/Shop/Market/MarketNavigationButton.h"
+#include "FW2/Core/Shop/Market/MarketPurchaseEvents.h"
+#include "FW2/Core/Shop/Market/MarketStoreListingView.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Support/GameTest.h"
+#include "Platform/LocalStoreBilling.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -32,6 +38,32 @@ protected:
         StepSeconds(1.0f);
     }
 
+    static Platform::LocalStoreBilling& Store() {
+        return *FindPort<IStoreBilling>().Cast<Platform::LocalStoreBilling>();
+    }
+
+    int Gems() const { return Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()); }
+    int Coins() const {
+        Ref<ISeasonDefinition> season;
+        GameSessionUtility::GetLastVisitedSeasonDefinition(season);
+        return Save()->Inventory()->GetCoinsForSeason(season);
+    }
+
+    /// Opens the market on the page, with the local store started and answering every purchase with `outcome`.
+    void OpenWithStore(const std::string& section, Platform::LocalStoreOutcome outcome) {
+        Open(section);
+        ASSERT_TRUE(StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); }));
+        Store().SetOutcome(outcome);
+    }
+
+    void Tap(const std::string& target) {
+        Testing::Hand(*this).Tap(target);
+        StepSeconds(1.0f);
+    }
+
+    std::string Header() const { return Find<Text>("InfoBox/Panel/Header")->GetText(); }
+    bool Holds(const std::string& cell) const { return Find<MarketListingCellContainer>(cell)->HoldsPurchaseClick(); }
+
     std::string Names(const std::string& page) const {
         std::string names;
         for (const Handle<IUICell>& cell : Find<MarketCellDataProvider>(page)->Cells()) {
@@ -50,6 +82,106 @@ TEST_F(MarketSceneTest, BoughtGemsLandOnceAndFlyToTheirCounter) {
     StepSeconds(3.0f);
     EXPECT_EQ(Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()), gems + 50);
     EXPECT_EQ(Find<Text>("Top/Gems/Amount")->GetText(), std::to_string(gems + 50));
+}
+
+TEST_F(MarketSceneTest, APurchaseThatWaitsReleasesItsClickAndTurnsAwayTheNextUntilItIsOver) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::DeferredThenPaid);
+    int requests = 0;
+    const Subscription counted = MarketEventBroadcaster::Subscribe<OnTryPurchaseMarketEventData>(
+        this, [&requests](const OnTryPurchaseMarketEventData&) { ++requests; });
+    Testing::Hand(*this).Tap("Gem.Pouch_Listing_50/Buy");
+    Testing::Hand(*this).Tap("Gem.Pouch_Listing_50/Buy");
+    EXPECT_EQ(requests, 1) << "a cell that holds its click asks once";
+    StepSeconds(1.0f);
+    EXPECT_EQ(Header(), "Purchase pending");
+    EXPECT_FALSE(Holds("Gem.Pouch_Listing_50")) << "the player may go on while the store waits";
+
+    Tap("InfoBox/Panel/Close");
+    Tap("Gem.Casket_Listing_300/Buy");
+    EXPECT_EQ(Header(), "Purchase pending") << "the store would only queue a second purchase behind the first";
+    EXPECT_FALSE(Holds("Gem.Casket_Listing_300"));
+    EXPECT_EQ(Store().BuyCount(), 1);
+}
+
+TEST_F(MarketSceneTest, WithoutAnInfoBoxAFailedPurchaseStillReleasesItsClick) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Cancel);
+    Destroy(Find<MarketInfoBoxController>("InfoBox")->GetObject());
+    Step();
+    Tap("Gem.Pouch_Listing_50/Buy");
+    EXPECT_FALSE(Holds("Gem.Pouch_Listing_50"));
+    Tap("Gem.Pouch_Listing_50/Buy");
+    EXPECT_EQ(Store().BuyCount(), 2) << "the next purchase starts";
+}
+
+TEST_F(MarketSceneTest, EachFailureSaysWhyByItsCode) {
+    Open("gems");
+    const Handle<MarketInfoBoxController> box = Find<MarketInfoBoxController>("InfoBox");
+    using Code = Constants::BillingErrorCode;
+    const std::tuple<Code, const char*, const char*> cases[] = {
+        {Code::NetworkError, "No connection", "The store could not be reached"},
+        {Code::BillingNotAvailable, "Purchase failed", "Purchases are not available"},
+        {Code::FeatureNotAvailable, "Purchase failed", "Purchases are not available"},
+        {Code::UserCancelled, "Purchase cancelled", "Nothing was charged."},
+        {Code::OfferNotValid, "Purchase failed", "This offer is no longer valid."},
+        {Code::ProductNotAvailable, "Purchase failed", "This item is not for sale"},
+        {Code::ProductOwned, "Purchase failed", "The purchase did not go through"},
+        {static_cast<Code>(40), "Purchase failed", "The purchase did not go through"},
+    };
+    for (const auto& [code, header, body] : cases) {
+        EXPECT_TRUE(box->ShowInfoBoxOnPurchaseFailure(code, {}, {}));
+        EXPECT_FALSE(box->ShowInfoBoxOnPurchaseFailure(Code::NetworkError, {}, {})) << "one request at a time";
+        box->OnInfoBoxShown();
+        EXPECT_EQ(Header(), header) << static_cast<int>(code);
+        EXPECT_THAT(Find<Text>("InfoBox/Panel/Body")->GetText(), testing::StartsWith(body));
+    }
+}
+
+TEST_F(MarketSceneTest, CoinsCostGemsOnlyOnceTheBoxIsShownAndConfirmed) {
+    OpenWithStore("coins", Platform::LocalStoreOutcome::Success);
+    const int gems = Gems();
+    const int coins = Coins();
+    Testing::Hand(*this).Tap("Coin.Purse_Listing_500/Buy");
+    Step(2);
+    // Pressed while the box is still showing, confirm only takes the click.
+    Testing::Hand(*this).Tap("InfoBox/Panel/Confirm");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Find<Text>("InfoBox/Panel/Confirm/Row/Label")->GetText(), "10");
+    Tap("InfoBox/Panel/Close");
+    EXPECT_EQ(Gems(), gems) << "closing never spends";
+
+    Tap("Coin.Purse_Listing_500/Buy");
+    Tap("InfoBox/Panel/Confirm");
+    StepSeconds(1.0f);
+    EXPECT_EQ(std::pair(Gems(), Coins()), std::pair(gems - 10, coins + 500));
+    EXPECT_EQ(Find<Text>("Top/Coins/Amount")->GetText(), std::to_string(coins + 500)) << "once they have landed";
+    EXPECT_FALSE(Holds("Coin.Purse_Listing_500"));
+}
+
+TEST_F(MarketSceneTest, ShortOfGemsThePlayerIsShownTheGemsPage) {
+    OpenWithStore("coins", Platform::LocalStoreOutcome::Success);
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalGem(), 5);
+    const int coins = Coins();
+    Tap("Coin.Purse_Listing_500/Buy");
+    Tap("InfoBox/Panel/Confirm");
+    StepSeconds(1.0f);
+    EXPECT_EQ(std::pair(Gems(), Coins()), std::pair(5, coins));
+    EXPECT_TRUE(Find<MarketNavigationButton>("Tabs/Gems")->Current());
+}
+
+TEST_F(MarketSceneTest, APooledCardShowsAndSellsTheListingOfTheCellItIsGiven) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Success);
+    const UICellList cells = Find<MarketCellDataProvider>("Logic/GemCells")->Cells();
+    const Handle<MarketListingCellContainer> card = Find<MarketListingCellContainer>("Gem.Pouch_Listing_50");
+    card->SetCell(At(cells, 1));
+    StepSeconds(1.0f);
+    EXPECT_EQ(card->GetObject()->Name(), "Gem.Casket_Listing_300");
+    EXPECT_EQ(card->GetComponent<MarketStoreListingView>()->StoreListingDefinition(),
+              cells[1].Cast<MarketListingCell>()->Data()->StoreListing());
+    const int gems = Gems();
+    Testing::Hand(*this).Tap(card->GetObject()->FindChild("Buy"));
+    StepSeconds(3.0f);
+    EXPECT_EQ(Gems(), gems + 300) << "the casket, bonus included, as the card shows";
 }
 
 TEST_F(MarketSceneTest, EachPageListsItsSectionsListings) {
