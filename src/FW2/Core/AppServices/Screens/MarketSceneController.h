@@ -3,6 +3,7 @@
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
 
