@@ -98,6 +98,10 @@ std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
 Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingController> purchasing,
                            Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims,
                            std::vector<Ref<IBillingTransaction>> transactions) {
+    // Nothing to claim and nothing to finish, as at most starts: a save would write the slot for nothing.
+    if (claims.empty() && transactions.empty()) {
+        co_return;
+    }
     for (const Claim& claim : claims) {
         ledger->TryClaimTransaction(claim.transaction, claim.entry);
     }
