@@ -21,6 +21,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
+#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Roster/CharacterTooltipButton.h"
 #include "FW2/Core/Roster/LoyaltyBar.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
@@ -134,18 +135,8 @@ Task<> PatronDetailWindow::Initialize(Ref<FW2::PatronDefinition> definition, Ref
     if (!config) {
         co_return;
     }
-    Ref<IPatronTokenData> tokens;
-    const Ref<IGameConfig> gameConfig = GameConfig();
-    if (data && gameConfig && data->TryGetTokens(gameConfig->Content()->UniversalPatronToken(), tokens)) {
-        _onTokenDataChanged.Dispose();
-        _onTokenDataChanged = tokens->PropertyChangedAsObservable().Subscribe(this, [this] { OnTokensChanged(); });
-    }
-    Ref<ISkinConfig> skin = config->GetDefaultSkin();
+    FollowTokens();
     if (data) {
-        Ref<ISkinConfig> worn;
-        if (data->TryGetEquippedSkin(config, worn)) {
-            skin = worn;
-        }
         InitializeSkinSelection(definition);
     }
     SetName(config->FullName());
@@ -161,7 +152,9 @@ Task<> PatronDetailWindow::Initialize(Ref<FW2::PatronDefinition> definition, Ref
     SetCoinCost();
     std::vector<Task<>> started;
     started.push_back(SetPerks());
-    if (skin && skin->TryGetAssetForType(Constants::PatronAssetType::View, spinePrefabRef)) {
+    if (const std::optional<AssetReference> view =
+            CharacterSkins::PatronAsset(config, data, Constants::PatronAssetType::View)) {
+        spinePrefabRef = *view;
         started.push_back(InstantiatePortrait(spinePrefabRef, false));
     }
     co_await WhenAll(std::move(started));
@@ -171,6 +164,15 @@ Task<> PatronDetailWindow::Initialize(Ref<FW2::PatronDefinition> definition, Ref
     SetCoinDisplay(false);
     SetMedalDisplay(false);
     SetGemDisplay(false);
+}
+
+void PatronDetailWindow::FollowTokens() {
+    Ref<IPatronTokenData> tokens;
+    const Ref<IGameConfig> gameConfig = GameConfig();
+    if (_patronData && gameConfig && _patronData->TryGetTokens(gameConfig->Content()->UniversalPatronToken(), tokens)) {
+        _onTokenDataChanged.Dispose();
+        _onTokenDataChanged = tokens->PropertyChangedAsObservable().Subscribe(this, [this] { OnTokensChanged(); });
+    }
 }
 
 void PatronDetailWindow::OnDisable() {

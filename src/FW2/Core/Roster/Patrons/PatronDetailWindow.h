@@ -95,6 +95,10 @@ public:
 
 private:
     void OnDisable() override;
+    /// Refreshes the gauge on every change of the patron's tokens.
+    void FollowTokens();
+    /// Loads the perk's icon in place of the last, and names the perk; false for a perk without an icon to show.
+    Task<bool> LoadPerkIcon(Ref<PatronPerkConfig> perk);
     /// Fills the values and the tooltip of the perk from its first varying attribute, at the patron's level.
     void ShowPerkValues(const Ref<PatronPerkConfig>& perk, int level);
     void OnShortagePopupLoaded(Handle<SceneObject> instance);

@@ -42,32 +42,12 @@ Task<> PatronDetailWindow::SetPerks() {
     const Ref<PatronConfig> patron = _patronDefinition->Config().As<PatronConfig>();
     for (const Ref<IPatronPerkDefinition>& perk : patron->GetDefaultPerks()) {
         const Ref<PatronPerkConfig> config = PerkConfigOf(perk);
-        if (_patronPerkInstance) {
-            Destroy(_patronPerkInstance);
-            _patronPerkInstance = nullptr;
-        }
-        const Ref<ISkinConfig> skin = config->GetDefaultSkin();
-        AssetReference icon;
-        if (!skin || !skin->TryGetAssetForType(Constants::AbilityAssetType::Icon, icon)) {
-            continue;
-        }
-        const Handle<SceneObject> parent = _patronPerkParent ? _patronPerkParent->GetObject() : nullptr;
-        const Handle<SceneObject> instance = co_await icon.InstantiateAsync({.parent = parent});
+        const bool shown = co_await LoadPerkIcon(config);
         if (!IsAlive()) {
-            Destroy(instance);
             co_return;
         }
-        _patronPerkInstance = instance;
-        const Handle<RectTransform> rect = instance ? instance->GetComponent<RectTransform>() : nullptr;
-        if (!rect) {
+        if (!shown) {
             continue;
-        }
-        rect->SetOffsetMin(Vec2(0.0f));
-        rect->SetOffsetMax(Vec2(0.0f));
-        rect->SetLocalScale(Vec3(1.0f));
-        if (_abilityName) {
-            _abilityName->SetStringReference(config->FullName());
-            _abilityName->RefreshString();
         }
         if (!PerkAttributeText::FindShownAttribute(*config)) {
             co_return;
@@ -82,6 +62,37 @@ Task<> PatronDetailWindow::SetPerks() {
         co_await Delay(PerkSettleMilliseconds);
         co_return;
     }
+}
+
+Task<bool> PatronDetailWindow::LoadPerkIcon(Ref<PatronPerkConfig> perk) {
+    if (_patronPerkInstance) {
+        Destroy(_patronPerkInstance);
+        _patronPerkInstance = nullptr;
+    }
+    const Ref<ISkinConfig> skin = perk->GetDefaultSkin();
+    AssetReference icon;
+    if (!skin || !skin->TryGetAssetForType(Constants::AbilityAssetType::Icon, icon)) {
+        co_return false;
+    }
+    const Handle<SceneObject> parent = _patronPerkParent ? _patronPerkParent->GetObject() : nullptr;
+    const Handle<SceneObject> instance = co_await icon.InstantiateAsync({.parent = parent});
+    if (!IsAlive()) {
+        Destroy(instance);
+        co_return false;
+    }
+    _patronPerkInstance = instance;
+    const Handle<RectTransform> rect = instance ? instance->GetComponent<RectTransform>() : nullptr;
+    if (!rect) {
+        co_return false;
+    }
+    rect->SetOffsetMin(Vec2(0.0f));
+    rect->SetOffsetMax(Vec2(0.0f));
+    rect->SetLocalScale(Vec3(1.0f));
+    if (_abilityName) {
+        _abilityName->SetStringReference(perk->FullName());
+        _abilityName->RefreshString();
+    }
+    co_return true;
 }
 
 void PatronDetailWindow::SetPerkValueText() {

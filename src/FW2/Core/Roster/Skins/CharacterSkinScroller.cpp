@@ -5,7 +5,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
@@ -13,7 +12,6 @@
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Roster/Skins/CharacterSkinSelectionController.h"
@@ -34,18 +32,8 @@ namespace {
 
 /// The first main price of a sold skin as the economy has it, or nothing when either is missing.
 Ref<IPriceDefinition> FirstPriceOf(const Ref<ISkinConfig>& skin) {
-    const Ref<PurchasableSkinMixIn> purchasable = skin.As<PurchasableSkinMixIn>();
-    Ref<IPriceTemplate> reference;
-    if (!purchasable || !purchasable->TryGetPriceTemplate(reference) || !reference) {
-        return nullptr;
-    }
-    const Ref<IGameConfig> config = GameSessionUtility::GetGameConfig();
-    Ref<IPriceTemplate> priceTemplate;
-    if (!config || !config->Balance()->Economy()->TryGetPriceTemplate(reference->Key(), priceTemplate)) {
-        return nullptr;
-    }
-    const PriceList prices = priceTemplate->DefaultPrice();
-    return prices.empty() ? nullptr : prices.front();
+    const std::optional<PriceList> prices = CharacterSkinSelectionController::PricesOf(skin);
+    return prices && !prices->empty() ? prices->front() : nullptr;
 }
 
 } // namespace

@@ -253,12 +253,16 @@ Ref<ISkinConfig> CharacterSkinSelectionController::GetPreviewedCharacterSkin() c
 
 std::optional<PriceList> CharacterSkinSelectionController::GetSkinPriceEnumerable() const {
     const Ref<ISkinConfig> skin = GetPreviewedCharacterSkin();
-    if (!skin || skin->Key() == DefaultSkinKey || skin->IsDefault()) {
+    if (!skin || skin->Key() == DefaultSkinKey) {
         return std::nullopt;
     }
+    return PricesOf(skin);
+}
+
+std::optional<PriceList> CharacterSkinSelectionController::PricesOf(const Ref<ISkinConfig>& skin) {
     const Ref<PurchasableSkinMixIn> purchasable = skin.As<PurchasableSkinMixIn>();
     Ref<IPriceTemplate> reference;
-    if (!purchasable || !purchasable->TryGetPriceTemplate(reference) || !reference) {
+    if (!purchasable || skin->IsDefault() || !purchasable->TryGetPriceTemplate(reference) || !reference) {
         return std::nullopt;
     }
     const Ref<IGameConfig> config = GameSessionUtility::GetGameConfig();

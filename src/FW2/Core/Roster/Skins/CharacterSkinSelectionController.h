@@ -64,6 +64,8 @@ public:
     Ref<ISkinConfig> GetPreviewedCharacterSkin() const;
     /// Nothing for the default skin, or a skin without a price the economy knows.
     std::optional<std::vector<Ref<IPriceDefinition>>> GetSkinPriceEnumerable() const;
+    /// The main prices of a sold skin's template as the economy has it, or nothing for a skin that is not sold.
+    static std::optional<std::vector<Ref<IPriceDefinition>>> PricesOf(const Ref<ISkinConfig>& skin);
 
     const std::string& EquippedSkinKey() const { return _equippedSkinKey; }
     const std::optional<std::string>& PreviewedSkinKey() const { return _previewedSkinKey; }
