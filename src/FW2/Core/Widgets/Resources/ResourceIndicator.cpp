@@ -60,10 +60,21 @@ bool ResourceIndicator::TryGetOwnedQuantity(const std::string& key, int& quantit
         _playerSaveData = GameSessionUtility::GetPlayerSaveData();
     }
     Ref<IPlayerResourceData> resource;
-    if (!_playerSaveData || !_playerSaveData->Inventory()->Resources().TryGetData(key, resource)) {
+    if (!_playerSaveData) {
         return false;
     }
-    quantity = resource->Quantity();
+    if (_playerSaveData->Inventory()->Resources().TryGetData(key, resource)) {
+        quantity = resource->Quantity();
+        return true;
+    }
+    // A resource never used has no record yet, though the player holds its starting quantity, as spending counts it.
+    Ref<IGameConfig> gameConfig;
+    Ref<IResourceDefinition> definition;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig) || !gameConfig->Content() ||
+        !gameConfig->Content()->Resources() || !gameConfig->Content()->Resources()->TryGetResource(key, definition)) {
+        return false;
+    }
+    quantity = definition->StartingQuantity();
     return true;
 }
 

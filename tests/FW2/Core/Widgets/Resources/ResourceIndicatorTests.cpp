@@ -44,6 +44,12 @@ TEST_F(ResourceIndicatorTest, ShowsTheOwnedAmountWithAModifier) {
     EXPECT_EQ(Gems()->CurrentValue(), 15);
 }
 
+TEST_F(ResourceIndicatorTest, AResourceNeverUsedShowsItsStartingQuantity) {
+    Save()->Inventory()->TryRemoveResource("gem");
+    Gems()->UpdateTextValue();
+    EXPECT_EQ(Shown(), "25") << "what spending would count, before the record is made";
+}
+
 TEST_F(ResourceIndicatorTest, CountsToTheTargetAndTakesItAtTheFirstArrival) {
     Gems()->SetValue(100);
     Gems()->PrepareTargetAddValue(30);
