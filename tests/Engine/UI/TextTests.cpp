@@ -1,8 +1,11 @@
+#include "Engine/Graphics/DrawContext.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
+
+#include <cmath>
 
 namespace Quill::Testing {
 namespace {
@@ -86,6 +89,29 @@ TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
         label->SetText(text);
         EXPECT_NEAR(label->Glyphs().front().size, size, 0.05f) << text;
     }
+}
+
+TEST_F(TextTest, AGrowingLabelKeepsItsGlyphsUntilItPassesARoughSize) {
+    const Handle<Text> label = ShowLabel();
+    label->SetText("grows");
+    DrawContext context;
+    const auto drawnAt = [&](float scale) {
+        label->GetTransform()->SetLocalScale(Vec3(scale));
+        Step();
+        label->Draw({.context = context, .tint = Color::White()});
+        return label->DrawnGlyphScale();
+    };
+    EXPECT_EQ(drawnAt(1.0f), (GlyphScale{1.0f, true}));
+
+    // The rough sizes lie a third of a doubling apart: 1.26 is the first above 1.
+    const GlyphScale growing = drawnAt(1.02f);
+    EXPECT_EQ(growing, (GlyphScale{std::exp2(1.0f / 3.0f), false}));
+    for (const float scale : {1.05f, 1.15f, 1.25f}) {
+        EXPECT_EQ(drawnAt(scale), growing) << scale;
+    }
+    EXPECT_NEAR(drawnAt(1.3f).pixelsPerUnit, std::exp2(2.0f / 3.0f), 1e-5f) << "past it, the next rough size";
+    EXPECT_EQ(drawnAt(1.3f), (GlyphScale{1.3f, true})) << "at rest, texel for pixel again";
+    EXPECT_EQ(drawnAt(0.5f), (GlyphScale{0.5f, false})) << "0.5 is a rough size of its own";
 }
 
 TEST_F(TextTest, ALocalizedLabelFollowsItsVariablesAndTheLanguage) {

@@ -17,11 +17,23 @@ constexpr float RoughSizesPerDoubling = 3.0f;
 /// The middle of the capital letters, as a fraction of the font size above the baseline.
 constexpr float InlineSpriteCenter = 0.35f;
 
+/// How far past a rough size a size may lie and still count as that size, so that a size made from a rough scale is
+/// not taken up a whole step by rounding.
+constexpr float RoughSizeTolerance = 1e-3f;
+
 float NextRoughSize(float pixelSize) {
-    return std::exp2(std::ceil(std::log2(pixelSize) * RoughSizesPerDoubling) / RoughSizesPerDoubling);
+    const float steps = std::ceil(std::log2(pixelSize) * RoughSizesPerDoubling - RoughSizeTolerance);
+    return std::exp2(steps / RoughSizesPerDoubling);
 }
 
 } // namespace
+
+GlyphScale GlyphScale::For(float pixelsPerUnit, bool isSteady) {
+    if (isSteady || !(pixelsPerUnit > 0.0f)) {
+        return {pixelsPerUnit, isSteady};
+    }
+    return {NextRoughSize(pixelsPerUnit), false};
+}
 
 void GlyphPainter::Paint(std::span<const PlacedGlyph> glyphs, Mesh& mesh) const {
     // All the outlines come first, or each would cover the edge of the letter before it.

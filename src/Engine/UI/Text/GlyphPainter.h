@@ -15,6 +15,10 @@ struct GlyphScale {
     /// larger of a few sizes, so that an animation does not fill the atlas.
     bool isExact = false;
 
+    /// For a label drawn at that many pixels per unit. One that is not steady takes the next larger of the rough
+    /// sizes, so that while it grows or shrinks its glyphs, and its mesh, change only when it passes one.
+    static GlyphScale For(float pixelsPerUnit, bool isSteady);
+
     bool operator==(const GlyphScale&) const = default;
 };
 

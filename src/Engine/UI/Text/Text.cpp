@@ -114,8 +114,10 @@ bool Text::WrapsNow() const {
 
 void Text::ChooseGlyphScale(float pixelsPerUnit) {
     const bool wasJustDrawn = _lastDrawnFrame == Time::FrameCount() - 1;
+    const bool isSteady = !wasJustDrawn || pixelsPerUnit == _drawnPixelsPerUnit;
     _lastDrawnFrame = Time::FrameCount();
-    ChangeLook(_glyphScale, {pixelsPerUnit, !wasJustDrawn || pixelsPerUnit == _glyphScale.pixelsPerUnit});
+    _drawnPixelsPerUnit = pixelsPerUnit;
+    ChangeLook(_glyphScale, GlyphScale::For(pixelsPerUnit, isSteady));
 }
 
 } // namespace Quill::Engine

@@ -55,6 +55,9 @@ public:
     /// Where a caret stands before the character with that index, or after the last one.
     Rect CaretAt(int index) const;
 
+    /// The size on screen that its glyphs were last drawn for.
+    const GlyphScale& DrawnGlyphScale() const { return _glyphScale; }
+
     LayoutDemand Demand(Axis axis) const override;
     void Draw(const CanvasPaint& paint) override;
 
@@ -91,6 +94,7 @@ private:
     mutable std::vector<PlacedGlyph> _glyphs;
     mutable std::optional<Rect> _arrangedRect;
     GlyphScale _glyphScale;
+    float _drawnPixelsPerUnit = 0.0f;
     std::optional<int> _lastDrawnFrame;
 };
 
