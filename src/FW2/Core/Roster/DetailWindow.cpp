@@ -121,12 +121,13 @@ void DetailWindow::SetHint(const LocalizedString& hint, bool showHint) {
 
 Task<> DetailWindow::InstantiatePortrait(AssetReference spinePrefabRef, bool /*showAfterAwaiter*/) {
     DestroyPortrait();
+    const int request = ++_portraitRequest;
     if (!spinePrefabRef.IsSet()) {
         co_return;
     }
     const Handle<SceneObject> instance = co_await spinePrefabRef.InstantiateAsync({.parent = _spineRoot});
-    // The window may have been closed while the figure was loading.
-    if (!IsAlive()) {
+    // The window may have been closed while the figure was loading, or another skin tried on since.
+    if (!IsAlive() || request != _portraitRequest) {
         Destroy(instance);
         co_return;
     }

@@ -106,6 +106,10 @@ protected:
     Handle<FW2::WorkerView> _workerView;
     /// Below 0 until a fit has been measured; a derived window may set its own.
     float _workerFitScale = -1.0f;
+
+private:
+    /// Counts the portrait loads, so that only the figure asked for last is kept.
+    int _portraitRequest = 0;
 };
 
 } // namespace Quill::FW2

@@ -122,6 +122,16 @@ TEST_F(CharacterSkinSelectionTest, TooFewGemsBuyNothingAndSaySo) {
     EXPECT_TRUE(Find("Window/Confirm/Panel/Short")->IsActiveSelf());
 }
 
+TEST_F(CharacterSkinSelectionTest, QuickPreviewsLeaveOnlyTheLastSkinsFigure) {
+    Open(100);
+    skins->OnSkinPreview("harvest");
+    skins->OnSkinPreview("default");
+    skins->OnSkinPreview("harvest");
+    Step(10);
+    EXPECT_EQ(Find("Window/Panel/Portrait/Stage")->ChildCount(), 1) << "the figures of the earlier previews went";
+    EXPECT_EQ(Find("Window/Panel/Portrait/Stage")->ChildAt(0)->Name(), "maple_harvest(Clone)");
+}
+
 } // namespace
 
 } // namespace Quill::Testing
