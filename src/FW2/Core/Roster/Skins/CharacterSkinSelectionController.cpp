@@ -125,7 +125,7 @@ void CharacterSkinSelectionController::OnDataInitialized(const Handle<CharacterS
     if (!character.config) {
         return;
     }
-    Ref<ISkinConfig> equipped;
+    Ref<ISkinData> equipped;
     _equippedSkinKey = character.record && character.record->TryGetEquippedSkin(equipped) ? equipped->Key()
                                                                                           : std::string(DefaultSkinKey);
     const Ref<ISkinConfig> skin = character.config->GetSkin(_equippedSkinKey);

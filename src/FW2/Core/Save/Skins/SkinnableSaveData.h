@@ -3,6 +3,7 @@
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "FW2/Core/Save/Skins/SkinnableLoadoutData.h"
 
+#include <concepts>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,14 +49,14 @@ public:
     /// Goes back to the default skin.
     void RemoveSkin();
 
-    /// False for a skin without a record, and while the skin is randomised.
-    template <class TSkin>
+    /// False for a skin without a record, and while the skin is randomised. The record, not the skin's config.
+    template <std::derived_from<ISkinData> TSkin>
     bool TryGetEquippedSkin(Ref<TSkin>& skin) const {
         return HandOut(EquippedSkin(), skin);
     }
 
     /// What is to be shown: the worn skin, or else the config's default one.
-    template <class TSkinConfig>
+    template <std::derived_from<ISkinConfig> TSkinConfig>
     bool TryGetEquippedSkin(const Ref<ISkinnableConfig>& skinnableConfig, Ref<TSkinConfig>& skin) const {
         return HandOut(ShownSkin(skinnableConfig), skin);
     }
