@@ -23,11 +23,16 @@ namespace {
 /// as a transcript: "s:key" for a skin tried on, "p:key" for one bought, "e:key" for one put on.
 class CharacterSkinSelectionTest : public GameTest {
 protected:
-    void Open(int gems) {
+    void Open(int gems, const std::string& worn = "") {
         BootGame();
         ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
         ASSERT_TRUE(RewardUtility::TryClaim(maple->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
         record = Save()->Inventory()->GetPatron("maple");
+        if (!worn.empty()) {
+            Ref<PatronSkinData> skin;
+            ASSERT_TRUE(record->TryAcquireSkin(worn, &IAcquisitionChannel::Default, skin));
+            ASSERT_TRUE(record->TryEquipSkin(std::string_view(worn)));
+        }
         Save()->Inventory()->SetResource(Config()->Content()->UniversalGem(), gems);
         GameSessionUtility::SetLastVisitedSeasonChapter(std::string(SampleSeasonKey), "c01");
         LoadGameScene(GameScene::Market, R"({"/Events": {"EventSystem": {}},
@@ -71,6 +76,13 @@ TEST_F(CharacterSkinSelectionTest, TheRowOffersTheOwnLookAndThePricedOneAndKnows
     EXPECT_FALSE(row->Data()[1]->IsOwned());
     EXPECT_EQ(row->Data()[1]->Price()->Quantity(), 40);
     EXPECT_EQ(skins->EquippedSkinKey(), "default");
+}
+
+TEST_F(CharacterSkinSelectionTest, AWindowOpenedOnAWornSkinNamesItAndShowsItsFigure) {
+    Open(100, "harvest");
+    EXPECT_EQ(skins->EquippedSkinKey(), "harvest");
+    EXPECT_EQ(Find<Text>("Window/Skins/Name")->GetText(), "Harvest Best");
+    EXPECT_EQ(Find("Window/Panel/Portrait/Stage")->ChildAt(0)->Name(), "maple_harvest(Clone)");
 }
 
 TEST_F(CharacterSkinSelectionTest, ABoughtSkinIsPaidOnceGrantedAndAnnouncedInOrder) {
