@@ -20,8 +20,10 @@ DrawOrder::DrawOrder() {
         _scopes[group->GetObject().Get()].group = group;
     }
     for (const Drawable* drawable : drawables) {
-        if (drawable->IsOverlay()) {
-            _scopes[drawable->GetObject().Get()].isOverlay = true;
+        if (drawable->IsOverlay() || drawable->TakesInJoiners()) {
+            Scope& scope = _scopes[drawable->GetObject().Get()];
+            scope.isOverlay |= drawable->IsOverlay();
+            scope.takesInJoiners |= drawable->TakesInJoiners();
         }
     }
 
@@ -30,7 +32,11 @@ DrawOrder::DrawOrder() {
         Add(*group, nullptr, group->SortsAtRoot() ? Scope() : ScopeOf(group->GetObject()->ParentNode()));
     }
     for (Drawable* drawable : drawables) {
-        Add(*drawable, drawable, ScopeOf(drawable->GetObject().Get()));
+        const Scope scope = ScopeOf(drawable->GetObject().Get());
+        // What joins a canvas is drawn by it, in the canvas's own step.
+        if (!scope.takesInJoiners || !drawable->JoinsCanvas()) {
+            Add(*drawable, drawable, scope);
+        }
     }
 }
 
@@ -68,6 +74,7 @@ DrawOrder::Scope DrawOrder::ScopeOf(const SceneObject* object) const {
         if (const auto found = _scopes.find(object); found != _scopes.end()) {
             result.group = result.group ? result.group : found->second.group;
             result.isOverlay |= found->second.isOverlay;
+            result.takesInJoiners |= found->second.takesInJoiners;
         }
     }
     return result;

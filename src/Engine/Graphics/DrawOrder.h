@@ -39,6 +39,8 @@ private:
     struct Scope {
         const SortingGroup* group = nullptr;
         bool isOverlay = false;
+        /// Below a drawable that draws those that join it.
+        bool takesInJoiners = false;
     };
 
     void Add(Sortable& sortable, Drawable* drawable, Scope scope);

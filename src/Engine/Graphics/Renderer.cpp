@@ -70,6 +70,24 @@ Observable<> Renderer::BecameVisible() {
 }
 
 void Renderer::Draw(DrawContext& context) {
+    DrawMasked(context);
+}
+
+void Renderer::DrawOnCanvas(DrawContext& context, Color tint, const Matrix& displacement) {
+    _canvasTint = tint;
+    _canvasDisplacement = displacement;
+    try {
+        DrawMasked(context);
+    } catch (...) {
+        _canvasTint = {};
+        _canvasDisplacement = Matrix(1.0f);
+        throw;
+    }
+    _canvasTint = {};
+    _canvasDisplacement = Matrix(1.0f);
+}
+
+void Renderer::DrawMasked(DrawContext& context) {
     if (_isHidden) {
         return;
     }
@@ -83,10 +101,10 @@ void Renderer::Draw(DrawContext& context) {
 }
 
 void Renderer::DrawMesh(DrawContext& context, const Mesh& mesh, Color tint) const {
-    const Matrix& localToWorld = GetTransform()->LocalToWorld();
+    const Matrix localToWorld = _canvasDisplacement * GetTransform()->LocalToWorld();
     size_t index = 0;
     for (const MeshPart& part : mesh.Parts()) {
-        context.Draw(mesh, part, localToWorld, StyleOfPart(index++, tint));
+        context.Draw(mesh, part, localToWorld, StyleOfPart(index++, tint * _canvasTint));
     }
 }
 

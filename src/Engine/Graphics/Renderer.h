@@ -36,6 +36,14 @@ public:
     bool IsHidden() const { return _isHidden; }
     void SetHidden(bool isHidden) { _isHidden = isHidden; }
 
+    /// Whether, below a canvas, it is drawn by that canvas in the order of its graphics, clipped, masked and faded
+    /// like them, and by no pass of its own. Pointers pass through it there as through any renderer.
+    bool JoinsCanvas() const override { return _joinsCanvas; }
+    void SetJoinsCanvas(bool joins) { _joinsCanvas = joins; }
+
+    /// Draws it as a canvas draws its graphics: tinted, and moved for the eye alone by `displacement`.
+    void DrawOnCanvas(DrawContext& context, Color tint, const Matrix& displacement);
+
     /// The rectangle around what it draws, in its own space.
     virtual Rect LocalBounds() const = 0;
 
@@ -58,12 +66,17 @@ protected:
 
 private:
     void CheckVisibility();
+    void DrawMasked(DrawContext& context);
 
     std::vector<Ref<Material>> _materials;
     Handle<Material> _instanceMaterial;
     MaterialProperties _properties;
     Engine::MaskInteraction _maskInteraction = Engine::MaskInteraction::None;
     bool _isHidden = false;
+    bool _joinsCanvas = false;
+    /// What the canvas that draws it lays over its own tint and placement, for the length of that drawing.
+    Color _canvasTint;
+    Matrix _canvasDisplacement{1.0f};
     bool _wasVisible = false;
     Subscription _visibilityCheck;
     Event<> _onBecameVisible;

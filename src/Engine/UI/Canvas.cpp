@@ -1,6 +1,7 @@
 #include "Engine/UI/Canvas.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -20,14 +21,21 @@ constexpr int CanvasExecutionOrder = -1000;
 /// `open` holds the elements of the objects above, so that the whole walk shares one list.
 void PaintSubtree(const SceneObject& object, CanvasPaint paint, std::vector<CanvasElement*>& open) {
     const size_t first = open.size();
+    Renderer* joiner = nullptr;
     for (const Ref<Component>& component : object.Components()) {
         if (auto* element = dynamic_cast<CanvasElement*>(component.Get()); element && element->IsEnabled()) {
             element->BeginSubtree(paint);
             open.push_back(element);
+        } else if (auto* renderer = dynamic_cast<Renderer*>(component.Get());
+                   renderer && renderer->JoinsCanvas() && renderer->IsEnabled()) {
+            joiner = renderer;
         }
     }
     for (size_t index = first; index < open.size(); ++index) {
         open[index]->Paint(paint);
+    }
+    if (joiner) {
+        joiner->DrawOnCanvas(paint.context, paint.tint, paint.displacement);
     }
     for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
         if (Canvas::IsDrawnWithParent(*child)) {

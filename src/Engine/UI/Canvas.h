@@ -20,7 +20,8 @@ enum class CanvasMode {
 };
 QUILL_ENUM(CanvasMode, Overlay, Camera, World);
 
-/// Draws the graphics on and below its object, in hierarchy order. Disabled, it hides them from eyes and pointers.
+/// Draws the graphics on and below its object, in hierarchy order, and the renderers there that join it, after the
+/// graphics of their object. Disabled, it hides them from eyes and pointers.
 ///
 /// A canvas inside another takes its mode and camera from the outermost one, and is drawn in its turn unless it
 /// overrides sorting. Then it has its own place in the drawing order, and the masks above it do not apply.
@@ -61,6 +62,7 @@ public:
     void FitToView();
 
     bool IsOverlay() const override;
+    bool TakesInJoiners() const override { return true; }
     bool IsSeenBy(const Camera& camera) const override;
     void Draw(DrawContext& context) override;
 

@@ -1,6 +1,8 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Host/Support/DrawingTest.h"
 
 namespace Quill::Testing {
@@ -27,6 +29,32 @@ TEST_F(SkeletonDrawingTest, PartsAreTrimmedAndStayWhereTheyWereDrawn) {
     flag->SetAnimationName("raise");
     Step();
     EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), (Rect{{100, 80}, {20, 40}}));
+}
+
+TEST_F(SkeletonDrawingTest, OnACanvasAFigureIsDrawnAmongTheGraphicsAndClippedFadedAndPassedThroughLikeThem) {
+    Screen::SetSize(200, 200);
+    AddFile("box.svg",
+            R"(<svg width="100" height="100"><rect id="box" width="100" height="100" fill="#ff0000"/></svg>)");
+    AddFile("box.skeleton.json", R"({"drawing": "@box.svg", "slots": {"box": "root"}})");
+    // The box stands on its foot at the bottom of the frame, which shows only its middle; the front covers its right.
+    LoadScene(R"({"/Canvas": {"Canvas": {}, "GraphicRaycaster": {},
+        "/Back": {"anchor": "fill", "Image": {"color": "#0000ff"}},
+        "/Frame": {"size": [100, 60], "RectMask": {}, "CanvasGroup": {},
+                   "/Figure": {"position": [0, -50], "scale": 100, "WorldSkeleton": {"data": "@box.skeleton"}}},
+        "/Front": {"position": [50, 0], "size": [100, 200], "Image": {"color": "#00ff00"}}}})");
+    Step();
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), (Rect{{50, 70}, {50, 60}}));
+    EXPECT_THAT(Frame::Draw().At(120, 100), IsColor("#00ff00"));
+
+    // Pointers go through to what lies behind it.
+    const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll({75, 100});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().object->Name(), "Back");
+
+    Find<CanvasGroup>("Canvas/Frame")->SetAlpha(0.5f);
+    EXPECT_THAT(Frame::Draw().At(75, 100), IsColor("#800080", 4));
+    Find<CanvasGroup>("Canvas/Frame")->SetAlpha(0.0f);
+    EXPECT_THAT(Frame::Draw().At(75, 100), IsColor("#0000ff"));
 }
 
 TEST_F(SkeletonDrawingTest, TheGalleryShowsEveryFigure) {

@@ -14,7 +14,10 @@ Handle<MeshRenderer> SkeletonMeshSource::GetRenderer() const {
 }
 
 void SkeletonMeshSource::OnAwake() {
-    GetRenderer()->SetMesh(_mesh);
+    const Handle<MeshRenderer> renderer = GetRenderer();
+    renderer->SetMesh(_mesh);
+    // A figure on a screen stands among the screen's graphics, not over or under the whole canvas.
+    renderer->SetJoinsCanvas(true);
 }
 
 void SkeletonMeshSource::Show(const Skeleton& skeleton, std::span<const int> slots) {

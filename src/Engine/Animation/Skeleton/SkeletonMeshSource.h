@@ -11,7 +11,8 @@ namespace Quill::Engine {
 
 class Skeleton;
 
-/// Base of what shows a figure, or a share of one, through the `MeshRenderer` on its object.
+/// Base of what shows a figure, or a share of one, through the `MeshRenderer` on its object. Below a canvas, the
+/// canvas draws that renderer among its graphics.
 class SkeletonMeshSource : public Component {
 public:
     /// Added to the object if it has none.
