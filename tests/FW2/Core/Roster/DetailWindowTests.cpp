@@ -1,6 +1,8 @@
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
+#include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Roster/DetailWindow.h"
 #include "FW2/Core/Roster/DetailWindowRoot.h"
 #include "FW2/Support/GameTest.h"
@@ -29,6 +31,70 @@ TEST(DetailWindowFitTest, AWorkerFitsByTheTighterAxisAndAFitOutOfReachGivesTheUs
         EXPECT_FLOAT_EQ(DetailWindow::WorkerFit(c.area, c.scale, c.content), c.fit)
             << c.content.x << " x " << c.content.y << " at " << c.scale;
     }
+}
+
+/// A window whose 300 by 300 portrait holds a worker 100 by 200 pixels tall, at the usual hundredth of a unit each:
+/// "Drawn" has her whole, "Bare" only the declared size of her drawing.
+class WorkerFitTest : public EngineTest {
+protected:
+    void SetUp() override {
+        AddFile("tall.svg",
+                R"(<svg width="100" height="200"><rect id="body" width="100" height="200" fill="#f00"/></svg>)");
+        AddFile("tall.skeleton.json", R"({"drawing": "@tall.svg", "slots": {"body": "root"}})");
+        AddFile("bare.skeleton.json", R"({"drawing": "@tall.svg"})");
+    }
+
+    void LoadWindow(const std::string& windowFields) {
+        LoadScene(R"({"/Canvas": {"Canvas": {}, "/Window": {"DetailWindow": {"spineRoot": "Portrait")" + windowFields +
+                  R"(}, "/Portrait": {"size": [300, 300]}}},
+            "/Drawn": {"WorldSkeleton": {"data": "@tall.skeleton"}, "WorkerView": {"skeletonAnimation": "."}},
+            "/Bare": {"WorldSkeleton": {"data": "@bare.skeleton"}, "WorkerView": {"skeletonAnimation": "."}}})");
+        window = Find<DetailWindow>("Canvas/Window");
+    }
+
+    float ScaleOf(std::string_view worker) const { return Find<Transform>(worker)->LocalScale().x; }
+    void Resize(Vec2 size) const { Find<RectTransform>("Canvas/Window/Portrait")->SetSize(size); }
+
+    Handle<DetailWindow> window;
+};
+
+TEST_F(WorkerFitTest, AMeasuredFigureKeepsItsFitWhileADeclaredSizeIsMeasuredAgain) {
+    LoadWindow("");
+    window->FitWorkerToContainer(Find<WorkerView>("Bare"));
+    EXPECT_FLOAT_EQ(ScaleOf("Bare"), 150.0f) << "300 / (0.01 x 200), against 300 across";
+    EXPECT_LT(window->WorkerFitScale(), 0.0f);
+    Resize({600, 600});
+    window->FitWorkerToContainer(Find<WorkerView>("Bare"));
+    EXPECT_FLOAT_EQ(ScaleOf("Bare"), 300.0f);
+
+    Resize({300, 300});
+    window->FitWorkerToContainer(Find<WorkerView>("Drawn"));
+    // The part is cut with a clear margin, so she measures a little over 200.
+    EXPECT_NEAR(ScaleOf("Drawn"), 150.0f, 4.0f);
+    EXPECT_EQ(window->WorkerFitScale(), ScaleOf("Drawn"));
+    Resize({600, 600});
+    window->FitWorkerToContainer(Find<WorkerView>("Bare"));
+    EXPECT_EQ(ScaleOf("Bare"), window->WorkerFitScale()) << "a stored fit serves every later figure";
+}
+
+TEST_F(WorkerFitTest, APresetFitIsTakenAsItIsAndShowingMeasuresNothing) {
+    LoadWindow(R"(, "workerFitScale": 200)");
+    window->SetWorkerView(Find<WorkerView>("Drawn"));
+    window->ShowDetailWindowCharacterAnimation();
+    window->FitWorkerToContainer(Find<WorkerView>("Drawn"));
+    Resize({30, 30});
+    Step(3);
+    EXPECT_EQ(ScaleOf("Drawn"), 200.0f);
+    EXPECT_EQ(window->WorkerFitScale(), 200.0f);
+}
+
+TEST_F(WorkerFitTest, ShowingAnUnfittedFigureFitsItAFrameLater) {
+    LoadWindow("");
+    window->SetWorkerView(Find<WorkerView>("Drawn"));
+    window->ShowDetailWindowCharacterAnimation();
+    EXPECT_LT(window->WorkerFitScale(), 0.0f);
+    Step(2);
+    EXPECT_NEAR(ScaleOf("Drawn"), 150.0f, 4.0f);
 }
 
 /// A root that opens the sample's patron window under the key "patron", listed twice.
