@@ -50,6 +50,14 @@ public:
         }
     }
 
+    /// The plain value held, to change in place; none when it holds another type. A value larger than a pointer is
+    /// kept on the heap, so changing it in place spares an allocation on every change.
+    template <class T>
+        requires(!ObjectLink<T>)
+    T* Find() {
+        return std::any_cast<T>(&_value);
+    }
+
     template <class T>
     bool Is() const {
         if constexpr (ObjectLink<T>) {

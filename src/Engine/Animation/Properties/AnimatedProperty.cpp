@@ -1,6 +1,7 @@
 #include "Engine/Animation/Properties/AnimatedProperty.h"
 
 #include "Engine/Animation/Properties/FadeGroup.h"
+#include "Engine/Core/AnyValue.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Scene/RectTransform.h"
@@ -79,12 +80,12 @@ std::optional<AnimatedProperty> AnimatedProperty::OfSetter(Component& component,
         return std::nullopt;
     }
     const auto* field = static_cast<const T*>(FindPropertyField(component, name, CodecFor<T>::Get()));
-    const auto lastSet = std::make_shared<T>();
-    const auto get = [field, lastSet] { return ToChannels(field ? *field : *lastSet); };
+    // The argument is made once and changed in place: a colour does not fit inside it, and a tween sets it every frame.
+    const auto lastSet = std::make_shared<AnyValue>(T{});
+    const auto get = [field, lastSet] { return ToChannels(field ? *field : *lastSet->template Find<T>()); };
     const auto set = [target = &component, setter, lastSet](Vec4 channels) {
-        *lastSet = FromChannels<T>(channels);
-        const AnyValue argument(*lastSet);
-        setter->invoke(*target, &argument);
+        *lastSet->template Find<T>() = FromChannels<T>(channels);
+        setter->invoke(*target, lastSet.get());
     };
     return AnimatedProperty(&component, get, set, std::is_same_v<T, bool> ? Shape::Switch : Shape::Plain);
 }

@@ -2,6 +2,7 @@
 #include "Engine/Animation/Feedback/CountToEffect.h"
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/TweenEffects.h"
+#include "Engine/Animation/Properties/AnimatedProperty.h"
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time/Time.h"
@@ -11,6 +12,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
+#include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {
@@ -224,6 +226,18 @@ TEST_F(FeedbackPlayerTest, CodeSetsTheRangesOfACountAndAProperty) {
     Pass(0.5f);
     EXPECT_EQ(Find<Text>("Star")->GetText(), "20000005/10");
     EXPECT_EQ(Find<CanvasGroup>("Star")->Alpha(), 0.7f);
+}
+
+TEST_F(FeedbackPlayerTest, AColourDrivenThroughItsSetterAllocatesNothingOnceFound) {
+    Load("[]", R"("SpriteRenderer": {})");
+    const AnimatedProperty color = AnimatedProperty::Find(*Find("Star"), "SpriteRenderer.color");
+    const size_t before = AllocationCount();
+    for (int step = 1; step <= 10; ++step) {
+        color.Write(PropertyValue::Of(Vec4(0.1f * static_cast<float>(step), 0.5f, 0.25f, 1.0f)));
+    }
+    EXPECT_EQ(AllocationCount() - before, 0U);
+    EXPECT_EQ(Find<SpriteRenderer>("Star")->Color(), (Color{1.0f, 0.5f, 0.25f, 1.0f}));
+    EXPECT_EQ(color.Read().ToVector(), Vec4(1.0f, 0.5f, 0.25f, 1.0f));
 }
 
 TEST_F(FeedbackPlayerTest, AChainStartsItsPlayersInTurnAndCompletesAfterTheLast) {
