@@ -312,6 +312,9 @@ Task<> TutorialSequenceController::ContinueNextTutorialStep() {
     }
     _sequenceLocked = false;
     _sceneLoadedBeforeWait = false;
+    if (std::exchange(_earlyTriggerStepCount, NoStep) == _stepCount) {
+        LeaveStep(step);
+    }
 }
 
 void TutorialSequenceController::PlayResourceAnimations(const Tutorial::TutorialStep& step) const {
@@ -414,9 +417,15 @@ Task<> TutorialSequenceController::OnTriggerSignal(Ref<ITutorialEventData> recor
     } else if (trigger.Type() == TutorialInputType::ButtonTapped) {
         co_await Delay(ButtonTriggerDelayMilliseconds);
     }
-    if (IsAlive()) {
-        LeaveStep(step);
+    if (!IsAlive() || CurrentStep() != step) {
+        co_return;
     }
+    if (_sequenceLocked) {
+        // The player was quicker than the step's set-up: the step ends as soon as it is live.
+        _earlyTriggerStepCount = _stepCount;
+        co_return;
+    }
+    LeaveStep(step);
 }
 
 void TutorialSequenceController::LeaveStep(const Ref<Tutorial::TutorialStep>& step) {

@@ -26,12 +26,14 @@ class TutorialSceneController;
 ///
 /// A step is shown, and becomes live once each of its targets has announced itself and its line has been shown, or
 /// 15 frames after it was shown without them. It ends only on its own trigger; a tap or a signal meant for another
-/// step changes nothing. Saving is suspended while the tutorial runs, and resumed when it completes or when the
+/// step changes nothing. A trigger that comes while the step is still being set up is kept, and ends the step once it
+/// is live. Saving is suspended while the tutorial runs, and resumed when it completes or when the
 /// controller goes without completing, so that a tutorial left half-way never keeps the game from saving.
 class TutorialSequenceController final : public BaseBehaviour, public virtual IUIResolver {
 public:
     static constexpr int FallbackFrames = 15;
     static constexpr int SceneLoadWaitFrames = 300;
+    static constexpr int NoStep = -1;
 
     static void Describe(TypeBuilder<TutorialSequenceController>& type);
 
@@ -138,6 +140,8 @@ private:
     int _waitedPatrons = 0;
     Handle<TutorialSceneController> _sceneController;
     Action<> _nextStepCallback;
+    /// The step whose trigger came before the step was live, or `NoStep`.
+    int _earlyTriggerStepCount = NoStep;
     int _stepCount = 0;
     /// The step whose set-up has run, so that a late announcement after the fallback does not run it again.
     int _continuedStepCount = -1;

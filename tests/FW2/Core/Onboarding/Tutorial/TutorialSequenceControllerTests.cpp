@@ -178,6 +178,26 @@ TEST_F(TutorialSequenceControllerTest, AStepIsGrantedOnceWhenItsTargetAnswersAft
     EXPECT_EQ(Coins(), coins) << "Its coins were given by the fallback, and not again.";
 }
 
+TEST_F(TutorialSequenceControllerTest, ATriggerThatComesWhileItsStepIsSetUpEndsTheStepOnceItIsLive) {
+    // The player taps the water as soon as the line shows, before the step's second of set-up is over.
+    Start(R"json({"config": {"key": "T105", "tutorialSequence": {"tutorialSteps": [
+      {"progressTrigger": {"type": "GameplayItemTapped", "objectKey": "water"},
+       "modifications": [{"$type": "TutorialInputDelayModification", "inputDelay": 1000}]},
+      {"progressTrigger": {"type": "GameplayItemTapped", "objectKey": "herbs"}}]}}})json");
+    ASSERT_EQ(_sequence->StepCount(), 0);
+    PublishTap("herbs", TutorialInputType::GameplayItemTapped);
+    PublishTap("water", TutorialInputType::GameplayItemTapped);
+    StepSeconds(0.2f);
+    EXPECT_EQ(_sequence->StepCount(), 0) << "The step is not left before it is live.";
+    StepSeconds(1.0f);
+    ASSERT_EQ(_sequence->StepCount(), 1) << "The early tap ended the step once it was live.";
+    EXPECT_FALSE(_sequence->IsFinished()) << "The tap meant for the next step, too early, was not kept for it.";
+    StepSeconds(0.6f);
+    PublishTap("herbs", TutorialInputType::GameplayItemTapped);
+    StepSeconds(0.6f);
+    EXPECT_TRUE(_sequence->IsFinished());
+}
+
 TEST_F(TutorialSequenceControllerTest, AListsCellIsNamedByItsPlaceAtTheLastReindex) {
     const Handle<UICellTutorialObjectHandler> list = Find<UICellTutorialObjectHandler>("List");
     Find("List/C")->SetAsFirstSibling();
