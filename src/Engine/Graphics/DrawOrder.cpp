@@ -20,10 +20,8 @@ DrawOrder::DrawOrder() {
         _scopes[group->GetObject().Get()].group = group;
     }
     for (const Drawable* drawable : drawables) {
-        if (drawable->IsOverlay() || drawable->TakesInJoiners()) {
-            Scope& scope = _scopes[drawable->GetObject().Get()];
-            scope.isOverlay |= drawable->IsOverlay();
-            scope.takesInJoiners |= drawable->TakesInJoiners();
+        if (drawable->IsOverlay()) {
+            _scopes[drawable->GetObject().Get()].isOverlay = true;
         }
     }
 
@@ -32,10 +30,8 @@ DrawOrder::DrawOrder() {
         Add(*group, nullptr, group->SortsAtRoot() ? Scope() : ScopeOf(group->GetObject()->ParentNode()));
     }
     for (Drawable* drawable : drawables) {
-        const Scope scope = ScopeOf(drawable->GetObject().Get());
-        // What joins a canvas is drawn by it, in the canvas's own step.
-        if (!scope.takesInJoiners || !drawable->JoinsCanvas()) {
-            Add(*drawable, drawable, scope);
+        if (!drawable->JoinsCanvas() || !IsTakenIn(*drawable)) {
+            Add(*drawable, drawable, ScopeOf(drawable->GetObject().Get()));
         }
     }
 }
@@ -74,10 +70,21 @@ DrawOrder::Scope DrawOrder::ScopeOf(const SceneObject* object) const {
         if (const auto found = _scopes.find(object); found != _scopes.end()) {
             result.group = result.group ? result.group : found->second.group;
             result.isOverlay |= found->second.isOverlay;
-            result.takesInJoiners |= found->second.takesInJoiners;
         }
     }
     return result;
+}
+
+bool DrawOrder::IsTakenIn(const Drawable& drawable) {
+    // A disabled canvas still takes in what joins it, and so hides it with its graphics.
+    for (const SceneObject* object = drawable.GetObject().Get(); object; object = object->ParentNode()) {
+        for (const Ref<Component>& component : object->Components()) {
+            if (const auto* host = dynamic_cast<const Drawable*>(component.Get()); host && host->TakesInJoiners()) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void DrawOrder::Collect(const SortingGroup* group, const Camera* camera,

@@ -39,12 +39,11 @@ private:
     struct Scope {
         const SortingGroup* group = nullptr;
         bool isOverlay = false;
-        /// Below a drawable that draws those that join it.
-        bool takesInJoiners = false;
     };
 
     void Add(Sortable& sortable, Drawable* drawable, Scope scope);
     Scope ScopeOf(const SceneObject* object) const;
+    static bool IsTakenIn(const Drawable& drawable);
     void Collect(const SortingGroup* group, const Camera* camera, std::vector<Handle<Drawable>>& drawables) const;
 
     std::unordered_map<const SceneObject*, Scope> _scopes;

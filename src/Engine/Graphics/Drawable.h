@@ -16,7 +16,8 @@ public:
     /// Whether it belongs to the overlay pass. If so, the drawables below it do too.
     virtual bool IsOverlay() const { return false; }
 
-    /// Whether it draws, among its own steps, the drawables below it that join a canvas; no pass draws those then.
+    /// Whether it draws, among its own steps, the drawables below it that join a canvas; no pass draws those then, even
+    /// while it is disabled.
     virtual bool TakesInJoiners() const { return false; }
     /// Whether it leaves its drawing to a canvas above it, if there is one.
     virtual bool JoinsCanvas() const { return false; }

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Host/Support/DrawingTest.h"
@@ -55,6 +56,11 @@ TEST_F(SkeletonDrawingTest, OnACanvasAFigureIsDrawnAmongTheGraphicsAndClippedFad
     EXPECT_THAT(Frame::Draw().At(75, 100), IsColor("#800080", 4));
     Find<CanvasGroup>("Canvas/Frame")->SetAlpha(0.0f);
     EXPECT_THAT(Frame::Draw().At(75, 100), IsColor("#0000ff"));
+
+    // A disabled canvas hides it with everything else.
+    Find<CanvasGroup>("Canvas/Frame")->SetAlpha(1.0f);
+    Find<Canvas>("Canvas")->SetEnabled(false);
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), Rect());
 }
 
 TEST_F(SkeletonDrawingTest, TheGalleryShowsEveryFigure) {
