@@ -3,6 +3,7 @@
 #include "Engine/Core/Errors.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Quill::Engine {
 
@@ -56,10 +57,24 @@ void Mesh::AddTriangle(int first, int second, int third) {
 }
 
 void Mesh::AddQuad(const Vertex& first, const Vertex& second, const Vertex& third, const Vertex& fourth) {
+    // Figures add a quad for each of their pictures on every frame, so this skips the checks that the two triangles
+    // of vertices added here cannot fail.
+    if (_parts.empty()) {
+        UseTexture(nullptr);
+    }
     const int start = VertexCount();
-    _vertices.insert(_vertices.end(), {first, second, third, fourth});
-    AddTriangle(start, start + 1, start + 2);
-    AddTriangle(start + 2, start + 3, start);
+    _vertices.push_back(first);
+    _vertices.push_back(second);
+    _vertices.push_back(third);
+    _vertices.push_back(fourth);
+    MeshPart& part = _parts.back();
+    if (part.indexCount == 0) {
+        part.firstVertex = start;
+    }
+    part.lastVertex = std::max(part.lastVertex, start + 3);
+    part.indexCount += 6;
+    const int corners[] = {start, start + 1, start + 2, start + 2, start + 3, start};
+    _indices.insert(_indices.end(), std::begin(corners), std::end(corners));
 }
 
 void Mesh::AddRect(const Rect& area, const Rect& uv, Color32 color) {

@@ -114,6 +114,10 @@ void Skeleton::SwingBone(size_t bone, float seconds) {
 
 void Skeleton::SortSlots() {
     std::iota(_drawOrder.begin(), _drawOrder.end(), 0);
+    // Most poses shift no slot, and then the slots are drawn in their own order: no need to sort on every frame.
+    if (std::ranges::all_of(_pose.slots, [](const auto& slot) { return slot.orderShift == 0; })) {
+        return;
+    }
     // The shift settles a tie, so that a slot which moves onto another's place passes it.
     std::ranges::sort(_drawOrder, {}, [this](int slot) {
         const int shift = _pose.slots[slot].orderShift;
@@ -159,19 +163,25 @@ Rect Skeleton::Bounds() const {
 }
 
 void Skeleton::AddTo(Mesh& mesh, std::span<const int> slots, float scale) const {
+    // Every figure on the floor fills its mesh anew on every frame, so a texture is only named when it changes.
+    const Texture* lastTexture = nullptr;
+    BlendMode lastBlend = BlendMode::Alpha;
     for (const int slot : slots) {
         const SkeletonAttachment* picture = VisiblePicture(slot);
         if (!picture) {
             continue;
         }
+        if (picture->texture.Get() != lastTexture || picture->blend != lastBlend) {
+            mesh.UseTexture(picture->texture, picture->blend);
+            lastTexture = picture->texture.Get();
+            lastBlend = picture->blend;
+        }
         const std::array<Vec2, 4> corners = CornersOf(slot, *picture);
         const Color32 color = Color32::From(picture->color * _pose.slots[slot].tint);
-        const auto vertex = [&](size_t corner, Vec2 uv) {
-            return Vertex{Vec3(corners[corner] * scale, 0.0f), uv, color};
-        };
-        mesh.UseTexture(picture->texture, picture->blend);
-        mesh.AddQuad(vertex(0, {0.0f, 0.0f}), vertex(1, {1.0f, 0.0f}), vertex(2, {1.0f, 1.0f}),
-                     vertex(3, {0.0f, 1.0f}));
+        mesh.AddQuad({Vec3(corners[0] * scale, 0.0f), {0.0f, 0.0f}, color},
+                     {Vec3(corners[1] * scale, 0.0f), {1.0f, 0.0f}, color},
+                     {Vec3(corners[2] * scale, 0.0f), {1.0f, 1.0f}, color},
+                     {Vec3(corners[3] * scale, 0.0f), {0.0f, 1.0f}, color});
     }
 }
 

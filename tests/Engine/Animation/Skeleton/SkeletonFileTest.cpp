@@ -2,7 +2,10 @@
 #include "Engine/Animation/Skeleton/Skeleton.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Graphics/Mesh.h"
 #include "Support/EngineTest.h"
+
+#include <limits>
 
 namespace Quill::Testing {
 namespace {
@@ -66,6 +69,51 @@ TEST_F(SkeletonFileTest, KeysChangeWhatASlotShowsItsTintAndItsPlace) {
 
     skeleton->SetSlotsToSetupPose();
     EXPECT_EQ(skeleton->ShownAttachment(eyes), skeleton->FindAttachment(eyes, "eyes_open"));
+    skeleton->PlaceBones();
+    EXPECT_THAT(skeleton->DrawOrder().first(4), testing::ElementsAre(0, 1, 2, 3))
+        << "a pose that shifts no slot draws them in their own order again";
+}
+
+TEST_F(SkeletonFileTest, AMeshGetsAQuadForEachPictureThatShowsAndAPartForEachRunOfOneTexture) {
+    const Ref<Skeleton> skeleton = PosedBy(R"({"hat.show": null, "shadow.order": 2, "shadow.alpha": 0.5})", 0.0f);
+    constexpr float Scale = 0.5f;
+    Mesh mesh;
+    mesh.AddRect({{0, 0}, {1, 1}});
+    skeleton->AddTo(mesh, skeleton->DrawOrder(), Scale);
+
+    std::vector<Ref<Texture>> runs{nullptr};
+    int quad = 1;
+    for (const int slot : skeleton->DrawOrder()) {
+        const SkeletonAttachment* shown = skeleton->ShownAttachment(slot);
+        const Color tint = skeleton->Pose().slots[slot].tint;
+        if (!shown || shown->IsPoint() || shown->color.a * tint.a <= 0.0f) {
+            continue;
+        }
+        if (runs.back() != shown->texture) {
+            runs.push_back(shown->texture);
+        }
+        for (int corner = 0; corner < 4; ++corner) {
+            EXPECT_EQ(mesh.Vertices()[quad * 4 + corner].color, Color32::From(shown->color * tint));
+        }
+        ++quad;
+    }
+    ASSERT_EQ(mesh.VertexCount(), quad * 4) << "the rectangle that was there, then one quad a picture";
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    for (const Vertex& vertex : mesh.Vertices().subspan(4)) {
+        min = glm::min(min, Vec2(vertex.position));
+        max = glm::max(max, Vec2(vertex.position));
+    }
+    const Rect bounds = skeleton->Bounds();
+    EXPECT_LT(glm::distance(min, bounds.Min() * Scale) + glm::distance(max, bounds.Max() * Scale), 0.01f);
+    ASSERT_EQ(mesh.Parts().size(), runs.size());
+    size_t indices = 0;
+    for (size_t part = 0; part < runs.size(); ++part) {
+        EXPECT_EQ(mesh.Parts()[part].texture, runs[part]) << part;
+        EXPECT_EQ(mesh.Parts()[part].firstIndex, indices) << part;
+        indices += mesh.Parts()[part].indexCount;
+    }
+    EXPECT_EQ(indices, static_cast<size_t>(quad * 6));
 }
 
 TEST_F(SkeletonFileTest, SkinsLieOverTheDefaultOneAndCanBeJoined) {
