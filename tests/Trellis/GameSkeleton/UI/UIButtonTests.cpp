@@ -59,6 +59,17 @@ TEST_F(UIButtonTest, AClickLocksTheScreenUntilItsLastResolverAnswers) {
     EXPECT_EQ(TakeCalls(), (Calls{"Play resolved", "Other clicked"}));
 }
 
+TEST_F(UIButtonTest, AButtonThatGoesBeforeItsClickIsResolvedUnlocksTheScreen) {
+    // A copy of a button, made for a moment and clicked, goes before its resolvers answer.
+    Hand(*this).Tap("Play");
+    ASSERT_TRUE(IsScreenLocked());
+    Destroy(Find("Play"));
+    Step();
+    EXPECT_FALSE(IsScreenLocked());
+    Hand(*this).Tap("Other");
+    EXPECT_THAT(TakeCalls(), testing::Contains("Other clicked"));
+}
+
 TEST_F(UIButtonTest, AButtonCanLockOnlyItself) {
     Hand(*this).Tap("Buy").Tap("Buy");
     EXPECT_FALSE(IsScreenLocked());

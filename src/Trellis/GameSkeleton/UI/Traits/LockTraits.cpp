@@ -3,6 +3,8 @@
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
+#include <algorithm>
+
 namespace Quill::Trellis {
 
 QUILL_REGISTER(LocksOnClickUntilOnResolve, InvokesOnUIButtonEvents);
@@ -31,12 +33,20 @@ void LocksOnClickUntilOnResolve::Send(void (IUILockMessageHandler::*message)(int
 void LocksOnClickUntilOnResolve::OnClick(const Ref<UIButtonClickEvent>& click) {
     // An earlier listener may have resolved it on the spot. The release has then come and gone, and none would follow.
     if (!click->IsResolved()) {
+        ++_unresolvedClicks;
         Send<OnUILockRetainEvent>(&IUILockMessageHandler::Retain);
     }
 }
 
 void LocksOnClickUntilOnResolve::OnResolve(const UIButtonResolveEvent&) {
+    _unresolvedClicks = std::max(_unresolvedClicks - 1, 0);
     Send<OnUILockReleaseEvent>(&IUILockMessageHandler::Release);
+}
+
+void LocksOnClickUntilOnResolve::OnDestroy() {
+    for (; _unresolvedClicks > 0; --_unresolvedClicks) {
+        Send<OnUILockReleaseEvent>(&IUILockMessageHandler::Release);
+    }
 }
 
 void InvokesOnUILockMessages::Describe(TypeBuilder<InvokesOnUILockMessages>& type) {

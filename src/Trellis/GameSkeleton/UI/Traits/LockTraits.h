@@ -23,8 +23,13 @@ public:
     void OnResolve(const UIButtonResolveEvent& resolve) override;
 
 private:
+    /// A button that goes while its clicks wait for their resolvers releases their locks, which nothing else would.
+    void OnDestroy() override;
+
     template <class Signal>
     void Send(void (IUILockMessageHandler::*message)(int, uint32_t)) const;
+
+    int _unresolvedClicks = 0;
 
     UIButtonEventScope _scope = UIButtonEventScope::Direct;
     bool _subscribesOnEnable = false;
