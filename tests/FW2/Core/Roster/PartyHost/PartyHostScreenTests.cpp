@@ -1,4 +1,5 @@
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -112,6 +113,20 @@ TEST_F(PartyHostScreenTest, VouchersThatAreNotTakenHostNothing) {
     details->OnPayVoucher(nullptr);
     EXPECT_FALSE(Hosted()) << "Without a voucher to take, the party is not hosted.";
     EXPECT_FALSE(Knows("maple"));
+}
+
+TEST_F(PartyHostScreenTest, TheWaysToPayCloseUpOverTheHiddenVoucher) {
+    DailyParty()->SetFreePotluckUsesSinceLastRefresh(1);
+    OpenShindig();
+    const auto gapBelow = [this](const std::string& upper, const std::string& lower) {
+        const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
+        return Find(ways + upper)->GetRectTransform()->OffsetMin().y -
+               Find(ways + lower)->GetRectTransform()->OffsetMax().y;
+    };
+    ASSERT_TRUE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Free")->IsActiveSelf());
+    ASSERT_FALSE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Vouchers")->IsActiveSelf()) << "no voucher is held";
+    EXPECT_FLOAT_EQ(gapBelow("Free", "Coins"), gapBelow("Coins", "Watch"))
+        << "The coins follow the free party as the advertisement follows the coins.";
 }
 
 TEST_F(PartyHostScreenTest, AVoucherHostsOnceHoweverFastTheTaps) {
