@@ -53,13 +53,13 @@ protected:
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     }
 
-    /// Ember, owned and equipped for the first chapter.
-    void EquipEmber() {
-        Ref<WorkerDefinition> ember;
-        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
+    /// A sample worker, owned and equipped in the first place for the first chapter.
+    void EquipWorker(const std::string& key) {
+        Ref<WorkerDefinition> worker;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition(key, worker));
         Ref<IWorkerSaveData> record;
-        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
-        ChapterSave()->Loadout()->EquipWorker("ember", 0);
+        Save()->Inventory()->TryAcquireWorker(Config()->Progression(), worker, &IAcquisitionChannel::Default, record);
+        ChapterSave()->Loadout()->EquipWorker(key, 0);
     }
 
     void Open(const std::string& levelKey, const std::string& variantKey, const std::string& chapterKey = "c01") {
@@ -139,12 +139,23 @@ TEST_F(LevelPlayTest, AnElixirLeftInTheCauldronIsRuinedAndThrownAway) {
 }
 
 TEST_F(LevelPlayTest, EmbersBellowsBrewTheSameTonicFasterOnceHerSpiritIsTapped) {
-    EquipEmber();
+    EquipWorker("ember");
     Open("l02", "v1");
     const std::string output = Play("bellows");
     EXPECT_THAT(output, testing::HasSubstr("Cauldron/Slot/elixir")) << "the fanned brew was done in time";
     const Handle<LevelSession> session = Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession();
     EXPECT_FLOAT_EQ(session->ToolTimer()->TimeScale(), 1.2f) << "the bellows are still at work";
+}
+
+TEST_F(LevelPlayTest, TansysHumSlowsThePatronsPatienceOnceHerSpiritIsTappedUntilItRests) {
+    EquipWorker("tansy");
+    Open("l02", "v1");
+    const std::string output = Play("hum");
+    EXPECT_THAT(output, testing::HasSubstr("tansy(Clone)/Abilities/calming_hum(Clone)/Humming"))
+        << "the tap on her spirit began the hum";
+    const Handle<LevelSession> session = Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession();
+    EXPECT_FLOAT_EQ(session->PatienceTimer()->TimeScale(), 0.8f) << "patience runs a fifth slower at her first level";
+    EXPECT_FLOAT_EQ(session->ToolTimer()->TimeScale(), 1.0f) << "the tools keep their pace";
 }
 
 TEST_F(LevelPlayTest, TheCasualControlsTakeADragForATap) {

@@ -97,6 +97,20 @@ TEST_F(CharacterSequenceTest, PlaysPatronsFirstThenWorkersThenThePlayerAndClaims
     EXPECT_FALSE(Global<SceneManager>().FindComponent<CharacterSequenceSceneController>());
 }
 
+TEST_F(CharacterSequenceTest, AWorkerWhoJoinsShowsHerAbilityWithItsIconValueAndDescription) {
+    AcquireSampleWorker("tansy");
+    const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();
+    options->SetWorkerUnlocks({{.worker = Config()->Content()->Workers()->GetWorker("tansy")}});
+    Open(options);
+    ASSERT_EQ(Showing(), "Worker");
+    EXPECT_TRUE(StepUntil([this] { return Find("Screen/Worker/Panel/Ability/Icon")->ChildCount() > 0; }))
+        << "the ability's icon is loaded into its row";
+    EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Name")->GetText(), "Calming Hum");
+    EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Previous")->GetText(), "20")
+        << "a worker at level 1 shows the bonus at that level, as a percentage";
+    EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Description")->GetText(), "Patrons wait more patiently for a while.");
+}
+
 TEST_F(CharacterSequenceTest, OptionsWithoutAnEntryShowNothingAndNeverFinishLoading) {
     const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();
     options->SetWorkerUnlocks({});
