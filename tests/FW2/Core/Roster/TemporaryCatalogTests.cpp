@@ -18,7 +18,7 @@ protected:
 TEST_F(TemporaryCatalogTest, TheDesignersNotesLoadWithTheirOwnersAndANewRecordsSecondArgument) {
     const Handle<TemporaryAbilityCatalog> abilities =
         Global<AssetStore>().Load<TemporaryAbilityCatalog>("config/workers/abilities_notes");
-    ASSERT_EQ(abilities->Abilities().size(), 1U);
+    ASSERT_EQ(abilities->Abilities().size(), 2U) << "Ember's bellows and Tansy's hum";
     const TemporaryAbilityDefinition& bellows = abilities->Abilities().front();
     EXPECT_EQ(bellows.AbilityName().GetLocalizedString(), "Busy Bellows");
     EXPECT_EQ(bellows.AbilityBaseValue(), 20);
@@ -27,6 +27,7 @@ TEST_F(TemporaryCatalogTest, TheDesignersNotesLoadWithTheirOwnersAndANewRecordsS
     EXPECT_EQ(bellows.AbilityDescriptionSecondArgumentKey(), "SECOND_NUMBER") << "what a new record names";
     ASSERT_EQ(bellows.AbilityOwners().size(), 1U);
     EXPECT_EQ(bellows.AbilityOwners().front()->Data()->Key(), "ember");
+    EXPECT_EQ(abilities->Abilities().back().AbilityOwners().front()->Data()->Key(), "tansy");
 
     Global<AssetStore>().AddFile("test/perk_notes.json", R"({"$type": "TemporaryPerkCatalog", "perks": [
         {"perkName": "perk.x", "perkDescriptionArgumentKey": "VALUE", "perkBaseValue": 1, "perkMaxValue": 5,
