@@ -61,6 +61,12 @@ Json TransactionToJson(const StoreBillingTransaction& transaction) {
     if (transaction.revocationInfo) {
         json.Set("revoked", transaction.revocationInfo->dateUtc.ToJson());
     }
+    if (transaction.error) {
+        Json error = Json::MakeObject();
+        error.Set("code", transaction.error->code);
+        error.Set("description", transaction.error->description);
+        json.Set("error", std::move(error));
+    }
     return json;
 }
 
@@ -275,19 +281,19 @@ bool LocalStoreBilling::IsProductPurchased(const std::string& productId) const {
 
 void LocalStoreBilling::SettleDeferredPurchases() {
     std::vector<Record>& records = Records();
-    for (size_t index = 0; index < records.size(); ++index) {
-        Record& record = records[index];
+    for (Record& record : records) {
         if (record.transaction.state != StoreTransactionDeferred &&
             record.transaction.state != StoreTransactionPurchasing) {
             continue;
         }
         if (record.settlesAs == StoreTransactionFailed) {
-            Fail(record, UserCancelledCode, "The purchase was declined.");
-            --index;
-            continue;
+            // Refused while the game was away: kept until the game has heard of it and finishes it, as a payment is.
+            record.transaction.state = StoreTransactionFailed;
+            record.transaction.error = StoreBillingError{.code = UserCancelledCode, .description = Declined};
+        } else {
+            record.transaction.state = StoreTransactionPurchased;
+            record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
         }
-        record.transaction.state = StoreTransactionPurchased;
-        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
         Notify(record.transaction);
     }
     Save();
@@ -354,6 +360,10 @@ void LocalStoreBilling::Load() const {
             };
             if (const Json* revoked = entry.Find("revoked")) {
                 transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::FromJson(*revoked)};
+            }
+            if (const Json* error = entry.Find("error"); error && error->IsObject()) {
+                transaction.error =
+                    StoreBillingError{.code = IntOr(*error, "code", 0), .description = TextOr(*error, "description")};
             }
             records.push_back({.transaction = std::move(transaction),
                                .finished = entry.Find("finished") && entry.At("finished").AsBool(),

@@ -18,7 +18,7 @@ enum class LocalStoreOutcome {
     Cancel,
     /// Waits for approval, which comes at the next start of the store (or `SettleDeferredPurchases`): then paid.
     DeferredThenPaid,
-    /// The same, but the approval is refused: then failed.
+    /// The same, but the approval is refused: then failed, and kept as such until the game finishes it.
     DeferredThenFailed,
     /// Bought, and taken back by the store at once.
     Revoked,
@@ -50,6 +50,7 @@ public:
     static constexpr int BillingNotAvailableCode = 3;
     static constexpr int UserCancelledCode = 6;
     static constexpr int ProductNotAvailableCode = 10;
+    static constexpr const char* Declined = "The purchase was declined.";
 
     void InitializeStore() override;
     void BuyProduct(const std::string& productId, const Engine::StoreBillingPurchaseOptions& options) override;
@@ -62,7 +63,7 @@ public:
     void SetOutcome(LocalStoreOutcome outcome) { _outcome = outcome; }
     LocalStoreOutcome Outcome() const;
     /// Answers every purchase that waits for approval, or that a game ended in the middle of, as it was told to when
-    /// it began.
+    /// it began. Paid or refused, it stays among the transactions until the game finishes it.
     void SettleDeferredPurchases();
     /// Takes a purchased transaction back, finished or not, and tells of it.
     bool Revoke(const std::string& transactionId);

@@ -169,13 +169,18 @@ TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalIsGrantedAtTheNextLanding
     EXPECT_EQ(StoreTransactions(), "gems_50+");
 }
 
-TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedGrantsNothing) {
+TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedSaysSoAtTheNextLandingAndGrantsNothing) {
     ASSERT_EQ(PlayInMarket(BuyThePouchAndLeave("Purchase pending", "DeferredThenFailed"), "DeferredThenFailed"), 0);
-    ASSERT_EQ(Play("market-landing", "DeferredThenFailed"), 0);
+    EXPECT_EQ(OnDisk()->Ledger()->UnclaimedTransactions().size(), 1u);
+    // The hub's box says so, and once it is closed the market opens: nothing is held.
+    ASSERT_EQ(Play("market-landing-refused", "DeferredThenFailed"), 0);
     EXPECT_EQ(Gems(OnDisk()), 25);
-    // The store forgets a refused purchase as it starts, before the game listens: its entry stays, unclaimed and
-    // harmless, since only a payment of the store claims an entry.
-    EXPECT_EQ(StoreTransactions(), "");
+    EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty()) << "the entry goes with the refusal";
+    EXPECT_EQ(StoreTransactions(), "gems_50+") << "heard, and so finished";
+
+    // Told once: at the next landing no box stands in the way of the market.
+    ASSERT_EQ(PlayInMarket("", "DeferredThenFailed"), 0);
+    EXPECT_EQ(StoreTransactions(), "gems_50+");
 }
 
 /// Each file of the game's user folder, by its path.

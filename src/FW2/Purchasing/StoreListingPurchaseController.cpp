@@ -10,6 +10,7 @@
 #include "FW2/Purchasing/PurchasingService.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quill::FW2 {
@@ -93,11 +94,12 @@ std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
 }
 
 /// Claims the entries of `claims`, saves, and then finishes those of `transactions` whose entries are claimed, now or
-/// by an earlier grant. A transaction that no entry of this save claims is left to the store: it may be another
-/// slot's, and finishing it would lose its goods.
+/// by an earlier grant, and those of `withdrawn`, whose entries the save no longer holds. A transaction that no entry
+/// of this save claims is left to the store: it may be another slot's, and finishing it would lose its goods.
 Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingController> purchasing,
                            Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims,
-                           std::vector<Ref<IBillingTransaction>> transactions) {
+                           std::vector<Ref<IBillingTransaction>> transactions,
+                           std::vector<Ref<IBillingTransaction>> withdrawn = {}) {
     // Nothing to claim and nothing to finish, as at most starts: a save would write the slot for nothing.
     if (claims.empty() && transactions.empty()) {
         co_return;
@@ -115,6 +117,7 @@ Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingC
             finished.push_back(transaction);
         }
     }
+    std::ranges::copy(withdrawn, std::back_inserter(finished));
     co_await purchasing->FinishTransactionsAsync(finished);
 }
 
@@ -310,6 +313,8 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
     }
     std::vector<Claim> claimable;
     std::vector<Ref<IStoreListingDefinition>> listings;
+    std::vector<Ref<IBillingTransaction>> withdrawn;
+    std::vector<Ref<IStoreListingDefinition>> refused;
     for (const Claim& claim : MatchUnclaimed(ledger, pending->Transactions())) {
         Ref<IStoreListingDefinition> listing;
         if (!StoreListingUtility::TryGetStoreListingForTransactionData(claim.entry, listing)) {
@@ -318,15 +323,23 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
         if (claim.transaction->TransactionState() == BillingTransactionState::Purchased) {
             claimable.push_back(claim);
             listings.push_back(listing);
-        } else {
-            ledger->TryCancelTransaction(claim.entry);
+        } else if (ledger->TryCancelTransaction(claim.entry)) {
+            withdrawn.push_back(claim.transaction);
+            refused.push_back(listing);
         }
     }
     // Unclaimed entries that no pending transaction names are kept: they may be of a purchase that runs, or that
-    // waits for approval, whose payment is still to come.
-    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions()] {
-        ConfirmTransactions(playerData, purchasing, ledger, claimable, transactions);
+    // waits for approval, whose payment is still to come. The withdrawn entries are saved with the claims, and their
+    // transactions then finished.
+    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions(),
+                          withdrawn] {
+        ConfirmTransactions(playerData, purchasing, ledger, claimable, transactions, withdrawn);
     };
+    // A purchase that the store refused after the game had stopped listening is told of as any other failure. The
+    // store says why only to the purchase that ran, so the player reads the plain failure.
+    for (const Ref<IStoreListingDefinition>& listing : refused) {
+        RaiseFailed(listing, BillingErrorCode::Unknown);
+    }
     _onProcessedPendingTransactions.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
 }
 

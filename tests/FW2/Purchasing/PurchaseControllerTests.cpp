@@ -147,6 +147,32 @@ TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
     EXPECT_EQ(Unclaimed(), 0u);
 }
 
+TEST_F(PurchaseControllerTest, ADeferredPurchaseRefusedWhileTheGameWasAwayIsToldOfWithdrawnAndFinishedOnce) {
+    Store().SetOutcome(LocalStoreOutcome::DeferredThenFailed);
+    controller->PurchaseStoreListingProductAsync(Listing(Pouch));
+    Step(10);
+    EXPECT_EQ(log, "D");
+    RestartGame();
+    // The refusal came as the store started, before anything listened for it.
+    ASSERT_EQ(Store().GetTransactions().size(), 1u);
+    EXPECT_EQ(Store().GetTransactions().front().state, Engine::StoreTransactionFailed);
+    ProcessPending();
+    EXPECT_EQ(log, "DX0L0") << "Said as a plain failure, and nothing to grant.";
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 1);
+    EXPECT_TRUE(Store().GetTransactions().empty());
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty()) << "The entry's withdrawal was saved.";
+
+    RestartGame();
+    log.clear();
+    ProcessPending();
+    EXPECT_EQ(log, "L0") << "Heard once.";
+    EXPECT_EQ(Unclaimed(), 0u);
+}
+
 TEST_F(PurchaseControllerTest, ProcessingPendingPurchasesLeavesTheEntriesOfThoseNotYetPaid) {
     // As a purchase that runs, or waits for approval, has it.
     Ref<IPriceTag> priceTag;

@@ -200,12 +200,18 @@ BillingServicesAsync::ProcessPendingTransactionsAsync(CancellationToken token) {
             return;
         }
         // What another call finished or the store took back meanwhile is no longer pending.
-        const Result current = Purchased(GetPort<IStoreBilling>().GetTransactions());
-        Result stillPurchased;
-        std::ranges::copy_if(pending, std::back_inserter(stillPurchased), [&](const StoreBillingTransaction& old) {
+        const std::vector<StoreBillingTransaction> held = GetPort<IStoreBilling>().GetTransactions();
+        const Result current = Purchased(held);
+        Result stillPending;
+        std::ranges::copy_if(pending, std::back_inserter(stillPending), [&](const StoreBillingTransaction& old) {
             return std::ranges::find(current, old.id, &StoreBillingTransaction::id) != current.end();
         });
-        source.TrySetResult(std::move(stillPurchased));
+        // A refusal that no running purchase heard, such as that of one that waited for approval while the game was
+        // away, comes with them: the game takes back its entry and finishes it, or the store holds it for good.
+        std::ranges::copy_if(held, std::back_inserter(stillPending), [](const StoreBillingTransaction& transaction) {
+            return transaction.state == StoreTransactionFailed;
+        });
+        source.TrySetResult(std::move(stillPending));
         self->Dispose();
     };
     co_return co_await GatedCall<Result>(Gate::Transaction, start, token);

@@ -41,7 +41,8 @@ Task<StoreBillingInitializeResult> InitProductsAsync(CancellationToken token = {
 Task<bool> FinishTransactionsAsync(std::vector<StoreBillingTransaction> transactions, CancellationToken token = {});
 /// The store's purchased transactions, in its order.
 Task<std::vector<StoreBillingTransaction>> GetPendingTransactionsAsync(CancellationToken token = {});
-/// The same, read again and kept only if still purchased when the gate comes round again.
+/// The same, read again and kept only if still purchased when the gate comes round again, followed by the failed
+/// transactions that the store still holds, which no purchase heard of.
 Task<std::vector<StoreBillingTransaction>> ProcessPendingTransactionsAsync(CancellationToken token = {});
 /// Ends with the transaction once it is purchased or revoked. A blank offer id buys without an offer; `progress`,
 /// which may be empty, hears every change of the purchase's transaction.

@@ -55,9 +55,15 @@ void MarketInfoBoxController::Describe(TypeBuilder<MarketInfoBoxController>& typ
         .Field<&MarketInfoBoxController::_onShowOnPurchaseFailure>("onShowOnPurchaseFailure")
         .Field<&MarketInfoBoxController::_onShowOnPurchaseConfirmation>("onShowOnPurchaseConfirmation")
         .Field<&MarketInfoBoxController::_onCloseInfoBox>("onCloseInfoBox")
+        .Method<&MarketInfoBoxController::ShowOnPurchaseFailed>("ShowOnPurchaseFailed")
         .Method<&MarketInfoBoxController::OnInfoBoxShown>("OnInfoBoxShown")
         .Method<&MarketInfoBoxController::OnConfirmButtonClicked>("OnConfirmButtonClicked")
         .Method<&MarketInfoBoxController::OnCloseButtonClicked>("OnCloseButtonClicked");
+}
+
+void MarketInfoBoxController::ShowOnPurchaseFailed(const Ref<IOnStoreListingPurchaseFailedEventData>& failed) {
+    const BillingErrorCode code = failed && failed->Error() ? failed->Error()->Code() : BillingErrorCode::Unknown;
+    ShowInfoBoxOnPurchaseFailure(code, [] {}, [] {});
 }
 
 MarketInfoBoxController::FailureTexts MarketInfoBoxController::TextsFor(BillingErrorCode errorCode) const {

@@ -4,6 +4,7 @@
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Fwd.h"
+#include "FW2/Purchasing/PurchaseEvents.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
@@ -29,6 +30,9 @@ public:
     bool ShowInfoBoxOnPurchaseConfirmation(const Ref<IStoreListingDefinition>& storeListing,
                                            const Action<>& resolveOnOpen, const Action<>& onCloseCallback);
     bool IsOpening() const { return static_cast<bool>(_resolveOnOpen); }
+    /// Says why a purchase failed, with nothing to release once the box is shown: for a screen that hears of a
+    /// purchase without a click of its own behind it, as a landing screen hears of one refused while the game was away.
+    void ShowOnPurchaseFailed(const Ref<IOnStoreListingPurchaseFailedEventData>& failed);
 
     void OnInfoBoxShown();
     void OnConfirmButtonClicked(const Ref<UIButtonClickEvent>& click);
