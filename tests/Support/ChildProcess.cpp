@@ -5,13 +5,23 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -32,9 +42,82 @@ bool PollUntil(Condition condition, std::chrono::seconds patience = ChildProcess
     return true;
 }
 
+/// A path that the stopped thread `thread` passes at `address`, made absolute against `folder`.
+std::string PathAt(pid_t thread, std::uint64_t address, const std::string& folder) {
+    std::array<char, PATH_MAX> text{};
+    const iovec local{text.data(), text.size() - 1};
+    const iovec remote{reinterpret_cast<void*>(address), text.size() - 1};
+    if (process_vm_readv(thread, &local, 1, &remote, 1, 0) <= 0) {
+        return {};
+    }
+    const std::string path = text.data();
+    return path.starts_with('/') ? path : folder + "/" + path;
+}
+
+/// The file or folder that the descriptor `descriptor` of the stopped thread `thread` stands for, or its working
+/// folder for `AT_FDCWD`.
+std::string PathOf(pid_t thread, std::int64_t descriptor) {
+    const std::string link = "/proc/" + std::to_string(thread) +
+                             (descriptor == AT_FDCWD ? std::string("/cwd") : "/fd/" + std::to_string(descriptor));
+    std::array<char, PATH_MAX> path{};
+    const ssize_t length = readlink(link.c_str(), path.data(), path.size() - 1);
+    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : std::string();
+}
+
+bool OpensForWriting(std::uint64_t flags) {
+    return (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
+}
+
+/// The files or folders that the system call on which `thread` is stopped, on its way in, is about to change; none for
+/// a call that changes nothing.
+std::vector<std::string> ChangedPaths(pid_t thread) {
+    __ptrace_syscall_info call{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY) {
+        return {};
+    }
+    const auto& argument = call.entry.args;
+    const auto at = [&](int folderArgument, int pathArgument) {
+        return PathAt(thread, argument[pathArgument],
+                      PathOf(thread, static_cast<std::int64_t>(argument[folderArgument])));
+    };
+    const auto cwd = [&](int pathArgument) { return PathAt(thread, argument[pathArgument], PathOf(thread, AT_FDCWD)); };
+    switch (call.entry.nr) {
+    case SYS_openat:
+        return OpensForWriting(argument[2]) ? std::vector{at(0, 1)} : std::vector<std::string>{};
+    case SYS_write:
+    case SYS_pwrite64:
+    case SYS_writev:
+    case SYS_ftruncate:
+    case SYS_fsync:
+    case SYS_fdatasync:
+        return {PathOf(thread, static_cast<std::int64_t>(argument[0]))};
+    case SYS_truncate:
+        return {cwd(0)};
+    case SYS_renameat:
+    case SYS_renameat2:
+        return {at(0, 1), at(2, 3)};
+    case SYS_unlinkat:
+    case SYS_mkdirat:
+        return {at(0, 1)};
+#ifdef SYS_open
+    case SYS_open:
+        return OpensForWriting(argument[1]) ? std::vector{cwd(0)} : std::vector<std::string>{};
+    case SYS_creat:
+    case SYS_unlink:
+    case SYS_mkdir:
+    case SYS_rmdir:
+        return {cwd(0)};
+    case SYS_rename:
+        return {cwd(0), cwd(1)};
+#endif
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outputPath)
+ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outputPath, Watch watch)
     : _outputPath(std::move(outputPath)) {
     std::vector<char*> pointers;
     for (std::string& argument : arguments) {
@@ -52,11 +135,70 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
     if (error != 0) {
         throw IOError("Cannot run " + arguments[0] + ": " + std::strerror(error));
     }
+    if (watch == Watch::FileChanges) {
+        // Held at once, before it has made a thread of its own, so that every thread it makes is followed too.
+        constexpr long Options = PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL;
+        if (ptrace(PTRACE_SEIZE, _id, nullptr, Options) != 0 || ptrace(PTRACE_INTERRUPT, _id, nullptr, nullptr) != 0) {
+            const int traceError = errno;
+            kill(_id, SIGKILL);
+            Wait();
+            throw IOError("Cannot follow " + arguments[0] + ": " + std::strerror(traceError));
+        }
+        _isWatched = true;
+    }
 }
 
 ChildProcess::~ChildProcess() {
+    if (_isWatched) {
+        Kill();
+        return;
+    }
     Terminate();
     Wait();
+}
+
+bool ChildProcess::HoldBeforeFileChange(const std::string& folder, int count) {
+    return FollowFileChanges(folder, count) == count;
+}
+
+int ChildProcess::CountFileChanges(const std::string& folder) {
+    return FollowFileChanges(folder, INT_MAX);
+}
+
+int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
+    const auto isUnderFolder = [&](const std::string& path) {
+        return path == folder || path.starts_with(folder + "/");
+    };
+    int seen = 0;
+    while (_id != 0) {
+        int status = 0;
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw IOError(std::string("Lost the program that was followed: ") + std::strerror(errno));
+        }
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (thread == _id) {
+                _id = 0;
+                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            continue;
+        }
+        int signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            if (std::ranges::any_of(ChangedPaths(thread), isUnderFolder) && ++seen == count) {
+                // Left stopped on its way into the call, which therefore never happens.
+                return seen;
+            }
+        } else if (status >> 16 == 0) {
+            // A signal of its own, passed on; the stops of the following itself are not.
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
+    }
+    return seen;
 }
 
 void ChildProcess::Terminate() {
@@ -66,10 +208,25 @@ void ChildProcess::Terminate() {
 }
 
 bool ChildProcess::Kill() {
-    if (HasEnded()) {
+    // A followed program's stops are the follower's to wait for, and no end.
+    if (_isWatched ? _id == 0 : HasEnded()) {
         return false;
     }
     kill(_id, SIGKILL);
+    if (_isWatched) {
+        // Its followed threads are gone only once they have been waited for, and the program not before them.
+        while (_id != 0) {
+            int status = 0;
+            const pid_t thread = waitpid(-1, &status, __WALL);
+            if (thread == _id && (WIFEXITED(status) || WIFSIGNALED(status))) {
+                _id = 0;
+                _exitCode = -1;
+            } else if (thread < 0 && errno != EINTR) {
+                break;
+            }
+        }
+        return true;
+    }
     Wait();
     return true;
 }

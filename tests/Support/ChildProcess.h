@@ -11,8 +11,12 @@ namespace Quill::Testing {
 /// Another program, run without a shell. It is told to end if it is still running when this goes.
 class ChildProcess {
 public:
+    /// Whether the test follows the program's changes to files. A followed program is held until `HoldBeforeFileChange`
+    /// or `CountFileChanges` lets it run, and it must be the test's only child while it runs.
+    enum class Watch { Nothing, FileChanges };
+
     /// The program is looked for on the path. All that it prints goes to `outputPath`.
-    ChildProcess(std::vector<std::string> arguments, std::string outputPath);
+    ChildProcess(std::vector<std::string> arguments, std::string outputPath, Watch watch = Watch::Nothing);
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
 
@@ -30,15 +34,29 @@ public:
     /// Ends it at once, as a crash or the system would, and waits for it to be gone. False if it had ended by itself.
     bool Kill();
 
+    /// Runs it until it is about to make its `count`-th change to a file or folder whose path begins with `folder`, and
+    /// holds it there, before the change is made, for `Kill`. A change is a creation, an opening for writing, a write,
+    /// a flush, a truncation, a rename or a deletion. False if it ends by itself first. Only for a program started
+    /// with `Watch::FileChanges`.
+    bool HoldBeforeFileChange(const std::string& folder, int count);
+
+    /// Lets it run to its end while counting its changes under `folder`, as `KillBeforeFileChange` counts them.
+    int CountFileChanges(const std::string& folder);
+
     std::string Output() const;
 
     /// Whether it has ended, without waiting.
     bool HasEnded();
 
 private:
+    /// Follows its changes under `folder` until the `count`-th is about to be made, or until it ends; the number of
+    /// changes seen.
+    int FollowFileChanges(const std::string& folder, int count);
+
     std::string _outputPath;
     pid_t _id = 0;
     int _exitCode = -1;
+    bool _isWatched = false;
 };
 
 } // namespace Quill::Testing

@@ -14,9 +14,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
 
 namespace Quill::Testing {
 
@@ -192,26 +190,18 @@ TEST_F(NewPlayerTest, TheSameSeedClockAndPlayGiveTheSameSave) {
 }
 
 TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    ASSERT_EQ(Play("first_level.play", Folder("whole"), FirstDay).exitCode, 0);
-    const Clock::duration length = Clock::now() - start;
+    // The moments are the game's own changes to its user folder, spread over the whole run: those of each save of the
+    // slot, its summary and their backups and temporary files, and those of the device's state and the keys. The game
+    // is held just before the change, so that what the folder holds then is what the kill leaves, however slow the
+    // machine.
+    const std::string whole = Folder("whole");
+    ChildProcess counted(HeadlessCommandLine("first_level.play", whole, FirstDay), whole + ".output",
+                         ChildProcess::Watch::FileChanges);
+    const int changes = counted.CountFileChanges(whole);
+    ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    constexpr int Moments = 40;
+    ASSERT_GT(changes, Moments);
 
-    // Moments spread over the run.
-    constexpr int Moments = 12;
-    for (int moment = 1; moment <= Moments; ++moment) {
-        SCOPED_TRACE(moment);
-        const std::string folder = Folder("killed" + std::to_string(moment));
-        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
-        std::this_thread::sleep_for(length * moment / (Moments + 1));
-        game.Kill();
-        ExpectToPlayOn(folder);
-    }
-
-    // The moments at which each file of each save in turn is on its way to disk, the record and then its summary: its
-    // temporary file is there, and the file itself is still the one before. What the slot held as that write began is
-    // kept aside, and the kill must leave at least that: once a save holds the level's star, the kill does not lose it.
-    // Each run is judged against itself, as one run may see a write that another, slower one misses between two looks.
     const auto isWriting = [](const std::string& folder) {
         for (const std::string file : {"/Data/save_0.dat.tmp", "/Data/save_0.dat.meta.tmp"}) {
             if (Files::Exists(folder + file) || Files::Exists(folder + file + ".partial")) {
@@ -225,26 +215,19 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     };
     bool isWon = false;
     int writesCut = 0;
-    for (int write = 1; write <= 6 * Moments; ++write) {
-        SCOPED_TRACE(write);
-        const std::string folder = Folder("cut" + std::to_string(write));
+    for (int moment = 1; moment <= Moments; ++moment) {
+        const int change = changes * moment / (Moments + 1);
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
+        const std::string folder = Folder("cut" + std::to_string(moment));
         const std::string slot = folder + "/Data/save_0.dat";
-        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output");
-        const Clock::time_point deadline = Clock::now() + 2 * length;
-        bool wasWriting = false;
-        for (int begun = 0; begun < write && Clock::now() < deadline;) {
-            const bool isWritingNow = isWriting(folder);
-            begun += isWritingNow && !wasWriting ? 1 : 0;
-            wasWriting = isWritingNow;
-        }
-        // The slot is replaced whole or not at all, so these bytes are one save or the next.
+        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output",
+                          ChildProcess::Watch::FileChanges);
+        ASSERT_TRUE(game.HoldBeforeFileChange(folder, change)) << "the run made as many changes as the whole one";
+        // The slot is replaced whole or not at all, so these bytes are one save; once a save holds the level's star,
+        // the kill must not lose it.
         const std::optional<Bytes> before = Files::Exists(slot) ? std::optional(Files::ReadBytes(slot)) : std::nullopt;
-        if (!game.Kill()) {
-            // The run had ended before that write.
-            break;
-        }
-        // Unless the write came and went between two looks.
         writesCut += isWriting(folder) ? 1 : 0;
+        ASSERT_TRUE(game.Kill());
         if (before) {
             const std::string kept = "Data/before.dat";
             Files::WriteBytes(folder + "/" + kept, *before);
@@ -258,6 +241,8 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     }
     EXPECT_GE(writesCut, 8) << "the kills came in the middle of saves";
     EXPECT_TRUE(isWon) << "a save after the level's own was cut short too";
+    RecordProperty("changes", changes);
+    RecordProperty("writesCut", writesCut);
 }
 
 } // namespace
