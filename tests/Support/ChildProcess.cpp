@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -136,7 +137,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
         throw IOError("Cannot run " + arguments[0] + ": " + std::strerror(error));
     }
     if (watch == Watch::FileChanges) {
-        // Held at once, before it has made a thread of its own, so that every thread it makes is followed too.
+        // Held as soon as it runs, long before it makes threads of its own, so that each of them is followed too.
         constexpr long Options = PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL;
         if (ptrace(PTRACE_SEIZE, _id, nullptr, Options) != 0 || ptrace(PTRACE_INTERRUPT, _id, nullptr, nullptr) != 0) {
             const int traceError = errno;
@@ -166,8 +167,17 @@ int ChildProcess::CountFileChanges(const std::string& folder) {
 }
 
 int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
-    const auto isUnderFolder = [&](const std::string& path) {
-        return path == folder || path.starts_with(folder + "/");
+    // The paths of descriptors have their links resolved, those that the program names may not.
+    const auto canonical = [](const std::string& path) {
+        std::error_code error;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+        return error ? path : resolved.string();
+    };
+    const std::string root = canonical(folder);
+    const std::string output = canonical(_outputPath);
+    const auto isUnderFolder = [&](const std::string& named) {
+        const std::string path = canonical(named);
+        return (path == root || path.starts_with(root + "/")) && path != output;
     };
     int seen = 0;
     while (_id != 0) {

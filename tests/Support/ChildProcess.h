@@ -35,12 +35,12 @@ public:
     bool Kill();
 
     /// Runs it until it is about to make its `count`-th change to a file or folder whose path begins with `folder`, and
-    /// holds it there, before the change is made, for `Kill`. A change is a creation, an opening for writing, a write,
-    /// a flush, a truncation, a rename or a deletion. False if it ends by itself first. Only for a program started
-    /// with `Watch::FileChanges`.
+    /// holds the thread that makes it there, before the change is made, for `Kill`. A change is a creation, an opening
+    /// for writing, a write, a flush, a truncation, a rename or a deletion; what it prints is none. False if it ends by
+    /// itself first. Only for a program started with `Watch::FileChanges`.
     bool HoldBeforeFileChange(const std::string& folder, int count);
 
-    /// Lets it run to its end while counting its changes under `folder`, as `KillBeforeFileChange` counts them.
+    /// Lets it run to its end while counting its changes under `folder`, as `HoldBeforeFileChange` counts them.
     int CountFileChanges(const std::string& folder);
 
     std::string Output() const;

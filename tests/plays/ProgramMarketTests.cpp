@@ -12,9 +12,9 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
-#include <chrono>
 #include <map>
-#include <thread>
+#include <utility>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -187,7 +187,6 @@ TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedSaysSoAtTheNe
 using Folder = std::map<std::string, Bytes>;
 
 TEST_F(ProgramMarketTest, APurchaseCutShortAnywhereIsGrantedAndFinishedOnceAtTheNextStart) {
-    using Clock = std::chrono::steady_clock;
     const std::string play = UserFolder() + "/buy.play";
     const std::string landing = SourcePath("tests/plays/program/market-landing.play");
     const auto isOurs = [this](const std::string& path) {
@@ -211,80 +210,56 @@ TEST_F(ProgramMarketTest, APurchaseCutShortAnywhereIsGrantedAndFinishedOnceAtThe
         }
         Files::WriteText(UserFolder() + "/Store/outcome.txt", "Success");
     };
-    // The moments of the run, in order: a write of the slot begins (its temporary file appears), or the store's own
-    // file changes, as it does when a purchase begins, is paid and is finished.
-    struct Watch {
-        std::string folder;
-        bool wasWriting = false;
-        std::string store;
-        int moments = 0;
-
-        void Look() {
-            const bool isWriting = Files::Exists(folder + "/Data/save_0.dat.tmp") ||
-                                   Files::Exists(folder + "/Data/save_0.dat.tmp.partial");
-            moments += isWriting && !wasWriting ? 1 : 0;
-            wasWriting = isWriting;
-            const std::string path = folder + "/Store/transactions.json";
-            std::string now;
-            try {
-                now = Files::Exists(path) ? Files::ReadText(path) : std::string();
-            } catch (const std::exception&) {
-                // Caught in the middle of its write: a change too.
-                now = "(being written)";
-            }
-            moments += now != store ? 1 : 0;
-            store = now;
-        }
+    const auto start = [&] {
+        return ChildProcess({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                             "--size", "540x960", "--seed", "1", "--play", play, "--headless"},
+                            UserFolder() + "/output", ChildProcess::Watch::FileChanges);
     };
 
     putBack();
     ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 2\n", "Success"), 0);
     Files::WriteText(play, Files::ReadText(UserFolder() + "/road.play"));
-    int moments = 0;
-    {
+    // The moments are the game's own changes to its user folder, each of which the game is held before and killed at:
+    // every change of the store's file, as a purchase begins, is paid and is finished, and changes spread over those
+    // of the slot, which saves the entry and the claim.
+    struct Moment {
+        std::string folder;
+        int change = 0;
+    };
+    std::vector<Moment> moments;
+    for (const auto& [part, count] : {std::pair("/Store", 0), std::pair("/Data", 12)}) {
         putBack();
-        ChildProcess whole({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                            "540x960", "--seed", "1", "--play", play, "--headless"},
-                           UserFolder() + "/output");
-        Watch watch{UserFolder()};
-        while (!whole.HasEnded()) {
-            watch.Look();
+        ChildProcess whole = start();
+        const int changes = whole.CountFileChanges(UserFolder() + part);
+        ASSERT_EQ(whole.Wait(), 0) << whole.Output();
+        ASSERT_GT(changes, count) << part;
+        for (int moment = 1; moment <= (count == 0 ? changes : count); ++moment) {
+            moments.push_back({UserFolder() + part, count == 0 ? moment : changes * moment / (count + 1)});
         }
-        moments = watch.moments;
     }
-    ASSERT_GE(moments, 4) << "the entry's save, the store's payment, the claim's save and the finish";
 
-    int kills = 0;
     int paidAndKilled = 0;
-    for (int moment = 1; moment <= moments; ++moment) {
-        for (const int delay : {0, 2, 8}) {
-            SCOPED_TRACE(std::to_string(moment) + " +" + std::to_string(delay) + " ms");
-            putBack();
-            ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                               "--size", "540x960", "--seed", "1", "--play", play, "--headless"},
-                              UserFolder() + "/output");
-            Watch watch{UserFolder()};
-            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
-            while (watch.moments < moment && !game.HasEnded() && Clock::now() < deadline) {
-                watch.Look();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            kills += game.Kill() ? 1 : 0;
-            paidAndKilled += StoreTransactions().starts_with("gems_50") ? 1 : 0;
-
-            ASSERT_EQ(PlayFile(landing, "Success"), 0);
-            const Ref<IPlayerSaveData> onDisk = OnDisk();
-            ASSERT_TRUE(onDisk);
-            const std::string transactions = StoreTransactions();
-            // Paid once at most; a payment is granted once and finished once, and nothing unpaid is granted.
-            EXPECT_TRUE(transactions == "" || transactions == "gems_50+") << transactions;
-            EXPECT_EQ(Gems(onDisk), transactions.empty() ? 25 : 75);
-            EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty() || transactions.empty());
+    for (const auto& [folder, change] : moments) {
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + folder);
+        putBack();
+        {
+            ChildProcess game = start();
+            ASSERT_TRUE(game.HoldBeforeFileChange(folder, change));
+            ASSERT_TRUE(game.Kill());
         }
+        paidAndKilled += StoreTransactions().starts_with("gems_50") ? 1 : 0;
+
+        ASSERT_EQ(PlayFile(landing, "Success"), 0);
+        const Ref<IPlayerSaveData> onDisk = OnDisk();
+        ASSERT_TRUE(onDisk);
+        const std::string transactions = StoreTransactions();
+        // Paid once at most; a payment is granted once and finished once, and nothing unpaid is granted.
+        EXPECT_TRUE(transactions == "" || transactions == "gems_50+") << transactions;
+        EXPECT_EQ(Gems(onDisk), transactions.empty() ? 25 : 75);
+        EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty() || transactions.empty());
     }
-    EXPECT_GE(kills, moments * 2) << "most kills came before the run's end";
     EXPECT_GT(paidAndKilled, 0) << "some kills came after the store's payment";
-    RecordProperty("kills", kills);
+    RecordProperty("moments", static_cast<int>(moments.size()));
     RecordProperty("killsAfterPayment", paidAndKilled);
 }
 

@@ -5,9 +5,6 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
-#include <chrono>
-#include <thread>
-
 namespace Quill::Testing {
 
 namespace {
@@ -55,18 +52,24 @@ TEST_F(ProgramStoryTest, TheOpeningStoryNamesThePlayerAndTheNameIsSavedAtOnce) {
 }
 
 TEST_F(ProgramStoryTest, AStoryKilledMidwayLeavesASaveThatLoadsAndTheNextStorySavesAgain) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    PlayToTheEnd();
-    const Clock::duration length = Clock::now() - start;
-
+    // The moments are the game's own changes to its user folder, spread over a whole run; the game is held before the
+    // change and killed there, however slow the machine.
+    int changes = 0;
+    {
+        ChildProcess counted(CommandLine(), UserFolder() + "/counted", ChildProcess::Watch::FileChanges);
+        changes = counted.CountFileChanges(UserFolder());
+        ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    }
     constexpr int Moments = 5;
+    ASSERT_GT(changes, Moments);
+
     for (int moment = 1; moment <= Moments; ++moment) {
-        SCOPED_TRACE(moment);
+        const int change = changes * moment / (Moments + 1);
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
         {
-            ChildProcess game(CommandLine(), UserFolder() + "/killed");
-            std::this_thread::sleep_for(length * moment / (Moments + 1));
-            game.Kill();
+            ChildProcess game(CommandLine(), UserFolder() + "/killed", ChildProcess::Watch::FileChanges);
+            ASSERT_TRUE(game.HoldBeforeFileChange(UserFolder(), change));
+            ASSERT_TRUE(game.Kill());
         }
         const Ref<IPlayerSaveData> killed = OnDisk();
         ASSERT_TRUE(killed) << "The save that the kill left loads.";
