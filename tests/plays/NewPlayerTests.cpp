@@ -1,6 +1,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Strings.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
@@ -40,6 +41,7 @@ protected:
 
     std::string Folder(const std::string& name) const { return UserFolder() + "/" + name; }
 
+    /// `play` is a file of `tests/plays`, or a full path.
     std::vector<std::string> CommandLine(const std::string& play, const std::string& folder, const char* now) const {
         return {ProgramPath(),
                 "--content-dir",
@@ -53,7 +55,7 @@ protected:
                 "--now",
                 now,
                 "--play",
-                SourcePath("tests/plays/" + play)};
+                play.starts_with('/') ? play : SourcePath("tests/plays/" + play)};
     }
 
     Outcome Play(const std::string& play, const std::string& folder, const char* now) const {
@@ -194,8 +196,15 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     // slot, its summary and their backups and temporary files, and those of the device's state and the keys. The game
     // is held just before the change, so that what the folder holds then is what the kill leaves, however slow the
     // machine.
+    // The first level without its screenshots, which other runs of it beside this test write to the same files.
+    const std::string play = Folder("first_level.play");
+    std::string lines;
+    for (const std::string& line : SplitLines(Files::ReadText(SourcePath("tests/plays/first_level.play")))) {
+        lines += line.starts_with("screenshot ") ? "" : line + "\n";
+    }
+    Files::WriteText(play, lines);
     const std::string whole = Folder("whole");
-    ChildProcess counted(HeadlessCommandLine("first_level.play", whole, FirstDay), whole + ".output",
+    ChildProcess counted(HeadlessCommandLine(play, whole, FirstDay), whole + ".output",
                          ChildProcess::Watch::FileChanges);
     const int changes = counted.CountFileChanges(whole);
     ASSERT_EQ(counted.Wait(), 0) << counted.Output();
@@ -220,9 +229,10 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
         const std::string folder = Folder("cut" + std::to_string(moment));
         const std::string slot = folder + "/Data/save_0.dat";
-        ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output",
+        ChildProcess game(HeadlessCommandLine(play, folder, FirstDay), folder + ".output",
                           ChildProcess::Watch::FileChanges);
-        ASSERT_TRUE(game.HoldBeforeFileChange(folder, change)) << "the run made as many changes as the whole one";
+        ASSERT_TRUE(game.HoldBeforeFileChange(folder, change)) << "the run made as many changes as the whole one\n"
+                                                               << game.Output();
         // The slot is replaced whole or not at all, so these bytes are one save; once a save holds the level's star,
         // the kill must not lose it.
         const std::optional<Bytes> before = Files::Exists(slot) ? std::optional(Files::ReadBytes(slot)) : std::nullopt;
