@@ -131,7 +131,25 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
     posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, _outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_adddup2(&redirection, STDOUT_FILENO, STDERR_FILENO);
-    const int error = posix_spawnp(&_id, pointers[0], &redirection, nullptr, pointers.data(), environ);
+    // The leak check stops the program's threads by tracing them, which a followed program does not allow.
+    std::vector<std::string> variables;
+    bool hasLeakOptions = false;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        variables.emplace_back(*variable);
+        if (watch == Watch::FileChanges && variables.back().starts_with("LSAN_OPTIONS=")) {
+            variables.back() += ":detect_leaks=0";
+            hasLeakOptions = true;
+        }
+    }
+    if (watch == Watch::FileChanges && !hasLeakOptions) {
+        variables.emplace_back("LSAN_OPTIONS=detect_leaks=0");
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    const int error = posix_spawnp(&_id, pointers[0], &redirection, nullptr, pointers.data(), environment.data());
     posix_spawn_file_actions_destroy(&redirection);
     if (error != 0) {
         throw IOError("Cannot run " + arguments[0] + ": " + std::strerror(error));
