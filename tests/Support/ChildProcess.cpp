@@ -131,6 +131,11 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
     posix_spawn_file_actions_addopen(&redirection, STDOUT_FILENO, _outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_adddup2(&redirection, STDOUT_FILENO, STDERR_FILENO);
+    // What the program writes by a relative path, such as a play's screenshots, lands in a folder beside its output, so
+    // that tests running one play side by side never write to each other's files.
+    const std::string workingFolder = _outputPath + ".folder";
+    std::filesystem::create_directories(workingFolder);
+    posix_spawn_file_actions_addchdir_np(&redirection, workingFolder.c_str());
     // The leak check stops the program's threads by tracing them, which a followed program does not allow.
     std::vector<std::string> variables;
     bool hasLeakOptions = false;

@@ -15,7 +15,8 @@ public:
     /// or `CountFileChanges` lets it run, and it must be the test's only child while it runs.
     enum class Watch { Nothing, FileChanges };
 
-    /// The program is looked for on the path. All that it prints goes to `outputPath`.
+    /// The program is looked for on the path. All that it prints goes to `outputPath`; it works in the folder
+    /// `outputPath` + ".folder", where what it writes by a relative path lands.
     ChildProcess(std::vector<std::string> arguments, std::string outputPath, Watch watch = Watch::Nothing);
     ChildProcess(const ChildProcess&) = delete;
     ~ChildProcess();
