@@ -116,6 +116,8 @@ Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job) {
     const auto errand = std::make_shared<Errand>();
     errand->job = std::move(job);
     Global<WorkerThread>().Add(errand);
+    // A job that is done before the call returns is still handed back in a later frame, never inside the call.
+    co_await NextFrame();
     co_await WaitUntil([errand] { return errand->isDone.load(std::memory_order_acquire); });
     Global<WorkerThread>().TakeBack(errand);
     Log::Replay(errand->messages);
