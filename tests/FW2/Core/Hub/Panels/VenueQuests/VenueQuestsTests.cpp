@@ -18,8 +18,8 @@ namespace {
 
 using Constants::QuestState;
 
-// The sample venue has two quests: "regulars" (5, 15 and 30 patrons served), open from the start, and "warm_hearts",
-// which opens with a star on the first level.
+// The sample venue has three quests: "regulars" (5, 15 and 30 patrons served), open from the start, "warm_hearts",
+// which opens with a star on the first level, and "good_word", which opens with a star on the second.
 class VenueQuestsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -70,7 +70,8 @@ TEST_F(VenueQuestsTest, WithoutOptionsTheListIsTheFirstVenuesShownOnlyOnceItPoin
     EXPECT_EQ(_controller->GetQuestListDataProvider()->SeasonKey(), "s01");
     EXPECT_EQ(_controller->GetQuestListDataProvider()->ChapterKey(), "c01");
     EXPECT_EQ(List(), (std::vector<std::pair<std::string, QuestState>>{{"regulars", QuestState::Available},
-                                                                       {"warm_hearts", QuestState::Locked}}));
+                                                                       {"warm_hearts", QuestState::Locked},
+                                                                       {"good_word", QuestState::Locked}}));
     EXPECT_EQ(_controller->GetChapterQuestCompletionCount(), 0);
 }
 
@@ -143,7 +144,7 @@ TEST_F(VenueQuestsTest, TheScreenListsItsOptionsVenueAndCloseUnloadsIt) {
     EXPECT_FLOAT_EQ(Find<CanvasGroup>("Screen")->Alpha(), 1.0f) << "the window fades in once its assets are there";
     const Handle<VenueQuestsController> controller = Find<VenueQuestsController>("Screen/Logic");
     EXPECT_EQ(controller->GetQuestListDataProvider()->ChapterKey(), "c01");
-    EXPECT_EQ(controller->GetChapterQuestListData(true)->size(), 2u);
+    EXPECT_EQ(controller->GetChapterQuestListData(true)->size(), 3u);
     controller->OnBackButtonPressed(nullptr);
     ASSERT_TRUE(StepUntil([&screen] { return !screen; }));
 }
