@@ -1,0 +1,333 @@
+#include "FW2/Core/Profile/ProfileItemProviders.h"
+
+#include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Data/SessionProviders.h"
+#include "FW2/Core/Economy/Profile/ProfileItems.h"
+#include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "Vellum/Core/GameSessionEventPublisher.h"
+
+#include <algorithm>
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(PlayerAvatarItemDataProvider, ProfileItemDataProviderOf<AvatarItemKind>);
+QUILL_REGISTER(PlayerBadgeItemDataProvider, ProfileItemDataProviderOf<BadgeItemKind>);
+QUILL_REGISTER(PlayerTitleItemDataProvider, ProfileItemDataProviderOf<TitleItemKind>);
+
+namespace {
+
+// What differs between the three kinds, as small functions of each kind.
+template <class Kind>
+struct KindRules;
+
+template <>
+struct KindRules<AvatarItemKind> {
+    static constexpr std::string_view ListLine = "Avatar Key: {0}, Availability: {1}";
+    static constexpr std::string_view EquippedLine = "Equipped Avatar Key: ";
+    static constexpr bool ReadsEquippedFromService = true;
+    static Ref<PlayerAvatarCatalog> Catalog(const IGameConfig& config) { return config.Content()->Avatars(); }
+    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerAvatarData>& data) {
+        return save.Inventory()->TryGetAvatar(key, data);
+    }
+    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerAvatarDefinition>& definition,
+                           Ref<PlayerAvatarData>& data) {
+        return save.Inventory()->TryAcquireAvatar(definition, &IAcquisitionChannel::Default, data);
+    }
+    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerAvatarDefinition>& definition,
+                         Ref<PlayerAvatarData>& data) {
+        return save.TryEquipAvatar(definition, data);
+    }
+    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerAvatarData>& data) {
+        return save.TryGetEquippedAvatar(data);
+    }
+    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedAvatar(); }
+    static void Announce() { GameSessionEventBroadcaster::Publish(OnAvatarChangedEventData{}); }
+};
+
+template <>
+struct KindRules<BadgeItemKind> {
+    static constexpr std::string_view ListLine = "badge Key: {0}, Availability: {1}";
+    static constexpr std::string_view EquippedLine = "Equipped badge Key: ";
+    static constexpr bool ReadsEquippedFromService = false;
+    static Ref<PlayerBadgeCatalog> Catalog(const IGameConfig& config) { return config.Content()->Badges(); }
+    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerBadgeData>& data) {
+        return save.Inventory()->TryGetBadge(key, data);
+    }
+    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerBadgeDefinition>& definition,
+                           Ref<PlayerBadgeData>& data) {
+        return save.Inventory()->TryAcquireBadge(definition, &IAcquisitionChannel::Default, data);
+    }
+    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerBadgeDefinition>& definition,
+                         Ref<PlayerBadgeData>& data) {
+        return save.TryEquipBadge(definition, data);
+    }
+    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerBadgeData>& data) {
+        return save.TryGetEquippedBadge(data);
+    }
+    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedBadge(); }
+    static void Announce() { GameSessionEventBroadcaster::Publish(OnBadgeChangedEventData{}); }
+};
+
+template <>
+struct KindRules<TitleItemKind> {
+    static constexpr std::string_view ListLine = "title Key: {0}, Availability: {1}";
+    static constexpr std::string_view EquippedLine = "Equipped title Key: ";
+    static constexpr bool ReadsEquippedFromService = true;
+    static Ref<PlayerTitleCatalog> Catalog(const IGameConfig& config) { return config.Content()->Titles(); }
+    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerTitleData>& data) {
+        return save.Inventory()->TryGetTitle(key, data);
+    }
+    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerTitleDefinition>& definition,
+                           Ref<PlayerTitleData>& data) {
+        return save.Inventory()->TryAcquireTitle(definition, &IAcquisitionChannel::Default, data);
+    }
+    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerTitleDefinition>& definition,
+                         Ref<PlayerTitleData>& data) {
+        return save.TryEquipTitle(definition, data);
+    }
+    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerTitleData>& data) {
+        return save.TryGetEquippedTitle(data);
+    }
+    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedTitle(); }
+    static void Announce() { GameSessionEventBroadcaster::Publish(OnTitleChangedEventData{}); }
+};
+
+Ref<IPlayerSaveData> RunningSave() {
+    try {
+        return GameSessionUtility::GetPlayerSaveData();
+    } catch (const InvalidOperationError&) {
+        return nullptr;
+    }
+}
+
+Ref<IGameConfig> RunningConfig() {
+    try {
+        return GameSessionUtility::GetGameConfig();
+    } catch (const InvalidOperationError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+template <class Kind>
+std::string ProfileItemDataOf<Kind>::Key() const {
+    return _definition ? _definition->Key() : std::string();
+}
+
+template <class Kind>
+void ProfileItemDataOf<Kind>::SetIsNew(bool isNew) {
+    if (_data && _data->IsNew() != isNew) {
+        _data->SetIsNew(isNew);
+    }
+}
+
+template <class Kind>
+const LocalizedString& ProfileItemDataOf<Kind>::AcquisitionHintTooltip() const {
+    static const LocalizedString none;
+    return _definition && _definition->Config() ? _definition->Config()->AcquisitionHint() : none;
+}
+
+const LocalizedString& PlayerTitleItemData::FullName() const {
+    static const LocalizedString none;
+    return _definition && _definition->Config() ? _definition->Config()->FullName() : none;
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::Describe(TypeBuilder<ProfileItemDataProviderOf>& type) {
+    using Self = ProfileItemDataProviderOf;
+    type.template Base<GameSkeletonBehaviour<typename Kind::Provider>>()
+        .template Field<&Self::_isStaticProvider>("isStaticProvider")
+        .template Field<&Self::_gameConfigProvider>("gameConfigProvider")
+        .template Field<&Self::_playerSaveDataProvider>("playerSaveDataProvider")
+        .template Method<&Self::Initialize>("Initialize")
+        .template Method<&Self::Reload>("Reload")
+        .template Method<&Self::PrintListData>("PrintListData")
+        .template Method<&Self::PrintEquipped>("PrintEquipped");
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::OnEnable() {
+    GameSkeletonBehaviour<typename Kind::Provider>::OnEnable();
+    this->SetInitialized();
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::OnDisable() {
+    GameSkeletonBehaviour<typename Kind::Provider>::OnDisable();
+    this->_initializationState = GameSkeletonInitializationState::NotInitialized;
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::Initialize() {
+    if (_isStaticProvider) {
+        if (!_gameConfig && _gameConfigProvider) {
+            _gameConfig = _gameConfigProvider->GetGameConfig();
+        }
+        if (!_playerSaveData && _playerSaveDataProvider) {
+            _playerSaveData = _playerSaveDataProvider->GetPlayerSaveData();
+        }
+        return;
+    }
+    if (!_gameConfig) {
+        _gameConfig = RunningConfig();
+    }
+    if (!_playerSaveData) {
+        _playerSaveData = RunningSave();
+    }
+    Reload();
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::Reload() {
+    if (!_gameConfig || !_playerSaveData) {
+        return;
+    }
+    const auto catalog = KindRules<Kind>::Catalog(*_gameConfig);
+    if (!catalog) {
+        return;
+    }
+    if (!catalog->IsInitialized()) {
+        catalog->Initialize();
+    }
+    const std::string equippedKey = GetEquippedKey();
+    ItemList items;
+    for (const Ref<Definition>& definition : catalog->Definitions()) {
+        Ref<Data> data;
+        KindRules<Kind>::TryGetRecord(*_playerSaveData, definition->Key(), data);
+        const bool isEquipped = !equippedKey.empty() && definition->Key() == equippedKey;
+        const Ref<Item> item = New<Item>(definition, data, isEquipped);
+        if (isEquipped) {
+            _equippedEntry = item;
+        }
+        items.push_back(item);
+    }
+    std::stable_partition(items.begin(), items.end(), [](const Ref<Item>& item) { return item->IsOwned(); });
+    _items = std::move(items);
+}
+
+template <class Kind>
+typename ProfileItemDataProviderOf<Kind>::ItemList ProfileItemDataProviderOf<Kind>::GetListData(bool reload) {
+    if (reload) {
+        Reload();
+    }
+    return _items;
+}
+
+template <class Kind>
+Ref<IPlayerSaveData> ProfileItemDataProviderOf<Kind>::EquippedSource() const {
+    if constexpr (KindRules<Kind>::ReadsEquippedFromService) {
+        const Ref<IPlayerSaveData> running = RunningSave();
+        return running ? running : _playerSaveData;
+    } else {
+        return _playerSaveData;
+    }
+}
+
+template <class Kind>
+Ref<typename Kind::Data> ProfileItemDataProviderOf<Kind>::GetEquipped() {
+    const Ref<IPlayerSaveData> save = EquippedSource();
+    Ref<Data> data;
+    if (save) {
+        KindRules<Kind>::TryGetEquipped(*save, data);
+    }
+    return data;
+}
+
+template <class Kind>
+std::string ProfileItemDataProviderOf<Kind>::GetEquippedKey() const {
+    Ref<Data> data;
+    if (!_playerSaveData || !KindRules<Kind>::TryGetEquipped(*_playerSaveData, data) || !data) {
+        return {};
+    }
+    return data->Key();
+}
+
+template <class Kind>
+bool ProfileItemDataProviderOf<Kind>::TryAcquire(const Ref<Item>& item) {
+    return item && TryAcquire(item->Key());
+}
+
+template <class Kind>
+bool ProfileItemDataProviderOf<Kind>::TryAcquire(const std::string& key) {
+    Ref<Definition> definition;
+    if (!_gameConfig || !_playerSaveData ||
+        !KindRules<Kind>::Catalog(*_gameConfig)->TryGetDefinition(key, definition)) {
+        return false;
+    }
+    Ref<Data> data;
+    if (!KindRules<Kind>::TryAcquire(*_playerSaveData, definition, data)) {
+        return false;
+    }
+    data->SetIsNew(true);
+    Reload();
+    return true;
+}
+
+template <class Kind>
+bool ProfileItemDataProviderOf<Kind>::TryEquip(const Ref<Item>& item) {
+    return item && TryEquip(item->Key());
+}
+
+template <class Kind>
+bool ProfileItemDataProviderOf<Kind>::TryEquip(const std::string& key) {
+    if (!_gameConfig || !_playerSaveData || key == KindRules<Kind>::EquippedKey(*_playerSaveData)) {
+        return false;
+    }
+    Ref<Definition> definition;
+    Ref<Data> data;
+    if (!KindRules<Kind>::Catalog(*_gameConfig)->TryGetDefinition(key, definition) ||
+        !KindRules<Kind>::TryEquip(*_playerSaveData, definition, data)) {
+        return false;
+    }
+    data->SetIsNew(false);
+    KindRules<Kind>::Announce();
+    Reload();
+    return true;
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::PrintListData() {
+    Reload();
+    for (const Ref<Item>& item : _items) {
+        Log::Info(Format(KindRules<Kind>::ListLine, item->Key(), item->IsOwned() ? "True" : "False"));
+    }
+}
+
+template <class Kind>
+void ProfileItemDataProviderOf<Kind>::PrintEquipped() {
+    Log::Info(std::string(KindRules<Kind>::EquippedLine) + GetEquippedKey());
+}
+
+template class ProfileItemDataOf<AvatarItemKind>;
+template class ProfileItemDataOf<BadgeItemKind>;
+template class ProfileItemDataOf<TitleItemKind>;
+template class ProfileItemDataProviderOf<AvatarItemKind>;
+template class ProfileItemDataProviderOf<BadgeItemKind>;
+template class ProfileItemDataProviderOf<TitleItemKind>;
+
+void PlayerAvatarItemDataProvider::Describe(TypeBuilder<PlayerAvatarItemDataProvider>& type) {
+    type.Method<&PlayerAvatarItemDataProvider::PrintAvatarListData>("PrintAvatarListData")
+        .Method<&PlayerAvatarItemDataProvider::PrintEquippedAvatar>("PrintEquippedAvatar");
+}
+
+void PlayerBadgeItemDataProvider::Describe(TypeBuilder<PlayerBadgeItemDataProvider>& type) {
+    type.Method<&PlayerBadgeItemDataProvider::PrintBadgeListData>("PrintBadgeListData")
+        .Method<&PlayerBadgeItemDataProvider::PrintEquippedBadge>("PrintEquippedBadge");
+}
+
+void PlayerTitleItemDataProvider::Describe(TypeBuilder<PlayerTitleItemDataProvider>& type) {
+    type.Method<&PlayerTitleItemDataProvider::PrintTitleListData>("PrintTitleListData")
+        .Method<&PlayerTitleItemDataProvider::PrintEquippedTitle>("PrintEquippedTitle");
+}
+
+} // namespace Quill::FW2

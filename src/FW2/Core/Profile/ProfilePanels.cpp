@@ -1,0 +1,188 @@
+#include "FW2/Core/Profile/ProfilePanels.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Economy/Profile/ProfileItems.h"
+#include "FW2/Core/Profile/ProfileItemIcons.h"
+#include "FW2/Core/Save/Resources/ProfileItemRecords.h"
+#include "FW2/Core/Widgets/ProgressGroup.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(ProfilePanel, UIView);
+QUILL_REGISTER(ProfileAvatarEditPanel, ProfilePanel);
+QUILL_REGISTER(ProfileBadgeEditPanel, ProfilePanel);
+QUILL_REGISTER(ProfileTitleEditPanel, ProfilePanel);
+QUILL_REGISTER(ProfileNameEditPanel, ProfilePanel);
+QUILL_REGISTER(ProfileLevelDetailsPanel, ProfilePanel);
+
+namespace {
+
+Ref<GameContentConfig> Content() {
+    Ref<IGameConfig> config;
+    if (!GameSessionUtility::GetAndInitialize(config) || !config) {
+        return nullptr;
+    }
+    return config->Content();
+}
+
+} // namespace
+
+void ProfilePanel::Describe(TypeBuilder<ProfilePanel>& /*type*/) {}
+
+void ProfilePanel::OnDismiss(const Handle<Object>& sender, const UIViewCompletion& completion,
+                             const UIOptions& options) {
+    DisposeListeners();
+    UIView::OnDismiss(sender, completion, options);
+}
+
+void ProfilePanel::OnHide(const Handle<Object>& sender, const UIViewCompletion& completion, const UIOptions& options) {
+    DisposeListeners();
+    UIView::OnHide(sender, completion, options);
+}
+
+void ProfileAvatarEditPanel::Describe(TypeBuilder<ProfileAvatarEditPanel>& type) {
+    type.Field<&ProfileAvatarEditPanel::_avatarIconParent>("avatarIconParent")
+        .Field<&ProfileAvatarEditPanel::_notif>("notif");
+}
+
+void ProfileAvatarEditPanel::SetObservables(const Observable<Ref<IPlayerAvatarData>>& onAvatarChanged) {
+    DisposeListeners();
+    _subscriptions += onAvatarChanged.Subscribe(
+        this, [this](const Ref<IPlayerAvatarData>& avatar) { static_cast<void>(LoadSelectedAvatar(avatar)); });
+}
+
+Task<> ProfileAvatarEditPanel::LoadSelectedAvatar(Ref<IPlayerAvatarData> avatar) {
+    if (!avatar) {
+        co_return;
+    }
+    Log::Info("LoadSelectedAvatar avatar Key: " + avatar->Key());
+    if (_avatarIcon) {
+        Destroy(std::exchange(_avatarIcon, {}));
+    }
+    const Ref<GameContentConfig> content = Content();
+    Ref<PlayerAvatarDefinition> definition;
+    AssetReference icon;
+    if (!content || !content->Avatars()->TryGetDefinition(avatar->Key(), definition) || !definition->Config() ||
+        !ProfileItemIcons::TryGetIcon(*definition->Config(), icon)) {
+        co_return;
+    }
+    const Handle<SceneObject> spawned = co_await ProfileItemIcons::Instantiate(icon, _avatarIconParent);
+    if (!spawned) {
+        co_return;
+    }
+    if (!IsAlive()) {
+        Destroy(spawned);
+        co_return;
+    }
+    // Of two loads in flight the later one shows.
+    if (_avatarIcon) {
+        Destroy(_avatarIcon);
+    }
+    _avatarIcon = spawned;
+}
+
+void ProfileBadgeEditPanel::Describe(TypeBuilder<ProfileBadgeEditPanel>& type) {
+    type.Field<&ProfileBadgeEditPanel::_badgeIconParent>("badgeIconParent")
+        .Field<&ProfileBadgeEditPanel::_notif>("notif");
+}
+
+void ProfileBadgeEditPanel::SetObservables(const Observable<Ref<IPlayerBadgeData>>& onBadgeChanged) {
+    DisposeListeners();
+    _subscriptions += onBadgeChanged.Subscribe(
+        this, [this](const Ref<IPlayerBadgeData>& badge) { static_cast<void>(LoadSelectedBadge(badge)); });
+}
+
+Task<> ProfileBadgeEditPanel::LoadSelectedBadge(Ref<IPlayerBadgeData> badge) {
+    if (!badge) {
+        co_return;
+    }
+    if (_badgeIcon) {
+        Destroy(std::exchange(_badgeIcon, {}));
+    }
+    const Ref<GameContentConfig> content = Content();
+    Ref<PlayerBadgeDefinition> definition;
+    AssetReference icon;
+    if (!content || !content->Badges()->TryGetDefinition(badge->Key(), definition) || !definition->Config() ||
+        !ProfileItemIcons::TryGetDefaultSkinIcon(*definition->Config(), icon)) {
+        co_return;
+    }
+    const Handle<SceneObject> spawned = co_await ProfileItemIcons::Instantiate(icon, _badgeIconParent);
+    if (!spawned) {
+        co_return;
+    }
+    if (!IsAlive()) {
+        Destroy(spawned);
+        co_return;
+    }
+    if (_badgeIcon) {
+        Destroy(_badgeIcon);
+    }
+    _badgeIcon = spawned;
+}
+
+void ProfileTitleEditPanel::Describe(TypeBuilder<ProfileTitleEditPanel>& type) {
+    type.Field<&ProfileTitleEditPanel::_titleText>("titleText").Field<&ProfileTitleEditPanel::_notif>("notif");
+}
+
+void ProfileTitleEditPanel::SetObservables(const Observable<Ref<IPlayerTitleData>>& onTitleChanged) {
+    DisposeListeners();
+    _subscriptions += onTitleChanged.Subscribe(this, &ProfileTitleEditPanel::ShowTitle);
+}
+
+void ProfileTitleEditPanel::ShowTitle(const Ref<IPlayerTitleData>& title) {
+    const Ref<GameContentConfig> content = Content();
+    Ref<PlayerTitleDefinition> definition;
+    if (!title || !_titleText || !content || !content->Titles()->TryGetDefinition(title->Key(), definition) ||
+        !definition->Config()) {
+        return;
+    }
+    _titleText->SetStringReference(definition->Config()->FullName());
+}
+
+void ProfileNameEditPanel::Describe(TypeBuilder<ProfileNameEditPanel>& type) {
+    type.Field<&ProfileNameEditPanel::_nameLabel>("nameLabel");
+}
+
+void ProfileNameEditPanel::SetObservables(const Observable<std::string>& onNameChanged) {
+    DisposeListeners();
+    _subscriptions += onNameChanged.Subscribe(this, [this](const std::string& name) {
+        if (_nameLabel) {
+            _nameLabel->SetText(name);
+        }
+    });
+}
+
+void ProfileLevelDetailsPanel::Describe(TypeBuilder<ProfileLevelDetailsPanel>& type) {
+    type.Field<&ProfileLevelDetailsPanel::_levelProgressBar>("levelProgressBar")
+        .Field<&ProfileLevelDetailsPanel::_currentLevel>("currentLevel");
+}
+
+void ProfileLevelDetailsPanel::SetObservables(const Observable<int>& onLevelUp,
+                                              const Observable<int>& onCurrentXPChanged,
+                                              const Observable<int>& onRequiredXPChanged) {
+    DisposeListeners();
+    _subscriptions += onLevelUp.Subscribe(this, [this](int level) {
+        if (_currentLevel) {
+            _currentLevel->SetText(std::to_string(level));
+        }
+    });
+    _subscriptions += onRequiredXPChanged.Subscribe(this, [this](int required) {
+        if (_levelProgressBar) {
+            _levelProgressBar->SetMaxValue(required);
+        }
+    });
+    _subscriptions += onCurrentXPChanged.Subscribe(this, [this](int current) {
+        if (_levelProgressBar) {
+            _levelProgressBar->SetMinValue(current);
+        }
+    });
+}
+
+} // namespace Quill::FW2
