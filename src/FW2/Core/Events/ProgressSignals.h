@@ -49,6 +49,9 @@ struct OnCoinSpent : ICoinEventData {
     std::int64_t coinAmount = 0;
 };
 
+/// What every coin spender publishes. Signals are delivered by their exact type, so it is the record the quests hear.
+using CoinSpentEventBroadcaster = OnCoinSpent;
+
 /// Names a quest and one of its tiers.
 struct IQuestEventData : GameSessionSignal {
     Ref<IQuestDefinition> questDefinition;
