@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/BetaContentService.h"
+#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {
@@ -15,15 +16,66 @@ void VenueHubController::Describe(TypeBuilder<VenueHubController>& type) {
         .Field<&VenueHubController::_uiCamera>("uiCamera")
         .Field<&VenueHubController::_floorCamera>("floorCamera")
         .Field<&VenueHubController::_keeperRoot>("keeperRoot")
+        .Field<&VenueHubController::_decorations>("decorations")
         .Field<&VenueHubController::_onEnterDecorationMode>("onEnterDecorationMode")
         .Field<&VenueHubController::_onEnterPlayMode>("onEnterPlayMode")
         .Field<&VenueHubController::_onExitPlayMode>("onExitPlayMode")
         .Field<&VenueHubController::_onEnterDailyLoginModeEvent>("onEnterDailyLoginModeEvent")
         .Field<&VenueHubController::_onExitDailyLoginModeEvent>("onExitDailyLoginModeEvent")
         .Method<&VenueHubController::OnDecorateButtonPressed>("OnDecorateButtonPressed")
+        .Method<&VenueHubController::HidePreview>("HidePreview")
+        .Method<&VenueHubController::OnDecorationCardSelected>("OnDecorationCardSelected")
+        .Method<&VenueHubController::OnDecorationCardConfirmed>("OnDecorationCardConfirmed")
         .Method<&VenueHubController::OpenBetaFeedback>("OpenBetaFeedback")
         .Method<&VenueHubController::ResolveClicks>("ResolveClicks")
         .Method<&VenueHubController::OnSceneLoaded>("OnSceneLoaded");
+}
+
+void VenueHubController::OnAwake() {
+    for (const Handle<DecorationDescriptor>& decoration : _decorations) {
+        if (decoration) {
+            _decorationsMap.Add(decoration->DecorationKey(), decoration);
+        }
+    }
+}
+
+void VenueHubController::OnFirstFrame() {
+    for (const Handle<DecorationDescriptor>& decoration : _decorations) {
+        if (decoration) {
+            decoration->LoadView();
+        }
+    }
+}
+
+Handle<DecorationDescriptor> VenueHubController::FindDecorationOf(const Handle<DecorationCard>& card) const {
+    return card ? _decorationsMap.GetOrDefault(card->Decoration().DecorationKey()) : nullptr;
+}
+
+void VenueHubController::OnDecorationCardSelected(const Ref<OnDecorationCardSelectedEvent>& e) {
+    const Handle<DecorationDescriptor> decoration = e ? FindDecorationOf(e->Card()) : nullptr;
+    if (!decoration) {
+        return;
+    }
+    decoration->ShowPreview(e->Card()->Skin());
+    _previewedDecoration = decoration;
+}
+
+void VenueHubController::OnDecorationCardConfirmed(const Ref<OnDecorationCardConfirmedEvent>& e) {
+    const Handle<DecorationDescriptor> decoration = e ? FindDecorationOf(e->Card()) : nullptr;
+    if (!decoration) {
+        return;
+    }
+    decoration->HidePreview();
+    if (decoration == _previewedDecoration) {
+        _previewedDecoration = nullptr;
+    }
+}
+
+void VenueHubController::HidePreview() {
+    if (_previewedDecoration) {
+        _previewedDecoration->HidePreview();
+        _previewedDecoration = nullptr;
+    }
 }
 
 void VenueHubController::OnDecorateButtonPressed(const Ref<UIButtonClickEvent>& click) {

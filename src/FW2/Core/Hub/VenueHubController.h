@@ -3,15 +3,18 @@
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
 #include "FW2/Core/Hub/VenueHubEvents.h"
+#include "FW2/Core/Shop/Decorations/DecorationCard.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
 
+class DecorationDescriptor;
 class VenueGameplayController;
 
 /// The venue hub's own behaviour: it turns a level opened over the hub into the hub's play mode, enters decoration
-/// mode from the decorate button, and answers the hub's button clicks a frame after they happen.
+/// mode from the decorate button, shows the venue's decorations and the skin that build mode previews, and answers the
+/// hub's button clicks a frame after they happen.
 class VenueHubController : public BaseBehaviour, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<VenueHubController>& type);
@@ -20,7 +23,15 @@ public:
     const Handle<Camera>& UICamera() const { return _uiCamera; }
     const Handle<Camera>& FloorCamera() const { return _floorCamera; }
 
+    const std::vector<Handle<DecorationDescriptor>>& Decorations() const { return _decorations; }
+    const Handle<DecorationDescriptor>& PreviewedDecoration() const { return _previewedDecoration; }
+
     virtual void OnDecorateButtonPressed(const Ref<UIButtonClickEvent>& click);
+    /// Drops the preview that build mode shows, if any.
+    virtual void HidePreview();
+    /// Shows the card's skin on its decoration; a card of a decoration the venue lacks changes nothing.
+    virtual void OnDecorationCardSelected(const Ref<OnDecorationCardSelectedEvent>& e);
+    virtual void OnDecorationCardConfirmed(const Ref<OnDecorationCardConfirmedEvent>& e);
     void OpenBetaFeedback(const Ref<UIButtonClickEvent>& click);
     void ResolveClicks(const Ref<UIButtonClickEvent>& click);
 
@@ -28,6 +39,9 @@ public:
     virtual void OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded);
 
 protected:
+    /// Throws `ArgumentError` when two of the venue's decorations share a key.
+    void OnAwake() override;
+    void OnFirstFrame() override;
     virtual void OnGameplayInitialized(const Handle<GameSceneController>& controller);
     virtual void OnGameplaySceneUnloading(const Handle<VenueGameplayController>& gameplayController);
     virtual void EnterPlayMode();
@@ -37,11 +51,13 @@ protected:
 
 private:
     void DisposeListeners();
+    Handle<DecorationDescriptor> FindDecorationOf(const Handle<DecorationCard>& card) const;
 
     Handle<Camera> _mainCamera;
     Handle<Camera> _uiCamera;
     Handle<Camera> _floorCamera;
     Handle<Transform> _keeperRoot;
+    std::vector<Handle<DecorationDescriptor>> _decorations;
     Event<Ref<OnEnterDecorationModeEvent>> _onEnterDecorationMode;
     Event<Ref<OnEnterPlayModeEvent>> _onEnterPlayMode;
     Event<Ref<OnExitPlayModeEvent>> _onExitPlayMode;
@@ -51,6 +67,8 @@ private:
 
     Ref<UIButtonClickEvent> _resolvableEvent;
     Subscriptions _gameplayDisposables;
+    OrderedMap<std::string, Handle<DecorationDescriptor>> _decorationsMap;
+    Handle<DecorationDescriptor> _previewedDecoration;
 };
 
 /// Marks the hub's view of the venue.

@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
 
 namespace Quill::FW2 {
 
@@ -9,7 +10,8 @@ QUILL_REGISTER(DecorationBonusBehaviour, BaseBehaviour);
 QUILL_REGISTER(DecorationBonusResponder, BaseBehaviour);
 
 void DecorationBonusBehaviour::Describe(TypeBuilder<DecorationBonusBehaviour>& type) {
-    type.Field<&DecorationBonusBehaviour::_onAttributeBonusAssigned>("onAttributeBonusAssigned")
+    type.Field<&DecorationBonusBehaviour::_decoration>("decoration")
+        .Field<&DecorationBonusBehaviour::_onAttributeBonusAssigned>("onAttributeBonusAssigned")
         .Field<&DecorationBonusBehaviour::_onSessionAssigned>("onSessionAssigned");
 }
 

@@ -8,12 +8,17 @@
 
 namespace Quill::FW2 {
 
+class DecorationDescriptor;
+
 /// An owned decoration's bonus in a level: it carries the decoration's bonus attribute to the responders on its
 /// object, then the level session, and goes when that session does.
 class DecorationBonusBehaviour final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<DecorationBonusBehaviour>& type);
 
+    /// The spot in the level whose decoration gives the bonus.
+    const Handle<DecorationDescriptor>& Decoration() const { return _decoration; }
+    void SetDecoration(const Handle<DecorationDescriptor>& decoration) { _decoration = decoration; }
     Handle<ILevelSession> Session() const { return _session; }
     const Ref<IDecorationAttribute>& AttributeBonus() const { return _attributeBonus; }
 
@@ -33,6 +38,7 @@ public:
 private:
     void OnDestroy() override { _onSessionDispose.Clear(); }
 
+    Handle<DecorationDescriptor> _decoration;
     Event<Handle<DecorationBonusBehaviour>> _onAttributeBonusAssigned;
     Event<Handle<DecorationBonusBehaviour>> _onSessionAssigned;
     Handle<ILevelSession> _session;

@@ -9,13 +9,15 @@
 #include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
+#include "FW2/Core/Shop/Decorations/DecorationCardSelectionController.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueRankAvailabilityUpdater, BaseBehaviour);
 
 void VenueRankAvailabilityUpdater::Describe(TypeBuilder<VenueRankAvailabilityUpdater>& type) {
-    type.Method<&VenueRankAvailabilityUpdater::OnDecorationPurchased>("OnDecorationPurchased");
+    type.Field<&VenueRankAvailabilityUpdater::_decorationCardSelectionController>("decorationCardSelectionController")
+        .Method<&VenueRankAvailabilityUpdater::OnDecorationPurchased>("OnDecorationPurchased");
 }
 
 VenueRankAvailabilityUpdater::VenueRankAvailabilityUpdater()
@@ -29,6 +31,10 @@ void VenueRankAvailabilityUpdater::OnFirstFrame() {
     if (season && _chapterDefinition) {
         _availabilityEvaluator->SetSeason(season->Config());
         _availabilityEvaluator->SetChapter(_chapterDefinition->Config());
+    }
+    if (_decorationCardSelectionController) {
+        _onFameChanged += _decorationCardSelectionController->OnDecorationCardConfirmedAsObservable().Subscribe(
+            this, [this](const Ref<OnDecorationCardConfirmedEvent>& /*confirmed*/) { OnDecorationPurchased(); });
     }
     _onFameChanged += UpgradeShopEventBroadcaster::Subscribe(this, &VenueRankAvailabilityUpdater::OnToolPurchased);
     UpdateAvailableRanks(false);

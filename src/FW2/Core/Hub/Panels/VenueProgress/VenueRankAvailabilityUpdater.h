@@ -8,10 +8,12 @@
 namespace Quill::FW2 {
 
 class ChapterBasedRequirementEvaluator;
+class DecorationCardSelectionController;
 struct OnUpgradeDetailWindowLevelUpEventData;
 
 /// Keeps the last visited venue's ranks up to date: when it starts, and after a tool goes up a level, it makes the
-/// record of every rank whose requirements are now met, walking up from the first until one is not.
+/// record of every rank whose requirements are now met, walking up from the first until one is not. It does the same
+/// after build mode confirms a decoration card.
 class VenueRankAvailabilityUpdater final : public BaseBehaviour, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<VenueRankAvailabilityUpdater>& type);
@@ -27,6 +29,7 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
+    Handle<DecorationCardSelectionController> _decorationCardSelectionController;
     Ref<ChapterBasedRequirementEvaluator> _availabilityEvaluator;
     Ref<IChapterDefinition> _chapterDefinition;
     Ref<IChapterSaveData> _chapterData;
