@@ -228,7 +228,7 @@ TEST_F(VenueHubAfterLoginTest, ANewSavesManaRefillsWhileTheHubIsOpenAndInfiniteM
     EXPECT_EQ(UniversalMana(), 5) << "up to the threshold, and no further";
 }
 
-TEST_F(VenueHubAfterLoginTest, TheFameBarsDotLightsForRanksNotYetClaimedAndDecorateHasNone) {
+TEST_F(VenueHubAfterLoginTest, TheFameBarsDotLightsForRanksNotYetClaimedAndDecoratesForDecorationsNotYetSeen) {
     GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     ChapterSave()->SetSeenDecorations(0);
     OpenHub();
@@ -236,8 +236,8 @@ TEST_F(VenueHubAfterLoginTest, TheFameBarsDotLightsForRanksNotYetClaimedAndDecor
     ASSERT_FALSE(ChapterSave()->Ranks().empty()) << "the hub gives the venue its first rank";
     const Handle<SceneObject> fame = Find("Hub/View/Fame/Dot/Dot");
     EXPECT_TRUE(fame->IsActiveSelf()) << "the first rank's reward waits";
-    EXPECT_FALSE(Global<SceneManager>().FindObject("Hub/View/Buttons/Decorate/Dot", Inactive::Include))
-        << "the decorations counted as new are the build mode's, which the hub's picker never shows";
+    EXPECT_TRUE(Find("Hub/View/Buttons/Decorate/Dot/Dot")->IsActiveSelf())
+        << "the lantern may be built and has not been seen in decoration mode";
     StepSeconds(0.5f);
     EXPECT_FALSE(WorldRectOf(fame).Overlaps(WorldRectOf(Find("Hub/View/Fame/Reward"))))
         << "the dot leaves the icon of the reward it tells of in view";

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         AddFile(FirstLevelTimelineFile, MapleForATonicTimeline);
         Json scene = Json::Parse(Files::ReadText(SourcePath("content/" + GameScene::VenueGameplay.Path() + ".json")));
-        scene.Set("/Lantern", Json::Parse(R"({
+        scene.Set("/LooseBonus", Json::Parse(R"({
           "DecorationBonusBehaviour": {
             "onAttributeBonusAssigned":
               ".:ModifyPatronPatienceDurationModificationOnDecorationBonusAssigned.OnDecorationBonusAttributeAssigned"},
@@ -39,11 +39,11 @@ protected:
         BootGame();
         ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
         session = Find<LevelDirector>("Director")->RootSession();
-        bonus = Find<DecorationBonusBehaviour>("Lantern");
-        responder = Find<ModifyPatronPatienceDurationModificationOnDecorationBonusAssigned>("Lantern");
+        bonus = Find<DecorationBonusBehaviour>("LooseBonus");
+        responder = Find<ModifyPatronPatienceDurationModificationOnDecorationBonusAssigned>("LooseBonus");
         responder->Reset();
         Ref<PatronPatienceModification> patience;
-        ASSERT_TRUE(Find<PatronModifierBehaviour>("Lantern")->TryGetModification(patience));
+        ASSERT_TRUE(Find<PatronModifierBehaviour>("LooseBonus")->TryGetModification(patience));
         duration = patience->Modifications().at(0).Cast<TimerDurationModification>();
         timeScale = patience->Modifications().at(1).Cast<TimerTimeScaleModification>();
     }
@@ -97,11 +97,11 @@ TEST_F(DecorationBonusTest, APatronGivenTheModificationWaitsLongerByTheBonusAndT
     Ref<IDecorationDefinition> lantern;
     ASSERT_TRUE(Chapter()->Config()->Decorations()->TryGetDecoration("glow_lantern", lantern));
     bonus->AssignAttributeBonus(lantern->Config()->Attributes().at(0));
-    EXPECT_FLOAT_EQ(duration->ModValue(), 0.1f);
+    EXPECT_FLOAT_EQ(duration->ModValue(), 0.25f);
     bonus->AssignAttributeBonus(Attribute("BonusCountAttribute", "3"));
     bonus->AttachToSession(session);
     EXPECT_EQ(bonus->Session(), session);
-    Find<PatronModifierBehaviour>("Lantern")->ApplyModifications(Maple());
+    Find<PatronModifierBehaviour>("LooseBonus")->ApplyModifications(Maple());
     EXPECT_FLOAT_EQ(Maple()->Patience()->Duration(), before + 3.0f);
 
     session->Dispose();
