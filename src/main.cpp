@@ -3,5 +3,8 @@
 
 int main(int argumentCount, char** arguments) {
     using namespace Quill;
-    return static_cast<int>(Host::RunProgram({arguments, arguments + argumentCount}, Platform::InstallStandIns));
+    return static_cast<int>(
+        Host::RunProgram({arguments, arguments + argumentCount}, [](const Host::LaunchOptions& options) {
+            Platform::InstallStandIns({.cloudFolder = options.cloudFolder, .account = options.account});
+        }));
 }

@@ -117,7 +117,24 @@ void Application::Step(float realSeconds) {
 }
 
 void Application::SetFocused(bool hasFocus) {
-    if (std::exchange(_hasFocus, hasFocus) == hasFocus) {
+    SetApplicationFocus(hasFocus);
+}
+
+namespace {
+
+/// Whether the game has the focus; each run starts with it.
+struct ApplicationFocus {
+    bool hasFocus = true;
+};
+
+} // namespace
+
+bool HasApplicationFocus() {
+    return Global<ApplicationFocus>().hasFocus;
+}
+
+void SetApplicationFocus(bool hasFocus) {
+    if (std::exchange(Global<ApplicationFocus>().hasFocus, hasFocus) == hasFocus) {
         return;
     }
     for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {

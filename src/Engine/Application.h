@@ -43,8 +43,12 @@ public:
 
 private:
     DeferredDeletion _deferredDeletion;
-    bool _hasFocus = true;
 };
+
+/// Tells the components that the game gained or lost the focus, as the window does, or a screen of the platform's own
+/// that covers the game and then goes. A change to the focus that the game has already is no change.
+void SetApplicationFocus(bool hasFocus);
+bool HasApplicationFocus();
 
 enum class StartupTime {
     /// In the application's constructor, before any port is provided: for engine systems that join the frame.

@@ -85,6 +85,11 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
     parser.add_flag("--verbose", options.verbose, "Log more than warnings and errors");
     parser.add_option("--screen", options.firstScreen, "Open this screen first, such as DialogueTester, to try it out")
         ->type_name("KEY");
+    parser
+        .add_option("--cloud-dir", options.cloudFolder,
+                    "Where the games services keep saved games (default: $XDG_DATA_HOME/fizzwick-cloud)")
+        ->type_name("DIR");
+    parser.add_option("--account", options.account, "Sign in to the games services as this account")->type_name("NAME");
     parser.footer("The commands of a play file are described in docs/input.md.");
 }
 
@@ -99,6 +104,9 @@ void CompletePaths(LaunchOptions& options) {
     }
     if (options.userFolder.empty()) {
         options.userFolder = ApplicationPaths::DefaultUserFolder();
+    }
+    if (options.cloudFolder.empty()) {
+        options.cloudFolder = Paths::Join(Paths::Folder(ApplicationPaths::DefaultUserFolder()), "fizzwick-cloud");
     }
     // Now, so that a folder that cannot be made shows before the player has anything to lose.
     Files::CreateFolder(options.userFolder);

@@ -34,6 +34,10 @@ struct LaunchOptions {
     bool verbose = false;
     /// A screen to open first, by its key in the scene table; empty for the usual start.
     std::string firstScreen;
+    /// Where the local games services keep the player's cloud; user folders that share it are devices of one player.
+    std::string cloudFolder;
+    /// The account signed in to the games services; empty for the one the device remembers.
+    std::string account;
 };
 
 /// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to

@@ -150,7 +150,7 @@ void GameHost::HandleWindowEvents() {
     LogFailureOf(nullptr, [this] { _window->Measure(); });
 }
 
-ExitCode RunProgram(std::span<const char* const> arguments, const Action<>& provideServices) {
+ExitCode RunProgram(std::span<const char* const> arguments, const Action<const LaunchOptions&>& provideServices) {
     LaunchOptions options;
     if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
         return *code;
@@ -158,7 +158,7 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<>& prov
     const ConsoleLog log(options.verbose);
     try {
         GameHost host(options);
-        provideServices();
+        provideServices(options);
         host.Run();
     } catch (const NoDisplayError& error) {
         // Its own code, so that a script can run the game without a window instead.

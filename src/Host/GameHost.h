@@ -35,6 +35,7 @@ private:
 };
 
 /// The whole program. `provideServices` plugs in the ports that are not the host's, just before the game boots.
-ExitCode RunProgram(std::span<const char* const> arguments, const Engine::Action<>& provideServices);
+ExitCode RunProgram(std::span<const char* const> arguments,
+                    const Engine::Action<const LaunchOptions&>& provideServices);
 
 } // namespace Quill::Host

@@ -76,6 +76,7 @@ protected:
 
 private:
     friend class Application;
+    friend void SetApplicationFocus(bool hasFocus);
     friend class FrameLoop;
     friend class RectTransform;
     friend class SceneObject;

@@ -1,5 +1,6 @@
 #include "Host/Play/PlayDriver.h"
 
+#include "Engine/Application.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -10,6 +11,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Input/InputFeed.h"
+#include "Engine/Net/StandInControls.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Host/Play/PlayTargets.h"
 
@@ -185,6 +187,12 @@ Routine PlayDriver::Perform(PlayCommand command) {
         break;
     case PlayVerb::Screenshot:
         SaveScreenshot(words[0]);
+        break;
+    case PlayVerb::Focus:
+        SetApplicationFocus(words[0] == "gained");
+        break;
+    case PlayVerb::StandIn:
+        ControlStandIn(words);
         break;
     case PlayVerb::Quit:
         _commands.resize(_current + 1);

@@ -17,12 +17,16 @@ constexpr std::string_view Blanks = " \t\r";
 
 enum class Amount { None, Seconds, OptionalSeconds, Count };
 
+/// How many words a command takes after its targets.
+enum class MoreWords { None, Any };
+
 struct VerbForm {
     std::string_view name;
     std::string_view arguments;
     PlayVerb verb;
     std::size_t wordCount;
     Amount amount;
+    MoreWords moreWords = MoreWords::None;
 };
 
 constexpr std::array VerbForms{
@@ -35,6 +39,8 @@ constexpr std::array VerbForms{
     VerbForm{"random-taps", " COUNT", PlayVerb::RandomTaps, 0, Amount::Count},
     VerbForm{"tree", "", PlayVerb::Tree, 0, Amount::None},
     VerbForm{"screenshot", " FILE", PlayVerb::Screenshot, 1, Amount::None},
+    VerbForm{"focus", " gained|lost", PlayVerb::Focus, 1, Amount::None},
+    VerbForm{"stand-in", " NAME WORDS...", PlayVerb::StandIn, 2, Amount::None, MoreWords::Any},
     VerbForm{"quit", "", PlayVerb::Quit, 0, Amount::None},
 };
 
@@ -92,7 +98,12 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
 
     const bool omitsAmount = form->amount == Amount::OptionalSeconds && words.size() == form->wordCount;
     const bool hasAmount = form->amount != Amount::None && !omitsAmount;
-    if (words.size() != form->wordCount + (hasAmount ? 1 : 0)) {
+    const std::size_t wordCount = form->wordCount + (hasAmount ? 1 : 0);
+    const bool takesMore = form->moreWords == MoreWords::Any;
+    if (words.size() < wordCount || (!takesMore && words.size() != wordCount)) {
+        throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
+    }
+    if (form->verb == PlayVerb::Focus && words[0] != "gained" && words[0] != "lost") {
         throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
     }
     float amount = omitsAmount ? DefaultWaitForSeconds : 0.0f;

@@ -7,7 +7,7 @@
 
 namespace Quill::Host {
 
-enum class PlayVerb { Wait, WaitFor, Tap, Hold, Drag, ExpectText, RandomTaps, Tree, Screenshot, Quit };
+enum class PlayVerb { Wait, WaitFor, Tap, Hold, Drag, ExpectText, RandomTaps, Tree, Screenshot, Focus, StandIn, Quit };
 
 /// One line of a play file.
 struct PlayCommand {

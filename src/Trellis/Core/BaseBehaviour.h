@@ -28,6 +28,8 @@ public:
     void PrintWarning(std::string_view /*message*/) const {}
     void PrintError(std::string_view /*message*/) const {}
     void PrintException(std::exception_ptr /*error*/) const {}
+    /// Whether content asked this component for its development chatter, which outside services may also write.
+    bool IsVerbose() const { return _verbose; }
 
     /// A `T` on this object or else in any scene. Warns, since content should have linked it; none is an error.
     template <class T>

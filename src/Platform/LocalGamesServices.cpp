@@ -1,0 +1,769 @@
+#include "Platform/LocalGamesServices.h"
+
+#include "Engine/Application.h"
+#include "Engine/Async/Cancellation.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/IO/Settings.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+#include "Engine/Text/NumberText.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Text/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quill::Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view GameFileHeader = "fizzwick-cloud 1";
+constexpr std::string_view GameFileExtension = ".save";
+constexpr std::string_view SecondCopyExtension = ".second";
+constexpr std::string_view AchievementsFileName = "achievements.txt";
+
+/// A name as a file name of its own: letters, digits, '-' and '_' stay, every other byte becomes "%XX". So no name,
+/// nor any account, can reach outside its folder or clash with the files the stand-in adds beside it.
+std::string EncodeName(std::string_view name) {
+    static constexpr std::string_view Digits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char character : name) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) != 0 || character == '-' || character == '_') {
+            encoded += character;
+        } else {
+            encoded += '%';
+            encoded += Digits[byte >> 4];
+            encoded += Digits[byte & 15];
+        }
+    }
+    return encoded;
+}
+
+int HexDigitValue(char digit) {
+    if (digit >= '0' && digit <= '9') {
+        return digit - '0';
+    }
+    if (digit >= 'A' && digit <= 'F') {
+        return digit - 'A' + 10;
+    }
+    return -1;
+}
+
+std::string DecodeName(std::string_view encoded) {
+    std::string name;
+    for (std::size_t index = 0; index < encoded.size(); ++index) {
+        const int high = index + 2 < encoded.size() && encoded[index] == '%' ? HexDigitValue(encoded[index + 1]) : -1;
+        const int low = high >= 0 ? HexDigitValue(encoded[index + 2]) : -1;
+        if (low >= 0) {
+            name += static_cast<char>(high * 16 + low);
+            index += 2;
+        } else {
+            name += encoded[index];
+        }
+    }
+    return name;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return lines;
+}
+
+/// The signed-in player.
+class LocalUserRecord final : public PlatformLocalUser {
+public:
+    explicit LocalUserRecord(std::string account) : _account(std::move(account)) {}
+
+    const std::string& Id() const override { return _account; }
+    const std::string& UserName() const override { return _account; }
+
+private:
+    std::string _account;
+};
+
+} // namespace
+
+/// One saved game as its file holds it.
+struct LocalGamesServices::StoredGame {
+    std::uint64_t revision = 0;
+    TimeSpan playedTime;
+    DateTime modified;
+    std::string description;
+    Bytes data;
+};
+
+/// What an open gives: the account and the game it was opened in, and the revision it saw, so that a commit can tell
+/// whether another device has committed meanwhile.
+class LocalGamesServices::Metadata final : public SavedGameMetadata {
+public:
+    Metadata(std::string account, std::string name, bool isSecondCopy, const StoredGame& game)
+        : account(std::move(account)),
+          name(std::move(name)),
+          isSecondCopy(isSecondCopy),
+          revision(game.revision),
+          _description(game.description),
+          _playedTime(game.playedTime),
+          _modified(game.modified) {}
+
+    const std::string& Filename() const override { return name; }
+    const std::string& Description() const override { return _description; }
+    TimeSpan TotalTimePlayed() const override { return _playedTime; }
+    DateTime LastModifiedTimestamp() const override { return _modified; }
+
+    const std::string account;
+    const std::string name;
+    const bool isSecondCopy;
+    const std::uint64_t revision;
+
+private:
+    std::string _description;
+    TimeSpan _playedTime;
+    DateTime _modified;
+};
+
+/// Hands the choice of one pending open back to the stand-in; only the first choice counts.
+class LocalGamesServices::ConflictResolver final : public SavedGameConflictResolver {
+public:
+    ConflictResolver(Handle<LocalGamesServices> services, int conflict)
+        : _services(std::move(services)), _conflict(conflict) {}
+
+    void ChooseMetadata(const Ref<SavedGameMetadata>& chosen) override {
+        if (_services) {
+            _services->Choose(_conflict, chosen);
+        }
+    }
+
+    void Decline() override {
+        if (_services) {
+            _services->Decline(_conflict);
+        }
+    }
+
+private:
+    Handle<LocalGamesServices> _services;
+    int _conflict;
+};
+
+LocalGamesServices::LocalGamesServices(LocalGamesServicesOptions options)
+    : _cloudFolder(std::move(options.cloudFolder)), _deviceAccount(std::move(options.account)) {
+    if (_cloudFolder.empty()) {
+        _cloudFolder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "cloud");
+    }
+}
+
+void LocalGamesServices::Post(Action<> answer) {
+    Action<> guarded = WhileAlive(this, std::move(answer));
+    if (_answerDelaySeconds <= 0.0f) {
+        Global<Scheduler>().Post(std::move(guarded));
+        return;
+    }
+    Delay(static_cast<int>(std::lround(_answerDelaySeconds * 1000.0f))).OnCompleted(std::move(guarded));
+}
+
+int LocalGamesServices::RequestCount(const std::string& operation) const {
+    const auto found = _requestCounts.find(operation);
+    return found == _requestCounts.end() ? 0 : found->second;
+}
+
+// Sign-in.
+
+std::string LocalGamesServices::RememberedAccount() const {
+    if (!_deviceAccount.empty()) {
+        return _deviceAccount;
+    }
+    return Global<Settings>().GetString(AccountSettingKey);
+}
+
+void LocalGamesServices::AnswerSignIn(std::optional<std::string> account, Action<SignInStatus> callback) {
+    if (_signInOutcome == LocalSignInOutcome::NeverAnswer) {
+        return;
+    }
+    const LocalSignInOutcome outcome = _signInOutcome;
+    Post([this, account, outcome, callback = std::move(callback)] {
+        SignInStatus status = SignInStatus::Success;
+        if (outcome == LocalSignInOutcome::Fail || !account || account->empty()) {
+            status = SignInStatus::InternalError;
+        } else if (outcome == LocalSignInOutcome::Cancel) {
+            status = SignInStatus::Canceled;
+        }
+        if (status == SignInStatus::Success) {
+            _signedInAccount = account;
+        }
+        callback(status);
+    });
+}
+
+void LocalGamesServices::Authenticate(Action<SignInStatus> callback) {
+    Count("Authenticate");
+    const std::string account = RememberedAccount();
+    AnswerSignIn(account.empty() ? std::nullopt : std::optional(account), std::move(callback));
+}
+
+void LocalGamesServices::ManuallyAuthenticate(Action<SignInStatus> callback) {
+    Count("ManuallyAuthenticate");
+    std::string account = _accountToPick.value_or(RememberedAccount());
+    if (account.empty()) {
+        account = DefaultAccount;
+    }
+    const bool remembers = _signInOutcome == LocalSignInOutcome::Succeed;
+    if (remembers && _deviceAccount.empty()) {
+        Global<Settings>().SetString(AccountSettingKey, account);
+    }
+    AnswerSignIn(account, std::move(callback));
+}
+
+void LocalGamesServices::SignOut() {
+    _signedInAccount.reset();
+    if (_deviceAccount.empty()) {
+        Global<Settings>().SetString(AccountSettingKey, {});
+    }
+}
+
+void LocalGamesServices::SwitchAccount(const std::string& account) {
+    _signedInAccount = account;
+    _accountToPick = account;
+    if (_deviceAccount.empty()) {
+        Global<Settings>().SetString(AccountSettingKey, account);
+    } else {
+        _deviceAccount = account;
+    }
+}
+
+void LocalGamesServices::RequestServerSideAccess(bool /*forceRefresh*/, Action<std::string> callback) {
+    Count("RequestServerSideAccess");
+    Post([this, callback = std::move(callback)] {
+        callback(_signedInAccount ? "local-code-" + EncodeName(*_signedInAccount) : std::string());
+    });
+}
+
+void LocalGamesServices::RequestServerSideAccess(bool forceRefresh, const std::vector<AuthScope>& scopes,
+                                                 Action<ServerAuthResponse> callback) {
+    RequestServerSideAccess(forceRefresh, [this, scopes, callback = std::move(callback)](std::string code) {
+        callback({.serverAuthCode = code, .grantedScopes = _signedInAccount ? scopes : std::vector<AuthScope>()});
+    });
+}
+
+Ref<PlatformLocalUser> LocalGamesServices::LocalUser() const {
+    if (!_signedInAccount) {
+        return nullptr;
+    }
+    return New<LocalUserRecord>(*_signedInAccount);
+}
+
+// The folder.
+
+std::string LocalGamesServices::AccountFolder(const std::string& account) const {
+    return Paths::Join(_cloudFolder, EncodeName(account));
+}
+
+std::string LocalGamesServices::GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const {
+    const std::string_view extension = isSecondCopy ? SecondCopyExtension : GameFileExtension;
+    return Paths::Join(AccountFolder(account), EncodeName(name) + std::string(extension));
+}
+
+std::string LocalGamesServices::AchievementsPath(const std::string& account) const {
+    return Paths::Join(AccountFolder(account), AchievementsFileName);
+}
+
+/// Empty when there is no such file. A file that cannot be read as a saved game throws `FormatError`.
+std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const std::string& path) const {
+    if (!Files::Exists(path)) {
+        return std::nullopt;
+    }
+    const Bytes bytes = Files::ReadBytes(path);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // The header is five lines: the format, the revision, the played ticks, the modified ticks, the description.
+    std::size_t offset = 0;
+    std::vector<std::string> lines;
+    for (int line = 0; line < 5; ++line) {
+        const std::size_t end = text.find('\n', offset);
+        if (end == std::string_view::npos) {
+            throw FormatError(path + " is not a saved game.");
+        }
+        lines.emplace_back(text.substr(offset, end - offset));
+        offset = end + 1;
+    }
+    StoredGame game;
+    std::int64_t playedTicks = 0;
+    std::int64_t modifiedTicks = 0;
+    if (lines[0] != GameFileHeader || !TryParse(lines[1], game.revision) || !TryParse(lines[2], playedTicks) ||
+        !TryParse(lines[3], modifiedTicks)) {
+        throw FormatError(path + " is not a saved game.");
+    }
+    game.playedTime = TimeSpan(playedTicks);
+    game.modified = DateTime(modifiedTicks, DateTimeKind::Utc);
+    game.description = lines[4];
+    game.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
+    return game;
+}
+
+void LocalGamesServices::WriteGame(const std::string& path, const StoredGame& game) const {
+    std::string description = game.description;
+    std::replace(description.begin(), description.end(), '\n', ' ');
+    const std::string header = Format("{0}\n{1}\n{2}\n{3}\n{4}\n", GameFileHeader, ToText(game.revision),
+                                      ToText(game.playedTime.Ticks()), ToText(game.modified.Ticks()), description);
+    Bytes bytes(header.begin(), header.end());
+    bytes.insert(bytes.end(), game.data.begin(), game.data.end());
+    // Written aside and renamed: the game, or the power, may die in the middle.
+    Files::WriteBytes(path, bytes);
+}
+
+bool LocalGamesServices::TryReadCopy(const std::string& account, const std::string& name, Bytes& data) const {
+    const std::optional<StoredGame> game = ReadGame(GamePath(account, name, false));
+    if (!game) {
+        return false;
+    }
+    data = game->data;
+    return true;
+}
+
+void LocalGamesServices::WriteCopy(const std::string& account, const std::string& name, ByteView data) {
+    const std::string path = GamePath(account, name, false);
+    std::optional<StoredGame> game = ReadGame(path);
+    StoredGame written{.revision = game ? game->revision + 1 : 1, .modified = DateTime::UtcNow()};
+    written.data.assign(data.begin(), data.end());
+    WriteGame(path, written);
+}
+
+void LocalGamesServices::AddConflictingCopy(const std::string& account, const std::string& name, ByteView data) {
+    StoredGame copy{.revision = 1, .modified = DateTime::UtcNow(), .description = "Another device's copy"};
+    copy.data.assign(data.begin(), data.end());
+    WriteGame(GamePath(account, name, true), copy);
+}
+
+bool LocalGamesServices::HasConflict(const std::string& account, const std::string& name) const {
+    return Files::Exists(GamePath(account, name, true));
+}
+
+// Saved games.
+
+void LocalGamesServices::FailNext(LocalSavedGameStep step, SavedGameRequestStatus status) {
+    _failures[step] = status;
+}
+
+bool LocalGamesServices::TakeFailure(LocalSavedGameStep step, SavedGameRequestStatus& status) {
+    const auto failure = _failures.find(step);
+    if (failure == _failures.end()) {
+        return false;
+    }
+    status = failure->second;
+    _failures.erase(failure);
+    return true;
+}
+
+bool LocalGamesServices::IsOwnGame(const Ref<SavedGameMetadata>& metadata) const {
+    const Ref<Metadata> own = metadata.As<Metadata>();
+    return own && _signedInAccount && own->account == *_signedInAccount;
+}
+
+void LocalGamesServices::FetchAllSavedGames(
+    SavedGameDataSource /*source*/, Action<SavedGameRequestStatus, std::vector<Ref<SavedGameMetadata>>> callback) {
+    Count("FetchAllSavedGames");
+    Post([this, callback = std::move(callback)] {
+        std::vector<Ref<SavedGameMetadata>> games;
+        if (!_signedInAccount) {
+            callback(SavedGameRequestStatus::AuthenticationError, games);
+            return;
+        }
+        for (const std::string& path : Files::List(AccountFolder(*_signedInAccount))) {
+            const std::string file = Paths::FileName(path);
+            if (!file.ends_with(GameFileExtension)) {
+                continue;
+            }
+            try {
+                const std::string name = DecodeName(file.substr(0, file.size() - GameFileExtension.size()));
+                games.push_back(New<Metadata>(*_signedInAccount, name, false, ReadGame(path).value()));
+            } catch (const std::exception& error) {
+                Log::Warning(std::string("The local cloud skips a saved game: ") + error.what());
+            }
+        }
+        callback(SavedGameRequestStatus::Success, games);
+    });
+}
+
+void LocalGamesServices::OpenWithManualConflictResolution(
+    const std::string& name, SavedGameDataSource /*source*/, bool /*prefetchDataOnConflict*/,
+    SavedGameConflictCallback onConflict, Action<SavedGameRequestStatus, Ref<SavedGameMetadata>> callback) {
+    Count("OpenWithManualConflictResolution");
+    SavedGameRequestStatus failure = SavedGameRequestStatus::Success;
+    const bool fails = TakeFailure(LocalSavedGameStep::Open, failure);
+    Post([this, name, fails, failure, onConflict = std::move(onConflict), callback = std::move(callback)] {
+        if (fails) {
+            callback(failure, nullptr);
+            return;
+        }
+        OpenGame(name, onConflict, callback);
+    });
+}
+
+void LocalGamesServices::OpenGame(const std::string& name, SavedGameConflictCallback onConflict,
+                                  Action<SavedGameRequestStatus, Ref<SavedGameMetadata>> callback) {
+    if (!_signedInAccount) {
+        callback(SavedGameRequestStatus::AuthenticationError, nullptr);
+        return;
+    }
+    if (name.empty() || name.size() > LongestName) {
+        callback(SavedGameRequestStatus::BadInputError, nullptr);
+        return;
+    }
+    const std::string account = *_signedInAccount;
+    std::optional<StoredGame> game;
+    std::optional<StoredGame> second;
+    try {
+        game = ReadGame(GamePath(account, name, false));
+        second = ReadGame(GamePath(account, name, true));
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The local cloud cannot open a saved game: ") + error.what());
+        callback(SavedGameRequestStatus::InternalError, nullptr);
+        return;
+    }
+    // A name never saved opens as an empty game, which a commit then creates.
+    const StoredGame opened = game.value_or(StoredGame{});
+    if (!second) {
+        callback(SavedGameRequestStatus::Success, New<Metadata>(account, name, false, opened));
+        return;
+    }
+    const int conflict = ++_lastConflict;
+    _pendingConflicts[conflict] = {.account = account, .name = name, .callback = std::move(callback)};
+    if (onConflict) {
+        onConflict(New<ConflictResolver>(this, conflict), New<Metadata>(account, name, false, opened), opened.data,
+                   New<Metadata>(account, name, true, *second), second->data);
+    }
+}
+
+void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chosen) {
+    const auto pending = _pendingConflicts.find(conflict);
+    const Ref<Metadata> copy = chosen.As<Metadata>();
+    if (pending == _pendingConflicts.end() || !copy || copy->account != pending->second.account ||
+        copy->name != pending->second.name) {
+        return;
+    }
+    const PendingConflict taken = std::move(pending->second);
+    _pendingConflicts.erase(pending);
+    const std::string mainPath = GamePath(taken.account, taken.name, false);
+    const std::string secondPath = GamePath(taken.account, taken.name, true);
+    Post([this, taken, mainPath, secondPath, keepsSecond = copy->isSecondCopy] {
+        try {
+            std::optional<StoredGame> main = ReadGame(mainPath);
+            if (keepsSecond) {
+                StoredGame second = ReadGame(secondPath).value();
+                second.revision = (main ? main->revision : 0) + 1;
+                WriteGame(mainPath, second);
+                main = second;
+            }
+            Files::Delete(secondPath);
+            taken.callback(SavedGameRequestStatus::Success,
+                           New<Metadata>(taken.account, taken.name, false, main.value_or(StoredGame{})));
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The local cloud cannot settle a conflict: ") + error.what());
+            taken.callback(SavedGameRequestStatus::InternalError, nullptr);
+        }
+    });
+}
+
+void LocalGamesServices::Decline(int conflict) {
+    const auto pending = _pendingConflicts.find(conflict);
+    if (pending == _pendingConflicts.end()) {
+        return;
+    }
+    const PendingConflict taken = std::move(pending->second);
+    _pendingConflicts.erase(pending);
+    Post([taken] { taken.callback(SavedGameRequestStatus::InternalError, nullptr); });
+}
+
+void LocalGamesServices::ReadBinaryData(const Ref<SavedGameMetadata>& metadata,
+                                        Action<SavedGameRequestStatus, Bytes> callback) {
+    Count("ReadBinaryData");
+    SavedGameRequestStatus failure = SavedGameRequestStatus::Success;
+    const bool fails = TakeFailure(LocalSavedGameStep::Read, failure);
+    Post([this, metadata, fails, failure, callback = std::move(callback)] {
+        if (fails) {
+            callback(failure, {});
+            return;
+        }
+        if (!IsOwnGame(metadata)) {
+            callback(SavedGameRequestStatus::AuthenticationError, {});
+            return;
+        }
+        const Ref<Metadata> own = metadata.Cast<Metadata>();
+        try {
+            const std::optional<StoredGame> game = ReadGame(GamePath(own->account, own->name, own->isSecondCopy));
+            callback(SavedGameRequestStatus::Success, game ? game->data : Bytes());
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The local cloud cannot read a saved game: ") + error.what());
+            callback(SavedGameRequestStatus::InternalError, {});
+        }
+    });
+}
+
+void LocalGamesServices::CommitUpdate(const Ref<SavedGameMetadata>& metadata, const SavedGameMetadataUpdate& update,
+                                      ByteView data, Action<SavedGameRequestStatus, Ref<SavedGameMetadata>> callback) {
+    Count("CommitUpdate");
+    SavedGameRequestStatus failure = SavedGameRequestStatus::Success;
+    const bool fails = TakeFailure(LocalSavedGameStep::Commit, failure);
+    Post([this, metadata, update, bytes = Bytes(data.begin(), data.end()), fails, failure,
+          callback = std::move(callback)] {
+        if (fails) {
+            callback(failure, nullptr);
+            return;
+        }
+        if (!IsOwnGame(metadata)) {
+            callback(SavedGameRequestStatus::AuthenticationError, nullptr);
+            return;
+        }
+        const Ref<Metadata> own = metadata.Cast<Metadata>();
+        try {
+            const std::string path = GamePath(own->account, own->name, false);
+            const std::optional<StoredGame> current = ReadGame(path);
+            const std::uint64_t currentRevision = current ? current->revision : 0;
+            StoredGame game{.revision = currentRevision + 1,
+                            .playedTime = update.playedTime.value_or(own->TotalTimePlayed()),
+                            .modified = DateTime::UtcNow(),
+                            .description = update.description.value_or(own->Description()),
+                            .data = bytes};
+            // Another device committed since this one opened the game: both copies stay, for a choice later.
+            if (currentRevision != own->revision && current) {
+                game.revision = 1;
+                WriteGame(GamePath(own->account, own->name, true), game);
+            } else {
+                WriteGame(path, game);
+            }
+            callback(SavedGameRequestStatus::Success, New<Metadata>(own->account, own->name, false, game));
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("The local cloud cannot commit a saved game: ") + error.what());
+            callback(SavedGameRequestStatus::InternalError, nullptr);
+        }
+    });
+}
+
+void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
+    Count("Delete");
+    Post([this, metadata] {
+        if (!IsOwnGame(metadata)) {
+            return;
+        }
+        const Ref<Metadata> own = metadata.Cast<Metadata>();
+        Files::Delete(GamePath(own->account, own->name, false));
+        Files::Delete(GamePath(own->account, own->name, true));
+    });
+}
+
+// Achievements.
+
+std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std::string& account) const {
+    std::vector<PlatformAchievement> list;
+    const std::string path = AchievementsPath(account);
+    if (!Files::Exists(path)) {
+        return list;
+    }
+    // One line each: the encoded id, the per cent, the ticks of the last report.
+    for (const std::string& line : SplitLines(Files::ReadText(path))) {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first == std::string::npos ? first : first + 1);
+        float percent = 0.0f;
+        std::int64_t ticks = 0;
+        if (second == std::string::npos || !TryParse(line.substr(first + 1, second - first - 1), percent) ||
+            !TryParse(line.substr(second + 1), ticks)) {
+            continue;
+        }
+        list.push_back({.id = DecodeName(line.substr(0, first)),
+                        .percentCompleted = percent,
+                        .completed = percent >= 100.0f,
+                        .lastReportedDate = DateTime(ticks, DateTimeKind::Utc)});
+    }
+    return list;
+}
+
+void LocalGamesServices::WriteAchievements(const std::string& account,
+                                           const std::vector<PlatformAchievement>& list) const {
+    std::string text;
+    for (const PlatformAchievement& achievement : list) {
+        text += Format("{0} {1} {2}\n", EncodeName(achievement.id), ToText(achievement.percentCompleted),
+                       ToText(achievement.lastReportedDate.Ticks()));
+    }
+    Files::WriteText(AchievementsPath(account), text);
+}
+
+void LocalGamesServices::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) {
+    Count("ReportProgress");
+    Post([this, achievementId, progress, callback = std::move(callback)] {
+        if (!_signedInAccount || achievementId.empty()) {
+            callback(false);
+            return;
+        }
+        std::vector<PlatformAchievement> list = ReadAchievements(*_signedInAccount);
+        auto found = std::find_if(list.begin(), list.end(),
+                                  [&](const PlatformAchievement& entry) { return entry.id == achievementId; });
+        if (found == list.end()) {
+            found = list.insert(list.end(), {.id = achievementId});
+        }
+        // The platform keeps the best report: progress never goes back.
+        found->percentCompleted = std::clamp(std::max(found->percentCompleted, progress), 0.0, 100.0);
+        found->completed = found->percentCompleted >= 100.0;
+        found->lastReportedDate = DateTime::UtcNow();
+        WriteAchievements(*_signedInAccount, list);
+        if (_achievementsScreen) {
+            FillAchievementsScreen();
+        }
+        callback(true);
+    });
+}
+
+void LocalGamesServices::UnlockAchievement(const std::string& achievementId, Action<bool> callback) {
+    Count("UnlockAchievement");
+    ReportProgress(achievementId, 100.0, std::move(callback));
+}
+
+void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<PlatformAchievement>>> callback) {
+    Count("LoadAchievements");
+    Post([this, callback = std::move(callback)] {
+        if (!_signedInAccount) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(ReadAchievements(*_signedInAccount));
+    });
+}
+
+void LocalGamesServices::LoadAchievementDescriptions(Action<std::vector<PlatformAchievementDescription>> callback) {
+    Count("LoadAchievementDescriptions");
+    Post([this, callback = std::move(callback)] {
+        std::vector<PlatformAchievementDescription> descriptions;
+        if (_signedInAccount) {
+            for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
+                descriptions.push_back({.id = achievement.id, .title = achievement.id});
+            }
+        }
+        callback(descriptions);
+    });
+}
+
+void LocalGamesServices::ReportScore(std::int64_t /*score*/, const std::string& /*leaderboardId*/,
+                                     Action<bool> callback) {
+    Count("ReportScore");
+    Post([this, callback = std::move(callback)] { callback(_signedInAccount.has_value()); });
+}
+
+void LocalGamesServices::ShowAchievementsUI() {
+    Count("ShowAchievementsUI");
+    if (_achievementsScreen || _achievementsLoad) {
+        return;
+    }
+    // The platform's screen covers the game, which loses the focus until the screen goes.
+    SetApplicationFocus(false);
+    const AssetOperationOf<SceneObject> operation = AssetReference(_achievementsTemplate).InstantiateAsync();
+    _achievementsLoad = operation;
+    operation.OnCompleted(WhileAlive(this, [this] {
+        if (!_achievementsLoad) {
+            return;
+        }
+        const Handle<SceneObject> screen = _achievementsLoad->Result();
+        _achievementsLoad.reset();
+        if (!screen) {
+            SetApplicationFocus(true);
+            return;
+        }
+        _achievementsScreen = screen;
+        // A screen that goes with its scene closes as its button would, so that the game has its focus back.
+        screen->Destroyed().Subscribe(this, [this] {
+            _achievementsScreen = nullptr;
+            SetApplicationFocus(true);
+        });
+        const Handle<SceneObject> close = screen->FindChild("Panel/Close");
+        if (const Handle<Button> button = close ? close->GetComponent<Button>() : nullptr) {
+            button->OnClick().Subscribe(this, [this] { CloseAchievementsUI(); });
+        }
+        FillAchievementsScreen();
+    }));
+}
+
+void LocalGamesServices::FillAchievementsScreen() {
+    const Handle<SceneObject> list = _achievementsScreen->FindChild("Panel/List");
+    const Handle<Text> text = list ? list->GetComponent<Text>() : nullptr;
+    if (!text) {
+        return;
+    }
+    std::string lines;
+    if (_signedInAccount) {
+        for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
+            lines += Format("{0}: {1}%{2}\n", achievement.id, ToText(std::floor(achievement.percentCompleted)),
+                            achievement.completed ? " (done)" : "");
+        }
+    }
+    text->SetText(lines.empty() ? "No achievements yet" : lines);
+}
+
+void LocalGamesServices::CloseAchievementsUI() {
+    if (_achievementsScreen) {
+        Destroy(_achievementsScreen);
+    }
+}
+
+// Play files.
+
+void LocalGamesServices::Control(const std::vector<std::string>& words) {
+    const auto argument = [&words](std::size_t index) -> const std::string& {
+        if (index >= words.size()) {
+            throw ArgumentError("stand-in games: \"" + words.front() + "\" wants more words");
+        }
+        return words[index];
+    };
+    const std::string& command = argument(0);
+    if (command == "sign-in") {
+        static const std::map<std::string, LocalSignInOutcome> outcomes{{"succeed", LocalSignInOutcome::Succeed},
+                                                                        {"fail", LocalSignInOutcome::Fail},
+                                                                        {"cancel", LocalSignInOutcome::Cancel},
+                                                                        {"never", LocalSignInOutcome::NeverAnswer}};
+        const auto outcome = outcomes.find(argument(1));
+        if (outcome == outcomes.end()) {
+            throw ArgumentError("stand-in games sign-in: expected succeed, fail, cancel or never");
+        }
+        SetSignInOutcome(outcome->second);
+    } else if (command == "pick-account") {
+        SetAccountToPick(argument(1));
+    } else if (command == "sign-out") {
+        SignOut();
+    } else if (command == "switch-account") {
+        SwitchAccount(argument(1));
+    } else if (command == "fail") {
+        static const std::map<std::string, LocalSavedGameStep> steps{{"open", LocalSavedGameStep::Open},
+                                                                     {"read", LocalSavedGameStep::Read},
+                                                                     {"commit", LocalSavedGameStep::Commit}};
+        const auto step = steps.find(argument(1));
+        SavedGameRequestStatus status = SavedGameRequestStatus::InternalError;
+        if (step == steps.end() || (words.size() > 2 && !TryParseEnum(words[2], status))) {
+            throw ArgumentError("stand-in games fail: expected open, read or commit, and a status");
+        }
+        FailNext(step->second, status);
+    } else if (command == "delay") {
+        float seconds = 0.0f;
+        if (!TryParse(argument(1), seconds) || seconds < 0.0f) {
+            throw ArgumentError("stand-in games delay: expected seconds");
+        }
+        SetAnswerDelay(seconds);
+    } else if (command == "conflict") {
+        if (!_signedInAccount) {
+            throw ArgumentError("stand-in games conflict: nobody is signed in");
+        }
+        Bytes data;
+        TryReadCopy(*_signedInAccount, argument(1), data);
+        AddConflictingCopy(*_signedInAccount, argument(1), data);
+    } else {
+        throw ArgumentError("stand-in games: there is no command \"" + command + "\"");
+    }
+}
+
+} // namespace Quill::Platform

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "Engine/Assets/AssetOperation.h"
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Net/IGamesServices.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Quill::Platform {
+
+/// How the next sign-ins end, silent and interactive alike. A test chooses; the game runs with `Succeed`.
+enum class LocalSignInOutcome {
+    Succeed,
+    /// Answers InternalError.
+    Fail,
+    /// Answers Canceled, as a player who closes the platform's screen.
+    Cancel,
+    /// Never answers, as a platform that hangs.
+    NeverAnswer,
+};
+
+/// The saved-game requests whose next one a test can make fail.
+enum class LocalSavedGameStep { Open, Read, Commit };
+
+/// Where the stand-in keeps the cloud, and who is signed in there.
+struct LocalGamesServicesOptions {
+    /// One subfolder per account, one file per saved game. Empty for a "cloud" folder in the user folder.
+    std::string cloudFolder;
+    /// The account of this device. Empty for the one that the settings remember, which an interactive sign-in sets.
+    std::string account;
+};
+
+/// Stands in for the platform's games services over a local folder, as a real cloud looks from one device: two user
+/// folders that share one cloud folder are two devices of one player.
+///
+/// Each account has a subfolder, and each saved game one file there, always replaced whole by a write aside and a
+/// rename, so that a game killed during a commit leaves the old copy or the new. A commit to a game that another
+/// device has committed since it was opened keeps both copies: the next open meets a conflict, which stays pending
+/// until a copy is chosen or the choice is declined. A test steers it through its port, a play file through
+/// `stand-in games ...` (see `Control`).
+class LocalGamesServices final : public Engine::IGamesServices {
+public:
+    static constexpr const char* AccountSettingKey = "GamesServices.Account";
+    static constexpr const char* DefaultAccount = "player";
+    static constexpr const char* AchievementsTemplate = "templates/platform/AchievementsScreen";
+    /// The longest saved-game name that the platform takes.
+    static constexpr std::size_t LongestName = 100;
+
+    explicit LocalGamesServices(LocalGamesServicesOptions options = {});
+
+    void SetDebugLogEnabled(bool isEnabled) override { _isDebugLogEnabled = isEnabled; }
+    void Authenticate(Engine::Action<Engine::SignInStatus> callback) override;
+    void ManuallyAuthenticate(Engine::Action<Engine::SignInStatus> callback) override;
+    void RequestServerSideAccess(bool forceRefresh, Engine::Action<std::string> callback) override;
+    void RequestServerSideAccess(bool forceRefresh, const std::vector<Engine::AuthScope>& scopes,
+                                 Engine::Action<Engine::ServerAuthResponse> callback) override;
+    bool IsAuthenticated() const override { return _signedInAccount.has_value(); }
+    std::string GetUserId() const override { return _signedInAccount.value_or(std::string()); }
+    Engine::Ref<Engine::PlatformLocalUser> LocalUser() const override;
+
+    void FetchAllSavedGames(
+        Engine::SavedGameDataSource source,
+        Engine::Action<Engine::SavedGameRequestStatus, std::vector<Engine::Ref<Engine::SavedGameMetadata>>> callback)
+        override;
+    void OpenWithManualConflictResolution(
+        const std::string& name, Engine::SavedGameDataSource source, bool prefetchDataOnConflict,
+        Engine::SavedGameConflictCallback onConflict,
+        Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback) override;
+    void ReadBinaryData(const Engine::Ref<Engine::SavedGameMetadata>& metadata,
+                        Engine::Action<Engine::SavedGameRequestStatus, Engine::Bytes> callback) override;
+    void CommitUpdate(
+        const Engine::Ref<Engine::SavedGameMetadata>& metadata, const Engine::SavedGameMetadataUpdate& update,
+        Engine::ByteView data,
+        Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback) override;
+    void Delete(const Engine::Ref<Engine::SavedGameMetadata>& metadata) override;
+
+    void ReportProgress(const std::string& achievementId, double progress, Engine::Action<bool> callback) override;
+    void UnlockAchievement(const std::string& achievementId, Engine::Action<bool> callback) override;
+    void LoadAchievements(Engine::Action<std::optional<std::vector<Engine::PlatformAchievement>>> callback) override;
+    void
+    LoadAchievementDescriptions(Engine::Action<std::vector<Engine::PlatformAchievementDescription>> callback) override;
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, Engine::Action<bool> callback) override;
+    void ShowAchievementsUI() override;
+
+    // What a test or a play file steers.
+
+    void SetSignInOutcome(LocalSignInOutcome outcome) { _signInOutcome = outcome; }
+    /// The account that the next interactive sign-in picks, as a player choosing it on the platform's screen.
+    void SetAccountToPick(std::string account) { _accountToPick = std::move(account); }
+    /// Signs the device out, as the platform's own settings do; the next silent sign-in fails.
+    void SignOut();
+    /// Signs another account in at once, as the platform does when the player switches outside the game. The game
+    /// learns of it at its next sign-in answer.
+    void SwitchAccount(const std::string& account);
+    /// The next request of that step answers `status` and changes nothing.
+    void FailNext(LocalSavedGameStep step,
+                  Engine::SavedGameRequestStatus status = Engine::SavedGameRequestStatus::InternalError);
+    /// Every answer comes that much later.
+    void SetAnswerDelay(float seconds) { _answerDelaySeconds = seconds; }
+    /// A second copy of the account's saved game, as a device that committed it unaware of the first leaves.
+    void AddConflictingCopy(const std::string& account, const std::string& name, Engine::ByteView data);
+    /// Whether that account holds the saved game, and its bytes.
+    bool TryReadCopy(const std::string& account, const std::string& name, Engine::Bytes& data) const;
+    /// Replaces the account's copy as another device's commit would.
+    void WriteCopy(const std::string& account, const std::string& name, Engine::ByteView data);
+    bool HasConflict(const std::string& account, const std::string& name) const;
+    /// Opens waiting for a copy to be chosen.
+    int PendingConflictCount() const { return static_cast<int>(_pendingConflicts.size()); }
+    bool IsShowingAchievements() const { return static_cast<bool>(_achievementsScreen); }
+    /// As the screen's close button: gives the game back its focus.
+    void CloseAchievementsUI();
+    const std::string& CloudFolder() const { return _cloudFolder; }
+    /// How many requests of each kind were made, by the platform operation's name.
+    int RequestCount(const std::string& operation) const;
+
+    /// Carries out the words of a play file's `stand-in games` line. Throws `ArgumentError` for words it does not
+    /// know:
+    /// `sign-in succeed|fail|cancel|never`, `pick-account NAME`, `sign-out`, `switch-account NAME`,
+    /// `fail open|read|commit [STATUS]`, `delay SECONDS`, `conflict NAME`.
+    void Control(const std::vector<std::string>& words);
+
+private:
+    class Metadata;
+    class ConflictResolver;
+    struct StoredGame;
+
+    void Post(Engine::Action<> answer);
+    void AnswerSignIn(std::optional<std::string> account, Engine::Action<Engine::SignInStatus> callback);
+    std::string RememberedAccount() const;
+    std::string AccountFolder(const std::string& account) const;
+    std::string GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const;
+    std::string AchievementsPath(const std::string& account) const;
+    std::optional<StoredGame> ReadGame(const std::string& path) const;
+    void WriteGame(const std::string& path, const StoredGame& game) const;
+    bool TakeFailure(LocalSavedGameStep step, Engine::SavedGameRequestStatus& status);
+    /// Whether the request may go on for that metadata's account.
+    bool IsOwnGame(const Engine::Ref<Engine::SavedGameMetadata>& metadata) const;
+    void OpenGame(const std::string& name, Engine::SavedGameConflictCallback onConflict,
+                  Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback);
+    void Choose(int conflict, const Engine::Ref<Engine::SavedGameMetadata>& chosen);
+    void Decline(int conflict);
+    std::vector<Engine::PlatformAchievement> ReadAchievements(const std::string& account) const;
+    void WriteAchievements(const std::string& account, const std::vector<Engine::PlatformAchievement>& list) const;
+    void FillAchievementsScreen();
+    void Count(const std::string& operation) { ++_requestCounts[operation]; }
+
+    struct PendingConflict {
+        std::string account;
+        std::string name;
+        Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback;
+    };
+
+    std::string _cloudFolder;
+    std::string _deviceAccount;
+    std::optional<std::string> _signedInAccount;
+    std::optional<std::string> _accountToPick;
+    LocalSignInOutcome _signInOutcome = LocalSignInOutcome::Succeed;
+    std::map<LocalSavedGameStep, Engine::SavedGameRequestStatus> _failures;
+    float _answerDelaySeconds = 0.0f;
+    bool _isDebugLogEnabled = false;
+    std::map<int, PendingConflict> _pendingConflicts;
+    int _lastConflict = 0;
+    std::map<std::string, int> _requestCounts;
+    Engine::AssetReference _achievementsTemplate{AchievementsTemplate};
+    /// Held here rather than by its continuation, so that a screen still loading when the game stops goes with this.
+    std::optional<Engine::AssetOperationOf<Engine::SceneObject>> _achievementsLoad;
+    Engine::Handle<Engine::SceneObject> _achievementsScreen;
+};
+
+} // namespace Quill::Platform
