@@ -54,7 +54,8 @@ TEST_F(DropdownUtilityTest, ListsTheSampleContentInCatalogOrder) {
     EXPECT_EQ(items[0].label, "Any");
     EXPECT_EQ(items[0].value, "");
     EXPECT_THAT(Values(items), testing::Contains("tonic"));
-    EXPECT_THAT(Values(GetAvatarKeysDropdownList()), ElementsAre("hoodedhero", "night_owl", "ember_cat", "moss_witch", "star_gazer"));
+    EXPECT_THAT(Values(GetAvatarKeysDropdownList()),
+                ElementsAre("hoodedhero", "night_owl", "ember_cat", "moss_witch", "star_gazer"));
 
     const auto patrons = GetPatronKeysDropdownList();
     ASSERT_FALSE(patrons.empty());

@@ -1,0 +1,129 @@
+#include "FW2/Core/Profile/NameChooserView.h"
+
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Controls/TextField.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Profile/ProfileUIView.h"
+#include "FW2/Core/Profile/ProfileWindowClicks.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/AsyncObjectLoaders.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(NameChooserView, UICanvasView);
+
+void NameChooserView::Describe(TypeBuilder<NameChooserView>& type) {
+    using Self = NameChooserView;
+    type.Field<&Self::_inputField>("inputField")
+        .Field<&Self::_confirmNameChangeButton>("confirmNameChangeButton")
+        .Field<&Self::_cancelChangeButton>("cancelChangeButton")
+        .Field<&Self::_canvasGroup>("canvasGroup")
+        .Field<&Self::_loader>("loader")
+        .Method<&Self::SetNicknameAsInputFieldText>("SetNicknameAsInputFieldText")
+        .Method<&Self::ResolveOfClickEventAndChangeName>("ResolveOfClickEventAndChangeName")
+        .Method<&Self::ResolveEvent>("ResolveEvent")
+        .Method<&Self::SetFrameScaleTo0>("SetFrameScaleTo0");
+}
+
+void NameChooserView::OnAwake() {
+    UICanvasView::OnAwake();
+    if (_canvasGroup) {
+        _canvasGroup->SetAlpha(0.0f);
+    }
+    if (_loader) {
+        _loader->LoadAssets();
+    }
+}
+
+void NameChooserView::OnDestroy() {
+    _onNameChanged.Dispose();
+    _onConfirm.Dispose();
+    _onCancel.Dispose();
+    UICanvasView::OnDestroy();
+}
+
+void NameChooserView::SetOptionsData(const Handle<SceneObject>& parent, const Handle<IUIResolver>& resolver,
+                                     const Handle<ProfileUIView>& profileController) {
+    _parent = parent;
+    _resolver = resolver;
+    if (!profileController) {
+        return;
+    }
+    const Handle<ProfileUIView> profile = profileController;
+    SetObservable(profileController->OnNameChangedAsObservable(), [profile](const std::string& name) {
+        if (profile) {
+            profile->NameChangedSubject().Raise(name);
+        }
+    });
+}
+
+void NameChooserView::SetObservable(const Observable<std::string>& onNameChanged,
+                                    Action<std::string> onNameChangedSubject) {
+    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
+    _onNameChangedSubject = std::move(onNameChangedSubject);
+    _onNameChanged.Dispose();
+    _onNameChanged = onNameChanged.Subscribe(this, [save](const std::string& name) {
+        if (save) {
+            save->Profile()->SetNickname(name);
+        }
+    });
+    _onConfirm.Dispose();
+    _onCancel.Dispose();
+    if (_confirmNameChangeButton) {
+        _onConfirm = _confirmNameChangeButton->OnClickAsObservable().Subscribe(this, [this] { ChangeName(); });
+    }
+    if (_cancelChangeButton) {
+        _onCancel = _cancelChangeButton->OnClickAsObservable().Subscribe(this, [this] {
+            if (_inputField) {
+                _inputField->SetText("");
+            }
+        });
+    }
+}
+
+void NameChooserView::ChangeName() {
+    const std::string typed = _inputField ? _inputField->GetText() : std::string();
+    if (_onNameChangedSubject) {
+        _onNameChangedSubject(typed);
+    }
+    if (_inputField) {
+        _inputField->SetText("");
+    }
+    Ref<PlayerDataController> controller;
+    if (PlayerDataController::TryGetInstance(controller)) {
+        static_cast<void>(controller->SaveToDiskAsync());
+    }
+}
+
+void NameChooserView::SetNicknameAsInputFieldText() {
+    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
+    if (_inputField && save) {
+        _inputField->SetText(save->Profile()->Nickname());
+    }
+}
+
+void NameChooserView::ResolveOfClickEventAndChangeName(const Ref<UIButtonClickEvent>& e) {
+    if (e && e->IsResolvable()) {
+        _resolvableEvent = e;
+    }
+    ResolveEvent();
+}
+
+void NameChooserView::ResolveEvent() {
+    if (_resolvableEvent) {
+        StartRoutine(ProfileWindowClicks::ResolveAfterFrame(_resolver, this, std::exchange(_resolvableEvent, nullptr),
+                                                            GetObject()));
+    }
+}
+
+void NameChooserView::SetFrameScaleTo0() {
+    if (_canvasGroup) {
+        _canvasGroup->GetTransform()->SetLocalScale(Vec3(0.0f));
+    }
+}
+
+} // namespace Quill::FW2
