@@ -84,6 +84,8 @@ bool QuestListDataProvider::QuestLockEvaluator::Evaluate(const Ref<IQuestDefinit
     if (!quest || !quest->Config()) {
         return true;
     }
+    // Without the season, a requirement of a level in this chapter could never find the chapter's record.
+    _requirementEvaluator->SetSeason(_season);
     _requirementEvaluator->SetChapter(ChapterDefinition() ? ChapterDefinition()->Config() : nullptr);
     return _requirementEvaluator->Evaluate(quest->Config()->AvailabilityRequirements());
 }
@@ -189,6 +191,11 @@ QuestListDataProvider::CollectChapterQuestListData(const Ref<IChapterDefinition>
     }
     _chapterQuestCompletionCount = 0;
     _chapterQuestCompletedCount = 0;
+    Ref<SeasonDefinition> season;
+    if (_gameConfig && _gameConfig->Content() && _gameConfig->Content()->Seasons() &&
+        _gameConfig->Content()->Seasons()->TryGetSeason(_seasonKey, season)) {
+        _questLockEvaluator->SetSeason(season->Config());
+    }
     for (const Ref<ChapterQuestEvaluator> evaluator : std::initializer_list<Ref<ChapterQuestEvaluator>>{
              _questTierEvaluator, _questCompletionEvaluator, _questLockEvaluator, _questClaimableEvaluator}) {
         evaluator->AssignChapter(chapter, chapterData);

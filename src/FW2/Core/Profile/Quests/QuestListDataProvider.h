@@ -97,9 +97,12 @@ public:
     public:
         QuestLockEvaluator();
         bool Evaluate(const Ref<IQuestDefinition>& quest) const;
+        /// A requirement that names no season is met in this one, the chapter's.
+        void SetSeason(const Ref<ISeasonConfig>& season) { _season = season; }
 
     private:
         Ref<ChapterBasedRequirementEvaluator> _requirementEvaluator;
+        Ref<ISeasonConfig> _season;
     };
 
     /// Whether the quest's progress has reached the tier's target.

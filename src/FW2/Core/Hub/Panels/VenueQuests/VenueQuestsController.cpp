@@ -3,6 +3,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Profile/Quests/QuestDataSource.h"
 
 namespace Quill::FW2 {
 
@@ -11,6 +12,7 @@ QUILL_REGISTER(VenueQuestsController, BaseBehaviour);
 void VenueQuestsController::Describe(TypeBuilder<VenueQuestsController>& type) {
     using Self = VenueQuestsController;
     type.Field<&Self::_onDismiss>("onDismiss")
+        .Field<&Self::_dataSource>("dataSource")
         .Field<&Self::_questListDataProvider>("questListDataProvider")
         .Method<&Self::OnSceneLoadedWithOptions>("OnSceneLoadedWithOptions")
         .Method<&Self::OnBackButtonPressed>("OnBackButtonPressed")

@@ -12,6 +12,8 @@
 
 namespace Quill::FW2 {
 
+class QuestDataSource;
+
 /// The venue quest screen's way to its chapter's quests: it points the quest list at the chapter of the screen's
 /// options, answers the list, the counts and single tiers, and closes the screen.
 class VenueQuestsController final : public BaseBehaviour, public ILayoutCellEvents {
@@ -32,6 +34,7 @@ public:
     void OnCellHidden(const UIGridLayoutEvent& e) override;
 
     const Handle<QuestListDataProvider>& GetQuestListDataProvider() const { return _questListDataProvider; }
+    const Handle<QuestDataSource>& DataSource() const { return _dataSource; }
     void SetResolver(const Handle<IUIResolver>& resolver) { _resolver = resolver; }
     const Ref<VenueQuestSceneOptions>& Options() const { return _options; }
 
@@ -39,6 +42,7 @@ private:
     Routine ResolveAndDismiss(Ref<UIButtonClickEvent> click);
 
     Event<> _onDismiss;
+    Handle<QuestDataSource> _dataSource;
     Handle<QuestListDataProvider> _questListDataProvider;
     Handle<IUIResolver> _resolver;
     Ref<VenueQuestSceneOptions> _options;
