@@ -133,6 +133,14 @@ void UpgradeShopSceneLoader::OnVenueChange(const Ref<ISeasonDefinition>& season,
     SetOptions(New<ShopUpgradeUISceneOptions>(season, chapter));
 }
 
+void UpgradeShopSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
+    if (const auto hub = OptionsOfHost<VenueHubSceneOptions>(host)) {
+        OnVenueChange(hub->Season(), hub->Chapter());
+        return;
+    }
+    LevelListChapterSceneLoader::OnHostInitialized(host);
+}
+
 void VenueProgressSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
     if (const auto hub = OptionsOfHost<VenueHubSceneOptions>(host)) {
         SetOptions(New<VenueProgressSceneOptions>(hub->Season(), hub->Chapter()));

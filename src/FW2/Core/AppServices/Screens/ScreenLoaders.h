@@ -106,7 +106,7 @@ public:
         this->SetOptions(New<TOptions>(list->Season(), list->Chapter()));
     }
 
-private:
+protected:
     void OnHostInitialized(const Handle<GameSceneController>& host) override {
         const Handle<LevelListSceneController> list = host.As<LevelListSceneController>();
         if (list && list->GetOptions()) {
@@ -118,12 +118,15 @@ private:
 /// Opens the choice of workers.
 class SummonWorkerSceneLoader final : public LevelListChapterSceneLoader<SummonWorkerSceneOptions> {};
 
-/// Opens the tool upgrades.
+/// Opens the tool upgrades of the level list's chapter, or of the venue hub's.
 class UpgradeShopSceneLoader final : public LevelListChapterSceneLoader<ShopUpgradeUISceneOptions> {
 public:
     static void Describe(TypeBuilder<UpgradeShopSceneLoader>& type);
 
     void OnVenueChange(const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
+
+private:
+    void OnHostInitialized(const Handle<GameSceneController>& host) override;
 };
 
 /// Opens the fame and ranks of the hub's chapter.
