@@ -12,6 +12,8 @@ namespace Quill::Engine {
 struct StartRequest {
     /// The key of a screen to open in place of the usual first ones, to try it out; empty for the usual start.
     std::string firstScreen;
+    /// Where bug reports go, over the stored setting; empty to keep that.
+    std::string reportEndpoint;
 };
 
 struct ApplicationOptions {

@@ -38,6 +38,8 @@ struct LaunchOptions {
     std::string cloudFolder;
     /// The account signed in to the games services; empty for the one the device remembers.
     std::string account;
+    /// The base address that bug reports are sent to, for this run; empty to use the stored setting.
+    std::string reportEndpoint;
 };
 
 /// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to

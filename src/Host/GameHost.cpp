@@ -12,6 +12,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Host/Audio/SdlAudioDevice.h"
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
 
 #include <SDL.h>
@@ -86,7 +87,7 @@ void CheckContent(const std::string& contentFolder) {
 } // namespace
 
 GameHost::GameHost(const LaunchOptions& options)
-    : _application({{options.contentFolder}, options.userFolder, {options.firstScreen}}) {
+    : _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}) {
     CheckContent(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);
@@ -104,6 +105,8 @@ GameHost::GameHost(const LaunchOptions& options)
     } else if (options.size) {
         Screen::SetSize(options.size->width, options.size->height);
     }
+    // Only what the player sends on purpose takes the real network; curl connects only when a report is sent.
+    ProvidePort<IUploadWebClient>(New<CurlWebClient>());
     // A play file's taps must not open anybody's browser.
     if (_window && !_playDriver) {
         ProvidePort<IUrlOpener>(New<DesktopUrlOpener>());

@@ -30,4 +30,8 @@ public:
     virtual Task<WebResponse> Send(WebRequest request) = 0;
 };
 
+/// The web for what the player sends out on purpose, such as a bug report. The host gives it the real network even
+/// where the game's other requests, its connectivity checks among them, go to a stand-in.
+class IUploadWebClient : public IWebClient {};
+
 } // namespace Quill::Engine

@@ -5,7 +5,7 @@
 namespace Quill::Host {
 
 /// The real web, through libcurl. A transfer advances a little every frame and never blocks one.
-class CurlWebClient final : public Engine::IWebClient {
+class CurlWebClient final : public Engine::IUploadWebClient {
 public:
     CurlWebClient();
     CurlWebClient(const CurlWebClient&) = delete;

@@ -4,6 +4,7 @@
 #include "FW2/Core/AppServices/SceneLoading/UniversalGameSceneLoader.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Settings/SettingsWindowController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
 
@@ -38,7 +39,8 @@ void SummonWorkerSceneController::LoadSummonWorkersScene(const Ref<SummonWorkerS
 }
 
 void SettingsSceneController::Describe(TypeBuilder<SettingsSceneController>& type) {
-    type.Field<&SettingsSceneController::_gameSceneLoader>("gameSceneLoader")
+    type.Field<&SettingsSceneController::_settingsWindow>("settingsWindow")
+        .Field<&SettingsSceneController::_gameSceneLoader>("gameSceneLoader")
         .Field<&SettingsSceneController::_newGame>("newGame")
         .Field<&SettingsSceneController::_continueGame>("continueGame")
         .Field<&SettingsSceneController::_loadGame>("loadGame")

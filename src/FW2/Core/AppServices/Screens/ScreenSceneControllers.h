@@ -30,6 +30,7 @@ public:
     static void LoadSummonWorkersScene(const Ref<SummonWorkerSceneOptions>& options);
 };
 
+class SettingsWindowController;
 class UniversalGameSceneLoader;
 
 /// The settings, which can open the save slots and hear what the player chose there.
@@ -49,6 +50,7 @@ public:
     void OnLoadGame() override { _loadGame.Raise(); }
 
 private:
+    Handle<SettingsWindowController> _settingsWindow;
     Handle<UniversalGameSceneLoader> _gameSceneLoader;
     Event<> _newGame;
     Event<> _continueGame;

@@ -1,10 +1,9 @@
 #include "FW2/Core/Widgets/Labels/ApplicationVersionFormatter.h"
 
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/SystemInfo.h"
-#include "Engine/Text/Strings.h"
+#include "FW2/Core/Widgets/Labels/AppVersionFile.h"
 
 namespace Quill::FW2 {
 
@@ -45,11 +44,9 @@ std::string ApplicationVersionFormatter::GetFormattedString() {
     default:
         break;
     }
-    if (const Handle<TextAsset> versions = Global<AssetStore>().LoadResource<TextAsset>("app_version.txt")) {
-        for (const std::string& line : SplitLines(versions->Text())) {
-            if (line.find("BUILD_NUMBER") != std::string::npos) {
-                _build = Replace(line, "BUILD_NUMBER=", "");
-            }
+    for (const std::string& line : AppVersionFile::ReadLines()) {
+        if (AppVersionFile::Names(line, AppVersionFile::BuildNumberKey)) {
+            _build = AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberKey);
         }
     }
     return Global<BuildInfo>().version + "." + platform + "." + _store + "." + _region + "." + _build;

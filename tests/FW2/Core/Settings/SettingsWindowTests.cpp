@@ -1,0 +1,210 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "FW2/Core/Save/Player/PlayerPreferenceData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Settings/SettingsWindowController.h"
+#include "FW2/Core/Widgets/Popups/ActionPopup.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalUrlOpener.h"
+#include "Support/EngineTest.h"
+#include "Support/Hand.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+#include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The window with its texts, its two pairs of labels and a mark for each event, presented on a screen.
+constexpr const char* SettingsWindowScene = R"json({
+  "/Events": {"EventSystem": {}},
+  "/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {},
+    "/Window": {"anchor": "fill", "Canvas": {"overrideSorting": true, "order": 10}, "UICanvasView": {},
+      "SettingsWindowController": {
+        "rootView": ".", "resetWarning": "@templates/widgets/ActionPopup",
+        "playerIDText": "Id", "gameVersionText": "Version", "lastSaveText": "Saved",
+        "controlSchemeLocalizeEvent": "Scheme", "controlSchemeGameplayLocalizeEvent": "GameScheme",
+        "itemCreationLocalizeEvent": "Creation", "itemCreationGameplayLocalizeEvent": "GameCreation",
+        "onGameplaySettings": "Marks/Gameplay:SetActive(true)", "onTitleSettings": "Marks/Title:SetActive(true)",
+        "onClassicControlScheme": "Marks/Classic:SetActive(true)",
+        "onCasualControlScheme": "Marks/Casual:SetActive(true)"},
+      "/Id": {"Text": {"text": "-"}}, "/Version": {"Text": {}}, "/Saved": {"Text": {"text": "never"}},
+      "/Scheme": {"Text": {}, "LocalizedText": {}}, "/GameScheme": {"Text": {}, "LocalizedText": {}},
+      "/Creation": {"Text": {}, "LocalizedText": {}}, "/GameCreation": {"Text": {}, "LocalizedText": {}},
+      "/Marks": {"/Gameplay": {"active": false}, "/Title": {"active": false}, "/Classic": {"active": false},
+                 "/Casual": {"active": false}},
+      "/Reset": {"anchor": "center", "size": [200, 100], "Image": {}, "Button": {},
+                 "UIButton": {"onClick": {"isResolvable": true, "resolvers": ["/Screen/Window"],
+                                          "event": "/Screen/Window:OnResetClick"}}}}}})json";
+
+class SettingsWindowTest : public WithGame<EngineTest> {
+protected:
+    void SetUp() override { BootGame(); }
+
+    void Open(SettingsSource source) {
+        LoadGameScene(GameScene::Settings, SettingsWindowScene);
+        Step();
+        Find<UICanvasView>("Screen")->Present(Find<UICanvasView>("Window"));
+        Step();
+        _options = New<SettingsSceneOptions>();
+        _options->SetSource(source);
+        Window()->InitializeWithOptions(_options);
+    }
+
+    Handle<SettingsWindowController> Window() const { return Find<SettingsWindowController>("Window"); }
+    std::string TextOf(std::string_view path) const { return Find<Text>(path)->GetText(); }
+    std::string KeyOf(std::string_view path) const { return Find<LocalizedText>(path)->StringReference().Key(); }
+    bool IsMarked(std::string_view mark) const {
+        return Find(std::string("Marks/") + std::string(mark))->IsActiveSelf();
+    }
+
+    Ref<UIButtonClickEvent> HeldClick() const {
+        const Ref<UIButtonClickEvent> click = New<UIButtonClickEvent>(Find<UIButton>("Reset"));
+        click->SetResolvers({Window()});
+        return click;
+    }
+
+    static Ref<ApplicationGameStateData> State() {
+        Handle<ApplicationManager> manager;
+        ApplicationManager::TryGetRegisteredInstance(manager);
+        return manager->GameStateData();
+    }
+
+    Handle<ActionPopup> WarningOnWindow() const {
+        for (const Handle<SceneObject>& child : Find("Window")->Children()) {
+            if (const Handle<ActionPopup> popup = child->GetComponent<ActionPopup>()) {
+                return popup;
+            }
+        }
+        return nullptr;
+    }
+
+    Ref<SettingsSceneOptions> _options;
+};
+
+TEST_F(SettingsWindowTest, OpenedFromALevelTheInLevelLabelsShowTheChoicesAndTheSystemTextsWait) {
+    Save()->Preferences()->SetControlScheme(Constants::ControlScheme::Classic);
+    Save()->Preferences()->SetItemCreation(Constants::ItemCreationMode::OneAtATime);
+    Open(SettingsSource::Game);
+    EXPECT_TRUE(IsMarked("Gameplay"));
+    EXPECT_FALSE(IsMarked("Title"));
+    EXPECT_TRUE(IsMarked("Classic"));
+    EXPECT_FALSE(IsMarked("Casual"));
+    EXPECT_EQ(KeyOf("GameScheme"), "label.settings.controlscheme.classic");
+    EXPECT_EQ(KeyOf("GameCreation"), "label.settings.oneatatime.name");
+    EXPECT_EQ(KeyOf("Scheme"), "") << "the title's layout is left alone";
+    EXPECT_EQ(TextOf("Id"), "-") << "opening from a level fills no system text";
+    EXPECT_EQ(TextOf("Saved"), "never");
+}
+
+TEST_F(SettingsWindowTest, OpenedFromNowhereInParticularItFillsTheSystemTexts) {
+    Save()->Preferences()->SetControlScheme(Constants::ControlScheme::Casual);
+    Open(SettingsSource::Unspecified);
+    EXPECT_EQ(TextOf("Id"), Save()->PlayerId());
+    EXPECT_EQ(TextOf("Version"), "1.0.0 b1");
+    EXPECT_EQ(KeyOf("Scheme"), "label.settings.controlscheme.casual");
+    EXPECT_EQ(KeyOf("Creation"), "label.settings.spread.name");
+    EXPECT_TRUE(IsMarked("Casual"));
+}
+
+TEST_F(SettingsWindowTest, TheVersionTextTakesTheLastVersionAndBuildLinesWithDefaultsForMissingOnes) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"GLOBAL_VERSION=1.4.2\nBUILD_NUMBER=311\n", "1.4.2 b311"},
+        {"BUILD_NUMBER=57\n", "0.00.00 b57"},
+        {"", "0.00.00 b0"},
+        {"GLOBAL_VERSION=1.0\nARCADE_VERSION=9.9\nGLOBAL_VERSION=1.1\n", "1.1 b0"},
+    };
+    Open(SettingsSource::Title);
+    for (const auto& [file, shown] : cases) {
+        Global<AssetStore>().Add("resources/app_version.txt", New<TextAsset>(file));
+        Window()->SetGameInfo();
+        EXPECT_EQ(TextOf("Version"), shown) << file;
+    }
+}
+
+TEST_F(SettingsWindowTest, TheFeedbackMailNamesTheVersionOfTheConfiguredEdition) {
+    const auto opener = New<Platform::LocalUrlOpener>();
+    ProvidePort<IUrlOpener>(opener);
+    Open(SettingsSource::Title);
+    Global<AssetStore>().Add("resources/app_version.txt", New<TextAsset>("GLOBAL_VERSION=1.2\nARCADE_VERSION=3.4\n"));
+    Window()->OnFeedbackClick();
+    Window()->OnPrivacyPolicyClick();
+    EXPECT_EQ(opener->OpenedUrls(),
+              (std::vector<std::string>{"mailto:feedback@fizzwick.example?subject=Fizzwick%202%20feedback%20(1.2)",
+                                        "https://fizzwick.example/privacy"}));
+}
+
+TEST_F(SettingsWindowTest, TheMailSubjectIsEscapedAsAWebFormWithSpacesAsPercentTwenty) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Shop issue 1.2", "Shop%20issue%201.2"}, {"a+b@c", "a%2bb%40c"}, {"(x)*-_.~", "(x)*-_.~"},
+        {"q?&=/#", "q%3f%26%3d%2f%23"},           {"é", "%c3%a9"},
+    };
+    for (const auto& [subject, sent] : cases) {
+        EXPECT_EQ(SettingsWindowController::MyEscapeURL(subject), sent) << subject;
+    }
+}
+
+TEST_F(SettingsWindowTest, BackKeepsThePauseAndWritesNothingWhileCloseResumesAndWritesOnlyTheDevicesState) {
+    Open(SettingsSource::Game);
+    Window()->SaveGameDataOnExit(true);
+    State()->SetLanguage("fr");
+    const Ref<UIButtonClickEvent> back = HeldClick();
+    Window()->OnBackButtonPressed(back);
+    ASSERT_TRUE(StepUntil([&] { return back->IsResolved(); }));
+    EXPECT_FALSE(_options->DismissOnClose());
+    EXPECT_TRUE(State()->IsDirty()) << "back writes nothing";
+
+    Find<UICanvasView>("Screen")->Present(Find<UICanvasView>("Window"));
+    Step();
+    const Ref<UIButtonClickEvent> close = HeldClick();
+    Window()->OnCloseButtonPressed(close);
+    ASSERT_TRUE(StepUntil([&] { return close->IsResolved(); }));
+    EXPECT_TRUE(_options->DismissOnClose());
+    EXPECT_FALSE(State()->IsDirty()) << "close wrote the device's state";
+}
+
+TEST_F(SettingsWindowTest, AClickThatNeedsNothingIsNeitherResolvedNorFollowed) {
+    Open(SettingsSource::Title);
+    const Ref<UIButtonClickEvent> click = HeldClick();
+    click->ResolveAll();
+    bool followed = false;
+    Window()->GetUIButtonClickEvent(click);
+    Window()->StartRoutine(Window()->ResolveAfterOneFrame([&followed] { followed = true; }));
+    Step(2);
+    EXPECT_FALSE(followed);
+
+    const Ref<UIButtonClickEvent> held = HeldClick();
+    Window()->GetUIButtonClickEvent(held);
+    Window()->StartRoutine(Window()->ResolveAfterOneFrame([&followed] { followed = true; }));
+    EXPECT_FALSE(held->IsResolved()) << "not before the next frame";
+    Step(2);
+    EXPECT_TRUE(held->IsResolved());
+    EXPECT_TRUE(followed);
+}
+
+TEST_F(SettingsWindowTest, TheResetWarningReleasesTheButtonAndOnlyItsSecondButtonResets) {
+    Open(SettingsSource::Title);
+    Save()->SetPlayerId("before");
+    Hand(*this).Tap("Window/Reset");
+    Handle<ActionPopup> popup;
+    ASSERT_TRUE(StepUntil([&] {
+        popup = WarningOnWindow();
+        return popup && Find<UIButton>("Reset")->IsInteractable();
+    })) << "the warning is up and the button released";
+    EXPECT_GT(popup->GetCanvas()->SortingOrder(), 10) << "drawn over the window";
+
+    popup->OnAction1(nullptr);
+    Step(2);
+    EXPECT_EQ(Save()->PlayerId(), "before") << "the first button does nothing";
+    popup->OnAction2(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Save()->PlayerId() != "before"; })) << "a new game took the slot";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
