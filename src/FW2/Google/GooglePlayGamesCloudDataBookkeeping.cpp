@@ -1,0 +1,240 @@
+// The cloud copy's bytes, the saved games' names, and the versions and flags that the device keeps for each slot.
+
+#include "Engine/IO/Settings.h"
+#include "Engine/IO/Stream.h"
+#include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/GooglePlayGamesCloudDataService.h"
+#include "Trellis/Serialization/StreamSerializerBehaviour.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The key of a slot's entry: scoped by the account and the identifier, whichever of the two are set.
+std::string SlotKey(std::string_view plain, std::string_view scoped, std::string_view both, int slot,
+                    std::string_view userId, std::string_view saveId) {
+    const std::string slotText = ToText(slot);
+    if (userId.empty() && saveId.empty()) {
+        return Format(plain, slotText);
+    }
+    if (saveId.empty()) {
+        return Format(scoped, slotText, userId);
+    }
+    if (userId.empty()) {
+        return Format(scoped, slotText, saveId);
+    }
+    return Format(both, slotText, userId, saveId);
+}
+
+/// With a prefix, the name must start with it and go on after it; what follows is the slot's number.
+bool TryParseSavedGameName(std::string_view name, const std::string& prefix, int& slot) {
+    if (!prefix.empty()) {
+        if (!name.starts_with(prefix) || name.size() <= prefix.size()) {
+            return false;
+        }
+        name.remove_prefix(prefix.size());
+    }
+    return TryParse(name, slot);
+}
+
+} // namespace
+
+Bytes GooglePlayGamesCloudDataService::AppendDataVersion(ByteView data, std::uint32_t dataVersion) {
+    Bytes versioned(data.begin(), data.end());
+    for (int shift = 0; shift < UInt32Size * 8; shift += 8) {
+        versioned.push_back(static_cast<std::uint8_t>(dataVersion >> shift));
+    }
+    return versioned;
+}
+
+Bytes GooglePlayGamesCloudDataService::StripDataVersion(ByteView versionedData) {
+    if (versionedData.size() < UInt32Size) {
+        throw OutOfRangeError("A cloud save is shorter than its data version.");
+    }
+    return Bytes(versionedData.begin(), versionedData.end() - UInt32Size);
+}
+
+std::uint32_t GooglePlayGamesCloudDataService::GetDataVersion(ByteView data) {
+    if (data.size() < UInt32Size) {
+        throw OutOfRangeError("A cloud save is shorter than its data version.");
+    }
+    std::uint32_t version = 0;
+    const ByteView tail = data.last(UInt32Size);
+    for (int index = UInt32Size - 1; index >= 0; --index) {
+        version = (version << 8) | tail[index];
+    }
+    return version;
+}
+
+Task<std::optional<Bytes>> GooglePlayGamesCloudDataService::SerializeOfTypeToBytesAsync(
+    RecordType type, AnyValue data, Ref<IStreamSerializer> serializer, CancellationToken token) {
+    const Ref<MemoryStream> stream = New<MemoryStream>();
+    try {
+        co_await serializer->SerializeOfTypeAsync(stream, type, data, token);
+        stream->Close();
+        co_return stream->Contents();
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    stream->Close();
+    co_return std::nullopt;
+}
+
+Task<AnyValue> GooglePlayGamesCloudDataService::DeserializeOfTypeFromBytesAsync(RecordType type, Bytes data,
+                                                                                Ref<IStreamSerializer> serializer,
+                                                                                CancellationToken token) {
+    const Ref<MemoryStream> stream = New<MemoryStream>(std::move(data));
+    try {
+        AnyValue record = co_await serializer->DeserializeOfTypeAsync(stream, type, token);
+        stream->Close();
+        co_return record;
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+    stream->Close();
+    co_return AnyValue();
+}
+
+Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::DeserializeAsync(Bytes versionedData) {
+    std::uint32_t version = 0;
+    Bytes body;
+    try {
+        version = GetDataVersion(versionedData);
+        body = StripDataVersion(versionedData);
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+        co_return nullptr;
+    }
+    const Ref<PlayerSaveData> save =
+        co_await DeserializeFromBytesAsync<PlayerSaveData>(std::move(body), _serializer.As<IStreamSerializer>());
+    if (!save) {
+        co_return nullptr;
+    }
+    const Ref<PlayerSaveDataVersion> result = New<PlayerSaveDataVersion>();
+    result->SetPlayerSaveData(save);
+    result->SetDataVersion(version);
+    co_return result;
+}
+
+Task<std::optional<Bytes>>
+GooglePlayGamesCloudDataService::SerializeAsync(Ref<PlayerSaveDataVersion> playerSaveDataVersion) {
+    std::optional<Bytes> bytes = co_await SerializeToBytesAsync<IPlayerSaveData>(
+        playerSaveDataVersion->PlayerSaveData(), _serializer.As<IStreamSerializer>());
+    if (!bytes || bytes->empty()) {
+        co_return bytes;
+    }
+    co_return AppendDataVersion(*bytes, playerSaveDataVersion->DataVersion());
+}
+
+std::string GooglePlayGamesCloudDataService::SlotNumberToSavedGameName(int slotNumber) const {
+    if (!UseSaveDataIdentifier()) {
+        return ToText(slotNumber);
+    }
+    return Format("{0}{1}{2}", _saveDataIdentifier, Delimiter, slotNumber);
+}
+
+std::string GooglePlayGamesCloudDataService::GenerateSaveDataPrefix() const {
+    return _saveDataIdentifier + std::string(Delimiter);
+}
+
+bool GooglePlayGamesCloudDataService::IsCompatibleSavedGameName(std::string_view savedGameName) const {
+    int slot = 0;
+    return TryParseSavedGameName(savedGameName, UseSaveDataIdentifier() ? GenerateSaveDataPrefix() : "", slot);
+}
+
+int GooglePlayGamesCloudDataService::SavedGameNameToSlotNumber(std::string_view savedGameName) const {
+    int slot = 0;
+    if (!TryParseSavedGameName(savedGameName, UseSaveDataIdentifier() ? GenerateSaveDataPrefix() : "", slot)) {
+        return InvalidSlotNumber;
+    }
+    return slot;
+}
+
+std::string GooglePlayGamesCloudDataService::GetDataVersionKey(int slotNumber, std::string_view userId,
+                                                               std::string_view saveId) {
+    return SlotKey(DataVersionKeyFormat, ScopedDataVersionKeyFormat, IdentifiedScopedDataVersionKeyFormat, slotNumber,
+                   userId, saveId);
+}
+
+std::string GooglePlayGamesCloudDataService::GetSyncStatusKey(int slotNumber, std::string_view userId,
+                                                              std::string_view saveId) {
+    return SlotKey(SyncStatusKeyFormat, ScopedSyncStatusKeyFormat, IdentifiedScopedSyncStatusKeyFormat, slotNumber,
+                   userId, saveId);
+}
+
+void GooglePlayGamesCloudDataService::SetDataVersion(int slotNumber, std::uint32_t dataVersion) {
+    Settings& settings = Global<Settings>();
+    settings.SetString(GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier),
+                       ToText(dataVersion));
+    settings.Flush();
+}
+
+bool GooglePlayGamesCloudDataService::TryGetDataVersion(int slotNumber, std::uint32_t& dataVersion) const {
+    const std::string text = Global<Settings>().GetString(
+        GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier), NoDataVersionValue);
+    dataVersion = 0;
+    if (text == NoDataVersionValue) {
+        return false;
+    }
+    return TryParse(text, dataVersion);
+}
+
+void GooglePlayGamesCloudDataService::SetSyncStatus(int slotNumber, bool isSynced) {
+    Settings& settings = Global<Settings>();
+    settings.SetInt(GetSyncStatusKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier),
+                    isSynced ? 1 : 0);
+    settings.Flush();
+}
+
+bool GooglePlayGamesCloudDataService::GetSyncStatus(int slotNumber) const {
+    return Global<Settings>().GetInt(
+               GetSyncStatusKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier), 0) == 1;
+}
+
+void GooglePlayGamesCloudDataService::ClearDataVersion(int slotNumber) {
+    Settings& settings = Global<Settings>();
+    settings.DeleteKey(GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier));
+    settings.Flush();
+}
+
+void GooglePlayGamesCloudDataService::ClearSyncStatus(int slotNumber) {
+    Settings& settings = Global<Settings>();
+    settings.DeleteKey(GetSyncStatusKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier));
+    settings.Flush();
+}
+
+void GooglePlayGamesCloudDataService::ClearAllSyncStates() {
+    if (!FindPlayerDataController()) {
+        return;
+    }
+    const int slots = _playerDataController->AvailableSlots();
+    for (int slot = 0; slot < slots; ++slot) {
+        ClearDataVersion(slot);
+        ClearSyncStatus(slot);
+    }
+}
+
+void GooglePlayGamesCloudDataService::SetAssociatedGameCenterPlayerId(const std::string& userId) {
+    Settings& settings = Global<Settings>();
+    settings.SetString(GooglePlayGamesUserIdKey, userId);
+    settings.Flush();
+}
+
+std::string GooglePlayGamesCloudDataService::GetAssociatedGooglePlayGamesUserId() const {
+    return Global<Settings>().GetString(GooglePlayGamesUserIdKey, "");
+}
+
+bool GooglePlayGamesCloudDataService::HasAssociatedGooglePlayGamesUserId() const {
+    return Global<Settings>().HasKey(GooglePlayGamesUserIdKey) && !GetAssociatedGooglePlayGamesUserId().empty();
+}
+
+void GooglePlayGamesCloudDataService::ClearGooglePlayGamesUserId() {
+    Settings& settings = Global<Settings>();
+    settings.DeleteKey(GooglePlayGamesUserIdKey);
+    settings.Flush();
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,479 @@
+#include "FW2/Google/GooglePlayGamesCloudDataService.h"
+
+#include "Engine/Core/Time/DateTime.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/GooglePlayGamesCloudDataController.h"
+#include "FW2/Google/GooglePlayGamesManager.h"
+#include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/Serialization/StreamSerializerBehaviour.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// Empties the two guard sets of a slot however its sync ends.
+class SyncGuard final {
+public:
+    SyncGuard(std::unordered_set<int>& isSyncing, std::unordered_set<int>& hasQueuedSync, int slot)
+        : _isSyncing(isSyncing), _hasQueuedSync(hasQueuedSync), _slot(slot) {}
+    SyncGuard(const SyncGuard&) = delete;
+    SyncGuard& operator=(const SyncGuard&) = delete;
+    ~SyncGuard() {
+        _isSyncing.erase(_slot);
+        _hasQueuedSync.erase(_slot);
+    }
+
+private:
+    std::unordered_set<int>& _isSyncing;
+    std::unordered_set<int>& _hasQueuedSync;
+    int _slot;
+};
+
+Ref<PlayerSaveData> ConcreteSave(const Ref<IPlayerSaveData>& save) {
+    return save.As<PlayerSaveData>();
+}
+
+} // namespace
+
+QUILL_REGISTER(GooglePlayGamesCloudDataService,
+               GameService<GooglePlayGamesCloudDataService, GooglePlayGamesCloudDataController>);
+
+const Ref<GooglePlayGamesCloudDataService::OverwriteLocalWithCloudSyncSaveContext>&
+GooglePlayGamesCloudDataService::OverwriteLocalWithCloudSyncSaveContext::PersistentContext() {
+    struct Holder {
+        Ref<OverwriteLocalWithCloudSyncSaveContext> context = New<OverwriteLocalWithCloudSyncSaveContext>();
+    };
+    return Global<Holder>().context;
+}
+
+void GooglePlayGamesCloudDataService::Describe(TypeBuilder<GooglePlayGamesCloudDataService>& type) {
+    using Self = GooglePlayGamesCloudDataService;
+    type.Field<&Self::_saveDataIdentifier>("saveDataIdentifier")
+        .Field<&Self::_serializer>("serializer")
+        .Field<&Self::_waitOnSyncDuringInitialization>("waitOnSyncDuringInitialization")
+        .Tagged<&Self::InitializeService>("InitializeService", InitializeMethodAttribute);
+}
+
+Task<> GooglePlayGamesCloudDataService::InitializeService() {
+    _gpgManager = GooglePlayGamesManager::FindRegisteredInstance();
+    _playerDataController = PlayerDataController::GetInstance();
+    _reachabilityVerifier = ReachabilityVerifier::FindRegisteredInstance();
+    // Without any of them there is nothing to sync with, and the service's group waits for good, as it should.
+    if (!_gpgManager || !_playerDataController || !_reachabilityVerifier) {
+        co_return;
+    }
+    _cloudSaveData.clear();
+    _isSyncing.clear();
+    _hasQueuedSync.clear();
+
+    if (_gpgManager->IsAuthenticated()) {
+        Task<> accountHandling = OnGooglePlayGamesAccountLoggedIn(_gpgManager->UserId());
+        if (_waitOnSyncDuringInitialization) {
+            co_await accountHandling;
+            if (!IsAlive()) {
+                co_return;
+            }
+        }
+    }
+    Observe(_gpgManager);
+    Observe(_playerDataController);
+    SetInitialized();
+}
+
+void GooglePlayGamesCloudDataService::OnDestroy() {
+    _gameKitEvents.Clear();
+    _playerDataEvents.Clear();
+    GameService::OnDestroy();
+}
+
+void GooglePlayGamesCloudDataService::Observe(const Handle<GooglePlayGamesManager>& gpgManager) {
+    _gameKitEvents.Clear();
+    _gameKitEvents += gpgManager->OnStatusChangedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnGooglePlayGamesStatusChanged);
+    _gameKitEvents += gpgManager->OnSavedGamesConflictAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnGooglePlayGamesSavedGamesConflict);
+}
+
+void GooglePlayGamesCloudDataService::Observe(const Ref<PlayerDataController>& playerDataController) {
+    _playerDataEvents.Clear();
+    _playerDataEvents += playerDataController->OnPlayerDataCreatedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataCreated);
+    _playerDataEvents += playerDataController->OnPlayerDataSavedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataSaved);
+    _playerDataEvents += playerDataController->OnPlayerDataDeletedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataDeleted);
+    _playerDataEvents += playerDataController->OnPlayerDataLoadedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataLoaded);
+}
+
+bool GooglePlayGamesCloudDataService::FindGooglePlayGamesManager() {
+    if (!_gpgManager) {
+        _gpgManager = GooglePlayGamesManager::FindRegisteredInstance();
+    }
+    return static_cast<bool>(_gpgManager);
+}
+
+bool GooglePlayGamesCloudDataService::FindPlayerDataController() {
+    if (!_playerDataController || !_playerDataController->GetGameService()) {
+        _playerDataController = PlayerDataController::GetInstance();
+    }
+    return static_cast<bool>(_playerDataController);
+}
+
+bool GooglePlayGamesCloudDataService::IsOnline() const {
+    return _reachabilityVerifier && _reachabilityVerifier->Status() == ReachabilityStatus::NetVerified;
+}
+
+bool GooglePlayGamesCloudDataService::IsFeatureAvailable() {
+    return FindGooglePlayGamesManager() && _gpgManager->IsInitialized() && FindPlayerDataController() && IsOnline() &&
+           IsInitialized();
+}
+
+void GooglePlayGamesCloudDataService::OnGooglePlayGamesStatusChanged(const Handle<GooglePlayGamesManager>& gpgManager) {
+    const std::string userId = gpgManager && gpgManager->IsAuthenticated() ? gpgManager->UserId() : std::string();
+    OnGooglePlayGamesAccountLoggedIn(userId);
+}
+
+Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::string googlePlayGamesUserId) {
+    const std::string associated = GetAssociatedGooglePlayGamesUserId();
+    if (associated.empty()) {
+        if (!googlePlayGamesUserId.empty()) {
+            SetAssociatedGameCenterPlayerId(googlePlayGamesUserId);
+        }
+        co_return;
+    }
+    if (associated == googlePlayGamesUserId || googlePlayGamesUserId.empty()) {
+        co_return;
+    }
+    // Still under the previous account, so that its entries go; its cloud copies are not this account's either.
+    ClearAllSyncStates();
+    _cloudSaveData.clear();
+    SetAssociatedGameCenterPlayerId(googlePlayGamesUserId);
+    const Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate = _defaultDelegate;
+    if (!syncDelegate) {
+        co_return;
+    }
+    const PlayerSaveDataTransferResolution answer = co_await syncDelegate->ResolveTransferAsync();
+    if (!IsAlive()) {
+        co_return;
+    }
+    switch (answer) {
+    case PlayerSaveDataTransferResolution::DisallowTransfer:
+        if (FindPlayerDataController()) {
+            _isDiscardingLocalSlots = true;
+            try {
+                co_await _playerDataController->DeleteAllSlotsAsync();
+            } catch (...) {
+                _isDiscardingLocalSlots = false;
+                throw;
+            }
+            _isDiscardingLocalSlots = false;
+        }
+        break;
+    case PlayerSaveDataTransferResolution::AllowTransfer:
+        co_await SyncAllPlayerDataSlots(syncDelegate);
+        break;
+    default:
+        throw OutOfRangeError("The answer to an account transfer is none of the known ones.");
+    }
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncActivePlayerData(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    if (!FindPlayerDataController()) {
+        co_return;
+    }
+    const int slot = _playerDataController->ActiveSlot();
+    co_await SyncPlayerData(slot, ConcreteSave(_playerDataController->PlayerSaveData()), false, syncDelegate);
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    if (!FindPlayerDataController()) {
+        co_return;
+    }
+    const Ref<PlayerDataController> players = _playerDataController;
+    const int slots = players->AvailableSlots();
+    for (int slot = 0; slot < slots; ++slot) {
+        const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
+        if (!IsAlive()) {
+            co_return;
+        }
+        co_await SyncPlayerData(slot, ConcreteSave(save), slot > 0, syncDelegate);
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncPlayerData(int slotNumber, Ref<PlayerSaveData> playerSaveData,
+                                                       bool useCache,
+                                                       Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    if (!IsFeatureAvailable() || !_gpgManager->IsAuthenticated()) {
+        co_return;
+    }
+    if (!_isSyncing.insert(slotNumber).second) {
+        _hasQueuedSync.insert(slotNumber);
+        co_return;
+    }
+    const SyncGuard guard(_isSyncing, _hasQueuedSync, slotNumber);
+    do {
+        _hasQueuedSync.erase(slotNumber);
+        co_await SyncPass(slotNumber, playerSaveData, useCache, syncDelegate);
+    } while (IsAlive() && _hasQueuedSync.contains(slotNumber));
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncPass(int slotNumber, Ref<PlayerSaveData> localSave, bool useCache,
+                                                 Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    const CloudRead read = co_await ReadCloudSaveData(slotNumber, useCache);
+    // A copy that could not be read may well be newer than this device's: nothing is decided until it can be.
+    if (!IsAlive() || !read.isRead) {
+        co_return;
+    }
+    const Ref<PlayerSaveDataVersion>& cloud = read.copy;
+    if (!localSave) {
+        if (cloud) {
+            co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloud);
+        }
+        co_return;
+    }
+    std::uint32_t version = 0;
+    if (!TryGetDataVersion(slotNumber, version)) {
+        if (!cloud) {
+            SetDataVersion(slotNumber, 0);
+            co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+            co_return;
+        }
+        // No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about again.
+        const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
+        local->SetPlayerSaveData(localSave);
+        co_await ResolveConflict(slotNumber, local, cloud, syncDelegate);
+        co_return;
+    }
+    const bool isSynced = GetSyncStatus(slotNumber);
+    if (!cloud) {
+        if (!isSynced) {
+            co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+        }
+        co_return;
+    }
+    const std::uint32_t cloudVersion = cloud->DataVersion();
+    if (version < cloudVersion) {
+        if (isSynced) {
+            co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloud);
+        } else {
+            const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
+            local->SetPlayerSaveData(localSave);
+            local->SetDataVersion(version);
+            co_await ResolveConflict(slotNumber, local, cloud, syncDelegate);
+        }
+    } else if (version > cloudVersion) {
+        co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+    } else if (!isSynced) {
+        co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, true);
+    }
+}
+
+Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::GetCloudSaveData(int slotNumber, bool useCache) {
+    co_return (co_await ReadCloudSaveData(slotNumber, useCache)).copy;
+}
+
+Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService::ReadCloudSaveData(int slotNumber,
+                                                                                                    bool useCache) {
+    if (useCache) {
+        if (const auto cached = _cloudSaveData.find(slotNumber); cached != _cloudSaveData.end()) {
+            co_return CloudRead{.isRead = true, .copy = cached->second};
+        }
+    }
+    const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    const SavedGameLoadResult loaded = co_await manager->LoadGameAsync(SlotNumberToSavedGameName(slotNumber));
+    if (!IsAlive() || loaded.status != SavedGameRequestStatus::Success) {
+        co_return CloudRead{};
+    }
+    // The platform opens a name it has never seen as an empty game: that, and only that, is "no cloud copy".
+    if (loaded.data.empty()) {
+        _cloudSaveData[slotNumber] = nullptr;
+        co_return CloudRead{.isRead = true};
+    }
+    const Ref<PlayerSaveDataVersion> copy = co_await DeserializeAsync(loaded.data);
+    if (!IsAlive() || !copy) {
+        co_return CloudRead{};
+    }
+    _cloudSaveData[slotNumber] = copy;
+    co_return CloudRead{.isRead = true, .copy = copy};
+}
+
+Task<> GooglePlayGamesCloudDataService::ResolveConflict(int slotNumber, Ref<PlayerSaveDataVersion> localDataVersion,
+                                                        Ref<PlayerSaveDataVersion> cloudDataVersion,
+                                                        Ref<IPlayerSaveDataConflictResolver> resolver) {
+    if (!resolver) {
+        resolver = _defaultDelegate;
+    }
+    if (!resolver) {
+        co_return;
+    }
+    const PlayerSaveDataConflictResolution answer =
+        co_await resolver->ResolveConflictAsync(localDataVersion, cloudDataVersion);
+    if (!IsAlive()) {
+        co_return;
+    }
+    switch (answer) {
+    case PlayerSaveDataConflictResolution::KeepLocalAndOverwriteCloud:
+        // The choice is kept even if this upload fails: the next sync finds the two at one version, the device's not
+        // yet uploaded, and pushes it without asking again.
+        SetDataVersion(slotNumber, cloudDataVersion->DataVersion());
+        SetSyncStatus(slotNumber, false);
+        co_await PushLocalPlayerDataToCloudData(slotNumber, ConcreteSave(localDataVersion->PlayerSaveData()), true);
+        break;
+    case PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud:
+        co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloudDataVersion);
+        break;
+    case PlayerSaveDataConflictResolution::IgnoreAndResolveLater:
+        break;
+    default:
+        throw OutOfRangeError("The answer to a save conflict is none of the known ones.");
+    }
+}
+
+Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int slotNumber,
+                                                                           Ref<PlayerSaveData> playerSaveData,
+                                                                           bool incrementDataVersion) {
+    std::uint32_t version = 0;
+    TryGetDataVersion(slotNumber, version);
+    if (incrementDataVersion) {
+        ++version;
+    }
+    // What the cloud holds is about to change, whether or not this upload gets there.
+    _cloudSaveData.erase(slotNumber);
+    const int saveCount = SaveCount(slotNumber);
+    const std::optional<Bytes> bytes =
+        co_await SerializeToBytesAsync<PlayerSaveData>(playerSaveData, _serializer.As<IStreamSerializer>());
+    if (!IsAlive() || !bytes || bytes->empty()) {
+        co_return false;
+    }
+    const TimeSpan playedTime = DateTime::UtcNow() - playerSaveData->CreatedUTC();
+    const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    const SavedGameCommitResult committed = co_await manager->SaveGameAsync(
+        SlotNumberToSavedGameName(slotNumber), AppendDataVersion(*bytes, version), playedTime);
+    if (!IsAlive() || committed.status != SavedGameRequestStatus::Success) {
+        co_return false;
+    }
+    SetDataVersion(slotNumber, version);
+    // A save made during the upload is not in the cloud yet: its cleared flag stays, so that the next pass pushes it.
+    if (SaveCount(slotNumber) == saveCount) {
+        SetSyncStatus(slotNumber, true);
+    }
+    co_return true;
+}
+
+Task<>
+GooglePlayGamesCloudDataService::OverwriteLocalPlayerDataWithCloudData(int slotNumber,
+                                                                       Ref<PlayerSaveDataVersion> cloudSaveData) {
+    if (!cloudSaveData || !cloudSaveData->PlayerSaveData() || !FindPlayerDataController()) {
+        co_return;
+    }
+    const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
+        slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());
+    // Unwritten (saving suspended, or the disk refused), the device still holds its old save: recording the cloud's
+    // version now would later push that old save as the newer one.
+    if (!IsAlive() || !isWritten) {
+        co_return;
+    }
+    SetDataVersion(slotNumber, cloudSaveData->DataVersion());
+    SetSyncStatus(slotNumber, true);
+}
+
+Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
+    ClearDataVersion(slotNumber);
+    ClearSyncStatus(slotNumber);
+    _cloudSaveData.erase(slotNumber);
+    if (!FindGooglePlayGamesManager()) {
+        co_return;
+    }
+    const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    co_await manager->DeleteGameAsync(SlotNumberToSavedGameName(slotNumber));
+}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataCreated(const OnPlayerDataCreatedEvent&) {}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataLoaded(const OnPlayerDataLoadedEvent&) {}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedEvent& event) {
+    if (event.context.Is<OverwriteLocalWithCloudSyncSaveContext>()) {
+        return;
+    }
+    if (_playerDataController && event.slotNumber != _playerDataController->ActiveSlot()) {
+        return;
+    }
+    ++_saveCounts[event.slotNumber];
+    SetSyncStatus(event.slotNumber, false);
+    SyncAfterSave(event.slotNumber, event.playerSaveData);
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncAfterSave(int slotNumber, Ref<PlayerSaveData> playerSaveData) {
+    co_await SyncPlayerData(slotNumber, playerSaveData, false, nullptr);
+}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event) {
+    if (_isDiscardingLocalSlots) {
+        // The slots go because another account has signed in; its cloud copies are its own and stay.
+        ClearDataVersion(event.slotNumber);
+        ClearSyncStatus(event.slotNumber);
+        return;
+    }
+    DeleteCloudDataAfterDelete(event.slotNumber);
+}
+
+Task<> GooglePlayGamesCloudDataService::DeleteCloudDataAfterDelete(int slotNumber) {
+    co_await DeleteCloudData(slotNumber);
+}
+
+int GooglePlayGamesCloudDataService::SaveCount(int slotNumber) const {
+    const auto found = _saveCounts.find(slotNumber);
+    return found == _saveCounts.end() ? 0 : found->second;
+}
+
+void GooglePlayGamesCloudDataService::OnGooglePlayGamesSavedGamesConflict(
+    const GooglePlayGamesSavedGameConflict& conflict) {
+    ResolveSavedGamesConflict(conflict);
+}
+
+Task<> GooglePlayGamesCloudDataService::ResolveSavedGamesConflict(GooglePlayGamesSavedGameConflict conflict) {
+    const Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate = _defaultDelegate;
+    const Ref<PlayerSaveDataVersion> first = co_await DeserializeAsync(conflict.firstData);
+    const Ref<PlayerSaveDataVersion> second = co_await DeserializeAsync(conflict.secondData);
+    if (!IsAlive()) {
+        co_return;
+    }
+    std::optional<bool> choosesFirst;
+    if (!second) {
+        choosesFirst = true;
+    } else if (!first) {
+        choosesFirst = false;
+    } else if (syncDelegate) {
+        switch (co_await syncDelegate->ResolveConflictAsync(first, second)) {
+        case PlayerSaveDataConflictResolution::KeepLocalAndOverwriteCloud:
+            choosesFirst = true;
+            break;
+        case PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud:
+            choosesFirst = false;
+            break;
+        default:
+            break;
+        }
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
+    const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    // With nobody to choose, the open that met the two copies ends as failed rather than waiting for good; neither
+    // copy is touched, and the next sync meets them again.
+    if (!choosesFirst) {
+        conflict.resolver->Decline();
+        co_return;
+    }
+    co_await manager->ResolveConflictingSavedGameAsync(conflict.resolver, *choosesFirst ? conflict.firstMetadata
+                                                                                        : conflict.secondMetadata);
+}
+
+} // namespace Quill::FW2

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Engine/IO/Bytes.h"
+#include "FW2/Core/AppServices/CloudSync/PlayerSaveDataResolvers.h"
+#include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Google/GooglePlayGamesSavedGames.h"
+#include "Trellis/GameSkeleton/Kernel/GameService.h"
+#include "Trellis/Serialization/StreamSerializer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace Quill::Trellis {
+class ReachabilityVerifier;
+class StreamSerializerBehaviour;
+} // namespace Quill::Trellis
+
+namespace Quill::FW2 {
+
+class GooglePlayGamesCloudDataController;
+class GooglePlayGamesManager;
+class PlayerDataController;
+
+/// Answers the cloud sync's two questions: which copy of a slot wins, and whether the slots go on under a new account.
+class IGooglePlayGamesCloudSyncDelegate : public IPlayerSaveDataConflictResolver,
+                                          public IPlayerSaveDataTransferResolver {};
+
+/// Keeps every save slot in step with one saved game in the player's cloud account.
+///
+/// Each slot has a data version and a synced flag on the device, kept per account, and its cloud copy carries a
+/// version after the save's bytes. A sync uploads the device's save, replaces it by the cloud's, or asks a delegate.
+/// The bookkeeping changes only once the cloud or the device has really taken the bytes, so that a failure anywhere
+/// leaves the next sync to decide from what is truly stored: a slot is never pushed over a copy it has not seen, and
+/// never marked synced with bytes that went nowhere.
+class GooglePlayGamesCloudDataService final
+    : public GameService<GooglePlayGamesCloudDataService, GooglePlayGamesCloudDataController> {
+public:
+    /// Marks the saves that the service makes from a cloud copy, so that they do not sync again.
+    class OverwriteLocalWithCloudSyncSaveContext final : public IPlayerDataSaveContext {
+    public:
+        static const Ref<OverwriteLocalWithCloudSyncSaveContext>& PersistentContext();
+    };
+
+    static constexpr std::string_view NoDataVersionValue = "None";
+    static constexpr std::string_view DataVersionKeyFormat = "GooglePlayGamesDataVersion_{0}";
+    static constexpr std::string_view SyncStatusKeyFormat = "GooglePlayGamesSyncStatus_{0}";
+    static constexpr std::string_view IdentifiedDataVersionKeyFormat = "GooglePlayGamesDataVersion_{0}_{1}";
+    static constexpr std::string_view IdentifiedSyncStatusKeyFormat = "GooglePlayGamesSyncStatus_{0}_{1}";
+    static constexpr std::string_view ScopedDataVersionKeyFormat = "GooglePlayGamesDataVersion_{0}_{1}";
+    static constexpr std::string_view ScopedSyncStatusKeyFormat = "GooglePlayGamesSyncStatus_{0}_{1}";
+    static constexpr std::string_view IdentifiedScopedDataVersionKeyFormat = "GooglePlayGamesDataVersion_{0}_{1}_{2}";
+    static constexpr std::string_view IdentifiedScopedSyncStatusKeyFormat = "GooglePlayGamesSyncStatus_{0}_{1}_{2}";
+    static constexpr std::string_view GooglePlayGamesUserIdKey = "GooglePlayGamesUserId";
+    static constexpr std::string_view Delimiter = "_";
+    static constexpr int InvalidSlotNumber = -1;
+    static constexpr int UInt32Size = 4;
+
+    static void Describe(TypeBuilder<GooglePlayGamesCloudDataService>& type);
+
+    bool IsOnline() const;
+    bool IsFeatureAvailable();
+    const Ref<IGooglePlayGamesCloudSyncDelegate>& DefaultDelegate() const { return _defaultDelegate; }
+    void SetDefaultDelegate(const Ref<IGooglePlayGamesCloudSyncDelegate>& syncDelegate) {
+        _defaultDelegate = syncDelegate;
+    }
+
+    Task<> SyncActivePlayerData(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    Task<> SyncAllPlayerDataSlots(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// `playerSaveData` is empty when the slot has no save on the device.
+    Task<> SyncPlayerData(int slotNumber, Ref<PlayerSaveData> playerSaveData, bool useCache,
+                          Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// Empty when the slot has no cloud copy, or it could not be read.
+    Task<Ref<PlayerSaveDataVersion>> GetCloudSaveData(int slotNumber, bool useCache);
+    Task<> ResolveConflict(int slotNumber, Ref<PlayerSaveDataVersion> localDataVersion,
+                           Ref<PlayerSaveDataVersion> cloudDataVersion, Ref<IPlayerSaveDataConflictResolver> resolver);
+    /// Whether the cloud took the save.
+    Task<bool> PushLocalPlayerDataToCloudData(int slotNumber, Ref<PlayerSaveData> playerSaveData,
+                                              bool incrementDataVersion);
+    Task<> OverwriteLocalPlayerDataWithCloudData(int slotNumber, Ref<PlayerSaveDataVersion> cloudSaveData);
+    Task<> DeleteCloudData(int slotNumber);
+    Task<> OnGooglePlayGamesAccountLoggedIn(std::string googlePlayGamesUserId);
+
+    // The cloud copy: the save's bytes, then its data version in four little-endian bytes.
+    static Bytes AppendDataVersion(ByteView data, std::uint32_t dataVersion);
+    static Bytes StripDataVersion(ByteView versionedData);
+    /// Throws `OutOfRangeError` when there are fewer than four bytes.
+    static std::uint32_t GetDataVersion(ByteView data);
+
+    /// Empty, and the error logged, when the serializer fails.
+    template <class T>
+    static Task<std::optional<Bytes>> SerializeToBytesAsync(Payload<T> data, Ref<IStreamSerializer> serializer,
+                                                            CancellationToken token = {}) {
+        return SerializeOfTypeToBytesAsync(RecordType::Of<T>(), std::move(data), std::move(serializer), token);
+    }
+    /// Empty, and the error logged, when the serializer fails.
+    template <class T>
+    static Task<Payload<T>> DeserializeFromBytesAsync(Bytes data, Ref<IStreamSerializer> serializer,
+                                                      CancellationToken token = {}) {
+        co_return PayloadOf<T>(co_await DeserializeOfTypeFromBytesAsync(RecordType::Of<T>(), std::move(data),
+                                                                        std::move(serializer), token));
+    }
+
+    /// Empty when the blob holds no readable save.
+    Task<Ref<PlayerSaveDataVersion>> DeserializeAsync(Bytes versionedData);
+    Task<std::optional<Bytes>> SerializeAsync(Ref<PlayerSaveDataVersion> playerSaveDataVersion);
+
+    const std::string& SaveDataIdentifier() const { return _saveDataIdentifier; }
+    bool UseSaveDataIdentifier() const { return !_saveDataIdentifier.empty(); }
+    std::string SlotNumberToSavedGameName(int slotNumber) const;
+    std::string GenerateSaveDataPrefix() const;
+    bool IsCompatibleSavedGameName(std::string_view savedGameName) const;
+    int SavedGameNameToSlotNumber(std::string_view savedGameName) const;
+
+    static std::string GetDataVersionKey(int slotNumber, std::string_view userId, std::string_view saveId);
+    static std::string GetSyncStatusKey(int slotNumber, std::string_view userId, std::string_view saveId);
+    void SetDataVersion(int slotNumber, std::uint32_t dataVersion);
+    bool TryGetDataVersion(int slotNumber, std::uint32_t& dataVersion) const;
+    void SetSyncStatus(int slotNumber, bool isSynced);
+    bool GetSyncStatus(int slotNumber) const;
+    void ClearDataVersion(int slotNumber);
+    void ClearSyncStatus(int slotNumber);
+    void ClearAllSyncStates();
+    void SetAssociatedGameCenterPlayerId(const std::string& userId);
+    std::string GetAssociatedGooglePlayGamesUserId() const;
+    bool HasAssociatedGooglePlayGamesUserId() const;
+    void ClearGooglePlayGamesUserId();
+
+private:
+    /// What a read of the cloud gave: `isRead` is false when the copy could not be had, which says nothing about
+    /// whether there is one.
+    struct CloudRead {
+        bool isRead = false;
+        Ref<PlayerSaveDataVersion> copy;
+    };
+
+    Task<> InitializeService();
+    void OnDestroy() override;
+    void Observe(const Ref<PlayerDataController>& playerDataController);
+    void Observe(const Handle<GooglePlayGamesManager>& gpgManager);
+
+    void OnPlayerDataCreated(const OnPlayerDataCreatedEvent& event);
+    void OnPlayerDataSaved(const OnPlayerDataSavedEvent& event);
+    void OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event);
+    void OnPlayerDataLoaded(const OnPlayerDataLoadedEvent& event);
+    void OnGooglePlayGamesStatusChanged(const Handle<GooglePlayGamesManager>& gpgManager);
+    void OnGooglePlayGamesSavedGamesConflict(const GooglePlayGamesSavedGameConflict& conflict);
+    Task<> SyncAfterSave(int slotNumber, Ref<PlayerSaveData> playerSaveData);
+    Task<> DeleteCloudDataAfterDelete(int slotNumber);
+    Task<> ResolveSavedGamesConflict(GooglePlayGamesSavedGameConflict conflict);
+
+    bool FindPlayerDataController();
+    bool FindGooglePlayGamesManager();
+    Task<> SyncPass(int slotNumber, Ref<PlayerSaveData> localSave, bool useCache,
+                    Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    Task<CloudRead> ReadCloudSaveData(int slotNumber, bool useCache);
+    /// How many times the slot was saved on the device in this run: a push that began before the last save has not
+    /// uploaded it.
+    int SaveCount(int slotNumber) const;
+
+    static Task<std::optional<Bytes>> SerializeOfTypeToBytesAsync(RecordType type, AnyValue data,
+                                                                  Ref<IStreamSerializer> serializer,
+                                                                  CancellationToken token);
+    static Task<AnyValue> DeserializeOfTypeFromBytesAsync(RecordType type, Bytes data,
+                                                          Ref<IStreamSerializer> serializer, CancellationToken token);
+
+    std::string _saveDataIdentifier;
+    Handle<StreamSerializerBehaviour> _serializer;
+    bool _waitOnSyncDuringInitialization = false;
+    Handle<GooglePlayGamesManager> _gpgManager;
+    Handle<ReachabilityVerifier> _reachabilityVerifier;
+    Ref<PlayerDataController> _playerDataController;
+    Subscriptions _playerDataEvents;
+    Subscriptions _gameKitEvents;
+    Ref<IGooglePlayGamesCloudSyncDelegate> _defaultDelegate;
+    /// The last copy read of each slot under the account now signed in; an entry may be empty.
+    std::unordered_map<int, Ref<PlayerSaveDataVersion>> _cloudSaveData;
+    std::unordered_set<int> _isSyncing;
+    std::unordered_set<int> _hasQueuedSync;
+    std::unordered_map<int, int> _saveCounts;
+    /// While the device's slots are cleared for another account, whose cloud copies they are not.
+    bool _isDiscardingLocalSlots = false;
+};
+
+} // namespace Quill::FW2

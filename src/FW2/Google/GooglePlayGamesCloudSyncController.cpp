@@ -1,0 +1,109 @@
+#include "FW2/Google/GooglePlayGamesCloudSyncController.h"
+
+#include "Engine/Async/CompletionSource.h"
+#include "FW2/Google/GooglePlayGamesCloudDataController.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(GooglePlayGamesCloudSyncController, CloudSyncController);
+
+Task<PlayerSaveDataConflictResolution>
+GooglePlayGamesCloudSyncController::SyncAllDelegate::ResolveConflictAsync(Ref<PlayerSaveDataVersion>,
+                                                                          Ref<PlayerSaveDataVersion>) {
+    co_return PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
+}
+
+Task<PlayerSaveDataTransferResolution> GooglePlayGamesCloudSyncController::SyncAllDelegate::ResolveTransferAsync() {
+    co_return PlayerSaveDataTransferResolution::AllowTransfer;
+}
+
+Task<PlayerSaveDataConflictResolution>
+GooglePlayGamesCloudSyncController::SyncActiveDelegate::ResolveConflictAsync(Ref<PlayerSaveDataVersion> local,
+                                                                             Ref<PlayerSaveDataVersion> cloud) {
+    if (!_owner) {
+        co_return PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
+    }
+    co_return co_await _owner->AskPlayer(std::move(local), std::move(cloud));
+}
+
+Task<PlayerSaveDataTransferResolution> GooglePlayGamesCloudSyncController::SyncActiveDelegate::ResolveTransferAsync() {
+    co_return PlayerSaveDataTransferResolution::AllowTransfer;
+}
+
+void GooglePlayGamesCloudSyncController::Describe(TypeBuilder<GooglePlayGamesCloudSyncController>& type) {
+    type.Field<&GooglePlayGamesCloudSyncController::_onResolveConflict>("onResolveConflict");
+}
+
+GooglePlayGamesCloudSyncController::GooglePlayGamesCloudSyncController() : _syncAllDelegate(New<SyncAllDelegate>()) {}
+
+void GooglePlayGamesCloudSyncController::OnAwake() {
+    if (!_syncActiveDelegate) {
+        _syncActiveDelegate = New<SyncActiveDelegate>(this);
+    }
+}
+
+void GooglePlayGamesCloudSyncController::OnEnable() {
+    Ref<GooglePlayGamesCloudDataController> cloudController;
+    if (!GooglePlayGamesCloudDataController::TryGetInstance(cloudController)) {
+        return;
+    }
+    _cloudController = cloudController;
+    Observe(cloudController);
+    cloudController->SetDefaultDelegate(_syncActiveDelegate);
+}
+
+void GooglePlayGamesCloudSyncController::OnDisable() {
+    _cloudControllerEvents.Clear();
+    if (_cloudController) {
+        _cloudController->SetDefaultDelegate(nullptr);
+        _cloudController = nullptr;
+    }
+}
+
+void GooglePlayGamesCloudSyncController::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        SyncActivePlayerData();
+    }
+}
+
+void GooglePlayGamesCloudSyncController::Observe(const Ref<GooglePlayGamesCloudDataController>&) {
+    // The service raises nothing that this controller follows; the set is kept so that a later one has its place.
+    _cloudControllerEvents.Clear();
+}
+
+void GooglePlayGamesCloudSyncController::SyncActivePlayerData() {
+    SyncActivePlayerDataAsync();
+}
+
+void GooglePlayGamesCloudSyncController::SyncAllPlayerDataSlots() {
+    SyncAllPlayerDataSlotsAsync();
+}
+
+Task<> GooglePlayGamesCloudSyncController::SyncActivePlayerDataAsync() {
+    if (!_cloudController) {
+        co_return;
+    }
+    co_await _cloudController->SyncActivePlayerData(_syncActiveDelegate);
+}
+
+Task<> GooglePlayGamesCloudSyncController::SyncAllPlayerDataSlotsAsync() {
+    if (!_cloudController) {
+        co_return;
+    }
+    co_await _cloudController->SyncAllPlayerDataSlots(_syncAllDelegate);
+}
+
+Task<PlayerSaveDataConflictResolution> GooglePlayGamesCloudSyncController::AskPlayer(Ref<PlayerSaveDataVersion> local,
+                                                                                     Ref<PlayerSaveDataVersion> cloud) {
+    // Nobody to ask would leave the slot's sync waiting for the rest of the run.
+    if (!_onResolveConflict.IsWired() && !_onResolveConflict.HasSubscribers()) {
+        co_return PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
+    }
+    const CompletionSource<PlayerSaveDataConflictResolution> answer;
+    _onResolveConflict.Raise(New<ResolvablePlayerSaveDataConflict>(
+        std::move(local), std::move(cloud),
+        [answer](PlayerSaveDataConflictResolution resolution) { answer.TrySetResult(resolution); }));
+    co_return co_await answer.GetTask();
+}
+
+} // namespace Quill::FW2

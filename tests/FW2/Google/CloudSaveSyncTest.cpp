@@ -1,0 +1,298 @@
+#include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/CloudTest.h"
+#include "FW2/Google/GooglePlayGamesCloudDataController.h"
+#include "FW2/Google/GooglePlayGamesManager.h"
+#include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Resolution = PlayerSaveDataConflictResolution;
+
+/// Answers every question as it is told to, and remembers what it was asked.
+class ScriptedDelegate final : public IGooglePlayGamesCloudSyncDelegate {
+public:
+    Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion> local,
+                                                                Ref<PlayerSaveDataVersion> cloud) override {
+        asked += Format("{0}:{1} ", local->DataVersion(), cloud->DataVersion());
+        co_return answer;
+    }
+    Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
+        asked += "transfer ";
+        co_return transfer;
+    }
+
+    Resolution answer = Resolution::IgnoreAndResolveLater;
+    PlayerSaveDataTransferResolution transfer = PlayerSaveDataTransferResolution::AllowTransfer;
+    std::string asked;
+};
+
+class CloudSaveSyncTest : public CloudTest {
+protected:
+    void SetUp() override {
+        BootCloud("hazel");
+        _delegate = New<ScriptedDelegate>();
+    }
+
+    /// The slot's save on this device, named so that a test can tell one copy from another.
+    Ref<PlayerSaveData> LocalSave(const std::string& nickname) {
+        const Ref<PlayerSaveData> save = Save().As<PlayerSaveData>();
+        save->Profile()->SetNickname(nickname);
+        return save;
+    }
+
+    void SyncActive() { Await(Cloud()->SyncActivePlayerData(_delegate)); }
+    void SyncAll() { Await(Cloud()->SyncAllPlayerDataSlots(_delegate)); }
+
+    /// The stored version and flag of the slot, as "v3 synced", "v3" or "none".
+    std::string Bookkeeping(int slot = 0) {
+        std::uint32_t version = 0;
+        if (!Cloud()->TryGetDataVersion(slot, version)) {
+            return Cloud()->GetSyncStatus(slot) ? "none synced" : "none";
+        }
+        return Format("v{0}{1}", version, Cloud()->GetSyncStatus(slot) ? " synced" : "");
+    }
+
+    void Store(int slot, std::uint32_t version, bool synced) {
+        Cloud()->SetDataVersion(slot, version);
+        Cloud()->SetSyncStatus(slot, synced);
+    }
+
+    Ref<ScriptedDelegate> _delegate;
+};
+
+TEST_F(CloudSaveSyncTest, AFirstSyncUploadsVersionZeroAndASecondChangesNothing) {
+    LocalSave("Hazel");
+    SyncActive();
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
+    EXPECT_EQ(CloudCopy(0), "Hazel v0");
+    const int uploads = Uploads();
+    SyncActive();
+    EXPECT_EQ(Uploads(), uploads) << "equal and synced: nothing to do";
+    EXPECT_EQ(_delegate->asked, "");
+}
+
+TEST_F(CloudSaveSyncTest, EachRowOfTheDecisionTableDoesWhatItSays) {
+    struct Row {
+        std::optional<std::uint32_t> stored;
+        bool synced;
+        std::optional<std::uint32_t> cloud;
+        Resolution answer;
+        std::string expectedCloud;
+        std::string expectedBookkeeping;
+        std::string expectedLocal;
+        std::string expectedAsked;
+    };
+    const std::vector<Row> rows = {
+        // Another device uploaded 5 while this one, at 3, had nothing new: the cloud's copy is taken.
+        {3, true, 5, Resolution::IgnoreAndResolveLater, "Rowan v5", "v5 synced", "Rowan", ""},
+        // Both changed: the delegate decides, and "later" changes nothing.
+        {3, false, 5, Resolution::IgnoreAndResolveLater, "Rowan v5", "v3", "Hazel", "3:5 "},
+        {9, false, 9, Resolution::IgnoreAndResolveLater, "Hazel v10", "v10 synced", "Hazel", ""},
+        {3, false, 9, Resolution::KeepLocalAndOverwriteCloud, "Hazel v10", "v10 synced", "Hazel", "3:9 "},
+        {3, false, 5, Resolution::OverwriteLocalAndKeepCloud, "Rowan v5", "v5 synced", "Rowan", "3:5 "},
+        // Ahead of the cloud: pushed as it is, whatever the flag.
+        {6, true, 5, Resolution::IgnoreAndResolveLater, "Hazel v6", "v6 synced", "Hazel", ""},
+        {6, false, 5, Resolution::IgnoreAndResolveLater, "Hazel v6", "v6 synced", "Hazel", ""},
+        {4, true, std::nullopt, Resolution::IgnoreAndResolveLater, "none", "v4 synced", "Hazel", ""},
+        {4, false, std::nullopt, Resolution::IgnoreAndResolveLater, "Hazel v4", "v4 synced", "Hazel", ""},
+        // No version yet meets a copy: the delegate is asked about version 0, and nothing is stored until it answers.
+        {std::nullopt, false, 0, Resolution::IgnoreAndResolveLater, "Rowan v0", "none", "Hazel", "0:0 "},
+        {std::nullopt, false, 2, Resolution::KeepLocalAndOverwriteCloud, "Hazel v3", "v3 synced", "Hazel", "0:2 "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Format("stored {0}, cloud {1}, answer {2}", row.stored ? ToText(*row.stored) : "none",
+                            row.cloud ? ToText(*row.cloud) : "none", row.answer));
+        ClearCloud();
+        Cloud()->ClearDataVersion(0);
+        Cloud()->ClearSyncStatus(0);
+        if (row.stored) {
+            Store(0, *row.stored, row.synced);
+        }
+        if (row.cloud) {
+            PutCloudCopy(0, "Rowan", *row.cloud);
+        }
+        LocalSave("Hazel");
+        _delegate->answer = row.answer;
+        _delegate->asked.clear();
+        SyncActive();
+        EXPECT_EQ(CloudCopy(0), row.expectedCloud);
+        EXPECT_EQ(Bookkeeping(), row.expectedBookkeeping);
+        EXPECT_EQ(Save()->Profile()->Nickname(), row.expectedLocal);
+        EXPECT_EQ(_delegate->asked, row.expectedAsked);
+    }
+}
+
+TEST_F(CloudSaveSyncTest, AVersionZeroLeftForLaterIsAskedAboutAgain) {
+    PutCloudCopy(0, "Rowan", 0);
+    LocalSave("Hazel");
+    SyncActive();
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "0:0 0:0 ") << "the device's save was never pushed over the cloud's unasked";
+    EXPECT_EQ(CloudCopy(0), "Rowan v0");
+}
+
+TEST_F(CloudSaveSyncTest, SyncingAllSlotsFillsAnEmptySlotFromTheCloudAndReadsSlotZeroAnew) {
+    PutCloudCopy(1, "Rowan", 4);
+    SyncAll();
+    const Ref<IPlayerSaveData> slot1 = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(slot1);
+    EXPECT_EQ(slot1->Profile()->Nickname(), "Rowan");
+    EXPECT_EQ(Bookkeeping(1), "v4 synced");
+    const int loads = Loads();
+    SyncAll();
+    EXPECT_EQ(Loads(), loads + 1) << "slot 0 is read again, the others come from what this run has read";
+}
+
+TEST_F(CloudSaveSyncTest, AFailedOrUnreadableReadDecidesNothing) {
+    Store(0, 3, false);
+    PutCloudCopy(0, "Rowan", 5);
+    LocalSave("Hazel");
+    FailNextLoad();
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Rowan v5") << "nothing is pushed over a copy that could not be read";
+    EXPECT_EQ(Bookkeeping(), "v3");
+
+    PutCloudBytes(0, Bytes{0xC1, 0xC1, 0xC1, 0x05, 0x00, 0x00, 0x00});
+    SyncActive();
+    TakeErrors(); // the serializer's words on the damaged copy
+    EXPECT_EQ(CloudCopy(0), "unreadable");
+    EXPECT_EQ(Bookkeeping(), "v3");
+    EXPECT_EQ(_delegate->asked, "");
+
+    PutCloudCopy(0, "Rowan", 5);
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "3:5 ") << "a damaged copy is not remembered as no copy: the next read mends it";
+}
+
+TEST_F(CloudSaveSyncTest, AFailedUploadLeavesTheSlotToBePushedAgain) {
+    LocalSave("Hazel");
+    FailNextCommit();
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "none");
+    EXPECT_EQ(Bookkeeping(), "v0") << "the version is the one pushed, but nothing says it arrived";
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel v0");
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
+}
+
+TEST_F(CloudSaveSyncTest, ACloudCopyThatCouldNotBeWrittenHereIsNotRecorded) {
+    Store(0, 3, true);
+    PutCloudCopy(0, "Rowan", 5);
+    LocalSave("Hazel");
+    PlayerDataController::GetInstance()->SuspendSaving(true);
+    SyncActive();
+    PlayerDataController::GetInstance()->SuspendSaving(false);
+    EXPECT_EQ(Bookkeeping(), "v3 synced") << "the device still has its old save";
+    SyncActive();
+    EXPECT_EQ(Bookkeeping(), "v5 synced");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+}
+
+TEST_F(CloudSaveSyncTest, ASaveDuringAnUploadIsUploadedByTheQueuedPass) {
+    LocalSave("Hazel");
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    Await(players->SaveToDiskAsync());
+    ASSERT_TRUE(StepUntil([&] { return Bookkeeping() == "v0 synced"; })) << Bookkeeping();
+
+    Games().SetAnswerDelay(0.5f);
+    Save()->Profile()->SetNickname("Hazel 2");
+    Await(players->SaveToDiskAsync());
+    ASSERT_TRUE(StepUntil([&] { return Uploads() == 2; })) << "the second upload is on its way";
+    Save()->Profile()->SetNickname("Hazel 3");
+    Await(players->SaveToDiskAsync());
+    EXPECT_TRUE(StepUntil([&] { return CloudCopy(0) == "Hazel 3 v2"; }))
+        << "the save made while the upload ran reached the cloud: " << CloudCopy(0);
+    EXPECT_TRUE(StepUntil([&] { return Bookkeeping() == "v2 synced"; })) << Bookkeeping();
+    EXPECT_EQ(Uploads(), 3);
+}
+
+TEST_F(CloudSaveSyncTest, AnotherAccountNeverSeesOrDeletesTheFirstAccountsCopies) {
+    LocalSave("Hazel");
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
+    ASSERT_TRUE(StepUntil([&] { return CloudCopy(0) == "Hazel v0"; }));
+    Cloud()->SetDefaultDelegate(_delegate);
+
+    _delegate->transfer = PlayerSaveDataTransferResolution::DisallowTransfer;
+    SignIn("rowan");
+    PutCloudCopy(1, "Rowan", 2);
+    ASSERT_TRUE(StepUntil([&] { return _delegate->asked == "transfer "; }));
+    Step(10);
+    EXPECT_EQ(CloudCopy(1), "Rowan v2") << "the new account's copies stay when the device's slots go";
+    SignIn("hazel");
+    Step(10);
+    EXPECT_EQ(CloudCopy(0), "Hazel v0") << "the first account's copies were never touched";
+}
+
+TEST_F(CloudSaveSyncTest, ATransferComparesWithTheNewAccountsCopiesOnly) {
+    PutCloudCopy(1, "Hazel", 1);
+    SyncAll();
+    Cloud()->SetDefaultDelegate(_delegate);
+    SignIn("rowan");
+    ASSERT_TRUE(StepUntil([&] { return _delegate->asked == "transfer "; }));
+    EXPECT_TRUE(StepUntil([&] { return CloudCopy(1) == "Hazel v0"; }))
+        << "slot 1 is pushed to the new account, not compared with the old account's copy: " << CloudCopy(1);
+}
+
+TEST_F(CloudSaveSyncTest, ASaveOfAnotherSlotOrFromTheCloudStartsNoSync) {
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    Await(players->SaveToDiskAsync(2, Await(players->CreateNewPlayerSaveData())));
+    Await(players->SaveToDiskAsync(0, Save(), Service::OverwriteLocalWithCloudSyncSaveContext::PersistentContext()));
+    Step(5);
+    EXPECT_EQ(Uploads(), 0);
+}
+
+TEST_F(CloudSaveSyncTest, DeletingASlotDeletesItsCloudCopyAndItsBookkeeping) {
+    LocalSave("Hazel");
+    SyncActive();
+    Await(PlayerDataController::GetInstance()->DeleteSlotAsync(0));
+    ASSERT_TRUE(StepUntil([&] { return CloudCopy(0) == "none"; }));
+    EXPECT_EQ(Bookkeeping(), "none");
+}
+
+TEST_F(CloudSaveSyncTest, NothingSyncsOfflineOrSignedOut) {
+    LocalSave("Hazel");
+    SignIn("");
+    SyncActive();
+    EXPECT_EQ(Uploads(), 0);
+    SignIn("hazel");
+    SetOnline(false);
+    ASSERT_TRUE(StepUntil([] { return !ReachabilityVerifier::FindRegisteredInstance()->IsOnline(); }));
+    SyncActive();
+    EXPECT_EQ(Uploads(), 0);
+    EXPECT_EQ(Bookkeeping(), "none");
+}
+
+TEST_F(CloudSaveSyncTest, APlatformConflictWithNobodyToChooseEndsTheOpenAndWaitsForAChoice) {
+    Store(0, 3, true);
+    PutCloudCopy(0, "Rowan", 5);
+    const std::string account = Games().GetUserId();
+    Games().AddConflictingCopy(account, "0", CloudBlob("Ash", 6));
+    LocalSave("Hazel");
+    SyncActive();
+    EXPECT_EQ(Games().PendingConflictCount(), 0) << "the open was not left waiting";
+    EXPECT_TRUE(Games().HasConflict(account, "0")) << "both copies stay";
+    EXPECT_EQ(Bookkeeping(), "v3 synced");
+
+    Cloud()->SetDefaultDelegate(_delegate);
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "5:6 ");
+    EXPECT_EQ(Games().PendingConflictCount(), 0) << "later, too, chooses nothing and ends the open";
+    EXPECT_TRUE(Games().HasConflict(account, "0"));
+
+    _delegate->answer = Resolution::OverwriteLocalAndKeepCloud;
+    SyncActive();
+    EXPECT_FALSE(Games().HasConflict(account, "0"));
+    EXPECT_EQ(CloudCopy(0), "Ash v6");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Ash") << "the chosen copy then syncs as any other";
+    EXPECT_EQ(Bookkeeping(), "v6 synced");
+}
+
+} // namespace
+
+} // namespace Quill::Testing

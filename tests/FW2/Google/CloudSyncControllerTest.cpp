@@ -1,0 +1,128 @@
+#include "Engine/Application.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/CloudTest.h"
+#include "FW2/Google/GooglePlayGamesCloudSyncController.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Resolution = PlayerSaveDataConflictResolution;
+using SyncController = GooglePlayGamesCloudSyncController;
+
+class CloudSyncControllerTest : public CloudTest {
+protected:
+    void SetUp() override { BootCloud("hazel"); }
+
+    /// A controller on an object of its own, which a test may wire to a listener.
+    Handle<SyncController> AddController(const std::string& name, const GameScene& scene = GameScene::CloudSyncSilent) {
+        LoadGameScene(scene, R"({"/)" + name + R"(": {"GooglePlayGamesCloudSyncController": {}}})");
+        return Find<SyncController>(name);
+    }
+
+    /// The slot in play and the cloud disagree, and neither side is older.
+    void MakeConflict() {
+        Cloud()->SetDataVersion(0, 3);
+        Cloud()->SetSyncStatus(0, false);
+        PutCloudCopy(0, "Rowan", 5);
+        Save()->Profile()->SetNickname("Hazel");
+    }
+};
+
+TEST_F(CloudSyncControllerTest, RegainingTheFocusSyncsTheSlotInPlayOnlyWhileEnabled) {
+    const Handle<SyncController> controller = AddController("Sync");
+    Save()->Profile()->SetNickname("Hazel");
+    SetApplicationFocus(false);
+    Step(5);
+    EXPECT_EQ(Uploads(), 0) << "losing the focus does nothing";
+    SetApplicationFocus(true);
+    EXPECT_TRUE(StepUntil([&] { return CloudCopy(0) == "Hazel v0"; })) << CloudCopy(0);
+
+    controller->SetEnabled(false);
+    Save()->Profile()->SetNickname("Hazel 2");
+    Cloud()->SetSyncStatus(0, false);
+    SetApplicationFocus(false);
+    SetApplicationFocus(true);
+    Step(10);
+    EXPECT_EQ(CloudCopy(0), "Hazel v0");
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(CloudSyncControllerTest, TheLatestEnabledControllerAnswersAndDisablingEitherLeavesNone) {
+    const Handle<SyncController> first = AddController("First");
+    const Handle<SyncController> second = AddController("Second", GameScene::Settings);
+    EXPECT_TRUE(Cloud()->DefaultDelegate());
+    const Ref<IGooglePlayGamesCloudSyncDelegate> secondDelegate = Cloud()->DefaultDelegate();
+    first->SetEnabled(false);
+    EXPECT_FALSE(Cloud()->DefaultDelegate()) << "a controller clears whichever delegate is set";
+    first->SetEnabled(true);
+    EXPECT_NE(Cloud()->DefaultDelegate(), secondDelegate);
+    second->SetEnabled(false);
+    EXPECT_FALSE(Cloud()->DefaultDelegate());
+}
+
+TEST_F(CloudSyncControllerTest, TheSlotInPlayAsksThePlayerAndTheFirstAnswerCounts) {
+    const Handle<SyncController> controller = AddController("Sync");
+    Ref<IResolvablePlayerSaveDataConflict> asked;
+    controller->OnResolveConflictAsObservable().Subscribe(
+        this, [&](const Ref<IResolvablePlayerSaveDataConflict>& conflict) { asked = conflict; });
+    MakeConflict();
+    const Task<> sync = controller->SyncActivePlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(asked); }));
+    EXPECT_EQ(asked->LocalDataVersion()->DataVersion(), 3U);
+    EXPECT_EQ(asked->CloudDataVersion()->PlayerSaveData()->Profile()->Nickname(), "Rowan");
+    Step(5);
+    EXPECT_FALSE(sync.IsCompleted()) << "the sync waits for the player, however long";
+
+    asked->Resolve(Resolution::KeepLocalAndOverwriteCloud);
+    asked->Resolve(Resolution::OverwriteLocalAndKeepCloud);
+    Await(sync);
+    EXPECT_EQ(CloudCopy(0), "Hazel v6");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+}
+
+TEST_F(CloudSyncControllerTest, AConflictThatNobodyHearsOrAnswersIsLeftForLater) {
+    const Handle<SyncController> controller = AddController("Sync");
+    MakeConflict();
+    Await(controller->SyncActivePlayerDataAsync());
+    EXPECT_EQ(CloudCopy(0), "Rowan v5") << "with nobody to ask, nothing is chosen";
+
+    int heard = 0;
+    controller->OnResolveConflictAsObservable().Subscribe(this, [&] { ++heard; });
+    Await(controller->SyncActivePlayerDataAsync());
+    EXPECT_EQ(heard, 1) << "a listener that drops the question unanswered ends the wait";
+    EXPECT_EQ(CloudCopy(0), "Rowan v5");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+}
+
+TEST_F(CloudSyncControllerTest, SyncingAllSlotsAsksNobodyAndTouchesNoConflictingSlot) {
+    const Handle<SyncController> controller = AddController("Sync");
+    int heard = 0;
+    controller->OnResolveConflictAsObservable().Subscribe(this, [&] { ++heard; });
+    MakeConflict();
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync(
+        0, Save(), Service::OverwriteLocalWithCloudSyncSaveContext::PersistentContext()));
+    Await(controller->SyncAllPlayerDataSlotsAsync());
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(CloudCopy(0), "Rowan v5");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+}
+
+TEST_F(CloudSyncControllerTest, WithoutTheServiceTheControllerDoesNothing) {
+    Destroy(Cloud()->GetObject());
+    Step();
+    const Handle<SyncController> controller = AddController("Sync");
+    Await(controller->SyncActivePlayerDataAsync());
+    Await(controller->SyncAllPlayerDataSlotsAsync());
+    SetApplicationFocus(false);
+    SetApplicationFocus(true);
+    Step(5);
+    EXPECT_EQ(Uploads(), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FW2/Google/GooglePlayGamesCloudDataService.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalGamesServices.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+using Service = GooglePlayGamesCloudDataService;
+
+/// The game with the platform's sign-in and the cloud sync service, on a cloud of its own. Each account's copies are
+/// summed up as the nickname of the save and its version: "Hazel v3".
+class CloudTest : public GameTest {
+protected:
+    /// Returns once the cloud service is up and the device counts as online.
+    void BootCloud(const std::string& account);
+
+    static Handle<Service> Cloud() { return Service::Instance(); }
+    static Platform::LocalGamesServices& Games();
+
+    /// "none", "unreadable", or the nickname and version of the signed-in account's copy.
+    std::string CloudCopy(int slot);
+    /// A cloud copy of a save with that nickname.
+    Bytes CloudBlob(const std::string& nickname, std::uint32_t version);
+    void PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version);
+    void PutCloudBytes(int slot, const Bytes& bytes);
+    void ClearCloud();
+
+    void FailNextLoad();
+    void FailNextCommit();
+    void SignIn(const std::string& account);
+    static void SetOnline(bool isOnline);
+
+    static int Uploads();
+    static int Loads();
+};
+
+} // namespace Quill::Testing
