@@ -46,7 +46,9 @@ void AvatarHUDIndicator::Describe(TypeBuilder<AvatarHUDIndicator>& type) {
         .Method<&Self::AddLevelXP>("AddLevelXP")
         .Method<&Self::CalculateXPToAdd>("CalculateXPToAdd")
         .Method<&Self::AddCalculatedLevelXP>("AddCalculatedLevelXP")
-        .Method<&Self::OnBarFull>("OnBarFull");
+        .Method<&Self::OnBarFull>("OnBarFull")
+        .Method<&Self::PrepareTargetAddValue>("PrepareTargetAddValue")
+        .Method<&Self::OnStartAnimateValue>("OnStartAnimateValue");
 }
 
 void AvatarHUDIndicator::OnEnable() {
