@@ -54,6 +54,8 @@ public:
     bool IsMuted() const { return _isMuted; }
 
     void Load(Engine::AdFormat format, const std::string& adUnitId) override;
+    /// The sample game has no banner space: the load is only counted.
+    void LoadBanner(const std::string& /*adUnitId*/) override { ++_bannerLoadCount; }
     bool IsReady(Engine::AdFormat format, const std::string& adUnitId) const override;
     void Show(Engine::AdFormat format, const std::string& adUnitId, const std::string& placement,
               const std::string& customData) override;
@@ -78,6 +80,7 @@ public:
     /// How many times each was asked of the service.
     int LoadCount() const { return _loadCount; }
     int ShowCount() const { return _showCount; }
+    int BannerLoadCount() const { return _bannerLoadCount; }
 
 private:
     struct Showing {
@@ -112,6 +115,7 @@ private:
     std::map<int, Engine::AssetOperationOf<Engine::SceneObject>> _panelLoads;
     int _loadCount = 0;
     int _showCount = 0;
+    int _bannerLoadCount = 0;
 };
 
 } // namespace Quill::Platform

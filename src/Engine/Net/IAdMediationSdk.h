@@ -68,6 +68,8 @@ public:
     virtual void SetMuted(bool muted) = 0;
 
     virtual void Load(AdFormat format, const std::string& adUnitId) = 0;
+    /// Loads a banner, which the service puts on the screen by itself; nothing is reported back.
+    virtual void LoadBanner(const std::string& adUnitId) = 0;
     virtual bool IsReady(AdFormat format, const std::string& adUnitId) const = 0;
     virtual void Show(AdFormat format, const std::string& adUnitId, const std::string& placement,
                       const std::string& customData) = 0;

@@ -1,0 +1,144 @@
+#include "FW2/Google/GooglePlayGamesAchievementService.h"
+
+#include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
+#include "FW2/Google/GooglePlayGamesManager.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalGamesServices.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The sample game, whose catalog mirrors the stars epic (tiers of 10, 30 and 60 stars) as "star_collector" and maps
+/// the serving epic to no achievement.
+class GooglePlayGamesAchievementServiceTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        games = New<Platform::LocalGamesServices>(
+            Platform::LocalGamesServicesOptions{.cloudFolder = UserFolder() + "/cloud", .account = "alice"});
+        ProvidePort<IGamesServices>(games);
+        BootGame();
+        ASSERT_TRUE(StepUntil([] { return GooglePlayGamesManager::Instance()->IsAuthenticated(); }));
+    }
+
+    /// The save's record of that epic, made if it has none.
+    static Ref<IEpicSaveData> Epic(const std::string& key, const Ref<IPlayerSaveData>& save = Save()) {
+        Ref<EpicDefinition> definition;
+        EXPECT_TRUE(Config()->Content()->Epics()->TryGetEpic(key, definition)) << key;
+        Ref<IEpicSaveData> epic;
+        if (!save->Progress()->TryGetEpic(key, epic)) {
+            save->Progress()->InitializeEpic(definition, epic);
+        }
+        return epic;
+    }
+
+    void SaveGame() {
+        ASSERT_TRUE(Await(PlayerDataService::Instance()->SaveToDiskAsync()));
+        StepSeconds(0.2f);
+    }
+
+    /// What the platform holds of the achievement, in whole per cent; -1 when nothing was reported.
+    int Reported(const std::string& id) {
+        const auto achievements = Await(GooglePlayGamesManager::Instance()->LoadReportedAchievements());
+        for (const PlatformAchievement& achievement : achievements.value()) {
+            if (achievement.id == id) {
+                return static_cast<int>(achievement.percentCompleted);
+            }
+        }
+        return -1;
+    }
+
+    Ref<Platform::LocalGamesServices> games;
+};
+
+TEST_F(GooglePlayGamesAchievementServiceTest, TheFirstSaveAfterAChangeReportsTheEpicOnce) {
+    Epic("stars")->SetTotalProgress(37);
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "a change only raises the flag";
+    SaveGame();
+    EXPECT_EQ(Reported("star_collector"), 37);
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
+
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("LoadAchievements"), 2) << "a save without a change asks the platform nothing";
+    Epic("stars")->SetTotalProgress(40);
+    SaveGame();
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "two saves after one change report once";
+    EXPECT_EQ(Reported("star_collector"), 40);
+}
+
+TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThirtyTwoBitFloats) {
+    struct Case {
+        std::int64_t progress;
+        std::int64_t total;
+        float percentage;
+    };
+    const std::vector<Case> cases{
+        {37, 100, 37.0f},
+        {99, 100, 99.0f},
+        {100, 100, 100.0f},
+        {130, 100, 130.0f},
+        {1, 3, 33.0f},
+        // 0.53 and then 53 are each rounded to a float, just below, before the floor.
+        {530, 1000, 52.0f},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(GooglePlayGamesAchievementService::ProgressPercentage(test.progress, test.total), test.percentage)
+            << test.progress << " of " << test.total;
+    }
+    Epic("stars")->SetTotalProgress(130);
+    SaveGame();
+    EXPECT_EQ(Reported("star_collector"), 100) << "the platform keeps at most 100 of the 130 reported";
+}
+
+TEST_F(GooglePlayGamesAchievementServiceTest, UnmappedUnstartedAndCompletedEpicsAreSkipped) {
+    Epic("serve")->SetTotalProgress(20);
+    Epic("stars")->SetTotalProgress(0);
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "serving has an empty id, and no star is won yet";
+
+    Await(GooglePlayGamesManager::Instance()->ReportProgress("star_collector", 100.0));
+    Epic("stars")->SetTotalProgress(50);
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 1) << "a completed achievement is never reported again";
+}
+
+TEST_F(GooglePlayGamesAchievementServiceTest, NothingIsSentWhileSignedOutAndTheFlagIsSpentAnyway) {
+    games->SignOut();
+    Epic("stars")->SetTotalProgress(12);
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("LoadAchievements"), 0);
+
+    games->SwitchAccount("alice");
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "the change before was spent by the signed-out save";
+}
+
+TEST_F(GooglePlayGamesAchievementServiceTest, AReplacedSaveIsWatchedInPlaceOfTheOldOne) {
+    const Ref<IPlayerSaveData> old = Save();
+    const Ref<IEpicSaveData> oldStars = Epic("stars");
+    const Ref<IPlayerSaveData> replacement = Await(PlayerDataService::Instance()->CreateNewPlayerSaveData());
+    PlayerDataService::Instance()->OverwritePlayerSaveData(replacement, true);
+    ASSERT_EQ(Save(), replacement);
+
+    oldStars->SetTotalProgress(25);
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "the record that went is no longer watched";
+
+    Epic("stars", replacement)->SetTotalProgress(25);
+    SaveGame();
+    EXPECT_EQ(Reported("star_collector"), 25) << "a new epic record marks a sync and is watched from then on";
+    Epic("stars", replacement)->SetTotalProgress(26);
+    SaveGame();
+    EXPECT_EQ(Reported("star_collector"), 26);
+}
+
+} // namespace
+
+} // namespace Quill::FW2
