@@ -1,0 +1,106 @@
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Profile/ProfileItems.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Profile/AvatarHUDIndicator.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The game's avatar indicator on its own. The sample level table asks 100 experience for level 2 and 200 for each
+/// level after it.
+class AvatarHUDIndicatorTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        const Ref<GameContentConfig> content = Config()->Content();
+        Ref<IPlayerAvatarData> avatar;
+        ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(content->Avatars()->GetDefinition("night_owl"),
+                                                          &IAcquisitionChannel::Default, avatar));
+        ASSERT_TRUE(Save()->TryEquipAvatar(content->Avatars()->GetDefinition("night_owl"), avatar));
+    }
+
+    Handle<AvatarHUDIndicator> Show() {
+        LoadGameScene(GameScene::Market, R"({"/Canvas": {"Canvas": {},
+            "/Indicator": {"template": "@templates/profile/AvatarIndicator"}}})");
+        Step(3);
+        return Find<AvatarHUDIndicator>("Indicator");
+    }
+
+    void SetExperience(int experience) {
+        Save()->Inventory()->SetResource(Config()->Progression()->PlayerXP(), experience);
+    }
+
+    std::string LevelText() const { return Find<Text>("Indicator/Avatar/Level/Number")->GetText(); }
+};
+
+TEST_F(AvatarHUDIndicatorTest, ASaveAtLevelZeroShowsAndStoresLevelOne) {
+    Save()->SetLevel(0);
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    EXPECT_EQ(Save()->Level(), 1);
+    EXPECT_EQ(LevelText(), "1");
+    EXPECT_EQ(indicator->MaxXP(), 100);
+    EXPECT_TRUE(Find("Indicator/Avatar/Icon/night_owl_icon(Clone)"));
+}
+
+TEST_F(AvatarHUDIndicatorTest, ARefreshRaisesTwoLevelsAndShowsTheRemainderWithoutTheirRewards) {
+    const Ref<IResourceDefinition> gem = Config()->Content()->UniversalGem();
+    const int gems = Save()->Inventory()->CountResource(gem);
+    SetExperience(320);
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    EXPECT_EQ(Save()->Level(), 3);
+    EXPECT_EQ(LevelText(), "3");
+    EXPECT_EQ(indicator->CurrentXP(), 20);
+    EXPECT_EQ(indicator->MaxXP(), 200);
+    EXPECT_EQ(Save()->Inventory()->CountResource(gem), gems);
+}
+
+TEST_F(AvatarHUDIndicatorTest, BeforeAnExperienceRewardItShowsTheLevelBeforeAgainstBothLevelsNeeds) {
+    Save()->SetLevel(4);
+    SetExperience(30);
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    indicator->PrepareTargetAddValue(50);
+    int maximum = 0;
+    ASSERT_TRUE(Config()->Progression()->TryGetRequiredPlayerXP(3, 4, maximum));
+    EXPECT_EQ(indicator->CurrentLevelNumber(), 3);
+    EXPECT_EQ(indicator->MaxXP(), maximum);
+    EXPECT_EQ(indicator->CurrentXP(), 30 - 50 + maximum);
+    EXPECT_EQ(indicator->RemainingXPToAdd(), 50.0f);
+}
+
+TEST_F(AvatarHUDIndicatorTest, AFullBarTurnsTheLevelOnAndStopsFollowingTheProfile) {
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    indicator->AddLevelXP(100);
+    StepSeconds(1.5f);
+    EXPECT_EQ(LevelText(), "2");
+
+    Ref<IPlayerAvatarData> avatar;
+    ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(Config()->Content()->Avatars()->GetDefinition("hoodedhero"),
+                                                      &IAcquisitionChannel::Default, avatar));
+    ASSERT_TRUE(Save()->TryEquipAvatar(Config()->Content()->Avatars()->GetDefinition("hoodedhero"), avatar));
+    Step(3);
+    EXPECT_EQ(indicator->EquippedAvatar(), "night_owl") << "no longer following";
+}
+
+TEST_F(AvatarHUDIndicatorTest, TheSameAvatarAgainLoadsNothing) {
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    const Handle<SceneObject> shown = indicator->AvatarIcon();
+    ASSERT_TRUE(shown);
+    indicator->SetEquippedAvatar("night_owl");
+    Step(3);
+    EXPECT_EQ(indicator->AvatarIcon(), shown);
+    EXPECT_EQ(Find("Indicator/Avatar/Icon")->ChildCount(), 1);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
