@@ -17,7 +17,9 @@ void MaxSdkAdsEngine::Describe(TypeBuilder<MaxSdkAdsEngine>& type) {
 void MaxSdkAdsEngine::Initialize() {
     IAdMediationSdk& sdk = GetPort<IAdMediationSdk>();
     // Each subscription is tied to this engine, so it ends with it.
-    sdk.OnInitialized().Subscribe(this, [this](const AdSdkConfiguration&) { _isInitialized = true; });
+    sdk.OnInitialized().Subscribe(this, [this](const AdSdkConfiguration& configuration) {
+        _isInitialized = configuration.isSuccessfullyInitialized;
+    });
     sdk.Initialize({});
     const AdSdkNotifications& rewarded = sdk.Notifications(AdFormat::Rewarded);
     rewarded.rewardReceived.Subscribe(this, &MaxSdkAdsEngine::OnAdReceivedReward);

@@ -1,0 +1,196 @@
+#include "Platform/LocalGamesServices.h"
+
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Settings.h"
+#include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Platform::LocalGamesServices;
+using Platform::LocalSavedGameStep;
+using Platform::LocalSignInOutcome;
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+/// Two devices of one player over one cloud folder, each signed in as "alice" unless a test says otherwise.
+class LocalGamesServicesTest : public EngineTest {
+protected:
+    Ref<LocalGamesServices> Device(const std::string& account = "alice") {
+        return New<LocalGamesServices>(Platform::LocalGamesServicesOptions{.cloudFolder = cloud, .account = account});
+    }
+
+    SignInStatus SignIn(LocalGamesServices& device, bool interactive = false) {
+        std::optional<SignInStatus> answer;
+        const Action<SignInStatus> callback = [&answer](SignInStatus status) { answer = status; };
+        interactive ? device.ManuallyAuthenticate(callback) : device.Authenticate(callback);
+        EXPECT_FALSE(answer) << "never inside the call";
+        EXPECT_TRUE(StepUntil([&answer] { return answer.has_value(); }));
+        return answer.value_or(SignInStatus::InternalError);
+    }
+
+    Ref<SavedGameMetadata> Open(LocalGamesServices& device, const std::string& name,
+                                SavedGameConflictCallback onConflict = {}) {
+        std::optional<SavedGameRequestStatus> status;
+        Ref<SavedGameMetadata> opened;
+        device.OpenWithManualConflictResolution(name, SavedGameDataSource::ReadCacheOrNetwork, true,
+                                                std::move(onConflict),
+                                                [&](SavedGameRequestStatus answer, Ref<SavedGameMetadata> metadata) {
+                                                    status = answer;
+                                                    opened = metadata;
+                                                });
+        EXPECT_TRUE(StepUntil([&status] { return status.has_value(); }));
+        return opened;
+    }
+
+    SavedGameRequestStatus Commit(LocalGamesServices& device, const Ref<SavedGameMetadata>& metadata,
+                                  std::string_view text) {
+        std::optional<SavedGameRequestStatus> status;
+        device.CommitUpdate(
+            metadata, {.description = "test"}, BytesOf(text),
+            [&status](SavedGameRequestStatus answer, const Ref<SavedGameMetadata>&) { status = answer; });
+        EXPECT_TRUE(StepUntil([&status] { return status.has_value(); }));
+        return status.value_or(SavedGameRequestStatus::InternalError);
+    }
+
+    std::string Read(LocalGamesServices& device, const std::string& name) {
+        Bytes data;
+        return device.TryReadCopy(device.GetUserId(), name, data) ? std::string(data.begin(), data.end()) : "-";
+    }
+
+    const std::string cloud = UserFolder() + "/cloud";
+};
+
+TEST_F(LocalGamesServicesTest, TwoDevicesOfOneAccountShareEachSavedGameAsOneFile) {
+    const Ref<LocalGamesServices> first = Device();
+    const Ref<LocalGamesServices> second = Device();
+    ASSERT_EQ(SignIn(*first), SignInStatus::Success);
+    ASSERT_EQ(SignIn(*second), SignInStatus::Success);
+
+    EXPECT_EQ(Commit(*first, Open(*first, "slot_1"), "from the first"), SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*second, "slot_1"), "from the first");
+    EXPECT_EQ(Commit(*second, Open(*second, "slot_1"), "from the second"), SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*first, "slot_1"), "from the second");
+    EXPECT_EQ(Files::List(cloud), std::vector<std::string>{cloud + "/alice/slot_1.save"})
+        << "one file, its name kept to letters, digits and escapes";
+}
+
+TEST_F(LocalGamesServicesTest, ACommitOverANewerOneFromAnotherDeviceKeepsBothUntilOneIsChosen) {
+    const Ref<LocalGamesServices> first = Device();
+    const Ref<LocalGamesServices> second = Device();
+    SignIn(*first);
+    SignIn(*second);
+    Commit(*first, Open(*first, "slot_1"), "old");
+
+    const Ref<SavedGameMetadata> firstOpen = Open(*first, "slot_1");
+    Commit(*second, Open(*second, "slot_1"), "second's");
+    EXPECT_EQ(Commit(*first, firstOpen, "first's"), SavedGameRequestStatus::Success);
+    EXPECT_TRUE(first->HasConflict("alice", "slot_1"));
+    EXPECT_EQ(Read(*first, "slot_1"), "second's") << "the newer commit is not overwritten";
+
+    std::string copies;
+    Ref<SavedGameConflictResolver> resolver;
+    Ref<SavedGameMetadata> chosen;
+    bool opened = false;
+    first->OpenWithManualConflictResolution(
+        "slot_1", SavedGameDataSource::ReadCacheOrNetwork, true,
+        [&](Ref<SavedGameConflictResolver> conflict, Ref<SavedGameMetadata>, Bytes one, Ref<SavedGameMetadata> other,
+            Bytes two) {
+            copies = std::string(one.begin(), one.end()) + "/" + std::string(two.begin(), two.end());
+            resolver = conflict;
+            chosen = other;
+        },
+        [&opened](SavedGameRequestStatus, Ref<SavedGameMetadata>) { opened = true; });
+    StepSeconds(1.0f);
+    EXPECT_EQ(copies, "second's/first's");
+    EXPECT_FALSE(opened) << "the open waits for a choice";
+    EXPECT_EQ(first->PendingConflictCount(), 1);
+
+    resolver->ChooseMetadata(chosen);
+    resolver->Decline();
+    ASSERT_TRUE(StepUntil([&opened] { return opened; }));
+    EXPECT_EQ(Read(*first, "slot_1"), "first's");
+    EXPECT_FALSE(first->HasConflict("alice", "slot_1"));
+}
+
+TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyOrTheNew) {
+    const Ref<LocalGamesServices> device = Device();
+    SignIn(*device);
+    int killPoints = 0;
+    for (const FileFault fault : AllFileFaults) {
+        for (int operation = 0;; ++operation) {
+            SCOPED_TRACE(testing::Message() << fault << " at " << operation);
+            device->WriteCopy("alice", "slot_1", BytesOf("old"));
+            const Ref<SavedGameMetadata> opened = Open(*device, "slot_1");
+            std::optional<SavedGameRequestStatus> status;
+            const bool struck = FaultyFileSystem::Run(fault, operation, [&] {
+                device->CommitUpdate(
+                    opened, {}, BytesOf("new"),
+                    [&status](SavedGameRequestStatus answer, const Ref<SavedGameMetadata>&) { status = answer; });
+                Step();
+            });
+            const std::string stored = Read(*device, "slot_1");
+            EXPECT_TRUE(stored == "old" || stored == "new") << stored;
+            EXPECT_TRUE(!status || *status != SavedGameRequestStatus::Success || stored == "new" ||
+                        fault == FileFault::Death)
+                << "a commit that answers Success has stored its bytes";
+            if (!struck) {
+                break;
+            }
+            killPoints += fault == FileFault::Death ? 1 : 0;
+        }
+    }
+    EXPECT_GT(killPoints, 3);
+    RecordProperty("killPoints", killPoints);
+}
+
+TEST_F(LocalGamesServicesTest, TheDeviceRemembersWhoSignedInInteractively) {
+    const Ref<LocalGamesServices> device = Device("");
+    EXPECT_EQ(SignIn(*device), SignInStatus::InternalError) << "nobody to sign in silently";
+    device->SetAccountToPick("bob");
+    EXPECT_EQ(SignIn(*device, true), SignInStatus::Success);
+    EXPECT_EQ(device->GetUserId(), "bob");
+    EXPECT_EQ(Global<Settings>().GetString(LocalGamesServices::AccountSettingKey), "bob");
+
+    const Ref<LocalGamesServices> restarted = Device("");
+    EXPECT_EQ(SignIn(*restarted), SignInStatus::Success);
+    EXPECT_EQ(restarted->LocalUser()->UserName(), "bob");
+    restarted->SignOut();
+    EXPECT_FALSE(restarted->IsAuthenticated());
+    EXPECT_EQ(SignIn(*restarted), SignInStatus::InternalError);
+}
+
+TEST_F(LocalGamesServicesTest, RequestsFailAsScriptedAndASignInCanNeverAnswer) {
+    const Ref<LocalGamesServices> device = Device();
+    device->Control({"sign-in", "never"});
+    bool answered = false;
+    device->Authenticate([&answered](SignInStatus) { answered = true; });
+    StepSeconds(2.0f);
+    EXPECT_FALSE(answered);
+
+    device->Control({"sign-in", "succeed"});
+    SignIn(*device);
+    device->Control({"fail", "commit", "TimeoutError"});
+    EXPECT_EQ(Commit(*device, Open(*device, "slot_1"), "lost"), SavedGameRequestStatus::TimeoutError);
+    EXPECT_EQ(Read(*device, "slot_1"), "-");
+    EXPECT_EQ(Commit(*device, Open(*device, "slot_1"), "kept"), SavedGameRequestStatus::Success)
+        << "a failure is for the next request alone";
+    device->Control({"conflict", "slot_1"});
+    EXPECT_TRUE(device->HasConflict("alice", "slot_1"));
+    device->Control({"switch-account", "carol"});
+    EXPECT_EQ(device->GetUserId(), "carol");
+    EXPECT_EQ(Read(*device, "slot_1"), "-") << "another account sees nothing of alice's";
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"sign-in", "maybe"}, {"fail", "write"}, {"fail", "open", "Sometimes"}, {"delay", "-1"}, {"fly"}}) {
+        EXPECT_THROW(device->Control(bad), ArgumentError) << bad.front();
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
