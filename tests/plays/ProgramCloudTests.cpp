@@ -1,0 +1,171 @@
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "FW2/Google/GooglePlayGamesCloudDataService.h"
+#include "FW2/Support/GameTest.h"
+#include "Platform/LocalGamesServices.h"
+#include "Support/ChildProcess.h"
+#include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
+#include "Trellis/IO/DirectoryType.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/HMACStreamHashValidator.h"
+#include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
+
+#include <filesystem>
+
+namespace Quill::Testing {
+
+namespace {
+
+using namespace Trellis;
+
+constexpr const char* Account = "hazel";
+constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
+constexpr const char* FirstDayLater = "2030-03-04T11:00:00Z";
+constexpr const char* SecondDay = "2030-03-05T10:00:00Z";
+constexpr const char* SecondDayLater = "2030-03-05T10:30:00Z";
+constexpr const char* SecondDayEvening = "2030-03-05T18:00:00Z";
+constexpr const char* SecondDayNight = "2030-03-05T20:00:00Z";
+
+/// The game itself on two devices of one player: two user folders that share one cloud folder and one account.
+class ProgramCloudTest : public GameTest {
+protected:
+    void SetUp() override { BootGame(); }
+
+    std::string Device(const std::string& name) const { return UserFolder() + "/" + name; }
+    std::string CloudFolder() const { return UserFolder() + "/shared-cloud"; }
+
+    std::vector<std::string> CommandLine(const std::string& device, const std::string& play, const char* now,
+                                         bool offline = false) const {
+        std::vector<std::string> arguments{ProgramPath(), "--content-dir", SourcePath("content"),
+                                           "--user-dir",  Device(device),  "--cloud-dir",
+                                           CloudFolder(), "--account",     Account,
+                                           "--size",      "540x960",       "--seed",
+                                           "1",           "--now",         now,
+                                           "--headless",  "--play",        SourcePath("tests/plays/" + play)};
+        if (offline) {
+            arguments.emplace_back("--offline");
+        }
+        return arguments;
+    }
+
+    void Play(const std::string& device, const std::string& play, const char* now, bool offline = false) {
+        ChildProcess process(CommandLine(device, play, now, offline), UserFolder() + "/output-" + device);
+        ASSERT_EQ(process.Wait(), 0) << play << " on " << device << ":\n" << process.Output();
+    }
+
+    /// The account's copy of slot 0, decoded; empty when there is none or it does not decode.
+    Ref<PlayerSaveDataVersion> CloudCopy() {
+        const Ref<Platform::LocalGamesServices> cloud =
+            New<Platform::LocalGamesServices>(Platform::LocalGamesServicesOptions{CloudFolder(), Account});
+        Bytes bytes;
+        if (!cloud->TryReadCopy(Account, "0", bytes) || bytes.empty()) {
+            return nullptr;
+        }
+        return Await(GooglePlayGamesCloudDataService::Instance()->DeserializeAsync(bytes));
+    }
+
+    /// Slot 0 as that device has it on its disk, read with its own keys.
+    Ref<PlayerSaveData> LocalSave(const std::string& device) {
+        Global<ApplicationPaths>().SetUserFolder(Device(device));
+        DirectoryTypeExtensions::InitializeOnLoad();
+        const FileStages stages{nullptr, New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId),
+                                New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId)};
+        const auto loaded = FileLoadUtility::LoadObjectFromFile<PlayerSaveData>(
+            Device(device) + "/Data/save_0.dat", New<MessagePackBinaryStreamSerializer>(), stages);
+        Global<ApplicationPaths>().SetUserFolder(UserFolder());
+        DirectoryTypeExtensions::InitializeOnLoad();
+        return loaded.Success() ? PayloadOf<PlayerSaveData>(loaded.Data()) : nullptr;
+    }
+
+    /// What the save-slot screens show of it.
+    static std::string Summary(const Ref<IPlayerSaveData>& save) {
+        if (!save) {
+            return "none";
+        }
+        const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
+        meta->Ingest(save);
+        return Format("level {0}, {1} xp, {2} coins, {3} gems", meta->Level(), meta->XP(), meta->Coins(), meta->Gems());
+    }
+
+    /// When the save last changed: two devices' saves of one player differ by it.
+    static std::string Stamp(const Ref<IPlayerSaveData>& save) {
+        const Ref<PlayerSaveData> concrete = save.As<PlayerSaveData>();
+        return concrete ? concrete->ModifiedUTCString() : "none";
+    }
+
+    void CopyFolder(const std::string& from, const std::string& to) const {
+        std::filesystem::remove_all(to);
+        std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+    }
+};
+
+TEST_F(ProgramCloudTest, ASecondDeviceTakesTheSlotPlaysOnAndTheFirstTakesItsProgressBack) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    const Ref<PlayerSaveDataVersion> first = CloudCopy();
+    ASSERT_TRUE(first) << "the won level went to the cloud";
+    EXPECT_EQ(Stamp(first->PlayerSaveData()), Stamp(LocalSave("a")));
+
+    // The second device starts with nothing, finds the fame of the first device's level, and claims the next day.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-second-device.play", SecondDay));
+    const Ref<PlayerSaveDataVersion> second = CloudCopy();
+    ASSERT_TRUE(second);
+    EXPECT_GT(second->DataVersion(), first->DataVersion());
+    EXPECT_EQ(Stamp(second->PlayerSaveData()), Stamp(LocalSave("b")));
+    EXPECT_GT(second->PlayerSaveData()->ModifiedUTC(), first->PlayerSaveData()->ModifiedUTC());
+
+    EXPECT_NE(Summary(second->PlayerSaveData()), Summary(first->PlayerSaveData())) << "the day's gems";
+
+    // The first device, started again, has the second one's day before its title shows.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayLater));
+    EXPECT_EQ(Summary(LocalSave("a")), Summary(second->PlayerSaveData())) << "the first device took the second's game";
+    EXPECT_GE(CloudCopy()->DataVersion(), second->DataVersion());
+}
+
+TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    // Apart: each claims the second day on its own, the first device in the morning and the second later.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", SecondDay, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
+    const std::string firstDevice = Stamp(LocalSave("a"));
+    const std::string secondDevice = Stamp(LocalSave("b"));
+    ASSERT_NE(firstDevice, secondDevice);
+    // The second device comes back online first: its game goes up, as nothing newer is there.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(Stamp(cloud->PlayerSaveData()), secondDevice);
+
+    CopyFolder(Device("a"), Device("apart"));
+    CopyFolder(CloudFolder(), UserFolder() + "/cloud-apart");
+    struct Choice {
+        std::string play;
+        std::string expectedLocal;
+        std::string expectedCloud;
+        std::uint32_t expectedVersion;
+    };
+    const std::vector<Choice> choices = {
+        {"program/cloud-conflict-keep-local.play", firstDevice, firstDevice, cloud->DataVersion() + 1},
+        {"program/cloud-conflict-load-cloud.play", secondDevice, secondDevice, cloud->DataVersion()},
+        {"program/cloud-conflict-later.play", firstDevice, secondDevice, cloud->DataVersion()},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.play);
+        CopyFolder(Device("apart"), Device("a"));
+        CopyFolder(UserFolder() + "/cloud-apart", CloudFolder());
+        ASSERT_NO_FATAL_FAILURE(Play("a", choice.play, SecondDayNight));
+        EXPECT_EQ(Stamp(LocalSave("a")), choice.expectedLocal);
+        const Ref<PlayerSaveDataVersion> after = CloudCopy();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(Stamp(after->PlayerSaveData()), choice.expectedCloud);
+        EXPECT_EQ(after->DataVersion(), choice.expectedVersion);
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
