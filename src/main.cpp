@@ -5,6 +5,7 @@ int main(int argumentCount, char** arguments) {
     using namespace Quill;
     return static_cast<int>(
         Host::RunProgram({arguments, arguments + argumentCount}, [](const Host::LaunchOptions& options) {
-            Platform::InstallStandIns({.cloudFolder = options.cloudFolder, .account = options.account});
+            Platform::InstallStandIns(
+                {.cloudFolder = options.cloudFolder, .account = options.account, .offline = options.offline});
         }));
 }

@@ -90,6 +90,7 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
                     "Where the games services keep saved games (default: $XDG_DATA_HOME/fizzwick-cloud)")
         ->type_name("DIR");
     parser.add_option("--account", options.account, "Sign in to the games services as this account")->type_name("NAME");
+    parser.add_flag("--offline", options.offline, "Start with the network away, as on a device without one");
     parser.add_option("--report-endpoint", options.reportEndpoint, "Send bug reports to this address, for this run")
         ->type_name("URL");
     parser.footer("The commands of a play file are described in docs/input.md.");

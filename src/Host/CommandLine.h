@@ -38,6 +38,8 @@ struct LaunchOptions {
     std::string cloudFolder;
     /// The account signed in to the games services; empty for the one the device remembers.
     std::string account;
+    /// The local web answers nothing until a play file's `stand-in web online`.
+    bool offline = false;
     /// The base address that bug reports are sent to, for this run; empty to use the stored setting.
     std::string reportEndpoint;
 };

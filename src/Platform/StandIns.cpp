@@ -25,6 +25,11 @@ void InstallStandIn() {
 
 void InstallStandIns(const StandInOptions& options) {
     InstallStandIn<IWebClient, LocalWebClient>();
+    if (options.offline) {
+        if (const Handle<LocalWebClient> web = FindPort<IWebClient>().As<LocalWebClient>()) {
+            web->SetOnline(false);
+        }
+    }
     InstallStandIn<IUrlOpener, LocalUrlOpener>();
     InstallStandIn<IAdMediationSdk, LocalAdMediationSdk>();
     InstallStandIn<IStoreBilling, LocalStoreBilling>();
@@ -32,6 +37,13 @@ void InstallStandIns(const StandInOptions& options) {
         ProvidePort<IGamesServices>(New<LocalGamesServices>(
             LocalGamesServicesOptions{.cloudFolder = options.cloudFolder, .account = options.account}));
     }
+    RegisterStandInControl("web", [](const std::vector<std::string>& words) {
+        const Handle<LocalWebClient> web = FindPort<IWebClient>().As<LocalWebClient>();
+        if (!web || words.size() != 1 || (words[0] != "online" && words[0] != "offline")) {
+            throw ArgumentError("stand-in web: expected online or offline, with the local web");
+        }
+        web->SetOnline(words[0] == "online");
+    });
     RegisterStandInControl("games", [](const std::vector<std::string>& words) {
         if (const Handle<LocalGamesServices> games = FindPort<IGamesServices>().As<LocalGamesServices>()) {
             games->Control(words);

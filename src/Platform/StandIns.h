@@ -10,6 +10,8 @@ struct StandInOptions {
     std::string cloudFolder;
     /// The games services' account of this device. Empty for the one the device's settings remember.
     std::string account;
+    /// The local web starts without a network, so that nothing counts as online.
+    bool offline = false;
 };
 
 /// Plugs a local stand-in into the port of every outside service that has no implementation yet. A test reaches one
