@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FW2/Core/Profile/Achievements/AchievementList.h"
+#include "Trellis/Core/BaseBehaviour.h"
+
+#include <vector>
+
+namespace Quill::FW2 {
+
+class ProgressGroup;
+
+/// Shows one achievement: the progress towards its current tier, or its claim button once the tier is reached, and
+/// a trophy lit for each tier reached.
+class AchievementsItem final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<AchievementsItem>& type);
+
+    /// Shows the achievement; with three trophies or more, lights one per tier reached.
+    void SetData(const Ref<AchievementList::FW2AchievementListItem>& data);
+    void UpdateStatus();
+
+    const Ref<AchievementList::FW2AchievementListItem>& Data() const { return data; }
+
+private:
+    Handle<RectTransform> _unclaimedRoot;
+    Handle<RectTransform> _claimedRoot;
+    Handle<RectTransform> _claimButtonRoot;
+    Handle<RectTransform> _progressRoot;
+    Handle<ProgressGroup> _progressGroup;
+    std::vector<Handle<SceneObject>> trophies;
+    Ref<AchievementList::FW2AchievementListItem> data;
+};
+
+/// A window that lists the achievements of a list, one row each from a template. Any screen opens it from its
+/// template, through an `AssetReferenceUIViewPresenter`, and its close button dismisses it.
+class AchievementsWindow final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<AchievementsWindow>& type);
+
+    const std::vector<Handle<AchievementsItem>>& Items() const { return _items; }
+
+private:
+    void OnAwake() override;
+
+    Handle<AchievementList> _achievementList;
+    Handle<SceneObject> _itemTemplate;
+    Handle<Transform> _itemParent;
+    std::vector<Handle<AchievementsItem>> _items;
+};
+
+} // namespace Quill::FW2
