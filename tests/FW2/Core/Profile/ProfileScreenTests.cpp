@@ -1,3 +1,4 @@
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -131,6 +132,20 @@ TEST_F(ProfileScreenTest, AStatisticWithNothingToCountShowsAnEmptyBar) {
     stars->SetProgressData(0, 0);
     EXPECT_EQ(StatText("Stars"), "0/0");
     EXPECT_EQ(Find<ProgressGroup>("Screen/Frame/Panel/ProfileTab/Stats/Stars/Bar")->Progress(), 0.0f);
+}
+
+TEST_F(ProfileScreenTest, SwitchingTheLanguageReReadsTheOpenScreensTexts) {
+    Global<Localization>().AddEntries("xx", "localized_strings",
+                                      {{"profile.title", "Profil"}, {"profile.stat.stars", "Sterne"}});
+    Open();
+    Global<Localization>().SelectLocale("xx");
+    Step();
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/Title"), "Profil");
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Stats/Stars/Title"), "Sterne");
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Stats/Venues/Title"), "Venues completed") << "a missing entry";
+    Global<Localization>().SelectLocale("en");
+    Step();
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/Title"), "Profile");
 }
 
 } // namespace

@@ -48,9 +48,10 @@ public:
 protected:
     void OnAwake() override;
     void OnDestroy() override;
+    /// Follows the item that the profile says is about to be replaced, to give its cell the unlocked look.
+    void SubscribeItemChange();
 
 private:
-    void SubscribeItemChange();
     void RunCloseCallback();
 
     Handle<DataSource> _dataSource;
@@ -75,6 +76,7 @@ public:
 
     void OnAvatarGridCellShown(const UIGridLayoutEvent& e) { OnGridCellShown(e); }
     void OnAvatarCellSelected(const Ref<UIButtonClickEvent>& e) { OnItemCellSelected(e); }
+    void SubscribeAvatarChange() { SubscribeItemChange(); }
 };
 
 /// The window in which the player chooses the profile's badge.
@@ -84,6 +86,7 @@ public:
 
     void OnBadgeGridCellShown(const UIGridLayoutEvent& e) { OnGridCellShown(e); }
     void OnBadgeCellSelected(const Ref<UIButtonClickEvent>& e) { OnItemCellSelected(e); }
+    void SubscribeBadgeChange() { SubscribeItemChange(); }
 };
 
 /// The window in which the player chooses the title under the name.
@@ -93,6 +96,7 @@ public:
 
     void OnTitleGridCellShown(const UIGridLayoutEvent& e) { OnGridCellShown(e); }
     void OnTitleCellSelected(const Ref<UIButtonClickEvent>& e) { OnItemCellSelected(e); }
+    void SubscribeTitleChange() { SubscribeItemChange(); }
 };
 
 } // namespace Quill::FW2
