@@ -166,6 +166,43 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     }
 }
 
+TEST_F(ProgramCloudTest, AGameKilledDuringItsUploadsLosesNoSaveAndTheNextStartMendsTheCloud) {
+    // The moments are the game's own changes to the cloud folder over a new player's first level; the game is held
+    // before the change and killed there, however slow the machine.
+    int changes = 0;
+    {
+        ChildProcess counted(CommandLine("a", "first_level.play", FirstDay), UserFolder() + "/counted",
+                             ChildProcess::Watch::FileChanges);
+        changes = counted.CountFileChanges(CloudFolder());
+        ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    }
+    ASSERT_GT(changes, 4) << "the level's saves went to the cloud";
+
+    // Every one of them, as each may be the one that a real kill falls on.
+    for (int change = 1; change <= changes; ++change) {
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
+        std::filesystem::remove_all(Device("a"));
+        std::filesystem::remove_all(CloudFolder());
+        {
+            ChildProcess game(CommandLine("a", "first_level.play", FirstDay), UserFolder() + "/killed",
+                              ChildProcess::Watch::FileChanges);
+            ASSERT_TRUE(game.HoldBeforeFileChange(CloudFolder(), change));
+            ASSERT_TRUE(game.Kill());
+        }
+        const Ref<PlayerSaveData> local = LocalSave("a");
+        ASSERT_TRUE(local) << "the device's save that the kill left loads";
+        const std::string cloudCopyFile = CloudFolder() + "/" + Account + "/0.save";
+        const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+        EXPECT_TRUE(cloud || !Files::Exists(cloudCopyFile)) << "the cloud's copy is whole, or there is none";
+
+        ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", FirstDayLater));
+        const Ref<PlayerSaveDataVersion> mended = CloudCopy();
+        ASSERT_TRUE(mended) << "the next start uploads what the kill kept from the cloud";
+        EXPECT_EQ(Summary(mended->PlayerSaveData()), Summary(LocalSave("a")));
+        EXPECT_EQ(Summary(LocalSave("a")), Summary(local)) << "nothing the device had was lost to the cloud";
+    }
+}
+
 } // namespace
 
 } // namespace Quill::Testing
