@@ -11,6 +11,8 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Localization.h"
+#include "Engine/Text/LocalizedString.h"
 #include "Engine/Text/NumberText.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
@@ -80,6 +82,15 @@ std::vector<std::string> SplitLines(std::string_view text) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
     return lines;
+}
+
+/// How the platform's screen names an achievement: by the game's text for it where there is one, else by its id.
+std::string AchievementTitle(const std::string& id) {
+    const std::string key = "platform.achievement." + id;
+    if (Global<Localization>().FindEntry(LocalizedString::DefaultTable, key)) {
+        return LocalizedString(key).GetLocalizedString();
+    }
+    return id;
 }
 
 /// The signed-in player.
@@ -699,8 +710,8 @@ void LocalGamesServices::FillAchievementsScreen() {
     std::string lines;
     if (_signedInAccount) {
         for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
-            lines += Format("{0}: {1}%{2}\n", achievement.id, ToText(std::floor(achievement.percentCompleted)),
-                            achievement.completed ? " (done)" : "");
+            lines += Format("{0}: {1}%{2}\n", AchievementTitle(achievement.id),
+                            ToText(std::floor(achievement.percentCompleted)), achievement.completed ? " (done)" : "");
         }
     }
     text->SetText(lines.empty() ? "No achievements yet" : lines);
