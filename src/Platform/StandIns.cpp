@@ -1,5 +1,6 @@
 #include "Platform/StandIns.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Net/StandInControls.h"
 #include "Platform/LocalAdMediationSdk.h"

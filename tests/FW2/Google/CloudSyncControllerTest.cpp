@@ -1,10 +1,15 @@
 #include "Engine/Application.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Settings.h"
+#include "Engine/Net/IGamesServices.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Google/GooglePlayGamesCloudSyncController.h"
+#include "Support/SourceTree.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 
 namespace Quill::Testing {
 
@@ -121,6 +126,44 @@ TEST_F(CloudSyncControllerTest, WithoutTheServiceTheControllerDoesNothing) {
     SetApplicationFocus(true);
     Step(5);
     EXPECT_EQ(Uploads(), 0);
+}
+
+/// The game's own start-up scene, on a platform that misbehaves from the first moment.
+class CloudStartUpTest : public GameTest {
+protected:
+    /// True once the start-up scene has let the game go on.
+    bool StartGoesOn() {
+        const std::string scene = Files::ReadText(SourcePath("content/scenes/GoogleMobileCloudSyncSilent.json"));
+        const Handle<GameSceneController> controller = LoadGameScene(GameScene::CloudSyncSilent, scene);
+        return controller && controller->IsInitialized();
+    }
+};
+
+TEST_F(CloudStartUpTest, TheStartGoesOnWhenTheSignInNeverAnswers) {
+    const Ref<Platform::LocalGamesServices> games = New<Platform::LocalGamesServices>(
+        Platform::LocalGamesServicesOptions{.cloudFolder = UserFolder() + "/cloud", .account = "hazel"});
+    games->SetSignInOutcome(Platform::LocalSignInOutcome::NeverAnswer);
+    ProvidePort<IGamesServices>(games);
+    BootGame();
+    EXPECT_TRUE(StartGoesOn());
+}
+
+TEST_F(CloudStartUpTest, TheStartGoesOnWhenTheCloudCannotBeReadAndPushesNothing) {
+    Global<Settings>().SetString(Platform::LocalGamesServices::AccountSettingKey, "hazel");
+    BootGame();
+    ASSERT_TRUE(StepUntil([] { return Service::Instance() && Service::Instance()->IsFeatureAvailable(); }));
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+    ASSERT_TRUE(StepUntil([] { return Service::Instance()->GetSyncStatus(0); }));
+    // As a device whose bookkeeping was lost: its save may be older than the cloud's.
+    Service::Instance()->ClearDataVersion(0);
+    Platform::LocalGamesServices& games = *FindPort<IGamesServices>().Cast<Platform::LocalGamesServices>();
+    const int commits = games.RequestCount("CommitUpdate");
+    games.FailNext(Platform::LocalSavedGameStep::Open);
+
+    EXPECT_TRUE(StartGoesOn());
+    std::uint32_t version = 0;
+    EXPECT_FALSE(Service::Instance()->TryGetDataVersion(0, version)) << "nothing was decided from the failed read";
+    EXPECT_EQ(games.RequestCount("CommitUpdate"), commits);
 }
 
 } // namespace
