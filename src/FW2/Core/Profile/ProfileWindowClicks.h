@@ -4,6 +4,10 @@
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
+namespace Quill::Engine {
+class SceneObject;
+} // namespace Quill::Engine
+
 namespace Quill::FW2 {
 
 /// How the profile's windows finish a click: a frame later, for the profile that opened them and then for

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FW2/Fwd.h"
+
 #include <string>
 #include <string_view>
 
