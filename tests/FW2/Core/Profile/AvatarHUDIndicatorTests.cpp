@@ -101,6 +101,20 @@ TEST_F(AvatarHUDIndicatorTest, TheSameAvatarAgainLoadsNothing) {
     EXPECT_EQ(Find("Indicator/Avatar/Icon")->ChildCount(), 1);
 }
 
+TEST_F(AvatarHUDIndicatorTest, TheInstantiatorShowsAnAvatarOnceHoweverOftenItIsAskedFor) {
+    LoadGameScene(GameScene::Market, R"({"/Portrait": {"AvatarInstantiator": {},
+        "AssetReferenceGameObjectLoader": {"mode": "Manual", "onAssetLoadedEvent": ".:OnTemplateLoaded"}}})");
+    const Handle<AvatarInstantiator> portrait = Find<AvatarInstantiator>("Portrait");
+    portrait->LoadAvatar("night_owl");
+    portrait->LoadAvatar(Config()->Content()->Avatars()->GetDefinition("night_owl"));
+    Step(5);
+    EXPECT_EQ(Find("Portrait")->ChildCount(), 1);
+    portrait->LoadAvatar("hoodedhero");
+    Step(5);
+    EXPECT_EQ(Find("Portrait")->ChildCount(), 1) << "in place of the one before";
+    EXPECT_TRUE(Find("Portrait/hoodedhero_icon(Clone)"));
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -199,6 +199,8 @@ TEST_F(ProfilePickerTest, TheNameChooserTakesAnyTextEvenNoneAndSavesIt) {
     const Handle<SceneObject> window = handler->InstantiatedObject();
     const Handle<TextField> field = window->FindChild("Panel/Field")->GetComponent<TextField>();
     EXPECT_EQ(field->GetText(), Save()->Profile()->Nickname()) << "it starts with the nickname";
+    EXPECT_EQ(window->FindChild("Panel/Prompt")->GetComponent<Text>()->GetText(),
+              "Known so far as " + Save()->Profile()->Nickname() + ".");
 
     int saves = 0;
     _signals += Save()->OnSavedAsObservable().Subscribe(_profile, [&saves] { ++saves; });
