@@ -47,6 +47,15 @@ TEST_F(CommandLineTest, ReadsTheFlagsAndMakesTheUserFolder) {
     EXPECT_TRUE(Files::FolderExists(saves));
 }
 
+TEST_F(CommandLineTest, TheCloudIsBesideTheUsualUserFolderUnlessNamed) {
+    ASSERT_EQ(Parse({}), std::nullopt);
+    EXPECT_TRUE(options.cloudFolder.ends_with("/fizzwick-cloud")) << options.cloudFolder;
+    EXPECT_EQ(options.account, "");
+    ASSERT_EQ(Parse({"--cloud-dir", UserFolder() + "/cloud", "--account", "alice"}), std::nullopt);
+    EXPECT_EQ(options.cloudFolder, UserFolder() + "/cloud");
+    EXPECT_EQ(options.account, "alice");
+}
+
 TEST_F(CommandLineTest, TheTimeIsUtcWhateverTheMachinesZone) {
     Global<WallClock>().SetUtcOffset(TimeSpan::FromHours(5));
     for (const std::string time : {"2030-01-31T09:00:00Z", "2030-01-31T09:00:00", "2030-01-31T10:00:00+01:00"}) {

@@ -31,6 +31,10 @@ GooglePlayGamesAuthenticator::LogInToGooglePlayGamesPlatformAsync(CancellationTo
     try {
         const SignInStatus status =
             co_await manager->LogInToGooglePlayGamesPlatformAsync(_getServerAuthCode, cancellationToken);
+        // The screen that asked may have closed meanwhile: nobody is left to tell.
+        if (!IsAlive()) {
+            co_return nullptr;
+        }
         // A manager that went meanwhile fails the sign-in below, as any error does.
         const std::optional<std::string>& code = manager->ServerAuthCode();
         if (status != SignInStatus::Success || (_getServerAuthCode && (!code || Trim(*code).empty()))) {

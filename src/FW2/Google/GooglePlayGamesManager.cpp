@@ -147,9 +147,19 @@ Task<SignInStatus> GooglePlayGamesManager::LogInToGooglePlayGamesPlatformAsync(b
     } catch (...) {
         source.TrySetError(std::current_exception());
     }
-    // The registration goes however the wait ends.
-    const Subscription held = std::move(registration);
-    co_return co_await source.GetTask();
+    // The registration goes however the wait ends, so that the token does not keep the source for good.
+    std::exception_ptr error;
+    SignInStatus status = SignInStatus::InternalError;
+    try {
+        status = co_await source.GetTask();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    registration.Dispose();
+    if (error) {
+        std::rethrow_exception(error);
+    }
+    co_return status;
 }
 
 void GooglePlayGamesManager::OnReachabilityStatusReported(ReachabilityStatus /*previous*/,
