@@ -2,6 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
@@ -62,6 +63,7 @@ void AchievementsWindow::Describe(TypeBuilder<AchievementsWindow>& type) {
     using Self = AchievementsWindow;
     type.Field<&Self::_achievementList>("achievementList")
         .Field<&Self::_itemTemplate>("itemTemplate")
+        .Field<&Self::_itemTitle>("itemTitle")
         .Field<&Self::_itemParent>("itemParent");
 }
 
@@ -74,9 +76,14 @@ void AchievementsWindow::OnAwake() {
         const Handle<SceneObject> row =
             Instantiate(_itemTemplate, {.parent = _itemParent ? _itemParent->GetObject() : GetObject()});
         const Handle<AchievementsItem> item = row->GetComponent<AchievementsItem>();
-        if (item && achievement && !achievement->subAchievements.empty()) {
-            item->SetData(achievement);
-            _items.push_back(item);
+        if (!item || !achievement || achievement->subAchievements.empty()) {
+            continue;
+        }
+        item->SetData(achievement);
+        _items.push_back(item);
+        const Handle<SceneObject> title = _itemTitle.empty() ? nullptr : row->FindChild(_itemTitle);
+        if (const Handle<Text> label = title ? title->GetComponent<Text>() : nullptr) {
+            label->SetText(achievement->subAchievements[achievement->GetCurrentAchievementIndex()]->name);
         }
     }
 }

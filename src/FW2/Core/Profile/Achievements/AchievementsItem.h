@@ -3,6 +3,7 @@
 #include "FW2/Core/Profile/Achievements/AchievementList.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
+#include <string>
 #include <vector>
 
 namespace Quill::FW2 {
@@ -31,8 +32,8 @@ private:
     Ref<AchievementList::FW2AchievementListItem> data;
 };
 
-/// A window that lists the achievements of a list, one row each from a template. Any screen opens it from its
-/// template, through an `AssetReferenceUIViewPresenter`, and its close button dismisses it.
+/// A window that lists the achievements of a list, one row each from a template, with the name of each one's current
+/// tier on the row's title label. Any screen opens it from its template through an `AssetReferenceUIViewPresenter`.
 class AchievementsWindow final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<AchievementsWindow>& type);
@@ -44,6 +45,8 @@ private:
 
     Handle<AchievementList> _achievementList;
     Handle<SceneObject> _itemTemplate;
+    /// The title label's path in the row's template.
+    std::string _itemTitle;
     Handle<Transform> _itemParent;
     std::vector<Handle<AchievementsItem>> _items;
 };

@@ -2,7 +2,10 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Profile/Achievements/AchievementsItem.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
+#include "FW2/Core/Widgets/Windows/AdditiveViews.h"
+#include "FW2/Core/Widgets/Windows/AssetReferenceUIViewPresenter.h"
 #include "Support/EngineTest.h"
+#include "Support/Hand.h"
 
 namespace Quill::Testing {
 
@@ -76,6 +79,24 @@ TEST_F(AchievementListTest, AnItemShowsItsCurrentTierAndATrophyForEachTierReache
     }
     EXPECT_EQ(Shown(Find<AchievementsWindow>("Few")->Items().at(0)), "Unclaimed Progress T0 T1 '60/100'")
         << "an item with two trophies leaves them as they are";
+}
+
+class AchievementWindowTest : public EngineTest {};
+
+TEST_F(AchievementWindowTest, TheGamesListOpensOverAScreenAndItsCloseButtonDismissesIt) {
+    LoadScene(R"({"/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {},
+        "/Opener": {"AssetReferenceUIViewPresenter": {"assetRef": "@templates/profile/achievements/AchievementsWindow"}}},
+      "/Events": {"EventSystem": {}}})");
+    bool isUp = false;
+    static_cast<void>(Find<AssetReferenceUIViewPresenter>("Opener")->LoadAndPresentAsync([&isUp] { isUp = true; }));
+    ASSERT_TRUE(StepUntil([&] { return isUp; }));
+    Step(2);
+    const Handle<AchievementsWindow> window = Find<AchievementsWindow>("AchievementsWindow(Clone)");
+    ASSERT_EQ(window->Items().size(), 3u);
+    EXPECT_EQ(Find<Text>("AchievementRow(Clone)/Title")->GetText(), "Patron of the Arts") << "2600 is past 2000";
+    Hand(*this).Tap("AchievementsWindow(Clone)/Panel/Close");
+    Step(30);
+    EXPECT_FALSE(window) << "a window made for one opening goes";
 }
 
 } // namespace
