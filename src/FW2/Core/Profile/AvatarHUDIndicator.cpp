@@ -12,6 +12,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Profile/ProfileItemIcons.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -64,22 +65,14 @@ void AvatarHUDIndicator::OnDestroy() {
 
 Ref<IPlayerSaveData> AvatarHUDIndicator::PlayerSaveData() {
     if (!_playerSaveData) {
-        try {
-            _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-        } catch (const InvalidOperationError&) {
-            _playerSaveData = nullptr;
-        }
+        _playerSaveData = ProfileWindows::RunningPlayerSaveData();
     }
     return _playerSaveData;
 }
 
 Ref<IGameConfig> AvatarHUDIndicator::GameConfig() {
     if (!_gameConfig) {
-        try {
-            GameSessionUtility::GetAndInitialize(_gameConfig);
-        } catch (const InvalidOperationError&) {
-            _gameConfig = nullptr;
-        }
+        _gameConfig = ProfileWindows::RunningGameConfig();
     }
     return _gameConfig;
 }
@@ -176,10 +169,15 @@ void AvatarHUDIndicator::MoveBarTo(float experience) {
 void AvatarHUDIndicator::AddLevelXP(int addedLevel) {
     MoveBarTo(static_cast<float>(addedLevel + _currentXP));
     _currentXP += addedLevel;
-    if (_currentXP >= _maxXP && _progressBar) {
-        _onBarFullDisposable.Dispose();
-        _onBarFullDisposable = _progressBar->OnIncreaseStopped().Subscribe(this, &AvatarHUDIndicator::OnBarFull);
+    ArmBarFull();
+}
+
+void AvatarHUDIndicator::ArmBarFull() {
+    if (_currentXP < _maxXP || !_progressBar) {
+        return;
     }
+    _onBarFullDisposable.Dispose();
+    _onBarFullDisposable = _progressBar->OnIncreaseStopped().Subscribe(this, &AvatarHUDIndicator::OnBarFull);
 }
 
 void AvatarHUDIndicator::CalculateXPToAdd() {
@@ -198,10 +196,7 @@ void AvatarHUDIndicator::AddCalculatedLevelXP() {
     UpdateDisplayData();
     MoveBarTo(_remainingXPToAdd + static_cast<float>(_currentXP));
     _currentXP += static_cast<int>(_remainingXPToAdd);
-    if (_currentXP >= _maxXP && _progressBar) {
-        _onBarFullDisposable.Dispose();
-        _onBarFullDisposable = _progressBar->OnIncreaseStopped().Subscribe(this, &AvatarHUDIndicator::OnBarFull);
-    }
+    ArmBarFull();
 }
 
 void AvatarHUDIndicator::PrepareTargetAddValue(int xpDeducted) {

@@ -62,6 +62,8 @@ private:
     void SetUpLevelAndBar();
     void ShowLevel(int level);
     void MoveBarTo(float experience);
+    /// A bar that the gain fills turns the level on when it stops.
+    void ArmBarFull();
     void OnPropertyChanged(const Handle<Object>& sender, const std::string& propertyName);
 
     Handle<SceneObject> _avatarIconParent;

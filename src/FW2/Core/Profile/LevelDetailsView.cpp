@@ -14,7 +14,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Profile/ProfileUIView.h"
-#include "FW2/Core/Profile/ProfileWindowClicks.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
@@ -73,12 +73,7 @@ void LevelDetailsView::Describe(TypeBuilder<LevelDetailsView>& type) {
 
 void LevelDetailsView::OnAwake() {
     UICanvasView::OnAwake();
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0.0f);
-    }
-    if (_loader) {
-        _loader->LoadAssets();
-    }
+    ProfileWindows::StartHidden(_canvasGroup, _loader);
 }
 
 void LevelDetailsView::OnDestroy() {
@@ -193,14 +188,12 @@ Task<> LevelDetailsView::LoadAssetReference(AssetReference asset, Ref<IRewardDef
 
 void LevelDetailsView::ResolveClicks(const Ref<UIButtonClickEvent>& e) {
     if (e && e->IsResolvable()) {
-        StartRoutine(ProfileWindowClicks::ResolveAfterFrame(_resolver, this, e, GetObject()));
+        StartRoutine(ProfileWindows::ResolveAfterFrame(_resolver, this, e, GetObject()));
     }
 }
 
 void LevelDetailsView::SetFrameScaleTo0() {
-    if (_canvasGroup) {
-        _canvasGroup->GetTransform()->SetLocalScale(Vec3(0.0f));
-    }
+    ProfileWindows::SetFrameScaleTo0(_canvasGroup);
 }
 
 } // namespace Quill::FW2

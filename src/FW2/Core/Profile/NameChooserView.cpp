@@ -6,7 +6,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Profile/ProfileUIView.h"
-#include "FW2/Core/Profile/ProfileWindowClicks.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
@@ -31,12 +31,7 @@ void NameChooserView::Describe(TypeBuilder<NameChooserView>& type) {
 
 void NameChooserView::OnAwake() {
     UICanvasView::OnAwake();
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0.0f);
-    }
-    if (_loader) {
-        _loader->LoadAssets();
-    }
+    ProfileWindows::StartHidden(_canvasGroup, _loader);
 }
 
 void NameChooserView::OnDestroy() {
@@ -115,15 +110,13 @@ void NameChooserView::ResolveOfClickEventAndChangeName(const Ref<UIButtonClickEv
 
 void NameChooserView::ResolveEvent() {
     if (_resolvableEvent) {
-        StartRoutine(ProfileWindowClicks::ResolveAfterFrame(_resolver, this, std::exchange(_resolvableEvent, nullptr),
-                                                            GetObject()));
+        StartRoutine(
+            ProfileWindows::ResolveAfterFrame(_resolver, this, std::exchange(_resolvableEvent, nullptr), GetObject()));
     }
 }
 
 void NameChooserView::SetFrameScaleTo0() {
-    if (_canvasGroup) {
-        _canvasGroup->GetTransform()->SetLocalScale(Vec3(0.0f));
-    }
+    ProfileWindows::SetFrameScaleTo0(_canvasGroup);
 }
 
 } // namespace Quill::FW2

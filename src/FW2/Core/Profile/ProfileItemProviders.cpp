@@ -10,6 +10,7 @@
 #include "FW2/Core/Data/SessionProviders.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -101,22 +102,6 @@ struct KindRules<TitleItemKind> {
     static void Announce() { GameSessionEventBroadcaster::Publish(OnTitleChangedEventData{}); }
 };
 
-Ref<IPlayerSaveData> RunningSave() {
-    try {
-        return GameSessionUtility::GetPlayerSaveData();
-    } catch (const InvalidOperationError&) {
-        return nullptr;
-    }
-}
-
-Ref<IGameConfig> RunningConfig() {
-    try {
-        return GameSessionUtility::GetGameConfig();
-    } catch (const InvalidOperationError&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 template <class Kind>
@@ -179,10 +164,10 @@ void ProfileItemDataProviderOf<Kind>::Initialize() {
         return;
     }
     if (!_gameConfig) {
-        _gameConfig = RunningConfig();
+        _gameConfig = ProfileWindows::RunningGameConfig();
     }
     if (!_playerSaveData) {
-        _playerSaveData = RunningSave();
+        _playerSaveData = ProfileWindows::RunningPlayerSaveData();
     }
     Reload();
 }
@@ -226,7 +211,7 @@ typename ProfileItemDataProviderOf<Kind>::ItemList ProfileItemDataProviderOf<Kin
 template <class Kind>
 Ref<IPlayerSaveData> ProfileItemDataProviderOf<Kind>::EquippedSource() const {
     if constexpr (KindRules<Kind>::ReadsEquippedFromService) {
-        const Ref<IPlayerSaveData> running = RunningSave();
+        const Ref<IPlayerSaveData> running = ProfileWindows::RunningPlayerSaveData();
         return running ? running : _playerSaveData;
     } else {
         return _playerSaveData;

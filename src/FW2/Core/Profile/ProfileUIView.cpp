@@ -13,9 +13,10 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Profile/ProfileItemPanels.h"
 #include "FW2/Core/Profile/ProfileItemProviders.h"
-#include "FW2/Core/Profile/ProfilePanels.h"
 #include "FW2/Core/Profile/ProfileStats.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -134,22 +135,14 @@ void ProfileUIView::OnDisable() {
 
 Ref<IPlayerSaveData> ProfileUIView::PlayerSaveData() {
     if (!_playerSaveData) {
-        try {
-            _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-        } catch (const InvalidOperationError&) {
-            _playerSaveData = nullptr;
-        }
+        _playerSaveData = ProfileWindows::RunningPlayerSaveData();
     }
     return _playerSaveData;
 }
 
 Ref<IGameConfig> ProfileUIView::GameConfig() {
     if (!_gameConfig) {
-        try {
-            GameSessionUtility::GetAndInitialize(_gameConfig);
-        } catch (const InvalidOperationError&) {
-            _gameConfig = nullptr;
-        }
+        _gameConfig = ProfileWindows::RunningGameConfig();
     }
     return _gameConfig;
 }

@@ -11,6 +11,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Profile/ProfileItemIcons.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Profile/TextCuttingUtility.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -33,31 +34,23 @@ constexpr int TooltipMaxCharsPerLine = 20;
 template <class Kind>
 std::string EquippedKey();
 
-Ref<IPlayerSaveData> RunningSave() {
-    try {
-        return GameSessionUtility::GetPlayerSaveData();
-    } catch (const InvalidOperationError&) {
-        return nullptr;
-    }
-}
-
 template <>
 std::string EquippedKey<AvatarPickerKind>() {
-    const Ref<IPlayerSaveData> save = RunningSave();
+    const Ref<IPlayerSaveData> save = ProfileWindows::RunningPlayerSaveData();
     Ref<IPlayerAvatarData> data;
     return save && save->TryGetEquippedAvatar(data) ? data->Key() : std::string();
 }
 
 template <>
 std::string EquippedKey<BadgePickerKind>() {
-    const Ref<IPlayerSaveData> save = RunningSave();
+    const Ref<IPlayerSaveData> save = ProfileWindows::RunningPlayerSaveData();
     Ref<IPlayerBadgeData> data;
     return save && save->TryGetEquippedBadge(data) ? data->Key() : std::string();
 }
 
 template <>
 std::string EquippedKey<TitlePickerKind>() {
-    const Ref<IPlayerSaveData> save = RunningSave();
+    const Ref<IPlayerSaveData> save = ProfileWindows::RunningPlayerSaveData();
     Ref<IPlayerTitleData> data;
     return save && save->TryGetEquippedTitle(data) ? data->Key() : std::string();
 }

@@ -8,7 +8,7 @@
 #include "FW2/Core/Profile/Pickers/ProfilePickerCells.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerContainers.h"
 #include "FW2/Core/Profile/ProfileUIView.h"
-#include "FW2/Core/Profile/ProfileWindowClicks.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/ProfileItemRecords.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
@@ -93,12 +93,7 @@ void ProfilePickerViewOf<Kind>::Describe(TypeBuilder<ProfilePickerViewOf>& type)
 template <class Kind>
 void ProfilePickerViewOf<Kind>::OnAwake() {
     UICanvasView::OnAwake();
-    if (_canvasGroup) {
-        _canvasGroup->SetAlpha(0.0f);
-    }
-    if (_loader) {
-        _loader->LoadAssets();
-    }
+    ProfileWindows::StartHidden(_canvasGroup, _loader);
     if (_scrollerObject) {
         _scrollerObject->SetActive(false);
     }
@@ -202,22 +197,20 @@ void ProfilePickerViewOf<Kind>::OnItemCellSelected(const Ref<UIButtonClickEvent>
 template <class Kind>
 void ProfilePickerViewOf<Kind>::ResolveClicks(const Ref<UIButtonClickEvent>& e) {
     if (e && e->IsResolvable()) {
-        this->StartRoutine(ProfileWindowClicks::ResolveAfterFrame(_resolver, this, e));
+        this->StartRoutine(ProfileWindows::ResolveAfterFrame(_resolver, this, e));
     }
 }
 
 template <class Kind>
 void ProfilePickerViewOf<Kind>::ResolveClicksOnClose(const Ref<UIButtonClickEvent>& e) {
     if (e && e->IsResolvable()) {
-        this->StartRoutine(ProfileWindowClicks::ResolveAfterFrame(_resolver, this, e, GetObject()));
+        this->StartRoutine(ProfileWindows::ResolveAfterFrame(_resolver, this, e, GetObject()));
     }
 }
 
 template <class Kind>
 void ProfilePickerViewOf<Kind>::SetFrameScaleTo0() {
-    if (_canvasGroup) {
-        _canvasGroup->GetTransform()->SetLocalScale(Vec3(0.0f));
-    }
+    ProfileWindows::SetFrameScaleTo0(_canvasGroup);
 }
 
 template <class Kind>
