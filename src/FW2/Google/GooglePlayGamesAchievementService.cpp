@@ -211,14 +211,18 @@ GooglePlayGamesAchievementService::ReportOf(const Ref<IEpicSaveData>& epic, cons
             totalTarget += tier && tier->Target() ? tier->Target()->Value() : 0;
         }
     }
-    // Targets that sum to nothing give no per cent at all.
+    const std::optional<float> percentage = ProgressPercentage(epic->TotalProgress(), totalTarget);
+    if (!percentage) {
+        return std::nullopt;
+    }
+    return AchievementProgressReport{achievementId, *percentage};
+}
+
+std::optional<float> GooglePlayGamesAchievementService::ProgressPercentage(std::int64_t totalProgress,
+                                                                           std::int64_t totalTarget) {
     if (totalTarget == 0) {
         return std::nullopt;
     }
-    return AchievementProgressReport{achievementId, ProgressPercentage(epic->TotalProgress(), totalTarget)};
-}
-
-float GooglePlayGamesAchievementService::ProgressPercentage(std::int64_t totalProgress, std::int64_t totalTarget) {
     // Each step is rounded to a float before the next, as the platform's own figures are: 530 of 1000 is 52.
     const float progress = static_cast<float>(totalProgress);
     const float target = static_cast<float>(totalTarget);

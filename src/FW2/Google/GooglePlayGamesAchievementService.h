@@ -34,8 +34,9 @@ public:
     Task<> SyncAchievements();
     Task<> SyncAchievements(Ref<IGameConfig> gameConfig, Ref<IPlayerSaveData> playerSaveData);
 
-    /// The per cent that an epic's progress is of the sum of its tier targets, floored in 32-bit floats.
-    static float ProgressPercentage(std::int64_t totalProgress, std::int64_t totalTarget);
+    /// The per cent that an epic's progress is of the sum of its tier targets, floored in 32-bit floats; empty for
+    /// targets that sum to nothing, which give no per cent at all.
+    static std::optional<float> ProgressPercentage(std::int64_t totalProgress, std::int64_t totalTarget);
 
     bool TryGet(Ref<IGameConfig>& gameConfig) const;
     bool TryGet(Ref<IPlayerSaveData>& playerSaveData) const;

@@ -77,7 +77,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThi
     struct Case {
         std::int64_t progress;
         std::int64_t total;
-        float percentage;
+        std::optional<float> percentage;
     };
     const std::vector<Case> cases{
         {37, 100, 37.0f},
@@ -87,6 +87,8 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThi
         {1, 3, 33.0f},
         // 0.53 and then 53 are each rounded to a float, just below, before the floor.
         {530, 1000, 52.0f},
+        // An epic without tiers, or with targets of 0, is skipped rather than reported as infinite or NaN.
+        {5, 0, std::nullopt},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(GooglePlayGamesAchievementService::ProgressPercentage(test.progress, test.total), test.percentage)

@@ -95,6 +95,7 @@ TEST_F(GooglePlayGamesManagerTest, AWaitingStartUpEndsWithTheAnswerAndWhenNoCode
         StepSeconds(0.5f);
         EXPECT_EQ(manager->ServerAuthCode(), test.code);
         EXPECT_EQ(manager->HasServerSideAccess(), test.code.has_value());
+        EXPECT_FALSE(manager->GrantedScopes()) << "a code asked for without scopes leaves them as they were";
     }
 }
 
