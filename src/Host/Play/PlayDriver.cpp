@@ -176,6 +176,11 @@ Routine PlayDriver::Perform(PlayCommand command) {
     case PlayVerb::Drag:
         co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
         break;
+    case PlayVerb::Type:
+        // Keys go to whatever has the focus, as a tap on a text field gives it.
+        InputFeed::TypeText(words[0]);
+        co_await NextFrame();
+        break;
     case PlayVerb::ExpectText:
         co_await ExpectText(words[0], words[1]);
         break;

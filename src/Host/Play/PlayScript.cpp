@@ -35,6 +35,7 @@ constexpr std::array VerbForms{
     VerbForm{"tap", " TARGET", PlayVerb::Tap, 1, Amount::None},
     VerbForm{"hold", " TARGET SECONDS", PlayVerb::Hold, 1, Amount::Seconds},
     VerbForm{"drag", " TARGET TARGET", PlayVerb::Drag, 2, Amount::None},
+    VerbForm{"type", " \"TEXT\"", PlayVerb::Type, 1, Amount::None},
     VerbForm{"expect-text", " TARGET \"TEXT\"", PlayVerb::ExpectText, 2, Amount::None},
     VerbForm{"random-taps", " COUNT", PlayVerb::RandomTaps, 0, Amount::Count},
     VerbForm{"tree", "", PlayVerb::Tree, 0, Amount::None},

@@ -7,7 +7,21 @@
 
 namespace Quill::Host {
 
-enum class PlayVerb { Wait, WaitFor, Tap, Hold, Drag, ExpectText, RandomTaps, Tree, Screenshot, Focus, StandIn, Quit };
+enum class PlayVerb {
+    Wait,
+    WaitFor,
+    Tap,
+    Hold,
+    Drag,
+    Type,
+    ExpectText,
+    RandomTaps,
+    Tree,
+    Screenshot,
+    Focus,
+    StandIn,
+    Quit
+};
 
 /// One line of a play file.
 struct PlayCommand {

@@ -8,6 +8,7 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ControlSchemeWindowSpawnHandler, BaseBehaviour);
 QUILL_REGISTER(ItemCreationWindowSpawnHandler, BaseBehaviour);
+QUILL_REGISTER(BugReportingSpawnHandler, BaseBehaviour);
 
 namespace {
 
@@ -88,6 +89,25 @@ void ItemCreationWindowSpawnHandler::OnItemCreationClose() {
         _settingsRootController->SetItemCreation();
     }
     _instantiatedObject = nullptr;
+}
+
+void BugReportingSpawnHandler::Describe(TypeBuilder<BugReportingSpawnHandler>& type) {
+    type.Field<&BugReportingSpawnHandler::_template>("template")
+        .Field<&BugReportingSpawnHandler::_spawnParent>("spawnParent")
+        .Method<&BugReportingSpawnHandler::SpawnBugReporting>("SpawnBugReporting");
+}
+
+Task<> BugReportingSpawnHandler::SpawnBugReporting() {
+    // A second tap while one is open would stack two panels.
+    if (_instantiatedObject) {
+        co_return;
+    }
+    const Handle<SceneObject> panel = co_await SpawnWindow(_template, _spawnParent);
+    if (!IsAlive()) {
+        Destroy(panel);
+        co_return;
+    }
+    _instantiatedObject = panel;
 }
 
 } // namespace Quill::FW2

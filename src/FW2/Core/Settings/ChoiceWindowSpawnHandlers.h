@@ -50,4 +50,18 @@ private:
     Subscription _onWindowClosed;
 };
 
+/// Opens the bug report panel over the settings. The panel destroys itself when it closes, so each visit gets a
+/// fresh one.
+class BugReportingSpawnHandler final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<BugReportingSpawnHandler>& type);
+
+    Task<> SpawnBugReporting();
+
+private:
+    AssetReference _template;
+    Handle<Transform> _spawnParent;
+    Handle<SceneObject> _instantiatedObject;
+};
+
 } // namespace Quill::FW2
