@@ -1,0 +1,104 @@
+#include "Engine/IO/Settings.h"
+#include "Engine/Text/Localization.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "FW2/Core/Save/Device/AudioSettingsData.h"
+#include "FW2/Core/Save/Device/BugReportData.h"
+#include "FW2/Core/Save/Player/PlayerPreferenceData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/LoopbackHttpServer.h"
+#include "Support/SourceTree.h"
+#include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
+
+#include <cstdlib>
+
+namespace Quill::Testing {
+
+namespace {
+
+using Request = LoopbackHttpServer::Request;
+
+/// The game itself, playing one of the settings' play files on a saved new game.
+class ProgramSettingsTest : public GameTest {
+protected:
+    void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);
+        BootGame();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        _playerId = Save()->PlayerId();
+    }
+
+    int Play(const std::string& playFile, std::vector<std::string> moreArguments = {}) {
+        std::vector<std::string> arguments = {ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
+                                              UserFolder(), "--size", "540x960", "--seed", "1", "--headless", "--play",
+                                              SourcePath("tests/plays/settings/" + playFile)};
+        arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
+        ChildProcess process(arguments, UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        EXPECT_EQ(exitCode, 0) << process.Output();
+        return exitCode;
+    }
+
+    /// What the program left on disk, read by a game started anew on its folder.
+    void ReadWhatThePlayLeft() {
+        Restart();
+        BootGame();
+    }
+
+    static Ref<ApplicationGameStateData> State() {
+        Handle<ApplicationManager> manager;
+        ApplicationManager::TryGetRegisteredInstance(manager);
+        return manager->GameStateData();
+    }
+
+    std::string _playerId;
+};
+
+TEST_F(ProgramSettingsTest, TheTitlesSettingsKeepTheVolumesTheChoicesAndTheLanguage) {
+    ASSERT_EQ(Play("from-the-title.play"), 0);
+    ReadWhatThePlayLeft();
+    EXPECT_EQ(State()->BGM()->Volume(), 98.0f) << "two steps down";
+    EXPECT_FALSE(State()->SFX()->Enabled());
+    EXPECT_EQ(State()->Language(), "fr");
+    EXPECT_EQ(Global<Settings>().GetString(Localization::LocaleSettingKey), "fr");
+    EXPECT_EQ(Global<Localization>().SelectedLocale(), "fr") << "the game starts in the chosen language";
+    EXPECT_EQ(Save()->Preferences()->ControlScheme(), Constants::ControlScheme::Casual) << "saved by Save";
+    EXPECT_EQ(Save()->Preferences()->ItemCreation(), Constants::ItemCreationMode::OneAtATime);
+}
+
+TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStartsANewGame) {
+    LoopbackHttpServer server([](const Request& request, const std::string& baseUrl) {
+        if (request.method == "POST") {
+            return LoopbackHttpServer::Respond(200, R"({"uploadUrl": ")" + baseUrl + R"(/upload/report", "key": "r"})",
+                                               "application/json");
+        }
+        return LoopbackHttpServer::Respond(200, "");
+    });
+    ASSERT_EQ(Play("bug-report-and-reset.play", {"--report-endpoint", server.BaseUrl()}), 0);
+
+    const std::vector<Request> requests = server.Finish();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method + " " + requests[0].path, "POST /default/fw2p-player-reporting");
+    EXPECT_EQ(requests[1].method + " " + requests[1].path, "PUT /upload/report");
+    const std::string& body = requests[1].body;
+    const Ref<BugReportData> report = MessagePackSerializer::Deserialize<BugReportData>(Bytes(body.begin(), body.end()));
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->Title, "The cauldron sulks");
+    EXPECT_EQ(report->Message, "It would not take a tonic after the second patron.");
+    EXPECT_EQ(report->GameVersion, "1.0.0 b1");
+    ASSERT_TRUE(report->PlayerData);
+    EXPECT_EQ(report->PlayerData->PlayerId(), _playerId) << "the save in play went with it";
+
+    ReadWhatThePlayLeft();
+    EXPECT_NE(Save()->PlayerId(), _playerId) << "the reset left a new game in the slot";
+}
+
+TEST_F(ProgramSettingsTest, ALevelsSettingsGoBackToThePauseOrResume) {
+    EXPECT_EQ(Play("from-a-paused-level.play"), 0);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
