@@ -31,9 +31,11 @@ protected:
     }
 
     int Play(const std::string& playFile, std::vector<std::string> moreArguments = {}) {
-        std::vector<std::string> arguments = {ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
-                                              UserFolder(), "--size", "540x960", "--seed", "1", "--headless", "--play",
-                                              SourcePath("tests/plays/settings/" + playFile)};
+        std::vector<std::string> arguments = {
+            ProgramPath(), "--content-dir", SourcePath("content"),
+            "--user-dir",  UserFolder(),    "--size",
+            "540x960",     "--seed",        "1",
+            "--headless",  "--play",        SourcePath("tests/plays/settings/" + playFile)};
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         ChildProcess process(arguments, UserFolder() + "/output");
         const int exitCode = process.Wait();
@@ -83,7 +85,8 @@ TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStart
     EXPECT_EQ(requests[0].method + " " + requests[0].path, "POST /default/fw2p-player-reporting");
     EXPECT_EQ(requests[1].method + " " + requests[1].path, "PUT /upload/report");
     const std::string& body = requests[1].body;
-    const Ref<BugReportData> report = MessagePackSerializer::Deserialize<BugReportData>(Bytes(body.begin(), body.end()));
+    const Ref<BugReportData> report =
+        MessagePackSerializer::Deserialize<BugReportData>(Bytes(body.begin(), body.end()));
     ASSERT_TRUE(report);
     EXPECT_EQ(report->Title, "The cauldron sulks");
     EXPECT_EQ(report->Message, "It would not take a tonic after the second patron.");

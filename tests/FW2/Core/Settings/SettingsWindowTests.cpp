@@ -1,9 +1,11 @@
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Audio/SoundEngine.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
+#include "FW2/Core/Save/Device/AudioSettingsData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
@@ -12,6 +14,7 @@
 #include "Platform/LocalUrlOpener.h"
 #include "Support/EngineTest.h"
 #include "Support/Hand.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
@@ -203,6 +206,31 @@ TEST_F(SettingsWindowTest, TheResetWarningReleasesTheButtonAndOnlyItsSecondButto
     EXPECT_EQ(Save()->PlayerId(), "before") << "the first button does nothing";
     popup->OnAction2(nullptr);
     ASSERT_TRUE(StepUntil([&] { return Save()->PlayerId() != "before"; })) << "a new game took the slot";
+}
+
+TEST_F(SettingsWindowTest, TheScreensVolumesAreHeardAtOnceAndItsLevelLayoutHidesTheSystemPart) {
+    const Ref<SettingsSceneOptions> options = New<SettingsSceneOptions>();
+    options->SetSource(SettingsSource::Game);
+    const Handle<GameSceneInstance> settings =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::Settings, GameSceneLoadMode::Additive,
+                            {{std::string(SettingsSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return settings->IsInitialized(); }));
+    Step();
+    EXPECT_FALSE(Find("Screen/Panel/System")->IsActiveSelf());
+    EXPECT_FALSE(Find("Screen/Panel/Choices/Language")->IsActiveSelf());
+
+    Hand(*this).Tap("Screen/Panel/Audio/Music/Minus");
+    Step(2);
+    Hand(*this).Tap("Screen/Panel/Audio/Voice/Minus");
+    Step(2);
+    EXPECT_FLOAT_EQ(Global<SoundEngine>().GetParameter({"MusicVolume"}), 99.0f);
+    EXPECT_FLOAT_EQ(Global<SoundEngine>().GetParameter({"VoiceVolume"}), 99.0f);
+    EXPECT_EQ(State()->VO()->Volume(), 99.0f);
+    Hand(*this).Tap("Screen/Panel/Audio/Sound/Toggle");
+    Step(2);
+    EXPECT_EQ(Global<SoundEngine>().GetState("Sfx"), "Off");
 }
 
 } // namespace
