@@ -10,6 +10,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Settings/LanguageSelectionView.h"
 #include "FW2/Core/Settings/LanguageWindowSpawnHandler.h"
@@ -71,14 +72,21 @@ public:
         return window;
     }
 
-    /// Until the title made again in the new language is up and the quick loader has gone.
-    void WaitForTheNewTitle(const Handle<GameSceneInstance>& oldTitle) {
+    /// Until the title made again in the new language is up and the quick loader has gone; gives the frames.
+    int WaitForTheNewTitle(const Handle<GameSceneInstance>& oldTitle) {
+        int frames = 0;
         StepUntil([&] {
+            ++frames;
             const Handle<GameSceneInstance> title = GameSceneUtility::GetGameSceneInstance(GameScene::Title);
-            return !oldTitle && title && title->IsInitialized() &&
+            return title && title != oldTitle && title->IsInitialized() &&
                    !GameSceneUtility::GetGameSceneInstance(GameScene::QuickLoader) &&
                    !GameSceneManager::Instance()->HasLoadingGameSceneInstance(GameScene::QuickLoader);
         });
+        const Handle<Text> play = Global<SceneManager>().FindObject("Title/Play/Label")->RequireComponent<Text>();
+        if (play->GetText() != "Jouer") {
+            throw std::runtime_error("The title was not made again in French.");
+        }
+        return frames;
     }
 
     void Step() { _application.Step(FrameSeconds); }
@@ -142,7 +150,7 @@ void ConfirmALanguage(benchmark::State& state) {
         const Handle<GameSceneInstance> oldTitle = GameSceneUtility::GetGameSceneInstance(GameScene::Title);
         state.ResumeTiming();
         window->SetPlayerLanguageCode(nullptr);
-        screens.WaitForTheNewTitle(oldTitle);
+        state.counters["frames"] = screens.WaitForTheNewTitle(oldTitle);
     }
 }
 BENCHMARK(ConfirmALanguage)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -98,7 +98,7 @@ TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStart
     EXPECT_NE(Save()->PlayerId(), _playerId) << "the reset left a new game in the slot";
 }
 
-TEST_F(ProgramSettingsTest, ALevelsSettingsGoBackToThePauseOrResume) {
+TEST_F(ProgramSettingsTest, ALevelsSettingsGoBackToThePauseOrSwitchTheControlsAndResume) {
     EXPECT_EQ(Play("from-a-paused-level.play"), 0);
 }
 

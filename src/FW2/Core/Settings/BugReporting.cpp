@@ -29,7 +29,7 @@ namespace {
 std::string BuildNumber() {
     for (const std::string& line : AppVersionFile::ReadLines()) {
         if (AppVersionFile::Names(line, AppVersionFile::BuildNumberKey)) {
-            return AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberKey);
+            return AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberPrefix);
         }
     }
     return "xxx";

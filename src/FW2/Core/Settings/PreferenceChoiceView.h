@@ -92,6 +92,8 @@ private:
 
     Handle<IUIResolver> _resolver;
     Ref<PlayerPreferenceData> _preferenceData;
+    /// The choice when the window opened: `_initialScheme` of the control-scheme window, `_initialMode` of the
+    /// item-creation window.
     TValue _initialValue{};
 };
 

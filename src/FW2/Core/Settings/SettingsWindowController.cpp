@@ -95,9 +95,10 @@ void SettingsWindowController::SetGameInfo() {
     std::string build = "0";
     for (const std::string& line : AppVersionFile::ReadLines()) {
         if (AppVersionFile::Names(line, AppVersionFile::GlobalVersionKey)) {
-            version = AppVersionFile::ValueOf(line, AppVersionFile::GlobalVersionKey);
-        } else if (AppVersionFile::Names(line, AppVersionFile::BuildNumberKey)) {
-            build = AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberKey);
+            version = AppVersionFile::ValueOf(line, AppVersionFile::GlobalVersionPrefix);
+        }
+        if (AppVersionFile::Names(line, AppVersionFile::BuildNumberKey)) {
+            build = AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberPrefix);
         }
     }
     if (_gameVersionText) {
@@ -176,9 +177,10 @@ void SettingsWindowController::OnFeedbackClick() {
     std::string version;
     for (const std::string& line : AppVersionFile::ReadLines()) {
         if (AppVersionFile::Names(line, AppVersionFile::GlobalVersionKey) && isGlobal) {
-            version = AppVersionFile::ValueOf(line, AppVersionFile::GlobalVersionKey);
-        } else if (AppVersionFile::Names(line, AppVersionFile::ArcadeVersionKey) && isArcade) {
-            version = AppVersionFile::ValueOf(line, AppVersionFile::ArcadeVersionKey);
+            version = AppVersionFile::ValueOf(line, AppVersionFile::GlobalVersionPrefix);
+        }
+        if (AppVersionFile::Names(line, AppVersionFile::ArcadeVersionKey) && isArcade) {
+            version = AppVersionFile::ValueOf(line, AppVersionFile::ArcadeVersionPrefix);
         }
     }
     const std::string subject = Format(links->FeedbackSubjectFormat(), version);

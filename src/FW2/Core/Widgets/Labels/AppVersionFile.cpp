@@ -16,8 +16,8 @@ bool Names(std::string_view line, std::string_view key) {
     return line.find(key) != std::string_view::npos;
 }
 
-std::string ValueOf(std::string_view line, std::string_view key) {
-    return Replace(line, std::string(key) + "=", "");
+std::string ValueOf(std::string_view line, std::string_view prefix) {
+    return Replace(line, prefix, "");
 }
 
 } // namespace Quill::FW2::AppVersionFile

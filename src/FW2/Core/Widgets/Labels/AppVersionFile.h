@@ -13,6 +13,10 @@ namespace AppVersionFile {
 inline constexpr std::string_view GlobalVersionKey = "GLOBAL_VERSION";
 inline constexpr std::string_view ArcadeVersionKey = "ARCADE_VERSION";
 inline constexpr std::string_view BuildNumberKey = "BUILD_NUMBER";
+// What a line's value follows, taken out wherever it stands.
+inline constexpr std::string_view GlobalVersionPrefix = "GLOBAL_VERSION=";
+inline constexpr std::string_view ArcadeVersionPrefix = "ARCADE_VERSION=";
+inline constexpr std::string_view BuildNumberPrefix = "BUILD_NUMBER=";
 
 /// Its lines; none when the build has no such text.
 std::vector<std::string> ReadLines();
@@ -20,8 +24,8 @@ std::vector<std::string> ReadLines();
 /// Whether the line names the key anywhere.
 bool Names(std::string_view line, std::string_view key);
 
-/// The line with every "KEY=" taken out, which leaves the value.
-std::string ValueOf(std::string_view line, std::string_view key);
+/// The line with every occurrence of the prefix taken out, which leaves the value.
+std::string ValueOf(std::string_view line, std::string_view prefix);
 
 } // namespace AppVersionFile
 

@@ -46,7 +46,7 @@ std::string ApplicationVersionFormatter::GetFormattedString() {
     }
     for (const std::string& line : AppVersionFile::ReadLines()) {
         if (AppVersionFile::Names(line, AppVersionFile::BuildNumberKey)) {
-            _build = AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberKey);
+            _build = AppVersionFile::ValueOf(line, AppVersionFile::BuildNumberPrefix);
         }
     }
     return Global<BuildInfo>().version + "." + platform + "." + _store + "." + _region + "." + _build;
