@@ -87,16 +87,19 @@ void EpicsCellContainer::Describe(TypeBuilder<EpicsCellContainer>& type) {
     using Self = EpicsCellContainer;
     type.Field<&Self::_epicTitle>("epicTitle")
         .Field<&Self::_epicDescription>("epicDescription")
-        .Field<&Self::_epicProgressText>("epicProgressText")
         .Field<&Self::_starProgress>("starProgress")
-        .Field<&Self::_fameReward>("fameReward")
-        .Field<&Self::_progressBar>("progressBar")
+        .Field<&Self::_epicProgressBar>("epicProgressBar")
+        .Field<&Self::_epicProgressText>("epicProgressText")
         .Field<&Self::_claimButton>("claimButton")
+        .Field<&Self::_rewardXPAmount>("rewardXPAmount")
+        .Field<&Self::_rewardFameObject>("rewardFameObject")
+        .Field<&Self::_rewardFameAmount>("rewardFameAmount")
+        .Field<&Self::_rewardUniqueParent>("rewardUniqueParent")
         .Field<&Self::_bronzeTrophy>("bronzeTrophy")
         .Field<&Self::_silverTrophy>("silverTrophy")
         .Field<&Self::_goldTrophy>("goldTrophy")
         .Field<&Self::_claimedPanel>("claimedPanel")
-        .Field<&Self::_bestScore>("bestScore")
+        .Field<&Self::_completedBestScore>("completedBestScore")
         .Method<&Self::OnClick>("OnClick");
 }
 
@@ -163,14 +166,14 @@ void EpicsCellContainer::ShowLook(const Look& look) {
     SetShown(_starProgress, true);
     SetShown(_epicTitle, true);
     SetShown(_epicDescription, true);
-    SetShown(_fameReward, _cell && !_cell->IsEpic());
-    SetShown(_progressBar, look.progressBar);
+    SetShown(_rewardFameObject, _cell && !_cell->IsEpic());
+    SetShown(_epicProgressBar, look.progressBar);
     SetShown(_claimButton, look.claimButton);
     SetShown(_bronzeTrophy, look.trophies);
     SetShown(_silverTrophy, look.trophies);
     SetShown(_goldTrophy, look.trophies);
     SetShown(_claimedPanel, look.claimedPanel);
-    SetShown(_bestScore, look.bestScore);
+    SetShown(_completedBestScore, look.bestScore);
     if (_cell) {
         _cell->SetState(look.state);
     }

@@ -141,16 +141,20 @@ private:
 
     Handle<Text> _epicTitle;
     Handle<Text> _epicDescription;
-    Handle<Text> _epicProgressText;
     Handle<SceneObject> _starProgress;
-    Handle<SceneObject> _fameReward;
-    Handle<SceneObject> _progressBar;
+    Handle<SceneObject> _epicProgressBar;
+    Handle<Text> _epicProgressText;
     Handle<SceneObject> _claimButton;
+    // The rewards' parts, which the designer's entries have no rewards to fill.
+    Handle<Text> _rewardXPAmount;
+    Handle<SceneObject> _rewardFameObject;
+    Handle<Text> _rewardFameAmount;
+    Handle<Transform> _rewardUniqueParent;
     Handle<SceneObject> _bronzeTrophy;
     Handle<SceneObject> _silverTrophy;
     Handle<SceneObject> _goldTrophy;
     Handle<SceneObject> _claimedPanel;
-    Handle<SceneObject> _bestScore;
+    Handle<SceneObject> _completedBestScore;
     bool _locked = true;
     Handle<EpicsCell> _cell;
     Handle<EpicsCellDataSource> _dataSource;

@@ -207,7 +207,7 @@ TEST_F(LeaderboardsTest, ADesignersLockedEpicShowsAsUnlocked) {
         {"epicTitle": "Stargazer", "maxProgresValue": 30, "state": "LOCKED"},
         {"epicTitle": "Regular", "maxProgresValue": 10, "state": "UNCLAIMED"}]})");
     LoadScene(R"({"/Epics": {"EpicsCellDataSource": {"data": "@test/Epics"}},
-        "/Row": {"EpicsCellContainer": {"epicTitle": "Title", "epicProgressText": "Progress", "progressBar": "Bar",
+        "/Row": {"EpicsCellContainer": {"epicTitle": "Title", "epicProgressText": "Progress", "epicProgressBar": "Bar",
                                         "claimButton": "Claim", "goldTrophy": "Gold"},
                  "/Title": {"Text": {}}, "/Progress": {"Text": {}}, "/Bar": {}, "/Claim": {}, "/Gold": {}}})");
     const Handle<EpicsCellDataSource> source = Find<EpicsCellDataSource>("Epics");
