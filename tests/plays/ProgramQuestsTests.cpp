@@ -84,6 +84,10 @@ TEST_F(ProgramQuestsTest, EachReachedTierPaysOnceAndTheClaimsAreSavedAsTheScreen
     EXPECT_EQ(chapter->CountResource(Chapter()->Config()->Fame()), _fame + 10);
 }
 
+TEST_F(ProgramQuestsTest, TheSameMomentsFitALandscapeDisplay) {
+    EXPECT_EQ(Play("1280x720"), 0);
+}
+
 } // namespace
 
 } // namespace Quill::Testing
