@@ -6,6 +6,7 @@
 #include "FW2/Core/Profile/Leaderboards/LeaderboardsTabViews.h"
 #include "FW2/Core/Profile/Quests/EpicsCellDataSource.h"
 #include "FW2/Core/Profile/Quests/QuestDataSource.h"
+#include "FW2/Core/Widgets/UIOptionsUtility.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {
@@ -199,6 +200,12 @@ TEST_F(LeaderboardsTest, ATabAlreadyOnScreenIsNotPresentedAgain) {
     Find<LeaderboardsScoreView>("Tab")->OnPresent(nullptr, [&completions] { ++completions; }, {});
     Step(3);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(LeaderboardsTest, AnOptionOfAViewIsTheFirstOfItsType) {
+    EXPECT_EQ(GetParamFromOptions<int>({AnyValue(std::string("text")), AnyValue(3), AnyValue(5)}), 3);
+    EXPECT_EQ(GetParamFromOptions<int>({}), 0) << "no options give the default";
+    EXPECT_EQ(GetParamFromOptions<std::string>({AnyValue(3)}), "");
 }
 
 // A designer's list of epics, which shows its entries without any player's data.

@@ -2,6 +2,8 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Profile/Quests/EpicListDataProvider.h"
+#include "FW2/Core/Profile/Quests/EpicsController.h"
+#include "FW2/Core/Profile/Quests/EpicsDetailsTabView.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Support/GameTest.h"
@@ -93,6 +95,14 @@ TEST_F(EpicListDataProviderTest, ATierIsHandedOutByKeyAndAnUnknownKeyOrTierIsRef
     ASSERT_TRUE(tier);
     EXPECT_EQ(Save()->Progress()->GetEpic("stars"), epic) << "the record is made when missing";
     EXPECT_EQ(tier->Index(), 0);
+}
+
+TEST_F(EpicListDataProviderTest, TheEpicsTabResolvesTheClicksOfItsList) {
+    LoadGameScene(GameScene::Profile, R"({"/Tab": {"Canvas": {},
+        "EpicsDetailsTabView": {"epicsController": "Logic"},
+        "/Logic": {"EpicListDataProvider": {}, "EpicsController": {"epicListDataProvider": "."}}}})");
+    EXPECT_EQ(Find<EpicsController>("Tab/Logic")->Resolver(), Handle<IUIResolver>(Find<EpicsDetailsTabView>("Tab")));
+    EXPECT_EQ(Find<EpicsController>("Tab/Logic")->GetEpicListData(true)->size(), 3u);
 }
 
 } // namespace
