@@ -5,7 +5,8 @@
 // 60 Hz frame (2.08 ms), and a frame without input allocates nothing in the median. The program's start to the title
 // costs under 0.5 s of CPU, it stays under 150 MB, and after fifty levels in a row the memory is within 5% of what it
 // was after the fifth, also with every frame drawn by the engine as in a window. A party of ten draws, revealed door by
-// door, allocates no more in a frame than the level does.
+// door, allocates no more in a frame than the level does. With every decoration bonus of the sample spawned, the level
+// still runs at least 100 times faster than real time.
 
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetReference.h"
@@ -17,8 +18,11 @@
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Files.h"
+#include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
@@ -26,14 +30,20 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Parties/PartyCatalog.h"
 #include "FW2/Core/Config/Parties/PartyConfig.h"
+#include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Hub/VenueHubController.h"
+#include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Shop/Decorations/DecorationCardSelectionController.h"
+#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
+#include "FW2/Core/Shop/Decorations/DecorationMarkerSelectionController.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "Host/Drawing/DrawingPorts.h"
@@ -44,6 +54,7 @@
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 
@@ -321,6 +332,159 @@ void PlayBusiestLevel(benchmark::State& state) {
     }();
 }
 BENCHMARK(PlayBusiestLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The busiest level with both of the first venue's decorations owned, so that every decoration bonus of the sample,
+/// the lantern's patience and the tip jar's tips, is spawned for each attempt and applied to its patrons.
+void PlayBusiestLevelWithEveryDecorationBonus(benchmark::State& state) {
+    Game game;
+    const Ref<IChapterDefinition> chapter = Testing::FindSampleChapter("c01");
+    for (const char* key : {"glow_lantern", "tip_jar"}) {
+        Ref<IDecorationSaveData> record;
+        Testing::GameTest::ChapterSave("c01")->TryAcquireDecoration(
+            chapter->Config()->Decorations()->GetDecoration(key), &IAcquisitionChannel::Shop, record);
+    }
+    const LevelChoice choice = BusiestLevel();
+    FrameLog log;
+    int won = 0;
+    size_t bonuses = 0;
+    for (auto _ : state) {
+        const Handle<GameSceneInstance> instance = OpenLevel(game, choice);
+        for (int frame = 0; frame < 10; ++frame) {
+            game.Step();
+        }
+        bonuses = Global<SceneManager>().FindComponents<DecorationBonusBehaviour>().size();
+        const Handle<VenueGameplayController> gameplay =
+            Global<SceneManager>().FindObject("Gameplay")->RequireComponent<VenueGameplayController>();
+        Testing::LevelPlayer player(game);
+        game.SetLog(&log);
+        player.PlayToEnd(600.0f);
+        game.SetLog(nullptr);
+        won +=
+            gameplay->State() == GameplayState::Ended && gameplay->LevelDirector()->RootSession()->Result()->IsSuccess()
+                ? 1
+                : 0;
+        CloseLevel(game, instance);
+    }
+    double wallSeconds = 0.0;
+    for (const double seconds : log.seconds) {
+        wallSeconds += seconds;
+    }
+    state.SetLabel(choice.Name());
+    state.counters["bonuses"] = static_cast<double>(bonuses);
+    state.counters["won"] = won;
+    state.counters["errors"] = game.ErrorCount();
+    state.counters["timesRealTime"] = static_cast<double>(log.seconds.size()) * FrameSeconds / wallSeconds;
+    state.counters["p99_us"] = PercentileOf(log.seconds, 0.99) * 1e6;
+}
+BENCHMARK(PlayBusiestLevelWithEveryDecorationBonus)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The processor time of this process.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// What `steps` cost in processor time and allocations.
+std::pair<double, size_t> CostOf(const Function<void()>& steps) {
+    const size_t allocationsBefore = Testing::AllocationCount();
+    const double before = CpuSeconds();
+    steps();
+    return {CpuSeconds() - before, Testing::AllocationCount() - allocationsBefore};
+}
+
+/// In the first venue's hub: decoration mode entered, the lantern's build mode opened and cancelled, and decoration
+/// mode left, each by the click that its button hands its handler; beside it, Play's click opening the level list.
+/// Each includes the frames until it has settled.
+void HubBuildModeAgainstLevelList(benchmark::State& state) {
+    Game game;
+    Testing::PassTodaysLoginCalendar();
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    options->SetChapter(Testing::FindSampleChapter("c01"));
+    const Handle<GameSceneInstance> hub =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive,
+                            {{std::string(VenueHubSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    game.StepUntil([&] { return hub->IsInitialized(); });
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+    }
+    const auto isActive = [](const char* path) {
+        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Include);
+        return object && object->IsActiveInHierarchy();
+    };
+    // Each click goes to the handler that its button binds, and waits for that handler as a button's click does.
+    const auto click = [](const Handle<IUIResolver>& resolver) {
+        const Ref<UIButtonClickEvent> event = New<UIButtonClickEvent>(nullptr);
+        event->SetResolvers({resolver});
+        return event;
+    };
+    const auto find = [](const char* path) { return Global<SceneManager>().FindObject(path, Inactive::Include); };
+    const Handle<VenueHubController> hubController = find("Hub")->RequireComponent<VenueHubController>();
+    const Handle<DecorationMarkerSelectionController> markers =
+        find("Hub/Build")->RequireComponent<DecorationMarkerSelectionController>();
+    const Handle<DecorationCardSelectionController> cards =
+        find("Hub/Build")->RequireComponent<DecorationCardSelectionController>();
+    const Handle<DecorationMarker> lantern =
+        find("Hub/View/DecorationMode/Lantern")->RequireComponent<DecorationMarker>();
+    const Handle<DecorationCard> firstCard =
+        find("Hub/View/BuildMode/Panel/FirstBuild/Slot/Card")->RequireComponent<DecorationCard>();
+    const Handle<GameSceneLoaderInvoker> levelList =
+        find("Loaders/LevelList")->RequireComponent<GameSceneLoaderInvoker>();
+    std::vector<double> buildSeconds;
+    std::vector<double> listSeconds;
+    std::vector<double> buildAllocations;
+    std::vector<double> listAllocations;
+    const auto waitFor = [&](const char* what, const Function<bool()>& condition) {
+        try {
+            game.StepUntil(condition);
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error(std::string("The hub did not reach ") + what + ".");
+        }
+    };
+    for (auto _ : state) {
+        const auto [buildCpu, buildAllocs] = CostOf([&] {
+            hubController->OnDecorateButtonPressed(click(hubController));
+            waitFor("decoration mode", [&] { return isActive("Hub/View/DecorationMode/Lantern/Xp"); });
+            lantern->OnButtonPressed(click(lantern));
+            // Until the card has its picture and the venue shows the lantern that the card previews.
+            waitFor("build mode", [&] {
+                const Handle<DecorationDescriptor> spot = hubController->PreviewedDecoration();
+                return firstCard->ActiveIcon() && spot && spot->ActivePreview() && spot->ActivePreview()->View();
+            });
+            cards->OnCancelButtonPressed(click(cards));
+            waitFor("the end of build mode", [&] { return !isActive("Hub/View/BuildMode"); });
+            markers->OnBackButtonPressed(click(markers));
+            waitFor("the hub's buttons", [&] { return isActive("Hub/View/Buttons/Play"); });
+        });
+        const auto [listCpu, listAllocs] = CostOf([&] {
+            levelList->LoadGameSceneOnButtonClick(click(levelList));
+            waitFor("the level list", [&] { return isActive("List/Frame/Panel/Stars/Play"); });
+        });
+        GameSceneManager::Instance()->UnloadGameScene(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList));
+        game.StepUntil([&] { return !GameSceneUtility::GetGameSceneInstance(GameScene::LevelList); });
+        for (int frame = 0; frame < 30; ++frame) {
+            game.Step();
+        }
+        buildSeconds.push_back(buildCpu);
+        buildAllocations.push_back(static_cast<double>(buildAllocs));
+        listSeconds.push_back(listCpu);
+        listAllocations.push_back(static_cast<double>(listAllocs));
+    }
+    state.counters["errors"] = game.ErrorCount();
+    // The first entry makes the card's picture and the preview, which later ones reuse.
+    state.counters["buildMode_first_cpu_ms"] = buildSeconds.front() * 1e3;
+    state.counters["buildMode_first_allocs"] = buildAllocations.front();
+    state.counters["levelList_first_cpu_ms"] = listSeconds.front() * 1e3;
+    state.counters["levelList_first_allocs"] = listAllocations.front();
+    state.counters["buildMode_cpu_ms"] = PercentileOf(buildSeconds, 0.5) * 1e3;
+    state.counters["buildMode_allocs"] = PercentileOf(buildAllocations, 0.5);
+    state.counters["levelList_cpu_ms"] = PercentileOf(listSeconds, 0.5) * 1e3;
+    state.counters["levelList_allocs"] = PercentileOf(listAllocations, 0.5);
+}
+BENCHMARK(HubBuildModeAgainstLevelList)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The busiest level paused while a patron waits at the counter, when nothing at all happens: what its frames allocate.
 void PausedLevel(benchmark::State& state) {
