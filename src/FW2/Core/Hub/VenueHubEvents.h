@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Object.h"
 #include "FW2/Fwd.h"
 
 namespace Quill::FW2 {

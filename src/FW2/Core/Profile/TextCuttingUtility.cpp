@@ -1,6 +1,7 @@
 #include "FW2/Core/Profile/TextCuttingUtility.h"
 
 #include "Engine/Text/Strings.h"
+#include "FW2/Fwd.h"
 
 #include <vector>
 

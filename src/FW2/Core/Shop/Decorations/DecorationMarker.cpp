@@ -76,6 +76,10 @@ void DecorationMarker::Describe(TypeBuilder<DecorationMarker>& type) {
         .Method<&DecorationMarker::OnButtonPressed>("OnButtonPressed");
 }
 
+Ref<DecorationConfig> DecorationMarker::Config() const {
+    return _identifier.Config();
+}
+
 void DecorationMarker::Reload() {
     SetMarkerLocked();
     SetMarkerNotifs();

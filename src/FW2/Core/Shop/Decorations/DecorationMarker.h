@@ -44,7 +44,7 @@ public:
     static void Describe(TypeBuilder<DecorationMarker>& type);
 
     const DecorationIdentifier& Identifier() const { return _identifier; }
-    Ref<DecorationConfig> Config() const { return _identifier.Config(); }
+    Ref<DecorationConfig> Config() const;
     bool IsAvailable() const { return _identifier.IsAvailable(); }
     bool IsOwned() const { return _identifier.IsOwned(); }
     bool IsLocked() const { return !IsOwned() && !IsAvailable(); }

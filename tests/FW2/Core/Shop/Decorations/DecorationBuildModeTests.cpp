@@ -1,3 +1,4 @@
+#include "Engine/IO/Files.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -30,6 +31,7 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
@@ -382,6 +384,27 @@ TEST_F(BuildModeTest, TheRewardAnimatorHoldsTheWaitingStepUntilTheFliersLandAndT
     StepSeconds(3.0f);
     EXPECT_EQ(fliersLeft["gem"], 12) << "two rewards of 20 fly as one burst of six and six";
     EXPECT_EQ(ran, 3) << "the step that waited when the animator was disabled never runs";
+}
+
+TEST_F(OwnedBuildModeTest, ARateOfNoCoinsAGemOffersNoExchangeRatherThanDividingByIt) {
+    std::string economy = Files::ReadText(SourcePath("content/config/economy.json"));
+    const std::string rate = R"("@config/resources/coin_s1", "quantity": 50)";
+    ASSERT_NE(economy.find(rate), std::string::npos);
+    economy.replace(economy.find(rate), rate.size(), R"("@config/resources/coin_s1", "quantity": 0)");
+    AddFile("config/economy.json", economy);
+    Open([] { SetCoins(100); });
+    TapLantern();
+    Hand(*this).Tap("BuildMode/Panel/Confirm");
+    ASSERT_TRUE(StepUntil([&] { return Popups() == 1; }));
+    const Handle<NotEnoughCoinsController> popup =
+        Global<SceneManager>().FindComponents<NotEnoughCoinsController>().front();
+    EXPECT_EQ(popup->CoinNeeded(), 50);
+    EXPECT_EQ(popup->GemNeeded(), 0);
+    const int gems = Gems();
+    popup->ExchangeGemsForCoins(nullptr);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Coins()->Quantity(), 100);
+    EXPECT_FALSE(Lantern());
 }
 
 TEST(DecorationRewardAnimatorAmounts, ALevelUpRewardFliesOneIconForEachUpToFiveThenOneForEachTenMore) {
