@@ -121,6 +121,7 @@ TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyO
     const Ref<LocalGamesServices> device = Device();
     SignIn(*device);
     int killPoints = 0;
+    int faultPoints = 0;
     for (const FileFault fault : AllFileFaults) {
         for (int operation = 0;; ++operation) {
             SCOPED_TRACE(testing::Message() << fault << " at " << operation);
@@ -142,10 +143,12 @@ TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyO
                 break;
             }
             killPoints += fault == FileFault::Death ? 1 : 0;
+            ++faultPoints;
         }
     }
     EXPECT_GT(killPoints, 3);
     RecordProperty("killPoints", killPoints);
+    RecordProperty("faultPoints", faultPoints);
 }
 
 TEST_F(LocalGamesServicesTest, TheDeviceRemembersWhoSignedInInteractively) {

@@ -141,6 +141,20 @@ TEST_F(GooglePlayGamesAchievementServiceTest, AReplacedSaveIsWatchedInPlaceOfThe
     EXPECT_EQ(Reported("star_collector"), 26);
 }
 
+using GameWithASilentPlatformTest = Testing::GameTest;
+
+TEST_F(GameWithASilentPlatformTest, TheGameStartsWhenTheSilentSignInNeverAnswers) {
+    const Ref<Platform::LocalGamesServices> games = New<Platform::LocalGamesServices>(
+        Platform::LocalGamesServicesOptions{.cloudFolder = UserFolder() + "/cloud", .account = "alice"});
+    games->SetSignInOutcome(Platform::LocalSignInOutcome::NeverAnswer);
+    ProvidePort<IGamesServices>(games);
+    BootGame();
+    EXPECT_TRUE(GooglePlayGamesManager::Instance()->IsInitialized());
+    EXPECT_TRUE(GooglePlayGamesAchievementService::Instance()->IsInitialized());
+    EXPECT_FALSE(GooglePlayGamesAchievementService::Instance()->IsFeatureAvailable());
+    EXPECT_EQ(games->RequestCount("Authenticate"), 1);
+}
+
 } // namespace
 
 } // namespace Quill::FW2
