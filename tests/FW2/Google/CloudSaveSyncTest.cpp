@@ -1,4 +1,5 @@
 #include "Engine/IO/Settings.h"
+#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -291,6 +292,28 @@ TEST_F(CloudSaveSyncTest, APlatformConflictWithNobodyToChooseEndsTheOpenAndWaits
     EXPECT_EQ(CloudCopy(0), "Ash v6");
     EXPECT_EQ(Save()->Profile()->Nickname(), "Ash") << "the chosen copy then syncs as any other";
     EXPECT_EQ(Bookkeeping(), "v6 synced");
+}
+
+TEST_F(CloudSaveSyncTest, AnUploadOrADeletionIsNotComparedLaterWithTheCopyReadBeforeIt) {
+    PutCloudCopy(1, "Rowan", 3);
+    SyncAll();
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> slot1 = Await(players->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(slot1);
+    Store(1, 3, false);
+    SyncAll();
+    ASSERT_EQ(CloudCopy(1), "Rowan v4");
+    const int uploads = Uploads();
+    SyncAll();
+    EXPECT_EQ(Uploads(), uploads) << "slot 1 is compared with what it uploaded, not with the copy read before";
+
+    Await(players->DeleteSlotAsync(1));
+    ASSERT_TRUE(StepUntil([&] { return CloudCopy(1) == "none"; }));
+    PutCloudCopy(1, "Ash", 1);
+    SyncAll();
+    const Ref<IPlayerSaveData> arrived = Await(players->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(arrived) << "after the deletion, slot 1 reads the cloud anew";
+    EXPECT_EQ(arrived->Profile()->Nickname(), "Ash");
 }
 
 } // namespace
