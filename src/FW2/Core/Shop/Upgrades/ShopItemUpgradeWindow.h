@@ -9,6 +9,7 @@ class Text;
 
 namespace Quill::FW2 {
 
+class IToolAttribute;
 /// The window that a tool's level-up opens over its detail window. It is filled before the level is raised, so it
 /// first shows the tool as it was, with the new level's number; its presentation then redraws the raised level.
 class ShopItemUpgradeWindow final : public ShopToolWindow {

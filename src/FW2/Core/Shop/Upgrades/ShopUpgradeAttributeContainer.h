@@ -16,6 +16,7 @@ class Text;
 
 namespace Quill::FW2 {
 
+class IToolAttribute;
 class TooltipSource;
 
 /// The icon that a row shows for the attribute of one key.
