@@ -1,5 +1,6 @@
 #include "FW2/Core/Shop/Decorations/DecorationMarkerSelectionController.h"
 
+#include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
