@@ -184,7 +184,8 @@ void SettingsWindowController::OnFeedbackClick() {
         }
     }
     const std::string subject = Format(links->FeedbackSubjectFormat(), version);
-    GetPort<IUrlOpener>().Open("mailto:" + links->FeedbackEmail() + "?subject=" + MyEscapeURL(subject));
+    // The subject is escaped as `MyEscapeURL` escapes it.
+    GetPort<IUrlOpener>().Open(MailLink::Compose(links->FeedbackEmail(), subject));
 }
 
 std::string SettingsWindowController::MyEscapeURL(std::string_view url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Vellum/Framework/DataConfig.h"
