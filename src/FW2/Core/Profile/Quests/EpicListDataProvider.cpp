@@ -217,16 +217,7 @@ bool EpicListDataProvider::GetEpicQuestTier(const std::string& key, int tierInde
 }
 
 EpicListDataProvider::EpicList EpicListDataProvider::SortQuestsByState(const EpicList& epics) {
-    EpicList sorted;
-    for (const QuestState state :
-         {QuestState::Claimable, QuestState::Available, QuestState::Locked, QuestState::Completed}) {
-        for (const Ref<PlayerEpicData>& epic : epics) {
-            if (epic && epic->State() == state) {
-                sorted.push_back(epic);
-            }
-        }
-    }
-    return sorted;
+    return SortTieredQuestsByState(epics);
 }
 
 } // namespace Quill::FW2

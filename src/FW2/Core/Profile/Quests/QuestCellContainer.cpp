@@ -412,27 +412,37 @@ void QuestCellContainer::OnClaimClick(const Ref<UIButtonClickEvent>& click) {
     }
 }
 
-bool QuestCellContainer::Claim() {
-    // The reload after a claim replaces the cell's entry, so what the claim needs is held here.
-    const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
-    const Handle<QuestDataSource> dataSource = _cell->DataSource();
-    Ref<TaskTier> tier;
+bool QuestCellContainer::AcquireRecords(Ref<ITaskSaveData>& record, Ref<ITaskTierData>& tierData,
+                                        Ref<TaskTier>& tier) const {
     bool isClaimed = false;
-    Ref<ITaskTierData> tierData;
+    const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
     if (const Ref<PlayerEpicData> epic = entry.As<PlayerEpicData>()) {
         Ref<IEpicSaveData> epicData;
         Ref<IEpicTierData> epicTier;
         _cell->TryAcquireEpicData(epicData, epicTier);
         QuestCell::EvaluateEpicTier(epic, tier, isClaimed);
+        record = epicData;
         tierData = epicTier;
     } else if (const Ref<PlayerChapterQuestData> quest = entry.As<PlayerChapterQuestData>()) {
         Ref<IChapterQuestData> questData;
         Ref<IQuestTierData> questTier;
         _cell->TryAcquireQuestData(questData, questTier);
         QuestCell::EvaluateQuestTier(quest, tier, isClaimed);
+        record = questData;
         tierData = questTier;
     }
-    if (!tier || !tierData || tierData->IsClaimed() || !dataSource || !dataSource->SpawnRewardPopup(tier->Rewards())) {
+    return record && tierData && tier;
+}
+
+bool QuestCellContainer::Claim() {
+    // The reload after a claim replaces the cell's entry, so what the claim needs is held here.
+    const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
+    const Handle<QuestDataSource> dataSource = _cell->DataSource();
+    Ref<ITaskSaveData> record;
+    Ref<ITaskTierData> tierData;
+    Ref<TaskTier> tier;
+    if (!AcquireRecords(record, tierData, tier) || tierData->IsClaimed() || !dataSource ||
+        !dataSource->SpawnRewardPopup(tier->Rewards())) {
         return false;
     }
     tierData->SetIsClaimed(true);
@@ -453,23 +463,10 @@ void QuestCellContainer::ModifyQuestTierDataProgress(std::int64_t amount) {
         return;
     }
     const Handle<QuestDataSource> dataSource = _cell->DataSource();
-    const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
     Ref<ITaskSaveData> record;
+    Ref<ITaskTierData> tierData;
     Ref<TaskTier> tier;
-    bool isClaimed = false;
-    if (const Ref<PlayerEpicData> epic = entry.As<PlayerEpicData>()) {
-        Ref<IEpicSaveData> epicData;
-        Ref<IEpicTierData> tierData;
-        _cell->TryAcquireEpicData(epicData, tierData);
-        QuestCell::EvaluateEpicTier(epic, tier, isClaimed);
-        record = epicData;
-    } else if (const Ref<PlayerChapterQuestData> quest = entry.As<PlayerChapterQuestData>()) {
-        Ref<IChapterQuestData> questData;
-        Ref<IQuestTierData> tierData;
-        _cell->TryAcquireQuestData(questData, tierData);
-        QuestCell::EvaluateQuestTier(quest, tier, isClaimed);
-        record = questData;
-    }
+    AcquireRecords(record, tierData, tier);
     if (!record) {
         return;
     }

@@ -68,6 +68,8 @@ private:
     void OnDestroy() override;
     void ShowPanels(const Panels& panels);
     void ShowLockedLevel();
+    /// The records of the entry and of its current tier, made when missing, and that tier.
+    bool AcquireRecords(Ref<ITaskSaveData>& record, Ref<ITaskTierData>& tierData, Ref<TaskTier>& tier) const;
     /// Marks the tier claimed and says so, when its rewards could be granted.
     bool Claim();
     void ShowProgressText(std::int64_t progress, std::int64_t target);

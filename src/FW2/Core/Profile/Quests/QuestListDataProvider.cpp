@@ -204,40 +204,51 @@ QuestListDataProvider::CollectChapterQuestListData(const Ref<IChapterDefinition>
     const Ref<QuestCatalog> catalog = chapter->Config() ? chapter->Config()->Quests() : nullptr;
     const std::vector<Ref<QuestDefinition>> entries = catalog ? catalog->Quests() : std::vector<Ref<QuestDefinition>>();
     for (const Ref<QuestDefinition>& quest : entries) {
-        if (!quest || !quest->Config()) {
-            quests.push_back(New<PlayerChapterQuestData>(QuestState::Invalid, nullptr, nullptr, nullptr));
-            continue;
-        }
-        _questTierEvaluator->AssignChapterQuest(quest);
-        _questClaimableEvaluator->AssignChapterQuest(quest);
-        const Ref<ITaskTier> tier = _questTierEvaluator->Select(quest->Config()->Tiers());
-        Ref<IChapterQuestData> questData;
-        Ref<IQuestTierData> tierData;
-        if (chapterData && chapterData->TryGetQuest(quest->Key(), questData) && tier) {
-            if (!questData->TryGetTier(tier, tierData)) {
-                questData->InitializeTier(tier, tierData);
-            }
-            if (tierData && tierData->Index() != LastTierIndex) {
-                _chapterQuestCompletionCount += tierData->Index();
-            } else if (tierData && tierData->IsClaimed()) {
-                _chapterQuestCompletionCount += 3;
-                ++_chapterQuestCompletedCount;
-            } else if (tierData) {
-                _chapterQuestCompletionCount += 2;
-            }
-        }
-        _questClaimableEvaluator->AssignQuestData(questData);
-        QuestState state = QuestState::Available;
-        if (!_questLockEvaluator->Evaluate(quest)) {
-            state = QuestState::Locked;
-        } else if (_questCompletionEvaluator->Evaluate(tierData)) {
-            state = QuestState::Completed;
-        } else if (_questClaimableEvaluator->Evaluate(tier)) {
-            state = QuestState::Claimable;
-        }
-        quests.push_back(New<PlayerChapterQuestData>(state, tierData, quest, questData));
+        quests.push_back(BuildEntry(quest, chapterData));
     }
     return SortQuestsByState(quests);
+}
+
+Ref<PlayerChapterQuestData> QuestListDataProvider::BuildEntry(const Ref<QuestDefinition>& quest,
+                                                              const Ref<IChapterSaveData>& chapterData) {
+    if (!quest || !quest->Config()) {
+        return New<PlayerChapterQuestData>(QuestState::Invalid, nullptr, nullptr, nullptr);
+    }
+    _questTierEvaluator->AssignChapterQuest(quest);
+    _questClaimableEvaluator->AssignChapterQuest(quest);
+    const Ref<ITaskTier> tier = _questTierEvaluator->Select(quest->Config()->Tiers());
+    Ref<IChapterQuestData> questData;
+    Ref<IQuestTierData> tierData;
+    if (chapterData && chapterData->TryGetQuest(quest->Key(), questData) && tier) {
+        if (!questData->TryGetTier(tier, tierData)) {
+            questData->InitializeTier(tier, tierData);
+        }
+        CountTier(tierData);
+    }
+    _questClaimableEvaluator->AssignQuestData(questData);
+    QuestState state = QuestState::Available;
+    if (!_questLockEvaluator->Evaluate(quest)) {
+        state = QuestState::Locked;
+    } else if (_questCompletionEvaluator->Evaluate(tierData)) {
+        state = QuestState::Completed;
+    } else if (_questClaimableEvaluator->Evaluate(tier)) {
+        state = QuestState::Claimable;
+    }
+    return New<PlayerChapterQuestData>(state, tierData, quest, questData);
+}
+
+void QuestListDataProvider::CountTier(const Ref<IQuestTierData>& tierData) {
+    if (!tierData) {
+        return;
+    }
+    if (tierData->Index() != LastTierIndex) {
+        _chapterQuestCompletionCount += tierData->Index();
+    } else if (tierData->IsClaimed()) {
+        _chapterQuestCompletionCount += 3;
+        ++_chapterQuestCompletedCount;
+    } else {
+        _chapterQuestCompletionCount += 2;
+    }
 }
 
 bool QuestListDataProvider::GetChapterQuestTier(const std::string& key, int tierIndex,
@@ -274,16 +285,7 @@ bool QuestListDataProvider::GetChapterQuestTier(const std::string& key, int tier
 }
 
 QuestListDataProvider::QuestList QuestListDataProvider::SortQuestsByState(const QuestList& quests) {
-    QuestList sorted;
-    for (const QuestState state :
-         {QuestState::Claimable, QuestState::Available, QuestState::Locked, QuestState::Completed}) {
-        for (const Ref<PlayerChapterQuestData>& quest : quests) {
-            if (quest && quest->State() == state) {
-                sorted.push_back(quest);
-            }
-        }
-    }
-    return sorted;
+    return SortTieredQuestsByState(quests);
 }
 
 } // namespace Quill::FW2

@@ -36,6 +36,22 @@ private:
     Ref<ITaskTierData> _tierData;
 };
 
+/// The entries claimable first, then available, locked and completed, each group in the order given; invalid ones are
+/// left out.
+template <class TEntry>
+std::vector<Ref<TEntry>> SortTieredQuestsByState(const std::vector<Ref<TEntry>>& entries) {
+    std::vector<Ref<TEntry>> sorted;
+    for (const Constants::QuestState state : {Constants::QuestState::Claimable, Constants::QuestState::Available,
+                                              Constants::QuestState::Locked, Constants::QuestState::Completed}) {
+        for (const Ref<TEntry>& entry : entries) {
+            if (entry && entry->State() == state) {
+                sorted.push_back(entry);
+            }
+        }
+    }
+    return sorted;
+}
+
 /// One quest of a chapter's quest list.
 class PlayerChapterQuestData final : public PlayerTieredQuestData {
 public:
@@ -147,6 +163,9 @@ private:
     void FillReferences();
     bool FindChapter(Ref<IChapterDefinition>& chapter) const;
     Ref<IChapterSaveData> FindChapterData() const;
+    Ref<PlayerChapterQuestData> BuildEntry(const Ref<QuestDefinition>& quest, const Ref<IChapterSaveData>& chapterData);
+    /// Adds the tier steps that the quest's current tier stands for to the chapter's counts.
+    void CountTier(const Ref<IQuestTierData>& tierData);
 
     Ref<IGameConfig> _gameConfig;
     Ref<IPlayerSaveData> _playerSaveData;
