@@ -725,56 +725,84 @@ void LocalGamesServices::CloseAchievementsUI() {
 
 // Play files.
 
+namespace {
+
+/// The word after the command, or `ArgumentError` when there is none.
+const std::string& WordAfter(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) {
+        throw ArgumentError("stand-in games: \"" + words.front() + "\" wants more words");
+    }
+    return words[index];
+}
+
+LocalSignInOutcome ReadSignInOutcome(const std::string& word) {
+    static const std::map<std::string, LocalSignInOutcome> outcomes{{"succeed", LocalSignInOutcome::Succeed},
+                                                                    {"fail", LocalSignInOutcome::Fail},
+                                                                    {"cancel", LocalSignInOutcome::Cancel},
+                                                                    {"never", LocalSignInOutcome::NeverAnswer}};
+    const auto outcome = outcomes.find(word);
+    if (outcome == outcomes.end()) {
+        throw ArgumentError("stand-in games sign-in: expected succeed, fail, cancel or never");
+    }
+    return outcome->second;
+}
+
+LocalSavedGameStep ReadSavedGameStep(const std::string& word) {
+    static const std::map<std::string, LocalSavedGameStep> steps{
+        {"open", LocalSavedGameStep::Open}, {"read", LocalSavedGameStep::Read}, {"commit", LocalSavedGameStep::Commit}};
+    const auto step = steps.find(word);
+    if (step == steps.end()) {
+        throw ArgumentError("stand-in games fail: expected open, read or commit");
+    }
+    return step->second;
+}
+
+SavedGameRequestStatus ReadStatus(const std::vector<std::string>& words, std::size_t index) {
+    SavedGameRequestStatus status = SavedGameRequestStatus::InternalError;
+    if (index < words.size() && !TryParseEnum(words[index], status)) {
+        throw ArgumentError("stand-in games fail: there is no status \"" + words[index] + "\"");
+    }
+    return status;
+}
+
+float ReadSeconds(const std::string& word) {
+    float seconds = 0.0f;
+    if (!TryParse(word, seconds) || seconds < 0.0f) {
+        throw ArgumentError("stand-in games delay: expected seconds, not \"" + word + "\"");
+    }
+    return seconds;
+}
+
+} // namespace
+
 void LocalGamesServices::Control(const std::vector<std::string>& words) {
-    const auto argument = [&words](std::size_t index) -> const std::string& {
-        if (index >= words.size()) {
-            throw ArgumentError("stand-in games: \"" + words.front() + "\" wants more words");
-        }
-        return words[index];
-    };
-    const std::string& command = argument(0);
+    const std::string& command = WordAfter(words, 0);
     if (command == "sign-in") {
-        static const std::map<std::string, LocalSignInOutcome> outcomes{{"succeed", LocalSignInOutcome::Succeed},
-                                                                        {"fail", LocalSignInOutcome::Fail},
-                                                                        {"cancel", LocalSignInOutcome::Cancel},
-                                                                        {"never", LocalSignInOutcome::NeverAnswer}};
-        const auto outcome = outcomes.find(argument(1));
-        if (outcome == outcomes.end()) {
-            throw ArgumentError("stand-in games sign-in: expected succeed, fail, cancel or never");
-        }
-        SetSignInOutcome(outcome->second);
+        SetSignInOutcome(ReadSignInOutcome(WordAfter(words, 1)));
     } else if (command == "pick-account") {
-        SetAccountToPick(argument(1));
+        SetAccountToPick(WordAfter(words, 1));
     } else if (command == "sign-out") {
         SignOut();
     } else if (command == "switch-account") {
-        SwitchAccount(argument(1));
+        SwitchAccount(WordAfter(words, 1));
     } else if (command == "fail") {
-        static const std::map<std::string, LocalSavedGameStep> steps{{"open", LocalSavedGameStep::Open},
-                                                                     {"read", LocalSavedGameStep::Read},
-                                                                     {"commit", LocalSavedGameStep::Commit}};
-        const auto step = steps.find(argument(1));
-        SavedGameRequestStatus status = SavedGameRequestStatus::InternalError;
-        if (step == steps.end() || (words.size() > 2 && !TryParseEnum(words[2], status))) {
-            throw ArgumentError("stand-in games fail: expected open, read or commit, and a status");
-        }
-        FailNext(step->second, status);
+        FailNext(ReadSavedGameStep(WordAfter(words, 1)), ReadStatus(words, 2));
     } else if (command == "delay") {
-        float seconds = 0.0f;
-        if (!TryParse(argument(1), seconds) || seconds < 0.0f) {
-            throw ArgumentError("stand-in games delay: expected seconds");
-        }
-        SetAnswerDelay(seconds);
+        SetAnswerDelay(ReadSeconds(WordAfter(words, 1)));
     } else if (command == "conflict") {
-        if (!_signedInAccount) {
-            throw ArgumentError("stand-in games conflict: nobody is signed in");
-        }
-        Bytes data;
-        TryReadCopy(*_signedInAccount, argument(1), data);
-        AddConflictingCopy(*_signedInAccount, argument(1), data);
+        AddConflictOfOwnCopy(WordAfter(words, 1));
     } else {
         throw ArgumentError("stand-in games: there is no command \"" + command + "\"");
     }
+}
+
+void LocalGamesServices::AddConflictOfOwnCopy(const std::string& name) {
+    if (!_signedInAccount) {
+        throw ArgumentError("stand-in games conflict: nobody is signed in");
+    }
+    Bytes data;
+    TryReadCopy(*_signedInAccount, name, data);
+    AddConflictingCopy(*_signedInAccount, name, data);
 }
 
 } // namespace Quill::Platform

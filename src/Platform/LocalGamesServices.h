@@ -121,6 +121,8 @@ public:
     /// `sign-in succeed|fail|cancel|never`, `pick-account NAME`, `sign-out`, `switch-account NAME`,
     /// `fail open|read|commit [STATUS]`, `delay SECONDS`, `conflict NAME`.
     void Control(const std::vector<std::string>& words);
+    /// A second copy of the signed-in account's saved game, the same as the first.
+    void AddConflictOfOwnCopy(const std::string& name);
 
 private:
     class Metadata;
