@@ -3,6 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Save/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
@@ -24,6 +25,7 @@ namespace Quill::FW2 {
 
 class ProgressGroup;
 class QuestCell;
+class TaskTier;
 
 /// Draws one quest or epic of a quest list: its title, the current tier's goal, progress and rewards, a trophy for
 /// each tier climbed, and the panels of its state. Its claim button claims the current tier. The icons of rewards
