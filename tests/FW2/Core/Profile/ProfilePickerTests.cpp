@@ -87,6 +87,8 @@ protected:
     Handle<ProfileUIView> _profile;
     Subscriptions _signals;
     int _changes = 0;
+    int _closes = 0;
+    int _saves = 0;
 };
 
 TEST_F(ProfilePickerTest, TwoTapsOpenOneWindowListingOwnedAvatarsFirst) {
@@ -165,13 +167,12 @@ TEST_F(ProfilePickerTest, ACellShownAgainKeepsOneSubscriptionAndCellsRefuseAnoth
 
 TEST_F(ProfilePickerTest, AClosedPickerCanBeOpenedAgainAndItsCloseEventRunsOnce) {
     const Handle<AvatarSelectorSpawnHandler> handler = Find<AvatarSelectorSpawnHandler>("Screen/Logic");
-    int closes = 0;
-    _signals += handler->OnSelectorCloseAsObservable().Subscribe(_profile, [&closes] { ++closes; });
+    _signals += handler->OnSelectorCloseAsObservable().Subscribe(_profile, [this] { ++_closes; });
     const Handle<AvatarPickerView> picker = OpenAvatars();
     picker->GetObject()->FindChild("Frame/Close")->GetComponent<UIButton>()->Click();
     Step(4);
     EXPECT_FALSE(handler->InstantiatedObject());
-    EXPECT_EQ(closes, 1) << "a window that is only destroyed closes once";
+    EXPECT_EQ(_closes, 1) << "a window that is only destroyed closes once";
     EXPECT_TRUE(OpenAvatars()) << "a new load";
 }
 
@@ -202,13 +203,12 @@ TEST_F(ProfilePickerTest, TheNameChooserTakesAnyTextEvenNoneAndSavesIt) {
     EXPECT_EQ(window->FindChild("Panel/Prompt")->GetComponent<Text>()->GetText(),
               "Known so far as " + Save()->Profile()->Nickname() + ".");
 
-    int saves = 0;
-    _signals += Save()->OnSavedAsObservable().Subscribe(_profile, [&saves] { ++saves; });
+    _signals += Save()->OnSavedAsObservable().Subscribe(_profile, [this] { ++_saves; });
     window->FindChild("Panel/Clear")->GetComponent<UIButton>()->Click();
     EXPECT_EQ(field->GetText(), "");
     EXPECT_NE(Save()->Profile()->Nickname(), "") << "clearing changes nothing yet";
     window->FindChild("Panel/Save")->GetComponent<UIButton>()->Click();
-    EXPECT_TRUE(StepUntil([&] { return saves > 0 && !handler->InstantiatedObject(); }));
+    EXPECT_TRUE(StepUntil([&] { return _saves > 0 && !handler->InstantiatedObject(); }));
     EXPECT_EQ(Save()->Profile()->Nickname(), "");
     EXPECT_EQ(Find<Text>("Screen/Frame/Panel/ProfileTab/Header/Name")->GetText(), "");
 }
