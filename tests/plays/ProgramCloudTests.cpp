@@ -165,6 +165,16 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
         EXPECT_EQ(Stamp(after->PlayerSaveData()), choice.expectedCloud);
         EXPECT_EQ(after->DataVersion(), choice.expectedVersion);
     }
+
+    // Asked over the hub, whose visit may change the kept save once more: the cloud then has that change too.
+    CopyFolder(Device("apart"), Device("a"));
+    CopyFolder(UserFolder() + "/cloud-apart", CloudFolder());
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-conflict-over-the-hub.play", SecondDayNight));
+    const Ref<PlayerSaveDataVersion> overTheHub = CloudCopy();
+    ASSERT_TRUE(overTheHub);
+    EXPECT_GT(overTheHub->DataVersion(), cloud->DataVersion());
+    EXPECT_EQ(Stamp(overTheHub->PlayerSaveData()), Stamp(LocalSave("a")));
+    EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
 }
 
 TEST_F(ProgramCloudTest, AGameKilledDuringItsUploadsLosesNoSaveAndTheNextStartMendsTheCloud) {
