@@ -17,6 +17,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <sstream>
 
 namespace Quill::Host {
@@ -69,10 +70,29 @@ Routine DragBetween(Vec2 from, Vec2 to) {
     co_await LetGo();
 }
 
+/// The end of a wait for what the game shows. Without a window the game's clock runs ahead of the real one, while
+/// what a screen waits for may be work outside the frame (a worker thread's job, an answer from the network) that
+/// takes real time; so a wait is over only once both clocks have passed its length.
+class WaitLimit {
+public:
+    explicit WaitLimit(double seconds)
+        : _gameEnd(Time::PreciseUnscaled() + seconds),
+          _realEnd(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          std::chrono::duration<double>(seconds))) {}
+
+    bool IsPassed() const {
+        return Time::PreciseUnscaled() >= _gameEnd && std::chrono::steady_clock::now() >= _realEnd;
+    }
+
+private:
+    double _gameEnd;
+    std::chrono::steady_clock::time_point _realEnd;
+};
+
 Routine WaitForTarget(std::string target, float seconds) {
-    const double end = Time::PreciseUnscaled() + seconds;
+    const WaitLimit limit(seconds);
     while (!PlayTargets::Exists(target)) {
-        if (Time::PreciseUnscaled() >= end) {
+        if (limit.IsPassed()) {
             throw InvalidOperationError(fmt::format("\"{}\" did not appear within {} s", target, seconds));
         }
         co_await NextFrame();
@@ -84,9 +104,9 @@ Routine WaitForTarget(std::string target, float seconds) {
 constexpr double TextSettleSeconds = 5;
 
 Routine ExpectText(std::string target, std::string expected) {
-    const double end = Time::PreciseUnscaled() + TextSettleSeconds;
+    const WaitLimit limit(TextSettleSeconds);
     for (std::string text = PlayTargets::TextOf(target); text != expected; text = PlayTargets::TextOf(target)) {
-        if (Time::PreciseUnscaled() >= end) {
+        if (limit.IsPassed()) {
             throw InvalidOperationError(fmt::format("\"{}\" reads \"{}\", not \"{}\"", target, text, expected));
         }
         co_await NextFrame();
