@@ -1,6 +1,5 @@
-// The profile screen open over nothing, and the language switched back and forth under it: each switch, with the
-// frame that follows, re-reads every text of the screen. The second language here holds only the profile's title,
-// so that every other text falls back to the first, as a text missing from a translation does.
+// The profile screen open over nothing, and the language switched between English and French under it: each switch,
+// with the frame that follows, re-reads every text of the screen.
 
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetStore.h"
@@ -28,7 +27,7 @@ namespace Quill::FW2 {
 namespace {
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
-constexpr const char* SecondLocale = "xx";
+constexpr const char* SecondLocale = "fr";
 
 class OpenProfile {
 public:
@@ -42,7 +41,6 @@ public:
         const Handle<GameSceneController> boot =
             Global<SceneManager>().FindObject("Controller")->RequireComponent<GameSceneController>();
         StepUntil([&] { return boot->IsInitialized(); });
-        Global<Localization>().AddEntries(SecondLocale, "localized_strings", {{"profile.title", "Profil"}});
         GameSceneManager::Instance()->LoadGameScene(GameScene::Profile, GameSceneLoadMode::Additive, {});
         StepUntil([] {
             const Handle<GameSceneInstance> profile = GameSceneUtility::GetGameSceneInstance(GameScene::Profile);
