@@ -26,80 +26,74 @@ QUILL_REGISTER(PlayerTitleItemDataProvider, ProfileItemDataProviderOf<TitleItemK
 
 namespace {
 
-// What differs between the three kinds, as small functions of each kind.
+// What differs between the three kinds: the texts they log and where each keeps its things.
 template <class Kind>
-struct KindRules;
+struct KindTable;
 
 template <>
-struct KindRules<AvatarItemKind> {
+struct KindTable<AvatarItemKind> {
     static constexpr std::string_view ListLine = "Avatar Key: {0}, Availability: {1}";
     static constexpr std::string_view EquippedLine = "Equipped Avatar Key: ";
     static constexpr bool ReadsEquippedFromService = true;
-    static Ref<PlayerAvatarCatalog> Catalog(const IGameConfig& config) { return config.Content()->Avatars(); }
-    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerAvatarData>& data) {
-        return save.Inventory()->TryGetAvatar(key, data);
-    }
-    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerAvatarDefinition>& definition,
-                           Ref<PlayerAvatarData>& data) {
-        return save.Inventory()->TryAcquireAvatar(definition, &IAcquisitionChannel::Default, data);
-    }
-    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerAvatarDefinition>& definition,
-                         Ref<PlayerAvatarData>& data) {
-        return save.TryEquipAvatar(definition, data);
-    }
-    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerAvatarData>& data) {
-        return save.TryGetEquippedAvatar(data);
-    }
-    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedAvatar(); }
-    static void Announce() { GameSessionEventBroadcaster::Publish(OnAvatarChangedEventData{}); }
+    static constexpr auto CatalogOf = &GameContentConfig::Avatars;
+    static constexpr auto RecordOf = &PlayerInventoryData::TryGetAvatar;
+    static constexpr auto Acquire = &PlayerInventoryData::TryAcquireAvatar;
+    static constexpr auto Equip = &PlayerSaveData::TryEquipAvatar;
+    static constexpr auto EquippedRecordOf = &PlayerSaveData::TryGetEquippedAvatar;
+    static constexpr auto EquippedKeyOf = &PlayerProfileData::EquippedAvatar;
+    using Signal = OnAvatarChangedEventData;
 };
 
 template <>
-struct KindRules<BadgeItemKind> {
+struct KindTable<BadgeItemKind> {
     static constexpr std::string_view ListLine = "badge Key: {0}, Availability: {1}";
     static constexpr std::string_view EquippedLine = "Equipped badge Key: ";
     static constexpr bool ReadsEquippedFromService = false;
-    static Ref<PlayerBadgeCatalog> Catalog(const IGameConfig& config) { return config.Content()->Badges(); }
-    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerBadgeData>& data) {
-        return save.Inventory()->TryGetBadge(key, data);
-    }
-    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerBadgeDefinition>& definition,
-                           Ref<PlayerBadgeData>& data) {
-        return save.Inventory()->TryAcquireBadge(definition, &IAcquisitionChannel::Default, data);
-    }
-    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerBadgeDefinition>& definition,
-                         Ref<PlayerBadgeData>& data) {
-        return save.TryEquipBadge(definition, data);
-    }
-    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerBadgeData>& data) {
-        return save.TryGetEquippedBadge(data);
-    }
-    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedBadge(); }
-    static void Announce() { GameSessionEventBroadcaster::Publish(OnBadgeChangedEventData{}); }
+    static constexpr auto CatalogOf = &GameContentConfig::Badges;
+    static constexpr auto RecordOf = &PlayerInventoryData::TryGetBadge;
+    static constexpr auto Acquire = &PlayerInventoryData::TryAcquireBadge;
+    static constexpr auto Equip = &PlayerSaveData::TryEquipBadge;
+    static constexpr auto EquippedRecordOf = &PlayerSaveData::TryGetEquippedBadge;
+    static constexpr auto EquippedKeyOf = &PlayerProfileData::EquippedBadge;
+    using Signal = OnBadgeChangedEventData;
 };
 
 template <>
-struct KindRules<TitleItemKind> {
+struct KindTable<TitleItemKind> {
     static constexpr std::string_view ListLine = "title Key: {0}, Availability: {1}";
     static constexpr std::string_view EquippedLine = "Equipped title Key: ";
     static constexpr bool ReadsEquippedFromService = true;
-    static Ref<PlayerTitleCatalog> Catalog(const IGameConfig& config) { return config.Content()->Titles(); }
-    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<PlayerTitleData>& data) {
-        return save.Inventory()->TryGetTitle(key, data);
+    static constexpr auto CatalogOf = &GameContentConfig::Titles;
+    static constexpr auto RecordOf = &PlayerInventoryData::TryGetTitle;
+    static constexpr auto Acquire = &PlayerInventoryData::TryAcquireTitle;
+    static constexpr auto Equip = &PlayerSaveData::TryEquipTitle;
+    static constexpr auto EquippedRecordOf = &PlayerSaveData::TryGetEquippedTitle;
+    static constexpr auto EquippedKeyOf = &PlayerProfileData::EquippedTitle;
+    using Signal = OnTitleChangedEventData;
+};
+
+/// The operations of a kind, over its table.
+template <class Kind>
+struct KindRules : KindTable<Kind> {
+    using Table = KindTable<Kind>;
+    using Data = typename Kind::Data;
+    using Definition = typename Kind::Definition;
+
+    static auto Catalog(const IGameConfig& config) { return ((*config.Content()).*Table::CatalogOf)(); }
+    static bool TryGetRecord(const IPlayerSaveData& save, std::string_view key, Ref<Data>& data) {
+        return ((*save.Inventory()).*Table::RecordOf)(key, data);
     }
-    static bool TryAcquire(IPlayerSaveData& save, const Ref<PlayerTitleDefinition>& definition,
-                           Ref<PlayerTitleData>& data) {
-        return save.Inventory()->TryAcquireTitle(definition, &IAcquisitionChannel::Default, data);
+    static bool TryAcquire(IPlayerSaveData& save, const Ref<Definition>& definition, Ref<Data>& data) {
+        return ((*save.Inventory()).*Table::Acquire)(definition, &IAcquisitionChannel::Default, data);
     }
-    static bool TryEquip(IPlayerSaveData& save, const Ref<PlayerTitleDefinition>& definition,
-                         Ref<PlayerTitleData>& data) {
-        return save.TryEquipTitle(definition, data);
+    static bool TryEquip(IPlayerSaveData& save, const Ref<Definition>& definition, Ref<Data>& data) {
+        return (save.*Table::Equip)(definition, data);
     }
-    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<PlayerTitleData>& data) {
-        return save.TryGetEquippedTitle(data);
+    static bool TryGetEquipped(const IPlayerSaveData& save, Ref<Data>& data) {
+        return (save.*Table::EquippedRecordOf)(data);
     }
-    static std::string EquippedKey(const IPlayerSaveData& save) { return save.Profile()->EquippedTitle(); }
-    static void Announce() { GameSessionEventBroadcaster::Publish(OnTitleChangedEventData{}); }
+    static std::string EquippedKey(const IPlayerSaveData& save) { return ((*save.Profile()).*Table::EquippedKeyOf)(); }
+    static void Announce() { GameSessionEventBroadcaster::Publish(typename Table::Signal{}); }
 };
 
 } // namespace
