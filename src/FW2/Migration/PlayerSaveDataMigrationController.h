@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Engine/Events/Event.h"
+#include "FW2/Core/Save/Fwd.h"
+#include "FW2/Fwd.h"
+#include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
+#include "Trellis/GameSkeleton/UI/Fwd.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quill::FW2 {
+
+class ControlSchemeWindowSpawnHandler;
+class SimplePopup;
+
+/// Drives the migration scene's three displays and finishes the migration: it keeps the converted record, puts it in
+/// place of the active slot's data when the player confirms (keeping the control scheme the player chose), shows the
+/// failure popups, answers the back and close buttons and closes the scene. Applying writes nothing to disk: the
+/// first button beside this view, which applying clicks, saves and goes on.
+class PlayerSaveDataMigrationController final : public BaseBehaviour, public virtual IUIResolver {
+public:
+    /// The displays, in the order the player goes through them.
+    enum class MigrateDataUIDisplay : std::int32_t { LocateYourSaveData = 0, TransferLevelData = 1, Summary = 2 };
+
+    static void Describe(TypeBuilder<PlayerSaveDataMigrationController>& type);
+
+    void StoreMigratedPlayerSaveData(Ref<IPlayerSaveData> playerSaveData) {
+        _migratedPlayerSaveData = std::move(playerSaveData);
+    }
+    const Ref<IPlayerSaveData>& MigratedPlayerSaveData() const { return _migratedPlayerSaveData; }
+    /// A record that is already the active one is not handed over again: the service would dispose it as the
+    /// previous data.
+    void OverwritePlayerSaveData();
+
+    void OnFailedLoadSaveData();
+    void OnFailedPlayFabGoogleLogin();
+    /// The pushed container stays even when its view turns out not to be a simple popup.
+    bool TryGetPopup(Handle<SimplePopup>& popup);
+
+    /// Takes the number as it comes.
+    void OnUIDisplayChange(int window) { _migrateDataUIDisplay = static_cast<MigrateDataUIDisplay>(window); }
+    MigrateDataUIDisplay CurrentDisplay() const { return _migrateDataUIDisplay; }
+    void OnBackButtonPressed();
+    void OnCloseButtonPressed();
+    void Dismiss();
+
+    /// Keeps the click until the summary is there, unless one kept earlier is still waiting.
+    void ResolveOnSummaryUpdated(Ref<Trellis::UIButtonClickEvent> e);
+    bool HasPendingSummaryResolvable() const;
+    void ResolvePendingSummaryResolvable();
+    static bool IsResolvable(const Ref<Trellis::UIButtonClickEvent>& e);
+    /// One frame later, unless another resolver has finished the click meanwhile.
+    void Resolve(Ref<Trellis::UIButtonClickEvent> e);
+
+private:
+    void OnAwake() override;
+    void ShowPopup(const std::string& titleKey, const std::string& descriptionKey);
+    void ApplyKeepingControlScheme();
+    void ClickFirstSiblingButton();
+
+    Handle<SceneObject> _popupPrefab;
+    Ref<IPlayerSaveData> _migratedPlayerSaveData;
+    Ref<Trellis::UIButtonClickEvent> _resolveOnSummaryUpdated;
+    MigrateDataUIDisplay _migrateDataUIDisplay = MigrateDataUIDisplay::LocateYourSaveData;
+    Event<> _displayMigrateDataUI;
+    Event<> _displayTransferLevelDataUI;
+    Event<> _onControlSchemeWindowClose;
+    Handle<ControlSchemeWindowSpawnHandler> _spawnHandler;
+};
+
+} // namespace Quill::FW2
