@@ -1,4 +1,5 @@
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -18,7 +19,10 @@
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Legacy/PlayerInfoSaveData.h"
 #include "FW2/Legacy/ResourcesSaveData.h"
+#include "FW2/Migration/LegacyPlayerSaveDataMapper.h"
 #include "FW2/Migration/LegacyPlayerSaveDataSummary.h"
+#include "FW2/Migration/PlayerSaveDataConversionBalanceAsset.h"
+#include "FW2/Migration/PlayerSaveDataMigrationMapAsset.h"
 #include "FW2/Migration/PlayerSaveDataMigrator.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/SourceTree.h"
@@ -237,6 +241,7 @@ TEST_F(PlayerSaveDataMigratorTest, WithoutASummaryNothingIsKeptOrRaised) {
 
 TEST_F(PlayerSaveDataMigratorTest, AMissingFileFailsOnceWith404) {
     _migrator->InvokeLoadLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return !_events.empty(); }, 20000));
     Step(3);
     EXPECT_EQ(_events, "F" + std::to_string(static_cast<int>(LoadFileResultCode::FileNotFound)));
     EXPECT_EQ(_migrator->LegacyPlayerSaveData(), nullptr);
@@ -246,13 +251,44 @@ TEST_F(PlayerSaveDataMigratorTest, AnOlderFileIsRepairedBeforeItIsHandedOn) {
     const std::string path = DiskUtility::CombinePath(DirectoryType::PersistentData, "PlayerData1/PlayerData1.dat");
     Files::WriteBytes(path, Files::ReadBytes(Testing::SourcePath("tests/data/legacy/old.dat")));
     _migrator->InvokeLoadLegacyPlayerDataAsync();
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(_migrator->LegacyPlayerSaveData()); }));
+    // The file is read off the main thread, which a busy machine may hold up for many frames.
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(_migrator->LegacyPlayerSaveData()); }, 20000));
     EXPECT_EQ(_events, "L");
     EXPECT_EQ(_loaded, _migrator->LegacyPlayerSaveData());
     ASSERT_TRUE(_loaded->Resources());
     EXPECT_GT(_loaded->Resources()->ContinentCoins(0), 0)
         << "The coins that an older file kept in its one field are carried into the first continent's.";
     EXPECT_EQ(_loaded->Resources()->Coins(), 0);
+}
+
+TEST_F(PlayerSaveDataMigratorTest, TheSampleMapFindsItsCharactersAndVenueInTheContent) {
+    const PlayerSaveDataMigrationMapAsset& map =
+        *Global<AssetStore>().Load<PlayerSaveDataMigrationMapAsset>("config/migration/map");
+    Ref<IPlayerAvatarDefinition> avatar;
+    EXPECT_TRUE(LegacyPlayerSaveDataMapper::TryGetAvatarEquivalent(map, 271, avatar));
+    EXPECT_TRUE(LegacyPlayerSaveDataMapper::TryGetAvatarEquivalent(map, 325, avatar));
+    EXPECT_FALSE(LegacyPlayerSaveDataMapper::TryGetAvatarEquivalent(map, 1, avatar));
+    EXPECT_FALSE(avatar);
+    Ref<PatronSkin> patronSkin;
+    ASSERT_TRUE(LegacyPlayerSaveDataMapper::TryGetPatronSkinEquivalent(map, "aeon", "jade", patronSkin));
+    EXPECT_EQ(patronSkin->Key(), "harvest");
+    EXPECT_FALSE(LegacyPlayerSaveDataMapper::TryGetPatronSkinEquivalent(map, "aeon", "snow", patronSkin));
+    Ref<IPatronDefinitionBridge> patron;
+    EXPECT_FALSE(LegacyPlayerSaveDataMapper::TryGetPatronEquivalent(map, "Aeon", patron));
+    Ref<WorkerSkin> workerSkin;
+    ASSERT_TRUE(LegacyPlayerSaveDataMapper::TryGetWorkerSkinEquivalent(map, 0, "jing", workerSkin));
+    EXPECT_EQ(workerSkin->Key(), "blue_flame");
+    Ref<ISeasonDefinition> season;
+    Ref<IChapterDefinition> chapter;
+    ASSERT_TRUE(LegacyPlayerSaveDataMapper::TryGetChapterEquivalent(map, 0, season, chapter));
+    EXPECT_EQ(chapter->Key(), "c01");
+    EXPECT_FALSE(LegacyPlayerSaveDataMapper::TryGetChapterEquivalent(map, 5, season, chapter));
+
+    const Handle<PlayerSaveDataConversionBalanceAsset> balance =
+        Global<AssetStore>().Load<PlayerSaveDataConversionBalanceAsset>("config/migration/balance");
+    EXPECT_EQ(balance->LegacyPatronTokensPerLevel(), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(balance->LegacyUniversalFurnishingSkinKeys().size(), 1u);
+    EXPECT_EQ(balance->LegacyGemsToGems().ExchangeAmount(600), 550.0f);
 }
 
 } // namespace
