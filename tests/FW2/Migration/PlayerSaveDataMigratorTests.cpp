@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -241,7 +242,12 @@ TEST_F(PlayerSaveDataMigratorTest, WithoutASummaryNothingIsKeptOrRaised) {
 
 TEST_F(PlayerSaveDataMigratorTest, AMissingFileFailsOnceWith404) {
     _migrator->InvokeLoadLegacyPlayerDataAsync();
-    ASSERT_TRUE(StepUntil([&] { return !_events.empty(); }, 20000));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            WaitForWorkerThread();
+            return !_events.empty();
+        },
+        20));
     Step(3);
     EXPECT_EQ(_events, "F" + std::to_string(static_cast<int>(LoadFileResultCode::FileNotFound)));
     EXPECT_EQ(_migrator->LegacyPlayerSaveData(), nullptr);
@@ -251,8 +257,14 @@ TEST_F(PlayerSaveDataMigratorTest, AnOlderFileIsRepairedBeforeItIsHandedOn) {
     const std::string path = DiskUtility::CombinePath(DirectoryType::PersistentData, "PlayerData1/PlayerData1.dat");
     Files::WriteBytes(path, Files::ReadBytes(Testing::SourcePath("tests/data/legacy/old.dat")));
     _migrator->InvokeLoadLegacyPlayerDataAsync();
-    // The file is read off the main thread, which a busy machine may hold up for many frames.
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(_migrator->LegacyPlayerSaveData()); }, 20000));
+    // The file is read off the main thread: each frame waits for it, as a busy machine may hold it up for any number
+    // of frames.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            WaitForWorkerThread();
+            return static_cast<bool>(_migrator->LegacyPlayerSaveData());
+        },
+        20));
     EXPECT_EQ(_events, "L");
     EXPECT_EQ(_loaded, _migrator->LegacyPlayerSaveData());
     ASSERT_TRUE(_loaded->Resources());
