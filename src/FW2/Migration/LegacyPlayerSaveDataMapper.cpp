@@ -1,5 +1,6 @@
 #include "FW2/Migration/LegacyPlayerSaveDataMapper.h"
 
+#include "Engine/Core/Global.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"

@@ -4,37 +4,38 @@
 
 namespace Quill::FW2 {
 
-const LegacyWorkerConfig LegacyWorkerConfigs::Aide(29, "aide", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Aiya(19, "aiya", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Banh(30, "banh", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Bear(13, "bear", {"wand"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Bobb(18, "bobb", {"holl"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Cass(22, "cass", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Celi(10, "celi", {"cupi"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Cris(28, "cris", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Diya(14, "diya", {"ench"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Fara(16, "fara", {"fros"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Gale(15, "gale", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Genz(9, "genz", {"vamp"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Gonr(21, "gonr", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Hear(8, "hear", {"quee"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Hele(27, "hele", {"hall", "lny", "summ", "wint"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Jack(24, "jack", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Jemm(25, "jemm", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Jric(5, "jric", {"camp"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Jule(23, "jule", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Lizz(0, "lizz", {"jing"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Luna(11, "luna", {"misc"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Moeg(7, "moeg", {"myst"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Nate(6, "nate", {"iceh", "leis"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Niny(4, "niny", {"teat", "wint"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Shei(26, "shei", {"wate"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Tmbe(20, "tmbe", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Will(12, "will", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Yuki(17, "yuki", {"rosy"});
-const LegacyWorkerConfig LegacyWorkerConfigs::Uni1(1, "uni1", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Uni2(2, "uni2", {});
-const LegacyWorkerConfig LegacyWorkerConfigs::Uni3(3, "uni3", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Aide(Legacy::WorkerIndex::GoldridgeAiden, "aide", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Aiya(Legacy::WorkerIndex::CrimsonpassAiyana, "aiya", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Banh(Legacy::WorkerIndex::GoldridgeBanhilde, "banh", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Bear(Legacy::WorkerIndex::FortshireBear, "bear", {"wand"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Bobb(Legacy::WorkerIndex::CrimsonpassBobbi, "bobb", {"holl"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Cass(Legacy::WorkerIndex::DrywindsCassandra, "cass", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Celi(Legacy::WorkerIndex::ShroudlandCelia, "celi", {"cupi"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Cris(Legacy::WorkerIndex::GoldridgeCriss, "cris", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Diya(Legacy::WorkerIndex::FortshireDiya, "diya", {"ench"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Fara(Legacy::WorkerIndex::TropicvaleFarah, "fara", {"fros"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Gale(Legacy::WorkerIndex::TropicvaleGalen, "gale", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Genz(Legacy::WorkerIndex::ShroudlandGenzy, "genz", {"vamp"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Gonr(Legacy::WorkerIndex::DrywindsGon, "gonr", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Hear(Legacy::WorkerIndex::EversandHeart, "hear", {"quee"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Hele(Legacy::WorkerIndex::SeasonalHelenna, "hele",
+                                                   {"hall", "lny", "summ", "wint"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Jack(Legacy::WorkerIndex::RadiantlushJack, "jack", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Jemm(Legacy::WorkerIndex::RadiantlushJemme, "jemm", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Jric(Legacy::WorkerIndex::PeakwoodJric, "jric", {"camp"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Jule(Legacy::WorkerIndex::DrywindsJules, "jule", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Lizz(Legacy::WorkerIndex::PeakwoodLizzie, "lizz", {"jing"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Luna(Legacy::WorkerIndex::ShroudlandLuna, "luna", {"misc"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Moeg(Legacy::WorkerIndex::EversandMoe, "moeg", {"myst"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Nate(Legacy::WorkerIndex::EversandNate, "nate", {"iceh", "leis"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Niny(Legacy::WorkerIndex::PeakwoodNinya, "niny", {"teat", "wint"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Shei(Legacy::WorkerIndex::RadiantlushSheila, "shei", {"wate"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Tmbe(Legacy::WorkerIndex::CrimsonpassTmber, "tmbe", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Will(Legacy::WorkerIndex::FortshireWillard, "will", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Yuki(Legacy::WorkerIndex::TropicvaleYuki, "yuki", {"rosy"});
+const LegacyWorkerConfig LegacyWorkerConfigs::Uni1(static_cast<Legacy::WorkerIndex>(1), "uni1", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Uni2(static_cast<Legacy::WorkerIndex>(2), "uni2", {});
+const LegacyWorkerConfig LegacyWorkerConfigs::Uni3(static_cast<Legacy::WorkerIndex>(3), "uni3", {});
 
 const std::vector<const LegacyWorkerConfig*>& LegacyWorkerConfigs::GetAll() {
     static const std::vector<const LegacyWorkerConfig*> cache =
@@ -63,7 +64,7 @@ DropdownList<std::string> LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(con
     return {};
 }
 
-DropdownList<std::string> LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(std::int32_t workerIndex) {
+DropdownList<std::string> LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(Legacy::WorkerIndex workerIndex) {
     for (const LegacyWorkerConfig* config : GetAll()) {
         if (config->WorkerIndex() == workerIndex) {
             return KeysDropdownList(config->SkinKeys());

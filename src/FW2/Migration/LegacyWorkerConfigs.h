@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Widgets/Settings/DropdownUtility.h"
+#include "FW2/Legacy/WorkerIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -11,15 +12,15 @@ namespace Quill::FW2 {
 /// A worker of the previous version, by the index its save files it under, and the skins a player could own for it.
 class LegacyWorkerConfig final {
 public:
-    LegacyWorkerConfig(std::int32_t workerIndex, std::string workerKey, std::vector<std::string> skinKeys)
+    LegacyWorkerConfig(Legacy::WorkerIndex workerIndex, std::string workerKey, std::vector<std::string> skinKeys)
         : _workerIndex(workerIndex), _workerKey(std::move(workerKey)), _skinKeys(std::move(skinKeys)) {}
 
-    std::int32_t WorkerIndex() const { return _workerIndex; }
+    Legacy::WorkerIndex WorkerIndex() const { return _workerIndex; }
     const std::string& WorkerKey() const { return _workerKey; }
     const std::vector<std::string>& SkinKeys() const { return _skinKeys; }
 
 private:
-    std::int32_t _workerIndex;
+    Legacy::WorkerIndex _workerIndex;
     std::string _workerKey;
     std::vector<std::string> _skinKeys;
 };
@@ -65,7 +66,7 @@ public:
     static DropdownList<std::string> GetWorkerKeysDropdownList();
     /// Empty for a key that names no worker; keys are matched exactly.
     static DropdownList<std::string> GetWorkerSkinKeysDropdownList(const std::string& workerKey);
-    static DropdownList<std::string> GetWorkerSkinKeysDropdownList(std::int32_t workerIndex);
+    static DropdownList<std::string> GetWorkerSkinKeysDropdownList(Legacy::WorkerIndex workerIndex);
 };
 
 } // namespace Quill::FW2

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Fwd.h"
 #include "Trellis/Core/BaseScriptableObject.h"
 
 #include <cstdint>

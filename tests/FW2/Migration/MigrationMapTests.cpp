@@ -110,10 +110,11 @@ TEST_F(MigrationMapTest, ASkinListBelongsToTheCharacterNamedExactly) {
         {LegacyPatronConfigs::GetPatronSkinKeysDropdownList("masa"), ""},
         {LegacyPatronConfigs::GetPatronSkinKeysDropdownList("tamm"), "prin"},
         {LegacyPatronConfigs::GetPatronSkinKeysDropdownList("viol"), "flor,prin"},
-        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(27), "hall,lny,summ,wint"},
+        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(Legacy::WorkerIndex::SeasonalHelenna),
+         "hall,lny,summ,wint"},
         {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList("hele"), "hall,lny,summ,wint"},
-        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(0), "jing"},
-        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(99), ""},
+        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(Legacy::WorkerIndex::PeakwoodLizzie), "jing"},
+        {LegacyWorkerConfigs::GetWorkerSkinKeysDropdownList(static_cast<Legacy::WorkerIndex>(99)), ""},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(Keys<LegacyPatronConfig>(row.list), row.keys);
