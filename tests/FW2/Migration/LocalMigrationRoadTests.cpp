@@ -1,0 +1,101 @@
+#include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/IO/Files.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Migration/LegacyPlayerSaveDataSummarizer.h"
+#include "FW2/Migration/PlayerSaveDataMigrationController.h"
+#include "FW2/Migration/PlayerSaveDataMigrator.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/SourceTree.h"
+#include "Trellis/IO/DiskUtility.h"
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The whole road from the device: the legacy file is read, summed up, converted and applied, and the slot is saved.
+class LocalMigrationRoadTest : public Testing::GameTest {
+protected:
+    void SetUp() override {
+        Testing::GameTest::SetUp();
+        AddFile("templates/MigrationRoad.json", R"json({
+            "LegacyPlayerSaveDataStreamSerializerBehaviour": {},
+            "LegacyPlayerSaveDataLoader": {"deserializer": "."},
+            "LegacyPlayerSaveDataSummarizer": {"migrationMap": "@config/migration/map",
+                                               "conversionBalance": "@config/migration/balance",
+                                               "onSummaryUpdated": [".:PlayerSaveDataMigrator.StorePlayerSaveDataSummary",
+                                                                    ".:ResolvePendingSummaryResolvable"]},
+            "PlayerSaveDataMigrator": {"legacyPlayerDataLoader": ".",
+                                       "onLegacyPlayerSaveDataLoaded": ".:SummarizeLegacyPlayerSaveData",
+                                       "onLegacyPlayerSaveDataLoadFailed": ".:OnFailedLoadSaveData",
+                                       "onLegacyPlayerSaveDataMigrated": ".:StoreMigratedPlayerSaveData"},
+            "PlayerSaveDataMigrationController": {}})json");
+        BootGame();
+        const AssetOperationOf<SceneObject> made = AssetReference("templates/MigrationRoad").InstantiateAsync({});
+        ASSERT_TRUE(StepUntil([&] { return made.IsDone(); }));
+        _road = made.Result();
+    }
+
+    void PlaceLegacyFile(const std::string& fixture) {
+        const std::string path = DiskUtility::CombinePath(DirectoryType::PersistentData, "PlayerData1/PlayerData1.dat");
+        Files::WriteBytes(path, Files::ReadBytes(Testing::SourcePath("tests/data/legacy/" + fixture)));
+    }
+
+    static int Gems(const Ref<IPlayerSaveData>& save) {
+        Ref<IGameConfig> gameConfig;
+        GameSessionUtility::GetAndInitialize(gameConfig);
+        return save->Inventory()->CountResource(gameConfig->Content()->UniversalGem());
+    }
+
+    Handle<SceneObject> _road;
+};
+
+TEST_F(LocalMigrationRoadTest, ThePlayerOfTheDeviceLandsInTheSlotAndStaysThereAfterARestart) {
+    PlaceLegacyFile("full.dat");
+    const auto migrator = _road->GetComponent<PlayerSaveDataMigrator>();
+    const auto controller = _road->GetComponent<PlayerSaveDataMigrationController>();
+    const Ref<IPlayerSaveData> before = PlayerDataController::GetInstance()->PlayerSaveData();
+
+    migrator->InvokeLoadLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(migrator->Summary()); }, 20000));
+    migrator->ToggleSkipLevelDataMigration(true);
+    migrator->InvokeMigrateLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(controller->MigratedPlayerSaveData()); }));
+    EXPECT_EQ(PlayerDataController::GetInstance()->PlayerSaveData(), before) << "Nothing is applied before confirming.";
+
+    controller->OverwritePlayerSaveData();
+    const Ref<IPlayerSaveData> migrated = PlayerDataController::GetInstance()->PlayerSaveData();
+    ASSERT_EQ(migrated, controller->MigratedPlayerSaveData());
+    EXPECT_EQ(migrated->PlayerId().front(), '~');
+    const int gems = Gems(migrated);
+    Ref<ISeasonSaveData> season;
+    ASSERT_TRUE(migrated->Progress()->TryGetSeason("s01", season)) << "Venue 0 continues in the first season.";
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+
+    Restart();
+    BootGame();
+    const Ref<IPlayerSaveData> reloaded = PlayerDataController::GetInstance()->PlayerSaveData();
+    EXPECT_EQ(reloaded->PlayerId(), migrated->PlayerId());
+    EXPECT_EQ(Gems(reloaded), gems);
+    EXPECT_TRUE(reloaded->Progress()->TryGetSeason("s01", season));
+}
+
+TEST_F(LocalMigrationRoadTest, WithoutALegacyFileTheActiveSlotIsUntouched) {
+    const auto migrator = _road->GetComponent<PlayerSaveDataMigrator>();
+    const Ref<IPlayerSaveData> before = PlayerDataController::GetInstance()->PlayerSaveData();
+    migrator->InvokeLoadLegacyPlayerDataAsync();
+    Step(10);
+    EXPECT_EQ(migrator->Summary(), nullptr);
+    EXPECT_EQ(PlayerDataController::GetInstance()->PlayerSaveData(), before);
+}
+
+} // namespace
+
+} // namespace Quill::FW2
