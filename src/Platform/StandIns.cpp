@@ -4,7 +4,9 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Net/StandInControls.h"
 #include "Platform/LocalAdMediationSdk.h"
+#include "Platform/LocalBackendAccountService.h"
 #include "Platform/LocalGamesServices.h"
+#include "Platform/LocalSocialLogin.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Platform/LocalUrlOpener.h"
 #include "Platform/LocalWebClient.h"
@@ -34,6 +36,8 @@ void InstallStandIns(const StandInOptions& options) {
     InstallStandIn<IUrlOpener, LocalUrlOpener>();
     InstallStandIn<IAdMediationSdk, LocalAdMediationSdk>();
     InstallStandIn<IStoreBilling, LocalStoreBilling>();
+    InstallStandIn<IBackendAccountService, LocalBackendAccountService>();
+    InstallStandIn<ISocialLoginSdk, LocalSocialLogin>();
     if (!FindPort<IGamesServices>()) {
         ProvidePort<IGamesServices>(New<LocalGamesServices>(
             LocalGamesServicesOptions{.cloudFolder = options.cloudFolder, .account = options.account}));
@@ -44,6 +48,21 @@ void InstallStandIns(const StandInOptions& options) {
             throw ArgumentError("stand-in web: expected online or offline, with the local web");
         }
         web->SetOnline(words[0] == "online");
+    });
+    RegisterStandInControl("backend", [](const std::vector<std::string>& words) {
+        if (const Handle<LocalBackendAccountService> backend =
+                FindPort<IBackendAccountService>().As<LocalBackendAccountService>()) {
+            backend->Control(words);
+            return;
+        }
+        throw ArgumentError("stand-in backend: the backend account service is not the local one");
+    });
+    RegisterStandInControl("social", [](const std::vector<std::string>& words) {
+        if (const Handle<LocalSocialLogin> social = FindPort<ISocialLoginSdk>().As<LocalSocialLogin>()) {
+            social->Control(words);
+            return;
+        }
+        throw ArgumentError("stand-in social: the social login is not the local one");
     });
     RegisterStandInControl("games", [](const std::vector<std::string>& words) {
         if (const Handle<LocalGamesServices> games = FindPort<IGamesServices>().As<LocalGamesServices>()) {

@@ -56,7 +56,9 @@ int CountProcessesSharing(std::string (*trait)(const std::string& folder)) {
 } // namespace
 
 SystemInfo::SystemInfo()
-    : languageCode(LanguageCodeOfUser()), deviceModel(FirstLineOfSystemFile("/sys/class/dmi/id/product_name")) {
+    : languageCode(LanguageCodeOfUser()),
+      deviceModel(FirstLineOfSystemFile("/sys/class/dmi/id/product_name")),
+      deviceUniqueIdentifier(FirstLineOfSystemFile("/etc/machine-id")) {
     utsname system{};
     uname(&system);
     operatingSystem = Format("{0} {1}", system.sysname, system.release);

@@ -40,6 +40,8 @@ struct SystemInfo {
     std::string languageCode;
     std::string deviceModel;
     std::string operatingSystem;
+    /// The id that tells this device from others, as the system keeps it; "" when the system has none.
+    std::string deviceUniqueIdentifier;
     int memoryMegabytes = 0;
     /// The renderer draws from main memory or does not say, so this starts as a quarter of it.
     int graphicsMemoryMegabytes = 0;

@@ -1,0 +1,216 @@
+#include "Platform/LocalBackendAccountService.h"
+
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Text/NumberText.h"
+#include "Engine/Text/Strings.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Quill::Platform {
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* LoginsFile = "logins.json";
+constexpr const char* UserDataFile = "UserData.json";
+
+/// The folders of the accounts: the subfolders that hold a logins file.
+std::vector<std::string> AccountIds(const std::string& folder) {
+    std::vector<std::string> ids;
+    for (const std::string& path : Files::List(folder)) {
+        if (Paths::FileName(path) == LoginsFile) {
+            ids.push_back(Paths::FileName(Paths::Folder(path)));
+        }
+    }
+    return ids;
+}
+
+bool IsBlankText(const std::string& text) {
+    return Trim(text).empty();
+}
+
+BackendError Refusal(BackendErrorCode code, int httpCode, std::string message) {
+    return {.error = code, .httpCode = httpCode, .errorMessage = std::move(message)};
+}
+
+const std::string& BackendWordAfter(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) {
+        throw ArgumentError("stand-in backend: \"" + (words.empty() ? std::string() : words.front()) +
+                            "\" wants more words");
+    }
+    return words[index];
+}
+
+} // namespace
+
+LocalBackendAccountService::LocalBackendAccountService(std::string folder) : _folder(std::move(folder)) {
+    if (_folder.empty()) {
+        _folder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "backend");
+    }
+}
+
+void LocalBackendAccountService::Login(const BackendLoginRequest& request, Action<BackendLoginAnswer> onSuccess,
+                                       Action<BackendError> onError) {
+    _requests.push_back(request);
+    const std::optional<LocalBackendOutcome> scripted = std::exchange(_nextOutcome, std::nullopt);
+    if (scripted == LocalBackendOutcome::NeverAnswer) {
+        return;
+    }
+    Outcome outcome;
+    switch (scripted.value_or(LocalBackendOutcome::Answer)) {
+    case LocalBackendOutcome::WrongCredentials:
+        outcome.error = Refusal(BackendErrorCode::InvalidAccessToken, 400, "The credentials are not valid.");
+        break;
+    case LocalBackendOutcome::NetworkError:
+        outcome.error = Refusal(BackendErrorCode::ConnectionError, 0, "Failed to reach the server.");
+        break;
+    case LocalBackendOutcome::HttpStatus:
+        outcome.error = Refusal(BackendErrorCode::ServiceUnavailable, _nextHttpStatus, "The service is unavailable.");
+        break;
+    default:
+        outcome = Answer(request);
+        if (outcome.answer && scripted == LocalBackendOutcome::EmptyUserData && outcome.answer->userData) {
+            outcome.answer->userData->clear();
+        }
+        break;
+    }
+    Global<Scheduler>().Post(WhileAlive(
+        this, [outcome = std::move(outcome), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+            if (outcome.answer) {
+                onSuccess(*outcome.answer);
+            } else {
+                onError(outcome.error);
+            }
+        }));
+}
+
+LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const BackendLoginRequest& request) {
+    Outcome outcome;
+    if (IsBlankText(request.titleId) || request.titleId != _titleId) {
+        outcome.error = Refusal(BackendErrorCode::InvalidTitleId, 400, "Invalid title id.");
+        return outcome;
+    }
+    if (IsBlankText(request.credential)) {
+        outcome.error = Refusal(BackendErrorCode::InvalidParams, 400, "Invalid input parameters.");
+        return outcome;
+    }
+    BackendLoginAnswer answer;
+    std::optional<std::string> account = FindAccount(request.kind, request.credential);
+    if (!account) {
+        if (!request.createAccount.value_or(false)) {
+            outcome.error = Refusal(BackendErrorCode::AccountNotFound, 400, "User not found.");
+            return outcome;
+        }
+        account = CreateAccount(request.kind, request.credential);
+        answer.newlyCreated = true;
+    }
+    answer.playFabId = *account;
+    if (request.infoRequestParameters && request.infoRequestParameters->getUserData) {
+        try {
+            answer.userData = ReadUserData(*account);
+        } catch (const std::exception& error) {
+            Log::Warning("The stand-in backend cannot read the user data of " + *account + ": " + error.what());
+            outcome.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
+            return outcome;
+        }
+    }
+    outcome.answer = std::move(answer);
+    return outcome;
+}
+
+std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginKind kind,
+                                                                   const std::string& credential) const {
+    for (const std::string& id : AccountIds(_folder)) {
+        try {
+            const Json logins = Json::Parse(Files::ReadText(Paths::Join(Paths::Join(_folder, id), LoginsFile)));
+            const Json* listed = logins.Find(EnumName(kind));
+            if (listed && listed->IsArray() &&
+                std::any_of(listed->Items().begin(), listed->Items().end(),
+                            [&](const Json& entry) { return entry.IsString() && entry.AsString() == credential; })) {
+                return id;
+            }
+        } catch (const std::exception& error) {
+            Log::Warning("The stand-in backend skips the account " + id + ": " + error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, const std::string& credential) const {
+    std::string id = NewGuid();
+    id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
+    id = ToUpper(id.substr(0, 16));
+    Json logins = Json::MakeObject();
+    logins.Set(EnumName(kind), Json::MakeArray({Json(credential)}));
+    Files::WriteText(Paths::Join(Paths::Join(_folder, id), LoginsFile), logins.Dump(true));
+    return id;
+}
+
+std::string LocalBackendAccountService::AddAccount(BackendLoginKind kind, const std::string& credential,
+                                                   const OrderedMap<std::string, std::string>& userData) {
+    const std::string id = CreateAccount(kind, credential);
+    Json stored = Json::MakeObject();
+    for (const auto& [key, value] : userData) {
+        stored.Set(key, Json::MakeObject({{"Value", Json(value)}}));
+    }
+    Files::WriteText(Paths::Join(Paths::Join(_folder, id), UserDataFile), stored.Dump(true));
+    return id;
+}
+
+OrderedMap<std::string, std::string> LocalBackendAccountService::ReadUserData(const std::string& playFabId) const {
+    OrderedMap<std::string, std::string> userData;
+    const std::string path = Paths::Join(Paths::Join(_folder, playFabId), UserDataFile);
+    if (!Files::Exists(path)) {
+        return userData;
+    }
+    const Json stored = Json::Parse(Files::ReadText(path));
+    for (const Json::Member& member : stored.Members()) {
+        // The service sends each value as a record; a plain text is taken as its value.
+        const Json& value = member.value.IsObject() ? member.value.At("Value") : member.value;
+        userData[member.key] = value.AsString();
+    }
+    return userData;
+}
+
+void LocalBackendAccountService::FailNext(LocalBackendOutcome outcome, int httpStatus) {
+    _nextOutcome = outcome;
+    _nextHttpStatus = httpStatus;
+}
+
+void LocalBackendAccountService::Control(const std::vector<std::string>& words) {
+    const std::string& command = BackendWordAfter(words, 0);
+    if (command == "title") {
+        SetTitleId(BackendWordAfter(words, 1));
+        return;
+    }
+    if (command != "fail") {
+        throw ArgumentError("stand-in backend: there is no command \"" + command + "\"");
+    }
+    static const std::map<std::string, LocalBackendOutcome> outcomes{
+        {"wrong-credentials", LocalBackendOutcome::WrongCredentials},
+        {"network", LocalBackendOutcome::NetworkError},
+        {"http", LocalBackendOutcome::HttpStatus},
+        {"empty-user-data", LocalBackendOutcome::EmptyUserData},
+        {"never", LocalBackendOutcome::NeverAnswer}};
+    const auto outcome = outcomes.find(BackendWordAfter(words, 1));
+    if (outcome == outcomes.end()) {
+        throw ArgumentError(
+            "stand-in backend fail: expected wrong-credentials, network, http, empty-user-data or never");
+    }
+    int status = 503;
+    if (outcome->second == LocalBackendOutcome::HttpStatus && !TryParse(BackendWordAfter(words, 2), status)) {
+        throw ArgumentError("stand-in backend fail http: expected a status number");
+    }
+    FailNext(outcome->second, status);
+}
+
+} // namespace Quill::Platform
