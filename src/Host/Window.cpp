@@ -24,6 +24,25 @@ namespace {
 
 constexpr int SmallestWindowSide = 160;
 
+/// Copies a box of the frame into the window's surface, at the same place.
+void CopyToSurface(const PixelSurface& frame, const PixelBox& box, SDL_Surface& surface) {
+    const PackedPixel* from = frame.pixels.data() + static_cast<ptrdiff_t>(box.top) * frame.width + box.left;
+    const uint32_t format = surface.format->format;
+    // The usual surface of a window, which SDL's general conversion copies several times slower.
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && surface.pitch % 4 == 0) {
+        const ptrdiff_t stride = surface.pitch / 4;
+        CopyWithRedAndBlueExchanged(from, frame.width,
+                                    static_cast<uint32_t*>(surface.pixels) + box.top * stride + box.left, stride,
+                                    box.Width(), box.Height(), format == SDL_PIXELFORMAT_ARGB8888);
+        return;
+    }
+    SDL_ConvertPixels(box.Width(), box.Height(), SDL_PIXELFORMAT_RGBA32, from, frame.width * int{sizeof(PackedPixel)},
+                      format,
+                      static_cast<uint8_t*>(surface.pixels) + static_cast<ptrdiff_t>(box.top) * surface.pitch +
+                          static_cast<ptrdiff_t>(box.left) * surface.format->BytesPerPixel,
+                      surface.pitch);
+}
+
 // The graphics driver and D-Bus lose some of what they allocate while starting.
 #if __has_feature(address_sanitizer)
 using DriverStartup = __lsan::ScopedDisabler;
@@ -140,13 +159,7 @@ void Window::ShowSoftwareFrame() {
     }
     changed = changed.Intersection({0, 0, shown->w, shown->h});
     if (!changed.IsEmpty()) {
-        const int bytesPerPixel = shown->format->BytesPerPixel;
-        SDL_ConvertPixels(changed.Width(), changed.Height(), SDL_PIXELFORMAT_RGBA32,
-                          frame.pixels.data() + static_cast<ptrdiff_t>(changed.top) * frame.width + changed.left,
-                          frame.width * int{sizeof(PackedPixel)}, shown->format->format,
-                          static_cast<uint8_t*>(shown->pixels) + static_cast<ptrdiff_t>(changed.top) * shown->pitch +
-                              static_cast<ptrdiff_t>(changed.left) * bytesPerPixel,
-                          shown->pitch);
+        CopyToSurface(frame, changed, *shown);
     }
     // All of it, since what the window showed may have been covered and lost meanwhile.
     SDL_UpdateWindowSurface(Native());

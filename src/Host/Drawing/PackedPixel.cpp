@@ -35,4 +35,20 @@ Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int
     return result;
 }
 
+void CopyWithRedAndBlueExchanged(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* destination,
+                                 ptrdiff_t destinationStride, int width, int height, bool keepsAlpha) {
+    const uint32_t fromSource = keepsAlpha ? 0xFF00FF00 : 0x0000FF00;
+    const uint32_t fromDestination = keepsAlpha ? 0 : 0xFF000000;
+    for (int row = 0; row < height; ++row) {
+        const PackedPixel* from = source + row * sourceStride;
+        uint32_t* to = destination + row * destinationStride;
+        // Plain word operations, so that the compiler copies many pixels at a time.
+        for (int column = 0; column < width; ++column) {
+            const uint32_t pixel = from[column];
+            to[column] =
+                (to[column] & fromDestination) | (pixel & fromSource) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        }
+    }
+}
+
 } // namespace Quill::Host

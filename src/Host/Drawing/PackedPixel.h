@@ -17,4 +17,10 @@ static_assert(std::endian::native == std::endian::little, "A packed pixel is lai
 std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture);
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height);
 
+/// Copies `height` rows of `width` pixels, each row `sourceStride` and `destinationStride` pixels after the last, into
+/// words that hold blue in the lowest byte and red in the third, as most windows' surfaces do. The top byte keeps the
+/// alpha when `keepsAlpha`, and otherwise what it held, as SDL's conversion leaves a surface's padding.
+void CopyWithRedAndBlueExchanged(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* destination,
+                                 ptrdiff_t destinationStride, int width, int height, bool keepsAlpha);
+
 } // namespace Quill::Host
