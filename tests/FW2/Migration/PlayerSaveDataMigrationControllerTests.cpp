@@ -117,6 +117,23 @@ TEST_F(PlayerSaveDataMigrationControllerTest, AClickResolvedMeanwhileIsLeftAlone
     EXPECT_EQ(resolutions, 1);
 }
 
+TEST_F(PlayerSaveDataMigrationControllerTest, ApplyingClicksOnlyTheFirstButtonBesideTheView) {
+    // The view's siblings in subview order: a plain view, then two buttons. Each button's click hides a marker.
+    AddFile("templates/MigrationButtons.json", R"json({
+        "UIView": {"subviews": ["Plain", "Save", "Other"]},
+        "/Plain": {"UIView": {"superview": ".."}},
+        "/Save": {"UIButton": {"superview": "..", "onClick": {"event": ["../Saved:SetActive(false)"]}}},
+        "/Other": {"UIButton": {"superview": "..", "onClick": {"event": ["../Other:SetActive(false)"]}}},
+        "/Migration": {"UIView": {"superview": ".."}, "PlayerSaveDataMigrationController": {}},
+        "/Saved": {}})json");
+    const AssetOperationOf<SceneObject> made = AssetReference("templates/MigrationButtons").InstantiateAsync({});
+    ASSERT_TRUE(StepUntil([&] { return made.IsDone(); }));
+    const Handle<SceneObject> root = made.Result();
+    root->FindChild("Migration")->GetComponent<PlayerSaveDataMigrationController>()->OverwritePlayerSaveData();
+    EXPECT_FALSE(root->FindChild("Saved")->IsActiveSelf()) << "The first button was clicked.";
+    EXPECT_TRUE(root->FindChild("Other")->IsActiveSelf()) << "Only the first one.";
+}
+
 TEST_F(PlayerSaveDataMigrationControllerTest, NoPopupWithoutANavigationStack) {
     Handle<SimplePopup> popup;
     EXPECT_FALSE(_controller->TryGetPopup(popup));
