@@ -193,20 +193,29 @@ private:
         const float startX = static_cast<float>(first) - origin;
         float u = IsTextured ? _u.At(startX, y) : 0.0f;
         float v = IsTextured ? _v.At(startX, y) : 0.0f;
-        for (int column = first; column < end; ++column) {
-            PackedPixel source = _color;
-            if constexpr (IsShaded) {
-                source = ShadeAt(static_cast<float>(column) - origin, y);
+        const auto fill = [&](auto texelAt) __attribute__((always_inline)) {
+            for (int column = first; column < end; ++column) {
+                PackedPixel source = _color;
+                if constexpr (IsShaded) {
+                    source = ShadeAt(static_cast<float>(column) - origin, y);
+                }
+                if constexpr (IsTextured) {
+                    const PackedPixel texel = texelAt(u, v);
+                    source = source == 0xFFFFFFFF || texel == 0 ? texel : Modulate(texel, source);
+                    u += _u.perColumn;
+                    v += _v.perColumn;
+                }
+                if (source != 0 || Blend == BlendMode::KeepCovered) {
+                    pixels[column] = BlendPixel(Blend, source, pixels[column]);
+                }
             }
-            if constexpr (IsTextured) {
-                const PackedPixel texel = TexelAt(u, v);
-                source = source == 0xFFFFFFFF || texel == 0 ? texel : Modulate(texel, source);
-                u += _u.perColumn;
-                v += _v.perColumn;
-            }
-            if (source != 0 || Blend == BlendMode::KeepCovered) {
-                pixels[column] = BlendPixel(Blend, source, pixels[column]);
-            }
+        };
+        // A picture that is not turned keeps to the same two rows of texels all along the row, as most do.
+        if (IsTextured && _v.perColumn == 0) {
+            const TexelRows rows = RowsAt(v);
+            fill([this, &rows](float uPosition, float) { return TexelAt(uPosition, rows); });
+        } else {
+            fill([this](float uPosition, float vPosition) { return TexelAt(uPosition, RowsAt(vPosition)); });
         }
     }
 
@@ -215,21 +224,35 @@ private:
                TruncateWithin(_blue.At(x, y), 255) << 16 | TruncateWithin(_alpha.At(x, y), 255) << 24;
     }
 
-    /// The texel at a texture position, in 256ths of a texel.
-    [[gnu::always_inline]] PackedPixel TexelAt(float uPosition, float vPosition) const {
-        const uint32_t u = TruncateWithin(uPosition, _lastU);
+    /// The rows of texels that a texture position between them samples, and the weight of the lower.
+    struct TexelRows {
+        const PackedPixel* upper = nullptr;
+        const PackedPixel* lower = nullptr;
+        uint32_t down = 0;
+    };
+
+    /// The rows at a texture position down the texture, in 256ths of a texel.
+    [[gnu::always_inline]] TexelRows RowsAt(float vPosition) const {
         const uint32_t v = TruncateWithin(vPosition, _lastV);
-        const uint32_t across = u & 0xFF;
         const uint32_t down = v & 0xFF;
-        // A neighbour without weight is not read, which also keeps the last row and column in bounds.
+        const PackedPixel* upper = _texels + (v >> 8) * _textureWidth;
+        // A neighbour without weight is not read, which also keeps the last row in bounds.
+        return {upper, down != 0 ? upper + _textureWidth : upper, down};
+    }
+
+    /// The texel at a texture position across `rows`, in 256ths of a texel.
+    [[gnu::always_inline]] PackedPixel TexelAt(float uPosition, const TexelRows& rows) const {
+        const uint32_t u = TruncateWithin(uPosition, _lastU);
+        const uint32_t across = u & 0xFF;
+        // As with rows, which also keeps the last column in bounds.
         const size_t right = across != 0 ? 1 : 0;
-        const PackedPixel* upper = _texels + (v >> 8) * _textureWidth + (u >> 8);
-        const PackedPixel* lower = down != 0 ? upper + _textureWidth : upper;
+        const PackedPixel* upper = rows.upper + (u >> 8);
+        const PackedPixel* lower = rows.lower + (u >> 8);
         if (upper[0] == upper[right] && upper[0] == lower[0] && upper[0] == lower[right]) {
             return upper[0];
         }
         return FromLanes(MixLanes(MixLanes(ToLanes(upper[0]), ToLanes(upper[right]), across),
-                                  MixLanes(ToLanes(lower[0]), ToLanes(lower[right]), across), down));
+                                  MixLanes(ToLanes(lower[0]), ToLanes(lower[right]), across), rows.down));
     }
 
     std::array<DeviceVertex, 3> _corners;
