@@ -43,15 +43,25 @@ public:
     virtual Observable<Ref<TState>> OnStateAddedAsObservable() const = 0;
     virtual Observable<Ref<TState>> OnStateRemovedAsObservable() const = 0;
 
+    /// Makes the view of a found state as the type looked up; throws `InvalidCastError` when it is not one.
+    using StateView = void* (*)(TState& state);
+
+    /// What `GetStateOfType` finds, as `view` makes it, or null. An owner may remember the answers between changes of
+    /// its states, since the cast through the virtual base costs more than the search.
+    virtual void* FindStateViewed(const std::type_info& type, StateView view) const {
+        const Ref<TState> state = GetStateOfType(type);
+        return state ? view(*state) : nullptr;
+    }
+
     template <class T>
     bool HasState() const {
-        return static_cast<bool>(GetStateOfType(typeid(T)));
+        return FindStateViewed(typeid(T), &ViewAsFound) != nullptr;
     }
 
     /// Empty when there is none.
     template <class T>
     Ref<T> GetState() const {
-        return GetStateOfType(typeid(T)).template Cast<T>();
+        return Ref<T>(static_cast<T*>(FindStateViewed(typeid(T), &ViewAs<T>)));
     }
 
     template <class T>
@@ -63,6 +73,14 @@ public:
     template <class T>
     void RemoveState() {
         RemoveStateOfType(typeid(T));
+    }
+
+private:
+    static void* ViewAsFound(TState& state) { return &state; }
+
+    template <class T>
+    static void* ViewAs(TState& state) {
+        return CheckedCast<T>(&state);
     }
 };
 

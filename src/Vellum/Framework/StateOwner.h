@@ -10,7 +10,8 @@
 namespace Quill::Vellum {
 
 /// The usual bookkeeping of `IHasStateComponents`, for an implementer of `TOwner` to derive from. An owner carries a
-/// handful of states at most, so they are searched rather than mapped.
+/// handful of states at most, so they are searched rather than mapped; but a few are looked up on every frame, so the
+/// answers of `FindStateViewed` are remembered until the states next change, which only this class does.
 template <class TOwner, class TState>
 class StateOwner : public virtual TOwner {
 public:
@@ -25,6 +26,18 @@ public:
     /// Only by a registered type.
     Ref<TState> GetStateOfType(const std::type_info& type) const override { return FindRegistered(type); }
 
+    /// Asks `GetStateOfType`, as overridden, once for each type and view between changes; absence is remembered too.
+    void* FindStateViewed(const std::type_info& type, typename TOwner::StateView view) const override {
+        for (const Answer& answer : _answers) {
+            if (answer.type == &type && answer.view == view) {
+                return answer.viewed;
+            }
+        }
+        void* const viewed = TOwner::FindStateViewed(type, view);
+        _answers.push_back({&type, view, viewed});
+        return viewed;
+    }
+
     /// Throws `ArgumentError` when another state has one of its registered types.
     void AddState(const Ref<TState>& state) override {
         if (Any(state->RegisteredTypes(), [this](std::type_index type) { return FindRegistered(type) != nullptr; })) {
@@ -32,6 +45,7 @@ public:
                                 ".");
         }
         _states.push_back(state);
+        _answers.clear();
         state->OnAddedTo(this);
         _onStateAdded.Raise(state);
     }
@@ -41,6 +55,7 @@ public:
         for (int index = Count(_states) - 1; index >= 0; --index) {
             if (_states[index]->GetType().IsA(type)) {
                 const Ref<TState> state = RemoveAt(_states, index);
+                _answers.clear();
                 state->OnRemovedFrom(this);
                 _onStateRemoved.Raise(state);
                 return;
@@ -50,6 +65,7 @@ public:
 
     /// Announces no removals.
     void ClearState() override {
+        _answers.clear();
         for (const Ref<TState>& state : std::exchange(_states, {})) {
             state->OnRemovedFrom(this);
         }
@@ -61,19 +77,30 @@ public:
 protected:
     /// Tells the states that content has given it of their owner. A component calls it as it wakes.
     void MaterializeStates() {
+        _answers.clear();
         for (const Ref<TState>& state : States()) {
             state->OnAddedTo(this);
         }
     }
 
-    std::vector<Ref<TState>> _states;
+    /// In the order they were added.
+    const std::vector<Ref<TState>>& OwnStates() const { return _states; }
 
 private:
+    /// A remembered look-up. The pointers stay good while `_states` holds what they point into.
+    struct Answer {
+        const std::type_info* type;
+        typename TOwner::StateView view;
+        void* viewed;
+    };
+
     Ref<TState> FindRegistered(std::type_index type) const {
         return FirstOrDefault(_states,
                               [type](const Ref<TState>& state) { return Contains(state->RegisteredTypes(), type); });
     }
 
+    std::vector<Ref<TState>> _states;
+    mutable std::vector<Answer> _answers;
     Event<Ref<TState>> _onStateAdded;
     Event<Ref<TState>> _onStateRemoved;
 };

@@ -17,7 +17,8 @@ Ref<IPlayableState> ScenarioSessionBase::GetStateOfType(const std::type_info& ty
     if (const Ref<IPlayableState> registered = StateOwner::GetStateOfType(type)) {
         return registered;
     }
-    return FirstOrDefault(_states, [&type](const Ref<IPlayableState>& state) { return state->GetType().IsA(type); });
+    return FirstOrDefault(OwnStates(),
+                          [&type](const Ref<IPlayableState>& state) { return state->GetType().IsA(type); });
 }
 
 void ScenarioSessionBase::OnProcess(const Ref<IPlayableContext>& context) {

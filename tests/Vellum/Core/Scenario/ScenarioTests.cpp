@@ -192,6 +192,31 @@ TEST_F(ScenarioTest, AStateIsFoundByAnyOfItsTypesUntilItIsRemoved) {
     EXPECT_TRUE(Root()->IsStopped());
 }
 
+TEST_F(ScenarioTest, ALookUpIsAnsweredAfreshOnceTheStatesChange) {
+    const Ref<IPlayableSession> session = Root();
+    ASSERT_FALSE(session->GetState<IPlayablePlayState>());
+    const Ref<ScenarioPlayState> play = New<ScenarioPlayState>(director->GetCurrentContext());
+    session->AddState(play);
+    EXPECT_EQ(session->GetState<IPlayablePlayState>(), play) << "An absence is not remembered past an addition";
+    EXPECT_EQ(session->GetState<ScenarioPlayState>(), play);
+    EXPECT_TRUE(session->HasState<IPlayablePlayState>());
+
+    bool foundAsItWent = true;
+    session->OnStateRemovedAsObservable().Subscribe(this, [&](const Ref<IPlayableState>&) {
+        foundAsItWent = static_cast<bool>(session->GetState<ScenarioPlayState>());
+    });
+    session->RemoveState<IPlayablePlayState>();
+    EXPECT_FALSE(foundAsItWent) << "The listeners of a removal no longer find what was removed";
+    EXPECT_FALSE(session->GetState<IPlayablePlayState>());
+    EXPECT_FALSE(session->HasState<ScenarioPlayState>());
+
+    session->AddState(play);
+    ASSERT_TRUE(session->HasState<IPlayablePlayState>());
+    session->ClearState();
+    EXPECT_FALSE(session->GetState<IPlayablePlayState>()) << "Nor is a state remembered past a clearing";
+    EXPECT_TRUE(session->States().empty());
+}
+
 TEST_F(ScenarioTest, SessionsAreDisposedOfWhenReplacedAndWithTheDirector) {
     director->InitRootSequence(timeline);
     EXPECT_EQ(Global<ScriptRecord>().disposals, 4);

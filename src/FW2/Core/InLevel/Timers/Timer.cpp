@@ -159,7 +159,7 @@ Ref<ITimerState> Timer::GetStateOfType(const std::type_info& type) const {
         }
     }
     Ref<ITimerState> found =
-        FirstOrDefault(_states, [&type](const Ref<ITimerState>& state) { return state->GetType().IsA(type); });
+        FirstOrDefault(OwnStates(), [&type](const Ref<ITimerState>& state) { return state->GetType().IsA(type); });
     if (found) {
         _statesMap.emplace_back(&type, found);
     }
@@ -168,7 +168,7 @@ Ref<ITimerState> Timer::GetStateOfType(const std::type_info& type) const {
 
 void Timer::RemoveStateOfType(const std::type_info& type) {
     // The one that the owner removes, taken out of the index first: the listeners of the removal may look states up.
-    for (auto state = _states.rbegin(); state != _states.rend(); ++state) {
+    for (auto state = OwnStates().rbegin(); state != OwnStates().rend(); ++state) {
         if ((*state)->GetType().IsA(type)) {
             const Ref<ITimerState> removed = *state;
             std::erase_if(_statesMap, [&removed](const auto& entry) { return entry.second == removed; });

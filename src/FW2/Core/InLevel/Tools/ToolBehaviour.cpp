@@ -123,7 +123,7 @@ Ref<IToolState> ToolBehaviour::GetStateOfType(const std::type_info& type) const 
     if (registered) {
         return registered;
     }
-    return FirstOrDefault(_states, [&type](const Ref<IToolState>& state) { return state->GetType().IsA(type); });
+    return FirstOrDefault(OwnStates(), [&type](const Ref<IToolState>& state) { return state->GetType().IsA(type); });
 }
 
 void ToolBehaviour::Initialize(const Handle<ILevelSession>& session) {
@@ -141,10 +141,11 @@ void ToolBehaviour::OnAwake() {
 }
 
 void ToolBehaviour::MapAndMaterializeStates() {
-    for (int index = 0; index < Count(_states); ++index) {
-        const Ref<IToolState>& state = _states[index];
+    const std::vector<Ref<IToolState>>& states = OwnStates();
+    for (int index = 0; index < Count(states); ++index) {
+        const Ref<IToolState>& state = states[index];
         for (int earlier = 0; earlier < index; ++earlier) {
-            const TypeList& claimed = _states[earlier]->RegisteredTypes();
+            const TypeList& claimed = states[earlier]->RegisteredTypes();
             if (Any(state->RegisteredTypes(), [&claimed](std::type_index type) { return Contains(claimed, type); })) {
                 throw ArgumentError(ToString() + " already has a state of the type of " + state->GetType().Name() +
                                     ".");
