@@ -42,12 +42,17 @@ struct BackendError {
 enum class BackendLoginKind { CustomId, AndroidDeviceId, IOSDeviceId, Facebook, GooglePlayGames, GoogleAccount, Apple };
 QUILL_ENUM(BackendLoginKind, CustomId, AndroidDeviceId, IOSDeviceId, Facebook, GooglePlayGames, GoogleAccount, Apple);
 
+/// Which parts of the player's profile come back.
+struct BackendProfileConstraints {
+    bool showLocations = false;
+};
+
 /// What a login may ask the service to send back besides the account. Without a key list, every key comes.
 struct BackendCombinedInfoRequest {
     bool getPlayerProfile = false;
     bool getUserAccountInfo = false;
     bool getUserData = false;
-    bool showLocations = false;
+    std::optional<BackendProfileConstraints> ProfileConstraints;
 };
 
 /// One login call: the title, the credential and what else the device tells about itself.
@@ -59,7 +64,8 @@ struct BackendLoginRequest {
     std::optional<bool> createAccount;
     /// Sent with a device-id login only.
     std::string operatingSystem;
-    std::string deviceModel;
+    /// The device's model.
+    std::string AndroidDevice;
     std::optional<BackendCombinedInfoRequest> infoRequestParameters;
 };
 

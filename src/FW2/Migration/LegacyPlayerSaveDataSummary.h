@@ -31,6 +31,9 @@ public:
     const Ref<IPlayerAvatarDefinition>& AvatarDefinition() const { return _values.avatarDefinition; }
     DateTime CreatedUTC() const { return _values.createdUTC; }
     DateTime LastSaveUTC() const { return _values.lastSaveUTC; }
+    /// The dates in the invariant UTC text form.
+    std::string CreatedUTCString() const;
+    std::string LastSaveUTCString() const;
     /// From 1, the player paid in the previous version, and is spared forced ads here.
     int InAppWeight() const { return _values.inAppWeight; }
 

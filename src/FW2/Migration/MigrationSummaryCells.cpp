@@ -86,7 +86,9 @@ void SummaryCellDataSourceBase::Replace(std::vector<Ref<UICell>> cells) {
 }
 
 void ResourceConversionDataSource::OnSummarized(const Ref<LegacyResourcesSummary>& resources) {
-    static const char* const kinds[] = {"gem", "coin", "medal", "ticket", "token", "skin_item", "skin_furnishing"};
+    static const char* const identifiers[] = {
+        "cell_info_gem",   "cell_info_coin",      "cell_info_medal",          "cell_info_ticket",
+        "cell_info_token", "cell_info_skin_item", "cell_info_skin_furnishing"};
     std::vector<Ref<UICell>> cells;
     if (resources) {
         const std::pair<int, int> rows[] = {
@@ -102,7 +104,7 @@ void ResourceConversionDataSource::OnSummarized(const Ref<LegacyResourcesSummary
             if (rows[row].first > 0) {
                 const Ref<ResourceConversionViewCell> cell =
                     New<ResourceConversionViewCell>(rows[row].first, rows[row].second);
-                cell->SetContainerReuseIdentifier(std::string(PREFIX) + "_" + kinds[row]);
+                cell->SetContainerReuseIdentifier(identifiers[row]);
                 cells.push_back(cell);
             }
         }

@@ -87,6 +87,7 @@ protected:
 /// A row for each legacy amount above 0, each kind with its own template.
 class ResourceConversionDataSource final : public SummaryCellDataSourceBase {
 public:
+    /// What every row's reuse identifier begins with.
     static constexpr const char* PREFIX = "cell_info";
 
     void OnSummarized(const Ref<LegacyResourcesSummary>& resources);

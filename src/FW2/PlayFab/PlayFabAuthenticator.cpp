@@ -75,7 +75,10 @@ const std::string& PlayFabAuthenticator::TitleId() {
 }
 
 BackendCombinedInfoRequest PlayFabAuthenticator::GetLoginUserDataRequestParams() {
-    return {.getPlayerProfile = true, .getUserAccountInfo = true, .getUserData = true, .showLocations = true};
+    return {.getPlayerProfile = true,
+            .getUserAccountInfo = true,
+            .getUserData = true,
+            .ProfileConstraints = BackendProfileConstraints{.showLocations = true}};
 }
 
 Task<Ref<LoginResult>> PlayFabAuthenticator::LogInWithDeviceIdAsync(std::string deviceId, bool createAccount,
@@ -134,7 +137,7 @@ Task<Ref<LoginResult>> PlayFabAuthenticator::LogInAsync(BackendLoginKind kind, s
     request.createAccount = createAccount;
     if (kind == BackendLoginKind::AndroidDeviceId) {
         request.operatingSystem = OperatingSystem();
-        request.deviceModel = DeviceModel();
+        request.AndroidDevice = DeviceModel();
     }
     if (IsBlank(request.titleId)) {
         throw InvalidOperationError("No valid title id found for PlayFab Device Id authentication. TitleId: " +

@@ -107,6 +107,7 @@ TEST_F(MigrationSummaryScreenTest, TheScreenListsWhatComesOverAndTheLevelsOnlyWh
     EXPECT_EQ(Find<Text>("Card/Name")->GetText(), "Old Hand");
     EXPECT_EQ(Find<Text>("Card/Made")->GetText(), "03/04/2019 03:06:07");
     EXPECT_EQ(Find<Text>("Card/Saved")->GetText(), "11/12/2020 12:30:00");
+    EXPECT_EQ(_screen->Summary()->PlayerInfo()->CreatedUTCString(), "2019-03-04T15:06:07Z");
 
     _screen->ToggleSkipLevelDataMigration(true);
     _screen->SummarizeData();

@@ -62,10 +62,12 @@ TEST_F(PlayFabAuthenticatorTest, TheDeviceLoginUsesTheDevicesOwnIdCreatesTheAcco
     EXPECT_EQ(request.titleId, LocalBackendAccountService::DefaultTitle);
     EXPECT_EQ(request.createAccount, true);
     EXPECT_EQ(request.operatingSystem, "Linux 6");
-    EXPECT_EQ(request.deviceModel, "Bench");
+    EXPECT_EQ(request.AndroidDevice, "Bench");
     ASSERT_TRUE(request.infoRequestParameters);
     EXPECT_TRUE(request.infoRequestParameters->getUserData && request.infoRequestParameters->getPlayerProfile &&
-                request.infoRequestParameters->getUserAccountInfo && request.infoRequestParameters->showLocations);
+                request.infoRequestParameters->getUserAccountInfo &&
+                request.infoRequestParameters->ProfileConstraints &&
+                request.infoRequestParameters->ProfileConstraints->showLocations);
     EXPECT_TRUE(_events.starts_with("[in ")) << _events;
 }
 
