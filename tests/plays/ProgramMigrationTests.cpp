@@ -1,4 +1,9 @@
+#include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
@@ -32,6 +37,17 @@ TEST_F(ProgramMigrationTest, TheScreenOpensFromTheSaveSlotsAndClosingItLeavesThe
     PlayerDataController& slots = *PlayerDataController::GetInstance();
     EXPECT_TRUE(Await(slots.GetPlayerSaveDataFromDiskAsync(0))) << "the slot in play is kept";
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(1))) << "and no other is filled";
+}
+
+TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoTheSlotInPlayWithTheGemsTheSummaryShowed) {
+    Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
+                      Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
+    ASSERT_EQ(Play("migration-from-the-device"), 0);
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
+        << "the slot in play was saved with what came over";
+    EXPECT_FALSE(Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1)));
 }
 
 } // namespace
