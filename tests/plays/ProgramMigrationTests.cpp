@@ -34,6 +34,7 @@ protected:
 
 TEST_F(ProgramMigrationTest, TheScreenOpensFromTheSaveSlotsAndClosingItLeavesTheSlotsAsTheyWere) {
     ASSERT_EQ(Play("migration-from-the-save-slots"), 0);
+    ASSERT_EQ(Play("migration-without-a-legacy-save"), 0) << "no legacy save: its popup, and nothing changes";
     PlayerDataController& slots = *PlayerDataController::GetInstance();
     EXPECT_TRUE(Await(slots.GetPlayerSaveDataFromDiskAsync(0))) << "the slot in play is kept";
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(1))) << "and no other is filled";
