@@ -1,11 +1,15 @@
+#include "Engine/Core/Global.h"
+#include "Engine/Core/SystemInfo.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Platform/LocalBackendAccountService.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
@@ -49,6 +53,23 @@ TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoTheSlotInPlayWithT
     EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
         << "the slot in play was saved with what came over";
     EXPECT_FALSE(Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1)));
+}
+
+TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedTheSameWay) {
+    Platform::LocalBackendAccountService backend(UserFolder() + "/backend");
+    backend.AddAccount(BackendLoginKind::AndroidDeviceId, Global<SystemInfo>().deviceUniqueIdentifier,
+                       {{"PlayerInfo", R"({"_pName": "Cloud Hand"})"}, {"Resources", R"({"_prem": 400})"}});
+    ASSERT_EQ(Play("migration-from-the-account"), 0);
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Profile()->Nickname(), "Cloud Hand");
+}
+
+TEST_F(ProgramMigrationTest, ABackendThatCannotBeReachedEndsWithItsPopupAndChangesNoSlot) {
+    ASSERT_EQ(Play("migration-account-unreachable"), 0);
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    EXPECT_TRUE(Await(slots.GetPlayerSaveDataFromDiskAsync(0)));
+    EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(1)));
 }
 
 } // namespace
