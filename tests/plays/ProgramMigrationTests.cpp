@@ -65,6 +65,23 @@ TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedThe
     EXPECT_EQ(onDisk->Profile()->Nickname(), "Cloud Hand");
 }
 
+TEST_F(ProgramMigrationTest, TheSocialLoginReachesTheBackendAccountItNames) {
+    const struct {
+        const char* play;
+        BackendLoginKind kind;
+        const char* credential;
+    } roads[] = {
+        {"migration-from-the-social", BackendLoginKind::Facebook, "local-social-token-player"},
+    };
+    Platform::LocalBackendAccountService backend(UserFolder() + "/backend");
+    for (const auto& road : roads) {
+        backend.AddAccount(road.kind, road.credential, {{"PlayerInfo", R"({"_pName": "Cloud Hand"})"}});
+    }
+    for (const auto& road : roads) {
+        ASSERT_EQ(Play(road.play), 0) << road.play;
+    }
+}
+
 TEST_F(ProgramMigrationTest, ABackendThatCannotBeReachedEndsWithItsPopupAndChangesNoSlot) {
     ASSERT_EQ(Play("migration-account-unreachable"), 0);
     PlayerDataController& slots = *PlayerDataController::GetInstance();
