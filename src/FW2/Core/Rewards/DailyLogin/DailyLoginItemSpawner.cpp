@@ -4,7 +4,12 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
+#include "FW2/Core/Shop/Market/PendingPaymentChecks.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -12,25 +17,49 @@ QUILL_REGISTER(DailyLoginItemSpawner, BaseBehaviour);
 
 void DailyLoginItemSpawner::Describe(TypeBuilder<DailyLoginItemSpawner>& type) {
     type.Field<&DailyLoginItemSpawner::_itemTemplate>("itemTemplate")
+        .Field<&DailyLoginItemSpawner::_landingChecks>("landingChecks")
         .Method<&DailyLoginItemSpawner::OnScheduledTriggerRefresh>("OnScheduledTriggerRefresh");
 }
+
+DailyLoginItemSpawner::DailyLoginItemSpawner() = default;
+DailyLoginItemSpawner::~DailyLoginItemSpawner() = default;
 
 void DailyLoginItemSpawner::OnScheduledTriggerRefresh(const OnScheduledTriggerRefreshEventData& e) {
     if (!e.TriggerData().Is<IDailyLoginTriggerData>() || !_itemTemplate.IsSet()) {
         return;
     }
-    if (!IsActiveAndEnabled()) {
-        _isDayWaiting = true;
-        return;
-    }
-    static_cast<void>(SpawnItem(_itemTemplate));
+    _isDayWaiting = true;
+    OfferWaitingDay();
 }
 
 void DailyLoginItemSpawner::OnEnable() {
-    if (_isDayWaiting && _itemTemplate.IsSet()) {
-        _isDayWaiting = false;
-        static_cast<void>(SpawnItem(_itemTemplate));
+    OfferWaitingDay();
+}
+
+void DailyLoginItemSpawner::OfferWaitingDay() {
+    if (_isDayWaiting && !_offering && IsActiveAndEnabled()) {
+        _offering = StartRoutine(OfferWhenCalm());
     }
+}
+
+Routine DailyLoginItemSpawner::OfferWhenCalm() {
+    // What the screen opens with, a story or a lesson, is decided as its controller initialises, and what it starts
+    // disables this spawner or fails a check by the end of that frame.
+    co_await WaitUntil([this] {
+        const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
+        return !controller || controller->IsInitialized();
+    });
+    co_await EndOfFrame();
+    co_await WaitUntil([this] { return IsCalm(); });
+    _isDayWaiting = false;
+    static_cast<void>(SpawnItem(_itemTemplate));
+}
+
+bool DailyLoginItemSpawner::IsCalm() const {
+    return IsActiveAndEnabled() &&
+           std::ranges::all_of(_landingChecks, [](const Ref<IProcessPendingPaymentCheck>& check) {
+               return !check || check->RunCheck();
+           });
 }
 
 Task<> DailyLoginItemSpawner::SpawnItem(AssetReference item) {
