@@ -23,6 +23,7 @@ class ProgramHubPanelsTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         ChapterSave()->SetResource(Chapter()->Config()->Fame(), 30);
         Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 60);
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");

@@ -19,7 +19,11 @@ namespace {
 /// The hub's services in the game itself, played by play files on days set by the program's clock.
 class ProgramHubTest : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 
     struct Outcome {
         int exitCode = 0;

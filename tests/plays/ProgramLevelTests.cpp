@@ -29,6 +29,7 @@ class ProgramLevelTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         Ref<WorkerDefinition> ember;
         ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
         Ref<IWorkerSaveData> record;

@@ -25,6 +25,7 @@ class ProgramMarketTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }

@@ -28,7 +28,11 @@ void PrintTo(const NewGame& game, std::ostream* out) {
 /// that map.
 class ProgramNewGameTest : public GameTest, public testing::WithParamInterface<NewGame> {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 
     /// Plays the files one after the other in one run of the game.
     void Play(const std::vector<std::string>& names) {

@@ -24,6 +24,7 @@ class ProgramPartyTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
         std::filesystem::copy(UserFolder() + "/Data", UserFolder() + "/before",
                               std::filesystem::copy_options::recursive);

@@ -23,6 +23,7 @@ class ProgramRosterTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         const Ref<IGameConfig> config = Config();
         const Ref<PatronCatalog> patrons = config->Content()->Patrons();
         const Ref<IPatronSaveData> maple = Save()->Inventory()->AcquirePatron(

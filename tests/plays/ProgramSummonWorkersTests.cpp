@@ -27,6 +27,7 @@ class ProgramSummonWorkersTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }

@@ -16,7 +16,11 @@ namespace {
 /// The venues' hubs in the game itself, played from the title by play files.
 class ProgramVenueTest : public GameTest {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 
     /// A play of `tests/plays/program/`, or one of `tests/plays/` by its file name.
     void Play(const std::string& name) {

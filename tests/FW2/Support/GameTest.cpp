@@ -9,11 +9,14 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Progression/StorySceneConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "Support/SourceTree.h"
@@ -72,6 +75,21 @@ void PassTodaysLoginCalendar() {
         ASSERT_TRUE(triggers->InitializeTrigger(definition, record));
     }
     record->Refresh(definition, DateTime::UtcNow());
+}
+
+void PassFirstSession() {
+    const Ref<IPlayerOnboardingData> onboarding = GameTest::Save()->Onboarding();
+    for (const char* tutorial : {"first_shift", "first_shift_queue", "hub_welcome"}) {
+        onboarding->TryCompleteTutorial(tutorial);
+    }
+    Ref<IChapterDefinition> chapter;
+    Ref<IChapterSaveData> chapterData;
+    GameSessionUtility::GetAndInitializeChapter(SampleSeasonKey, "c01", chapter, chapterData);
+    ASSERT_TRUE(chapterData) << "The sample season has no first chapter.";
+    for (const Ref<StorySceneDefinition>& story : chapter->Config()->Episodes()->StoryScenes()) {
+        Ref<IChapterStoryData> seen;
+        chapterData->InitializeStoryScene(story, seen);
+    }
 }
 
 Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey) {

@@ -33,6 +33,12 @@ Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey);
 /// that offers it on a new day (the hub) opens without it. The next day offers it again.
 void PassTodaysLoginCalendar();
 
+/// Marks a new player's first session as gone through, for a test of something else that starts in the hub: the first
+/// shift's lessons and the hub's first lesson completed, and the first chapter's stories seen. The hub then opens on
+/// itself, and the first level without its story or scripted lesson; the runner's lesson in the timeline of the first
+/// level's first variant still plays whenever that variant is played.
+void PassFirstSession();
+
 /// Adds the game's real services to a fixture, such as `EngineTest` or one that can draw. They run on the sample
 /// configuration, and with a new game in slot 0 unless an earlier run of the test has saved one.
 template <class Fixture>
