@@ -144,8 +144,9 @@ TEST_F(AutoPlayLevelTest, AHeadStartPutsTonicsOnTheTableThatThePlayerServesFirst
 }
 
 TEST_F(AutoPlayLevelTest, AnElixirThatNobodyOrderedSpoilsAndThePlayerBinsTheSludge) {
-    // The first level's patrons want tonics alone; one is brewed before they come.
-    Open({"c01", "l01", "v1"});
+    // The first level's patrons want tonics alone; one is brewed before they come. The second variant has them without
+    // the first one's lesson, which keeps the cauldron out of reach while it runs.
+    Open({"c01", "l01", "v2"});
     ASSERT_TRUE(
         StepUntil([&] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));
     Hand::Mouse(*this).Tap("Table/Herbs").Tap("Table/Water");

@@ -103,7 +103,8 @@ TEST_F(LevelPlayTest, ThreePatronsAreServedByTapAndByDragWithACombo) {
 }
 
 TEST_F(LevelPlayTest, ThePauseMenuResumesRetriesAndQuits) {
-    Open("l01", "v1");
+    // The first variant's lesson keeps the pause button away until it ends.
+    Open("l01", "v2");
     Play("pause-retry-quit");
     EXPECT_ANY_THROW(Find<VenueGameplayController>("Gameplay")) << "quitting closes the level";
 }
@@ -170,7 +171,8 @@ TEST_F(LevelPlayTest, WithNoAppetizersLeftTheButtonOpensTheShopUntilItIsClosed) 
     Ref<CountableResourceData> appetizers;
     ChapterSave()->TryInitializeResourceIfNotExists(Chapter()->Config()->Appetizer(), appetizers);
     appetizers->SetQuantity(0);
-    Open("l01", "v1");
+    // The first variant's lessons keep the display's buttons for themselves while they run.
+    Open("l01", "v2");
     const std::string output = Play("appetizer-shop");
     EXPECT_THAT(output, testing::HasSubstr("HUD/Appetizer/Button/Count/Label \"0\""));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("AppetizerShop(Clone)"))) << "the closed shop is gone";

@@ -4,6 +4,7 @@
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Items/Orders/ItemDiscarder.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
@@ -12,6 +13,8 @@
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Items/ItemStates.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
@@ -249,6 +252,37 @@ std::optional<Gesture> MakeTonic(const Look& look) {
     return Gesture{"pick a herb", herbs->second, nullptr};
 }
 
+/// While a lesson of the level shows a step, the player does what it asks: taps what its hand points at, which is the
+/// keyed object nearest the hand, or the dimming where a tap goes on. A step that shows neither waits for the shop.
+std::optional<Gesture> FollowLesson() {
+    const SceneManager& scenes = Global<SceneManager>();
+    const std::vector<Handle<TutorialGameplayUIController>> runners = scenes.FindComponents<TutorialGameplayUIController>();
+    if (runners.empty() || !runners.front()->IsRunning() || runners.front()->IsWaiting()) {
+        return std::nullopt;
+    }
+    // The hand is shown only once the step's line is in view, which is when a tap goes on.
+    if (const Handle<SceneObject> hand = scenes.FindObject("TutorialHands/Tap")) {
+        Handle<OnTutorialEventResponder> nearest;
+        float nearestDistance = 0.0f;
+        for (const Handle<OnTutorialEventResponder>& responder : scenes.FindComponents<OnTutorialEventResponder>()) {
+            const float distance =
+                glm::distance(Vec2(hand->GetTransform()->Position()), Vec2(responder->GetTransform()->Position()));
+            if (!nearest || distance < nearestDistance) {
+                nearest = responder;
+                nearestDistance = distance;
+            }
+        }
+        return nearest ? std::optional(Gesture{"tap what the lesson points at", nearest->GetObject(), nullptr})
+                       : std::nullopt;
+    }
+    const Handle<SceneObject> overlay = scenes.FindObject("Tutorial/Overlay");
+    const Handle<UIButton> button = overlay ? overlay->GetComponent<UIButton>() : Handle<UIButton>();
+    if (button && button->IsEnabled()) {
+        return Gesture{"tap the lesson on", overlay, nullptr};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Handle<VenueGameplayController> LevelPlayer::Gameplay() const {
@@ -324,8 +358,12 @@ void LevelPlayer::Move() {
         return;
     }
     const Look look = LookAt(session);
-    // The most urgent first: a pest is after the coins, and coins on the counter keep the next patron away.
-    std::optional<Gesture> gesture = HitPest(look);
+    // A lesson first, since the shop waits for it; then the most urgent: a pest is after the coins, and coins on the
+    // counter keep the next patron away.
+    std::optional<Gesture> gesture = FollowLesson();
+    if (!gesture) {
+        gesture = HitPest(look);
+    }
     if (!gesture) {
         gesture = CollectCoins(look.coins);
     }
