@@ -157,7 +157,17 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonAndAfterAQuitTheHubComesBackWithItsStar)
 
 TEST_F(NewPlayerTest, ADayThatBeginsOnTheMapCountsTowardsTheLoginEpic) {
     const std::string folder = Folder("player");
-    const Outcome first = Play("program/quit-on-the-map.play", folder, FirstDay);
+    // The first session, then over to the map, where the player quits.
+    const std::string toTheMap = Folder("to-the-map.play");
+    Files::WriteText(toTheMap, "play " + SourcePath("tests/plays/first_level.play") + R"(
+tap List/Frame/Panel/Back
+wait-for Hub/View/Buttons/Map 10
+wait 1
+tap Hub/View/Buttons/Map
+wait-for Map/View/Venues/c01/Progress 15
+wait 1
+)");
+    const Outcome first = Play(toTheMap, folder, FirstDay);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const Outcome next = Play("program/map-next-day.play", folder, "2030-03-05T09:00:00Z");
     ASSERT_EQ(next.exitCode, 0) << next.output;
@@ -199,8 +209,13 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     // The first level without its screenshots, which other runs of it beside this test write to the same files.
     const std::string play = Folder("first_level.play");
     std::string lines;
+    // The files it plays are named from its own folder.
     for (const std::string& line : SplitLines(Files::ReadText(SourcePath("tests/plays/first_level.play")))) {
-        lines += line.starts_with("screenshot ") ? "" : line + "\n";
+        if (line.starts_with("play ")) {
+            lines += "play " + SourcePath("tests/plays/" + line.substr(5)) + "\n";
+        } else {
+            lines += line.starts_with("screenshot ") ? "" : line + "\n";
+        }
     }
     Files::WriteText(play, lines);
     const std::string whole = Folder("whole");

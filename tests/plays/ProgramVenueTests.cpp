@@ -16,8 +16,10 @@ namespace {
 /// The venues' hubs in the game itself, played from the title by play files.
 class ProgramVenueTest : public GameTest {
 protected:
-    void SetUp() override {
-        BootGame();
+    void SetUp() override { BootGame(); }
+
+    /// A save past the first session, for the tests that do not play it.
+    void SavePastFirstSession() {
         PassFirstSession();
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
@@ -45,6 +47,7 @@ protected:
 };
 
 TEST_F(ProgramVenueTest, AKeptCarpetStaysOverTheMapALevelAndARestart) {
+    SavePastFirstSession();
     Play("carpet-kept");
     Play("carpet-after-a-restart");
     const Ref<IChapterSaveData> chapter = OnDisk("c01");
@@ -60,7 +63,7 @@ TEST_F(ProgramVenueTest, TheSecondVenuesHubShowsItsBuildingNameAndDecorationsAnd
     ChapterSave()->SetResource(Chapter()->Config()->Fame(), 30);
     ASSERT_TRUE(ChapterSave("c02"));
     GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c02");
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    SavePastFirstSession();
 
     Play("second-venue-hub");
     const Ref<IChapterSaveData> chapter = OnDisk("c02");
@@ -70,11 +73,13 @@ TEST_F(ProgramVenueTest, TheSecondVenuesHubShowsItsBuildingNameAndDecorationsAnd
 }
 
 TEST_F(ProgramVenueTest, TheMapShowsTheCompletionOfAVenueAsSoonAsALevelOfItIsWon) {
+    // A new player's first session wins the level.
     Play("first_level.play");
     Play("completion-on-the-map");
 }
 
 TEST_F(ProgramVenueTest, TheMapsNextLevelButtonOpensTheListOfTheLevelItNames) {
+    SavePastFirstSession();
     Play("map-next-level");
 }
 

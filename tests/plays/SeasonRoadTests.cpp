@@ -73,8 +73,8 @@ void PrintTo(const NewGame& game, std::ostream* out) {
     *out << "slot " << game.slot << " after " << game.lastScreen;
 }
 
-/// A new player, who goes from the title through the hub, the level list, each level and its results, and over the
-/// map to the next venue, with the test player at the counter.
+/// A new player, who goes from the title through the first session, then the hub, the level list, each level and its
+/// results, and over the map to the next venue, with the test player at the counter.
 class SeasonRoadTest : public GameTest, public testing::WithParamInterface<NewGame> {
 protected:
     void SetUp() override {
@@ -156,6 +156,55 @@ protected:
                 TapWhenShown("RateUsWindow(Clone)/Panel/Rate/Later", 5.0f);
             }
         }
+    }
+
+    /// Taps a story through to its end: each tap on the frame shows a line whole or goes on, the name window is left
+    /// at its default, and a choice takes its second answer. True once the story has gone.
+    bool TapThroughTheStory() {
+        if (!WaitFor("Screen/Frame")) {
+            return false;
+        }
+        for (int tap = 0; tap < 40 && Shown("Screen/Frame"); ++tap) {
+            StepSeconds(1.0f);
+            if (Shown("Panel/OK")) {
+                Hand::Mouse(*this).Tap("Panel/OK");
+            } else if (Shown("Second")) {
+                Hand::Mouse(*this).Tap("Second");
+            } else if (Shown("Screen/Frame")) {
+                Hand::Mouse(*this).Tap("Screen/Frame");
+            }
+        }
+        StepSeconds(1.0f);
+        return !Shown("Screen/Frame");
+    }
+
+    /// A new player's first session, as the hub sends them down it: the opening story, the first level played with
+    /// its lessons and won, the story after it, and the hub's first lesson, which ends in the level list; then back to
+    /// the hub.
+    void GoThroughTheFirstSession() {
+        ASSERT_TRUE(TapThroughTheStory()) << "the opening story\n" << Screen();
+        Handle<VenueGameplayController> gameplay;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                gameplay = Global<SceneManager>().FindComponent<VenueGameplayController>();
+                return gameplay && gameplay->LevelDirector() && gameplay->LevelDirector()->RootSession();
+            },
+            20 * 60))
+            << "the first level did not open\n"
+            << Screen();
+        LevelPlayer player(*this);
+        ASSERT_TRUE(player.PlayToEnd()) << player.Log();
+        ASSERT_TRUE(gameplay->LevelDirector()->RootSession()->Result()->IsSuccess()) << player.Log();
+        ASSERT_TRUE(ContinueAfterAWin(40.0f)) << Screen();
+        ASSERT_TRUE(TapThroughTheStory()) << "the story after the first level\n" << Screen();
+        ClearHub();
+        ASSERT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << "the hub's lesson\n" << Screen();
+        ASSERT_TRUE(TapWhenShown("Layer/Play(Clone)")) << Screen();
+        ASSERT_TRUE(TapWhenShown("Layer/VenueLevelCell(Clone)")) << Screen();
+        ClearHub();
+        ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
+        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+        _road.push_back("the first session");
     }
 
     /// The cells of the open level list that show the chapter's levels, in order.
@@ -384,8 +433,7 @@ TEST_P(SeasonRoadTest, ANewPlayerWinsEveryLevelOfTheSeasonByTheScreensAlone) {
         // The new game's map leads to the first venue by its card.
         ASSERT_TRUE(TapWhenShown("Map/View/Venues/c01/Progress")) << "the first venue is open\n" << Screen();
     }
-    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
-    ClearHub();
+    ASSERT_NO_FATAL_FAILURE(GoThroughTheFirstSession()) << Road();
 
     const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
     bool isFirst = true;

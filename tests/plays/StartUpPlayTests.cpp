@@ -11,18 +11,6 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A new save's first visit to the hub is a new day of the login calendar, which covers the hub until it is claimed
-/// and closed.
-constexpr const char* ClaimTodaysLogin = R"(
-        wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 10
-        wait 0.5
-        tap DailyLoginPopup(Clone)/Holder/Panel/Claim
-        wait-for DailyLoginPopup(Clone)/Close 5
-        wait 1
-        tap DailyLoginPopup(Clone)/Close
-        wait 1
-)";
-
 /// Plays the game's own start: the logos, the title and the save slots, on the content that ships.
 class StartUpPlayTest : public EngineTest {
 protected:
@@ -83,15 +71,13 @@ TEST_F(StartUpPlayTest, TheLogosLeadToTheTitleAndItsSaveSlots) {
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Slots/Panel")));
 }
 
-TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) {
-    const Outcome outcome = Play(R"(
-        wait-for Title/Play 8
-        wait 0.5
-        tap Title/Play
+TEST_F(StartUpPlayTest, AfterTheFirstSessionTheHubsCarpetTakesTheLookThePlayerKeeps) {
+    // The first session ends in the level list, over the hub.
+    const Outcome outcome = Play("play " + SourcePath("tests/plays/first_level.play") + R"(
+        tap List/Frame/Panel/Back
         wait-for c01_venue(Clone)/Name 10
         expect-text c01_venue(Clone)/Name "The Tipsy Cauldron"
-    )" + std::string(ClaimTodaysLogin) +
-                                 R"(
+        wait 1
         tap Buttons/Decorate
         wait-for Picker/Carpet 3
         tap Picker/Carpet
@@ -108,25 +94,17 @@ TEST_F(StartUpPlayTest, PlayLeadsToTheHubWhoseCarpetTakesTheLookThePlayerKeeps) 
     EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Confirm/Panel/Keep")));
 }
 
-TEST_F(StartUpPlayTest, TheHubStartsTheFirstLevelOverItselfFromItsLevelList) {
-    const Outcome outcome = Play(R"(
-        wait-for Title/Play 8
-        wait 0.5
-        tap Title/Play
-        wait-for Hub/View/Buttons/Play 10
-    )" + std::string(ClaimTodaysLogin) +
-                                 R"(
-        tap Hub/View/Buttons/Play
-        wait-for List/Frame/Panel/Stars/Play 10
-        wait 1
-        tap List/Frame/Panel/Stars/Play
+TEST_F(StartUpPlayTest, ANewPlayersPlayLeadsThroughTheOpeningStoryToTheFirstLevelOverTheHub) {
+    const Outcome outcome = Play("play " + SourcePath("tests/plays/first_story.play") + R"(
         wait-for HUD/Sign/Board 10
         wait 0.5
         tree
     )");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("\"Level 1-1\""));
-    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Hub/View/Buttons"))) << "the hub hides while the level plays";
+    EXPECT_THAT(outcome.output, HasSubstr("\nHub\n")) << "the level plays over the hub";
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("Hub/View/Buttons"))) << "which hides while it plays";
+    EXPECT_THAT(outcome.output, testing::Not(HasSubstr("DailyLoginPopup"))) << "the day's reward waits for the hub";
 }
 
 } // namespace

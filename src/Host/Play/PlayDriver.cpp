@@ -127,14 +127,43 @@ void SaveScreenshot(const std::string& path) {
     Files::WriteBytes(path, png);
 }
 
+/// The commands of a play file, with those of the files that it plays in their place. A file is named from the folder
+/// of the one that plays it.
+std::vector<PlayCommand> ReadPlay(const std::string& path, int depth) {
+    constexpr int DeepestPlay = 8;
+    std::vector<PlayCommand> commands;
+    try {
+        commands = ParsePlayScript(Files::ReadText(path));
+    } catch (const PlayError& error) {
+        throw FormatError(fmt::format("{}, {}", path, error.what()));
+    }
+    std::vector<PlayCommand> played;
+    for (PlayCommand& command : commands) {
+        if (command.verb != PlayVerb::Play) {
+            played.push_back(std::move(command));
+            continue;
+        }
+        if (depth >= DeepestPlay) {
+            throw FormatError(
+                fmt::format("{}, line {}: plays are played within each other too deeply", path, command.line));
+        }
+        const std::string folder = path.substr(0, path.find_last_of('/') + 1);
+        const std::string inner =
+            command.words.front().starts_with('/') ? command.words.front() : folder + command.words.front();
+        for (PlayCommand& innerCommand : ReadPlay(inner, depth + 1)) {
+            if (innerCommand.file.empty()) {
+                innerCommand.file = inner;
+            }
+            played.push_back(std::move(innerCommand));
+        }
+    }
+    return played;
+}
+
 } // namespace
 
 PlayDriver::PlayDriver(std::string path, std::ostream& output) : _path(std::move(path)), _output(output) {
-    try {
-        _commands = ParsePlayScript(Files::ReadText(_path));
-    } catch (const PlayError& error) {
-        throw FormatError(fmt::format("{}, {}", _path, error.what()));
-    }
+    _commands = ReadPlay(_path, 0);
     InputFeed::SetMousePresent(true);
 }
 
@@ -146,7 +175,9 @@ void PlayDriver::Advance() {
         }
         FailIfChecksRemain();
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("{}, line {}: {}", _path, _commands[_current].line, error.what()));
+        const PlayCommand& command = _commands[_current];
+        Log::Error(
+            fmt::format("{}, line {}: {}", command.file.empty() ? _path : command.file, command.line, error.what()));
     }
     // The routine keeps this driver alive.
     _performance = {};
@@ -221,6 +252,9 @@ Routine PlayDriver::Perform(PlayCommand command) {
         break;
     case PlayVerb::Quit:
         _commands.resize(_current + 1);
+        break;
+    case PlayVerb::Play:
+        // Read in the place of the line as the file was read.
         break;
     }
 }

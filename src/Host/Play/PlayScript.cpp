@@ -43,6 +43,7 @@ constexpr std::array VerbForms{
     VerbForm{"focus", " gained|lost", PlayVerb::Focus, 1, Amount::None},
     VerbForm{"stand-in", " NAME WORDS...", PlayVerb::StandIn, 2, Amount::None, MoreWords::Any},
     VerbForm{"quit", "", PlayVerb::Quit, 0, Amount::None},
+    VerbForm{"play", " FILE", PlayVerb::Play, 1, Amount::None},
 };
 
 std::string TakeQuotedWord(std::string_view& rest, int line) {
@@ -112,7 +113,7 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
         amount = ParseAmount(words.back(), form->amount, line);
         words.pop_back();
     }
-    return {line, form->verb, std::move(words), amount};
+    return {{}, line, form->verb, std::move(words), amount};
 }
 
 } // namespace

@@ -20,11 +20,14 @@ enum class PlayVerb {
     Screenshot,
     Focus,
     StandIn,
-    Quit
+    Quit,
+    Play
 };
 
 /// One line of a play file.
 struct PlayCommand {
+    /// The file that the line is in, when it is not the one being played.
+    std::string file;
     int line = 0;
     PlayVerb verb = PlayVerb::Quit;
     /// The targets, text or file name, in the order written.

@@ -1,10 +1,10 @@
 #include "FW2/Support/LevelPlayer.h"
 
 #include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Items/Orders/ItemDiscarder.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
-#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
@@ -256,7 +256,8 @@ std::optional<Gesture> MakeTonic(const Look& look) {
 /// keyed object nearest the hand, or the dimming where a tap goes on. A step that shows neither waits for the shop.
 std::optional<Gesture> FollowLesson() {
     const SceneManager& scenes = Global<SceneManager>();
-    const std::vector<Handle<TutorialGameplayUIController>> runners = scenes.FindComponents<TutorialGameplayUIController>();
+    const std::vector<Handle<TutorialGameplayUIController>> runners =
+        scenes.FindComponents<TutorialGameplayUIController>();
     if (runners.empty() || !runners.front()->IsRunning() || runners.front()->IsWaiting()) {
         return std::nullopt;
     }
@@ -305,6 +306,10 @@ bool LevelPlayer::PlayToEnd(float maxSeconds) {
 
 bool LevelPlayer::IdleToEnd(float maxSeconds) {
     while (!HasEnded() && _seconds < maxSeconds) {
+        if (const std::optional<Gesture> lesson = FollowLesson()) {
+            Make(*lesson);
+            continue;
+        }
         _frames.StepFrames(1, IdleSeconds, StepInput::None);
         _seconds += IdleSeconds;
     }

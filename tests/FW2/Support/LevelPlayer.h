@@ -24,7 +24,8 @@ public:
 
     /// Plays until the level has ended, or that much game time has passed. True if it ended.
     bool PlayToEnd(float maxSeconds = 300.0f);
-    /// Touches nothing until the level has ended, or that much game time has passed. True if it ended.
+    /// Touches nothing but what a lesson of the level asks for, which holds the shop until it is done, until the level
+    /// has ended, or that much game time has passed. True if it ended.
     bool IdleToEnd(float maxSeconds = 300.0f);
 
     /// One move, or a short wait when there is nothing to do.
