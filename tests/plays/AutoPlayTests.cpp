@@ -116,7 +116,7 @@ TEST_P(AutoPlayTest, ThePlayerWinsIt) {
 
 TEST_P(AutoPlayTest, DoingNothingLosesIt) {
     LevelPlayer player(*this);
-    ASSERT_TRUE(player.IdleToEnd()) << "the level did not end";
+    ASSERT_TRUE(player.IdleToEnd()) << "the level did not end\n" << player.Log();
     EXPECT_FALSE(Result()->IsSuccess()) << Outcome();
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
@@ -15,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <optional>
 
 namespace Quill::Testing {
@@ -268,6 +270,133 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
     EXPECT_TRUE(isWon) << "a save after the level's own was cut short too";
     RecordProperty("changes", changes);
     RecordProperty("writesCut", writesCut);
+}
+
+/// What a new player's first session has left in the save: the lessons completed and the stories seen.
+struct Road {
+    bool hasOpeningStory = false;
+    bool isLevelWon = false;
+    bool hasStoryAfterIt = false;
+    bool isHubLessonDone = false;
+    std::vector<std::string> lessons;
+};
+
+/// The game itself, down a new player's first session: the opening story, the first level with its lessons, its
+/// results, the story after it and the hub's first lesson, each saved as the Parts of the road are; and the program
+/// killed along the road, which starts again where the save stands.
+class ProgramFirstSessionTest : public NewPlayerTest {
+protected:
+    Road RoadIn(const std::string& folder) const {
+        Road road;
+        if (!Files::Exists(folder + "/Data/save_0.dat")) {
+            return road;
+        }
+        const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
+        const Json& tutorials = record.At("onboarding").At("tutorials");
+        for (const Json& tutorial : tutorials.IsArray() ? tutorials.Items() : std::vector<Json>{}) {
+            road.lessons.push_back(tutorial.AsString());
+        }
+        const std::string progress = record.At("progress").Dump(false);
+        road.hasOpeningStory = progress.find("\"opening_day\"") != std::string::npos;
+        road.hasStoryAfterIt = progress.find("\"first_day_done\"") != std::string::npos;
+        road.isLevelWon = StarsOfTheFirstLevel(record) > 0;
+        road.isHubLessonDone = std::ranges::find(road.lessons, "hub_welcome") != road.lessons.end();
+        return road;
+    }
+
+    /// The rest of the road from where the save stands: the title's Play leads to what is still due. The day's login
+    /// calendar is left out, since a run cut after the hub's first visit may have taken its day with it.
+    std::string RestOfTheRoad(const Road& road) const {
+        const auto play = [](const std::string& name) { return "play " + SourcePath("tests/plays/" + name) + "\n"; };
+        const std::string adOverTheLesson =
+            "wait-for AdPlaceholder(Clone)/Panel/Watch 10\nwait 0.5\ntap AdPlaceholder(Clone)/Panel/Watch\n";
+        std::string rest;
+        if (!road.hasOpeningStory) {
+            rest = play("first_story.play");
+        } else {
+            rest = "wait-for Title/Play 10\nwait 0.5\ntap Title/Play\n";
+        }
+        if (!road.isLevelWon) {
+            rest += play("first_shift.play") + play("first_shift_story.play") + adOverTheLesson +
+                    play("first_hub_lesson.play");
+        } else if (!road.isHubLessonDone) {
+            rest += (road.hasStoryAfterIt ? "" : play("first_shift_story.play")) + play("first_hub_lesson.play");
+        } else {
+            rest += "wait-for Hub/View/Buttons/Play 15\n";
+        }
+        return rest + "wait 2\ntree\n";
+    }
+};
+
+TEST_F(ProgramFirstSessionTest, TheRoadGoesFromTheOpeningStoryThroughTheFirstLevelToTheHubsLessonAndIsSaved) {
+    const std::string folder = Folder("player");
+    const Outcome outcome = Play("first_level.play", folder, FirstDay);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, Not(HasSubstr("rror")));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Screen/Box/Panel/Line"))) << "the hub's lesson is over";
+
+    const Road road = RoadIn(folder);
+    EXPECT_TRUE(road.hasOpeningStory && road.hasStoryAfterIt) << "both stories are recorded as seen";
+    EXPECT_TRUE(road.isLevelWon);
+    EXPECT_THAT(road.lessons, testing::UnorderedElementsAre("first_shift", "first_shift_queue", "hub_welcome"));
+    const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
+    EXPECT_EQ(record.At("profile").At("name"), Json("Keeper")) << "the name window left blank gives the default";
+
+    // Once the road is done the hub is the player's own: the next start shows it and nothing over it.
+    const Outcome again = Play("back_to_the_hub.play", folder, LaterThatDay);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_THAT(again.output, Not(HasSubstr("Screen/Frame")));
+    EXPECT_THAT(again.output, Not(HasSubstr("Screen/Box")));
+    EXPECT_THAT(again.output, Not(HasSubstr("HUD/Sign")));
+}
+
+TEST_F(ProgramFirstSessionTest, AKillAlongTheRoadStartsAgainWhereTheSaveStandsAndSavesAfterwards) {
+    // The moments are the game's own changes to its user folder, spread over the whole road; the game is held just
+    // before the change, so that what the folder holds then is what the kill leaves, however slow the machine.
+    const std::string whole = Folder("whole");
+    ChildProcess counted(HeadlessCommandLine("first_level.play", whole, FirstDay), whole + ".output",
+                         ChildProcess::Watch::FileChanges);
+    const int changes = counted.CountFileChanges(whole);
+    ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    // Most changes come after the level, as the hub saves; the level's lessons hold saving back.
+    constexpr std::array Moments{0.1, 0.3, 0.38, 0.45, 0.7, 0.95};
+    ASSERT_GT(changes, static_cast<int>(Moments.size()));
+
+    std::vector<std::string> states;
+    for (std::size_t moment = 0; moment < Moments.size(); ++moment) {
+        const int change = static_cast<int>(changes * Moments[moment]);
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
+        const std::string folder = Folder("cut" + std::to_string(moment));
+        {
+            ChildProcess game(HeadlessCommandLine("first_level.play", folder, FirstDay), folder + ".output",
+                              ChildProcess::Watch::FileChanges);
+            ASSERT_TRUE(game.HoldBeforeFileChange(folder, change)) << game.Output();
+            ASSERT_TRUE(game.Kill());
+        }
+        const Road killed = RoadIn(folder);
+        // A lesson cut short is not counted done: the hub's lesson is recorded only with its last step, which comes
+        // after the level's win.
+        if (!killed.isLevelWon) {
+            EXPECT_FALSE(killed.isHubLessonDone);
+        }
+        states.push_back(Format("{0}{1}{2}{3}", killed.hasOpeningStory ? "S" : "-", killed.isLevelWon ? "W" : "-",
+                                killed.hasStoryAfterIt ? "S" : "-", killed.isHubLessonDone ? "L" : "-"));
+
+        // The game starts again on what is still due, and the road saves to its end.
+        const std::string rest = folder + ".rest.play";
+        Files::WriteText(rest, RestOfTheRoad(killed));
+        const Outcome after = Play(rest, folder, FirstDay);
+        EXPECT_EQ(after.exitCode, 0) << states.back() << "\n" << after.output;
+        EXPECT_THAT(after.output, Not(HasSubstr("rror"))) << after.output;
+        const Road done = RoadIn(folder);
+        EXPECT_TRUE(done.hasOpeningStory && done.isLevelWon && done.hasStoryAfterIt && done.isHubLessonDone)
+            << "from " << states.back();
+    }
+    // The moments fall before the level, after its win and after the hub's lesson.
+    EXPECT_NE(std::ranges::find(states, "----"), states.end()) << testing::PrintToString(states);
+    EXPECT_TRUE(std::ranges::any_of(states, [](const std::string& state) { return state[1] == 'W'; }))
+        << testing::PrintToString(states);
+    RecordProperty("roads", testing::PrintToString(states));
 }
 
 } // namespace

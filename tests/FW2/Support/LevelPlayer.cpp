@@ -278,8 +278,10 @@ std::optional<Gesture> FollowLesson() {
     }
     const Handle<SceneObject> overlay = scenes.FindObject("Tutorial/Overlay");
     const Handle<UIButton> button = overlay ? overlay->GetComponent<UIButton>() : Handle<UIButton>();
-    if (button && button->IsEnabled()) {
-        return Gesture{"tap the lesson on", overlay, nullptr};
+    const Handle<SceneObject> box = scenes.FindObject("Tutorial/Box");
+    if (button && button->IsEnabled() && box) {
+        // Through the line, which lets taps through to the dimming.
+        return Gesture{"tap the lesson on", box, nullptr};
     }
     return std::nullopt;
 }
