@@ -21,6 +21,7 @@ class ProgramProfileTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         const Ref<GameContentConfig> content = Config()->Content();
         const Ref<IPlayerSaveData> save = Save();
         Ref<IPlayerAvatarData> avatar;

@@ -26,6 +26,7 @@ class ProgramUpgradeShopTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         const Ref<IGameConfig> config = Config();
         Ref<IChapterStandardLevelData> firstLevel;
         ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), firstLevel);
