@@ -33,13 +33,17 @@
 #include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Hub/VenueHubController.h"
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Onboarding/TutorialQueueTrack.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostUtility.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Shop/Decorations/DecorationCardSelectionController.h"
 #include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
@@ -234,8 +238,22 @@ int BusynessOf(const ILevelVariant& variant) {
     return count;
 }
 
-/// The variant that has the most going on; of those alike, the one that lasts longest.
-LevelChoice BusiestLevel() {
+/// Whether the variant has a lesson of its own: a scripted one, one in its timeline, or the contextual lesson of a
+/// level that can be lost at once.
+bool HasLesson(const ILevelVariant& variant) {
+    const auto* concrete = dynamic_cast<const LevelVariant*>(&variant);
+    if ((concrete && concrete->HasGameplayTutorial()) || variant.FailFlags() != Constants::FailFlags::None) {
+        return true;
+    }
+    const Ref<ScenarioTimelineBase>& timeline = variant.Timeline();
+    return timeline && std::ranges::any_of(timeline->Children(), [](const Handle<IPlayableSequence>& track) {
+               return track.Is<TutorialQueueTrack>();
+           });
+}
+
+/// The variant that has the most going on; of those alike, the one that lasts longest. Only variants that `counts`
+/// takes, if it is given.
+LevelChoice BusiestLevel(const Function<bool(const ILevelVariant&)>& counts = {}) {
     const Ref<ISeasonDefinition> season = Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
     LevelChoice busiest;
     std::pair<int, int> most{-1, -1};
@@ -246,7 +264,7 @@ LevelChoice BusiestLevel() {
         for (const Ref<LevelDefinition>& level : chapter->Config()->Levels()->Levels()) {
             for (const Ref<LevelVariant>& variant : level->Config()->Variants()) {
                 const std::pair<int, int> busyness{BusynessOf(*variant), variant->LimitValue()};
-                if (busyness > most) {
+                if (busyness > most && (!counts || counts(*variant))) {
                     most = busyness;
                     busiest = {season, chapter, level, variant};
                 }
@@ -254,7 +272,7 @@ LevelChoice BusiestLevel() {
         }
     }
     if (!busiest.variant) {
-        throw std::runtime_error("The sample season has no level.");
+        throw std::runtime_error("The sample season has no such level.");
     }
     return busiest;
 }
@@ -332,6 +350,59 @@ void PlayBusiestLevel(benchmark::State& state) {
     }();
 }
 BENCHMARK(PlayBusiestLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// Plays the level through with its lessons as often as the benchmark asks, and times the frames in which a lesson
+/// lights something up.
+void PlayWithLessons(benchmark::State& state, Game& game, const LevelChoice& choice) {
+    FrameLog log;
+    std::vector<size_t> lighting;
+    const Ref<Object> listener = New<Object>();
+    const Subscription highlights = GameSessionEventBroadcaster::Subscribe<Ref<OnTutorialSetHighlightEventData>>(
+        listener, [&](const Ref<OnTutorialSetHighlightEventData>&) { lighting.push_back(log.seconds.size()); });
+    int won = 0;
+    for (auto _ : state) {
+        won += PlayLevel(game, choice, log) ? 1 : 0;
+    }
+    double wallSeconds = 0.0;
+    for (const double seconds : log.seconds) {
+        wallSeconds += seconds;
+    }
+    std::vector<double> lit;
+    for (const size_t frame : lighting) {
+        if (frame < log.seconds.size()) {
+            lit.push_back(log.seconds[frame]);
+        }
+    }
+    state.SetLabel(choice.Name());
+    state.counters["won"] = won;
+    state.counters["errors"] = game.ErrorCount();
+    state.counters["timesRealTime"] = static_cast<double>(log.seconds.size()) * FrameSeconds / wallSeconds;
+    state.counters["p99_us"] = PercentileOf(log.seconds, 0.99) * 1e6;
+    state.counters["highlightFrames"] = static_cast<double>(lit.size());
+    state.counters["highlightFrame_max_us"] = PercentileOf(lit, 1.0) * 1e6;
+}
+
+/// The busiest level that has a lesson, for a player who has been through a first lesson elsewhere, as a level's
+/// contextual lesson asks.
+void PlayBusiestLessonLevel(benchmark::State& state) {
+    Game game;
+    Testing::GameTest::Save()->Onboarding()->TryCompleteTutorial("hub_welcome");
+    PlayWithLessons(state, game, BusiestLevel(HasLesson));
+}
+BENCHMARK(PlayBusiestLessonLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The first level's first variant, with the scripted lesson and the one in its timeline, which lights the herb basket
+/// and the water jug, for a new player.
+void PlayFirstShiftWithItsLessons(benchmark::State& state) {
+    Game game;
+    const Ref<ISeasonDefinition> season = Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    const Ref<IChapterDefinition> chapter = Testing::FindSampleChapter("c01");
+    const Ref<ILevelDefinition> level = chapter->Config()->GetLevel("l01");
+    PlayWithLessons(
+        state, game,
+        {season, chapter, level, level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"))});
+}
+BENCHMARK(PlayFirstShiftWithItsLessons)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// The busiest level with both of the first venue's decorations owned, so that every decoration bonus of the sample,
 /// the lantern's patience and the tip jar's tips, is spawned for each attempt and applied to its patrons.
@@ -700,16 +771,26 @@ void ProgramStartToTitle(benchmark::State& state) {
 }
 BENCHMARK(ProgramStartToTitle)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-/// The first level as a new player plays it on a fresh user folder, from the title through the hub and the level list
-/// to its win and back, as "tests/plays/first_level.play" plays it, without its screenshots.
-void ProgramFirstLevel(benchmark::State& state) {
-    std::ifstream file(Testing::SourcePath("tests/plays/first_level.play"));
+/// A play file with the files that it plays in their places, without its screenshots.
+std::string PlayWithoutScreenshots(const std::string& path) {
+    std::ifstream file(path);
+    const std::string folder = path.substr(0, path.find_last_of('/') + 1);
     std::string play;
     for (std::string line; std::getline(file, line);) {
-        if (!line.starts_with("screenshot")) {
+        if (line.starts_with("play ")) {
+            play += PlayWithoutScreenshots(folder + line.substr(5));
+        } else if (!line.starts_with("screenshot")) {
             play += line + "\n";
         }
     }
+    return play;
+}
+
+/// A new player's first session on a fresh user folder, from the title through the opening story, the first level
+/// with its lessons, its results and the story after it to the hub's lesson and the level list, as
+/// "tests/plays/first_level.play" plays it, without its screenshots.
+void ProgramFirstLevel(benchmark::State& state) {
+    const std::string play = PlayWithoutScreenshots(Testing::SourcePath("tests/plays/first_level.play"));
     std::vector<ProgramRun> runs;
     for (auto _ : state) {
         runs.push_back(RunProgram(play + "quit\n"));
