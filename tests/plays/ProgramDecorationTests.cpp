@@ -22,7 +22,11 @@ namespace {
 /// The venue's decorations in the game itself, built from the title by a play file.
 class ProgramDecorationTest : public GameTest {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 
     void Play(const std::string& name) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),

@@ -20,6 +20,7 @@ class ProgramEpicsTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         Epic("login", 3, 0);
         Epic("stars", 35, 1);

@@ -27,6 +27,7 @@ class ProgramPlatformTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        PassFirstSession();
         Ref<WorkerDefinition> ember;
         ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("ember", ember));
         Ref<IWorkerSaveData> record;
