@@ -26,6 +26,7 @@ protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
         BootGame();
+        PassFirstSession();
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
         _playerId = Save()->PlayerId();
     }
