@@ -52,12 +52,13 @@ constexpr const char* Watchers = R"json({
 
 class InvokeOnLevelTest : public Testing::GameTest {
 protected:
-    void SetUp() override { Open("l01"); }
+    // The second variant of the first level, which has no lesson in its timeline.
+    void SetUp() override { Open("l01", "v2"); }
 
-    void Open(const std::string& levelKey) {
+    void Open(const std::string& levelKey, const std::string& variantKey = "v1") {
         AddFile("templates/Watchers.json", Watchers);
         BootGame();
-        ASSERT_TRUE(OpenSampleLevel(levelKey)->IsInitialized());
+        ASSERT_TRUE(OpenSampleLevel(levelKey, variantKey)->IsInitialized());
         const AssetOperationOf<SceneObject> watchers =
             AssetReference("templates/Watchers").InstantiateAsync({.parent = Find("Gameplay")});
         ASSERT_TRUE(StepUntil([&] { return watchers.IsDone(); }));

@@ -25,6 +25,8 @@ class VenueHubTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        // The hub of a player past the first session, which sends a new player down its road.
+        PassFirstSession();
         PassTodaysLoginCalendar();
     }
 

@@ -5,6 +5,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameAdModuleConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -21,6 +22,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
@@ -43,7 +45,11 @@ constexpr const char* CalendarPath = "DailyLoginPopup(Clone)";
 /// the rating prompt, the buy-mana popup and the dots on its buttons.
 class VenueHubServicesTest : public GameTest {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        // The hub of a player past the first session, which sends a new player down its road.
+        PassFirstSession();
+    }
 
     Handle<GameSceneInstance> OpenHub() {
         const Handle<GameSceneInstance> hub =
@@ -185,6 +191,11 @@ TEST_F(VenueHubAfterLoginTest, TheRatingQuestionComesOnAnOnlineReturnOnceTheLeve
     EXPECT_EQ(Global<Settings>().GetInt(RateUsPopupHandler::LEVELS_TO_NEXT_RATING_PROMPT), 10)
         << "the game keeps the slot's count and the device's in step from the start";
     Save()->AdModule()->SetDisableForcedAds(true);
+    // The list goes on to the second level: the first one's first variant has the hub's lesson after it, which no
+    // question interrupts.
+    Ref<IChapterStandardLevelData> first;
+    ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), first);
+    first->SetTotalStars(1);
     Handle<ReachabilityVerifier> verifier;
     ASSERT_TRUE(ReachabilityVerifier::TryGetRegisteredInstance(verifier));
     verifier->SetStatus(ReachabilityStatus::NetVerified);

@@ -36,6 +36,8 @@ class VenueGameplayControllerTest : public GameTest {
 protected:
     void Open(const std::string& levelKey, const std::string& variantKey) {
         BootGame();
+        // Past the first session, so that the first level opens without its scripted lesson over it.
+        PassFirstSession();
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");
         Note<OnLevelRestartEventData>("restart");

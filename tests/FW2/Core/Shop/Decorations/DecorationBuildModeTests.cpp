@@ -49,6 +49,7 @@ protected:
     void Open(const Function<void()>& prepare = {}) {
         BootGame();
         PassTodaysLoginCalendar();
+        PassFirstSession();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         SetCoins(0);
         if (prepare) {

@@ -134,8 +134,9 @@ TEST_F(RatingPromptTest, LeavingALevelForTheHubAsksOnceTheCountIsDone) {
     const Handle<VenueGameplaySceneLoader> loader = Find<VenueGameplaySceneLoader>("Gameplay");
     const Ref<IChapterDefinition> chapter = Chapter();
     const Ref<ILevelDefinition> level = chapter->Config()->GetLevel("l01");
+    // The second variant: after the first one the hub's lesson comes, which no question interrupts.
     loader->SetOptions(New<VenueGameplayOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), chapter,
-                                                 level, level->Config()->Variants()[0]));
+                                                 level, level->Config()->Variants()[1]));
     Handle<GameSceneInstance> instance;
     loader->OnSceneLoadedAsObservable().Subscribe(
         this, [&instance](const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded) {

@@ -42,7 +42,8 @@ protected:
 
 TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItBack) {
     Screen::SetSize(540, 960);
-    Open("l01", "v1");
+    // The first variant's lesson keeps the pause button away until it ends.
+    Open("l01", "v2");
     Tap("PauseButton");
     Tap("Pause/Window/Recipes");
     ASSERT_TRUE(StepUntil([this] {
@@ -74,7 +75,8 @@ Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
 
 TEST_F(RecipeBookPlayTest, EachItemIsDrawnWholeInsideItsFrameAndTheSignsStandClearOfThem) {
     Screen::SetSize(540, 960);
-    Open("l01", "v1");
+    // The first variant's lesson keeps the pause button away until it ends.
+    Open("l01", "v2");
     Tap("PauseButton");
     Tap("Pause/Window/Recipes");
     ASSERT_TRUE(StepUntil([this] {
