@@ -39,7 +39,7 @@ void ListenerList::Listener::Close() {
 }
 
 ListenerList::~ListenerList() {
-    DisconnectAll();
+    CloseListeners();
 }
 
 Subscription ListenerList::Connect(const Handle<Object>& owner, EventSink sink, HandlerKey key) {
@@ -67,8 +67,19 @@ void ListenerList::Disconnect(const Object* owner, HandlerKey key) {
 }
 
 void ListenerList::DisconnectAll() {
-    for (const CountedPointer<Listener>& listener : std::vector(_listeners)) {
-        listener->Close();
+    // A closure released here may hold the last reference to this list.
+    const CountedPointer<ListenerList> keepAlive(this);
+    CloseListeners();
+}
+
+void ListenerList::CloseListeners() {
+    // By index, with the dropping of closed ones held off as in a raise: a closure released here may connect to this
+    // list or disconnect from it. Those it connects stay.
+    ++_raiseDepth;
+    const Finally leave([this] { --_raiseDepth; });
+    const size_t count = _listeners.size();
+    for (size_t index = 0; index < count; ++index) {
+        _listeners[index]->Close();
     }
 }
 
@@ -104,18 +115,22 @@ void ListenerList::DropClosedListeners() {
     if (_raiseDepth > 0) {
         return;
     }
-    // Releasing a closure can run any destructor, so the list is made whole first.
-    std::vector<CountedPointer<Listener>> closed;
-    std::erase_if(_listeners, [&closed](const CountedPointer<Listener>& listener) {
+    // Releasing a closure can run any destructor, which may come back to this list or drop the last reference to it;
+    // so the list is made whole first, and the closed ones wait in a list of their own that keeps its room.
+    const CountedPointer<ListenerList> keepAlive(this);
+    std::erase_if(_listeners, [this](const CountedPointer<Listener>& listener) {
         if (listener->IsOpen()) {
             return false;
         }
-        closed.push_back(listener);
+        _closed.push_back(listener);
         return true;
     });
-    for (const CountedPointer<Listener>& listener : closed) {
+    ++_raiseDepth;
+    const Finally leave([this] { --_raiseDepth; });
+    for (const CountedPointer<Listener>& listener : _closed) {
         listener->Close();
     }
+    _closed.clear();
 }
 
 } // namespace Quill::Engine

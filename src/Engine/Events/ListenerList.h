@@ -60,10 +60,13 @@ private:
         bool IsOpen() const override { return static_cast<bool>(owner); }
     };
 
+    void CloseListeners();
     void DropClosedListeners();
 
     std::vector<EventBinding> _bindings;
     std::vector<CountedPointer<Listener>> _listeners;
+    /// Those being dropped, while their closures are released.
+    std::vector<CountedPointer<Listener>> _closed;
     int _raiseDepth = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "Engine/Async/Streams.h"
 #include "Engine/Events/MessageBroker.h"
+#include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {
@@ -44,6 +45,63 @@ TEST_F(EventTest, AHandlerMayDestroyTheEventOrItsOwner) {
     doomed->Raise(1);
     subscription.Dispose();
     EXPECT_THAT(heard, ElementsAre(1));
+}
+
+/// Subscribes again to an event, from its destructor: a subscriber's closure that holds one does so as it is released.
+struct Resubscriber {
+    Event<int>* event;
+    Object* owner;
+    std::vector<int>* heard;
+
+    ~Resubscriber() {
+        event->Subscribe(owner, [list = heard](int value) { list->push_back(value + 100); });
+    }
+};
+
+TEST_F(EventTest, AClosureReleasedAsItsSubscriptionEndsMaySubscribeAgain) {
+    // Ended one by one, when the next raise drops them, and all at once.
+    for (const bool isAtOnce : {false, true}) {
+        heard.clear();
+        std::vector<Subscription> subscriptions;
+        for (int index = 0; index < 3; ++index) {
+            const auto resubscriber = std::make_shared<Resubscriber>(&event, this, &heard);
+            subscriptions.push_back(
+                event.Subscribe(this, [resubscriber, list = &heard](int value) { list->push_back(value); }));
+        }
+        if (isAtOnce) {
+            event.RemoveSubscribers();
+        } else {
+            for (Subscription& subscription : subscriptions) {
+                subscription.Dispose();
+            }
+        }
+        event.Raise(1);
+        event.Raise(2);
+        EXPECT_THAT(heard, ElementsAre(101, 101, 101, 102, 102, 102)) << (isAtOnce ? "at once" : "one by one");
+        event.RemoveSubscribers();
+        event.Raise(3);
+    }
+}
+
+TEST_F(EventTest, EndingSubscriptionsAllocatesNothingOnceTheListHasGrown) {
+    const auto subscribeThree = [this] {
+        for (int index = 0; index < 3; ++index) {
+            event.Subscribe(this, &EventTest::Hear);
+        }
+    };
+    subscribeThree();
+    event.RemoveSubscribers();
+    event.Raise(0);
+    subscribeThree();
+    Subscription ended = event.Subscribe(this, [this] { Hear(-1); });
+    ended.Dispose();
+    heard.reserve(8);
+    const std::size_t before = AllocationCount();
+    event.Raise(1);
+    event.RemoveSubscribers();
+    event.Raise(2);
+    EXPECT_EQ(AllocationCount(), before) << "Neither dropping closed subscribers nor ending them all allocates";
+    EXPECT_THAT(heard, ElementsAre(1, 1, 1));
 }
 
 TEST_F(EventTest, AThrowingHandlerSkipsTheRestAndLeavesTheEventUsable) {
