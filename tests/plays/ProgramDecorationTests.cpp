@@ -58,7 +58,7 @@ TEST_F(ProgramDecorationTest, TheLanternIsBuiltWithGemsForTheMissingCoinsAndPlay
     EXPECT_EQ(chapter->SeenDecorations(), chapter->AvailableDecorations()) << "decoration mode saw the lantern";
     EXPECT_EQ(save->Level(), 2) << "its experience made the player's second level";
     for (const char* shot : {"lantern-04-card.png", "lantern-09-moonlit.png", "lantern-11-level.png"}) {
-        EXPECT_TRUE(std::filesystem::exists(UserFolder() + "/output.folder/" + shot)) << shot;
+        EXPECT_TRUE(std::filesystem::exists(UserFolder() + "/output.folder/screenshots/" + shot)) << shot;
     }
 }
 
