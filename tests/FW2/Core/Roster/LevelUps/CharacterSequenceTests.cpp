@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/ProgressSignals.h"
@@ -14,6 +15,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 
 #include <string>
 
@@ -109,6 +111,28 @@ TEST_F(CharacterSequenceTest, AWorkerWhoJoinsShowsHerAbilityWithItsIconValueAndD
     EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Previous")->GetText(), "20")
         << "a worker at level 1 shows the bonus at that level, as a percentage";
     EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Description")->GetText(), "Patrons wait more patiently for a while.");
+}
+
+TEST_F(CharacterSequenceTest, ThePlayersWindowShowsItsLevelAndRewardApartAndNoCharacterRows) {
+    RewardList rewards;
+    ASSERT_TRUE(Config()->Progression()->TryGetPlayerLevelRewards(2, rewards) && !rewards.empty());
+    const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();
+    options->SetPlayerLevelUps({{.level = 2, .rewards = rewards}});
+    Open(options);
+    ASSERT_EQ(Showing(), "Player");
+    EXPECT_TRUE(StepUntil([this] { return Find("Screen/Player/Panel/Reward")->ChildCount() > 0; }));
+    for (const char* row : {"Name", "Tags", "Ability", "Description"}) {
+        EXPECT_FALSE(Find("Screen/Player/Panel")->FindChild(row)) << row;
+    }
+    const Rect level = WorldRectOf(Find("Screen/Player/Panel/Level"));
+    const Rect reward = WorldRectOf(Find("Screen/Player/Panel/Reward"));
+    const Rect next = WorldRectOf(Find("Screen/Player/Panel/Continue"));
+    EXPECT_FALSE(level.Overlaps(reward));
+    EXPECT_FALSE(reward.Overlaps(next));
+    const Rect banner = WorldRectOf(Find("Screen/Player/Panel/Banner"));
+    const Rect label = WorldRectOf(Find("Screen/Player/Panel/Banner/Label"));
+    EXPECT_TRUE(Encloses(banner, label));
+    EXPECT_GT(label.Min().x, banner.Min().x) << "the banner's text keeps clear of its ends";
 }
 
 TEST_F(CharacterSequenceTest, OptionsWithoutAnEntryShowNothingAndNeverFinishLoading) {
