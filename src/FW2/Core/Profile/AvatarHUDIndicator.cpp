@@ -93,12 +93,7 @@ void AvatarHUDIndicator::Initialize() {
         SetDataValues(1, 0, 1);
         return;
     }
-    if (save->Level() == 0) {
-        save->SetLevel(1);
-    }
-    if (_onEnableSetupXP) {
-        SetUpLevelAndBar();
-    }
+    StartAtLevelOne(*save);
     if (!save->Profile()->EquippedAvatar().empty()) {
         _equippedAvatarName = save->Profile()->EquippedAvatar();
     }
@@ -115,14 +110,18 @@ void AvatarHUDIndicator::UpdateDisplayData() {
     if (!save || !GameConfig()) {
         return;
     }
-    if (save->Level() == 0) {
-        save->SetLevel(1);
+    StartAtLevelOne(*save);
+    if (!save->Profile()->EquippedAvatar().empty()) {
+        SetEquippedAvatar(save->Profile()->EquippedAvatar());
+    }
+}
+
+void AvatarHUDIndicator::StartAtLevelOne(IPlayerSaveData& save) {
+    if (save.Level() == 0) {
+        save.SetLevel(1);
     }
     if (_onEnableSetupXP) {
         SetUpLevelAndBar();
-    }
-    if (!save->Profile()->EquippedAvatar().empty()) {
-        SetEquippedAvatar(save->Profile()->EquippedAvatar());
     }
 }
 

@@ -59,6 +59,8 @@ protected:
 private:
     Ref<IPlayerSaveData> PlayerSaveData();
     Ref<IGameConfig> GameConfig();
+    /// A save that has never levelled starts at level 1; the bar then follows it when it is set up on enabling.
+    void StartAtLevelOne(IPlayerSaveData& save);
     void SetUpLevelAndBar();
     void ShowLevel(int level);
     void MoveBarTo(float experience);
