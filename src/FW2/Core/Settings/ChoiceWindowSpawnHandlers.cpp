@@ -12,12 +12,18 @@ QUILL_REGISTER(BugReportingSpawnHandler, BaseBehaviour);
 
 namespace {
 
-/// The window as a child of `parent`, given back to the asset store when it is destroyed.
-Task<Handle<SceneObject>> SpawnWindow(AssetReference windowTemplate, Handle<Transform> parent) {
+/// The window as a child of `parent`, given back to the asset store when it is destroyed. A handler destroyed
+/// while the window loads gets nothing, and the window goes at once.
+Task<Handle<SceneObject>> SpawnWindow(const Object& handler, AssetReference windowTemplate, Handle<Transform> parent) {
     const AssetOperationOf<SceneObject> loading =
         windowTemplate.InstantiateAsync({.parent = parent ? parent->GetObject() : nullptr});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
-    co_return co_await loading;
+    const Handle<SceneObject> window = co_await loading;
+    if (!handler.IsAlive()) {
+        Destroy(window);
+        co_return nullptr;
+    }
+    co_return window;
 }
 
 } // namespace
@@ -37,9 +43,8 @@ Task<> ControlSchemeWindowSpawnHandler::SpawnControlScheme() {
     if (!resolver) {
         co_return;
     }
-    const Handle<SceneObject> window = co_await SpawnWindow(_template, _spawnParent);
+    const Handle<SceneObject> window = co_await SpawnWindow(*this, _template, _spawnParent);
     if (!IsAlive()) {
-        Destroy(window);
         co_return;
     }
     _instantiatedObject = window;
@@ -69,9 +74,8 @@ void ItemCreationWindowSpawnHandler::Describe(TypeBuilder<ItemCreationWindowSpaw
 }
 
 Task<> ItemCreationWindowSpawnHandler::SpawnItemCreation() {
-    const Handle<SceneObject> window = co_await SpawnWindow(_template, _spawnParent);
+    const Handle<SceneObject> window = co_await SpawnWindow(*this, _template, _spawnParent);
     if (!IsAlive()) {
-        Destroy(window);
         co_return;
     }
     _instantiatedObject = window;
@@ -102,9 +106,8 @@ Task<> BugReportingSpawnHandler::SpawnBugReporting() {
     if (_instantiatedObject) {
         co_return;
     }
-    const Handle<SceneObject> panel = co_await SpawnWindow(_template, _spawnParent);
+    const Handle<SceneObject> panel = co_await SpawnWindow(*this, _template, _spawnParent);
     if (!IsAlive()) {
-        Destroy(panel);
         co_return;
     }
     _instantiatedObject = panel;
