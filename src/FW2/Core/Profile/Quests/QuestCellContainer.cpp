@@ -84,6 +84,21 @@ bool EvaluateEntryTier(const Ref<PlayerTieredQuestData>& entry, Ref<TaskTier>& t
     return false;
 }
 
+/// A cell's entry, with its current tier as `EvaluateEntryTier` finds it.
+struct EntryTier {
+    Ref<PlayerTieredQuestData> entry;
+    Ref<TaskTier> tier;
+    bool isClaimed = false;
+    bool hasRecord = false;
+};
+
+EntryTier CurrentTierOf(const Handle<QuestCell>& cell) {
+    EntryTier current;
+    current.entry = cell ? cell->QuestData() : nullptr;
+    current.hasRecord = EvaluateEntryTier(current.entry, current.tier, current.isClaimed);
+    return current;
+}
+
 std::int64_t TargetOf(const Ref<TaskTier>& tier) {
     return tier && tier->Target() ? tier->Target()->Value() : 0;
 }
@@ -260,11 +275,8 @@ void QuestCellContainer::SetQuestCurrentProgress() {
     SetShown(_questProgressBar, true);
     SetShown(_completedQuestPanel, false);
     SetShown(_completedBestScore, false);
-    const Ref<PlayerTieredQuestData> entry = _cell ? _cell->QuestData() : nullptr;
-    Ref<TaskTier> tier;
-    bool isClaimed = false;
+    const auto [entry, tier, isClaimed, hasRecord] = CurrentTierOf(_cell);
     const bool isQuest = entry.Is<PlayerChapterQuestData>() || entry.Is<PlayerEpicData>();
-    const bool hasRecord = isQuest && EvaluateEntryTier(entry, tier, isClaimed);
     const std::int64_t target = TargetOf(tier);
     if (hasRecord) {
         const std::int64_t total = entry->Data() ? entry->Data()->TotalProgress() : 0;
@@ -293,10 +305,7 @@ void QuestCellContainer::SetQuestCurrentTextAndTier() {
     SetShown(_bronzeTrophy, false);
     SetShown(_silverTrophy, false);
     SetShown(_goldTrophy, false);
-    const Ref<PlayerTieredQuestData> entry = _cell ? _cell->QuestData() : nullptr;
-    Ref<TaskTier> tier;
-    bool isClaimed = false;
-    EvaluateEntryTier(entry, tier, isClaimed);
+    const auto [entry, tier, isClaimed, hasRecord] = CurrentTierOf(_cell);
     if (!entry || !entry->Definition()) {
         return;
     }
@@ -332,10 +341,7 @@ void QuestCellContainer::SetQuestRewards() {
     SetShown(_fameReward, false);
     SetShown(_uniqueRewardParent, false);
     SetShown(_uniqueRewardAmount, false);
-    const Ref<PlayerTieredQuestData> entry = _cell ? _cell->QuestData() : nullptr;
-    Ref<TaskTier> tier;
-    bool isClaimed = false;
-    EvaluateEntryTier(entry, tier, isClaimed);
+    const Ref<TaskTier> tier = CurrentTierOf(_cell).tier;
     if (!tier) {
         return;
     }
@@ -412,36 +418,34 @@ void QuestCellContainer::OnClaimClick(const Ref<UIButtonClickEvent>& click) {
     }
 }
 
-bool QuestCellContainer::AcquireRecords(Ref<ITaskSaveData>& record, Ref<ITaskTierData>& tierData,
-                                        Ref<TaskTier>& tier) const {
+QuestCellContainer::TierRecords QuestCellContainer::AcquireRecords() const {
+    TierRecords records;
     bool isClaimed = false;
     const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
     if (const Ref<PlayerEpicData> epic = entry.As<PlayerEpicData>()) {
         Ref<IEpicSaveData> epicData;
         Ref<IEpicTierData> epicTier;
         _cell->TryAcquireEpicData(epicData, epicTier);
-        QuestCell::EvaluateEpicTier(epic, tier, isClaimed);
-        record = epicData;
-        tierData = epicTier;
+        QuestCell::EvaluateEpicTier(epic, records.tier, isClaimed);
+        records.record = epicData;
+        records.tierData = epicTier;
     } else if (const Ref<PlayerChapterQuestData> quest = entry.As<PlayerChapterQuestData>()) {
         Ref<IChapterQuestData> questData;
         Ref<IQuestTierData> questTier;
         _cell->TryAcquireQuestData(questData, questTier);
-        QuestCell::EvaluateQuestTier(quest, tier, isClaimed);
-        record = questData;
-        tierData = questTier;
+        QuestCell::EvaluateQuestTier(quest, records.tier, isClaimed);
+        records.record = questData;
+        records.tierData = questTier;
     }
-    return record && tierData && tier;
+    return records;
 }
 
 bool QuestCellContainer::Claim() {
     // The reload after a claim replaces the cell's entry, so what the claim needs is held here.
     const Ref<PlayerTieredQuestData> entry = _cell->QuestData();
     const Handle<QuestDataSource> dataSource = _cell->DataSource();
-    Ref<ITaskSaveData> record;
-    Ref<ITaskTierData> tierData;
-    Ref<TaskTier> tier;
-    if (!AcquireRecords(record, tierData, tier) || tierData->IsClaimed() || !dataSource ||
+    const auto [record, tierData, tier] = AcquireRecords();
+    if (!record || !tierData || !tier || tierData->IsClaimed() || !dataSource ||
         !dataSource->SpawnRewardPopup(tier->Rewards())) {
         return false;
     }
@@ -463,15 +467,13 @@ void QuestCellContainer::ModifyQuestTierDataProgress(std::int64_t amount) {
         return;
     }
     const Handle<QuestDataSource> dataSource = _cell->DataSource();
-    Ref<ITaskSaveData> record;
-    Ref<ITaskTierData> tierData;
-    Ref<TaskTier> tier;
-    AcquireRecords(record, tierData, tier);
+    const TierRecords records = AcquireRecords();
+    const Ref<ITaskSaveData>& record = records.record;
     if (!record) {
         return;
     }
     record->SetTotalProgress(record->TotalProgress() + amount);
-    if (record->TotalProgress() >= TargetOf(tier)) {
+    if (record->TotalProgress() >= TargetOf(records.tier)) {
         SetShown(_claimButton, true);
         SetShown(_questProgressBar, false);
     }

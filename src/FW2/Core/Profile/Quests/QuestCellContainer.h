@@ -71,7 +71,12 @@ private:
     void ShowPanels(const Panels& panels);
     void ShowLockedLevel();
     /// The records of the entry and of its current tier, made when missing, and that tier.
-    bool AcquireRecords(Ref<ITaskSaveData>& record, Ref<ITaskTierData>& tierData, Ref<TaskTier>& tier) const;
+    struct TierRecords {
+        Ref<ITaskSaveData> record;
+        Ref<ITaskTierData> tierData;
+        Ref<TaskTier> tier;
+    };
+    TierRecords AcquireRecords() const;
     /// Marks the tier claimed and says so, when its rewards could be granted.
     bool Claim();
     void ShowProgressText(std::int64_t progress, std::int64_t target);
