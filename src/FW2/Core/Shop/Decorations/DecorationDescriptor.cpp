@@ -50,13 +50,8 @@ void DecorationDescriptor::OnEnable() {
     if (_isPreview) {
         return;
     }
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    Ref<ISeasonSaveData> season;
-    Ref<IChapterSaveData> chapter;
-    if (playerData && playerData->Progress()->TryGetSeason(Identifier().SeasonKey(), season) &&
-        season->TryGetChapter(Identifier().ChapterKey(), chapter) && !_onChapterPropertyChanged.IsActive()) {
+    const Ref<IChapterSaveData> chapter = Identifier().FetchChapterData();
+    if (chapter && !_onChapterPropertyChanged.IsActive()) {
         _onChapterPropertyChanged =
             chapter->PropertyChanged().Subscribe(this, [this](const Handle<Object>& sender, const std::string& name) {
                 OnChapterPropertyChanged(sender, name);

@@ -83,20 +83,25 @@ Ref<IDecorationDefinition> DecorationIdentifier::FetchDefinition() const {
 }
 
 Ref<IDecorationSaveData> DecorationIdentifier::FetchSaveData() const {
+    const Ref<IChapterSaveData> chapter = FetchChapterData();
+    Ref<IDecorationSaveData> decoration;
+    if (chapter) {
+        chapter->TryGetDecoration(DecorationKey(), decoration);
+    }
+    return decoration;
+}
+
+Ref<IChapterSaveData> DecorationIdentifier::FetchChapterData() const {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
     GameSessionUtility::GetAndInitialize(gameConfig, playerData);
     Ref<ISeasonSaveData> season;
-    if (!playerData || !playerData->Progress()->TryGetSeason(SeasonKey(), season)) {
-        return nullptr;
-    }
     Ref<IChapterSaveData> chapter;
-    if (!season->TryGetChapter(ChapterKey(), chapter)) {
+    if (!playerData || !playerData->Progress()->TryGetSeason(SeasonKey(), season) ||
+        !season->TryGetChapter(ChapterKey(), chapter)) {
         return nullptr;
     }
-    Ref<IDecorationSaveData> decoration;
-    chapter->TryGetDecoration(DecorationKey(), decoration);
-    return decoration;
+    return chapter;
 }
 
 } // namespace Quill::FW2

@@ -39,6 +39,8 @@ public:
     virtual Ref<IDecorationDefinition> FetchDefinition() const;
     /// The player's record of it in that chapter, or nothing; it makes no record.
     virtual Ref<IDecorationSaveData> FetchSaveData() const;
+    /// The player's record of its chapter, or nothing; it makes no record.
+    Ref<IChapterSaveData> FetchChapterData() const;
 
 private:
     Ref<ChapterBasedRequirementEvaluator> _availabilityEvaluator;

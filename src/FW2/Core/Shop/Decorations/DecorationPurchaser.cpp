@@ -36,13 +36,9 @@ bool DecorationPurchaser::TryPurchase(const DecorationIdentifier& decoration,
     if (decoration.IsOwned()) {
         return false;
     }
+    const Ref<IChapterSaveData> chapter = decoration.FetchChapterData();
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    Ref<ISeasonSaveData> season;
-    Ref<IChapterSaveData> chapter;
-    if (!playerData || !playerData->Progress()->TryGetSeason(decoration.SeasonKey(), season) ||
-        !season->TryGetChapter(decoration.ChapterKey(), chapter)) {
+    if (!chapter || !GameSessionUtility::GetAndInitialize(gameConfig)) {
         return false;
     }
     _seasonKey = decoration.SeasonKey();
