@@ -83,12 +83,9 @@ void ShopItemUpgradeWindow::SetLevelBullets(bool isAnimating) {
 }
 
 void ShopItemUpgradeWindow::SetAttributeContainers(bool isValueActive) {
-    const Ref<ToolConfig> config = Config();
-    const std::vector<Ref<IToolAttribute>> attributes =
-        config ? config->Attributes() : std::vector<Ref<IToolAttribute>>();
+    const std::vector<Ref<IToolAttribute>> attributes = Attributes();
     if (attributes.empty()) {
-        ShowRow(_attributeContainer1, false);
-        ShowRow(_attributeContainer2, false);
+        HideAttributeRows();
         return;
     }
     static_cast<void>(FillRow(_attributeContainer1, attributes.front(), isValueActive));

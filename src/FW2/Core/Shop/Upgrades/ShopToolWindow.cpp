@@ -53,6 +53,11 @@ Ref<ToolConfig> ShopToolWindow::Config() const {
     return _toolDefinition ? _toolDefinition->Config() : nullptr;
 }
 
+std::vector<Ref<IToolAttribute>> ShopToolWindow::Attributes() const {
+    const Ref<ToolConfig> config = Config();
+    return config ? config->Attributes() : std::vector<Ref<IToolAttribute>>();
+}
+
 void ShopToolWindow::LookUpToolSaveData() {
     _toolSaveData = nullptr;
     if (_gameDataProvider && _toolDefinition) {
@@ -119,13 +124,9 @@ void ShopToolWindow::ApplyLevelBullets(bool isAnimating) {
 }
 
 Task<> ShopToolWindow::FillAttributeRows(bool awaitSecond) {
-    const Ref<ToolConfig> config = Config();
-    const std::vector<Ref<IToolAttribute>> attributes =
-        config ? config->Attributes() : std::vector<Ref<IToolAttribute>>();
+    const std::vector<Ref<IToolAttribute>> attributes = Attributes();
     if (attributes.empty()) {
-        // Both rows, or the second would go on showing the previous tool's attribute.
-        ShowRow(_attributeContainer1, false);
-        ShowRow(_attributeContainer2, false);
+        HideAttributeRows();
         co_return;
     }
     if (_attributeContainer1) {
@@ -147,6 +148,12 @@ Task<> ShopToolWindow::FillAttributeRows(bool awaitSecond) {
         }
     }
     ShowRow(_attributeContainer2, second->Key() != HiddenAttributeKey);
+}
+
+void ShopToolWindow::HideAttributeRows() {
+    // Both rows, or the second would go on showing the previous tool's attribute.
+    ShowRow(_attributeContainer1, false);
+    ShowRow(_attributeContainer2, false);
 }
 
 void ShopToolWindow::ShowRow(const Handle<ShopUpgradeAttributeContainer>& row, bool shown) {

@@ -6,12 +6,15 @@
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
+#include <vector>
+
 namespace Quill::Engine {
 class LocalizedText;
 } // namespace Quill::Engine
 
 namespace Quill::FW2 {
 
+class IToolAttribute;
 class LevelBar;
 class LevelBullet;
 class ShopUpgradeAttributeContainer;
@@ -52,6 +55,10 @@ protected:
     /// The level of the tool's record; 1 without one.
     int Level() const;
     Ref<ToolConfig> Config() const;
+    /// The attributes of the tool's configuration, which the attribute rows show; none without one.
+    std::vector<Ref<IToolAttribute>> Attributes() const;
+    /// Hides both attribute rows, for a tool without attributes.
+    void HideAttributeRows();
     void LookUpToolSaveData();
     /// Shows the icon of the tool's level in place of the last one; icons that overlap each become the shown one.
     Task<> LoadIcon();
