@@ -129,11 +129,7 @@ void AvatarHUDIndicator::SetUpLevelAndBar() {
     const Ref<IPlayerSaveData> save = PlayerSaveData();
     const Ref<GameProgressionConfig> progression = GameConfig()->Progression();
     ShowLevel(save->Level());
-    // The level rewards are not granted here: the indicator only catches the level up with the experience.
-    int required = 0;
-    while (save->CanLevelUp(progression, required)) {
-        save->LevelUp(progression);
-    }
+    const int required = ProfileWindows::CatchUpLevels(*save, progression);
     const int experience = save->Inventory()->CountResource(progression->PlayerXP());
     if (required < 1) {
         SetDataValues(save->Level(), 0, 1);

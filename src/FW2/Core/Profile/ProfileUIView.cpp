@@ -227,11 +227,7 @@ void ProfileUIView::IncreaseXPAndInvoke(int xpAmount) {
     if (xpAmount != 0) {
         save->Inventory()->ModifyResource(progression->PlayerXP(), xpAmount);
     }
-    // Level rewards are not granted here: the screen only catches the level up with the experience.
-    int required = 0;
-    while (save->CanLevelUp(progression, required)) {
-        save->LevelUp(progression);
-    }
+    const int required = ProfileWindows::CatchUpLevels(*save, progression);
     RewardList rewards;
     progression->TryGetPlayerLevelRewards(save->Level(), rewards);
     _onLevelUp.Raise(save->Level());

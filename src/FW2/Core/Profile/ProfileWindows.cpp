@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
 
 namespace Quill::FW2 {
@@ -56,6 +57,14 @@ Ref<IGameConfig> ProfileWindows::RunningGameConfig() {
         return nullptr;
     }
     return config;
+}
+
+int ProfileWindows::CatchUpLevels(IPlayerSaveData& save, const Ref<GameProgressionConfig>& progression) {
+    int required = 0;
+    while (save.CanLevelUp(progression, required)) {
+        save.LevelUp(progression);
+    }
+    return required;
 }
 
 } // namespace Quill::FW2

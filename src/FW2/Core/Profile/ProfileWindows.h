@@ -33,6 +33,10 @@ Ref<IPlayerSaveData> RunningPlayerSaveData();
 /// Initialised.
 Ref<IGameConfig> RunningGameConfig();
 
+/// Levels the player up as far as the experience reaches, without granting the level rewards: the profile and the
+/// avatar indicator only catch the level up with the experience. Gives what the next level requires.
+int CatchUpLevels(IPlayerSaveData& save, const Ref<GameProgressionConfig>& progression);
+
 } // namespace ProfileWindows
 
 } // namespace Quill::FW2
