@@ -16,25 +16,13 @@
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-
-#include <algorithm>
+#include "FW2/Core/Widgets/ExperienceBar.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(AvatarHUDIndicator, UIProgressableResource);
 QUILL_REGISTER(AvatarView, BaseBehaviour);
 QUILL_REGISTER(AvatarInstantiator, DynamicRuntimeInstantiator<AvatarView>);
-
-namespace {
-
-float Fraction(float current, int maximum) {
-    if (maximum <= 0) {
-        return 0.0f;
-    }
-    return std::clamp(current / static_cast<float>(maximum), 0.0f, 1.0f);
-}
-
-} // namespace
 
 void AvatarHUDIndicator::Describe(TypeBuilder<AvatarHUDIndicator>& type) {
     using Self = AvatarHUDIndicator;
@@ -140,9 +128,7 @@ void AvatarHUDIndicator::SetUpLevelAndBar() {
 }
 
 void AvatarHUDIndicator::ShowLevel(int level) {
-    if (_currentLevel) {
-        _currentLevel->SetText(std::to_string(level));
-    }
+    ExperienceBar::ShowLevel(_currentLevel, level);
 }
 
 void AvatarHUDIndicator::SetDataValues(int level, int currentXp, int maxXP) {
@@ -151,13 +137,13 @@ void AvatarHUDIndicator::SetDataValues(int level, int currentXp, int maxXP) {
     _maxXP = maxXP;
     ShowLevel(level);
     if (_progressBar) {
-        _progressBar->SetProgress(Fraction(static_cast<float>(currentXp), maxXP));
+        _progressBar->SetProgress(ExperienceBar::Fraction(static_cast<float>(currentXp), maxXP));
     }
 }
 
 void AvatarHUDIndicator::MoveBarTo(float experience) {
     if (_progressBar) {
-        _progressBar->MoveTo(Fraction(experience, _maxXP));
+        _progressBar->MoveTo(ExperienceBar::Fraction(experience, _maxXP));
     }
 }
 
@@ -219,10 +205,7 @@ void AvatarHUDIndicator::OnStartAnimateValue(float duration) {
 }
 
 void AvatarHUDIndicator::OnBarFull() {
-    ShowLevel(_currentLevelNumber + 1);
-    if (_progressBar) {
-        _progressBar->SetProgress(0.0f);
-    }
+    ExperienceBar::TurnOver(_currentLevel, _progressBar, _currentLevelNumber + 1);
     DisposeListeners();
 }
 

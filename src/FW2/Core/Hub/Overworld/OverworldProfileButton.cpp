@@ -15,9 +15,8 @@
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/ExperienceBar.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
-
-#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -27,13 +26,6 @@ namespace {
 
 /// Badge pictures are drawn for a larger frame than the button's.
 constexpr float BadgeIconScale = 12.65f;
-
-float Fraction(float current, int maximum) {
-    if (maximum <= 0) {
-        return 0.0f;
-    }
-    return std::clamp(current / static_cast<float>(maximum), 0.0f, 1.0f);
-}
 
 /// The picture of a profile item: the reward icon of its default skin, or of its first skin without a default.
 bool TryGetIcon(const ProfileItemConfig& config, AssetReference& icon) {
@@ -182,9 +174,7 @@ void OverworldProfileButton::SetUpLevelAndExperience(const Ref<IPlayerSaveData>&
 }
 
 void OverworldProfileButton::ShowLevel(int level) {
-    if (_currentLevel) {
-        _currentLevel->SetText(std::to_string(level));
-    }
+    ExperienceBar::ShowLevel(_currentLevel, level);
 }
 
 void OverworldProfileButton::SetDataValues(int level, int currentXp, int maxXP) {
@@ -196,13 +186,13 @@ void OverworldProfileButton::SetDataValues(int level, int currentXp, int maxXP) 
         _xpProgressText->SetText(std::to_string(currentXp) + "/" + std::to_string(maxXP));
     }
     if (_progressBar) {
-        _progressBar->SetProgress(Fraction(static_cast<float>(currentXp), maxXP));
+        _progressBar->SetProgress(ExperienceBar::Fraction(static_cast<float>(currentXp), maxXP));
     }
 }
 
 void OverworldProfileButton::AddLevelXP(int addedLevel) {
     if (_progressBar) {
-        _progressBar->MoveTo(Fraction(static_cast<float>(_currentXP + addedLevel), _maxXP));
+        _progressBar->MoveTo(ExperienceBar::Fraction(static_cast<float>(_currentXP + addedLevel), _maxXP));
     }
     _currentXP += addedLevel;
     if (_currentXP >= _maxXP) {
@@ -225,7 +215,7 @@ void OverworldProfileButton::CalculateXPToAdd() {
 void OverworldProfileButton::AddCalculatedLevelXP() {
     UpdateDisplayData();
     if (_progressBar) {
-        _progressBar->MoveTo(Fraction(_remainingXPToAdd + static_cast<float>(_currentXP), _maxXP));
+        _progressBar->MoveTo(ExperienceBar::Fraction(_remainingXPToAdd + static_cast<float>(_currentXP), _maxXP));
     }
     _currentXP += static_cast<int>(_remainingXPToAdd);
     if (_currentXP >= _maxXP) {
@@ -242,10 +232,7 @@ void OverworldProfileButton::ArmBarFull() {
 }
 
 void OverworldProfileButton::OnBarFull() {
-    ShowLevel(_currentLevelNumber + 1);
-    if (_progressBar) {
-        _progressBar->SetProgress(0.0f);
-    }
+    ExperienceBar::TurnOver(_currentLevel, _progressBar, _currentLevelNumber + 1);
     _onBarFullDisposable.Dispose();
     _avatarDisposable.Dispose();
 }
