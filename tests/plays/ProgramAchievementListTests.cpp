@@ -1,3 +1,4 @@
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
@@ -6,10 +7,15 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The game itself, as shipped: the achievement list opens from the profile's epics tab, reached from the hub.
+/// The game itself, as shipped, for a player past the first session: the achievement list opens from the profile's
+/// epics tab, reached from the hub.
 class ProgramAchievementListTest : public GameTest {
 protected:
-    void SetUp() override { BootGame(); }
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 };
 
 TEST_F(ProgramAchievementListTest, TheListOpensFromTheProfilesEpicsTabAndCloses) {
