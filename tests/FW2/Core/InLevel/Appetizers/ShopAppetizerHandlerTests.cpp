@@ -38,6 +38,8 @@ class ShopAppetizerHandlerTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
+        // Past the first session, so that the first level opens without its lessons.
+        PassFirstSession();
         // The chapter's record, as the hub makes it on the first visit; its appetizers have none of their own yet.
         ASSERT_FALSE(ChapterSave()->HasResource(Chapter()->Config()->Appetizer()));
         AddFile("templates/TestAppetizerShop.json", R"({"UIView": {}})");

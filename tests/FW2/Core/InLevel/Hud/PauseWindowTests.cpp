@@ -12,7 +12,8 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The pause menu of the sample level, played by taps.
+/// The pause menu of the sample level, played by taps; the first level on its second variant, whose timeline has no
+/// lesson to hide the pause button.
 class PauseWindowTest : public HudFixture<EngineTest> {
 protected:
     bool Shown(const std::string& path) const { return Find(path)->IsActiveInHierarchy(); }
@@ -46,7 +47,7 @@ TEST_F(PauseWindowTest, ThePauseButtonPausesTheLevelAndResumeOrATapOnTheShopGoes
 }
 
 TEST_F(PauseWindowTest, RetryAsksFirstThenFailsTheAttemptAndBeginsANewOneAfterTheSign) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     const Handle<LevelSession> first = Session();
     Tap("PauseButton");
     Tap("Pause/Window/Retry");
@@ -70,7 +71,7 @@ TEST_F(PauseWindowTest, RetryAsksFirstThenFailsTheAttemptAndBeginsANewOneAfterTh
 }
 
 TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     Tap("PauseButton");
     Tap("Pause/Window/Quit");
     EXPECT_EQ(TextOf("Pause/Confirm/Question"), "Close the shop and leave? This level will be lost.");
@@ -84,7 +85,7 @@ TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
 
 TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrATutorialSaysNo) {
     // During the sign, the pause waits for the level to start.
-    Open("l01", "v1", false);
+    Open("l01", "v2", false);
     App().SetFocused(false);
     EXPECT_FALSE(gameplay->Paused());
     ASSERT_TRUE(StepUntil([this] { return gameplay->Paused(); }));
@@ -111,7 +112,7 @@ TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrAT
 }
 
 TEST_F(PauseWindowTest, RegainingFocusBeforeTheLevelStartsCancelsThePause) {
-    Open("l01", "v1", false);
+    Open("l01", "v2", false);
     App().SetFocused(false);
     App().SetFocused(true);
     ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));

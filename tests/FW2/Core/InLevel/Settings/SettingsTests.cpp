@@ -388,7 +388,8 @@ protected:
 };
 
 TEST_F(HapticsInPlayTest, ThePauseButtonBuzzesOnlyWhileTheSettingIsOn) {
-    Open("l01", "v1");
+    // The second variant, whose timeline has no lesson to hide the pause button.
+    Open("l01", "v2");
     int played = 0;
     Global<Haptics>().Played().Subscribe(this, [&played](const Vibration&) { ++played; });
     Tap("PauseButton");

@@ -48,9 +48,10 @@ protected:
             chapterData->Loadout()->EquipWorker(loadout[static_cast<size_t>(index)], index);
         }
         const Ref<ISeasonDefinition> season = this->Config()->Content()->Seasons()->GetSeason(1);
+        // The first level's second variant, which has no lesson to hold the level's clocks.
         const Ref<ILevelDefinition> level = this->Chapter()->Config()->GetLevel("l01");
         const Ref<ILevelVariant> variant =
-            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"));
+            level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v2"));
         const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, this->Chapter(), level, variant);
         GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
                                                     {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
