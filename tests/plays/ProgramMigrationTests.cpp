@@ -44,23 +44,33 @@ TEST_F(ProgramMigrationTest, TheScreenOpensFromTheSaveSlotsAndClosingItLeavesThe
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(1))) << "and no other is filled";
 }
 
-TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoTheSlotInPlayWithTheGemsTheSummaryShowed) {
+TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoANewSlotWithTheGemsTheSummaryShowed) {
+    const std::string inPlay = Save()->PlayerId();
     Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
                       Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
     ASSERT_EQ(Play("migration-from-the-device"), 0);
-    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
-    ASSERT_TRUE(onDisk);
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerId(), inPlay) << "the slot in play before is as it was";
+    const Ref<IPlayerSaveData> onDisk = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(onDisk) << "the converted player has a slot of its own";
     EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
-        << "the slot in play was saved with what came over";
-    EXPECT_FALSE(Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1)));
+        << "the new slot was saved with what came over";
+    EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(2)));
 }
 
 TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedTheSameWay) {
+    const std::string inPlay = Save()->PlayerId();
     Platform::LocalBackendAccountService backend(UserFolder() + "/backend");
     backend.AddAccount(BackendLoginKind::AndroidDeviceId, Global<SystemInfo>().deviceUniqueIdentifier,
                        {{"PlayerInfo", R"({"_pName": "Cloud Hand"})"}, {"Resources", R"({"_prem": 400})"}});
     ASSERT_EQ(Play("migration-from-the-account"), 0);
-    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerId(), inPlay);
+    const Ref<IPlayerSaveData> onDisk = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Profile()->Nickname(), "Cloud Hand");
 }

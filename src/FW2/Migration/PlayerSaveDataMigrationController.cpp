@@ -1,6 +1,7 @@
 #include "FW2/Migration/PlayerSaveDataMigrationController.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -46,22 +47,52 @@ void PlayerSaveDataMigrationController::OnAwake() {
 }
 
 void PlayerSaveDataMigrationController::OverwritePlayerSaveData() {
-    ApplyKeepingControlScheme();
+    ApplyInFreeSlotThenGoOn();
+}
+
+Task<> PlayerSaveDataMigrationController::ApplyInFreeSlotThenGoOn() {
+    Ref<PlayerDataController> players;
+    const Ref<IPlayerSaveData> record = _migratedPlayerSaveData;
+    if (PlayerDataController::TryGetInstance(players) && record && record != _appliedPlayerSaveData &&
+        record != players->PlayerSaveData()) {
+        const int slot = FindFreeSlot(*players);
+        if (slot < 0) {
+            ShowPopup("label.savedata.noslot", "label.savedata.noslot.description");
+            co_return;
+        }
+        if (const Ref<IPlayerSaveData>& active = players->PlayerSaveData()) {
+            record->Preferences()->SetControlScheme(active->Preferences()->ControlScheme());
+        }
+        // The new slot is written whole before it becomes the active one, so that the slot played until now is
+        // what a restart loads until the conversion is finished.
+        if (!co_await players->SaveToDiskAsync(slot, record, nullptr)) {
+            if (IsAlive()) {
+                ShowPopup("label.savedata.notsaved", "label.savedata.notsaved.description");
+            }
+            co_return;
+        }
+        co_await players->SetActiveSlotAsync(slot);
+        if (!IsAlive() || players->ActiveSlot() != slot) {
+            co_return;
+        }
+        // Only now may a restart start in the new slot.
+        Handle<ApplicationManager> application;
+        if (ApplicationManager::TryGetRegisteredInstance(application)) {
+            application->SaveGameStateData();
+        }
+        _appliedPlayerSaveData = record;
+    }
     ClickFirstSiblingButton();
 }
 
-void PlayerSaveDataMigrationController::ApplyKeepingControlScheme() {
-    Ref<PlayerDataController> players;
-    if (!PlayerDataController::TryGetInstance(players)) {
-        return;
+int PlayerSaveDataMigrationController::FindFreeSlot(const PlayerDataController& players) {
+    for (int slot = 0; slot < players.AvailableSlots(); ++slot) {
+        // A slot with an unreadable file is still someone's game.
+        if (slot != players.ActiveSlot() && !players.HasDataFileOnDisk(slot)) {
+            return slot;
+        }
     }
-    const Ref<IPlayerSaveData> active = players->PlayerSaveData();
-    if (!_migratedPlayerSaveData || active == _migratedPlayerSaveData) {
-        return;
-    }
-    const Constants::ControlScheme scheme = active->Preferences()->ControlScheme();
-    players->OverwritePlayerSaveData(_migratedPlayerSaveData, true);
-    players->PlayerSaveData()->Preferences()->SetControlScheme(scheme);
+    return -1;
 }
 
 void PlayerSaveDataMigrationController::ClickFirstSiblingButton() {

@@ -13,12 +13,13 @@
 namespace Quill::FW2 {
 
 class ControlSchemeWindowSpawnHandler;
+class PlayerDataController;
 class SimplePopup;
 
-/// Drives the migration scene's three displays and finishes the migration: it keeps the converted record, puts it in
-/// place of the active slot's data when the player confirms (keeping the control scheme the player chose), shows the
-/// failure popups, answers the back and close buttons and closes the scene. Applying writes nothing to disk: the
-/// first button beside this view, which applying clicks, saves and goes on.
+/// Drives the migration scene's three displays and finishes the migration: it keeps the converted record, saves it
+/// into a free save slot when the player confirms (keeping the control scheme the player chose) and makes that slot
+/// the active one, shows the failure popups, answers the back and close buttons and closes the scene. The first button
+/// beside this view, which applying clicks once the new slot is active, saves and goes on.
 class PlayerSaveDataMigrationController final : public BaseBehaviour, public virtual IUIResolver {
 public:
     /// The displays, in the order the player goes through them.
@@ -30,8 +31,8 @@ public:
         _migratedPlayerSaveData = std::move(playerSaveData);
     }
     const Ref<IPlayerSaveData>& MigratedPlayerSaveData() const { return _migratedPlayerSaveData; }
-    /// A record that is already the active one is not handed over again: the service would dispose it as the
-    /// previous data.
+    /// Never touches the slots that hold a game: with no free slot it says so and changes nothing. A record already
+    /// applied is not saved into a second slot.
     void OverwritePlayerSaveData();
 
     void OnFailedLoadSaveData();
@@ -57,11 +58,14 @@ public:
 private:
     void OnAwake() override;
     void ShowPopup(const std::string& titleKey, const std::string& descriptionKey);
-    void ApplyKeepingControlScheme();
+    Task<> ApplyInFreeSlotThenGoOn();
+    /// -1 when every slot but the active one holds a file.
+    static int FindFreeSlot(const PlayerDataController& players);
     void ClickFirstSiblingButton();
 
     Handle<SceneObject> _popupPrefab;
     Ref<IPlayerSaveData> _migratedPlayerSaveData;
+    Ref<IPlayerSaveData> _appliedPlayerSaveData;
     Ref<Trellis::UIButtonClickEvent> _resolveOnSummaryUpdated;
     MigrateDataUIDisplay _migrateDataUIDisplay = MigrateDataUIDisplay::LocateYourSaveData;
     Event<> _displayMigrateDataUI;

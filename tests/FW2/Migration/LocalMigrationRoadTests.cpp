@@ -57,34 +57,51 @@ protected:
     Handle<SceneObject> _road;
 };
 
-TEST_F(LocalMigrationRoadTest, ThePlayerOfTheDeviceLandsInTheSlotAndStaysThereAfterARestart) {
+TEST_F(LocalMigrationRoadTest, ThePlayerOfTheDeviceLandsInAFreeSlotAndTheActiveOneIsKept) {
     PlaceLegacyFile("full.dat");
     const auto migrator = _road->GetComponent<PlayerSaveDataMigrator>();
     const auto controller = _road->GetComponent<PlayerSaveDataMigrationController>();
-    const Ref<IPlayerSaveData> before = PlayerDataController::GetInstance()->PlayerSaveData();
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> before = players->PlayerSaveData();
+    ASSERT_EQ(players->ActiveSlot(), 0);
+    before->SetPlayerId("slot-zero-player");
+    ASSERT_TRUE(Await(players->SaveToDiskAsync()));
 
     migrator->InvokeLoadLegacyPlayerDataAsync();
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(migrator->Summary()); }, 20000));
     migrator->ToggleSkipLevelDataMigration(true);
     migrator->InvokeMigrateLegacyPlayerDataAsync();
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(controller->MigratedPlayerSaveData()); }));
-    EXPECT_EQ(PlayerDataController::GetInstance()->PlayerSaveData(), before) << "Nothing is applied before confirming.";
+    EXPECT_EQ(players->PlayerSaveData(), before) << "Nothing is applied before confirming.";
 
     controller->OverwritePlayerSaveData();
-    const Ref<IPlayerSaveData> migrated = PlayerDataController::GetInstance()->PlayerSaveData();
-    ASSERT_EQ(migrated, controller->MigratedPlayerSaveData());
+    ASSERT_TRUE(StepUntil([&] { return players->ActiveSlot() == 1; }));
+    const Ref<IPlayerSaveData> migrated = players->PlayerSaveData();
+    EXPECT_EQ(migrated->PlayerId(), controller->MigratedPlayerSaveData()->PlayerId());
     EXPECT_EQ(migrated->PlayerId().front(), '~');
     const int gems = Gems(migrated);
     Ref<ISeasonSaveData> season;
     ASSERT_TRUE(migrated->Progress()->TryGetSeason("s01", season)) << "Venue 0 continues in the first season.";
-    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+    const Ref<IPlayerSaveData> slotZero = Await(players->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(slotZero);
+    EXPECT_EQ(slotZero->PlayerId(), "slot-zero-player") << "The slot that was active keeps its game.";
+
+    controller->OverwritePlayerSaveData();
+    Step(10);
+    EXPECT_EQ(players->ActiveSlot(), 1);
+    EXPECT_FALSE(players->HasDataFileOnDisk(2)) << "Applying again makes no second slot.";
 
     Restart();
     BootGame();
-    const Ref<IPlayerSaveData> reloaded = PlayerDataController::GetInstance()->PlayerSaveData();
+    const Ref<PlayerDataController> restarted = PlayerDataController::GetInstance();
+    EXPECT_EQ(restarted->ActiveSlot(), 1);
+    const Ref<IPlayerSaveData> reloaded = restarted->PlayerSaveData();
     EXPECT_EQ(reloaded->PlayerId(), migrated->PlayerId());
     EXPECT_EQ(Gems(reloaded), gems);
     EXPECT_TRUE(reloaded->Progress()->TryGetSeason("s01", season));
+    const Ref<IPlayerSaveData> keptZero = Await(restarted->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(keptZero);
+    EXPECT_EQ(keptZero->PlayerId(), "slot-zero-player");
 }
 
 TEST_F(LocalMigrationRoadTest, WithoutALegacyFileTheActiveSlotIsUntouched) {

@@ -66,25 +66,48 @@ TEST_F(PlayerSaveDataMigrationControllerTest, BackAndCloseDependOnTheDisplay) {
     }
 }
 
-TEST_F(PlayerSaveDataMigrationControllerTest, ApplyingKeepsTheControlSchemeAndHappensOnce) {
+TEST_F(PlayerSaveDataMigrationControllerTest, ApplyingFillsAFreeSlotKeepingTheControlSchemeAndHappensOnce) {
     const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
     players->PlayerSaveData()->Preferences()->SetControlScheme(Constants::ControlScheme::Classic);
     const Ref<IPlayerSaveData> migrated = New<IPlayerSaveData>();
+    migrated->SetPlayerId("migrated");
     migrated->Preferences()->SetControlScheme(Constants::ControlScheme::Casual);
-    int replaced = 0;
-    players->OnPlayerDataReplacedAsObservable().Subscribe(_controller, [&replaced](const auto&) { ++replaced; });
 
     _controller->OverwritePlayerSaveData();
-    EXPECT_EQ(replaced, 0) << "Without a record the active data stays.";
+    Step(5);
+    EXPECT_EQ(players->ActiveSlot(), 0) << "Without a record the active slot stays.";
 
     _controller->StoreMigratedPlayerSaveData(migrated);
     _controller->OverwritePlayerSaveData();
-    EXPECT_EQ(players->PlayerSaveData(), migrated);
-    EXPECT_EQ(migrated->Preferences()->ControlScheme(), Constants::ControlScheme::Classic);
+    ASSERT_TRUE(StepUntil([&] { return players->ActiveSlot() == 1; }));
+    EXPECT_EQ(players->PlayerSaveData()->PlayerId(), "migrated");
+    EXPECT_EQ(players->PlayerSaveData()->Preferences()->ControlScheme(), Constants::ControlScheme::Classic);
 
     _controller->OverwritePlayerSaveData();
-    EXPECT_EQ(replaced, 1) << "The active record is not handed over again, which would dispose it.";
-    EXPECT_EQ(players->PlayerSaveData(), migrated);
+    Step(10);
+    EXPECT_EQ(players->ActiveSlot(), 1);
+    EXPECT_FALSE(players->HasDataFileOnDisk(2)) << "The applied record is not saved into a second slot.";
+}
+
+TEST_F(PlayerSaveDataMigrationControllerTest, WithNoFreeSlotNothingChanges) {
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    for (int slot = 1; slot < players->AvailableSlots(); ++slot) {
+        const Ref<IPlayerSaveData> other = New<IPlayerSaveData>();
+        other->SetPlayerId(Format("slot {0}", slot));
+        ASSERT_TRUE(Await(players->SaveToDiskAsync(slot, other, nullptr)));
+    }
+    const Ref<IPlayerSaveData> active = players->PlayerSaveData();
+    const Ref<IPlayerSaveData> migrated = New<IPlayerSaveData>();
+    _controller->StoreMigratedPlayerSaveData(migrated);
+    _controller->OverwritePlayerSaveData();
+    Step(10);
+    EXPECT_EQ(players->ActiveSlot(), 0);
+    EXPECT_EQ(players->PlayerSaveData(), active);
+    for (int slot = 1; slot < players->AvailableSlots(); ++slot) {
+        const Ref<IPlayerSaveData> kept = Await(players->GetPlayerSaveDataFromDiskAsync(slot));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->PlayerId(), Format("slot {0}", slot));
+    }
 }
 
 TEST_F(PlayerSaveDataMigrationControllerTest, APendingClickWaitsForTheSummaryAndIsNotReplaced) {
