@@ -13,6 +13,9 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
+#include <filesystem>
+#include <iostream>
+
 namespace Quill::Testing {
 
 namespace {
@@ -58,6 +61,72 @@ TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoANewSlotWithTheGem
     EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
         << "the new slot was saved with what came over";
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(2)));
+}
+
+TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSlotAndLeavesNoHalfOne) {
+    const std::string inPlay = Save()->PlayerId();
+    Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
+                      Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
+    // Each run starts from the same folder: a slot in play, the legacy file, and no other slot.
+    const std::string start = UserFolder() + ".start";
+    std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
+    const auto restoreStart = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
+            std::filesystem::remove_all(entry.path());
+        }
+        std::filesystem::copy(start, UserFolder(), std::filesystem::copy_options::recursive);
+    };
+    const std::vector<std::string> commandLine = {ProgramPath(),
+                                                  "--content-dir",
+                                                  SourcePath("content"),
+                                                  "--user-dir",
+                                                  UserFolder(),
+                                                  "--size",
+                                                  "540x960",
+                                                  "--seed",
+                                                  "1",
+                                                  "--play",
+                                                  SourcePath("tests/plays/program/migration-from-the-device.play"),
+                                                  "--headless"};
+    int changes = 0;
+    {
+        ChildProcess counted(commandLine, UserFolder() + ".counted", ChildProcess::Watch::FileChanges);
+        changes = counted.CountFileChanges(UserFolder());
+        ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    }
+    ASSERT_GT(changes, 0);
+    std::cout << "Killed before each of the conversion's " << changes << " file changes.\n";
+
+    for (int change = 1; change <= changes; ++change) {
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
+        restoreStart();
+        {
+            ChildProcess game(commandLine, UserFolder() + ".killed", ChildProcess::Watch::FileChanges);
+            ASSERT_TRUE(game.HoldBeforeFileChange(UserFolder(), change));
+            ASSERT_TRUE(game.Kill());
+        }
+        Restart();
+        BootGame();
+        PlayerDataController& slots = *PlayerDataController::GetInstance();
+        const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+        ASSERT_TRUE(kept) << "the slot that was active still loads";
+        EXPECT_EQ(kept->PlayerId(), inPlay);
+        const Ref<IPlayerSaveData> converted = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
+        if (converted) {
+            EXPECT_GE(converted->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
+                << "a new slot is whole";
+        } else {
+            EXPECT_FALSE(slots.HasDataFileOnDisk(1)) << "a new slot that cannot be read is a half one";
+        }
+        EXPECT_FALSE(slots.HasDataFileOnDisk(2));
+        EXPECT_EQ(slots.PlayerSaveData()->PlayerId(), slots.ActiveSlot() == 0 ? inPlay : converted->PlayerId())
+            << "the game starts in one of the two, as it was saved";
+        EXPECT_TRUE(slots.ActiveSlot() == 0 || converted) << "it never starts in a slot that was not written";
+    }
+    for (const std::string& leftover : {start, UserFolder() + ".counted", UserFolder() + ".counted.folder",
+                                        UserFolder() + ".killed", UserFolder() + ".killed.folder"}) {
+        std::filesystem::remove_all(leftover);
+    }
 }
 
 TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedTheSameWay) {
