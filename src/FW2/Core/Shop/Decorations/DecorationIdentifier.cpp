@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Data/ChapterIdentifier.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
@@ -92,16 +93,10 @@ Ref<IDecorationSaveData> DecorationIdentifier::FetchSaveData() const {
 }
 
 Ref<IChapterSaveData> DecorationIdentifier::FetchChapterData() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    Ref<ISeasonSaveData> season;
-    Ref<IChapterSaveData> chapter;
-    if (!playerData || !playerData->Progress()->TryGetSeason(SeasonKey(), season) ||
-        !season->TryGetChapter(ChapterKey(), chapter)) {
-        return nullptr;
-    }
-    return chapter;
+    ChapterIdentifier chapter;
+    chapter.SetConfig(Chapter());
+    chapter.SetSeason(Season());
+    return chapter.FetchSaveData();
 }
 
 } // namespace Quill::FW2
