@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -140,12 +141,18 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
     std::vector<std::string> variables;
     bool hasLeakOptions = false;
     for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (std::string_view(*variable).starts_with("XDG_DATA_HOME=")) {
+            continue;
+        }
         variables.emplace_back(*variable);
         if (watch == Watch::FileChanges && variables.back().starts_with("LSAN_OPTIONS=")) {
             variables.back() += ":detect_leaks=0";
             hasLeakOptions = true;
         }
     }
+    // What the program keeps by default in the user's data folder (the cloud stand-in's saved games among them) goes
+    // to the working folder too, so that no test reads or writes the machine's own, nor another test's.
+    variables.push_back("XDG_DATA_HOME=" + workingFolder + "/data");
     if (watch == Watch::FileChanges && !hasLeakOptions) {
         variables.emplace_back("LSAN_OPTIONS=detect_leaks=0");
     }
