@@ -125,6 +125,10 @@ Ref<Tutorial::TutorialStep> TutorialSequenceController::CurrentStep() const {
     return _stepCount >= 0 && _stepCount < static_cast<int>(steps.size()) ? steps[_stepCount] : nullptr;
 }
 
+bool TutorialSequenceController::IsPastLastStep() const {
+    return _tutorialSequenceDefinition && _stepCount >= static_cast<int>(Steps().size());
+}
+
 Task<> TutorialSequenceController::LoadTutorialSequence(Handle<TutorialSceneController> sceneController,
                                                         bool isGameplay, Ref<ITutorialSequenceDefinition> definition,
                                                         bool saveOnSequenceEnd) {
@@ -353,6 +357,11 @@ Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> recor
         co_await OnTriggerSignal(record);
         co_return;
     }
+    // Only a sequence that has run to its end counts a won level as its completion. A level can end while its
+    // sequence is still loading, and then there is nothing yet to complete.
+    if (!IsPastLastStep()) {
+        co_return;
+    }
     if (const Ref<TutorialGameplayLevelEndEventData> levelEnd = record.As<TutorialGameplayLevelEndEventData>()) {
         OnLoadResultsScreen(levelEnd->Results());
     }
@@ -522,12 +531,13 @@ void TutorialSequenceController::OnLoadResultsScreen(const Ref<ResultsOptions>& 
 
 void TutorialSequenceController::OnTutorialComplete() {
     TutorialActiveState::Toggle(false, "");
-    _isCompleted = true;
     const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
     if (!playerData) {
         throw InvalidOperationError("No player save data available.");
     }
     playerData->Onboarding()->TryCompleteTutorial(_tutorialSequenceDefinition->Key());
+    // Counted only once it is recorded: a completion that failed still resumes saving when the controller goes.
+    _isCompleted = true;
     if (!_disableSavePersistent) {
         GameSessionUtility::SuspendSaving(false);
         _suspendedSaving = false;

@@ -81,6 +81,8 @@ private:
     const std::vector<Ref<Tutorial::TutorialStep>>& Steps() const;
     /// The step at `stepCount`, or null past the end.
     Ref<Tutorial::TutorialStep> CurrentStep() const;
+    /// Whether a sequence is loaded and its last step is behind it.
+    bool IsPastLastStep() const;
     bool IsStepReady(const Tutorial::TutorialStep& step) const;
     /// Runs the set-up of the shown step once, whichever of its announcements, its line or the fallback comes last.
     void ContinueShownStep();

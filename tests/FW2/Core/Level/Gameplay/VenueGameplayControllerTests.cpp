@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
@@ -19,6 +20,8 @@
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -34,10 +37,13 @@ using testing::ElementsAre;
 /// The sample game's level scene, with patrons and a pest waiting in another scene, stepped in quarter seconds.
 class VenueGameplayControllerTest : public GameTest {
 protected:
-    void Open(const std::string& levelKey, const std::string& variantKey) {
+    /// A new player opens the first level under its scripted lesson; everyone else is past the first session.
+    void Open(const std::string& levelKey, const std::string& variantKey, bool asNewPlayer = false) {
         BootGame();
         // Past the first session, so that the first level opens without its scripted lesson over it.
-        PassFirstSession();
+        if (!asNewPlayer) {
+            PassFirstSession();
+        }
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");
         Note<OnLevelRestartEventData>("restart");
@@ -243,6 +249,54 @@ TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuitti
     EXPECT_TRUE(session->LevelTimer()->IsStopped());
     EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
 }
+
+// A new player's first level ends before its lesson does: won before the lesson has loaded, or lost or left while its
+// first step waits. Nothing fails, the lesson is not counted done, and once the next screen has closed it, the game
+// saves again.
+class VenueGameplayLessonTest : public VenueGameplayControllerTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToComeAgainAndSavingOn) {
+    const std::string ending = GetParam();
+    Open("l01", "v1", /*asNewPlayer=*/true);
+    if (ending == "won") {
+        Session()->Progress()->Earnings()->AddPaymentsCollected(12.0f);
+        gameplay->OnLimitReached();
+        ASSERT_TRUE(Session()->Result()->IsSuccess());
+        EXPECT_FALSE(TutorialActiveState::IsTutorialActive()) << "The lesson had not loaded yet.";
+    } else {
+        ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
+        Slot("Left")->OnOccupied(Visitor("Ada"));
+        Run(1.0f);
+        ASSERT_TRUE(GameSessionUtility::GetSavingSuspendedStatus()) << "The lesson's first step is up.";
+        if (ending == "lost") {
+            gameplay->OnLimitReached(true);
+            Slot("Left")->OnVacated(Visitor("Ada"));
+            ASSERT_FALSE(Session()->Result()->IsSuccess());
+        } else {
+            gameplay->Exit();
+        }
+    }
+    EXPECT_EQ(gameplay->State(), ending == "left" ? GameplayState::Unloading : GameplayState::Ended);
+    Run(2.0f);
+
+    // The next screen opens on its own, and the lesson's scene goes with the level's.
+    const Handle<GameSceneManager> scenes = GameSceneManager::Instance();
+    for (int index = scenes->GetLoadedGameSceneInstanceCount() - 1; index >= 0; --index) {
+        const Handle<GameSceneInstance> instance = scenes->GetLoadedGameSceneInstanceAtIndex(index);
+        if (instance->GameSceneTypeKey() == "Tutorial" || instance->GameSceneTypeKey() == "VenueGameplay") {
+            scenes->UnloadGameScene(instance);
+        }
+    }
+    ASSERT_TRUE(StepUntil([this] { return !gameplay; }));
+    Run(1.0f);
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
+    EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync())) << "Later saves are written.";
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_shift")) << "The lesson is offered again.";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, VenueGameplayLessonTest, testing::Values("won", "lost", "left"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewhere) {
     Open("l02", "v1");
