@@ -16,6 +16,7 @@
 #include "Engine/Text/NumberText.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
+#include "Platform/LocalGameFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@
 namespace Quill::Platform {
 
 using namespace Engine;
+using namespace LocalGameFiles;
 
 namespace {
 
@@ -30,68 +32,6 @@ constexpr std::string_view GameFileHeader = "fizzwick-cloud 1";
 constexpr std::string_view GameFileExtension = ".save";
 constexpr std::string_view SecondCopyExtension = ".second";
 constexpr std::string_view AchievementsFileName = "achievements.txt";
-
-/// A name as a file name of its own: letters, digits, '-' and '_' stay, every other byte becomes "%XX". So no name,
-/// nor any account, can reach outside its folder or clash with the files the stand-in adds beside it.
-std::string EncodeName(std::string_view name) {
-    static constexpr std::string_view Digits = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char character : name) {
-        const auto byte = static_cast<unsigned char>(character);
-        if (std::isalnum(byte) != 0 || character == '-' || character == '_') {
-            encoded += character;
-        } else {
-            encoded += '%';
-            encoded += Digits[byte >> 4];
-            encoded += Digits[byte & 15];
-        }
-    }
-    return encoded;
-}
-
-int HexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') {
-        return digit - '0';
-    }
-    if (digit >= 'A' && digit <= 'F') {
-        return digit - 'A' + 10;
-    }
-    return -1;
-}
-
-std::string DecodeName(std::string_view encoded) {
-    std::string name;
-    for (std::size_t index = 0; index < encoded.size(); ++index) {
-        const int high = index + 2 < encoded.size() && encoded[index] == '%' ? HexDigitValue(encoded[index + 1]) : -1;
-        const int low = high >= 0 ? HexDigitValue(encoded[index + 2]) : -1;
-        if (low >= 0) {
-            name += static_cast<char>(high * 16 + low);
-            index += 2;
-        } else {
-            name += encoded[index];
-        }
-    }
-    return name;
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        lines.emplace_back(text.substr(0, end));
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    }
-    return lines;
-}
-
-/// How the platform's screen names an achievement: by the game's text for it where there is one, else by its id.
-std::string AchievementTitle(const std::string& id) {
-    const std::string key = "platform.achievement." + id;
-    if (Global<Localization>().FindEntry(LocalizedString::DefaultTable, key)) {
-        return LocalizedString(key).GetLocalizedString();
-    }
-    return id;
-}
 
 /// The signed-in player.
 class LocalUserRecord final : public PlatformLocalUser {
@@ -570,157 +510,6 @@ void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
         Files::Delete(GamePath(own->account, own->name, false));
         Files::Delete(GamePath(own->account, own->name, true));
     });
-}
-
-// Achievements.
-
-std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std::string& account) const {
-    std::vector<PlatformAchievement> list;
-    const std::string path = AchievementsPath(account);
-    if (!Files::Exists(path)) {
-        return list;
-    }
-    // One line each: the encoded id, the per cent, the ticks of the last report.
-    for (const std::string& line : SplitLines(Files::ReadText(path))) {
-        const std::size_t first = line.find(' ');
-        const std::size_t second = line.find(' ', first == std::string::npos ? first : first + 1);
-        float percent = 0.0f;
-        std::int64_t ticks = 0;
-        if (second == std::string::npos || !TryParse(line.substr(first + 1, second - first - 1), percent) ||
-            !TryParse(line.substr(second + 1), ticks)) {
-            continue;
-        }
-        list.push_back({.id = DecodeName(line.substr(0, first)),
-                        .percentCompleted = percent,
-                        .completed = percent >= 100.0f,
-                        .lastReportedDate = DateTime(ticks, DateTimeKind::Utc)});
-    }
-    return list;
-}
-
-void LocalGamesServices::WriteAchievements(const std::string& account,
-                                           const std::vector<PlatformAchievement>& list) const {
-    std::string text;
-    for (const PlatformAchievement& achievement : list) {
-        text += Format("{0} {1} {2}\n", EncodeName(achievement.id), ToText(achievement.percentCompleted),
-                       ToText(achievement.lastReportedDate.Ticks()));
-    }
-    Files::WriteText(AchievementsPath(account), text);
-}
-
-void LocalGamesServices::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) {
-    Count("ReportProgress");
-    Post([this, achievementId, progress, callback = std::move(callback)] {
-        if (!_signedInAccount || achievementId.empty()) {
-            callback(false);
-            return;
-        }
-        std::vector<PlatformAchievement> list = ReadAchievements(*_signedInAccount);
-        auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const PlatformAchievement& entry) { return entry.id == achievementId; });
-        if (found == list.end()) {
-            found = list.insert(list.end(), {.id = achievementId});
-        }
-        // The platform keeps the best report: progress never goes back.
-        found->percentCompleted = std::clamp(std::max(found->percentCompleted, progress), 0.0, 100.0);
-        found->completed = found->percentCompleted >= 100.0;
-        found->lastReportedDate = DateTime::UtcNow();
-        WriteAchievements(*_signedInAccount, list);
-        if (_achievementsScreen) {
-            FillAchievementsScreen();
-        }
-        callback(true);
-    });
-}
-
-void LocalGamesServices::UnlockAchievement(const std::string& achievementId, Action<bool> callback) {
-    Count("UnlockAchievement");
-    ReportProgress(achievementId, 100.0, std::move(callback));
-}
-
-void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<PlatformAchievement>>> callback) {
-    Count("LoadAchievements");
-    Post([this, callback = std::move(callback)] {
-        if (!_signedInAccount) {
-            callback(std::nullopt);
-            return;
-        }
-        callback(ReadAchievements(*_signedInAccount));
-    });
-}
-
-void LocalGamesServices::LoadAchievementDescriptions(Action<std::vector<PlatformAchievementDescription>> callback) {
-    Count("LoadAchievementDescriptions");
-    Post([this, callback = std::move(callback)] {
-        std::vector<PlatformAchievementDescription> descriptions;
-        if (_signedInAccount) {
-            for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
-                descriptions.push_back({.id = achievement.id, .title = achievement.id});
-            }
-        }
-        callback(descriptions);
-    });
-}
-
-void LocalGamesServices::ReportScore(std::int64_t /*score*/, const std::string& /*leaderboardId*/,
-                                     Action<bool> callback) {
-    Count("ReportScore");
-    Post([this, callback = std::move(callback)] { callback(_signedInAccount.has_value()); });
-}
-
-void LocalGamesServices::ShowAchievementsUI() {
-    Count("ShowAchievementsUI");
-    if (_achievementsScreen || _achievementsLoad) {
-        return;
-    }
-    // The platform's screen covers the game, which loses the focus until the screen goes.
-    SetApplicationFocus(false);
-    const AssetOperationOf<SceneObject> operation = AssetReference(_achievementsTemplate).InstantiateAsync();
-    _achievementsLoad = operation;
-    operation.OnCompleted(WhileAlive(this, [this] {
-        if (!_achievementsLoad) {
-            return;
-        }
-        const Handle<SceneObject> screen = _achievementsLoad->Result();
-        _achievementsLoad.reset();
-        if (!screen) {
-            SetApplicationFocus(true);
-            return;
-        }
-        _achievementsScreen = screen;
-        // A screen that goes with its scene closes as its button would, so that the game has its focus back.
-        screen->Destroyed().Subscribe(this, [this] {
-            _achievementsScreen = nullptr;
-            SetApplicationFocus(true);
-        });
-        const Handle<SceneObject> close = screen->FindChild("Panel/Close");
-        if (const Handle<Button> button = close ? close->GetComponent<Button>() : nullptr) {
-            button->OnClick().Subscribe(this, [this] { CloseAchievementsUI(); });
-        }
-        FillAchievementsScreen();
-    }));
-}
-
-void LocalGamesServices::FillAchievementsScreen() {
-    const Handle<SceneObject> list = _achievementsScreen->FindChild("Panel/List");
-    const Handle<Text> text = list ? list->GetComponent<Text>() : nullptr;
-    if (!text) {
-        return;
-    }
-    std::string lines;
-    if (_signedInAccount) {
-        for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
-            lines += Format("{0}: {1}%{2}\n", AchievementTitle(achievement.id),
-                            ToText(std::floor(achievement.percentCompleted)), achievement.completed ? " (done)" : "");
-        }
-    }
-    text->SetText(lines.empty() ? "No achievements yet" : lines);
-}
-
-void LocalGamesServices::CloseAchievementsUI() {
-    if (_achievementsScreen) {
-        Destroy(_achievementsScreen);
-    }
 }
 
 // Play files.

@@ -1,0 +1,192 @@
+#include "Platform/LocalGamesServices.h"
+
+#include "Engine/Application.h"
+#include "Engine/Async/Scheduler.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
+#include "Engine/Text/Localization.h"
+#include "Engine/Text/LocalizedString.h"
+#include "Engine/Text/NumberText.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Text/Text.h"
+#include "Platform/LocalGameFiles.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The local games services' achievements: kept per account in a file of lines, and shown on a plain screen of the
+// platform's own.
+
+namespace Quill::Platform {
+
+using namespace Engine;
+using namespace LocalGameFiles;
+
+namespace {
+
+/// How the platform's screen names an achievement: by the game's text for it where there is one, else by its id.
+std::string AchievementTitle(const std::string& id) {
+    const std::string key = "platform.achievement." + id;
+    if (Global<Localization>().FindEntry(LocalizedString::DefaultTable, key)) {
+        return LocalizedString(key).GetLocalizedString();
+    }
+    return id;
+}
+
+} // namespace
+
+std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std::string& account) const {
+    std::vector<PlatformAchievement> list;
+    const std::string path = AchievementsPath(account);
+    if (!Files::Exists(path)) {
+        return list;
+    }
+    // One line each: the encoded id, the per cent, the ticks of the last report.
+    for (const std::string& line : SplitLines(Files::ReadText(path))) {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = line.find(' ', first == std::string::npos ? first : first + 1);
+        float percent = 0.0f;
+        std::int64_t ticks = 0;
+        if (second == std::string::npos || !TryParse(line.substr(first + 1, second - first - 1), percent) ||
+            !TryParse(line.substr(second + 1), ticks)) {
+            continue;
+        }
+        list.push_back({.id = DecodeName(line.substr(0, first)),
+                        .percentCompleted = percent,
+                        .completed = percent >= 100.0f,
+                        .lastReportedDate = DateTime(ticks, DateTimeKind::Utc)});
+    }
+    return list;
+}
+
+void LocalGamesServices::WriteAchievements(const std::string& account,
+                                           const std::vector<PlatformAchievement>& list) const {
+    std::string text;
+    for (const PlatformAchievement& achievement : list) {
+        text += Format("{0} {1} {2}\n", EncodeName(achievement.id), ToText(achievement.percentCompleted),
+                       ToText(achievement.lastReportedDate.Ticks()));
+    }
+    Files::WriteText(AchievementsPath(account), text);
+}
+
+void LocalGamesServices::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) {
+    Count("ReportProgress");
+    Post([this, achievementId, progress, callback = std::move(callback)] {
+        if (!_signedInAccount || achievementId.empty()) {
+            callback(false);
+            return;
+        }
+        std::vector<PlatformAchievement> list = ReadAchievements(*_signedInAccount);
+        auto found = std::find_if(list.begin(), list.end(),
+                                  [&](const PlatformAchievement& entry) { return entry.id == achievementId; });
+        if (found == list.end()) {
+            found = list.insert(list.end(), {.id = achievementId});
+        }
+        // The platform keeps the best report: progress never goes back.
+        found->percentCompleted = std::clamp(std::max(found->percentCompleted, progress), 0.0, 100.0);
+        found->completed = found->percentCompleted >= 100.0;
+        found->lastReportedDate = DateTime::UtcNow();
+        WriteAchievements(*_signedInAccount, list);
+        if (_achievementsScreen) {
+            FillAchievementsScreen();
+        }
+        callback(true);
+    });
+}
+
+void LocalGamesServices::UnlockAchievement(const std::string& achievementId, Action<bool> callback) {
+    Count("UnlockAchievement");
+    ReportProgress(achievementId, 100.0, std::move(callback));
+}
+
+void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<PlatformAchievement>>> callback) {
+    Count("LoadAchievements");
+    Post([this, callback = std::move(callback)] {
+        if (!_signedInAccount) {
+            callback(std::nullopt);
+            return;
+        }
+        callback(ReadAchievements(*_signedInAccount));
+    });
+}
+
+void LocalGamesServices::LoadAchievementDescriptions(Action<std::vector<PlatformAchievementDescription>> callback) {
+    Count("LoadAchievementDescriptions");
+    Post([this, callback = std::move(callback)] {
+        std::vector<PlatformAchievementDescription> descriptions;
+        if (_signedInAccount) {
+            for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
+                descriptions.push_back({.id = achievement.id, .title = achievement.id});
+            }
+        }
+        callback(descriptions);
+    });
+}
+
+void LocalGamesServices::ReportScore(std::int64_t /*score*/, const std::string& /*leaderboardId*/,
+                                     Action<bool> callback) {
+    Count("ReportScore");
+    Post([this, callback = std::move(callback)] { callback(_signedInAccount.has_value()); });
+}
+
+void LocalGamesServices::ShowAchievementsUI() {
+    Count("ShowAchievementsUI");
+    if (_achievementsScreen || _achievementsLoad) {
+        return;
+    }
+    // The platform's screen covers the game, which loses the focus until the screen goes.
+    SetApplicationFocus(false);
+    const AssetOperationOf<SceneObject> operation = AssetReference(_achievementsTemplate).InstantiateAsync();
+    _achievementsLoad = operation;
+    operation.OnCompleted(WhileAlive(this, [this] {
+        if (!_achievementsLoad) {
+            return;
+        }
+        const Handle<SceneObject> screen = _achievementsLoad->Result();
+        _achievementsLoad.reset();
+        if (!screen) {
+            SetApplicationFocus(true);
+            return;
+        }
+        _achievementsScreen = screen;
+        // A screen that goes with its scene closes as its button would, so that the game has its focus back.
+        screen->Destroyed().Subscribe(this, [this] {
+            _achievementsScreen = nullptr;
+            SetApplicationFocus(true);
+        });
+        const Handle<SceneObject> close = screen->FindChild("Panel/Close");
+        if (const Handle<Button> button = close ? close->GetComponent<Button>() : nullptr) {
+            button->OnClick().Subscribe(this, [this] { CloseAchievementsUI(); });
+        }
+        FillAchievementsScreen();
+    }));
+}
+
+void LocalGamesServices::FillAchievementsScreen() {
+    const Handle<SceneObject> list = _achievementsScreen->FindChild("Panel/List");
+    const Handle<Text> text = list ? list->GetComponent<Text>() : nullptr;
+    if (!text) {
+        return;
+    }
+    std::string lines;
+    if (_signedInAccount) {
+        for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
+            lines += Format("{0}: {1}%{2}\n", AchievementTitle(achievement.id),
+                            ToText(std::floor(achievement.percentCompleted)), achievement.completed ? " (done)" : "");
+        }
+    }
+    text->SetText(lines.empty() ? "No achievements yet" : lines);
+}
+
+void LocalGamesServices::CloseAchievementsUI() {
+    if (_achievementsScreen) {
+        Destroy(_achievementsScreen);
+    }
+}
+
+} // namespace Quill::Platform
