@@ -12,12 +12,16 @@
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Quests/Tasks/TaskFixture.h"
 #include "FW2/Core/Save/Player/PlayerTrackingData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
+#include "Vellum/Core/Catalog/ItemCatalogUtility.h"
+#include "Vellum/Core/Items/ItemSignals.h"
 
 #include <functional>
 
@@ -87,6 +91,16 @@ TEST_F(TaskModuleTest, EachModuleCountsItsOwnEventsThroughItsFilters) {
         {"spent", R"([{"$type": "CoinsSpentTaskModule"}])", [] { Broadcast::Publish(OnCoinSpent{.coinAmount = 40}); },
          40},
         {"parties", R"([{"$type": "PartyHostedTaskModule"}])", [] { Broadcast::Publish(OnPartyHosted{}); }, 1},
+        {"coins of a won level, not of a lost one", R"([{"$type": "CoinsEarnedTaskModule"}])",
+         [] {
+             Start();
+             Broadcast::Publish(OnCoinsEarned{.coinsAmount = 30});
+             Win();
+             Start();
+             Broadcast::Publish(OnCoinsEarned{.coinsAmount = 50});
+             Lose();
+         },
+         30},
         {"tips", R"([{"$type": "TipsEarnedTaskModule"}])",
          [] {
              Start();
@@ -203,6 +217,40 @@ TEST_F(TaskModuleTest, EachModuleCountsItsOwnEventsThroughItsFilters) {
         EXPECT_EQ(Total(tracker), test.total) << test.name;
         tracker->Dispose();
     }
+}
+
+TEST_F(TaskModuleTest, ItemsServedCountOnlyWhileALevelIsPlayedAndOnlyThoseOfTheirItem) {
+    LoadGameScene(GameScene::VenueGameplay, R"({
+      "/Herb": {"ItemDescriptor": {"itemConfig": "@config/items/herb"}, "ItemBehaviourBridge": {"itemDescriptor": "."}},
+      "/Tonic": {"ItemDescriptor": {"itemConfig": "@config/items/tonic"}, "ItemBehaviourBridge": {"itemDescriptor": "."}}
+    })");
+    // A served item knows its kind from the catalog of the level being played.
+    Vellum::ItemCatalogUtility::SetActiveItemCatalogProvider([] { return Chapter()->Config()->Items(); });
+    for (const char* path : {"Herb", "Tonic"}) {
+        Find<ItemBehaviourBridge>(path)->AddState(New<PreparedItemState>());
+        Find<ItemBehaviourBridge>(path)->AddState(New<ServedItemState>());
+    }
+    const auto serve = [this](const std::string& path) {
+        Broadcast::Publish(OnItemServed(Find<ItemBehaviourBridge>(path)));
+    };
+    const Ref<EpicTracker> any = Track(R"([{"$type": "ItemServedTaskModule"}])");
+    const Ref<EpicTracker> herbs =
+        Track(R"([{"$type": "ItemServedTaskModule", "specifyItem": true, "item": "@config/items/herb"}])");
+
+    serve("Herb");
+    Start();
+    serve("Herb");
+    serve("Tonic");
+    serve("Herb");
+    Win();
+    serve("Herb");
+    Start();
+    serve("Herb");
+    Lose();
+    serve("Herb");
+
+    EXPECT_EQ(Total(any), 3) << "only the serves between the start and the win";
+    EXPECT_EQ(Total(herbs), 2) << "and of those only the herbs";
 }
 
 TEST_F(TaskModuleTest, TheGoalMaskTestsTheGoalsNumberBitByBit) {
