@@ -28,16 +28,39 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
-    int Play(const std::string& name) {
+    int Play(const std::string& name, std::string* output = nullptr) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
                               "--size", "540x960", "--seed", "1", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
         EXPECT_EQ(exitCode, 0) << process.Output();
+        if (output) {
+            *output = process.Output();
+        }
         return exitCode;
     }
+
+    void PlaceLegacyFile(const std::string& fixture) {
+        Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
+                          Files::ReadBytes(SourcePath("tests/data/legacy/" + fixture)));
+    }
 };
+
+TEST_F(ProgramMigrationTest, TheSummaryListsTheSkippedLevelsOnlyWhileTheFinishedOnesAreSkipped) {
+    PlaceLegacyFile("full.dat");
+    std::string output;
+    ASSERT_EQ(Play("migration-summary-with-and-without-levels", &output), 0);
+    // The play prints the screen once, after the player chose to start over.
+    EXPECT_EQ(output.find("Summary/List/Content/Levels"), std::string::npos) << output;
+    EXPECT_NE(output.find("Summary/List/Content/Resources/cell_info_gem(Clone)/Gems \"1000\""), std::string::npos)
+        << "what is not levels stays, first in the list now";
+    for (const char* shot : {"migration-summary-01-with-levels.png", "migration-summary-07-without-levels.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(UserFolder() + "/output.folder/screenshots/" + shot)) << shot;
+    }
+    EXPECT_FALSE(Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1)))
+        << "a summary converts nothing";
+}
 
 TEST_F(ProgramMigrationTest, TheScreenOpensFromTheSaveSlotsAndClosingItLeavesTheSlotsAsTheyWere) {
     ASSERT_EQ(Play("migration-from-the-save-slots"), 0);

@@ -166,10 +166,6 @@ void VenueInfoCellDataSource::OnSummarized(const std::vector<Ref<LegacyVenueInfo
 
 // The rows.
 
-void SummaryCellContainer::Describe(TypeBuilder<SummaryCellContainer>& type) {
-    type.Field<&SummaryCellContainer::_pictureRoot>("pictureRoot");
-}
-
 Vec2 SummaryCellContainer::GetTargetSize(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const {
     if (const Handle<UICell> uiCell = CellOf<UICell>(cell)) {
         const Handle<SummaryCellContainer> self(const_cast<SummaryCellContainer*>(this));
@@ -201,8 +197,8 @@ void SummaryCellContainer::LoadPicture(const AssetReference& reference) {
 }
 
 Task<> SummaryCellContainer::LoadPictureAsync(AssetReference reference, int load) {
-    const AssetOperationOf<SceneObject> loading =
-        reference.InstantiateAsync({.parent = _pictureRoot ? _pictureRoot : GetObject()});
+    const Handle<SceneObject> root = PictureRoot();
+    const AssetOperationOf<SceneObject> loading = reference.InstantiateAsync({.parent = root ? root : GetObject()});
     ReleaseInstanceOnDestroy::AddOnLoad(loading);
     const Handle<SceneObject> picture = co_await loading;
     if (!IsAlive()) {
@@ -252,9 +248,11 @@ bool ResourceConversionCellContainer::Show(const Handle<IUICell>& cell) {
 }
 
 void LevelInfoViewCellContainer::Describe(TypeBuilder<LevelInfoViewCellContainer>& type) {
-    type.Field<&LevelInfoViewCellContainer::_venueName>("venueName")
+    type.Field<&LevelInfoViewCellContainer::_venueIconRoot>("venueIconRoot")
+        .Field<&LevelInfoViewCellContainer::_venueName>("venueName")
         .Field<&LevelInfoViewCellContainer::_legacyVenueLevel>("legacyVenueLevel")
-        .Field<&LevelInfoViewCellContainer::_newVenueLevel>("newVenueLevel");
+        .Field<&LevelInfoViewCellContainer::_newVenueLevel>("newVenueLevel")
+        .Field<&LevelInfoViewCellContainer::_unknownVenueName>("unknownVenueName");
 }
 
 int LevelInfoViewCellContainer::NewLevel(const LegacyVenueInfo& venue) {
@@ -278,6 +276,11 @@ bool LevelInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
     _current = row->Data();
     const LegacyVenueInfo& venue = *_current;
     if (!venue.SeasonDefinition() || !venue.ChapterDefinition()) {
+        // Nothing of the venue the reused row showed before may stay.
+        LoadPicture(AssetReference());
+        SetLabel(_venueName, _unknownVenueName.GetLocalizedString());
+        SetLabel(_legacyVenueLevel, std::string());
+        SetLabel(_newVenueLevel, std::string());
         return true;
     }
     const Ref<ChapterConfig> chapter = venue.ChapterDefinition()->Config();
@@ -289,7 +292,8 @@ bool LevelInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
 }
 
 void PatronInfoViewCellContainer::Describe(TypeBuilder<PatronInfoViewCellContainer>& type) {
-    type.Field<&PatronInfoViewCellContainer::_patronName>("patronName");
+    type.Field<&PatronInfoViewCellContainer::_portraitRoot>("portraitRoot")
+        .Field<&PatronInfoViewCellContainer::_patronName>("patronName");
 }
 
 bool PatronInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
@@ -309,7 +313,7 @@ bool PatronInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
 }
 
 void CharacterSkinViewCellContainer::Describe(TypeBuilder<CharacterSkinViewCellContainer>& type) {
-    type.Base<SummaryCellContainer>();
+    type.Field<&CharacterSkinViewCellContainer::_portraitRoot>("portraitRoot");
 }
 
 bool CharacterSkinViewCellContainer::Show(const Handle<IUICell>& cell) {
@@ -331,7 +335,7 @@ bool CharacterSkinViewCellContainer::Show(const Handle<IUICell>& cell) {
 }
 
 void AvatarInfoViewCellContainer::Describe(TypeBuilder<AvatarInfoViewCellContainer>& type) {
-    type.Base<SummaryCellContainer>();
+    type.Field<&AvatarInfoViewCellContainer::_avatarRoot>("avatarRoot");
 }
 
 bool AvatarInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
@@ -355,7 +359,8 @@ void VenueInfoViewCellContainer::Describe(TypeBuilder<VenueInfoViewCellContainer
         .Field<&VenueInfoViewCellContainer::_venueProgress>("venueProgress")
         .Field<&VenueInfoViewCellContainer::_venueShopItem>("venueShopItem")
         .Field<&VenueInfoViewCellContainer::_venueFurnishings>("venueFurnishings")
-        .Field<&VenueInfoViewCellContainer::_venueQuests>("venueQuests");
+        .Field<&VenueInfoViewCellContainer::_venueQuests>("venueQuests")
+        .Field<&VenueInfoViewCellContainer::_unknownVenueName>("unknownVenueName");
 }
 
 bool VenueInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
@@ -370,6 +375,11 @@ bool VenueInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
     _current = row->Data();
     const LegacyVenueInfo& venue = *_current;
     if (!venue.SeasonDefinition() || !venue.ChapterDefinition()) {
+        // Nothing of the venue the reused row showed before may stay.
+        SetLabel(_venueName, _unknownVenueName.GetLocalizedString());
+        for (const Handle<Text>& label : {_venueProgress, _venueShopItem, _venueFurnishings, _venueQuests}) {
+            SetLabel(label, std::string());
+        }
         return true;
     }
     const Ref<ChapterConfig> chapter = venue.ChapterDefinition()->Config();

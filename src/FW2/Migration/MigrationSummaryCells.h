@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Text/LocalizedString.h"
 #include "FW2/Migration/LegacyPlayerSaveDataSummary.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICell.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
@@ -130,8 +131,6 @@ public:
 /// that a newer one has overtaken is let go, so that a reused row never shows the picture of the row it was before.
 class SummaryCellContainer : public UICellContainer {
 public:
-    static void Describe(TypeBuilder<SummaryCellContainer>& type);
-
     Vec2 GetTargetSize(const Handle<IUICell>& cell, const Handle<IUIStyle>& style) const override;
     void OnShow() final;
 
@@ -141,10 +140,10 @@ protected:
     /// Replaces the picture with that asset once it has come; an unset reference takes the picture away.
     void LoadPicture(const AssetReference& reference);
     static void SetLabel(const Handle<Text>& label, const std::string& text);
+    /// Where the picture goes; the container itself when content names no root.
+    virtual Handle<SceneObject> PictureRoot() const = 0;
 
     void OnDestroy() override;
-
-    Handle<SceneObject> _pictureRoot;
 
 private:
     Task<> LoadPictureAsync(AssetReference reference, int load);
@@ -160,6 +159,7 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return nullptr; }
 
 private:
     Handle<Text> _resourceQuantity;
@@ -175,11 +175,15 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return _venueIconRoot; }
 
 private:
+    Handle<SceneObject> _venueIconRoot;
     Handle<Text> _venueName;
     Handle<Text> _legacyVenueLevel;
     Handle<Text> _newVenueLevel;
+    /// What the row says of a venue that this game has no place for.
+    LocalizedString _unknownVenueName;
     Ref<LegacyVenueInfo> _current;
 };
 
@@ -189,8 +193,10 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return _portraitRoot; }
 
 private:
+    Handle<SceneObject> _portraitRoot;
     Handle<Text> _patronName;
     Ref<IPatronDefinitionBridge> _currentDefinition;
 };
@@ -201,8 +207,10 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return _portraitRoot; }
 
 private:
+    Handle<SceneObject> _portraitRoot;
     Ref<ISkinConfig> _currentConfig;
 };
 
@@ -212,8 +220,10 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return _avatarRoot; }
 
 private:
+    Handle<SceneObject> _avatarRoot;
     Ref<IPlayerAvatarDefinition> _currentDefinition;
 };
 
@@ -223,6 +233,7 @@ public:
 
 protected:
     bool Show(const Handle<IUICell>& cell) override;
+    Handle<SceneObject> PictureRoot() const override { return nullptr; }
 
 private:
     Handle<Text> _venueName;
@@ -230,6 +241,8 @@ private:
     Handle<Text> _venueShopItem;
     Handle<Text> _venueFurnishings;
     Handle<Text> _venueQuests;
+    /// What the row says of a venue that this game has no place for.
+    LocalizedString _unknownVenueName;
     Ref<LegacyVenueInfo> _current;
 };
 

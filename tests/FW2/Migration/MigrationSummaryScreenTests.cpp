@@ -27,7 +27,8 @@ constexpr const char* SummaryScene = R"({
                                                 "lastSave": "Saved"},
     "/Name": {"Text": {}}, "/Id": {"Text": {}}, "/Made": {"Text": {}}, "/Saved": {"Text": {}}},
   "/Venue": {"VenueInfoViewCellContainer": {"venueName": "Name", "venueProgress": "Progress", "venueShopItem": "Shop",
-                                            "venueFurnishings": "Furnishings", "venueQuests": "Quests"},
+                                            "venueFurnishings": "Furnishings", "venueQuests": "Quests",
+                                            "unknownVenueName": "migration.summary.venue_unknown"},
     "/Name": {"Text": {}}, "/Progress": {"Text": {}}, "/Shop": {"Text": {}}, "/Furnishings": {"Text": {}},
     "/Quests": {"Text": {}}}})";
 
@@ -132,6 +133,14 @@ TEST_F(MigrationSummaryScreenTest, AReusedVenueRowShowsTheNewSummarysFiguresForT
     }
     EXPECT_EQ(Find<Text>("Venue/Progress")->GetText(), "76%");
     EXPECT_EQ(Find<Text>("Venue/Quests")->GetText(), "0/0");
+
+    // The next summary's venue has no place in this game.
+    row->SetCell(New<VenueInfoViewCell>(New<LegacyVenueInfo>(LegacyVenueInfo::Values{.totalProgress = 0.3f})));
+    row->OnShow();
+    EXPECT_EQ(Find<Text>("Venue/Name")->GetText(), "Not in this game");
+    for (const char* label : {"Venue/Progress", "Venue/Shop", "Venue/Furnishings", "Venue/Quests"}) {
+        EXPECT_EQ(Find<Text>(label)->GetText(), "") << label << " keeps nothing of the venue shown before";
+    }
 }
 
 } // namespace
