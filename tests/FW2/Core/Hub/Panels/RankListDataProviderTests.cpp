@@ -45,17 +45,19 @@ TEST_F(RankListDataProviderTest, ReachingARankMakesItsRecordWhileTheListIsBuilt)
     _provider->Initialize("s01", "c01");
     EXPECT_TRUE(_provider->IsInitialized());
     const std::vector<Ref<RankListData>> first = _provider->GetRankListData(false);
-    EXPECT_EQ(Claimabilities(first), (std::vector{Claimable, Unclaimable})) << "A rank with no requirement is reached.";
+    EXPECT_EQ(Claimabilities(first), (std::vector{Claimable, Unclaimable, Unclaimable}))
+        << "A rank with no requirement is reached.";
     EXPECT_TRUE(first[0]->RankSave());
     EXPECT_FALSE(first[1]->RankSave());
     EXPECT_TRUE(ChapterSave()->HasRank("rank_1"));
 
     _provider->SetFame(25);
     EXPECT_EQ(_provider->CountFame(), 25);
-    EXPECT_EQ(Claimabilities(_provider->GetRankListData(false)), (std::vector{Claimable, Unclaimable}))
+    EXPECT_EQ(Claimabilities(_provider->GetRankListData(false)), (std::vector{Claimable, Unclaimable, Unclaimable}))
         << "Without a reload the list is the one built last.";
     const std::vector<Ref<RankListData>> reloaded = _provider->GetRankListData(true);
-    EXPECT_EQ(Claimabilities(reloaded), (std::vector{Claimable, Claimable}));
+    EXPECT_EQ(Claimabilities(reloaded), (std::vector{Claimable, Claimable, Unclaimable}))
+        << "25 fame reaches the second rank and not the third";
     ASSERT_TRUE(reloaded[1]->RankSave());
     EXPECT_EQ(reloaded[1]->RankSave(), ChapterSave()->GetRank("rank_2"));
     _provider->Reload();

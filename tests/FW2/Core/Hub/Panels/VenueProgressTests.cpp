@@ -299,15 +299,16 @@ TEST_F(VenueProgressBarSmallTest, WithoutARankItShowsTheFirstAndFollowsTheRanksA
 }
 
 TEST_F(VenueProgressBarSmallTest, OnTheLastRankARankNoticeEmptiesTheBarAndAFameNoticeFillsIt) {
-    ChapterSave()->AcquireRank(Chapter()->Config()->Ranks()->GetRank("rank_1"));
-    ChapterSave()->AcquireRank(Chapter()->Config()->Ranks()->GetRank("rank_2"));
-    SetFame(40);
+    for (const char* rank : {"rank_1", "rank_2", "rank_3"}) {
+        ChapterSave()->AcquireRank(Chapter()->Config()->Ranks()->GetRank(rank));
+    }
+    SetFame(50);
     Open();
     _bar->OnRankSaveDataAdded(std::nullopt);
     EXPECT_FLOAT_EQ(BarProgress(), 0.0f);
-    SetFame(41);
+    SetFame(51);
     EXPECT_FLOAT_EQ(BarProgress(), 1.0f);
-    EXPECT_FLOAT_EQ(_bar->PreviousFame(), 41.0f);
+    EXPECT_FLOAT_EQ(_bar->PreviousFame(), 51.0f);
 }
 
 } // namespace
