@@ -5,9 +5,14 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalBackendAccountService.h"
 #include "Support/ChildProcess.h"
@@ -84,6 +89,47 @@ TEST_F(ProgramMigrationTest, ThePlayerOfTheDeviceIsCarriedIntoANewSlotWithTheGem
     EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218)
         << "the new slot was saved with what came over";
     EXPECT_FALSE(Await(slots.GetPlayerSaveDataFromDiskAsync(2)));
+}
+
+TEST_F(ProgramMigrationTest, TheNewSlotHoldsWhatTheSummaryPromisedAndARestartGoesOnInIt) {
+    const std::string inPlay = Save()->PlayerId();
+    const int startingGems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    PlaceLegacyFile("full.dat");
+    ASSERT_EQ(Play("migration-into-the-new-slot"), 0);
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerId(), inPlay) << "the slot in play before is as it was";
+    EXPECT_FALSE(slots.HasDataFileOnDisk(2)) << "the second tap on the button made no second slot";
+
+    const Ref<IPlayerSaveData> onDisk = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->PlayerId(), "~A1B2C3D4E5");
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), startingGems + 1218);
+    Ref<IPatronSaveData> maple;
+    ASSERT_TRUE(onDisk->Inventory()->TryGetPatron("maple", maple));
+    EXPECT_EQ(maple->AcquisitionChannel(), &Constants::AcquisitionChannel::Migration);
+    EXPECT_TRUE(maple->HasSkin("harvest"));
+    Ref<IWorkerSaveData> ember;
+    ASSERT_TRUE(onDisk->Inventory()->TryGetWorker("ember", ember));
+    EXPECT_TRUE(ember->HasSkin("blue_flame"));
+    Ref<IPlayerAvatarData> avatar;
+    EXPECT_TRUE(onDisk->Inventory()->TryGetAvatar("moss_witch", avatar));
+    Ref<ISeasonSaveData> season;
+    Ref<IChapterSaveData> chapter;
+    ASSERT_TRUE(onDisk->Progress()->TryGetSeason("s01", season) && season->TryGetChapter("c01", chapter));
+    Ref<IChapterStandardLevelData> first;
+    ASSERT_TRUE(chapter->TryGetLevel("l01", first)) << "the summary's one skipped level";
+    EXPECT_EQ(first->TotalStars(), 3);
+
+    Restart();
+    BootGame();
+    EXPECT_EQ(PlayerDataController::GetInstance()->ActiveSlot(), 1);
+    ASSERT_EQ(Play("migration-new-slot-after-a-restart"), 0);
+    for (const char* shot : {"migration-new-slot-02-level-list.png", "migration-new-slot-04-roster.png",
+                             "migration-restart-02-market.png"}) {
+        EXPECT_TRUE(std::filesystem::exists(UserFolder() + "/output.folder/screenshots/" + shot)) << shot;
+    }
 }
 
 TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSlotAndLeavesNoHalfOne) {
