@@ -19,6 +19,7 @@
 #include "Support/SourceTree.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace Quill::Testing {
@@ -130,6 +131,60 @@ TEST_F(ProgramMigrationTest, TheNewSlotHoldsWhatTheSummaryPromisedAndARestartGoe
                              "migration-restart-02-market.png"}) {
         EXPECT_TRUE(std::filesystem::exists(UserFolder() + "/output.folder/screenshots/" + shot)) << shot;
     }
+}
+
+TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheScreenTakesTheNextTap) {
+    const std::string inPlay = Save()->PlayerId();
+    const std::string path = UserFolder() + "/PlayerData1/PlayerData1.dat";
+    const std::vector<std::uint8_t> whole = Files::ReadBytes(SourcePath("tests/data/legacy/full.dat"));
+    std::vector<std::uint8_t> scrambled = whole;
+    for (std::size_t at = 64; at < scrambled.size(); ++at) {
+        scrambled[at] ^= 0x5a;
+    }
+    const std::vector<std::uint8_t> cutOff(whole.begin(),
+                                           whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+    const struct {
+        const char* name;
+        std::function<void()> place;
+    } files[] = {
+        {"scrambled", [&] { Files::WriteBytes(path, scrambled); }},
+        {"cut off", [&] { Files::WriteBytes(path, cutOff); }},
+        {"a folder where the file should be",
+         [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_directories(path);
+         }},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        file.place();
+        ASSERT_EQ(Play("migration-unreadable-legacy-save"), 0);
+        PlayerDataController& slots = *PlayerDataController::GetInstance();
+        const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(kept->PlayerId(), inPlay) << "the slot in play is as it was";
+        EXPECT_FALSE(slots.HasDataFileOnDisk(1)) << "and no other is filled";
+    }
+}
+
+TEST_F(ProgramMigrationTest, TheWholeRoadTakenTwiceFillsTwoWholeSlotsAndKeepsTheFirstOne) {
+    const std::string inPlay = Save()->PlayerId();
+    PlaceLegacyFile("full.dat");
+    ASSERT_EQ(Play("migration-from-the-device"), 0);
+    ASSERT_EQ(Play("migration-from-the-device"), 0);
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> kept = Await(slots.GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerId(), inPlay);
+    for (const int slot : {1, 2}) {
+        const Ref<IPlayerSaveData> converted = Await(slots.GetPlayerSaveDataFromDiskAsync(slot));
+        ASSERT_TRUE(converted) << "slot " << slot << " is whole";
+        EXPECT_EQ(converted->PlayerId(), "~A1B2C3D4E5");
+        EXPECT_GE(converted->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218);
+    }
+    Restart();
+    BootGame();
+    EXPECT_EQ(PlayerDataController::GetInstance()->ActiveSlot(), 2) << "the game goes on in the last one made";
 }
 
 TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSlotAndLeavesNoHalfOne) {
