@@ -18,6 +18,7 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -143,12 +144,20 @@ TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheSc
     }
     const std::vector<std::uint8_t> cutOff(whole.begin(),
                                            whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2));
+    // The first counter, the coins, marked as the previous version's scrambling left it: its flag follows the
+    // counter class's member names, their kinds, the library and the counter's two numbers.
+    std::vector<std::uint8_t> scrambledCoins = whole;
+    const std::string flagName = "isEncrypted";
+    const auto name = std::search(scrambledCoins.begin(), scrambledCoins.end(), flagName.begin(), flagName.end());
+    ASSERT_NE(name, scrambledCoins.end());
+    scrambledCoins.at(static_cast<std::size_t>(name - scrambledCoins.begin()) + flagName.size() + 18) = 1;
     const struct {
         const char* name;
         std::function<void()> place;
     } files[] = {
         {"scrambled", [&] { Files::WriteBytes(path, scrambled); }},
         {"cut off", [&] { Files::WriteBytes(path, cutOff); }},
+        {"with its coins kept scrambled", [&] { Files::WriteBytes(path, scrambledCoins); }},
         {"a folder where the file should be",
          [&] {
              std::filesystem::remove(path);

@@ -24,6 +24,8 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Legacy/PlayerSaveData.h"
+#include "FW2/Legacy/ResourcesSaveData.h"
 #include "FW2/Migration/LegacyLevelTransfer.h"
 #include "FW2/Migration/LegacyPlayerSaveDataSummary.h"
 #include "Trellis/IO/DiskUtility.h"
@@ -176,17 +178,35 @@ void PlayerSaveDataMigrator::Describe(TypeBuilder<PlayerSaveDataMigrator>& type)
 
 Task<LoadFileResultOf<Legacy::PlayerSaveData>> PlayerSaveDataMigrator::LoadLegacyPlayerDataAsync() {
     const std::string path = DiskUtility::CombinePath(_legacyPlayerDataDirectoryType, _legacyPlayerDataPath);
-    const LoadFileResultOf<Legacy::PlayerSaveData> result =
+    LoadFileResultOf<Legacy::PlayerSaveData> result =
         co_await _legacyPlayerDataLoader->LoadFileAsync<Legacy::PlayerSaveData>(path);
+    if (result.Success() && !TryRepairAndReadCounters(*result.Data())) {
+        // A file whose counters cannot be read is one that cannot be read: the player hears so, as of any other.
+        result.SetSerializationError();
+        result.SetData({});
+    }
     if (result.Success()) {
-        // The reader leaves the root's own repairs out: without them an older file lacks the members added since,
-        // and the coins it kept in its old field would be lost to the summary.
-        result.Data()->SaveDataLoaded();
         _onLegacyPlayerSaveDataLoaded.Raise(result.Data());
     } else {
         _onLegacyPlayerSaveDataLoadFailed.Raise(result.ResultCode);
     }
     co_return result;
+}
+
+bool PlayerSaveDataMigrator::TryRepairAndReadCounters(Legacy::PlayerSaveData& root) {
+    try {
+        // The reader leaves the root's own repairs out: without them an older file lacks the members added since,
+        // and the coins it kept in its old field would be lost to the summary.
+        root.SaveDataLoaded();
+        // What the summary reads of the counters, which the previous version may have kept scrambled.
+        if (const Ref<Legacy::ResourcesSaveData>& resources = root.Resources()) {
+            static_cast<void>(resources->Premium() + resources->ContinentCoins(0) + resources->PrestigeMedals() +
+                              resources->EventTickets());
+        }
+        return true;
+    } catch (const NotSupportedError&) {
+        return false;
+    }
 }
 
 void PlayerSaveDataMigrator::InvokeLoadLegacyPlayerDataAsync() {

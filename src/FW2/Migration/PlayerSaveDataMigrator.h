@@ -47,6 +47,8 @@ public:
 
 private:
     Task<> LoadAndKeepAsync();
+    /// False when a counter that the summary reads was kept scrambled, which cannot be undone.
+    static bool TryRepairAndReadCounters(Legacy::PlayerSaveData& root);
     Task<> MigrateAndKeepAsync();
 
     Handle<FileLoader> _legacyPlayerDataLoader;

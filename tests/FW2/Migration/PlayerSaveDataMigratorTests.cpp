@@ -29,6 +29,8 @@
 #include "Support/SourceTree.h"
 #include "Trellis/IO/DiskUtility.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -250,6 +252,31 @@ TEST_F(PlayerSaveDataMigratorTest, AMissingFileFailsOnceWith404) {
         20));
     Step(3);
     EXPECT_EQ(_events, "F" + std::to_string(static_cast<int>(LoadFileResultCode::FileNotFound)));
+    EXPECT_EQ(_migrator->LegacyPlayerSaveData(), nullptr);
+}
+
+TEST_F(PlayerSaveDataMigratorTest, AFileWhoseCoinsWereKeptScrambledFailsAsOneThatCannotBeRead) {
+    // The first counter of the sample, the first continent's coins, marked as scrambled: its flag follows the
+    // counter class's member names, their kinds, the library and the counter's two numbers.
+    Bytes bytes = Files::ReadBytes(Testing::SourcePath("tests/data/legacy/full.dat"));
+    const std::string flagName = "isEncrypted";
+    const auto name = std::search(bytes.begin(), bytes.end(), flagName.begin(), flagName.end());
+    ASSERT_NE(name, bytes.end());
+    const std::size_t flag = static_cast<std::size_t>(name - bytes.begin()) + flagName.size() + 3 + 3 + 4 + 4 + 4;
+    ASSERT_EQ(bytes.at(flag), 0);
+    bytes.at(flag) = 1;
+    Files::WriteBytes(DiskUtility::CombinePath(DirectoryType::PersistentData, "PlayerData1/PlayerData1.dat"), bytes);
+
+    _migrator->InvokeLoadLegacyPlayerDataAsync();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            WaitForWorkerThread();
+            return !_events.empty();
+        },
+        20));
+    Step(3);
+    EXPECT_EQ(_events, "F" + std::to_string(static_cast<int>(LoadFileResultCode::SerializationException)))
+        << "the popup of a failed read, and no summary of a wrong number of coins";
     EXPECT_EQ(_migrator->LegacyPlayerSaveData(), nullptr);
 }
 
