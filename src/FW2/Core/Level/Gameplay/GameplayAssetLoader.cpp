@@ -1,15 +1,19 @@
 #include "FW2/Core/Level/Gameplay/GameplayAssetLoader.h"
 
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Queues/VisitorQueueTracks.h"
+#include "SpineExtensions/AssetManagement/SkeletonAssetLoaders.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
@@ -29,6 +33,29 @@ bool TryGetDefaultSkinAsset(const Ref<TConfig>& config, TAssetType assetType, As
 
 Ref<ItemConfig> ItemConfigOf(const Ref<IItemDefinition>& itemDefinition) {
     return itemDefinition ? itemDefinition->Config().As<ItemConfig>() : nullptr;
+}
+
+/// The patrons that the patron tracks of the variant's script draw from, each once, in the tracks' order.
+std::vector<Ref<PatronConfig>> PatronsOfScript(const Ref<ILevelVariant>& variant) {
+    std::vector<Ref<PatronConfig>> patrons;
+    const Ref<ScenarioTimelineBase> timeline = variant ? variant->Timeline() : nullptr;
+    if (!timeline) {
+        return patrons;
+    }
+    for (const Handle<IPlayableSequence>& track : timeline->Children()) {
+        const Handle<PatronQueueTrack> patronTrack = track.As<PatronQueueTrack>();
+        const Ref<PatronCatalog> catalog = patronTrack ? patronTrack->PatronCatalog() : nullptr;
+        if (!catalog) {
+            continue;
+        }
+        for (const Ref<PatronDefinition>& patron : catalog->Patrons()) {
+            const Ref<PatronConfig> config = patron ? patron->Config() : nullptr;
+            if (config && !Contains(patrons, config)) {
+                patrons.push_back(config);
+            }
+        }
+    }
+    return patrons;
 }
 
 } // namespace
@@ -63,6 +90,10 @@ Task<> GameplayAssetLoader::LoadAll() {
                 loads.push_back(PreloadItemBase(item));
                 loads.push_back(PreloadItemView(item));
             }
+        }
+        // Reading a figure measures each of its parts, which takes too long for the frame in which a patron comes in.
+        for (const Ref<PatronConfig>& patron : PatronsOfScript(options ? options->LevelVariant() : nullptr)) {
+            loads.push_back(PreloadPatronFigures(patron));
         }
     }
     co_await WhenAll(std::move(loads));
@@ -115,6 +146,35 @@ Task<> GameplayAssetLoader::PreloadItemView(Ref<IItemDefinition> itemDefinition)
 
 Task<> GameplayAssetLoader::Preload(AssetReference reference) {
     const AssetOperation operation = reference.LoadSeparatelyAsync<SceneObject>();
+    _handles.push_back(operation);
+    co_await operation.AsTask();
+}
+
+Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
+    AssetReference view;
+    if (!TryGetDefaultSkinAsset(config, Constants::PatronAssetType::View, view)) {
+        co_return;
+    }
+    const AssetOperation operation = view.LoadSeparatelyAsync<SceneObject>();
+    _handles.push_back(operation);
+    co_await operation.AsTask();
+    const Handle<SceneObject> loaded = operation.Result().As<SceneObject>();
+    if (!IsAlive() || !loaded) {
+        co_return;
+    }
+    // The view's own loaders are left as they are: its instances load their figures as before, and find them read.
+    std::vector<Task<>> figures;
+    for (const Handle<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>& figure :
+         loaded->GetComponentsInChildren<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>(Inactive::Include)) {
+        if (figure->AssetToLoad().IsSet()) {
+            figures.push_back(PreloadFigure(AssetReference(figure->AssetToLoad().Id())));
+        }
+    }
+    co_await WhenAll(std::move(figures));
+}
+
+Task<> GameplayAssetLoader::PreloadFigure(AssetReference figure) {
+    const AssetOperation operation = figure.LoadSeparatelyAsync<SkeletonData>();
     _handles.push_back(operation);
     co_await operation.AsTask();
 }

@@ -10,8 +10,9 @@
 
 namespace Quill::FW2 {
 
-/// Holds a level's scene back until the shop's table stands and its items' assets are loaded, so that nothing pops in
-/// while the first patrons order. What it loaded goes with its scene.
+/// Holds a level's scene back until the shop's table stands, its items' assets are loaded and the figures of the
+/// patrons its script can bring are read, so that nothing pops in or stalls while the patrons come and order. What it
+/// loaded goes with its scene.
 class GameplayAssetLoader final : public GameSkeletonLoaderBase {
 public:
     static void Describe(TypeBuilder<GameplayAssetLoader>& type);
@@ -23,6 +24,8 @@ public:
     Task<> PreloadItemAtlas(Ref<IChapterConfig> config);
     Task<> PreloadItemBase(Ref<IItemDefinition> itemDefinition);
     Task<> PreloadItemView(Ref<IItemDefinition> itemDefinition);
+    /// The patron's view and the figures that the view loads, which are read and measured once for the whole run.
+    Task<> PreloadPatronFigures(Ref<PatronConfig> config);
 
     /// Those it holds, for as long as its scene is open.
     const std::vector<AssetOperation>& Handles() const { return _handles; }
@@ -31,6 +34,7 @@ private:
     void OnDestroy() override;
     Task<> LoadAll();
     Task<> Preload(AssetReference reference);
+    Task<> PreloadFigure(AssetReference figure);
 
     std::vector<AssetOperation> _handles;
 };
