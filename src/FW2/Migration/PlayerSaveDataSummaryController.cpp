@@ -1,7 +1,6 @@
 #include "FW2/Migration/PlayerSaveDataSummaryController.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
@@ -36,9 +35,7 @@ void PlayerInfoSummaryViewController::Describe(TypeBuilder<PlayerInfoSummaryView
 }
 
 std::string PlayerInfoSummaryViewController::FormatDate(DateTime date) {
-    const int hour = date.Hour() % 12 == 0 ? 12 : date.Hour() % 12;
-    return Format("{0:00}/{1:00}/{2:0000} {3:00}:{4:00}:{5:00}", date.Month(), date.Day(), date.Year(), hour,
-                  date.Minute(), date.Second());
+    return date.ToString(DatePattern);
 }
 
 void PlayerInfoSummaryViewController::SetInfo(const Ref<LegacyPlayerInfoSummary>& info) {

@@ -4,6 +4,7 @@
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quill::Engine {
 class Text;
@@ -28,7 +29,9 @@ class PlayerInfoSummaryViewController final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<PlayerInfoSummaryViewController>& type);
 
-    /// Dates as "MM/dd/yyyy hh:mm:ss", the hours on a 12-hour clock without a marker.
+    /// The hours on a 12-hour clock without a marker, as the previous version showed them.
+    static constexpr std::string_view DatePattern = "MM/dd/yyyy hh:mm:ss";
+
     static std::string FormatDate(DateTime date);
 
     void SetInfo(const Ref<LegacyPlayerInfoSummary>& info);
