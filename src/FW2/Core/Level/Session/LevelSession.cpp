@@ -188,7 +188,7 @@ Ref<ITick> LevelSession::GetTickFromContext(const Ref<IPlayableContext>& context
     reading.deltaTime = context->DeltaTime();
     reading.frameCount = context->FrameCount();
     reading.unscaledElapsedTime = reading.elapsedTime;
-    if (const Ref<IScaledPlayableContext> scaled = context.As<IScaledPlayableContext>()) {
+    if (const IScaledPlayableContext* scaled = ScaledSideOf(context)) {
         reading.timeScale = scaled->TimeScale();
         if (reading.timeScale != _lastInversedTimeScale) {
             _inverseTimeScale = InverseOrZero(reading.timeScale);
@@ -199,6 +199,18 @@ Ref<ITick> LevelSession::GetTickFromContext(const Ref<IPlayableContext>& context
     }
     InternalTick::Renew(_timelineTick, reading);
     return _timelineTick;
+}
+
+const IScaledPlayableContext* LevelSession::ScaledSideOf(const Ref<IPlayableContext>& context) {
+    for (const KnownContext& known : _knownContexts) {
+        if (known.context == context) {
+            return known.scaled;
+        }
+    }
+    KnownContext& replaced = _knownContexts[_nextKnownContext];
+    _nextKnownContext = (_nextKnownContext + 1) % _knownContexts.size();
+    replaced = {context, context.As<IScaledPlayableContext>().Get()};
+    return replaced.scaled;
 }
 
 void LevelSession::OnPlay(const Ref<IPlayableContext>& context) {

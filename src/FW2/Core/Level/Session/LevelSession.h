@@ -16,6 +16,8 @@
 #include "Vellum/Core/Fwd.h"
 #include "Vellum/Core/Scenario/ScenarioSessionBase.h"
 
+#include <array>
+
 namespace Quill::FW2 {
 
 class LevelTimeline;
@@ -106,6 +108,9 @@ private:
     /// A copy of the moment of the context, on which timers can follow the timeline. It is written into the session's
     /// own tick when nobody else holds that, since it is taken on every tick of the timeline.
     Ref<ITick> GetTickFromContext(const Ref<IPlayableContext>& context);
+    /// The context as a scaled one, or nothing. Found once for each context object, since the director hands the
+    /// same two in turn on every tick.
+    const IScaledPlayableContext* ScaledSideOf(const Ref<IPlayableContext>& context);
     void ClaimWin(const Ref<IChapterSaveData>& chapterData, const Ref<IChapterStandardLevelData>& levelData);
     void PayOut(const Ref<IChapterSaveData>& chapterData);
 
@@ -122,6 +127,13 @@ private:
     Ref<ITick> _timelineTick;
     float _inverseTimeScale = 1.0f;
     float _lastInversedTimeScale = 1.0f;
+    /// A context that is gone no longer matches, even if another one takes its place in memory.
+    struct KnownContext {
+        Handle<IPlayableContext> context;
+        const IScaledPlayableContext* scaled = nullptr;
+    };
+    std::array<KnownContext, 2> _knownContexts;
+    size_t _nextKnownContext = 0;
 
     std::vector<Handle<IWorker>> _activeWorkers;
     std::vector<Handle<IPatron>> _activePatrons;

@@ -12,6 +12,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "Vellum/Core/Scenario/ScenarioContext.h"
 
 namespace Quill::FW2 {
 
@@ -163,6 +164,28 @@ TEST_F(LevelSessionTest, ATimeScaleModificationSpeedsUpEveryClockWhileItHolds) {
     session->RemoveModification(faster);
     Run(1.0f);
     EXPECT_FLOAT_EQ(director->PatienceTimer()->ElapsedTime(), 3.0f);
+}
+
+TEST_F(LevelSessionTest, TheTimelineTickTakesTheScaleOfWhicheverContextTicksIt) {
+    const Handle<LevelSession> session = Begin("l01", "v1");
+    const auto scaled = [](float scale) {
+        const Ref<Vellum::ScaledScenarioContext> context = New<Vellum::ScaledScenarioContext>(0);
+        context->SetTimeScale(scale);
+        return context;
+    };
+    const Ref<Vellum::ScaledScenarioContext> slow = scaled(0.5f);
+    const Ref<Vellum::ScaledScenarioContext> fast = scaled(4.0f);
+    const Ref<Vellum::ScenarioContext> plain = New<Vellum::ScenarioContext>(0);
+    // Three in turn, one more than the director's two, and one that changes its scale between its ticks.
+    std::vector<float> scales;
+    for (const Ref<Vellum::IPlayableContext>& context :
+         std::vector<Ref<Vellum::IPlayableContext>>{slow, plain, fast, slow, plain, fast}) {
+        session->OnProcess(context);
+        scales.push_back(session->Tick()->TimeScale());
+        slow->SetTimeScale(0.25f);
+    }
+    EXPECT_THAT(scales, testing::ElementsAre(0.5f, 1.0f, 4.0f, 0.25f, 1.0f, 4.0f));
+    EXPECT_FLOAT_EQ(session->Tick()->InverseTimeScale(), 0.25f);
 }
 
 TEST_F(LevelSessionTest, ALimitModificationActsOnlyOnALimitOfItsKind) {
