@@ -70,6 +70,26 @@ TEST_F(UIButtonTest, AButtonThatGoesBeforeItsClickIsResolvedUnlocksTheScreen) {
     EXPECT_THAT(TakeCalls(), testing::Contains("Other clicked"));
 }
 
+TEST_F(UIButtonTest, AButtonSwitchedOffBeforeItsClickIsResolvedUnlocksTheScreenWhenItIs) {
+    // The work's end replaces the display that holds the button, and the click is resolved a frame later.
+    Hand(*this).Tap("Play");
+    Find("Play")->SetActive(false);
+    Resolver("First")->Resolve(_click);
+    EXPECT_TRUE(IsScreenLocked()) << "still waiting for the second resolver";
+    Resolver("Second")->Resolve(_click);
+    EXPECT_FALSE(IsScreenLocked());
+
+    Find("Play")->SetActive(true);
+    Hand(*this).Tap("Play");
+    Find("Play")->SetActive(false);
+    Find("Play")->SetActive(true);
+    Resolver("First")->Resolve(_click);
+    Resolver("Second")->Resolve(_click);
+    EXPECT_FALSE(IsScreenLocked()) << "switched on again meanwhile, it hears the resolve once";
+    Hand(*this).Tap("Other");
+    EXPECT_THAT(TakeCalls(), testing::Contains("Other clicked"));
+}
+
 TEST_F(UIButtonTest, AButtonCanLockOnlyItself) {
     Hand(*this).Tap("Buy").Tap("Buy");
     EXPECT_FALSE(IsScreenLocked());

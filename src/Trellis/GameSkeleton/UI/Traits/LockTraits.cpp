@@ -1,6 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Traits/LockTraits.h"
 
 #include "Engine/UI/Pointer/EventDelivery.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 #include <algorithm>
@@ -41,6 +42,26 @@ void LocksOnClickUntilOnResolve::OnClick(const Ref<UIButtonClickEvent>& click) {
 void LocksOnClickUntilOnResolve::OnResolve(const UIButtonResolveEvent&) {
     _unresolvedClicks = std::max(_unresolvedClicks - 1, 0);
     Send<OnUILockReleaseEvent>(&IUILockMessageHandler::Release);
+}
+
+void LocksOnClickUntilOnResolve::OnEnable() {
+    _resolvesWhileDisabled.Dispose();
+    InvokesOnUIButtonEvents::OnEnable();
+}
+
+void LocksOnClickUntilOnResolve::OnDisable() {
+    InvokesOnUIButtonEvents::OnDisable();
+    const Handle<UIButton> button = View().As<UIButton>();
+    if (_unresolvedClicks == 0 || !SubscribesOnEnable() || !HasFlag(Scope(), UIButtonEventScope::Direct) || !button) {
+        return;
+    }
+    _resolvesWhileDisabled =
+        button->OnResolveAsObservable().Subscribe(this, [this](const UIButtonResolveEvent& resolve) {
+            OnResolve(resolve);
+            if (_unresolvedClicks == 0) {
+                _resolvesWhileDisabled.Dispose();
+            }
+        });
 }
 
 void LocksOnClickUntilOnResolve::OnDestroy() {

@@ -25,11 +25,16 @@ public:
 private:
     /// A button that goes while its clicks wait for their resolvers releases their locks, which nothing else would.
     void OnDestroy() override;
+    /// A button switched off while its clicks wait, such as one on a display that the work's end replaces, still
+    /// hears them resolve: otherwise their locks would hold for good.
+    void OnEnable() override;
+    void OnDisable() override;
 
     template <class Signal>
     void Send(void (IUILockMessageHandler::*message)(int, uint32_t)) const;
 
     int _unresolvedClicks = 0;
+    Subscription _resolvesWhileDisabled;
 
     UIButtonEventScope _scope = UIButtonEventScope::Direct;
     bool _subscribesOnEnable = false;
