@@ -41,6 +41,12 @@ Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::Load(const Ref<Log
         Log::Warning("The backend login brought no user data of the previous version.");
         return Fail();
     }
+    // An account without a single record holds no game of the previous version: the login that was asked to
+    // create one when missing has just made it. Carrying it over would fill a slot with a blank shop.
+    if (payload->UserData->empty()) {
+        Log::Warning("The backend account holds no data of the previous version.");
+        return Fail();
+    }
     try {
         Legacy::UserData userData;
         for (const auto& [key, record] : *payload->UserData) {

@@ -9,7 +9,8 @@
 namespace Quill::FW2 {
 
 /// Builds the previous version's player from the user data that a backend login brought back, and tells the scene
-/// whether that worked. A value that cannot be read fails the whole load: no partly read player is handed on.
+/// whether that worked. A value that cannot be read fails the whole load: no partly read player is handed on. So does
+/// an account without any record, which holds no game of the previous version.
 class LegacyPlayerSaveDataCloudHandler final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<LegacyPlayerSaveDataCloudHandler>& type);

@@ -48,8 +48,12 @@ protected:
     Handle<LegacyPlayerSaveDataCloudHandler> _handler;
 };
 
-TEST_F(LegacyPlayerSaveDataCloudHandlerTest, AnEmptyUserDataMapGivesANewPlayerWithTheAccount) {
-    const Ref<PlayerSaveData> root = Load({});
+TEST_F(LegacyPlayerSaveDataCloudHandlerTest, AnEmptyUserDataMapFailsAsAnAccountWithoutAnOldGame) {
+    EXPECT_EQ(LoadAndListen(Login({})), "failed+none") << "the account that the login has just created";
+}
+
+TEST_F(LegacyPlayerSaveDataCloudHandlerTest, AMapWithOneRecordGivesAPlayerWithTheAccount) {
+    const Ref<PlayerSaveData> root = Load({{"Tutorial", R"({"_onBrd": 3})"}});
     ASSERT_TRUE(root);
     EXPECT_EQ(root->PlayFabId(), "A1B2C3");
     EXPECT_EQ(root->DataVersion(), 17u);
@@ -193,7 +197,7 @@ TEST_F(LegacyPlayerSaveDataCloudHandlerTest, TheOutcomeReachesTheScenesBindings)
     handler->InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(New<LoginResult>());
     EXPECT_TRUE(Find<SceneObject>("Wired/Failed")->IsActiveSelf());
     EXPECT_FALSE(Find<SceneObject>("Wired/Loaded")->IsActiveSelf());
-    handler->InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(Login({}));
+    handler->InvokeLoadLegacyPlayerDataFromPlayFabLoginResultAsync(Login({{"Tutorial", R"({"_onBrd": 3})"}}));
     EXPECT_TRUE(Find<SceneObject>("Wired/Loaded")->IsActiveSelf());
     EXPECT_TRUE(handler->LegacyPlayerSaveData());
 }
