@@ -83,6 +83,16 @@ TEST_F(ProgramMigrationLoginTest, ThePlatformSignInReachesTheBackendAccountAndCa
     EXPECT_EQ(onDisk->Profile()->Nickname(), "Games Hand");
 }
 
+TEST_F(ProgramMigrationLoginTest, TheSettingsOpenTheMigrationScreenAndItCarriesThePlayerOfTheDevice) {
+    PutLegacySaveOnTheDevice();
+    ASSERT_EQ(Play("migration-from-the-settings"), 0);
+    PlayerDataController& slots = *PlayerDataController::GetInstance();
+    EXPECT_EQ(Await(slots.GetPlayerSaveDataFromDiskAsync(0))->PlayerId(), _inPlay);
+    const Ref<IPlayerSaveData> onDisk = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(onDisk);
+    EXPECT_GE(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 1218);
+}
+
 TEST_F(ProgramMigrationLoginTest, EveryFailedOrCancelledLoginEndsWithItsPopupAndTouchesNoSlot) {
     const std::map<std::string, std::size_t> before = SlotFiles();
     ASSERT_FALSE(before.empty());
