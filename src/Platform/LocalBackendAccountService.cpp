@@ -3,11 +3,11 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Core/Guid.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/NumberText.h"
 #include "Engine/Text/Strings.h"
 
@@ -48,6 +48,16 @@ const std::string& BackendWordAfter(const std::vector<std::string>& words, std::
                             "\" wants more words");
     }
     return words[index];
+}
+
+/// The id of the account that a credential creates, drawn from the credential rather than from the run's random
+/// numbers: a login that the game starts by itself must not change what a seed plays.
+std::string NewAccountId(BackendLoginKind kind, const std::string& credential) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char character : EnumName(kind) + std::string(1, '\0') + credential) {
+        hash = (hash ^ static_cast<unsigned char>(character)) * 1099511628211ull;
+    }
+    return ToUpper(Format("{0:x16}", hash));
 }
 
 } // namespace
@@ -146,9 +156,7 @@ std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginK
 }
 
 std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, const std::string& credential) const {
-    std::string id = NewGuid();
-    id.erase(std::remove(id.begin(), id.end(), '-'), id.end());
-    id = ToUpper(id.substr(0, 16));
+    const std::string id = NewAccountId(kind, credential);
     Json logins = Json::MakeObject();
     logins.Set(EnumName(kind), Json::MakeArray({Json(credential)}));
     Files::WriteText(Paths::Join(Paths::Join(_folder, id), LoginsFile), logins.Dump(true));

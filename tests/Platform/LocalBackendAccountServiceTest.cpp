@@ -1,0 +1,47 @@
+#include "Platform/LocalBackendAccountService.h"
+
+#include "Engine/Core/Random.h"
+#include "Support/EngineTest.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+using Platform::LocalBackendAccountService;
+
+class LocalBackendAccountServiceTest : public EngineTest {
+protected:
+    /// The player id that a login by that device id comes back with, creating the account when it is missing.
+    std::string LogIn(LocalBackendAccountService& backend, const std::string& deviceId) {
+        std::string playFabId = "none";
+        backend.Login(
+            {.kind = BackendLoginKind::AndroidDeviceId,
+             .titleId = LocalBackendAccountService::DefaultTitle,
+             .credential = deviceId,
+             .createAccount = true},
+            [&playFabId](const BackendLoginAnswer& answer) { playFabId = answer.playFabId; },
+            [&playFabId](const BackendError&) { playFabId = "refused"; });
+        Step();
+        return playFabId;
+    }
+};
+
+TEST_F(LocalBackendAccountServiceTest, AnAccountThatALoginCreatesLeavesTheRunsRandomNumbersAlone) {
+    // The game logs in by itself at its title, and a seed must still play the same levels.
+    Random::SeedRun(7);
+    const std::uint64_t unspoiled = Random().NextBits();
+    Random::SeedRun(7);
+    const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+    const std::string created = LogIn(*backend, "device-1");
+    EXPECT_EQ(Random().NextBits(), unspoiled);
+
+    EXPECT_EQ(created.size(), 16u);
+    EXPECT_EQ(LogIn(*backend, "device-1"), created) << "the second login finds the account the first created";
+    const auto elsewhere = New<LocalBackendAccountService>(UserFolder() + "/elsewhere");
+    EXPECT_EQ(LogIn(*elsewhere, "device-1"), created) << "a credential always creates the same id";
+    EXPECT_NE(LogIn(*elsewhere, "device-2"), created);
+}
+
+} // namespace
+
+} // namespace Quill::Testing
