@@ -98,6 +98,15 @@ TEST_F(ProgramMigrationLoginTest, EveryFailedOrCancelledLoginEndsWithItsPopupAnd
     ASSERT_FALSE(before.empty());
     ASSERT_EQ(Play("migration-failed-logins"), 0);
     EXPECT_EQ(SlotFiles(), before) << "no slot file was written, added or removed";
+    EXPECT_FALSE(ContainsText(Files::ReadText(UserFolder() + "/settings.json"), "fresh_installed"))
+        << "the title's login reached the account, so the device is not taken for a fresh install";
+}
+
+TEST_F(ProgramMigrationLoginTest, AFreshInstallWhoseLoginFailsIsAdvisedOnceAndNotAfterARestart) {
+    ASSERT_EQ(Play("migration-advisory"), 0);
+    EXPECT_TRUE(ContainsText(Files::ReadText(UserFolder() + "/settings.json"), "fresh_installed"));
+    // Shown again, the advice would cover the title's buttons and the play's taps.
+    ASSERT_EQ(Play("migration-advisory-after-a-restart"), 0);
 }
 
 TEST_F(ProgramMigrationLoginTest, WithEverySlotTakenConvertingSaysSoAndTouchesNoSlot) {
