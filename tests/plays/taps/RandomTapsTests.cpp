@@ -28,12 +28,11 @@ protected:
         const std::string folder = UserFolder() + "/seed" + std::to_string(seed);
         // The check after the taps fails the play if the game quit or stopped playing before they were all done.
         Files::WriteText(folder + "/taps.play", "random-taps 20000\nwait-for GameSystem 0\n");
-        // Offline, so that no cloud sync runs: the cloud's roads have plays of their own, and with a cloud to reach
-        // these taps slow down for good (the program's memory grows as they go), which is still to be understood.
+        // With the cloud's stand-in there to reach, so that its syncs, sign-ins and screens are in the taps' way too.
         return {seed, std::make_unique<ChildProcess>(
                           std::vector<std::string>{ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
                                                    folder, "--size", "540x960", "--seed", std::to_string(seed),
-                                                   "--play", folder + "/taps.play", "--headless", "--offline"},
+                                                   "--play", folder + "/taps.play", "--headless"},
                           folder + "/output")};
     }
 };

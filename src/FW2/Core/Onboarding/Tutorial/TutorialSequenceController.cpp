@@ -26,6 +26,10 @@ constexpr int ButtonTriggerDelayMilliseconds = 200;
 constexpr int CounterTriggerDelayMilliseconds = 300;
 constexpr int ScreenTapSetUpMilliseconds = 500;
 
+bool IsWon(const Ref<ResultsOptions>& results) {
+    return results && results->LevelResult() && results->LevelResult()->IsSuccess();
+}
+
 } // namespace
 
 QUILL_REGISTER(TutorialSequenceController, BaseBehaviour);
@@ -213,7 +217,7 @@ void TutorialSequenceController::DoNextTutorialStep(bool keepStepCount, bool byp
         _sequenceLocked = false;
         _tutorialHighlightController->HideOverlays();
         _onTutorialSequenceFinished.Raise(New<TutorialEndedEventData>());
-        if (_saveOnSequenceEnd) {
+        if (_saveOnSequenceEnd || _levelWonBeforeSequenceEnd) {
             OnTutorialComplete();
         }
         return;
@@ -353,17 +357,26 @@ Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> recor
         co_await OnItemTarget(target);
         co_return;
     }
+    if (const Ref<TutorialGameplayLevelEndEventData> levelEnd = record.As<TutorialGameplayLevelEndEventData>()) {
+        OnLevelEnd(levelEnd->Results());
+        co_return;
+    }
     if (CurrentStep()) {
         co_await OnTriggerSignal(record);
-        co_return;
     }
+}
+
+void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) {
     // Only a sequence that has run to its end counts a won level as its completion. A level can end while its
     // sequence is still loading, and then there is nothing yet to complete.
-    if (!IsPastLastStep()) {
-        co_return;
+    if (IsPastLastStep()) {
+        OnLoadResultsScreen(results);
+        return;
     }
-    if (const Ref<TutorialGameplayLevelEndEventData> levelEnd = record.As<TutorialGameplayLevelEndEventData>()) {
-        OnLoadResultsScreen(levelEnd->Results());
+    // The level's end can also come while the last step is being left, as when the coins that it collects end the
+    // step: the win counts once the sequence has run to its end, or the lesson and its screen would stay for good.
+    if (_tutorialSequenceDefinition && IsWon(results)) {
+        _levelWonBeforeSequenceEnd = true;
     }
 }
 
@@ -524,7 +537,7 @@ void TutorialSequenceController::OnSkipSequenceAndFTUE() {
 }
 
 void TutorialSequenceController::OnLoadResultsScreen(const Ref<ResultsOptions>& results) {
-    if (results && results->LevelResult() && results->LevelResult()->IsSuccess()) {
+    if (IsWon(results)) {
         OnTutorialComplete();
     }
 }

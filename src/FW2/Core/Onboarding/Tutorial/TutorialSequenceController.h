@@ -91,6 +91,7 @@ private:
     bool OnWaitingSignal(const Ref<ITutorialEventData>& record);
     Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);
     Task<> OnTriggerSignal(Ref<ITutorialEventData> record);
+    void OnLevelEnd(const Ref<ResultsOptions>& results);
     bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;
     void LeaveStep(const Ref<Tutorial::TutorialStep>& step);
     void PlayResourceAnimations(const Tutorial::TutorialStep& step) const;
@@ -150,6 +151,8 @@ private:
     /// Whether saving was suspended by this controller and not resumed yet.
     bool _suspendedSaving = false;
     bool _isCompleted = false;
+    /// A won level whose end came before the sequence had run to its end.
+    bool _levelWonBeforeSequenceEnd = false;
 };
 
 } // namespace Quill::FW2

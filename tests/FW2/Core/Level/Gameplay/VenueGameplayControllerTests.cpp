@@ -10,6 +10,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
@@ -20,6 +21,7 @@
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
 #include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -297,6 +299,40 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
 
 INSTANTIATE_TEST_SUITE_P(Endings, VenueGameplayLessonTest, testing::Values("won", "lost", "left"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// A new player who leaves the first patron's coins on the counter: the level's end collects them, and that ends the
+// lesson's last step just after the level is won. The win still completes the lesson, whose screen then closes rather
+// than stay over the hub for good.
+TEST_F(VenueGameplayControllerTest, ALessonWhoseLastCoinsTheLevelsEndCollectsIsCompletedAndItsScreenGoes) {
+    Open("l01", "v1", /*asNewPlayer=*/true);
+    ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
+    const Handle<TutorialSequenceController> lesson = Find<TutorialSequenceController>("Logic");
+    Slot("Left")->OnOccupied(Visitor("Ada"));
+    for (const auto& [key, input] : {std::pair("Herbs", TutorialInputType::GameplayItemTapped),
+                                     std::pair("Water", TutorialInputType::GameplayItemInSlotModified),
+                                     std::pair("Patron", TutorialInputType::GameplayItemTransferredToSlot)}) {
+        const int step = lesson->StepCount();
+        Run(1.0f);
+        GameSessionEventBroadcaster::Publish<Ref<ITutorialEventData>>(New<TutorialInputEventData>(key, input));
+        ASSERT_TRUE(StepUntil([&lesson, step] { return lesson->StepCount() > step; })) << key;
+    }
+    // Served, the patron leaves its coins on the counter, and the lesson's last step waits for them.
+    const Handle<PaymentHandler> coins = Find<PaymentHandler>("Left/Coins");
+    Visitor("Ada")->OnAssignedToSlot(Slot("Left"));
+    coins->Pay(Visitor("Ada"));
+    coins->SetPayments(12.0f);
+    Slot("Left")->OnBlocked(coins);
+    Run(1.0f);
+    ASSERT_EQ(lesson->StepCount(), 3);
+
+    gameplay->OnLimitReached();
+    Slot("Left")->OnVacated(Visitor("Ada"));
+    ASSERT_TRUE(Session()->Result()->IsSuccess());
+    Run(1.0f);
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_shift"));
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
+    EXPECT_TRUE(StepUntil([&lesson] { return !lesson; })) << "The lesson's screen closes itself.";
+}
 
 TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewhere) {
     Open("l02", "v1");
