@@ -87,7 +87,9 @@ void LanguageSelectionView::OnLanguageButtonClick(const Ref<UIButtonClickEvent>&
 }
 
 void LanguageSelectionView::SetPlayerLanguageCode(const Ref<UIButtonClickEvent>& e) {
-    if (State()) {
+    // A player who has never chosen a language and picks none confirms no choice: the game's language stays, and the
+    // stored setting too, rather than asking for a locale of no name.
+    if (State() && !_currentLanguageCode.Value().empty()) {
         State()->SetLanguage(_currentLanguageCode.Value());
         // The next start reads the setting before the device's state is loaded.
         Global<Settings>().SetString(Localization::LocaleSettingKey, State()->Language());

@@ -95,6 +95,21 @@ TEST_F(LanguageSelectionTest, ConfirmingStoresTheLanguageInTheStateTheSettingAnd
     EXPECT_EQ(Global<Settings>().GetString(Localization::LocaleSettingKey), "fr") << "but it is stored again";
 }
 
+TEST_F(LanguageSelectionTest, ConfirmingWithoutAChoiceLeavesTheLanguageAndTheSettingAsTheyAre) {
+    Global<Localization>().SelectLocale("fr");
+    Global<Settings>().SetString(Localization::LocaleSettingKey, "fr");
+    const Handle<LanguageSelectionView> window = Spawn();
+    EXPECT_EQ(Checked(window), "") << "a new player has chosen no language yet";
+    const Ref<UIButtonClickEvent> confirm = Click(window, "Confirm");
+    window->SetPlayerLanguageCode(confirm);
+    EXPECT_EQ(State()->Language(), "");
+    EXPECT_EQ(Global<Settings>().GetString(Localization::LocaleSettingKey), "fr");
+    EXPECT_EQ(Global<Localization>().SelectedLocale(), "fr");
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+    Step(2);
+    EXPECT_TRUE(confirm->IsResolved());
+}
+
 TEST_F(LanguageSelectionTest, OpeningTheWindowAgainSubscribesNoButtonTwice) {
     const Handle<LanguageSelectionView> window = Spawn();
     window->Initialize(nullptr);
