@@ -1,5 +1,7 @@
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -143,6 +145,33 @@ TEST_F(PatronDetailWindowTest, ShortCoinsOfTheSecondSeasonAreBoughtForThatSeason
     EXPECT_EQ(Coins(), 0) << "the 40 coins bought and the 10 held paid the 50";
     EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(first), 5) << "the first season gained nothing";
     EXPECT_EQ(Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()), 19);
+}
+
+TEST_F(PatronDetailWindowTest, TheTagsArePillsApartWithRoomAroundTheirWordsAndThePerkIconLeavesItsTextClear) {
+    Open(false);
+    Initialize();
+    Layout::RebuildPending();
+    // Left and right edges on the screen.
+    const auto span = [this](const std::string& path) {
+        const auto corners = Find(path)->GetRectTransform()->WorldCorners();
+        return std::pair(corners[0].x, corners[2].x);
+    };
+    float previousRight = -1e9f;
+    for (const std::string tag : {"Class", "Race", "Gender"}) {
+        SCOPED_TRACE(tag);
+        const std::string pill = "Window/Panel/Tags/" + tag;
+        EXPECT_FALSE(TextOf(pill + "/Label").empty());
+        const auto [pillLeft, pillRight] = span(pill);
+        const auto [wordLeft, wordRight] = span(pill + "/Label");
+        EXPECT_GT(wordLeft - pillLeft, 4.0f) << "a margin before the word";
+        EXPECT_GT(pillRight - wordRight, 4.0f) << "and after it";
+        EXPECT_GT(pillLeft, previousRight) << "the pills do not overlap";
+        previousRight = pillRight;
+    }
+    const float iconRight = span("Window/Panel/Perk/Icon").second;
+    for (const std::string text : {"Name", "Current", "Description"}) {
+        EXPECT_LT(iconRight, span("Window/Panel/Perk/" + text).first) << text;
+    }
 }
 
 } // namespace
