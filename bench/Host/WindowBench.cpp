@@ -6,9 +6,13 @@
 // whatever driver that finds. `--baseline=PROGRAM` runs an earlier build of the game beside this one, so that before
 // and after are measured in one run on the same machine and content.
 //
+// A window keeps rasterised drawings in the user's cache folder between runs. Each run here has a cache folder of its
+// own, empty as on a player's first start, except for `StartToTitleAgain`, whose runs share one that a first run
+// filled, as on every later start.
+//
 // Budgets: in a window with the engine's drawing, the CPU time to the title is at most 1.5 times that without a
 // window, and the peak memory through the first level is under 150 MB. The splash before the title plays for 3.1 s
-// of its own, which the wall time to the title includes.
+// of its own, which the wall time to the title includes; `wallPastSplash_s` leaves it out.
 
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
@@ -29,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,6 +46,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* BareWindowFlag = "--bare-window=";
+/// The length of the splash's own timeline, "content/templates/screens/SplashTimeline.json".
+constexpr double SplashSeconds = 3.1;
 
 /// How the program shows its frames.
 enum class Display { Windowless, EngineDrawing, SdlRenderer };
@@ -82,17 +89,19 @@ double LoadAverage() {
     return load;
 }
 
-/// The environment of this process, but for the render driver, which the engine's drawing names.
-std::vector<std::string> EnvironmentFor(Display display) {
+/// The environment of this process, but for the render driver, which the engine's drawing names, and the cache folder.
+std::vector<std::string> EnvironmentFor(Display display, const std::string& cacheFolder) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (!std::string_view(*variable).starts_with("SDL_RENDER_DRIVER=")) {
-            variables.emplace_back(*variable);
+        const std::string_view text = *variable;
+        if (!text.starts_with("SDL_RENDER_DRIVER=") && !text.starts_with("XDG_CACHE_HOME=")) {
+            variables.emplace_back(text);
         }
     }
     if (display == Display::EngineDrawing) {
         variables.emplace_back("SDL_RENDER_DRIVER=software");
     }
+    variables.emplace_back("XDG_CACHE_HOME=" + cacheFolder);
     return variables;
 }
 
@@ -139,9 +148,12 @@ Run RunToEnd(std::vector<std::string> arguments, std::vector<std::string> enviro
     return run;
 }
 
-/// Plays `play` in the game at `program` on a fresh user folder.
-Run RunGame(const std::string& program, Display display, const std::string& play) {
+/// Plays `play` in the game at `program` on a fresh user folder, with a cache folder of its own unless one is given.
+Run RunGame(const std::string& program, Display display, const std::string& play, std::string cacheFolder = {}) {
     const Testing::TemporaryFolder folder("fizzwick-bench");
+    if (cacheFolder.empty()) {
+        cacheFolder = folder.Path() + "/cache";
+    }
     const std::string playPath = folder.Path() + "/bench.play";
     std::ofstream(playPath) << play;
     std::vector<std::string> arguments = {
@@ -151,7 +163,7 @@ Run RunGame(const std::string& program, Display display, const std::string& play
         arguments.insert(arguments.end(), {"--headless", "--size", "540x960"});
     }
     const std::string output = folder.Path() + "/output";
-    const Run run = RunToEnd(arguments, EnvironmentFor(display), output);
+    const Run run = RunToEnd(arguments, EnvironmentFor(display, cacheFolder), output);
     if (run.exitCode != 0) {
         std::cerr << std::ifstream(output).rdbuf();
     }
@@ -170,32 +182,62 @@ std::string FirstLevelPlay() {
     return play + "quit\n";
 }
 
-void Report(benchmark::State& state, const std::vector<Run>& runs) {
+/// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash.
+void Report(benchmark::State& state, const std::vector<Run>& runs, std::optional<Display> display,
+            const std::string& prefix = {}) {
     double cpu = 0.0;
+    double cpuLeast = runs.empty() ? 0.0 : runs.front().cpuSeconds;
+    double cpuMost = cpuLeast;
     double wall = 0.0;
     double peak = 0.0;
     int failed = 0;
     for (const Run& run : runs) {
         cpu += run.cpuSeconds;
+        cpuLeast = std::min(cpuLeast, run.cpuSeconds);
+        cpuMost = std::max(cpuMost, run.cpuSeconds);
         wall += run.wallSeconds;
         peak = std::max(peak, run.peakMegabytes);
         failed += run.exitCode == 0 ? 0 : 1;
     }
     const auto count = static_cast<double>(std::max<size_t>(1, runs.size()));
-    state.counters["failed"] = failed;
-    state.counters["cpu_s"] = cpu / count;
-    state.counters["wall_s"] = wall / count;
-    state.counters["peakRSS_MB"] = peak;
+    state.counters[prefix + "failed"] = failed;
+    state.counters[prefix + "cpu_s"] = cpu / count;
+    state.counters[prefix + "cpuLeast_s"] = cpuLeast;
+    state.counters[prefix + "cpuMost_s"] = cpuMost;
+    state.counters[prefix + "wall_s"] = wall / count;
+    // Without a window the splash takes as many frames, but no time of its own.
+    if (display && *display != Display::Windowless) {
+        state.counters[prefix + "wallPastSplash_s"] = wall / count - SplashSeconds;
+    }
+    state.counters[prefix + "peakRSS_MB"] = peak;
     state.counters["load"] = LoadAverage();
 }
 
-/// From the start of the program until the title answers, and out.
-void StartToTitle(benchmark::State& state, const std::string& program, Display display) {
-    std::vector<Run> runs;
-    for (auto _ : state) {
-        runs.push_back(RunGame(program, display, "wait-for Title/Play 10\nquit\n"));
+constexpr const char* TitlePlay = "wait-for Title/Play 10\nquit\n";
+
+using Programs = std::vector<std::pair<std::string, std::string>>;
+
+/// From the start of the program until the title answers, and out: each program in turn at each iteration, so that
+/// they meet the same load. With `sharesCache`, the runs of each program share a cache folder that an untimed first
+/// run filled.
+void StartToTitle(benchmark::State& state, const Programs& programs, Display display, bool sharesCache) {
+    std::vector<std::unique_ptr<Testing::TemporaryFolder>> caches;
+    for (const auto& [name, program] : programs) {
+        caches.push_back(sharesCache ? std::make_unique<Testing::TemporaryFolder>("fizzwick-bench") : nullptr);
+        if (sharesCache) {
+            RunGame(program, display, TitlePlay, caches.back()->Path());
+        }
     }
-    Report(state, runs);
+    std::vector<std::vector<Run>> runs(programs.size());
+    for (auto _ : state) {
+        for (size_t index = 0; index < programs.size(); ++index) {
+            const std::string cache = sharesCache ? caches[index]->Path() : std::string();
+            runs[index].push_back(RunGame(programs[index].second, display, TitlePlay, cache));
+        }
+    }
+    for (size_t index = 0; index < programs.size(); ++index) {
+        Report(state, runs[index], display, programs.size() > 1 ? programs[index].first + "." : std::string());
+    }
 }
 
 /// From a fresh user folder through the title, the hub and the level list to the first level's win and back.
@@ -205,7 +247,7 @@ void FirstLevel(benchmark::State& state, const std::string& program, Display dis
     for (auto _ : state) {
         runs.push_back(RunGame(program, display, play));
     }
-    Report(state, runs);
+    Report(state, runs, display);
 }
 
 /// What a window alone holds, shown through its own surface or through SDL's accelerated renderer: a run of this
@@ -217,10 +259,10 @@ void BareWindow(benchmark::State& state, const std::string& kind) {
         const Testing::TemporaryFolder folder("fizzwick-bench");
         const std::string output = folder.Path() + "/output";
         runs.push_back(RunToEnd({std::filesystem::read_symlink("/proc/self/exe").string(), BareWindowFlag + kind},
-                                EnvironmentFor(Display::SdlRenderer), output));
+                                EnvironmentFor(Display::SdlRenderer, folder.Path() + "/cache"), output));
         std::ifstream(output) >> added;
     }
-    Report(state, runs);
+    Report(state, runs, std::nullopt);
     state.counters["added_MB"] = added;
 }
 
@@ -257,20 +299,25 @@ int ShowBareWindow(std::string_view kind) {
     return 0;
 }
 
-/// Each measurement of each program in turn, so that the programs meet the same load.
-void RegisterAll(const std::vector<std::pair<std::string, std::string>>& programs) {
-    const auto each = [&programs](const std::string& measurement, auto run, int iterations) {
-        for (const Display display : {Display::Windowless, Display::EngineDrawing, Display::SdlRenderer}) {
-            for (const auto& [name, program] : programs) {
-                const std::string title = measurement + "/" + NameOf(display) + "/" + name;
-                benchmark::RegisterBenchmark(title.c_str(), run, program, display)
-                    ->Iterations(iterations)
-                    ->Unit(benchmark::kMillisecond);
-            }
+/// Each measurement of each program; starts alternate between the programs, so that they meet the same load.
+void RegisterAll(const Programs& programs) {
+    const auto displays = {Display::Windowless, Display::EngineDrawing, Display::SdlRenderer};
+    for (const auto& [measurement, sharesCache] : {std::pair{"StartToTitle", false}, {"StartToTitleAgain", true}}) {
+        for (const Display display : displays) {
+            const std::string title = std::string(measurement) + "/" + NameOf(display);
+            benchmark::RegisterBenchmark(title.c_str(), StartToTitle, programs, display, sharesCache)
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
         }
-    };
-    each("StartToTitle", StartToTitle, 5);
-    each("FirstLevel", FirstLevel, 1);
+    }
+    for (const Display display : displays) {
+        for (const auto& [name, program] : programs) {
+            const std::string title = std::string("FirstLevel/") + NameOf(display) + "/" + name;
+            benchmark::RegisterBenchmark(title.c_str(), FirstLevel, program, display)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     for (const char* kind : {"surface", "renderer"}) {
         benchmark::RegisterBenchmark((std::string("BareWindow/") + kind).c_str(), BareWindow, kind)
             ->Iterations(1)
@@ -303,7 +350,7 @@ int main(int argc, char** argv) {
         std::cerr << "Xvfb did not start; it is needed for the window.\n";
         return 1;
     }
-    std::vector<std::pair<std::string, std::string>> programs;
+    Programs programs;
     if (baseline) {
         programs.emplace_back("before", *baseline);
     }

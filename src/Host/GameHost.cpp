@@ -7,6 +7,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Vector/RasterCache.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -18,6 +19,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace Quill::Host {
@@ -84,6 +86,16 @@ void CheckContent(const std::string& contentFolder) {
     }
 }
 
+/// "fizzwick" under $XDG_CACHE_HOME, or else under ~/.cache; none without a home.
+std::string CacheFolder() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome != nullptr && *cacheHome == '/') {
+        return Paths::Join(cacheHome, "fizzwick");
+    }
+    const char* home = std::getenv("HOME");
+    return home != nullptr && *home == '/' ? Paths::Join(home, ".cache/fizzwick") : std::string();
+}
+
 } // namespace
 
 GameHost::GameHost(const LaunchOptions& options)
@@ -101,6 +113,9 @@ GameHost::GameHost(const LaunchOptions& options)
     ProvideDrawingPorts();
     if (!options.headless) {
         _window.emplace(options.size, options.fullscreen);
+        // Only a window keeps rasters between runs: without one, drawings are rasterised for screenshots alone, and
+        // tests that take them must not share files.
+        Global<RasterCache>().SetFolder(CacheFolder());
         SdlAudioDevice::ProvideIfAvailable();
     } else if (options.size) {
         Screen::SetSize(options.size->width, options.size->height);

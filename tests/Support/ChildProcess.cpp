@@ -141,7 +141,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
     std::vector<std::string> variables;
     bool hasLeakOptions = false;
     for (char** variable = environ; *variable != nullptr; ++variable) {
-        if (std::string_view(*variable).starts_with("XDG_DATA_HOME=")) {
+        const std::string_view text = *variable;
+        if (text.starts_with("XDG_DATA_HOME=") || text.starts_with("XDG_CACHE_HOME=")) {
             continue;
         }
         variables.emplace_back(*variable);
@@ -150,9 +151,11 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outpu
             hasLeakOptions = true;
         }
     }
-    // What the program keeps by default in the user's data folder (the cloud stand-in's saved games among them) goes
-    // to the working folder too, so that no test reads or writes the machine's own, nor another test's.
+    // What the program keeps by default in the user's data folder (the cloud stand-in's saved games among them) and
+    // cache folder (the rasters of a window's drawings) goes to the working folder too, so that no test reads or
+    // writes the machine's own, nor another test's.
     variables.push_back("XDG_DATA_HOME=" + workingFolder + "/data");
+    variables.push_back("XDG_CACHE_HOME=" + workingFolder + "/cache");
     if (watch == Watch::FileChanges && !hasLeakOptions) {
         variables.emplace_back("LSAN_OPTIONS=detect_leaks=0");
     }

@@ -1,5 +1,8 @@
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
+#include "Engine/Graphics/Vector/RasterCache.h"
+#include "Engine/IO/Files.h"
+#include "Host/Drawing/DrawingPorts.h"
 #include "Host/Drawing/SdlImageCodec.h"
 #include "Host/Support/DrawingTest.h"
 
@@ -37,6 +40,23 @@ public:
     static Rect RedArea() { return Frame::Draw().BoundsOf(Hex("#ff0000")); }
 };
 
+/// Each run starts the application afresh, keeping rasters in the same folder, and shows the flag.
+class RasterCacheTest : public SpriteDrawingTest {
+public:
+    Ref<CountingCodec> StartRun() {
+        Restart();
+        Host::ProvideDrawingPorts();
+        Screen::SetSize(40, 40);
+        const Ref<CountingCodec> codec = New<CountingCodec>();
+        ProvidePort<IImageCodec>(codec);
+        Global<RasterCache>().SetFolder(Folder());
+        LoadScene(R"({"/Camera": {"Camera": {"size": 20}}, "/Flag": {"SpriteRenderer": "@flag.svg"}})");
+        return codec;
+    }
+
+    std::string Folder() const { return UserFolder() + "/rasters"; }
+};
+
 TEST_F(SpriteDrawingTest, ADrawingStaysSharpAndIsRasterisedOnlyForANewSize) {
     const Ref<CountingCodec> codec = New<CountingCodec>();
     ProvidePort<IImageCodec>(codec);
@@ -58,6 +78,46 @@ TEST_F(SpriteDrawingTest, ADrawingStaysSharpAndIsRasterisedOnlyForANewSize) {
     Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
     Frame::Draw();
     EXPECT_EQ(codec->decodeCount, 3);
+}
+
+TEST_F(RasterCacheTest, ALaterRunReadsTheRasterBackAndADamagedOneIsMadeAgain) {
+    const Ref<CountingCodec> first = StartRun();
+    const Rect redArea = RedArea();
+    EXPECT_EQ(redArea, (Rect{{15, 22}, {3, 3}}));
+    EXPECT_EQ(first->decodeCount, 1);
+
+    const Ref<CountingCodec> second = StartRun();
+    EXPECT_EQ(RedArea(), redArea);
+    EXPECT_EQ(second->decodeCount, 0) << "what an earlier run rasterised is read back";
+
+    const std::vector<std::string> entries = Files::List(Folder());
+    ASSERT_EQ(entries.size(), 1u);
+    const Bytes whole = Files::ReadBytes(entries.front());
+    for (const size_t length : {size_t{0}, size_t{10}, whole.size() - 1}) {
+        Files::WriteBytes(entries.front(), ByteView(whole).first(length));
+        const Ref<CountingCodec> afterDamage = StartRun();
+        EXPECT_EQ(RedArea(), redArea) << length;
+        EXPECT_EQ(afterDamage->decodeCount, 1) << length;
+        EXPECT_EQ(Files::ReadBytes(entries.front()), whole) << "the entry is made whole again";
+    }
+}
+
+TEST_F(RasterCacheTest, AChangedDrawingOrANewSizeIsRasterisedAfresh) {
+    StartRun();
+    const Rect redArea = RedArea();
+
+    // The red corner turns green in the file.
+    AddFile("flag.svg", R"(<svg width="10" height="10" data-ppu="1" data-border="4 0 0 4">
+        <rect width="10" height="10" fill="#00f"/><rect width="3" height="3" fill="#0f0"/></svg>)");
+    const Ref<CountingCodec> changed = StartRun();
+    EXPECT_EQ(RedArea(), Rect()) << "the old raster is never served for the changed drawing";
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#00ff00")), redArea);
+    EXPECT_EQ(changed->decodeCount, 1);
+
+    Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#00ff00")), (Rect{{0, 28}, {12, 12}}));
+    EXPECT_EQ(changed->decodeCount, 2);
+    EXPECT_EQ(Files::List(Folder()).size(), 3u);
 }
 
 TEST_F(SpriteDrawingTest, AGradientMayBeGivenInFractionsPercentagesOrUserSpace) {

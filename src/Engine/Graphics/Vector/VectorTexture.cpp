@@ -3,7 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/Graphics/Vector/RasterCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +75,7 @@ DeviceTexture* VectorTexture::Prepare(IRenderDevice& device, float scale, bool g
 VectorTexture::Raster& VectorTexture::Rasterize(IRenderDevice& device, float scale, bool grayed) {
     const Vec2 size = Size() * scale;
     const std::string text = _document.TextAtSize(WholePixels(size.x), WholePixels(size.y));
-    const Bitmap pixels = GetPort<IImageCodec>().Decode(AsBytes(text));
+    const Bitmap pixels = Global<RasterCache>().Rasterize(text);
     if (pixels.IsEmpty() && !_placeholder) {
         Log::Error(_source + ": the drawing cannot be rasterised.");
         _placeholder = BitmapTexture::Placeholder();

@@ -1,0 +1,128 @@
+#include "Engine/Graphics/Vector/RasterCache.h"
+
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace Quill::Engine {
+
+namespace {
+
+/// Changed whenever the layout of an entry, or the rasteriser, changes what an entry holds.
+constexpr std::string_view Signature = "QRASTER1";
+constexpr std::string_view Extension = ".raster";
+/// Each size of a window gives every full-screen drawing a raster of its own, so old ones must go.
+constexpr size_t MostEntries = 256;
+
+/// The entry's signature, its width and height, the length of its text, then the text and the pixels.
+struct Header {
+    char signature[8] = {};
+    uint32_t width = 0;
+    uint32_t height = 0;
+    uint32_t textLength = 0;
+};
+
+uint64_t HashOf(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char character : text) {
+        hash = (hash ^ static_cast<uint8_t>(character)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+/// The pixels of an entry that was made for `svg`, or else empty.
+Bitmap PixelsOf(const Bytes& entry, std::string_view svg) {
+    Header header;
+    if (entry.size() < sizeof header) {
+        return {};
+    }
+    std::memcpy(&header, entry.data(), sizeof header);
+    const size_t pixelBytes = size_t{header.width} * header.height * sizeof(Color32);
+    const bool isWhole = std::string_view(header.signature, sizeof header.signature) == Signature && header.width > 0 &&
+                         header.height > 0 && entry.size() == sizeof header + header.textLength + pixelBytes;
+    if (!isWhole || AsText(entry).substr(sizeof header, header.textLength) != svg) {
+        return {};
+    }
+    Bitmap pixels(static_cast<int>(header.width), static_cast<int>(header.height));
+    std::memcpy(pixels.Data(), entry.data() + sizeof header + header.textLength, pixelBytes);
+    return pixels;
+}
+
+Bytes EntryOf(std::string_view svg, const Bitmap& pixels) {
+    Header header{.width = static_cast<uint32_t>(pixels.Width()),
+                  .height = static_cast<uint32_t>(pixels.Height()),
+                  .textLength = static_cast<uint32_t>(svg.size())};
+    std::memcpy(header.signature, Signature.data(), sizeof header.signature);
+    const size_t pixelBytes =
+        static_cast<size_t>(pixels.Width()) * static_cast<size_t>(pixels.Height()) * sizeof(Color32);
+    Bytes entry(sizeof header + svg.size() + pixelBytes);
+    std::memcpy(entry.data(), &header, sizeof header);
+    std::memcpy(entry.data() + sizeof header, svg.data(), svg.size());
+    std::memcpy(entry.data() + sizeof header + svg.size(), pixels.Data(), pixelBytes);
+    return entry;
+}
+
+} // namespace
+
+void RasterCache::SetFolder(std::string folder) {
+    _folder = std::move(folder);
+}
+
+Bitmap RasterCache::Rasterize(std::string_view svg) {
+    if (_folder.empty()) {
+        return GetPort<IImageCodec>().Decode(AsBytes(svg));
+    }
+    const std::string path = PathOf(svg);
+    try {
+        if (Files::Exists(path)) {
+            Bitmap kept = PixelsOf(Files::ReadBytes(path), svg);
+            if (!kept.IsEmpty()) {
+                return kept;
+            }
+        }
+    } catch (const IOError& error) {
+        Log::Info(error.what());
+    }
+    Bitmap pixels = GetPort<IImageCodec>().Decode(AsBytes(svg));
+    if (!pixels.IsEmpty()) {
+        Keep(path, svg, pixels);
+    }
+    return pixels;
+}
+
+std::string RasterCache::PathOf(std::string_view svg) const {
+    return Paths::Join(_folder, fmt::format("{:016x}{}", HashOf(svg), Extension));
+}
+
+void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitmap& pixels) const {
+    // The drawing is shown all the same; only the next run rasterises it again.
+    try {
+        Files::WriteBytes(path, EntryOf(svg, pixels));
+        std::vector<std::string> entries = Files::List(_folder);
+        std::erase_if(entries, [](const std::string& entry) { return !entry.ends_with(Extension); });
+        if (entries.size() <= MostEntries) {
+            return;
+        }
+        std::vector<std::pair<std::chrono::system_clock::time_point, std::string>> byAge;
+        for (std::string& entry : entries) {
+            byAge.emplace_back(Files::CreationTime(entry), std::move(entry));
+        }
+        std::ranges::stable_sort(byAge, {}, &std::pair<std::chrono::system_clock::time_point, std::string>::first);
+        for (size_t index = 0; index + MostEntries < byAge.size(); ++index) {
+            Files::Delete(byAge[index].second);
+        }
+    } catch (const IOError& error) {
+        Log::Info(error.what());
+    }
+}
+
+} // namespace Quill::Engine
