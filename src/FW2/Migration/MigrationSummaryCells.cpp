@@ -43,6 +43,9 @@ AssetReference DefaultSkinAsset(const Ref<Object>& config, TAssetType type) {
     return reference;
 }
 
+/// What a row shows for a figure that a venue with no place in this game does not have.
+constexpr const char* NoFigure = "\u2013";
+
 template <class TCell>
 Handle<TCell> CellOf(const Handle<IUICell>& cell) {
     return cell ? cell.As<TCell>() : Handle<TCell>();
@@ -279,8 +282,8 @@ bool LevelInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
         // Nothing of the venue the reused row showed before may stay.
         LoadPicture(AssetReference());
         SetLabel(_venueName, _unknownVenueName.GetLocalizedString());
-        SetLabel(_legacyVenueLevel, std::string());
-        SetLabel(_newVenueLevel, std::string());
+        SetLabel(_legacyVenueLevel, NoFigure);
+        SetLabel(_newVenueLevel, NoFigure);
         return true;
     }
     const Ref<ChapterConfig> chapter = venue.ChapterDefinition()->Config();
@@ -378,7 +381,7 @@ bool VenueInfoViewCellContainer::Show(const Handle<IUICell>& cell) {
         // Nothing of the venue the reused row showed before may stay.
         SetLabel(_venueName, _unknownVenueName.GetLocalizedString());
         for (const Handle<Text>& label : {_venueProgress, _venueShopItem, _venueFurnishings, _venueQuests}) {
-            SetLabel(label, std::string());
+            SetLabel(label, NoFigure);
         }
         return true;
     }

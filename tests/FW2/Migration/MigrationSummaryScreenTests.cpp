@@ -139,7 +139,7 @@ TEST_F(MigrationSummaryScreenTest, AReusedVenueRowShowsTheNewSummarysFiguresForT
     row->OnShow();
     EXPECT_EQ(Find<Text>("Venue/Name")->GetText(), "Not in this game");
     for (const char* label : {"Venue/Progress", "Venue/Shop", "Venue/Furnishings", "Venue/Quests"}) {
-        EXPECT_EQ(Find<Text>(label)->GetText(), "") << label << " keeps nothing of the venue shown before";
+        EXPECT_EQ(Find<Text>(label)->GetText(), "\u2013") << label << " keeps nothing of the venue shown before";
     }
 }
 
