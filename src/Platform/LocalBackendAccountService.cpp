@@ -1,5 +1,6 @@
 #include "Platform/LocalBackendAccountService.h"
 
+#include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -12,6 +13,7 @@
 #include "Engine/Text/Strings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace Quill::Platform {
@@ -93,14 +95,19 @@ void LocalBackendAccountService::Login(const BackendLoginRequest& request, Actio
         }
         break;
     }
-    Global<Scheduler>().Post(WhileAlive(
+    Action<> answer = WhileAlive(
         this, [outcome = std::move(outcome), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
             if (outcome.answer) {
                 onSuccess(*outcome.answer);
             } else {
                 onError(outcome.error);
             }
-        }));
+        });
+    if (_answerDelaySeconds <= 0.0f) {
+        Global<Scheduler>().Post(std::move(answer));
+        return;
+    }
+    Delay(static_cast<int>(std::lround(_answerDelaySeconds * 1000.0f))).OnCompleted(std::move(answer));
 }
 
 LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const BackendLoginRequest& request) {
@@ -198,6 +205,14 @@ void LocalBackendAccountService::Control(const std::vector<std::string>& words) 
     const std::string& command = BackendWordAfter(words, 0);
     if (command == "title") {
         SetTitleId(BackendWordAfter(words, 1));
+        return;
+    }
+    if (command == "delay") {
+        float seconds = 0.0f;
+        if (!TryParse(BackendWordAfter(words, 1), seconds) || seconds < 0.0f) {
+            throw ArgumentError("stand-in backend delay: expected seconds");
+        }
+        SetAnswerDelay(seconds);
         return;
     }
     if (command != "fail") {

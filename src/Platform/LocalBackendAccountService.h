@@ -44,6 +44,8 @@ public:
     // What a test or a play file steers.
 
     void SetTitleId(std::string titleId) { _titleId = std::move(titleId); }
+    /// Every answer comes that much later, as over a slow network.
+    void SetAnswerDelay(float seconds) { _answerDelaySeconds = seconds; }
     /// The next login only; `httpStatus` for `HttpStatus`.
     void FailNext(LocalBackendOutcome outcome, int httpStatus = 503);
     /// An account reached by that credential, with that user data; returns its player id.
@@ -54,7 +56,7 @@ public:
     const std::string& Folder() const { return _folder; }
 
     /// Carries out the words of a play file's `stand-in backend` line. Throws `ArgumentError` for words it does not
-    /// know: `fail wrong-credentials|network|empty-user-data|never`, `fail http STATUS`, `title ID`.
+    /// know: `fail wrong-credentials|network|empty-user-data|never`, `fail http STATUS`, `title ID`, `delay SECONDS`.
     void Control(const std::vector<std::string>& words);
 
 private:
@@ -72,6 +74,7 @@ private:
     std::string _titleId = DefaultTitle;
     std::optional<LocalBackendOutcome> _nextOutcome;
     int _nextHttpStatus = 503;
+    float _answerDelaySeconds = 0.0f;
     std::vector<Engine::BackendLoginRequest> _requests;
 };
 
