@@ -1,7 +1,9 @@
 #include "FW2/Core/Level/Gameplay/GameplayAssetLoader.h"
 
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
@@ -152,17 +154,13 @@ Task<> GameplayAssetLoader::Preload(AssetReference reference) {
 
 Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
     AssetReference view;
-    if (!TryGetDefaultSkinAsset(config, Constants::PatronAssetType::View, view)) {
+    if (!TryGetDefaultSkinAsset(config, Constants::PatronAssetType::View, view) ||
+        !Global<AssetStore>().Contains(view.Id())) {
         co_return;
     }
-    const AssetOperation operation = view.LoadSeparatelyAsync<SceneObject>();
-    _handles.push_back(operation);
-    co_await operation.AsTask();
-    const Handle<SceneObject> loaded = operation.Result().As<SceneObject>();
-    if (!IsAlive() || !loaded) {
-        co_return;
-    }
-    // The view's own loaders are left as they are: its instances load their figures as before, and find them read.
+    // The view is read at once, since waiting for it would hold the scene back a frame longer than its items do. Its
+    // own loaders are left as they are: its instances load their figures as before, and find them read.
+    const Handle<SceneObject> loaded = Global<AssetStore>().Load<SceneObject>(view.Id());
     std::vector<Task<>> figures;
     for (const Handle<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>& figure :
          loaded->GetComponentsInChildren<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>(Inactive::Include)) {
