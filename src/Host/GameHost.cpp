@@ -163,6 +163,8 @@ void GameHost::HandleWindowEvents() {
             _application.SetFocused(true);
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             _application.SetFocused(false);
+        } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            _window->Expose();
         }
     }
     LogFailureOf(nullptr, [this] { _window->Measure(); });

@@ -120,6 +120,10 @@ void Window::Measure() {
     Screen::SetSize(width, height);
 }
 
+void Window::Expose() {
+    _isExposed = true;
+}
+
 void Window::Show() {
     Rendering::DrawFrame();
     if (_accelerated) {
@@ -161,8 +165,14 @@ void Window::ShowSoftwareFrame() {
     if (!changed.IsEmpty()) {
         CopyToSurface(frame, changed, *shown);
     }
-    // All of it, since what the window showed may have been covered and lost meanwhile.
-    SDL_UpdateWindowSurface(Native());
+    // What the window showed may have been covered and lost meanwhile, and then it is shown whole; otherwise each
+    // update waits on the display, for nothing when nothing has changed.
+    if (std::exchange(_isExposed, false)) {
+        SDL_UpdateWindowSurface(Native());
+    } else if (!changed.IsEmpty()) {
+        const SDL_Rect area{changed.left, changed.top, changed.Width(), changed.Height()};
+        SDL_UpdateWindowSurfaceRects(Native(), &area, 1);
+    }
 }
 
 } // namespace Quill::Host

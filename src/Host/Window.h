@@ -38,6 +38,9 @@ public:
     /// Draws the frame and shows it.
     void Show();
 
+    /// Says that the display has lost what the window showed, which the next `Show` shows again whole.
+    void Expose();
+
 private:
     bool TryAccelerate();
     void ShowSoftwareFrame();
@@ -47,6 +50,7 @@ private:
     Engine::Ref<SoftwareRenderDevice> _software;
     /// The window's surface that the last software frame went into.
     SDL_Surface* _shownSurface = nullptr;
+    bool _isExposed = true;
 };
 
 } // namespace Quill::Host
