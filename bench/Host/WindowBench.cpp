@@ -170,16 +170,23 @@ Run RunGame(const std::string& program, Display display, const std::string& play
     return run;
 }
 
-/// The first level as "tests/plays/first_level.play" plays it, without its screenshots.
-std::string FirstLevelPlay() {
-    std::ifstream file(Testing::SourcePath("tests/plays/first_level.play"));
+/// The commands of the play at `path`, with the plays that it plays written in their place and without screenshots.
+std::string PlayWithoutScreenshots(const std::string& path) {
+    std::ifstream file(path);
     std::string play;
     for (std::string line; std::getline(file, line);) {
-        if (!line.starts_with("screenshot")) {
+        if (line.starts_with("play ")) {
+            play += PlayWithoutScreenshots((std::filesystem::path(path).parent_path() / line.substr(5)).string());
+        } else if (!line.starts_with("screenshot")) {
             play += line + "\n";
         }
     }
-    return play + "quit\n";
+    return play;
+}
+
+/// The first level as "tests/plays/first_level.play" plays it, without its screenshots.
+std::string FirstLevelPlay() {
+    return PlayWithoutScreenshots(Testing::SourcePath("tests/plays/first_level.play")) + "quit\n";
 }
 
 /// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash.
