@@ -213,11 +213,8 @@ void TutorialSequenceController::DoNextTutorialStep(bool keepStepCount, bool byp
     _tutorialHighlightController->ResetHighlights(kept);
     _highlightedObjectCount = 0;
     if (!step) {
-        _isFinished = true;
-        _sequenceLocked = false;
-        _tutorialHighlightController->HideOverlays();
-        _onTutorialSequenceFinished.Raise(New<TutorialEndedEventData>());
-        if (_saveOnSequenceEnd || _levelWonBeforeSequenceEnd) {
+        FinishSequence();
+        if (_saveOnSequenceEnd) {
             OnTutorialComplete();
         }
         return;
@@ -231,6 +228,13 @@ void TutorialSequenceController::DoNextTutorialStep(bool keepStepCount, bool byp
         }
     }
     ShowStep(step);
+}
+
+void TutorialSequenceController::FinishSequence() {
+    _isFinished = true;
+    _sequenceLocked = false;
+    _tutorialHighlightController->HideOverlays();
+    _onTutorialSequenceFinished.Raise(New<TutorialEndedEventData>());
 }
 
 void TutorialSequenceController::ShowStep(const Ref<Tutorial::TutorialStep>& step) {
@@ -367,17 +371,20 @@ Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> recor
 }
 
 void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) {
-    // Only a sequence that has run to its end counts a won level as its completion. A level can end while its
-    // sequence is still loading, and then there is nothing yet to complete.
-    if (IsPastLastStep()) {
-        OnLoadResultsScreen(results);
+    // A level can end before its sequence has loaded, and then there is nothing yet to complete.
+    if (!_tutorialSequenceDefinition || !IsWon(results)) {
         return;
     }
-    // The level's end can also come while the last step is being left, as when the coins that it collects end the
-    // step: the win counts once the sequence has run to its end, or the lesson and its screen would stay for good.
-    if (_tutorialSequenceDefinition && IsWon(results)) {
-        _levelWonBeforeSequenceEnd = true;
+    // A won level completes its lesson at whatever step the lesson stands, as a quick player may win before the
+    // lesson's last steps: a lesson left running after its level would keep saving suspended and its screen up for
+    // good, over the hub and its own lesson.
+    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
+        _tutorialHighlightController->ResetHighlights();
+        step->ClearMods();
+        _stepCount = static_cast<int>(Steps().size());
+        FinishSequence();
     }
+    OnTutorialComplete();
 }
 
 bool TutorialSequenceController::OnWaitingSignal(const Ref<ITutorialEventData>& record) {

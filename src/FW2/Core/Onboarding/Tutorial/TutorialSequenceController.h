@@ -87,6 +87,8 @@ private:
     /// Runs the set-up of the shown step once, whichever of its announcements, its line or the fallback comes last.
     void ContinueShownStep();
     void ShowStep(const Ref<Tutorial::TutorialStep>& step);
+    /// Leaves the last step behind: no step shows after this.
+    void FinishSequence();
     void OnPatronArrivedAtCounter(const Ref<ITutorialEventData>& record);
     bool OnWaitingSignal(const Ref<ITutorialEventData>& record);
     Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);
@@ -151,8 +153,6 @@ private:
     /// Whether saving was suspended by this controller and not resumed yet.
     bool _suspendedSaving = false;
     bool _isCompleted = false;
-    /// A won level whose end came before the sequence had run to its end.
-    bool _levelWonBeforeSequenceEnd = false;
 };
 
 } // namespace Quill::FW2

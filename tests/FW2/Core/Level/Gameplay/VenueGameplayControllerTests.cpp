@@ -300,39 +300,53 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
 INSTANTIATE_TEST_SUITE_P(Endings, VenueGameplayLessonTest, testing::Values("won", "lost", "left"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-// A new player who leaves the first patron's coins on the counter: the level's end collects them, and that ends the
-// lesson's last step just after the level is won. The win still completes the lesson, whose screen then closes rather
-// than stay over the hub for good.
-TEST_F(VenueGameplayControllerTest, ALessonWhoseLastCoinsTheLevelsEndCollectsIsCompletedAndItsScreenGoes) {
+// A new player wins the first level before its lesson is over: as the patron is served, before the lesson has shown
+// its last step, or with the coins left on the counter, which the level's end collects while that step waits for
+// them. The win completes the lesson, whose screen closes rather than stay over the hub for good with saving
+// suspended.
+class VenueGameplayWonLessonTest : public VenueGameplayControllerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(VenueGameplayWonLessonTest, AWinBeforeTheLessonIsOverCompletesItAndItsScreenGoes) {
+    const bool coinsLeft = GetParam();
     Open("l01", "v1", /*asNewPlayer=*/true);
     ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
     const Handle<TutorialSequenceController> lesson = Find<TutorialSequenceController>("Logic");
     Slot("Left")->OnOccupied(Visitor("Ada"));
     for (const auto& [key, input] : {std::pair("Herbs", TutorialInputType::GameplayItemTapped),
-                                     std::pair("Water", TutorialInputType::GameplayItemInSlotModified),
-                                     std::pair("Patron", TutorialInputType::GameplayItemTransferredToSlot)}) {
+                                     std::pair("Water", TutorialInputType::GameplayItemInSlotModified)}) {
         const int step = lesson->StepCount();
         Run(1.0f);
         GameSessionEventBroadcaster::Publish<Ref<ITutorialEventData>>(New<TutorialInputEventData>(key, input));
         ASSERT_TRUE(StepUntil([&lesson, step] { return lesson->StepCount() > step; })) << key;
     }
-    // Served, the patron leaves its coins on the counter, and the lesson's last step waits for them.
+    // Served, the patron leaves its coins on the counter.
     const Handle<PaymentHandler> coins = Find<PaymentHandler>("Left/Coins");
     Visitor("Ada")->OnAssignedToSlot(Slot("Left"));
     coins->Pay(Visitor("Ada"));
     coins->SetPayments(12.0f);
     Slot("Left")->OnBlocked(coins);
-    Run(1.0f);
-    ASSERT_EQ(lesson->StepCount(), 3);
+    if (coinsLeft) {
+        Run(1.0f);
+        GameSessionEventBroadcaster::Publish<Ref<ITutorialEventData>>(
+            New<TutorialInputEventData>("Patron", TutorialInputType::GameplayItemTransferredToSlot));
+        ASSERT_TRUE(StepUntil([&lesson] { return lesson->StepCount() == 3; })) << "The last step waits for the coins.";
+        Run(1.0f);
+    }
 
     gameplay->OnLimitReached();
     Slot("Left")->OnVacated(Visitor("Ada"));
     ASSERT_TRUE(Session()->Result()->IsSuccess());
-    Run(1.0f);
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_shift"));
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    Run(1.0f);
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
     EXPECT_TRUE(StepUntil([&lesson] { return !lesson; })) << "The lesson's screen closes itself.";
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, VenueGameplayWonLessonTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "WithTheCoinsLeft" : "AsThePatronIsServed");
+                         });
 
 TEST_F(VenueGameplayControllerTest, TheLevelsSessionAndSlotsCanBeFoundFromElsewhere) {
     Open("l02", "v1");
