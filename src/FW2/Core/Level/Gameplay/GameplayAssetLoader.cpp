@@ -4,6 +4,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
@@ -160,7 +161,14 @@ Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
     }
     // The view is read at once, since waiting for it would hold the scene back a frame longer than its items do. Its
     // own loaders are left as they are: its instances load their figures as before, and find them read.
-    const Handle<SceneObject> loaded = Global<AssetStore>().Load<SceneObject>(view.Id());
+    Handle<SceneObject> loaded;
+    try {
+        loaded = Global<AssetStore>().Load<SceneObject>(view.Id());
+    } catch (const std::exception& error) {
+        // As a load that fails: the level goes on without it, and the patron's own load says so again.
+        Log::Error("Could not load \"" + view.Id() + "\": " + error.what());
+        co_return;
+    }
     std::vector<Task<>> figures;
     for (const Handle<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>& figure :
          loaded->GetComponentsInChildren<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>(Inactive::Include)) {

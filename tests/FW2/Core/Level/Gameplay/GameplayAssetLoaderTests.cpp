@@ -41,6 +41,15 @@ TEST_F(GameplayAssetLoaderTest, TheFiguresOfEveryPatronThatTheScriptCanBringAreR
                                              "skeletons/tobin.skeleton", "skeletons/ysolde.skeleton"}));
 }
 
+TEST_F(GameplayAssetLoaderTest, AViewThatCannotBeReadLeavesTheLevelToLoadWithTheOtherFigures) {
+    AddFile("templates/patrons/views/tobin.json", "{\"/Figure\": ");
+    ASSERT_TRUE(OpenSampleLevel("l01", "v1")->IsInitialized());
+    EXPECT_THAT(HeldFigures(), IsSupersetOf({"skeletons/patron.skeleton", "skeletons/maple.skeleton"}));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("templates/patrons/views/tobin"));
+}
+
 } // namespace
 
 } // namespace Quill::Testing
