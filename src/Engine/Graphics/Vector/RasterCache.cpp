@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/ImageCodec.h"
+#include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace Quill::Engine {
@@ -39,21 +41,32 @@ uint64_t HashOf(std::string_view text) {
     return hash;
 }
 
-/// The pixels of an entry that was made for `svg`, or else empty.
-Bitmap PixelsOf(const Bytes& entry, std::string_view svg) {
+ByteSpan BytesOf(void* data, size_t size) {
+    return {static_cast<uint8_t*>(data), size};
+}
+
+/// The pixels of the entry at `path` if it was made for `svg`, or else empty. They are read straight into the picture,
+/// since each copy of a full-screen raster costs as much again.
+Bitmap ReadEntry(const std::string& path, std::string_view svg) {
+    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
     Header header;
-    if (entry.size() < sizeof header) {
+    if (file->Read(0, BytesOf(&header, sizeof header)) != sizeof header ||
+        std::string_view(header.signature, sizeof header.signature) != Signature || header.textLength != svg.size() ||
+        header.width == 0 || header.height == 0) {
         return {};
     }
-    std::memcpy(&header, entry.data(), sizeof header);
     const size_t pixelBytes = size_t{header.width} * header.height * sizeof(Color32);
-    const bool isWhole = std::string_view(header.signature, sizeof header.signature) == Signature && header.width > 0 &&
-                         header.height > 0 && entry.size() == sizeof header + header.textLength + pixelBytes;
-    if (!isWhole || AsText(entry).substr(sizeof header, header.textLength) != svg) {
+    std::string text(svg.size(), '\0');
+    if (std::cmp_not_equal(file->Length(), sizeof header + text.size() + pixelBytes) ||
+        file->Read(static_cast<int64_t>(sizeof header), BytesOf(text.data(), text.size())) != text.size() ||
+        text != svg) {
         return {};
     }
     Bitmap pixels(static_cast<int>(header.width), static_cast<int>(header.height));
-    std::memcpy(pixels.Data(), entry.data() + sizeof header + header.textLength, pixelBytes);
+    if (file->Read(static_cast<int64_t>(sizeof header + text.size()), BytesOf(pixels.Data(), pixelBytes)) !=
+        pixelBytes) {
+        return {};
+    }
     return pixels;
 }
 
@@ -84,7 +97,7 @@ Bitmap RasterCache::Rasterize(std::string_view svg) {
     const std::string path = PathOf(svg);
     try {
         if (Files::Exists(path)) {
-            Bitmap kept = PixelsOf(Files::ReadBytes(path), svg);
+            Bitmap kept = ReadEntry(path, svg);
             if (!kept.IsEmpty()) {
                 return kept;
             }
