@@ -26,10 +26,6 @@ void AnimatedSkeleton::Describe(TypeBuilder<AnimatedSkeleton>& type) {
         .Method<&AnimatedSkeleton::Rebuild>("Rebuild");
 }
 
-const Component& AnimatedSkeleton::AsComponent() const {
-    return dynamic_cast<const Component&>(*this);
-}
-
 Ref<Skeleton> AnimatedSkeleton::GetSkeleton() {
     BuildIfNeeded();
     return _skeleton;

@@ -68,8 +68,8 @@ public:
     Observable<Handle<AnimatedSkeleton>> Rebuilt() const { return _rebuilt; }
     Observable<Handle<AnimatedSkeleton>> AnimationRebuilt() const { return _animationRebuilt; }
 
-    /// The same object as the component that it is.
-    const Component& AsComponent() const;
+    /// The same object as the component that it is. Answered by each kind itself, since it is asked on every frame.
+    virtual const Component& AsComponent() const = 0;
 
 protected:
     /// Local units to a pixel of the drawing.

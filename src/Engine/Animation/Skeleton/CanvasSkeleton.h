@@ -25,6 +25,7 @@ public:
 
     void Update() override;
     void LateUpdate() override;
+    const Component& AsComponent() const override { return *this; }
 
 private:
     void OnAwake() override;

@@ -16,6 +16,8 @@ public:
     /// How the figure, whole or split, answers to sprite masks.
     void SetMaskInteraction(MaskInteraction interaction);
 
+    const Component& AsComponent() const override { return *this; }
+
 private:
     friend class RenderSeparator;
 
