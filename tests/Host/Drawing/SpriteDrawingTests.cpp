@@ -93,12 +93,21 @@ TEST_F(RasterCacheTest, ALaterRunReadsTheRasterBackAndADamagedOneIsMadeAgain) {
     const std::vector<std::string> entries = Files::List(Folder());
     ASSERT_EQ(entries.size(), 1u);
     const Bytes whole = Files::ReadBytes(entries.front());
-    for (const size_t length : {size_t{0}, size_t{10}, whole.size() - 1}) {
-        Files::WriteBytes(entries.front(), ByteView(whole).first(length));
+    // The width follows the entry's eight-byte signature.
+    Bytes absurdWidth = whole;
+    std::fill_n(absurdWidth.begin() + 8, 4, uint8_t{0xFF});
+    const std::vector<std::pair<std::string, Bytes>> damages = {
+        {"empty", {}},
+        {"cut in its header", ToBytes(ByteView(whole).first(10))},
+        {"a byte short", ToBytes(ByteView(whole).first(whole.size() - 1))},
+        {"of an absurd width", absurdWidth},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        Files::WriteBytes(entries.front(), bytes);
         const Ref<CountingCodec> afterDamage = StartRun();
-        EXPECT_EQ(RedArea(), redArea) << length;
-        EXPECT_EQ(afterDamage->decodeCount, 1) << length;
-        EXPECT_EQ(Files::ReadBytes(entries.front()), whole) << "the entry is made whole again";
+        EXPECT_EQ(RedArea(), redArea) << damage;
+        EXPECT_EQ(afterDamage->decodeCount, 1) << damage;
+        EXPECT_EQ(Files::ReadBytes(entries.front()), whole) << damage << ": the entry is made whole again";
     }
 }
 

@@ -24,6 +24,8 @@ constexpr std::string_view Signature = "QRASTER1";
 constexpr std::string_view Extension = ".raster";
 /// Each size of a window gives every full-screen drawing a raster of its own, so old ones must go.
 constexpr size_t MostEntries = 256;
+/// Beyond any raster that a drawing is given, so that a damaged size cannot ask for a picture of absurd size.
+constexpr uint32_t LongestSide = 16384;
 
 /// The entry's signature, its width and height, the length of its text, then the text and the pixels.
 struct Header {
@@ -52,7 +54,7 @@ Bitmap ReadEntry(const std::string& path, std::string_view svg) {
     Header header;
     if (file->Read(0, BytesOf(&header, sizeof header)) != sizeof header ||
         std::string_view(header.signature, sizeof header.signature) != Signature || header.textLength != svg.size() ||
-        header.width == 0 || header.height == 0) {
+        header.width == 0 || header.height == 0 || header.width > LongestSide || header.height > LongestSide) {
         return {};
     }
     const size_t pixelBytes = size_t{header.width} * header.height * sizeof(Color32);
