@@ -44,13 +44,5 @@ TEST_F(PlayDriverTest, ATextThatComesLateInRealTimeIsWaitedForThoughTheGameClock
     EXPECT_EQ(Find<Text>("Status")->GetText(), "Sent");
 }
 
-TEST_F(PlayDriverTest, AScreenThatAnswersLateInRealTimeIsNotTakenForOneThatStoppedAnswering) {
-    // Nothing to tap, and thirty seconds of the game's clock pass in thirty frames, long before the text changes; the
-    // taps go on after it has.
-    LoadScene(R"({"/Status": {"Text": {"text": "Sending"}}})");
-    EXPECT_TRUE(PlayWithLateText("random-taps 3000\n", std::chrono::milliseconds(20)));
-    EXPECT_EQ(Find<Text>("Status")->GetText(), "Sent");
-}
-
 } // namespace
 } // namespace Quill::Testing

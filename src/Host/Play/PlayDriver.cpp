@@ -265,15 +265,14 @@ Routine PlayDriver::TapAtRandom(int count) {
     // A screen has stopped answering when it offers nothing to press, and nothing on it changes, for this long.
     constexpr double SilentSeconds = 30.0;
     std::string lastLook;
-    // By both clocks, as a wait is: a screen may be silent while work outside the frame makes what comes next.
-    WaitLimit silence(SilentSeconds);
+    double lastAnswer = Time::PreciseUnscaled();
     for (int done = 0; done < count; ++done) {
         const std::vector<Vec2> livePlaces = PlayTargets::LivePlaces();
         std::string look = livePlaces.empty() ? LookOfScreen() : std::string();
         if (!livePlaces.empty() || look != lastLook) {
-            silence = WaitLimit(SilentSeconds);
+            lastAnswer = Time::PreciseUnscaled();
             lastLook = std::move(look);
-        } else if (silence.IsPassed()) {
+        } else if (Time::PreciseUnscaled() - lastAnswer >= SilentSeconds) {
             throw InvalidOperationError(fmt::format("the screen has not answered for {} s of taps", SilentSeconds));
         }
         const Vec2 place = PickRandomPlace(livePlaces);
