@@ -53,8 +53,8 @@ void PrintTo(const Standing& standing, std::ostream* out) {
 }
 
 /// The game itself over a new player's sittings, each a run of the program on the same user folder, started from its
-/// title: some end with a quit and some with the program killed in a level or on a screen. The save on disk is read
-/// back after each, and the next sitting goes on from it.
+/// title: some end with a quit and some with the program killed in a level, on a screen or on the results. The save on
+/// disk is read back after each, and the next sitting goes on from it.
 class ProgramSittingsTest : public GameTest {
 protected:
     struct Outcome {
@@ -186,15 +186,23 @@ TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhethe
     EXPECT_THAT(nextDay.output, HasSubstr("Hub/View/Decorations/Lantern/lantern_amber(Clone)"));
     EXPECT_THAT(nextDay.output, Not(HasSubstr("DailyLoginPopup(Clone)/Holder"))) << "the calendar was closed";
 
+    // The second level won again for its second star, and the program killed while the results come: the win stays.
+    const std::string onTheResults =
+        SitUntilKilled("7-killed-on-the-results", "2030-03-05T09:30:00Z", "WinPanel(Clone)/Title/Level \"2-2\"");
+    const Standing afterResults = OnDisk();
+    ASSERT_EQ(afterResults.stars.size(), 3u);
+    EXPECT_EQ(afterResults.stars[1], 2) << onTheResults;
+    EXPECT_GT(afterResults.coins, afterNextDay.coins) << "with the coins it earned";
+
     // The third level lost and retried, and left from its pause menu: it earns nothing and loses nothing.
-    const Outcome lost = Sit("7-lose-and-retry", "2030-03-05T10:00:00Z");
+    const Outcome lost = Sit("8-lose-and-retry", "2030-03-05T10:00:00Z");
     ExpectWhole(lost);
     const Standing afterLost = OnDisk();
     ASSERT_EQ(afterLost.stars.size(), 3u);
     EXPECT_EQ(afterLost.stars[2], 0);
-    EXPECT_EQ(afterLost.gems, afterNextDay.gems);
-    EXPECT_EQ(afterLost.coins, afterNextDay.coins);
-    EXPECT_EQ(afterLost.stars, afterNextDay.stars);
+    EXPECT_EQ(afterLost.gems, afterResults.gems);
+    EXPECT_EQ(afterLost.coins, afterResults.coins);
+    EXPECT_EQ(afterLost.stars, afterResults.stars);
 }
 
 } // namespace
