@@ -69,6 +69,15 @@ TEST_F(ProgramMigrationTest, TheSummaryListsTheSkippedLevelsOnlyWhileTheFinished
         << "a summary converts nothing";
 }
 
+TEST_F(ProgramMigrationTest, BackAndCloseStepThroughTheDisplaysAndCloseTheScreenOnlyBeforeTheSummary) {
+    PlaceLegacyFile("full.dat");
+    std::string output;
+    ASSERT_EQ(Play("migration-back-and-close", &output), 0);
+    // The play prints the screen twice, each time once Close should have closed the migration screen.
+    EXPECT_EQ(output.find("Migration/Panel"), std::string::npos) << output;
+    EXPECT_NE(output.find("Slots/Panel/Migrate"), std::string::npos) << "the save slots are shown again";
+}
+
 TEST_F(ProgramMigrationTest, TheScreenOpensFromTheSaveSlotsAndClosingItLeavesTheSlotsAsTheyWere) {
     ASSERT_EQ(Play("migration-from-the-save-slots"), 0);
     ASSERT_EQ(Play("migration-without-a-legacy-save"), 0) << "no legacy save: its popup, and nothing changes";
