@@ -8,6 +8,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
@@ -111,6 +112,30 @@ TEST_F(ProgramRewardFlightTest, ClaimedGemsFlyToTheCountersOfTheGrantingScreenWh
     EXPECT_THAT(trees[1], HasSubstr("Screen/Fliers/Gem(Clone)"));
     EXPECT_THAT(trees[1], HasSubstr("Screen/Gems/Amount \"120\"\n"));
     EXPECT_THAT(trees[2], HasSubstr("Screen/Gems/Amount \"125\"\n"));
+}
+
+TEST_F(ProgramRewardFlightTest, AChestsGemsAndManaFlyToThePopupsOwnCountersWhileItsRewardsAreListed) {
+    // The level list's second lock, with the keys of the third level's stars.
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    for (const auto& [key, stars] : {std::pair("l01", 1), std::pair("l02", 1), std::pair("l03", 2)}) {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(key), level);
+        level->SetTotalStars(stars);
+    }
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    std::vector<std::string> trees;
+    const Ref<IPlayerSaveData> onDisk = Play("reward-flight-chest", "2030-03-04T09:00:00Z", trees);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(Gems(onDisk), 110) << "the chest's gems, once";
+    ASSERT_EQ(trees.size(), 2u);
+    // The day's three mana came before the chest's two.
+    EXPECT_THAT(trees[0], HasSubstr("List/RewardPopup/Fliers/Gem(Clone)"));
+    EXPECT_THAT(trees[0], HasSubstr("List/RewardPopup/Counters/Gems/Amount \"100\"\n"));
+    EXPECT_THAT(trees[0], HasSubstr("List/RewardPopup/Counters/Mana/Amount \"8\"\n"));
+    EXPECT_THAT(trees[1], HasSubstr("List/RewardPopup/Counters/Gems/Amount \"110\"\n"));
+    EXPECT_THAT(trees[1], HasSubstr("List/RewardPopup/Counters/Mana/Amount \"10\"\n"));
+    EXPECT_THAT(trees[1], Not(HasSubstr("List/RewardPopup/Fliers/Gem(Clone)")));
 }
 
 } // namespace
