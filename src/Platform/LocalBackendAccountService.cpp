@@ -40,6 +40,10 @@ bool IsBlankText(const std::string& text) {
     return Trim(text).empty();
 }
 
+int Milliseconds(float seconds) {
+    return static_cast<int>(std::lround(seconds * 1000.0f));
+}
+
 BackendError Refusal(BackendErrorCode code, int httpCode, std::string message) {
     return {.error = code, .httpCode = httpCode, .errorMessage = std::move(message)};
 }
@@ -74,7 +78,11 @@ void LocalBackendAccountService::Login(const BackendLoginRequest& request, Actio
                                        Action<BackendError> onError) {
     _requests.push_back(request);
     const std::optional<LocalBackendOutcome> scripted = std::exchange(_nextOutcome, std::nullopt);
-    if (scripted == LocalBackendOutcome::NeverAnswer) {
+    if (scripted == LocalBackendOutcome::NeverAnswer || _answerDelaySeconds >= RequestTimeoutSeconds) {
+        // The client gives up on the request, as it would on a service that hangs.
+        Delay(Milliseconds(RequestTimeoutSeconds)).OnCompleted(WhileAlive(this, [onError = std::move(onError)] {
+            onError(Refusal(BackendErrorCode::ConnectionError, 0, "The request timed out."));
+        }));
         return;
     }
     Outcome outcome;
@@ -107,7 +115,7 @@ void LocalBackendAccountService::Login(const BackendLoginRequest& request, Actio
         Global<Scheduler>().Post(std::move(answer));
         return;
     }
-    Delay(static_cast<int>(std::lround(_answerDelaySeconds * 1000.0f))).OnCompleted(std::move(answer));
+    Delay(Milliseconds(_answerDelaySeconds)).OnCompleted(std::move(answer));
 }
 
 LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const BackendLoginRequest& request) {

@@ -19,7 +19,7 @@ enum class LocalBackendOutcome {
     HttpStatus,
     /// The account is found, and its user data comes back as an empty map.
     EmptyUserData,
-    /// Never answers, as a service that hangs; a caller's cancellation is then the only way out.
+    /// Never answers, as a service that hangs: the request times out.
     NeverAnswer,
 };
 
@@ -44,7 +44,7 @@ public:
     // What a test or a play file steers.
 
     void SetTitleId(std::string titleId) { _titleId = std::move(titleId); }
-    /// Every answer comes that much later, as over a slow network.
+    /// Every answer comes that much later, as over a slow network; one later than the request's time-out does not come.
     void SetAnswerDelay(float seconds) { _answerDelaySeconds = seconds; }
     /// The next login only; `httpStatus` for `HttpStatus`.
     void FailNext(LocalBackendOutcome outcome, int httpStatus = 503);

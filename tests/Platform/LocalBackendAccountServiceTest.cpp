@@ -3,11 +3,14 @@
 #include "Engine/Core/Random.h"
 #include "Support/EngineTest.h"
 
+#include <optional>
+
 namespace Quill::Testing {
 
 namespace {
 
 using Platform::LocalBackendAccountService;
+using Platform::LocalBackendOutcome;
 
 class LocalBackendAccountServiceTest : public EngineTest {
 protected:
@@ -40,6 +43,42 @@ TEST_F(LocalBackendAccountServiceTest, AnAccountThatALoginCreatesLeavesTheRunsRa
     const auto elsewhere = New<LocalBackendAccountService>(UserFolder() + "/elsewhere");
     EXPECT_EQ(LogIn(*elsewhere, "device-1"), created) << "a credential always creates the same id";
     EXPECT_NE(LogIn(*elsewhere, "device-2"), created);
+}
+
+TEST_F(LocalBackendAccountServiceTest, ARequestThatIsNotAnsweredTimesOutAsANetworkError) {
+    const struct {
+        const char* how;
+        std::optional<LocalBackendOutcome> outcome;
+        float delaySeconds;
+    } cases[] = {{"a service that hangs", LocalBackendOutcome::NeverAnswer, 0.0f},
+                 {"an answer slower than the time-out", std::nullopt, 45.0f}};
+    for (const auto& row : cases) {
+        const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+        if (row.outcome) {
+            backend->FailNext(*row.outcome);
+        }
+        backend->SetAnswerDelay(row.delaySeconds);
+        int calls = 0;
+        std::optional<BackendError> refusal;
+        backend->Login(
+            {.kind = BackendLoginKind::AndroidDeviceId,
+             .titleId = LocalBackendAccountService::DefaultTitle,
+             .credential = "device-1",
+             .createAccount = true},
+            [&calls](const BackendLoginAnswer&) { ++calls; },
+            [&calls, &refusal](const BackendError& error) {
+                ++calls;
+                refusal = error;
+            });
+        StepSeconds(IBackendAccountService::RequestTimeoutSeconds - 1.0f);
+        EXPECT_EQ(calls, 0) << row.how << ": not before the time-out";
+        StepSeconds(2.0f);
+        ASSERT_TRUE(refusal) << row.how;
+        EXPECT_EQ(refusal->error, BackendErrorCode::ConnectionError) << row.how;
+        EXPECT_EQ(refusal->httpCode, 0) << row.how << ": no answer came back";
+        StepSeconds(30.0f);
+        EXPECT_EQ(calls, 1) << row.how << ": the request ends once";
+    }
 }
 
 } // namespace

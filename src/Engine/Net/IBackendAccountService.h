@@ -82,9 +82,12 @@ struct BackendLoginAnswer {
 /// `GetPort<IBackendAccountService>().Login(...)`.
 ///
 /// Each call returns at once, and exactly one of its callbacks runs once, later, on the main thread and never inside
-/// the call.
+/// the call. A request that the service leaves unanswered for `RequestTimeoutSeconds` of the game's unscaled clock ends
+/// as a platform's HTTP client ends it: with `ConnectionError` and no HTTP status.
 class IBackendAccountService : public virtual Object {
 public:
+    static constexpr float RequestTimeoutSeconds = 30.0f;
+
     /// The title id that the service's client settings hold; "" when none is set.
     virtual std::string DefaultTitleId() const = 0;
     virtual void Login(const BackendLoginRequest& request, Action<BackendLoginAnswer> onSuccess,
