@@ -48,15 +48,15 @@ protected:
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     }
 
-    /// Saves what the test has set up and plays the rank's road; the save on disk afterwards.
-    Ref<IPlayerSaveData> PlayToTheRank() {
+    /// Saves what the test has set up and plays a road to the ranks (the rank's own by default); the save on disk
+    /// afterwards.
+    Ref<IPlayerSaveData> PlayToTheRank(const char* play = "tests/plays/program/rank-up.play") {
         _gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
         _tokens = _maple->CurrentTokens();
         _level = _maple->Level();
         EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
-                              SourcePath("tests/plays/program/rank-up.play"), "--headless"},
+                              "--size", "540x960", "--seed", "1", "--play", SourcePath(play), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         _output = process.Output();
@@ -120,6 +120,25 @@ TEST_F(ProgramRankTest, AMapleAtHerHighestLevelComesAsWhatHerTokensTurnInto) {
     EXPECT_EQ(onDisk->Inventory()->GetPatron("maple")->CurrentTokens(), _tokens) << "she has no use for tokens";
     EXPECT_THAT(_output, testing::Not(testing::HasSubstr("Grid/RewardFrame(Clone)/Icon/maple(Clone)")))
         << "the list shows what she turned into, not her";
+}
+
+// Fame far past the last rank, and no rank reached on record yet: opening the screen reaches all three at once.
+TEST_F(ProgramRankTest, EveryRankPassedAtOnceIsClaimableAndEachClaimPaysOnce) {
+    ChapterSave()->ResetRankData();
+    ChapterSave()->SetResource(Chapter()->Config()->Fame(), 511);
+    ChapterSave()->Session()->SetLastSeenFame(0);
+    const Ref<IPlayerSaveData> onDisk = PlayToTheRank("tests/plays/program/ranks-at-once.play");
+    ASSERT_TRUE(onDisk);
+    const Ref<IChapterSaveData> venue = FirstVenue(onDisk);
+    ASSERT_TRUE(venue);
+    for (const char* rank : {"rank_1", "rank_2", "rank_3"}) {
+        ASSERT_TRUE(venue->HasRank(rank)) << rank;
+        EXPECT_TRUE(venue->GetRank(rank)->IsClaimed()) << rank;
+    }
+    EXPECT_EQ(venue->Session()->LastSeenFame(), 511);
+    EXPECT_EQ(Gems(onDisk), _gems + 5 + 10 + 15) << "each rank's gems, once, though every cell was tapped twice";
+    EXPECT_EQ(onDisk->Inventory()->GetPatron("maple")->CurrentTokens(), _tokens + 5);
+    EXPECT_EQ(venue->CountResource(Chapter()->Config()->Fame()), 511) << "claiming spends no fame";
 }
 
 } // namespace
