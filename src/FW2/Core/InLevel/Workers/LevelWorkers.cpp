@@ -153,7 +153,14 @@ void LevelWorkerAnimator::OnFirstFrame() {
         this, [this](const OnLevelFailedEventData&) { OnLevelEnded(false); });
 }
 
+void LevelWorkerAnimator::OnRestart() {
+    _workers.reset();
+    // The next attempt brings in the loadout as it stands then, which the results of a won attempt may have changed.
+    ChooseSlotGroup();
+}
+
 void LevelWorkerAnimator::ChooseSlotGroup() {
+    _slotGroup = {};
     const std::vector<std::string> keys = LastVisitedLoadout();
     const int equipped =
         static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const std::string& key) { return !key.empty(); }));

@@ -52,7 +52,7 @@ public:
     const WorkerSlotGroup& SlotGroup() const { return _slotGroup; }
 
     Task<> OnWorkerSummoned(IOnWorkerSummonedEventData e);
-    void OnRestart() { _workers.reset(); }
+    void OnRestart();
     void OnTransitionOpenCompleted();
     /// The figures leave and their spirits pop out above their places, on their way to the bar.
     void HideWorkerViews();

@@ -212,6 +212,28 @@ TEST_F(LevelWorkersTest, ARestartTakesEmberOutWithItsFigureAndSpiritAndBringsItI
     EXPECT_EQ(Find("Spirits/Spirit0")->GetComponentsInChildren<WorkerSpiritView>(Inactive::Include).size(), 1u);
 }
 
+TEST_F(LevelWorkersTest, AWorkerEquippedBeforeARetryTakesItsPlaceInTheRowOfTwo) {
+    Open({"ember"});
+    ASSERT_EQ(animator->SlotGroup().Slots.size(), 1u);
+    const Handle<LevelSession> firstSession = Session();
+    // Between the attempts a second worker joins the loadout.
+    Ref<WorkerDefinition> bram;
+    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("bram", bram));
+    Ref<IWorkerSaveData> record;
+    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), bram, &IAcquisitionChannel::Default, record);
+    ChapterSave()->Loadout()->EquipWorker("bram", 1);
+
+    gameplay->Restart(true);
+    ASSERT_TRUE(StepUntil([&] { return Session() != firstSession && gameplay->State() == GameplayState::Started; }));
+    ASSERT_EQ(animator->SlotGroup().Slots.size(), 2u);
+    const std::vector<Handle<WorkerBehaviour>> workers = FindAll<WorkerBehaviour>();
+    ASSERT_EQ(workers.size(), 2u);
+    for (const Handle<WorkerBehaviour>& worker : workers) {
+        ASSERT_TRUE(worker->View()) << worker->EquipIndex();
+        EXPECT_EQ(worker->View()->GetObject()->Parent(), Find(worker->EquipIndex() == 0 ? "WorkerPlaces/Two/A" : "WorkerPlaces/Two/B"));
+    }
+}
+
 TEST_F(LevelWorkersTest, WithoutAnOwnedWorkerNobodyComesAndTheEndSequenceIsOverAtOnce) {
     Open({"ember"}, false);
     EXPECT_TRUE(FindAll<WorkerBehaviour>().empty());
