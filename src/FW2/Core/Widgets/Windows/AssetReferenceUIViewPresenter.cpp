@@ -4,6 +4,8 @@
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Views/UIViewExtensions.h"
 
+#include <exception>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(AssetReferenceUIViewPresenter, BaseBehaviour);
@@ -23,8 +25,17 @@ Task<> AssetReferenceUIViewPresenter::LoadAndPresentAsync(Action<> completion) {
             PlaceOverPresenter(view);
             completion.InvokeIfSet();
         });
-    co_await UIViewExtensions::LoadAndPresentAsync(presenter, _assetRef, {.parent = presenter->GetObject()},
-                                                   std::move(placed));
+    try {
+        co_await UIViewExtensions::LoadAndPresentAsync(presenter, _assetRef, {.parent = presenter->GetObject()},
+                                                       std::move(placed));
+    } catch (const std::exception&) {
+        // The host went while the window loaded, with the screen it stood on: there is nothing left to show the
+        // window over, which is no failure.
+        if (!presenter) {
+            co_return;
+        }
+        throw;
+    }
 }
 
 void AssetReferenceUIViewPresenter::LoadAndPresentAsyncOnButtonClick(const Ref<UIButtonClickEvent>& click) {

@@ -16,7 +16,8 @@ public:
 
     /// Starts the load and returns at once.
     void LoadAndPresentAsync() { static_cast<void>(LoadAndPresentAsync(nullptr)); }
-    /// `completion` runs once the view is up. A failed load faults the task and skips it.
+    /// `completion` runs once the view is up. A failed load faults the task and skips it; a host that goes meanwhile
+    /// only skips it.
     Task<> LoadAndPresentAsync(Action<> completion);
     /// Resolves the click a frame after the view is up or, so that its view does not stay locked, after a failure.
     void LoadAndPresentAsyncOnButtonClick(const Ref<UIButtonClickEvent>& click);

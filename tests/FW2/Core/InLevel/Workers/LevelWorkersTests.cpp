@@ -230,7 +230,8 @@ TEST_F(LevelWorkersTest, AWorkerEquippedBeforeARetryTakesItsPlaceInTheRowOfTwo) 
     ASSERT_EQ(workers.size(), 2u);
     for (const Handle<WorkerBehaviour>& worker : workers) {
         ASSERT_TRUE(worker->View()) << worker->EquipIndex();
-        EXPECT_EQ(worker->View()->GetObject()->Parent(), Find(worker->EquipIndex() == 0 ? "WorkerPlaces/Two/A" : "WorkerPlaces/Two/B"));
+        EXPECT_EQ(worker->View()->GetObject()->Parent(),
+                  Find(worker->EquipIndex() == 0 ? "WorkerPlaces/Two/A" : "WorkerPlaces/Two/B"));
     }
 }
 

@@ -88,6 +88,17 @@ TEST_F(WindowTest, APresentedWindowIsStretchedOverItsHost) {
     EXPECT_EQ(rect->SizeDelta(), Vec2(-20.0f, -10.0f));
 }
 
+TEST_F(WindowTest, AHostThatGoesWhileItsWindowLoadsShowsNothingAndFailsNothing) {
+    bool isUp = false;
+    const Task<> presenting =
+        Find<AssetReferenceUIViewPresenter>("Opener")->LoadAndPresentAsync([&isUp] { isUp = true; });
+    // Gone before the load completes, early in the next frame.
+    DestroyImmediately(Find("Screen"));
+    ASSERT_TRUE(StepUntil([&] { return presenting.IsCompleted(); }));
+    EXPECT_FALSE(presenting.IsFaulted());
+    EXPECT_FALSE(isUp);
+}
+
 TEST_F(WindowTest, AClickResolvesOneFrameAfterTheWindowIsUp) {
     const Handle<AssetReferenceUIViewPresenter> opener = Find<AssetReferenceUIViewPresenter>("Opener");
     const Ref<UIButtonClickEvent> click = ClickFor(opener);
