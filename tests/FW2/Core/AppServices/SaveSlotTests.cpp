@@ -1,3 +1,5 @@
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -198,6 +200,16 @@ TEST_F(SaveSlotTest, TheLastSaveIsShownInLocalTimeMonthFirst) {
     Open();
     // The test clock starts on 1 May 2024 at noon, in a zone equal to UTC.
     EXPECT_EQ(Find<Text>("Slot2/Filled/Saved")->GetText().substr(0, 9), "5/1/2024 ");
+}
+
+TEST_F(SaveSlotTest, TheLastSaveFallsOnTheLocalDayBehindUtc) {
+    _beforeOpen = [this] {
+        Global<WallClock>().Fix(DateTime(2030, 3, 5, 3, 0, 0, DateTimeKind::Utc));
+        Global<WallClock>().SetUtcOffset(TimeSpan::FromHours(-10));
+        SaveGameIn(2, 2);
+    };
+    Open();
+    EXPECT_EQ(Find<Text>("Slot2/Filled/Saved")->GetText().substr(0, 14), "3/4/2030 17:00");
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Audio/SoundEngine.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/Device/AudioSettingsData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
@@ -113,6 +117,16 @@ TEST_F(SettingsWindowTest, OpenedFromNowhereInParticularItFillsTheSystemTexts) {
     EXPECT_EQ(KeyOf("Scheme"), "label.settings.controlscheme.casual");
     EXPECT_EQ(KeyOf("Creation"), "label.settings.spread.name");
     EXPECT_TRUE(IsMarked("Casual"));
+}
+
+TEST_F(SettingsWindowTest, TheLastSaveFallsOnTheLocalDayBehindUtc) {
+    Global<WallClock>().Fix(DateTime(2030, 3, 5, 3, 0, 0, DateTimeKind::Utc));
+    Global<WallClock>().SetUtcOffset(TimeSpan::FromHours(-10));
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    // Read back as a later sitting finds it.
+    Await(PlayerDataController::GetInstance()->SetActiveSlotAsync(PlayerDataController::GetInstance()->ActiveSlot()));
+    Open(SettingsSource::Unspecified);
+    EXPECT_EQ(TextOf("Saved").substr(0, 16), "03/04/2030 17:00");
 }
 
 TEST_F(SettingsWindowTest, TheVersionTextTakesTheLastVersionAndBuildLinesWithDefaultsForMissingOnes) {
