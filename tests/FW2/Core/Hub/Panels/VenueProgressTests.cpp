@@ -187,6 +187,21 @@ TEST_F(VenueProgressScreenTest, TheBarFillsFromTheFameSeenMarksThePassedRankAndA
     EXPECT_GE(_saves, 1);
 }
 
+// The fill refreshes a cell whose icon is still loading from its showing; each refresh loads the icon again.
+TEST_F(VenueProgressScreenTest, ACellRefreshedWhileItsIconLoadsShowsOneIcon) {
+    SetSeenFame(0);
+    SetFame(511);
+    Open();
+    StepSeconds(2.0f);
+    for (int rank = 0; rank < 3; ++rank) {
+        ASSERT_TRUE(CellOf(rank)) << rank;
+        EXPECT_EQ(CellOf(rank)->GetObject()->FindChild("Reward/Icon")->Children().size(), 1U) << "rank " << rank;
+    }
+    Hand(*this).Tap(CellOf(0)->GetObject());
+    StepSeconds(0.5f);
+    EXPECT_EQ(CellOf(0)->GetObject()->FindChild("Reward/Icon")->Children().size(), 1U) << "claimed";
+}
+
 TEST_F(VenueProgressScreenTest, ARankClaimedBeforeTheFillStaysClaimedAndPaysNothingMore) {
     SetFame(30);
     Ref<IRankSaveData> record;

@@ -160,6 +160,8 @@ Task<> VenueProgressCellContainer::RefreshIcon() {
     }
     // The container may show another rank by now: that rank's own load gives its icon.
     if (icon && _cell && _cell->Data() == binding && _rewardIconParent) {
+        // A refresh of the same rank that began while this one loaded may have put its icon there already.
+        CleanIcons();
         _icon = Instantiate(icon, {.parent = _rewardIconParent->GetObject()});
         _icon->GetTransform()->SetLocalScale(Vec3(1.0f));
         _icon->GetTransform()->SetLocalPosition(Vec3(0.0f));
