@@ -1,6 +1,7 @@
 #include "Host/GameHost.h"
 
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
@@ -143,12 +144,14 @@ void GameHost::Run() {
 }
 
 void GameHost::StepInWindow() {
-    const float seconds = _pacer.AwaitFrame(Screen::TargetFrameRate());
+    // A frame that showed nothing new need not have waited for the window's rate, and the next need not either when
+    // some of the game waits on frames rather than on time, as the boot does from step to step: held to the rate,
+    // those frames made the start a third of a second longer for nothing to see.
+    const bool mayHurry = _wasStill && Global<Scheduler>().AwaitsFramesAlone();
+    const float seconds = _pacer.AwaitFrame(Screen::TargetFrameRate(), mayHurry);
     HandleWindowEvents();
     _application.Step(seconds);
-    if (!_window->IsMinimized()) {
-        _window->Show();
-    }
+    _wasStill = !_window->IsMinimized() && !_window->Show();
 }
 
 void GameHost::HandleWindowEvents() {

@@ -31,6 +31,8 @@ private:
     std::optional<Window> _window;
     SdlInput _input;
     FramePacer _pacer;
+    /// Whether the last frame in the window changed nothing that it shows.
+    bool _wasStill = false;
     Engine::Ref<PlayDriver> _playDriver;
 };
 

@@ -124,13 +124,13 @@ void Window::Expose() {
     _isExposed = true;
 }
 
-void Window::Show() {
+bool Window::Show() {
     Rendering::DrawFrame();
     if (_accelerated) {
         _accelerated->Present();
-    } else {
-        ShowSoftwareFrame();
+        return true;
     }
+    return ShowSoftwareFrame();
 }
 
 bool Window::TryAccelerate() {
@@ -150,7 +150,7 @@ bool Window::TryAccelerate() {
     return true;
 }
 
-void Window::ShowSoftwareFrame() {
+bool Window::ShowSoftwareFrame() {
     PixelBox changed = _software->FinishFrame();
     const PixelSurface& frame = _software->ScreenSurface();
     SDL_Surface* shown = SDL_GetWindowSurface(Native());
@@ -173,6 +173,7 @@ void Window::ShowSoftwareFrame() {
         const SDL_Rect area{changed.left, changed.top, changed.Width(), changed.Height()};
         SDL_UpdateWindowSurfaceRects(Native(), &area, 1);
     }
+    return !changed.IsEmpty();
 }
 
 } // namespace Quill::Host

@@ -35,15 +35,16 @@ public:
     /// Tells `Screen` the window's present size.
     void Measure();
 
-    /// Draws the frame and shows it.
-    void Show();
+    /// Draws the frame and shows it. Gives whether that changed what the window shows, which it may have when drawn by
+    /// SDL's renderer, since that shows each frame whole.
+    bool Show();
 
     /// Says that the display has lost what the window showed, which the next `Show` shows again whole.
     void Expose();
 
 private:
     bool TryAccelerate();
-    void ShowSoftwareFrame();
+    bool ShowSoftwareFrame();
 
     std::shared_ptr<SDL_Window> _window;
     Engine::Ref<SdlRenderDevice> _accelerated;

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
+
 namespace Quill::Engine {
 
 void Scheduler::Start(const CountedPointer<RunningRoutine>& routine) {
@@ -21,6 +23,16 @@ void Scheduler::After(const Wait& wait, Action<> action) {
 void Scheduler::RunEndOfFrame() {
     ResumeRoutines(true);
     RunActions(true);
+}
+
+bool Scheduler::AwaitsFramesAlone() const {
+    return std::ranges::any_of(_routines,
+                               [](const CountedPointer<RunningRoutine>& routine) {
+                                   return routine->isRunning && routine->deadline.CountsFramesAlone();
+                               }) ||
+           std::ranges::any_of(_actions, [](const PendingAction& pending) {
+               return pending.action && pending.deadline.CountsFramesAlone();
+           });
 }
 
 void Scheduler::Clear() {

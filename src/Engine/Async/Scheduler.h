@@ -21,6 +21,9 @@ public:
     void RunTasks() { RunActions(false); }
     void RunEndOfFrame();
 
+    /// Whether some routine or task waits for frames alone, so that the next frame moves it on however short it is.
+    bool AwaitsFramesAlone() const;
+
     /// Drops everything that waits. Part of shutting down.
     void Clear();
 

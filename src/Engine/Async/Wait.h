@@ -61,6 +61,8 @@ public:
     explicit Deadline(Wait wait);
 
     bool IsDue(bool isEndOfFrame) const;
+    /// Whether frames alone end it, with no time to pass and no condition to hold.
+    bool CountsFramesAlone() const { return _wait.seconds <= 0.0 && !_wait.condition; }
 
 private:
     double Clock() const;

@@ -1,4 +1,5 @@
 #include "Engine/Async/AsyncGate.h"
+#include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Time/Time.h"
 #include "Support/EngineTest.h"
 
@@ -82,6 +83,14 @@ protected:
     }
 
     Task<> Record(Task<int> task) { trace.push_back(std::to_string(co_await task)); }
+
+    Task<> WaitFor(Wait wait) { co_await wait; }
+
+    Routine KeepWaiting(Wait wait) {
+        for (;;) {
+            co_await wait;
+        }
+    }
 
     Handle<Brewer> host = SceneObject::Create("Host")->AddComponent<Brewer>();
     std::vector<std::string> trace;
@@ -201,6 +210,32 @@ TEST_F(AsyncTest, GameTimeWaitsStandStillAtScaleZero) {
     host->Brew<Task<>>(passed);
     Await(Delay(500));
     EXPECT_EQ(*passed, 1);
+}
+
+TEST_F(AsyncTest, OnlyWaitsOnFramesAloneAreTakenForWaitsOnFrames) {
+    const std::vector<std::pair<std::string, Wait>> cases = {{"next frame", NextFrame()},
+                                                             {"frames", WaitFrames(3)},
+                                                             {"end of next frame", EndOfNextFrame()},
+                                                             {"seconds", WaitSeconds(0.5f)},
+                                                             {"real seconds", WaitRealSeconds(0.5f)},
+                                                             {"condition", WaitUntil([] { return false; })}};
+    for (const auto& [name, wait] : cases) {
+        const bool isFramesAlone = wait.seconds == 0.0 && !wait.condition;
+        for (const bool isTask : {false, true}) {
+            SCOPED_TRACE(name + (isTask ? " in a task" : " in a routine"));
+            ASSERT_FALSE(Global<Scheduler>().AwaitsFramesAlone());
+            const Handle<Brewer> brewer = SceneObject::Create("Brewer")->AddComponent<Brewer>();
+            if (isTask) {
+                WaitFor(wait);
+            } else {
+                brewer->StartRoutine(KeepWaiting(wait));
+            }
+            EXPECT_EQ(Global<Scheduler>().AwaitsFramesAlone(), isFramesAlone);
+            // A routine that has stopped and a task that has ended wait on nothing.
+            DestroyImmediately(brewer->GetObject());
+            Step(5);
+        }
+    }
 }
 
 TEST_F(AsyncTest, AGateAdmitsInOrderAndSkipsThoseWhoGaveUp) {
