@@ -74,13 +74,19 @@ const Matrix& Transform::LocalToWorld() const {
     return _localToWorld;
 }
 
-Matrix Transform::WorldToLocal() const {
+const Matrix& Transform::WorldToLocal() const {
+    // Whatever makes the matrix stale makes its inverse stale too.
+    if (!_isInverseStale) {
+        return _worldToLocal;
+    }
     Matrix matrix = LocalToWorld();
     // Flat things are often given no depth at all, which must not make them impossible to hit.
     if (matrix[2] == Vec4(0.0f)) {
         matrix[2].z = 1.0f;
     }
-    return glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
+    _worldToLocal = glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
+    _isInverseStale = false;
+    return _worldToLocal;
 }
 
 void Transform::CopyTo(Transform& copy) const {
@@ -120,6 +126,7 @@ void Transform::InvalidateTree() {
     if (std::exchange(_isStale, true)) {
         return;
     }
+    _isInverseStale = true;
     ++_moveCount;
     for (SceneObject* child = GetObject()->FirstChild(); child; child = child->NextSibling()) {
         child->_transform->InvalidateTree();

@@ -40,8 +40,9 @@ public:
     /// Renewed whenever it or an ancestor moves after its matrix was last read; a walk that read it can keep what it
     /// found while this stays the same.
     std::uint64_t MoveCount() const { return _moveCount; }
-    /// All zero when a scale of zero has flattened it.
-    Matrix WorldToLocal() const;
+    /// All zero when a scale of zero has flattened it. Cached as `LocalToWorld` is, since every move to a place in the
+    /// world asks the parent for it.
+    const Matrix& WorldToLocal() const;
     Vec3 TransformPoint(Vec3 local) const { return Engine::TransformPoint(LocalToWorld(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return Engine::TransformPoint(WorldToLocal(), world); }
 
@@ -58,7 +59,10 @@ private:
 
     Pose _local;
     mutable Matrix _localToWorld;
+    mutable Matrix _worldToLocal;
     mutable bool _isStale = true;
+    /// Stale whenever `_isStale` is, and also until the inverse is first asked for.
+    mutable bool _isInverseStale = true;
     std::uint64_t _moveCount = 0;
 };
 
