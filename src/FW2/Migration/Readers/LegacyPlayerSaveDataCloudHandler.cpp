@@ -44,7 +44,7 @@ Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::Load(const Ref<Log
     // An account without a single record holds no game of the previous version: the login that was asked to
     // create one when missing has just made it. Carrying it over would fill a slot with a blank shop.
     if (payload->UserData->empty()) {
-        Log::Warning("The backend account holds no data of the previous version.");
+        Log::Info("The backend account holds no data of the previous version.");
         return Fail();
     }
     try {
