@@ -5,6 +5,7 @@
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"
@@ -15,6 +16,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+#include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::FW2 {
 
@@ -85,11 +87,22 @@ void TutorialSequenceController::OnEnable() {
         _tutorialTimerEventListener = GameSessionEventBroadcaster::Subscribe<Ref<TutorialTimerEventData>>(
             this, &TutorialSequenceController::OnTimerEvent);
     }
+    // A level left from its pause, or tried again from there, ends without results.
+    if (!_levelQuitListener.IsActive()) {
+        _levelQuitListener =
+            GameSessionEventBroadcaster::Subscribe<OnLevelQuitEventData>(this, [this] { EndUnfinishedTutorial(); });
+    }
+    if (!_levelRestartListener.IsActive()) {
+        _levelRestartListener =
+            GameSessionEventBroadcaster::Subscribe<OnLevelRestartEventData>(this, [this] { EndUnfinishedTutorial(); });
+    }
 }
 
 void TutorialSequenceController::OnDisable() {
     _tutorialEventListener.Dispose();
     _tutorialTimerEventListener.Dispose();
+    _levelQuitListener.Dispose();
+    _levelRestartListener.Dispose();
 }
 
 void TutorialSequenceController::OnDestroy() {
@@ -97,9 +110,11 @@ void TutorialSequenceController::OnDestroy() {
 }
 
 void TutorialSequenceController::ReleaseUnfinishedTutorial() {
-    if (!_tutorialSequenceDefinition || _isCompleted) {
+    if (!_tutorialSequenceDefinition || _isCompleted || _isReleased) {
         return;
     }
+    // Released once: by the time the screen goes, the same tutorial may be running again in a new attempt.
+    _isReleased = true;
     // The elements that copies stand in for show again, which they do only while the tutorial still counts as active.
     if (_tutorialHighlightController) {
         _tutorialHighlightController->ResetHighlights();
@@ -165,6 +180,10 @@ Task<> TutorialSequenceController::LoadTutorialSequence(Handle<TutorialSceneCont
 }
 
 void TutorialSequenceController::StartTutorialSequence() {
+    // A tutorial whose level ended while its lines were still loading does not start behind its closing screen.
+    if (_isReleased) {
+        return;
+    }
     GameSessionUtility::SuspendSaving(true);
     _suspendedSaving = true;
     const Ref<Tutorial::TutorialStep> first = CurrentStep();
@@ -372,7 +391,11 @@ Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> recor
 
 void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) {
     // A level can end before its sequence has loaded, and then there is nothing yet to complete.
-    if (!_tutorialSequenceDefinition || !IsWon(results)) {
+    if (!_tutorialSequenceDefinition) {
+        return;
+    }
+    if (!IsWon(results)) {
+        EndUnfinishedTutorial();
         return;
     }
     // A won level completes its lesson at whatever step the lesson stands, as a quick player may win before the
@@ -385,6 +408,33 @@ void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) 
         FinishSequence();
     }
     OnTutorialComplete();
+}
+
+void TutorialSequenceController::EndUnfinishedTutorial() {
+    if (!_isGameplay || !_tutorialSequenceDefinition || _isCompleted || _isReleased) {
+        return;
+    }
+    // A level lost, left or tried again takes its tutorial with it, at whatever step it stands, and the tutorial is
+    // offered again on the level's next start. Left running, its screen would stay over the next one with saving
+    // suspended, so that every later save of the player would be dropped.
+    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
+        _tutorialHighlightController->ResetHighlights();
+        step->ClearMods();
+        _stepCount = static_cast<int>(Steps().size());
+    }
+    if (!_isFinished) {
+        FinishSequence();
+    }
+    _tutorialEventListener.Dispose();
+    _tutorialTimerEventListener.Dispose();
+    ReleaseUnfinishedTutorial();
+    if (!_sceneController) {
+        return;
+    }
+    if (const Handle<UIView> view = _sceneController->View()) {
+        view->Dismiss(view);
+    }
+    _sceneController->UnloadScene();
 }
 
 bool TutorialSequenceController::OnWaitingSignal(const Ref<ITutorialEventData>& record) {

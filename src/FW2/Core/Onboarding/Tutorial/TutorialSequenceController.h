@@ -94,6 +94,8 @@ private:
     Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);
     Task<> OnTriggerSignal(Ref<ITutorialEventData> record);
     void OnLevelEnd(const Ref<ResultsOptions>& results);
+    /// Closes the screen of an in-level tutorial whose level ended other than won, leaving the tutorial undone.
+    void EndUnfinishedTutorial();
     bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;
     void LeaveStep(const Ref<Tutorial::TutorialStep>& step);
     void PlayResourceAnimations(const Tutorial::TutorialStep& step) const;
@@ -104,6 +106,8 @@ private:
     Handle<TutorialHighlightController> _tutorialHighlightController;
     Subscription _tutorialEventListener;
     Subscription _tutorialTimerEventListener;
+    Subscription _levelQuitListener;
+    Subscription _levelRestartListener;
     Handle<Camera> _uiCamera;
     Event<> _onAwaitSceneLoad;
     Event<> _onTutorialSequenceStartGameplayEvent;
@@ -153,6 +157,8 @@ private:
     /// Whether saving was suspended by this controller and not resumed yet.
     bool _suspendedSaving = false;
     bool _isCompleted = false;
+    /// Whether what the tutorial held (saving, the active state) was given back without completing it.
+    bool _isReleased = false;
 };
 
 } // namespace Quill::FW2

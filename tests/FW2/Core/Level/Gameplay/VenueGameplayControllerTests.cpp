@@ -1,3 +1,4 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -252,10 +253,21 @@ TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuitti
     EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
 }
 
-// A new player's first level ends before its lesson does: won before the lesson has loaded, or lost or left while its
-// first step waits. Nothing fails, the lesson is not counted done, and once the next screen has closed it, the game
-// saves again.
-class VenueGameplayLessonTest : public VenueGameplayControllerTest, public testing::WithParamInterface<const char*> {};
+// A new player's first level ends before its lesson does: won before the lesson has loaded, or lost, left or tried
+// again from the pause while its first step waits. Nothing fails and the lesson is not counted done: lost, left or
+// tried again, its screen closes itself, the game saves again at once, and the lesson is offered on the next start.
+class VenueGameplayLessonTest : public VenueGameplayControllerTest, public testing::WithParamInterface<const char*> {
+protected:
+    static bool IsLessonScreenOpen() {
+        const Handle<GameSceneManager> scenes = GameSceneManager::Instance();
+        for (int index = 0; index < scenes->GetLoadedGameSceneInstanceCount(); ++index) {
+            if (scenes->GetLoadedGameSceneInstanceAtIndex(index)->GameSceneTypeKey() == "Tutorial") {
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToComeAgainAndSavingOn) {
     const std::string ending = GetParam();
@@ -265,27 +277,44 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
         gameplay->OnLimitReached();
         ASSERT_TRUE(Session()->Result()->IsSuccess());
         EXPECT_FALSE(TutorialActiveState::IsTutorialActive()) << "The lesson had not loaded yet.";
+        EXPECT_EQ(gameplay->State(), GameplayState::Ended);
     } else {
         ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
         Slot("Left")->OnOccupied(Visitor("Ada"));
         Run(1.0f);
         ASSERT_TRUE(GameSessionUtility::GetSavingSuspendedStatus()) << "The lesson's first step is up.";
         if (ending == "lost") {
+            // The level's limit ends it while the patron still waits on the lesson's first step.
             gameplay->OnLimitReached(true);
             Slot("Left")->OnVacated(Visitor("Ada"));
             ASSERT_FALSE(Session()->Result()->IsSuccess());
+            EXPECT_EQ(gameplay->State(), GameplayState::Ended);
         } else {
-            gameplay->Exit();
+            gameplay->Pause(true);
+            ending == "left" ? gameplay->Exit() : gameplay->Restart(true);
         }
+        EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+        EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "Saving resumes with the level's end.";
+        EXPECT_TRUE(StepUntil([] { return !IsLessonScreenOpen(); })) << "The lesson's screen closes itself.";
     }
-    EXPECT_EQ(gameplay->State(), ending == "left" ? GameplayState::Unloading : GameplayState::Ended);
+    if (ending == "retried") {
+        // The next attempt starts under the lesson again, from its first step.
+        gameplay->Play();
+        ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
+        EXPECT_TRUE(IsLessonScreenOpen());
+        EXPECT_EQ(Find<TutorialSequenceController>("Logic")->StepCount(), 0);
+        EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_shift"));
+        return;
+    }
     Run(2.0f);
 
-    // The next screen opens on its own, and the lesson's scene goes with the level's.
+    // The next screen opens on its own and the level's scene goes. A lesson that loads after its level was won is
+    // closed with it here.
     const Handle<GameSceneManager> scenes = GameSceneManager::Instance();
     for (int index = scenes->GetLoadedGameSceneInstanceCount() - 1; index >= 0; --index) {
         const Handle<GameSceneInstance> instance = scenes->GetLoadedGameSceneInstanceAtIndex(index);
-        if (instance->GameSceneTypeKey() == "Tutorial" || instance->GameSceneTypeKey() == "VenueGameplay") {
+        if ((ending == "won" && instance->GameSceneTypeKey() == "Tutorial") ||
+            instance->GameSceneTypeKey() == "VenueGameplay") {
             scenes->UnloadGameScene(instance);
         }
     }
@@ -293,11 +322,16 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
     Run(1.0f);
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
-    EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync())) << "Later saves are written.";
-    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_shift")) << "The lesson is offered again.";
+    Save()->Inventory()->SetResource(Config()->Progression()->PlayerXP(), 77);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Progression()->PlayerXP()), 77)
+        << "Later saves are written.";
+    EXPECT_FALSE(onDisk->Onboarding()->IsTutorialCompleted("first_shift")) << "The lesson is offered again.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, VenueGameplayLessonTest, testing::Values("won", "lost", "left"),
+INSTANTIATE_TEST_SUITE_P(Endings, VenueGameplayLessonTest, testing::Values("won", "lost", "left", "retried"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // A new player wins the first level before its lesson is over: as the patron is served, before the lesson has shown
