@@ -48,6 +48,8 @@ protected:
         return exitCode;
     }
 
+    void KillBeforeFileChanges(int share, int shares);
+
     void PlaceLegacyFile(const std::string& fixture) {
         Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
                           Files::ReadBytes(SourcePath("tests/data/legacy/" + fixture)));
@@ -205,7 +207,9 @@ TEST_F(ProgramMigrationTest, TheWholeRoadTakenTwiceFillsTwoWholeSlotsAndKeepsThe
     EXPECT_EQ(PlayerDataController::GetInstance()->ActiveSlot(), 2) << "the game goes on in the last one made";
 }
 
-TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSlotAndLeavesNoHalfOne) {
+/// Kills the game before each of a conversion's file changes, every `shares`th from `share` on, and checks after each
+/// kill that the slot that was active still loads as it was and that the new one is whole or absent.
+void ProgramMigrationTest::KillBeforeFileChanges(int share, int shares) {
     const std::string inPlay = Save()->PlayerId();
     Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat",
                       Files::ReadBytes(SourcePath("tests/data/legacy/full.dat")));
@@ -237,9 +241,10 @@ TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSl
         ASSERT_EQ(counted.Wait(), 0) << counted.Output();
     }
     ASSERT_GT(changes, 0);
-    std::cout << "Killed before each of the conversion's " << changes << " file changes.\n";
+    std::cout << "Killed before every " << shares << " of the conversion's " << changes << " file changes from "
+              << 1 + share << " on.\n";
 
-    for (int change = 1; change <= changes; ++change) {
+    for (int change = 1 + share; change <= changes; change += shares) {
         SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
         restoreStart();
         {
@@ -269,6 +274,15 @@ TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsFileChangesLosesNoSl
                                         UserFolder() + ".killed", UserFolder() + ".killed.folder"}) {
         std::filesystem::remove_all(leftover);
     }
+}
+
+// The kills are shared between two tests, which run side by side, each over the whole conversion.
+TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsOddFileChangesLosesNoSlotAndLeavesNoHalfOne) {
+    KillBeforeFileChanges(0, 2);
+}
+
+TEST_F(ProgramMigrationTest, AConversionKilledBeforeAnyOfItsEvenFileChangesLosesNoSlotAndLeavesNoHalfOne) {
+    KillBeforeFileChanges(1, 2);
 }
 
 TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedTheSameWay) {
