@@ -10,8 +10,6 @@
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
@@ -19,6 +17,7 @@
 #include "FW2/Core/Widgets/Labels/AppVersionFile.h"
 #include "FW2/Core/Widgets/MailLink.h"
 #include "FW2/Core/Widgets/Popups/ActionPopup.h"
+#include "FW2/Core/Widgets/SettingsLinks.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -143,33 +142,31 @@ void SettingsWindowController::SetItemCreation() {
     }
 }
 
-void SettingsWindowController::OpenLink(const std::string& (SettingsLinkConfig::*link)() const) {
-    const Ref<SettingsLinkConfig> links = GameSessionUtility::GetGameConfig()->Content()->SettingsLink();
-    GetPort<IUrlOpener>().Open(((*links).*link)());
-}
-
 void SettingsWindowController::OnPrivacyPolicyClick() {
-    OpenLink(&SettingsLinkConfig::PrivacyPolicyLink);
+    SettingsLinks::Open(&SettingsLinkConfig::PrivacyPolicyLink);
 }
 
 void SettingsWindowController::OnTermsOfServiceClick() {
-    OpenLink(&SettingsLinkConfig::TermsOfServiceLink);
+    SettingsLinks::Open(&SettingsLinkConfig::TermsOfServiceLink);
 }
 
 void SettingsWindowController::OnHowToPlayClick() {
-    OpenLink(&SettingsLinkConfig::HowToPlayLink);
+    SettingsLinks::Open(&SettingsLinkConfig::HowToPlayLink);
 }
 
 void SettingsWindowController::OnHelpCenterClick() {
-    OpenLink(&SettingsLinkConfig::HelpCenterLink);
+    SettingsLinks::Open(&SettingsLinkConfig::HelpCenterLink);
 }
 
 void SettingsWindowController::OnReportABugClick() {
-    OpenLink(&SettingsLinkConfig::ReportABugLink);
+    SettingsLinks::Open(&SettingsLinkConfig::ReportABugLink);
 }
 
 void SettingsWindowController::OnFeedbackClick() {
-    const Ref<SettingsLinkConfig> links = GameSessionUtility::GetGameConfig()->Content()->SettingsLink();
+    const Ref<SettingsLinkConfig> links = SettingsLinks::Current();
+    if (!links) {
+        return;
+    }
     const std::string edition = links->Key();
     // The mail names the version of the edition that the build is; any other edition's line is passed over.
     const bool isGlobal = edition.find("global") != std::string::npos;

@@ -66,7 +66,6 @@ public:
     const Ref<SettingsSceneOptions>& SceneOptions() const { return _sceneOptions; }
 
 private:
-    void OpenLink(const std::string& (SettingsLinkConfig::*link)() const);
     void ResolveFor(const Ref<UIButtonClickEvent>& e);
     void SaveGameStateOnExit();
     bool IsOpenedFromGame() const;

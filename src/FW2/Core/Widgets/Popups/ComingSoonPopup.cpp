@@ -2,11 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Net/IUrlOpener.h"
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Widgets/Rating/RateUsPopupWindowController.h"
+#include "FW2/Core/Widgets/SettingsLinks.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 
@@ -15,20 +13,6 @@ namespace Quill::FW2 {
 QUILL_REGISTER(ComingSoonController, BaseBehaviour);
 QUILL_REGISTER(ComingSoonPopupSource, BaseBehaviour);
 QUILL_REGISTER(BetaFeedbackController, BaseBehaviour);
-
-namespace {
-
-/// Hands the link to the desktop's opener as one argument; an empty one goes as it is.
-void OpenLink(const std::string& link) {
-    GetPort<IUrlOpener>().Open(link);
-}
-
-Ref<SettingsLinkConfig> SettingsLinks() {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
-    return gameConfig && gameConfig->Content() ? gameConfig->Content()->SettingsLink() : nullptr;
-}
-
-} // namespace
 
 void ComingSoonController::Describe(TypeBuilder<ComingSoonController>& type) {
     using Self = ComingSoonController;
@@ -41,27 +25,19 @@ void ComingSoonController::Describe(TypeBuilder<ComingSoonController>& type) {
 }
 
 void ComingSoonController::OnFacebookClicked() {
-    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
-        OpenLink(links->FacebookLink());
-    }
+    SettingsLinks::Open(&SettingsLinkConfig::FacebookLink);
 }
 
 void ComingSoonController::OnDiscordClicked() {
-    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
-        OpenLink(links->DiscordLink());
-    }
+    SettingsLinks::Open(&SettingsLinkConfig::DiscordLink);
 }
 
 void ComingSoonController::OnInstagramClicked() {
-    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
-        OpenLink(links->InstagramLink());
-    }
+    SettingsLinks::Open(&SettingsLinkConfig::InstagramLink);
 }
 
 void ComingSoonController::OnWebsiteClicked() {
-    if (const Ref<SettingsLinkConfig> links = SettingsLinks()) {
-        OpenLink(links->WebsiteLink());
-    }
+    SettingsLinks::Open(&SettingsLinkConfig::WebsiteLink);
 }
 
 void ComingSoonController::OnRateUsClicked() {
@@ -124,7 +100,8 @@ void BetaFeedbackController::Describe(TypeBuilder<BetaFeedbackController>& type)
 }
 
 void BetaFeedbackController::OpenURL(const std::string& link, const Ref<UIButtonClickEvent>& click) {
-    OpenLink(link);
+    // The link goes to the desktop's opener as one argument, an empty one as it is.
+    GetPort<IUrlOpener>().Open(link);
     ResolveClicks(click);
 }
 

@@ -2,13 +2,10 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/Net/IUrlOpener.h"
 #include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Settings/ChoiceWindowSpawnHandlers.h"
+#include "FW2/Core/Widgets/SettingsLinks.h"
 
 namespace Quill::FW2 {
 
@@ -82,25 +79,20 @@ void DataMigrationAdvisoryUIView::OnLearnMoreBackButtonPressed(const Ref<UIButto
     Raise(_onLearnMoreBackPressed, click);
 }
 
-void DataMigrationAdvisoryUIView::OpenLink(const std::string& (SettingsLinkConfig::*link)() const) {
-    const Ref<SettingsLinkConfig> links = GameSessionUtility::GetGameConfig()->Content()->SettingsLink();
-    GetPort<IUrlOpener>().Open(((*links).*link)());
-}
-
 void DataMigrationAdvisoryUIView::OnFacebookClicked() {
-    OpenLink(&SettingsLinkConfig::FacebookLink);
+    SettingsLinks::Open(&SettingsLinkConfig::FacebookLink);
 }
 
 void DataMigrationAdvisoryUIView::OnDiscordClicked() {
-    OpenLink(&SettingsLinkConfig::DiscordLink);
+    SettingsLinks::Open(&SettingsLinkConfig::DiscordLink);
 }
 
 void DataMigrationAdvisoryUIView::OnInstagramClicked() {
-    OpenLink(&SettingsLinkConfig::InstagramLink);
+    SettingsLinks::Open(&SettingsLinkConfig::InstagramLink);
 }
 
 void DataMigrationAdvisoryUIView::OnWebsiteClicked() {
-    OpenLink(&SettingsLinkConfig::WebsiteLink);
+    SettingsLinks::Open(&SettingsLinkConfig::WebsiteLink);
 }
 
 void DataMigrationAdvisoryUIView::Destroy() {

@@ -10,7 +10,6 @@
 namespace Quill::FW2 {
 
 class ControlSchemeWindowSpawnHandler;
-class SettingsLinkConfig;
 
 /// Tells a player on a fresh install about bringing over the previous version's data. It waits for the backend
 /// login that its wake-up starts: a login that succeeds needs no advice, and the window goes; one that fails marks the
@@ -42,7 +41,6 @@ private:
     /// The view's own set-up waits for a failed login.
     void OnAwake() override;
     void Raise(Event<>& event, const Ref<UIButtonClickEvent>& click);
-    void OpenLink(const std::string& (SettingsLinkConfig::*link)() const);
 
     Event<> _onFreshInstalled;
     Event<> _onClose;
