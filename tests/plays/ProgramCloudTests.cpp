@@ -98,6 +98,8 @@ protected:
         return concrete ? concrete->ModifiedUTCString() : "none";
     }
 
+    void KillBeforeCloudChanges(int share, int shares);
+
     void CopyFolder(const std::string& from, const std::string& to) const {
         std::filesystem::remove_all(to);
         std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
@@ -177,9 +179,10 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
 }
 
-TEST_F(ProgramCloudTest, AGameKilledDuringItsUploadsLosesNoSaveAndTheNextStartMendsTheCloud) {
-    // The moments are the game's own changes to the cloud folder over a new player's first level; the game is held
-    // before the change and killed there, however slow the machine.
+/// Kills the game before the game's own changes to the cloud folder over a new player's first level, every `shares`th
+/// from `share` on, and checks after each kill that nothing the device had was lost and that the next start mends the
+/// cloud. The game is held before the change and killed there, however slow the machine.
+void ProgramCloudTest::KillBeforeCloudChanges(int share, int shares) {
     int changes = 0;
     {
         ChildProcess counted(CommandLine("a", "first_level.play", FirstDay), UserFolder() + "/counted",
@@ -190,7 +193,7 @@ TEST_F(ProgramCloudTest, AGameKilledDuringItsUploadsLosesNoSaveAndTheNextStartMe
     ASSERT_GT(changes, 4) << "the level's saves went to the cloud";
 
     // Every one of them, as each may be the one that a real kill falls on.
-    for (int change = 1; change <= changes; ++change) {
+    for (int change = 1 + share; change <= changes; change += shares) {
         SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
         std::filesystem::remove_all(Device("a"));
         std::filesystem::remove_all(CloudFolder());
@@ -212,6 +215,15 @@ TEST_F(ProgramCloudTest, AGameKilledDuringItsUploadsLosesNoSaveAndTheNextStartMe
         EXPECT_EQ(Summary(mended->PlayerSaveData()), Summary(LocalSave("a")));
         EXPECT_EQ(Summary(LocalSave("a")), Summary(local)) << "nothing the device had was lost to the cloud";
     }
+}
+
+// The kills are shared between two tests, which run side by side, each over the whole level.
+TEST_F(ProgramCloudTest, AGameKilledBeforeAnyOfItsOddUploadChangesLosesNoSaveAndTheNextStartMendsTheCloud) {
+    KillBeforeCloudChanges(0, 2);
+}
+
+TEST_F(ProgramCloudTest, AGameKilledBeforeAnyOfItsEvenUploadChangesLosesNoSaveAndTheNextStartMendsTheCloud) {
+    KillBeforeCloudChanges(1, 2);
 }
 
 } // namespace
