@@ -82,11 +82,14 @@ void Canvas::SetOverrideSorting(bool overrides) {
 }
 
 Handle<Camera> Canvas::EventCamera() const {
-    const Canvas& root = Root();
-    if (root._mode == CanvasMode::Overlay) {
+    return Root().EventCameraAsRoot();
+}
+
+Handle<Camera> Canvas::EventCameraAsRoot() const {
+    if (_mode == CanvasMode::Overlay) {
         return nullptr;
     }
-    return root._mode == CanvasMode::World && !root._camera ? Camera::Main() : root._camera;
+    return _mode == CanvasMode::World && !_camera ? Camera::Main() : _camera;
 }
 
 const Canvas& Canvas::Root() const {
@@ -100,8 +103,12 @@ Rect Canvas::PixelRect() const {
 }
 
 float Canvas::ScaleFactor() const {
-    const Handle<CanvasScaler> scaler = Root().GetComponent<CanvasScaler>();
-    return scaler && scaler->IsEnabled() ? scaler->ScaleFor(PixelRect().size) : 1.0f;
+    return Root().ScaleAsRootFor(PixelRect());
+}
+
+float Canvas::ScaleAsRootFor(const Rect& pixels) const {
+    const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    return scaler && scaler->IsEnabled() ? scaler->ScaleFor(pixels.size) : 1.0f;
 }
 
 bool Canvas::DrawsItself() const {
@@ -139,14 +146,19 @@ void Canvas::FitToView() {
     }
     RememberOwnPlacement();
 
+    // This runs on every frame, so the camera, its pixels and the scale are each worked out once, as the root that
+    // this canvas is, without looking for its root again.
+    const Handle<Camera> camera = EventCameraAsRoot();
+    const Rect pixels = camera ? camera->PixelRect() : Screen::Area();
+    const float scale = ScaleAsRootFor(pixels);
     RectTransform& rectangle = *GetRectTransform();
-    const Vec2 size = PixelRect().size / ScaleFactor();
+    const Vec2 size = pixels.size / scale;
     if (rectangle.Size() != size || rectangle.Pivot() != Vec2(0.5f)) {
         rectangle.SetPivot(Vec2(0.5f));
         rectangle.SetSize(size);
     }
     // Placing it anew would have every matrix below it worked out again.
-    const Transform::Pose wanted = PoseInView();
+    const Transform::Pose wanted = PoseInView(camera, pixels, scale);
     const Transform::Pose pose = rectangle.WorldPose();
     if (pose.position != wanted.position || pose.rotation != wanted.rotation || pose.scale != wanted.scale) {
         rectangle.SetWorldPose(wanted);
@@ -192,15 +204,13 @@ Handle<Canvas> Canvas::Enclosing() const {
     return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
 }
 
-Transform::Pose Canvas::PoseInView() const {
-    const Rect pixels = PixelRect();
-    const Handle<Camera> camera = EventCamera();
+Transform::Pose Canvas::PoseInView(const Handle<Camera>& camera, const Rect& pixels, float scale) const {
     if (!camera) {
-        return {.position = Vec3(pixels.Center(), 0.0f), .scale = Vec3(ScaleFactor())};
+        return {.position = Vec3(pixels.Center(), 0.0f), .scale = Vec3(scale)};
     }
     const Vec3 center = camera->ScreenToWorldPoint({pixels.Center(), _planeDistance});
     const float unitsPerPixel = 2.0f * camera->HalfViewAt(_planeDistance).y / pixels.Height();
-    return {center, camera->GetTransform()->Rotation(), Vec3(ScaleFactor() * unitsPerPixel)};
+    return {center, camera->GetTransform()->Rotation(), Vec3(scale * unitsPerPixel)};
 }
 
 void Canvas::RememberOwnPlacement() {

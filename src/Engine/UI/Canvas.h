@@ -80,7 +80,11 @@ private:
     void OnParentChanged() override { FitToView(); }
 
     Handle<Canvas> Enclosing() const;
-    Transform::Pose PoseInView() const;
+    // As if it were the root, which those who call these know it to be.
+    Handle<Camera> EventCameraAsRoot() const;
+    float ScaleAsRootFor(const Rect& pixels) const;
+    /// Where a root canvas stands in the view of that camera, or of the screen without one, over those pixels.
+    Transform::Pose PoseInView(const Handle<Camera>& camera, const Rect& pixels, float scale) const;
     void RememberOwnPlacement();
     void RestoreOwnPlacement();
 

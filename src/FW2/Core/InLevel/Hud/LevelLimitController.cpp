@@ -28,6 +28,7 @@ void LevelLimitController::OnSessionInit(const Handle<ILevelSession>& session) {
     _levelSession = session;
     _levelLimit = session->Limit();
     _limitCounter = 0.0f;
+    _shownRemaining.reset();
     _onDispose.Dispose();
     _onDispose = session->OnDisposeAsObservable().Subscribe(this, &LevelLimitController::OnDispose);
     switch (_levelLimit->LimitType()) {
@@ -73,7 +74,10 @@ void LevelLimitController::OnDurationTick(const Handle<ITimer>& timer) {
         return;
     }
     _limitCounter = static_cast<float>(FloorToInt(timer->ElapsedTime()));
-    OnLimitCounterChanged();
+    // Ticked on every frame, while what is left changes once a second.
+    if (!_shownRemaining || *_shownRemaining != Remaining()) {
+        OnLimitCounterChanged();
+    }
     const float limit = _levelLimit->LimitValue();
     if (TruncateToInt(_limitCounter) < TruncateToInt(limit)) {
         if (_timelinePatronLimit >= 1 && _patronCounter >= _timelinePatronLimit) {
@@ -115,8 +119,12 @@ void LevelLimitController::OnLimitCounterChanged() {
     if (!_levelLimit) {
         return;
     }
-    const int remaining = std::max(0, TruncateToInt(_levelLimit->LimitValue() - _limitCounter));
-    _onLimitValueChanged.Raise(std::to_string(remaining));
+    _shownRemaining = Remaining();
+    _onLimitValueChanged.Raise(std::to_string(*_shownRemaining));
+}
+
+int LevelLimitController::Remaining() const {
+    return std::max(0, TruncateToInt(_levelLimit->LimitValue() - _limitCounter));
 }
 
 void LevelLimitController::DisposeSubscriptions() {

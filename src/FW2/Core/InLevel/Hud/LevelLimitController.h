@@ -6,6 +6,7 @@
 #include "FW2/Core/Level/Session/LevelLimit.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::FW2 {
@@ -27,7 +28,7 @@ public:
     virtual void OnPatronEntered(const OnPatronEnteredEventData& signal);
     virtual void OnPatronExited(const OnPatronExitedEventData& signal);
     void OnDispose(const Handle<ILevelSession>& session);
-    /// Shows what is left once more.
+    /// Shows what is left once more, changed or not.
     void RefreshLimitCounter() { OnLimitCounterChanged(); }
 
     Observable<std::string> OnLimitValueChangedAsObservable() const { return _onLimitValueChanged; }
@@ -38,11 +39,14 @@ private:
     void OnDestroy() override;
     void DisposeSubscriptions();
     void OnLimitCounterChanged();
+    int Remaining() const;
     int CountTimelinePatrons() const;
 
     Handle<ILevelSession> _levelSession;
     Ref<ILevelLimit> _levelLimit;
     float _limitCounter = 0.0f;
+    /// What was last shown, since the session began.
+    std::optional<int> _shownRemaining;
     int _patronCounter = 0;
     int _timelinePatronLimit = 0;
     Subscription _onDispose;

@@ -72,6 +72,20 @@ TEST_F(LevelLimitControllerTest, ATimeLimitShowsWholeSecondsLeftAndPausesTheCloc
     EXPECT_EQ(reached, 1);
 }
 
+TEST_F(LevelLimitControllerTest, ATimeLimitShowsEachSecondLeftOnceAndARefreshOrANewAttemptShowsItAgain) {
+    Begin("l02", "v1");
+    Step(12, 0.25f);
+    EXPECT_THAT(shown, ElementsAre("60", "59", "58", "57")) << "each tick of the same second shows nothing new";
+    limit->RefreshLimitCounter();
+    EXPECT_THAT(shown, ElementsAre("60", "59", "58", "57", "57"));
+    // The new attempt's first tick shows its time, the same as the last one shown of the attempt before.
+    shown.clear();
+    const Handle<LevelSession> again = Begin("l02", "v1");
+    again->DurationTimer()->SkipTickTo(3.0f);
+    Step(1, 0.25f);
+    EXPECT_THAT(shown, ElementsAre("57"));
+}
+
 TEST_F(LevelLimitControllerTest, TheClockJumpsOnceToTwoSecondsBeforeTheEndWhenTheScriptedPatronsHaveGone) {
     // The second level's script queues six patrons.
     const Handle<LevelSession> session = Begin("l02", "v1");
