@@ -6,9 +6,16 @@
 #include "Host/SdlError.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -74,10 +81,22 @@ private:
     };
 
     using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+    /// The file mapped whole, which both sizes read from: read through a stream, every glyph's outline cost a seek
+    /// and a read of the disk.
+    struct MappedFile {
+        explicit MappedFile(const std::string& path);
+        MappedFile(const MappedFile&) = delete;
+        MappedFile& operator=(const MappedFile&) = delete;
+        ~MappedFile();
 
-    static FontPointer OpenFile(const std::string& path, int index);
+        void* bytes = nullptr;
+        size_t size = 0;
+    };
+
+    FontPointer OpenFile(const std::string& path, int index) const;
 
     LibraryUse _library;
+    MappedFile _file;
     /// Stays at one large size, where rounding to whole pixels no longer matters.
     FontPointer _measuring;
     FontPointer _drawing;
@@ -97,13 +116,39 @@ SdlFontFace::LibraryUse::~LibraryUse() {
 }
 
 SdlFontFace::SdlFontFace(const std::string& path, int index)
-    : _measuring(OpenFile(path, index)), _drawing(OpenFile(path, index)) {
+    : _file(path), _measuring(OpenFile(path, index)), _drawing(OpenFile(path, index)) {
     // Full hinting would change the glyphs' widths, which the layout has already fixed.
     TTF_SetFontHinting(_drawing.get(), TTF_HINTING_LIGHT);
 }
 
-SdlFontFace::FontPointer SdlFontFace::OpenFile(const std::string& path, int index) {
-    FontPointer font(TTF_OpenFontIndex(path.c_str(), MeasuringSize, index), &TTF_CloseFont);
+SdlFontFace::MappedFile::MappedFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    int error = file < 0 || fstat(file, &status) != 0 ? errno : 0;
+    if (error == 0 && (status.st_size <= 0 || status.st_size > INT_MAX)) {
+        // Not a font file at all, or one too large for the library to take.
+        error = EINVAL;
+    }
+    if (error == 0) {
+        size = static_cast<size_t>(status.st_size);
+        bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file, 0);
+        error = bytes == MAP_FAILED ? errno : 0;
+    }
+    if (file >= 0) {
+        close(file);
+    }
+    if (error != 0) {
+        throw FontError(Format("Cannot read the font file \"{0}\": {1}", path, std::strerror(error)));
+    }
+}
+
+SdlFontFace::MappedFile::~MappedFile() {
+    munmap(bytes, size);
+}
+
+SdlFontFace::FontPointer SdlFontFace::OpenFile(const std::string& path, int index) const {
+    SDL_RWops* const bytes = SDL_RWFromConstMem(_file.bytes, static_cast<int>(_file.size));
+    FontPointer font(TTF_OpenFontIndexRW(bytes, 1, MeasuringSize, index), &TTF_CloseFont);
     if (!font) {
         throw FontError(Format("Cannot read the font file \"{0}\": {1}", path, TTF_GetError()));
     }
