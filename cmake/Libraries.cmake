@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt msgpack liblz4 zlib libcrypto libcurl)
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 

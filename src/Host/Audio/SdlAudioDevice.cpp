@@ -5,12 +5,12 @@
 #include "Host/SdlError.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Quill::Host {
 
@@ -18,18 +18,9 @@ using namespace Engine;
 
 namespace {
 
+/// The mixer's volumes run from silence to the samples as they are.
 int ToMixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
-
-std::shared_ptr<Mix_Chunk> DecodeClip(const AudioClip& clip) {
-    const std::string& bytes = clip.FileBytes();
-    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE);
-    if (!samples) {
-        Log::Error(fmt::format("Cannot decode the sound {}: {}", clip.AssetId(), Mix_GetError()));
-        return nullptr;
-    }
-    return {samples, Mix_FreeChunk};
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
 }
 
 void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
@@ -61,25 +52,52 @@ void SdlAudioDevice::ProvideIfAvailable() {
     }
 }
 
+/// SDL's own lock of the device, which its thread holds while it mixes.
+class SdlAudioDevice::Lock final {
+public:
+    explicit Lock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+    ~Lock() { SDL_UnlockAudioDevice(_device); }
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
 SdlAudioDevice::SdlAudioDevice() {
     constexpr int Stereo = 2;
-    constexpr int BufferSamples = 1024;
+    constexpr int BufferFrames = 1024;
     SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         throw SdlError("Cannot start audio");
     }
-    if (Mix_OpenAudio(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples) != 0) {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Stereo;
+    wanted.samples = BufferFrames;
+    wanted.callback = &SdlAudioDevice::MixOnDevice;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    // The samples stay 16-bit, which SDL converts to whatever the device takes; the rate and the loudspeakers are the
+    // device's own, which the clips are converted to as they are decoded.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (_device == 0) {
         const SdlError error("Cannot open the audio device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw error;
     }
-    Mix_AllocateChannels(ChannelCount);
+    _format = obtained.format;
+    _channelsPerFrame = obtained.channels;
+    _frequency = obtained.freq;
+    _silence = obtained.silence;
+    SDL_PauseAudioDevice(_device, 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    // Freeing a clip's samples halts the channels that play it, which needs the device to be open.
-    _samples.clear();
-    Mix_CloseAudio();
+    // Closing waits for the device's thread, so nothing mixes the samples once they go.
+    SDL_CloseAudioDevice(_device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -88,61 +106,117 @@ void SdlAudioDevice::Prepare(const Handle<AudioClip>& clip) {
 }
 
 IAudioDevice::PlaybackId SdlAudioDevice::Play(const Handle<AudioClip>& clip, float volume, bool loops) {
-    constexpr int AnyGroup = -1;
-    constexpr int Forever = -1;
-    Mix_Chunk* samples = SamplesOf(clip);
-    const int channel = Mix_GroupAvailable(AnyGroup);
-    if (!samples || channel < 0) {
+    std::shared_ptr<const Samples> samples = SamplesOf(clip);
+    if (!samples) {
         return NoPlayback;
     }
-    // Before it starts, or the first buffer would be mixed at the channel's previous volume.
-    Mix_Volume(channel, ToMixerVolume(volume));
-    Mix_PlayChannel(channel, samples, loops ? Forever : 0);
-    _playbackByChannel[channel] = ++_lastPlayback;
+    const Lock lock(_device);
+    const auto free = std::ranges::find_if(_channels, [](const Channel& channel) { return !channel.isPlaying; });
+    if (free == _channels.end()) {
+        return NoPlayback;
+    }
+    *free = {.samples = std::move(samples),
+             .isPlaying = true,
+             .loops = loops,
+             .volume = ToMixerVolume(volume),
+             .playback = ++_lastPlayback};
     return _lastPlayback;
 }
 
 void SdlAudioDevice::SetVolume(PlaybackId playback, float volume) {
-    if (const std::optional<int> channel = ChannelOf(playback)) {
-        Mix_Volume(*channel, ToMixerVolume(volume));
+    const Lock lock(_device);
+    if (Channel* channel = ChannelOf(playback)) {
+        channel->volume = ToMixerVolume(volume);
     }
 }
 
 void SdlAudioDevice::SetPaused(PlaybackId playback, bool isPaused) {
-    const std::optional<int> channel = ChannelOf(playback);
-    if (!channel) {
-        return;
-    }
-    if (isPaused) {
-        Mix_Pause(*channel);
-    } else {
-        Mix_Resume(*channel);
+    const Lock lock(_device);
+    if (Channel* channel = ChannelOf(playback)) {
+        channel->isPaused = isPaused;
     }
 }
 
 void SdlAudioDevice::Stop(PlaybackId playback) {
-    if (const std::optional<int> channel = ChannelOf(playback)) {
-        Mix_HaltChannel(*channel);
+    const Lock lock(_device);
+    if (Channel* channel = ChannelOf(playback)) {
+        channel->isPlaying = false;
     }
 }
 
-Mix_Chunk* SdlAudioDevice::SamplesOf(const Handle<AudioClip>& clip) {
+void SdlAudioDevice::MixOnDevice(void* device, std::uint8_t* stream, int length) {
+    static_cast<SdlAudioDevice*>(device)->Mix(stream, length);
+}
+
+void SdlAudioDevice::Mix(std::uint8_t* stream, int length) {
+    std::memset(stream, _silence, static_cast<size_t>(length));
+    const auto size = static_cast<size_t>(length);
+    for (Channel& channel : _channels) {
+        // A clip that loops fills the whole buffer, starting again as often as it ends.
+        for (size_t filled = 0; channel.isPlaying && !channel.isPaused && filled < size;) {
+            const Samples& samples = *channel.samples;
+            const size_t count = std::min(size - filled, samples.size() - channel.position);
+            SDL_MixAudioFormat(stream + filled, samples.data() + channel.position, _format, static_cast<Uint32>(count),
+                               channel.volume);
+            filled += count;
+            channel.position += count;
+            if (channel.position == samples.size()) {
+                channel.position = 0;
+                channel.isPlaying = channel.loops;
+            }
+        }
+    }
+}
+
+std::shared_ptr<const SdlAudioDevice::Samples> SdlAudioDevice::Decode(const AudioClip& clip) const {
+    const auto fail = [&clip] {
+        Log::Error(fmt::format("Cannot decode the sound {}: {}", clip.AssetId(), SDL_GetError()));
+        return nullptr;
+    };
+    const std::string& bytes = clip.FileBytes();
+    SDL_AudioSpec spec{};
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &spec, &decoded,
+                        &length)) {
+        return fail();
+    }
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(decoded, &SDL_FreeWAV);
+    SDL_AudioCVT conversion{};
+    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, _format,
+                          static_cast<Uint8>(_channelsPerFrame), _frequency) < 0) {
+        return fail();
+    }
+    // Whole frames only, so that mixing never ends between the loudspeakers of one.
+    const Uint32 frameSize = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    length -= length % std::max<Uint32>(1, frameSize);
+    auto samples = std::make_shared<Samples>(static_cast<size_t>(length) * std::max(1, conversion.len_mult));
+    std::memcpy(samples->data(), decoded, length);
+    conversion.buf = samples->data();
+    conversion.len = static_cast<int>(length);
+    if (conversion.needed && SDL_ConvertAudio(&conversion) != 0) {
+        return fail();
+    }
+    samples->resize(conversion.needed ? static_cast<size_t>(conversion.len_cvt) : length);
+    // A clip without a whole frame would never end.
+    return samples->empty() ? nullptr : samples;
+}
+
+std::shared_ptr<const SdlAudioDevice::Samples> SdlAudioDevice::SamplesOf(const Handle<AudioClip>& clip) {
     if (!clip || clip->Seconds() <= 0.0f) {
         return nullptr;
     }
     const auto [entry, isNew] = _samples.try_emplace(clip);
     if (isNew) {
-        entry->second = DecodeClip(*clip);
+        entry->second = Decode(*clip);
     }
-    return entry->second.get();
+    return entry->second;
 }
 
-std::optional<int> SdlAudioDevice::ChannelOf(PlaybackId playback) const {
-    const auto found = std::ranges::find(_playbackByChannel, playback);
-    if (playback == NoPlayback || found == _playbackByChannel.end()) {
-        return std::nullopt;
-    }
-    return static_cast<int>(found - _playbackByChannel.begin());
+SdlAudioDevice::Channel* SdlAudioDevice::ChannelOf(PlaybackId playback) {
+    const auto found =
+        std::ranges::find_if(_channels, [playback](const Channel& channel) { return channel.playback == playback; });
+    return playback == NoPlayback || found == _channels.end() ? nullptr : &*found;
 }
 
 } // namespace Quill::Host

@@ -1,6 +1,7 @@
 #include "Host/Audio/SdlAudioDevice.h"
 
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/IO/Files.h"
 #include "Support/EngineTest.h"
@@ -62,6 +63,18 @@ TEST_F(SdlAudioDeviceTest, PostedEventsReachTheOutput) {
     EXPECT_TRUE(OutputReaches(4000));
     sound.Post({"Stop"}, nullptr);
     EXPECT_TRUE(OutputReaches(0));
+}
+
+TEST_F(SdlAudioDeviceTest, PlayingsAtOnceAddUpAndAClipThatDoesNotLoopEnds) {
+    Start("disk");
+    AddFile("short.wav", MakeWaveFile(0.2f, 2000));
+    const Handle<AudioClip> hum = Global<AssetStore>().Load<AudioClip>("hum.wav");
+    const Handle<AudioClip> blip = Global<AssetStore>().Load<AudioClip>("short.wav");
+    IAudioDevice& device = GetPort<IAudioDevice>();
+    device.Play(hum, 0.5f, true);
+    device.Play(blip, 1.0f, false);
+    EXPECT_TRUE(OutputReaches(6000)) << "half the looping hum and the whole short clip";
+    EXPECT_TRUE(OutputReaches(4000)) << "the hum goes on alone once the short clip has ended";
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameRunsSilent) {
