@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <type_traits>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Quill::Host {
 
@@ -67,6 +73,82 @@ constexpr Lanes LaneOnes = 0x0001000100010001;
     return destination;
 }
 
+#if defined(__SSE2__)
+/// Two pixels with each channel in a 16-bit lane, red first: the lanes above, two at a time, with the same arithmetic.
+using LanePair = __m128i;
+
+[[gnu::always_inline]] inline LanePair EveryLane(int value) {
+    return _mm_set1_epi16(static_cast<short>(value));
+}
+
+/// The first two and the last two of four packed pixels.
+[[gnu::always_inline]] inline LanePair FirstPair(__m128i pixels) {
+    return _mm_unpacklo_epi8(pixels, _mm_setzero_si128());
+}
+
+[[gnu::always_inline]] inline LanePair LastPair(__m128i pixels) {
+    return _mm_unpackhi_epi8(pixels, _mm_setzero_si128());
+}
+
+/// Four packed pixels, each channel held to 255 as `FromLanes` holds it.
+[[gnu::always_inline]] inline __m128i PackPairs(LanePair first, LanePair last) {
+    return _mm_packus_epi16(first, last);
+}
+
+/// Each pixel's alpha in all four of its lanes.
+[[gnu::always_inline]] inline LanePair AlphaOf(LanePair pair) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pair, 0xFF), 0xFF);
+}
+
+/// As `ScaleLanes`, by a factor for each lane.
+[[gnu::always_inline]] inline LanePair ScalePair(LanePair pair, LanePair factor) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(pair, factor), EveryLane(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+
+/// As `MixLanes`, with `rest` = 256 - `weight`.
+[[gnu::always_inline]] inline LanePair MixPair(LanePair from, LanePair to, LanePair weight, LanePair rest) {
+    const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(from, rest), _mm_mullo_epi16(to, weight));
+    return _mm_srli_epi16(_mm_add_epi16(sum, EveryLane(0x80)), 8);
+}
+
+/// As `Modulate`: (x + 1 + x / 256) / 256 is x / 255 for every product of two channels with 127 added.
+[[gnu::always_inline]] inline LanePair ModulatePair(LanePair first, LanePair second) {
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(first, second), EveryLane(127));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_add_epi16(_mm_srli_epi16(product, 8), EveryLane(1))), 8);
+}
+
+/// As `BlendPixel`, unsaturated: channels up to 510 are held to 255 when packed.
+template <BlendMode Blend>
+[[gnu::always_inline]] inline LanePair BlendPair(LanePair source, LanePair destination) {
+    const LanePair rest = _mm_sub_epi16(EveryLane(255), AlphaOf(source));
+    if constexpr (Blend == BlendMode::Alpha) {
+        return _mm_add_epi16(source, ScalePair(destination, rest));
+    } else if constexpr (Blend == BlendMode::Additive) {
+        const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+        return _mm_add_epi16(_mm_and_si128(source, colour), destination);
+    } else if constexpr (Blend == BlendMode::Multiply) {
+        return ModulatePair(_mm_min_epi16(_mm_add_epi16(source, rest), EveryLane(255)), destination);
+    } else if constexpr (Blend == BlendMode::KeepCovered) {
+        return ScalePair(destination, AlphaOf(source));
+    } else {
+        return ScalePair(destination, rest);
+    }
+}
+
+/// Four positions cut as `TruncateWithin` cuts each, for limits below 2^31.
+[[gnu::always_inline]] inline __m128i TruncateFourWithin(__m128 values, float limit) {
+    return _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(values, _mm_setzero_ps()), _mm_set1_ps(limit)));
+}
+
+/// Four weights as the lanes of two pairs.
+[[gnu::always_inline]] inline std::pair<LanePair, LanePair> WeightPairs(__m128i weights) {
+    const __m128i narrow = _mm_packs_epi32(weights, weights);
+    const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
+    return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
+}
+#endif
+
 /// Cuts the fraction off a number that is kept within 0 and `limit`.
 [[gnu::always_inline]] inline uint32_t TruncateWithin(float value, float limit) {
     return static_cast<uint32_t>(value > 0 ? (value < limit ? value : limit) : 0);
@@ -86,7 +168,8 @@ struct Slope {
 /// Fills one triangle, row by row.
 class TriangleFiller final {
 public:
-    TriangleFiller(const std::array<DeviceVertex, 3>& corners, const PixelSurface* texture, BlendMode blend)
+    TriangleFiller(const std::array<DeviceVertex, 3>& corners, const PixelSurface* texture, BlendMode blend,
+                   RowFill fill)
         : _corners(corners) {
         std::ranges::sort(_corners, {}, &DeviceVertex::y);
         const auto& [top, middle, bottom] = _corners;
@@ -102,7 +185,12 @@ public:
         if (texture != nullptr) {
             UseTexture(*texture);
         }
-        _fillRow = ChooseRowFiller(_isShaded, texture != nullptr, blend);
+        // The wide fill reads texels in pairs, and cuts texture positions to 32-bit integers, which hold those of any
+        // picture narrower than 2^23.
+        const bool isWide =
+            fill == RowFill::Wide && (texture == nullptr || (texture->width >= 2 && texture->width < 1 << 23));
+        _fillRow = isWide ? ChooseRowFiller<true>(_isShaded, texture != nullptr, blend)
+                          : ChooseRowFiller<false>(_isShaded, texture != nullptr, blend);
     }
 
     void Fill(PixelSurface& target, const PixelBox& clip) const {
@@ -115,16 +203,19 @@ public:
             const float y = static_cast<float>(row) + 0.5f;
             const float longEdge = EdgeAt(top, bottom, y);
             const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
-            (this->*_fillRow)(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, y - top.y,
-                              FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
+            (this->*_fillRow)(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, target.width,
+                              y - top.y, FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
                               FirstCentreFrom(std::max(longEdge, shortEdge), clip.left, clip.right));
         }
     }
 
 private:
+    /// Kept within the limits before rounding up, which gives the same and needs no call where the machine has no
+    /// instruction for rounding.
     static int FirstCentreFrom(float position, int low, int high) {
-        return static_cast<int>(
-            std::fmin(std::fmax(std::ceil(position - 0.5f), static_cast<float>(low)), static_cast<float>(high)));
+        const float within = std::fmin(std::fmax(position - 0.5f, static_cast<float>(low)), static_cast<float>(high));
+        const int cut = static_cast<int>(within);
+        return static_cast<float>(cut) < within ? cut + 1 : cut;
     }
 
     static float EdgeAt(const DeviceVertex& upper, const DeviceVertex& lower, float y) {
@@ -152,35 +243,43 @@ private:
         _lastV = height - 256;
     }
 
-    using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, float y, int first, int end) const;
+    /// The rows of texels that a texture position between them samples, and the weight of the lower.
+    struct TexelRows {
+        const PackedPixel* upper = nullptr;
+        const PackedPixel* lower = nullptr;
+        uint32_t down = 0;
+    };
+
+    using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, int width, float y, int first, int end) const;
 
     /// A row filler made for the kind of triangle, since choosing within the row took most of its time.
+    template <bool IsWide>
     static RowFiller ChooseRowFiller(bool isShaded, bool isTextured, BlendMode blend) {
         if (isShaded) {
-            return isTextured ? RowFillerFor<true, true>(blend) : RowFillerFor<true, false>(blend);
+            return isTextured ? RowFillerFor<true, true, IsWide>(blend) : RowFillerFor<true, false, IsWide>(blend);
         }
-        return isTextured ? RowFillerFor<false, true>(blend) : RowFillerFor<false, false>(blend);
+        return isTextured ? RowFillerFor<false, true, IsWide>(blend) : RowFillerFor<false, false, IsWide>(blend);
     }
 
-    template <bool IsShaded, bool IsTextured>
+    template <bool IsShaded, bool IsTextured, bool IsWide>
     static RowFiller RowFillerFor(BlendMode blend) {
         switch (blend) {
         case BlendMode::Alpha:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, IsWide>;
         case BlendMode::Additive:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Additive>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Additive, IsWide>;
         case BlendMode::Multiply:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Multiply>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Multiply, IsWide>;
         case BlendMode::KeepCovered:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::KeepCovered>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::KeepCovered, IsWide>;
         case BlendMode::Erase:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Erase>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Erase, IsWide>;
         }
-        return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha>;
+        return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, IsWide>;
     }
 
-    template <bool IsShaded, bool IsTextured, BlendMode Blend>
-    void FillRow(PackedPixel* pixels, float y, int first, int end) const {
+    template <bool IsShaded, bool IsTextured, BlendMode Blend, bool IsWide>
+    void FillRow(PackedPixel* pixels, [[maybe_unused]] int width, float y, int first, int end) const {
         // An opaque flat colour covers what lies below, as a backdrop does.
         if constexpr (!IsShaded && !IsTextured && Blend == BlendMode::Alpha) {
             if (_color >> 24 == 255) {
@@ -193,8 +292,19 @@ private:
         const float startX = static_cast<float>(first) - origin;
         float u = IsTextured ? _u.At(startX, y) : 0.0f;
         float v = IsTextured ? _v.At(startX, y) : 0.0f;
+        // A picture that is not turned keeps to the same two rows of texels all along the row, as most do.
+        const bool isTurned = IsTextured && _v.perColumn != 0;
+        const TexelRows rows = IsTextured && !isTurned ? RowsAt(v) : TexelRows{};
+        int column = first;
+#if defined(__SSE2__)
+        if constexpr (IsWide) {
+            column = isTurned ? FillFours<IsShaded, IsTextured, Blend, true>(pixels, width, y, first, end, u, v, rows)
+                              : FillFours<IsShaded, IsTextured, Blend, false>(pixels, width, y, first, end, u, v, rows);
+        }
+#endif
+        // All the pixels, one at a time, unless the wide fill took them.
         const auto fill = [&](auto texelAt) __attribute__((always_inline)) {
-            for (int column = first; column < end; ++column) {
+            for (; column < end; ++column) {
                 PackedPixel source = _color;
                 if constexpr (IsShaded) {
                     source = ShadeAt(static_cast<float>(column) - origin, y);
@@ -210,26 +320,190 @@ private:
                 }
             }
         };
-        // A picture that is not turned keeps to the same two rows of texels all along the row, as most do.
-        if (IsTextured && _v.perColumn == 0) {
-            const TexelRows rows = RowsAt(v);
-            fill([this, &rows](float uPosition, float) { return TexelAt(uPosition, rows); });
-        } else {
+        if (isTurned) {
             fill([this](float uPosition, float vPosition) { return TexelAt(uPosition, RowsAt(vPosition)); });
+        } else {
+            fill([this, &rows](float uPosition, float) { return TexelAt(uPosition, rows); });
         }
     }
+
+#if defined(__SSE2__)
+    /// Fills four pixels at a time from `column` to `end` of a row `width` pixels long, and answers `end`. `rows` are
+    /// those of the whole row unless each pixel has its own.
+    template <bool IsShaded, bool IsTextured, BlendMode Blend, bool IsTurned>
+    int FillFours(PackedPixel* pixels, int width, float y, int column, int end, float& u, float& v,
+                  const TexelRows& rows) const {
+        const __m128i colour = _mm_set1_epi32(static_cast<int>(_color));
+        const LanePair flat = FirstPair(colour);
+        const LanePair down = EveryLane(static_cast<int>(rows.down));
+        const TextureSteps steps{_u.perColumn, _v.perColumn, _lastU, static_cast<int>(_textureWidth) - 2};
+        // A white tint leaves texels as they are, as `Modulate` would.
+        const bool isTinted = IsShaded || _color != 0xFFFFFFFF;
+        // `kept` marks the pixels of the four that are past the end, and so left as they are.
+        const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart,
+                                  __m128i kept) __attribute__((always_inline)) {
+            LanePair first = flat;
+            LanePair last = flat;
+            if constexpr (IsTextured) {
+                if (!SampleFour<IsTurned>(steps, u, v, rows, down, first, last) && Blend != BlendMode::KeepCovered) {
+                    return;
+                }
+            }
+            if constexpr (IsShaded) {
+                const auto [firstShade, lastShade] = ShadeFour(firstColumn, y);
+                first = IsTextured ? ModulatePair(first, firstShade) : firstShade;
+                last = IsTextured ? ModulatePair(last, lastShade) : lastShade;
+            } else if (IsTextured && isTinted) {
+                first = ModulatePair(first, flat);
+                last = ModulatePair(last, flat);
+            }
+            BlendFour<Blend, decltype(isPart)::value>(four, first, last, kept);
+        };
+        for (; column + 4 <= end; column += 4) {
+            fillFour(pixels + column, column, std::false_type(), _mm_setzero_si128());
+        }
+        if (column == end) {
+            return end;
+        }
+        // The one to three left, with neighbours past them that are kept as they are. Their texture positions are
+        // kept within the texture like any other.
+        const __m128i kept = _mm_cmpgt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(end - column - 1));
+        if (column + 4 <= width) {
+            fillFour(pixels + column, column, std::true_type(), kept);
+            return end;
+        }
+        // At the end of the surface, through a copy.
+        alignas(16) std::array<PackedPixel, 4> four{};
+        for (int pixel = 0; pixel < end - column; ++pixel) {
+            four[static_cast<size_t>(pixel)] = pixels[column + pixel];
+        }
+        fillFour(four.data(), column, std::true_type(), kept);
+        for (int pixel = 0; pixel < end - column; ++pixel) {
+            pixels[column + pixel] = four[static_cast<size_t>(pixel)];
+        }
+        return end;
+    }
+
+    /// Blends four sources over the pixels at `pixels`, but for those that `kept` marks, a part of four. A clear
+    /// source leaves its pixel as it is, as one at a time.
+    template <BlendMode Blend, bool IsPart>
+    [[gnu::always_inline]] static void BlendFour(PackedPixel* pixels, LanePair first, LanePair last, __m128i kept) {
+        // Four opaque pixels cover what lies below, as most of a picture's do.
+        if constexpr (Blend == BlendMode::Alpha && !IsPart) {
+            const __m128i source = PackPairs(first, last);
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(source, _mm_set1_epi8(-1))) & 0x8888) == 0x8888) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), source);
+                return;
+            }
+        }
+        const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        __m128i blended = PackPairs(BlendPair<Blend>(first, FirstPair(below)), BlendPair<Blend>(last, LastPair(below)));
+        if constexpr (Blend != BlendMode::KeepCovered) {
+            kept = _mm_or_si128(kept, _mm_cmpeq_epi32(PackPairs(first, last), _mm_setzero_si128()));
+        }
+        if constexpr (IsPart || Blend != BlendMode::KeepCovered) {
+            blended = _mm_or_si128(_mm_and_si128(kept, below), _mm_andnot_si128(kept, blended));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), blended);
+    }
+
+    /// The shades of four pixels from `column` on, as `ShadeAt` gives each.
+    [[gnu::always_inline]] std::pair<LanePair, LanePair> ShadeFour(int column, float y) const {
+        const __m128 columns =
+            _mm_sub_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(column), _mm_setr_epi32(0, 1, 2, 3))),
+                       _mm_set1_ps(_corners[0].x - 0.5f));
+        const auto channel = [&columns, y](const Slope& slope) __attribute__((always_inline)) {
+            const __m128 alongRow =
+                _mm_add_ps(_mm_set1_ps(slope.atOrigin), _mm_mul_ps(_mm_set1_ps(slope.perColumn), columns));
+            return TruncateFourWithin(_mm_add_ps(alongRow, _mm_set1_ps(slope.perRow * y)), 255);
+        };
+        const __m128i redGreen = _mm_packs_epi32(channel(_red), channel(_green));
+        const __m128i blueAlpha = _mm_packs_epi32(channel(_blue), channel(_alpha));
+        const __m128i redBlue = _mm_unpacklo_epi16(redGreen, blueAlpha);
+        const __m128i greenAlpha = _mm_unpackhi_epi16(redGreen, blueAlpha);
+        return {_mm_unpacklo_epi16(redBlue, greenAlpha), _mm_unpackhi_epi16(redBlue, greenAlpha)};
+    }
+
+    /// What sampling reads at every step, copied out of the members, which the stores of pixels might otherwise
+    /// change as far as the compiler knows.
+    struct TextureSteps {
+        float u = 0;
+        float v = 0;
+        float lastU = 0;
+        /// The first texel of the last pair in a row.
+        int lastPair = 0;
+    };
+
+    /// Samples four pixels from the texture position `u`, `v` on, and steps it past them. False where all the texels
+    /// that they read are clear, and so are the four. `down` is the weight of `rows.lower` unless each pixel has rows
+    /// of its own.
+    template <bool IsTurned>
+    [[gnu::always_inline]] bool SampleFour(const TextureSteps& steps, float& u, float& v, const TexelRows& rows,
+                                           LanePair down, LanePair& first, LanePair& last) const {
+        alignas(16) std::array<float, 4> positions{};
+        std::array<TexelRows, 4> rowsOf{rows, rows, rows, rows};
+        for (size_t pixel = 0; pixel < 4; ++pixel) {
+            positions[pixel] = u;
+            if constexpr (IsTurned) {
+                rowsOf[pixel] = RowsAt(v);
+            }
+            u += steps.u;
+            v += steps.v;
+        }
+        const __m128i position = TruncateFourWithin(_mm_load_ps(positions.data()), steps.lastU);
+        __m128i texel = _mm_srli_epi32(position, 8);
+        __m128i across = _mm_and_si128(position, _mm_set1_epi32(0xFF));
+        // Texels are read in pairs. The last column, which is never blended with a right neighbour, is read as the
+        // right of the pair before it, with all the weight.
+        const __m128i isLast = _mm_cmpgt_epi32(texel, _mm_set1_epi32(steps.lastPair));
+        texel = _mm_add_epi32(texel, isLast);
+        across = _mm_add_epi32(across, _mm_and_si128(isLast, _mm_set1_epi32(256)));
+        alignas(16) std::array<uint32_t, 4> texels{};
+        _mm_store_si128(reinterpret_cast<__m128i*>(texels.data()), texel);
+        const auto pairsAt = [&texels, &rowsOf](size_t pixel, auto row) __attribute__((always_inline)) {
+            return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(rowsOf[pixel].*row + texels[pixel]));
+        };
+        // Each holds the left and right texels of two pixels: left, left, right, right.
+        const auto upperOf = [&pairsAt](size_t pixel) __attribute__((always_inline)) {
+            return _mm_unpacklo_epi32(pairsAt(pixel, &TexelRows::upper), pairsAt(pixel + 1, &TexelRows::upper));
+        };
+        const auto lowerOf = [&pairsAt](size_t pixel) __attribute__((always_inline)) {
+            return _mm_unpacklo_epi32(pairsAt(pixel, &TexelRows::lower), pairsAt(pixel + 1, &TexelRows::lower));
+        };
+        const __m128i firstUpper = upperOf(0);
+        const __m128i lastUpper = upperOf(2);
+        const __m128i firstLower = lowerOf(0);
+        const __m128i lastLower = lowerOf(2);
+        const __m128i any = _mm_or_si128(_mm_or_si128(firstUpper, lastUpper), _mm_or_si128(firstLower, lastLower));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) {
+            first = _mm_setzero_si128();
+            last = first;
+            return false;
+        }
+        const auto [firstAcross, lastAcross] = WeightPairs(across);
+        LanePair firstDown = down;
+        LanePair lastDown = down;
+        if constexpr (IsTurned) {
+            const auto downOf = [&rowsOf](size_t pixel) { return static_cast<int>(rowsOf[pixel].down); };
+            std::tie(firstDown, lastDown) = WeightPairs(_mm_setr_epi32(downOf(0), downOf(1), downOf(2), downOf(3)));
+        }
+        const auto mix = [](__m128i upper, __m128i lower, LanePair acrossPair, LanePair downPair)
+                             __attribute__((always_inline)) {
+                                 const LanePair restAcross = _mm_sub_epi16(EveryLane(256), acrossPair);
+                                 return MixPair(MixPair(FirstPair(upper), LastPair(upper), acrossPair, restAcross),
+                                                MixPair(FirstPair(lower), LastPair(lower), acrossPair, restAcross),
+                                                downPair, _mm_sub_epi16(EveryLane(256), downPair));
+                             };
+        first = mix(firstUpper, firstLower, firstAcross, firstDown);
+        last = mix(lastUpper, lastLower, lastAcross, lastDown);
+        return true;
+    }
+#endif
 
     [[gnu::always_inline]] PackedPixel ShadeAt(float x, float y) const {
         return TruncateWithin(_red.At(x, y), 255) | TruncateWithin(_green.At(x, y), 255) << 8 |
                TruncateWithin(_blue.At(x, y), 255) << 16 | TruncateWithin(_alpha.At(x, y), 255) << 24;
     }
-
-    /// The rows of texels that a texture position between them samples, and the weight of the lower.
-    struct TexelRows {
-        const PackedPixel* upper = nullptr;
-        const PackedPixel* lower = nullptr;
-        uint32_t down = 0;
-    };
 
     /// The rows at a texture position down the texture, in 256ths of a texel.
     [[gnu::always_inline]] TexelRows RowsAt(float vPosition) const {
@@ -286,14 +560,15 @@ void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {
     }
 }
 
-void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture) {
+void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture, RowFill fill) {
     const PixelBox clip = call.clip.Intersection(target.Area());
     if (clip.IsEmpty()) {
         return;
     }
     const auto corner = [&call](size_t position) { return call.vertices[static_cast<size_t>(call.indices[position])]; };
     for (size_t first = 0; first + 2 < call.indices.size(); first += 3) {
-        TriangleFiller({corner(first), corner(first + 1), corner(first + 2)}, texture, call.blend).Fill(target, clip);
+        TriangleFiller({corner(first), corner(first + 1), corner(first + 2)}, texture, call.blend, fill)
+            .Fill(target, clip);
     }
 }
 

@@ -26,7 +26,12 @@ public:
 /// Sets every pixel of the area that lies on the target.
 void Fill(PixelSurface& target, const Engine::PixelBox& area, PackedPixel pixel);
 
+/// The ways to fill a triangle's rows, which draw the same bytes. The wide one works on four pixels at a time with
+/// SSE2, which every x86-64 machine has; a build for a machine without it fills as the portable one does.
+enum class RowFill { Portable, Wide };
+
 /// Draws a call's triangles as a graphics card would: sampled at pixel centres, shared edges once, filtered bilinearly.
-void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture);
+void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture,
+               RowFill fill = RowFill::Wide);
 
 } // namespace Quill::Host

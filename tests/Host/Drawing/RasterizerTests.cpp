@@ -3,14 +3,19 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 
 namespace Quill::Testing {
 namespace {
 
+using Engine::BlendMode;
 using Engine::Color32;
 using Engine::DeviceVertex;
 using Host::PackedPixel;
 using Host::PixelSurface;
+using Host::RowFill;
 
 /// A picture of five by three texels, no two neighbours alike, some of them see-through.
 Engine::Ref<PixelSurface> Picture() {
@@ -66,9 +71,156 @@ TEST_F(RasterizerTest, APictureIsSampledAsBeforeWhetherTurnedOrNotAndTintedOrNot
                                corners[index][3]};
         }
         const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
-        Host::Rasterize({.texture = picture.Get(), .clip = target->Area(), .vertices = vertices, .indices = indices},
-                        *target, picture.Get());
-        EXPECT_EQ(Checksum(*target), test.drawnBefore) << test.name;
+        for (const RowFill fill : {RowFill::Portable, RowFill::Wide}) {
+            const Engine::Ref<PixelSurface> drawn = Engine::New<PixelSurface>(24, 20, target->pixels);
+            Host::Rasterize({.texture = picture.Get(), .clip = drawn->Area(), .vertices = vertices, .indices = indices},
+                            *drawn, picture.Get(), fill);
+            EXPECT_EQ(Checksum(*drawn), test.drawnBefore) << test.name << (fill == RowFill::Wide ? ", wide" : "");
+        }
+    }
+}
+
+/// Premultiplied pixels that a seed decides, with runs of clear and of opaque ones as pictures have.
+std::vector<PackedPixel> MixedPixels(int count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<PackedPixel> pixels;
+    for (int index = 0; index < count; ++index) {
+        const uint32_t kind = random() % 8;
+        const uint32_t alpha = kind < 2 ? 0 : kind < 5 ? 255 : random() % 256;
+        uint32_t pixel = alpha << 24;
+        for (int shift = 0; shift < 24; shift += 8) {
+            pixel |= (alpha == 0 ? 0 : random() % (alpha + 1)) << shift;
+        }
+        // Neighbours alike, as in a picture's flat areas.
+        pixels.push_back(kind == 7 && !pixels.empty() ? pixels.back() : pixel);
+    }
+    return pixels;
+}
+
+struct FillCase {
+    std::string name;
+    /// Corners of a quad in pixels, with their texture positions.
+    std::array<std::array<float, 4>, 4> corners;
+    std::array<Color32, 4> colors;
+    /// A picture of 9 by 6 texels, or one of 60 by 45 to be scaled down; none for colours alone.
+    int textureWidth;
+    Engine::PixelBox clip;
+};
+
+/// The two fills over the same triangles, each blend mode, and what a difference looks like.
+class RowFillTest : public EngineTest {
+protected:
+    void ExpectFillsAlike(const FillCase& test) {
+        const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
+        std::array<DeviceVertex, 4> vertices;
+        for (size_t index = 0; index < 4; ++index) {
+            const auto& [x, y, u, v] = test.corners[index];
+            vertices[index] = {x, y, test.colors[index], u, v};
+        }
+        const int textureHeight = test.textureWidth * 2 / 3;
+        const Engine::Ref<PixelSurface> texture = Engine::New<PixelSurface>(
+            test.textureWidth, textureHeight, MixedPixels(test.textureWidth * textureHeight, 7));
+        for (const BlendMode blend :
+             {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply, BlendMode::KeepCovered, BlendMode::Erase}) {
+            std::array<Engine::Ref<PixelSurface>, 2> drawn;
+            for (const RowFill fill : {RowFill::Portable, RowFill::Wide}) {
+                Engine::Ref<PixelSurface>& target = drawn[fill == RowFill::Wide ? 1 : 0];
+                target =
+                    Engine::New<PixelSurface>(TargetWidth, TargetHeight, MixedPixels(TargetWidth * TargetHeight, 11));
+                const PixelSurface* picture = test.textureWidth > 0 ? texture.Get() : nullptr;
+                Host::Rasterize({.texture = texture.Get(),
+                                 .blend = blend,
+                                 .clip = test.clip,
+                                 .vertices = vertices,
+                                 .indices = indices},
+                                *target, picture, fill);
+            }
+            const auto mismatch = std::ranges::mismatch(drawn[0]->pixels, drawn[1]->pixels);
+            EXPECT_TRUE(mismatch.in1 == drawn[0]->pixels.end())
+                << test.name << ", blend " << static_cast<int>(blend) << ": pixel "
+                << mismatch.in1 - drawn[0]->pixels.begin() << " is " << std::hex << *mismatch.in1
+                << " one at a time and " << *mismatch.in2 << " four at a time";
+        }
+    }
+
+    static constexpr int TargetWidth = 37;
+    static constexpr int TargetHeight = 29;
+    static constexpr Engine::PixelBox Whole{0, 0, TargetWidth, TargetHeight};
+};
+
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Tint{200, 120, 255, 180};
+/// Brighter than its alpha, so that sums pass 255 and are held there.
+constexpr Color32 Glow{255, 40, 230, 90};
+
+std::array<std::array<float, 4>, 4> Turned(float left, float top, float right, float bottom, float turn) {
+    const float middleX = (left + right) / 2;
+    const float middleY = (top + bottom) / 2;
+    const std::array<std::array<float, 2>, 4> flat{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    const std::array<std::array<float, 2>, 4> uvs{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    std::array<std::array<float, 4>, 4> corners{};
+    for (size_t index = 0; index < 4; ++index) {
+        const float x = flat[index][0] - middleX;
+        const float y = flat[index][1] - middleY;
+        corners[index] = {middleX + x * std::cos(turn) - y * std::sin(turn),
+                          middleY + x * std::sin(turn) + y * std::cos(turn), uvs[index][0], uvs[index][1]};
+    }
+    return corners;
+}
+
+TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
+    const std::array<Color32, 4> white{White, White, White, White};
+    const std::array<Color32, 4> tinted{Tint, Tint, Tint, Tint};
+    const std::array<Color32, 4> shaded{White, Tint, Glow, Color32{0, 0, 0, 0}};
+    const std::vector<FillCase> cases{
+        {"scaled up", Turned(1.3f, 0.6f, 35.2f, 27.9f, 0), white, 9, Whole},
+        {"scaled up and tinted", Turned(1.3f, 0.6f, 35.2f, 27.9f, 0), tinted, 9, Whole},
+        {"scaled up and glowing", Turned(1.3f, 0.6f, 35.2f, 27.9f, 0), {Glow, Glow, Glow, Glow}, 9, Whole},
+        {"scaled up and shaded", Turned(1.3f, 0.6f, 35.2f, 27.9f, 0), shaded, 9, Whole},
+        {"scaled down", Turned(2.5f, 3.5f, 33.1f, 24.2f, 0), white, 60, Whole},
+        {"scaled down and shaded", Turned(2.5f, 3.5f, 33.1f, 24.2f, 0), shaded, 60, Whole},
+        {"turned", Turned(4.2f, 3.1f, 32.7f, 25.3f, 0.45f), white, 9, Whole},
+        {"turned, scaled down and tinted", Turned(4.2f, 3.1f, 32.7f, 25.3f, -0.8f), tinted, 60, Whole},
+        {"turned and shaded", Turned(4.2f, 3.1f, 32.7f, 25.3f, 2.0f), shaded, 9, Whole},
+        {"mirrored", {{{35, 2, 0, 1}, {2, 2, 1, 1}, {2, 27, 1, 0}, {35, 27, 0, 0}}}, tinted, 9, Whole},
+        {"past the target's edges", Turned(-9.7f, -6.2f, 44.4f, 33.8f, 0.1f), white, 9, Whole},
+        {"clipped", Turned(0.5f, 0.5f, 36.5f, 28.5f, 0), shaded, 9, {5, 3, 30, 21}},
+        {"clipped to less than four pixels a row", Turned(0.5f, 0.5f, 36.5f, 28.5f, 0), tinted, 9, {9, 4, 12, 20}},
+        {"past the texture's edges",
+         {{{1, 1, -0.3f, -0.2f}, {36, 1, 1.4f, -0.2f}, {36, 28, 1.4f, 1.25f}, {1, 28, -0.3f, 1.25f}}},
+         white,
+         9,
+         Whole},
+        {"on the texture's last column and row",
+         {{{1, 1, 0.8f, 0.7f}, {36, 1, 1, 0.7f}, {36, 28, 1, 1}, {1, 28, 0.8f, 1}}},
+         tinted,
+         9,
+         Whole},
+        {"shaded without a texture", Turned(3.3f, 2.2f, 34.4f, 26.6f, 0.3f), shaded, 0, Whole},
+        {"a translucent colour", Turned(3.3f, 2.2f, 34.4f, 26.6f, 0), tinted, 0, Whole},
+    };
+    for (const FillCase& test : cases) {
+        ExpectFillsAlike(test);
+    }
+}
+
+TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
+    std::mt19937 random(5);
+    const auto between = [&random](float low, float high) {
+        return low + (high - low) * static_cast<float>(random() % 10000) / 10000.0f;
+    };
+    const auto color = [&random] {
+        const auto alpha = static_cast<uint8_t>(random() % 2 == 0 ? 255 : random() % 256);
+        return Color32{static_cast<uint8_t>(random() % 256), static_cast<uint8_t>(random() % 256),
+                       static_cast<uint8_t>(random() % 256), alpha};
+    };
+    for (int index = 0; index < 60; ++index) {
+        FillCase test{"random triangle " + std::to_string(index), {}, {}, index % 3 == 0 ? 60 : 9, Whole};
+        for (size_t corner = 0; corner < 4; ++corner) {
+            test.corners[corner] = {between(-5, 42), between(-5, 34), between(-0.2f, 1.2f), between(-0.2f, 1.2f)};
+            test.colors[corner] = index % 2 == 0 ? White : color();
+        }
+        ExpectFillsAlike(test);
     }
 }
 
