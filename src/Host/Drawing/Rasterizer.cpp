@@ -339,6 +339,9 @@ private:
         const TextureSteps steps{_u.perColumn, _v.perColumn, _lastU, static_cast<int>(_textureWidth) - 2};
         // A white tint leaves texels as they are, as `Modulate` would.
         const bool isTinted = IsShaded || _color != 0xFFFFFFFF;
+        if constexpr (IsTextured && !IsTurned) {
+            AskForRowBelow(rows, u, u + steps.u * static_cast<float>(end - column));
+        }
         // `kept` marks the pixels of the four that are past the end, and so left as they are.
         const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart,
                                   __m128i kept) __attribute__((always_inline)) {
@@ -382,6 +385,23 @@ private:
             pixels[column + pixel] = four[static_cast<size_t>(pixel)];
         }
         return end;
+    }
+
+    /// Asks for the texels of the row below `rows` between two texture positions across, which the next row of pixels
+    /// reads as a rule, so that they come from memory while this row is filled.
+    void AskForRowBelow(const TexelRows& rows, float fromU, float toU) const {
+        const auto row = static_cast<size_t>(rows.lower - _texels) / _textureWidth + 1;
+        if (row * 256 > static_cast<size_t>(_lastV)) {
+            return;
+        }
+        const auto texelAt = [this](float position) { return TruncateWithin(position, _lastU) >> 8; };
+        const size_t first = std::min(texelAt(fromU), texelAt(toU));
+        const size_t last = std::max(texelAt(fromU), texelAt(toU));
+        const PackedPixel* below = _texels + row * _textureWidth;
+        // One request for each line of memory that the texels span, which holds 16 of them.
+        for (size_t texel = first; texel < last + 16 && texel < _textureWidth; texel += 16) {
+            _mm_prefetch(reinterpret_cast<const char*>(below + texel), _MM_HINT_T0);
+        }
     }
 
     /// Blends four sources over the pixels at `pixels`, but for those that `kept` marks, a part of four. A clear
