@@ -3,18 +3,54 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Quill::Host {
+
+namespace {
+
+PackedPixel PremultiplyOne(const Engine::Color32& color) {
+    const uint32_t alpha = color.a;
+    const uint32_t red = (color.r * alpha + 127) / 255;
+    const uint32_t green = (color.g * alpha + 127) / 255;
+    const uint32_t blue = (color.b * alpha + 127) / 255;
+    return red | green << 8 | blue << 16 | alpha << 24;
+}
+
+#if defined(__SSE2__)
+/// Two pixels with each channel in a 16-bit lane, times their alphas, divided by 255 as `PremultiplyOne` divides:
+/// (x + 1 + x / 256) / 256 is x / 255 for every product of two channels with 127 added. The alphas stay as they were.
+inline __m128i PremultiplyPair(__m128i pair) {
+    const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(pair, 0xFF), 0xFF);
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(pair, alphas), _mm_set1_epi16(127));
+    const __m128i divided =
+        _mm_srli_epi16(_mm_add_epi16(product, _mm_add_epi16(_mm_srli_epi16(product, 8), _mm_set1_epi16(1))), 8);
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, divided), _mm_and_si128(alphaLanes, pair));
+}
+#endif
+
+} // namespace
 
 std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
     std::vector<PackedPixel> result(static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height()));
     const Engine::Color32* source = picture.Data();
+    PackedPixel* pixel = result.data();
     PackedPixel* const end = result.data() + result.size();
-    for (PackedPixel* pixel = result.data(); pixel != end; ++pixel, ++source) {
-        const uint32_t alpha = source->a;
-        const uint32_t red = (source->r * alpha + 127) / 255;
-        const uint32_t green = (source->g * alpha + 127) / 255;
-        const uint32_t blue = (source->b * alpha + 127) / 255;
-        *pixel = red | green << 8 | blue << 16 | alpha << 24;
+#if defined(__SSE2__)
+    // Four at a time, as pictures are premultiplied while the program starts.
+    for (; end - pixel >= 4; pixel += 4, source += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+        const __m128i zero = _mm_setzero_si128();
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixel),
+                         _mm_packus_epi16(PremultiplyPair(_mm_unpacklo_epi8(four, zero)),
+                                          PremultiplyPair(_mm_unpackhi_epi8(four, zero))));
+    }
+#endif
+    for (; pixel != end; ++pixel, ++source) {
+        *pixel = PremultiplyOne(*source);
     }
     return result;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Quill::Testing {
@@ -34,6 +35,29 @@ TEST(PackedPixelTest, ACopyForTheWindowMatchesSdlsConversionForEachUsualFormat) 
         Host::CopyWithRedAndBlueExchanged(source.data() + 1, SourceStride, copied.data(), DestinationStride, Width,
                                           Height, format == SDL_PIXELFORMAT_ARGB8888);
         EXPECT_EQ(copied, expected) << SDL_GetPixelFormatName(format);
+    }
+}
+
+TEST(PackedPixelTest, PremultiplyingRoundsEachChannelTimesItsAlphaToTheNearest) {
+    // Every channel with every alpha, and a picture of 7 by 1 whose pixels do not come in fours.
+    for (const int width : {256, 7}) {
+        const int height = width == 256 ? 256 : 1;
+        Engine::Bitmap picture(width, height);
+        for (int index = 0; index < width * height; ++index) {
+            const auto value = static_cast<uint8_t>(index % 256);
+            picture.Data()[index] = {value, static_cast<uint8_t>(255 - value), static_cast<uint8_t>(value ^ 0x5A),
+                                     static_cast<uint8_t>(width == 256 ? index / 256 : 40 * index)};
+        }
+        const std::vector<PackedPixel> premultiplied = Host::Premultiply(picture);
+        int wrong = 0;
+        for (int index = 0; index < width * height; ++index) {
+            const Engine::Color32 color = picture.Data()[index];
+            const auto times = [&color](uint32_t channel) { return (channel * color.a * 2 + 255) / 510; };
+            const PackedPixel expected =
+                times(color.r) | times(color.g) << 8 | times(color.b) << 16 | uint32_t{color.a} << 24;
+            wrong += premultiplied[static_cast<size_t>(index)] == expected ? 0 : 1;
+        }
+        EXPECT_EQ(wrong, 0) << width << " by " << height;
     }
 }
 
