@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Scheduler.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
@@ -83,14 +84,19 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
+    // Whichever way the game ends, a save that is on its way to the disk gets there: while the objects that it belongs
+    // to are still about, and again for what the quit hooks save.
+    FinishWorkerJobs();
     for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {
         if (component && component->_isAwake) {
             component->Call(&Component::OnApplicationQuit);
         }
     }
+    FinishWorkerJobs();
     Global<SceneManager>().DestroyEverything();
     Global<AssetStore>().UnloadAll();
     LogFailureOf(nullptr, [] { Global<FrameLoop>()._quitting.Raise(); });
+    FinishWorkerJobs();
     TaskPromiseBase::AbandonAll();
     Global<Scheduler>().Clear();
     DeferredDeletion::Collect();

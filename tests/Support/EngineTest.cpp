@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/IO/FileJobs.h"
 #include "Support/SourceTree.h"
 
 #include <algorithm>
@@ -91,6 +92,8 @@ Handle<Scene> EngineTest::LoadScene(const std::string& json) {
 
 void EngineTest::Step(int frames, float secondsEach) {
     for (int frame = 0; frame < frames; ++frame) {
+        // However slow the disk, a file job given in one frame is handed back in the next.
+        WaitForFileJobs();
         _application->Step(secondsEach);
     }
 }

@@ -51,6 +51,8 @@ public:
         }
     }
 
+    /// Each frame begins once the file jobs of the one before are done, so that a save ends in the same frame on any
+    /// disk.
     void Step(int frames = 1, float secondsEach = FrameSeconds);
     void StepFrames(int frames, float secondsEach, StepInput) override { Step(frames, secondsEach); }
     void StepSeconds(float seconds);

@@ -1,5 +1,7 @@
 #include "Support/FaultyFileSystem.h"
 
+#include "Engine/IO/FileJobs.h"
+
 #include <utility>
 
 namespace Quill::Testing {
@@ -22,13 +24,18 @@ public:
     }
 
     std::int64_t Length() override {
+        const std::lock_guard lock(_owner._mutex);
         _owner.Step();
         return _file->Length();
     }
 
-    void Sync() override { _owner.Step(Needs::Room); }
+    void Sync() override {
+        const std::lock_guard lock(_owner._mutex);
+        _owner.Step(Needs::Room);
+    }
 
     void Close() override {
+        const std::lock_guard lock(_owner._mutex);
         _file->Close();
         _owner.Step();
     }
@@ -47,6 +54,11 @@ FaultyFileSystem::FaultyFileSystem(FileFault fault, int operation) {
     FailAt(fault, operation);
 }
 
+FaultyFileSystem::~FaultyFileSystem() {
+    // The worker thread's file jobs must not outlive the disk that they were given.
+    WaitForFileJobs();
+}
+
 bool FaultyFileSystem::Run(FileFault fault, int operation, const std::function<void()>& work) {
     FaultyFileSystem fileSystem(fault, operation);
     try {
@@ -60,6 +72,7 @@ bool FaultyFileSystem::Run(FileFault fault, int operation, const std::function<v
 }
 
 void FaultyFileSystem::FailAt(FileFault fault, int operation) {
+    const std::lock_guard lock(_mutex);
     _fault = fault;
     _failingOperation = operation;
     _operationCount = 0;
@@ -70,32 +83,38 @@ std::optional<FileStatus> FaultyFileSystem::Status(const std::string& path) {
 }
 
 std::unique_ptr<IFile> FaultyFileSystem::Open(const std::string& path, FileMode mode) {
+    const std::lock_guard lock(_mutex);
     // An empty file takes no room, so a full disk still lets an opener truncate one.
     Step();
     return std::make_unique<File>(*this, _disk.Open(path, mode));
 }
 
 void FaultyFileSystem::Rename(const std::string& from, const std::string& to, IfExists ifExists) {
+    const std::lock_guard lock(_mutex);
     Step();
     _disk.Rename(from, to, ifExists);
 }
 
 void FaultyFileSystem::Remove(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     Step();
     _disk.Remove(path);
 }
 
 void FaultyFileSystem::CreateFolder(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     Step(Needs::Room);
     _disk.CreateFolder(path);
 }
 
 std::vector<FolderEntry> FaultyFileSystem::ReadFolder(const std::string& path) {
+    const std::lock_guard lock(_mutex);
     Step();
     return _disk.ReadFolder(path);
 }
 
 void FaultyFileSystem::SyncFolder(const std::string&) {
+    const std::lock_guard lock(_mutex);
     Step();
 }
 

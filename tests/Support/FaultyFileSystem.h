@@ -3,6 +3,7 @@
 #include "Engine/IO/FileSystem.h"
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <ostream>
 
@@ -22,7 +23,8 @@ std::ostream& operator<<(std::ostream& stream, FileFault fault);
 
 /// Stands between the game and the disk while it lives, and fails the n-th file operation, counted from 0.
 ///
-/// Looking whether a file exists is not counted and never fails. After a Death the code under test runs on, but to no
+/// Looking whether a file exists is not counted and never fails. The worker thread's file jobs count alongside the
+/// main thread's operations, and are waited for before it goes. After a Death the code under test runs on, but to no
 /// effect, so ignore what it reports. Syncs are counted and then skipped, which keeps a sweep over every n quick.
 ///
 ///     for (int n = 0;; ++n) {
@@ -36,6 +38,7 @@ public:
     /// Starts without a fault.
     FaultyFileSystem() = default;
     FaultyFileSystem(FileFault fault, int operation);
+    ~FaultyFileSystem() override;
 
     /// Runs the work under a fault, swallows an IOError that escapes, and tells whether the work got as far as it.
     static bool Run(FileFault fault, int operation, const std::function<void()>& work);
@@ -62,6 +65,8 @@ private:
     void Step(Needs needs = Needs::Nothing);
     bool IsNextWriteTorn() const;
 
+    /// The worker thread's file jobs use it too.
+    std::recursive_mutex _mutex;
     IFileSystem& _disk = FileSystem();
     FileSystemOverride _override{*this};
     std::optional<FileFault> _fault;

@@ -1,5 +1,6 @@
 #include "Engine/Async/WorkerThread.h"
 
+#include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 
@@ -15,15 +16,19 @@ namespace Quill::Engine {
 
 namespace {
 
+thread_local bool isWorkerThread = false;
+
 /// One job on its way to the worker thread and back.
 struct Errand {
     std::shared_ptr<WorkerJob> job;
     std::exception_ptr error;
     std::vector<LogMessage> messages;
     std::atomic<bool> isDone = false;
+    /// Ended by the hand-back, on the main thread, so that its awaiters resume there.
+    CountedPointer<TaskState> handedBack{new TaskState()};
 };
 
-/// The thread itself, started with the first job. Going, it drops the jobs that wait and waits for the one that runs.
+/// The thread itself, started with the first job. Going, it runs the jobs that wait, for each may be a save.
 ///
 /// The thread never lets go of an errand: the main thread takes it back, so that whatever the job holds is destroyed
 /// where it was made.
@@ -36,28 +41,30 @@ public:
         {
             const std::lock_guard lock(_mutex);
             _isStopping = true;
-            _waiting.clear();
         }
         _wake.notify_all();
         if (_thread.joinable()) {
             _thread.join();
         }
+        // Nobody is left to resume, but what the jobs said is still worth hearing.
+        for (const std::shared_ptr<Errand>& errand : _outstanding) {
+            Log::Replay(errand->messages);
+            errand->handedBack->Abandon();
+        }
     }
 
-    void Add(std::shared_ptr<Errand> errand) {
+    Task<> Add(std::shared_ptr<Errand> errand) {
+        _outstanding.push_back(errand);
         {
             const std::lock_guard lock(_mutex);
             if (!_thread.joinable()) {
                 _thread = std::thread([this] { Work(); });
             }
-            _waiting.push_back(std::move(errand));
+            _waiting.push_back(errand);
         }
         _wake.notify_all();
-    }
-
-    void TakeBack(const std::shared_ptr<Errand>& errand) {
-        const std::lock_guard lock(_mutex);
-        std::erase(_done, errand);
+        ScheduleHandBack();
+        return Task<>(errand->handedBack.Get());
     }
 
     void WaitUntilIdle() {
@@ -65,14 +72,53 @@ public:
         _idle.wait(lock, [this] { return _waiting.empty() && !_isRunning; });
     }
 
+    void Finish() {
+        while (!_outstanding.empty()) {
+            WaitUntilIdle();
+            HandBack();
+        }
+    }
+
 private:
+    bool HasDone() const {
+        return !_outstanding.empty() && _outstanding.front()->isDone.load(std::memory_order_acquire);
+    }
+
+    void ScheduleHandBack() {
+        if (std::exchange(_isHandBackScheduled, true)) {
+            return;
+        }
+        // A job that is done before the call returns is still handed back in a later frame, never inside the call.
+        Global<Scheduler>().After(WaitUntil([this] { return HasDone(); }), [this] { HandBack(); });
+    }
+
+    /// Ends the tasks of the jobs that are done, in the order they were given. Their awaiters resume inside, and may
+    /// give more jobs.
+    void HandBack() {
+        _isHandBackScheduled = false;
+        while (HasDone()) {
+            const std::shared_ptr<Errand> errand = _outstanding.front();
+            _outstanding.pop_front();
+            {
+                const std::lock_guard lock(_mutex);
+                std::erase(_done, errand);
+            }
+            Log::Replay(errand->messages);
+            errand->handedBack->Complete(errand->error);
+        }
+        if (!_outstanding.empty()) {
+            ScheduleHandBack();
+        }
+    }
+
     void Work() {
+        isWorkerThread = true;
         while (true) {
             std::shared_ptr<Errand> errand;
             {
                 std::unique_lock lock(_mutex);
                 _wake.wait(lock, [this] { return _isStopping || !_waiting.empty(); });
-                if (_isStopping) {
+                if (_waiting.empty()) {
                     return;
                 }
                 errand = std::move(_waiting.front());
@@ -81,7 +127,10 @@ private:
             }
             Run(*errand);
             {
+                // Done only once it is listed, so that the main thread's taking it back always finds it.
                 const std::lock_guard lock(_mutex);
+                errand->isDone.store(true, std::memory_order_release);
+                errand->job->Finished();
                 _done.push_back(std::move(errand));
                 _isRunning = false;
             }
@@ -97,7 +146,6 @@ private:
             errand.error = std::current_exception();
         }
         errand.messages = hold.Take();
-        errand.isDone.store(true, std::memory_order_release);
     }
 
     std::mutex _mutex;
@@ -108,6 +156,10 @@ private:
     bool _isRunning = false;
     bool _isStopping = false;
     std::thread _thread;
+
+    // The main thread's own.
+    std::deque<std::shared_ptr<Errand>> _outstanding;
+    bool _isHandBackScheduled = false;
 };
 
 } // namespace
@@ -115,19 +167,19 @@ private:
 Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job) {
     const auto errand = std::make_shared<Errand>();
     errand->job = std::move(job);
-    Global<WorkerThread>().Add(errand);
-    // A job that is done before the call returns is still handed back in a later frame, never inside the call.
-    co_await NextFrame();
-    co_await WaitUntil([errand] { return errand->isDone.load(std::memory_order_acquire); });
-    Global<WorkerThread>().TakeBack(errand);
-    Log::Replay(errand->messages);
-    if (errand->error) {
-        std::rethrow_exception(errand->error);
-    }
+    return Global<WorkerThread>().Add(errand);
 }
 
 void WaitForWorkerThread() {
     Global<WorkerThread>().WaitUntilIdle();
+}
+
+void FinishWorkerJobs() {
+    Global<WorkerThread>().Finish();
+}
+
+bool IsOnWorkerThread() {
+    return isWorkerThread;
 }
 
 } // namespace Quill::Engine

@@ -11,21 +11,34 @@ namespace Quill::Engine {
 /// go on.
 ///
 /// It must own everything it uses, for the main thread goes on meanwhile: no object that the main thread can reach, no
-/// `Global`, no engine files or clock. Objects that it makes are its own until it is handed back. What it logs is held
-/// and logged on the main thread at the hand-back.
+/// `Global`, no clock. The engine's `Files` and `FileStream` serve it, on the paths that it was given for (see
+/// `RunFileJob`). Objects that it makes are its own until it is handed back. What it logs is held and logged on the
+/// main thread at the hand-back.
 class WorkerJob {
 public:
     virtual ~WorkerJob() = default;
     virtual void Run() = 0;
+    /// On the worker thread, once the job counts as done, whether it threw or not. The main thread cannot have it back
+    /// before this returns.
+    virtual void Finished() {}
 };
 
 /// Runs the job on the worker thread, after the jobs given before it, and hands it back to the main thread: the task
 /// ends in the task phase of a frame after the job is done, failed with what the job threw if it threw.
+///
+/// A job once given is always run: the application finishes every job, and hands it back, before it shuts down.
 Task<> RunOnWorkerThread(std::shared_ptr<WorkerJob> job);
 
 /// Blocks until the worker thread has done every job given to it, so that the next frame hands them all back. Tests
 /// use it to know in which frame a job ends.
 void WaitForWorkerThread();
+
+/// Blocks until every job has been done and handed back, the jobs that the hand-backs give included, so that work
+/// which goes from job to job, as a save does, reaches its end. The application does this as it shuts down.
+void FinishWorkerJobs();
+
+/// Whether the caller runs on the worker thread, inside a job.
+bool IsOnWorkerThread();
 
 namespace Detail {
 

@@ -1,14 +1,24 @@
 #include "Engine/IO/FileStream.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/IO/FileJobs.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace Quill::Engine {
 
+namespace {
+
+std::unique_ptr<IFile> OpenAfterJobs(const std::string& path, FileMode mode) {
+    WaitForFileJobsOn(path);
+    return FileSystem().Open(path, mode);
+}
+
+} // namespace
+
 FileStream::FileStream(const std::string& path, FileMode mode, std::size_t bufferSize)
-    : _file(FileSystem().Open(path, mode)), _mode(mode), _bufferSize(bufferSize) {}
+    : _file(OpenAfterJobs(path, mode)), _mode(mode), _bufferSize(bufferSize) {}
 
 std::size_t FileStream::Read(ByteSpan buffer) {
     Flush();

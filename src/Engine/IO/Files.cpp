@@ -1,5 +1,6 @@
 #include "Engine/IO/Files.h"
 
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void DiscardUnfinished(const std::string& path) {
 }
 
 void WriteAtomically(const std::string& path, ByteView bytes, FileMode mode, IfExists ifExists) {
+    WaitForFileJobsOn(path);
     const std::string folder = ContainingFolder(path);
     const std::string unfinished = path + UnfinishedSuffix;
     CreateFolder(folder);
@@ -59,16 +61,19 @@ void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
 } // namespace
 
 bool Exists(const std::string& path) {
+    WaitForFileJobsOn(path);
     const std::optional<FileStatus> status = FileSystem().Status(path);
     return status && !status->isFolder;
 }
 
 bool FolderExists(const std::string& path) {
+    WaitForFileJobsOn(path);
     const std::optional<FileStatus> status = FileSystem().Status(path);
     return status && status->isFolder;
 }
 
 std::chrono::system_clock::time_point CreationTime(const std::string& path) {
+    WaitForFileJobsOn(path);
     const std::optional<FileStatus> status = FileSystem().Status(path);
     if (!status) {
         throw IOError("Cannot find \"" + path + "\"");
@@ -77,6 +82,7 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path) {
 }
 
 Bytes ReadBytes(const std::string& path) {
+    WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
     Bytes bytes(static_cast<std::size_t>(file->Length()));
     bytes.resize(file->Read(0, bytes));
@@ -106,6 +112,8 @@ void Copy(const std::string& from, const std::string& to) {
 }
 
 void Move(const std::string& from, const std::string& to) {
+    WaitForFileJobsOn(from);
+    WaitForFileJobsOn(to);
     const std::string folder = ContainingFolder(to);
     CreateFolder(folder);
     FileSystem().Rename(from, to, IfExists::Replace);
@@ -134,6 +142,7 @@ void CreateFolder(const std::string& path) {
 }
 
 std::vector<std::string> List(const std::string& folder) {
+    WaitForFileJobsUnder(folder);
     std::vector<std::string> paths;
     if (FolderExists(folder)) {
         CollectFiles(folder, paths);

@@ -11,7 +11,8 @@
 /// Whole-file operations; FileStream opens a file piece by piece. Every failure is an IOError that names the path.
 ///
 /// Writes and copies create missing folders and are atomic and durable: whenever the game or the power dies, the path
-/// holds the old content or the new, and the new once the call has returned.
+/// holds the old content or the new, and the new once the call has returned. On the main thread, each call first waits
+/// for the file jobs on its paths (`RunFileJob`).
 namespace Quill::Engine::Files {
 
 /// False for a folder.

@@ -1,6 +1,7 @@
 #include "Trellis/IO/DiskUtility.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -50,7 +51,8 @@ bool DiskUtility::DeleteFile(const FileLocation& file) {
 }
 
 Task<bool> DiskUtility::DeleteFileAsync(FileLocation file) {
-    co_return DeleteFile(file);
+    std::string path = file.Path();
+    return RunFileJob<bool>({path}, [path] { return DeleteFile(path); });
 }
 
 bool DiskUtility::CopyFile(const FileLocation& source, const FileLocation& destination) {
@@ -62,7 +64,9 @@ bool DiskUtility::CopyFile(const FileLocation& source, const FileLocation& desti
 }
 
 Task<bool> DiskUtility::CopyFileAsync(FileLocation source, FileLocation destination) {
-    co_return CopyFile(source, destination);
+    std::string from = source.Path();
+    std::string to = destination.Path();
+    return RunFileJob<bool>({from, to}, [from, to] { return CopyFile(from, to); });
 }
 
 bool DiskUtility::MoveFile(const FileLocation& source, const FileLocation& destination) {

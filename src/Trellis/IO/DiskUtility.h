@@ -11,7 +11,8 @@ namespace Quill::Trellis {
 
 /// The disk as the savers, loaders and backups use it. A failed copy or delete is logged and answered with false.
 ///
-/// The awaitable forms end inside the call: a task that waits is dropped when the game quits, and a save must not be.
+/// The awaitable forms copy and delete on the worker thread, so that the frames go on meanwhile; the game finishes
+/// them before it quits.
 namespace DiskUtility {
 
 inline constexpr std::size_t BufferSize = 4096;

@@ -23,6 +23,12 @@ private:
 
 class WorkerThreadTest : public EngineTest {
 protected:
+    /// Work that goes from job to job, as a save does.
+    Task<> TwoSteps(std::shared_ptr<std::string> trace) {
+        trace->append(std::to_string(co_await RunOnWorkerThreadFor<int>([] { return 1; })));
+        trace->append(std::to_string(co_await RunOnWorkerThreadFor<int>([] { return 2; })));
+    }
+
     Task<> Resume(Task<int> task) {
         const int result = co_await task;
         trace += "resumed with " + std::to_string(result) + (std::this_thread::get_id() == _main ? " on main;" : ";");
@@ -86,6 +92,14 @@ TEST_F(WorkerThreadTest, ObjectsThatAJobLetsGoOfAreDeletedOnItsThread) {
     EXPECT_EQ(deleted, 1) << "The main thread's end of frame never sees it.";
     Step();
     EXPECT_TRUE(task.IsSucceeded());
+}
+
+TEST_F(WorkerThreadTest, TheApplicationFinishesEveryJobAndWhatItsHandBackGivesBeforeItEnds) {
+    const auto trace = std::make_shared<std::string>();
+    TwoSteps(trace);
+    TwoSteps(trace);
+    Restart();
+    EXPECT_EQ(*trace, "1122") << "Each second job is given only when the first is handed back.";
 }
 
 } // namespace Quill::Testing

@@ -1,9 +1,11 @@
 #include "Engine/IO/Files.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
 #include <filesystem>
+#include <latch>
 
 namespace Quill::Engine {
 namespace {
@@ -24,6 +26,27 @@ TEST_F(FilesTest, WritesCopiesListsAndDeletes) {
     EXPECT_FALSE(Files::Exists(root + "/a"));
     EXPECT_TRUE(Files::Delete(root + "/a/copy.txt"));
     EXPECT_FALSE(Files::Delete(root + "/a/copy.txt"));
+}
+
+TEST_F(FilesTest, TheMainThreadWaitsForTheFileJobsOnItsPathsAndForNoOthers) {
+    const std::string written = UserFolder() + "/written";
+    const std::string held = UserFolder() + "/held";
+    Files::WriteText(written, "old");
+    const Task<bool> write = RunFileJob<bool>({written}, [written] {
+        Files::WriteText(written, "new");
+        return true;
+    });
+    std::latch gate(1);
+    const Task<bool> hold = RunFileJob<bool>({held}, [&gate] {
+        gate.wait();
+        return true;
+    });
+    EXPECT_EQ(Files::ReadText(written), "new") << "A read waits for the job that writes the file.";
+    EXPECT_FALSE(Files::Exists(UserFolder() + "/other")) << "It would wait for ever if it waited for the held job.";
+    gate.count_down();
+    Step();
+    EXPECT_TRUE(write.IsSucceeded());
+    EXPECT_TRUE(hold.IsSucceeded());
 }
 
 TEST_F(FilesTest, WhatIsMissingOrInTheWayIsAnIOError) {

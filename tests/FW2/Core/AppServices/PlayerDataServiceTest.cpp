@@ -176,7 +176,8 @@ TEST_F(PlayerDataServiceTest, DeletingTheActiveSlotLeavesANewGame) {
     TakeEvents();
 
     Await(Slots()->DeleteAllSlotsAsync());
-    EXPECT_EQ(TakeEvents(), (EventLog{"deleted 0", "deleted 1", "deleted 2"}));
+    // All at once, so each is heard of when its files are gone.
+    EXPECT_THAT(TakeEvents(), testing::UnorderedElementsAre("deleted 0", "deleted 1", "deleted 2"));
     EXPECT_NE(Save()->PlayerId(), playerId);
     EXPECT_FALSE(Files::Exists(SlotPath(0)));
     EXPECT_FALSE(Await(Slots()->LoadMetaFilesAsync())[2]);

@@ -173,6 +173,7 @@ TEST_F(SaveSlotTest, DeletingStartsAfreshOnlyForTheActiveSlot) {
 
     Slot(0)->OnSlotButtonPressed(nullptr);
     Slot(0)->OnDeleteButtonPressed(Handle<UIPointerLongPressHandler>());
+    ASSERT_TRUE(StepUntil([this] { return Slot(0)->State() == SaveSlotState::Empty; }));
     Step(3);
     EXPECT_EQ(Heard(), "New");
     EXPECT_EQ(Slot(0)->State(), SaveSlotState::Empty);

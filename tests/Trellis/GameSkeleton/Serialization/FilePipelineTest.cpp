@@ -134,11 +134,13 @@ TEST_F(FilePipelineTest, AnAwaitableSaveIsOnDiskAtOnceAndReportsInTheNextFrame) 
 }
 
 TEST_F(FilePipelineTest, CancellationIsAnOrdinaryFailure) {
+    Files::WriteText(_file.Path(), "old");
     const CancellationSource source;
     source.Cancel();
     std::vector<int> codes;
     const auto report = [&](const auto& result) { codes.push_back(CodeOf(result)); };
     Await(Save::SaveBytesToFileAsync(_file, _bytes, {}, source.Token(), report));
+    EXPECT_EQ(Files::ReadText(_file.Path()), "old") << "An awaitable save that fails before it writes leaves the file.";
     Await(Load::LoadBytesFromFileAsync(_file, {}, source.Token(), report));
     EXPECT_THAT(codes, testing::ElementsAre(501, 501));
 }

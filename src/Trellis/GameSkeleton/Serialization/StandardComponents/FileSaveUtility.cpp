@@ -1,6 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/IO/FileJobs.h"
 #include "Trellis/IO/DiskUtility.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Security/HMACStreamHashValidator.h"
@@ -15,6 +16,57 @@ Task<> AppendHashToFile(std::string path, Ref<IStreamHashValidator> validator, C
     StreamLayers file(DiskUtility::CreateReadWriteStream(path));
     co_await validator->EmbedHashAsync(file.Top(), path, token);
     file.Close();
+}
+
+/// A file's bytes as the stages make them, for the worker thread to write.
+struct PreparedFile {
+    std::string path;
+    /// The payload through the compressor and the encryptor.
+    Bytes content;
+    std::optional<Bytes> hash;
+
+    /// The disk's part of a blocking save, in its order: the file is emptied, written and synced, and then the hash is
+    /// added behind it and synced, so that a kill at any point leaves what the blocking save would have left.
+    void Write() const {
+        DiskUtility::CreateDirectoryFromFilePathIfNotExists(path);
+        {
+            StreamLayers file(DiskUtility::CreateWriteStream(path));
+            file.Top()->Write(content);
+            file.Close();
+        }
+        if (!hash) {
+            return;
+        }
+        StreamLayers file(DiskUtility::CreateReadWriteStream(path));
+        file.Top()->Seek(0, SeekOrigin::End);
+        file.Top()->Write(*hash);
+        file.Close();
+    }
+};
+
+/// Runs the stages over memory, on the main thread, since they may use the key store and the serializer reads the
+/// game's objects.
+Task<PreparedFile> Prepare(std::string path, FileSaveUtility::AsyncStep serialize, FileStages stages,
+                           CancellationToken token) {
+    const Ref<MemoryStream> memory = New<MemoryStream>();
+    StreamLayers layers(memory);
+    if (stages.encryptor) {
+        layers.Push(co_await stages.encryptor->EncryptAsync(layers.Top(), path, token));
+    }
+    if (stages.compressor) {
+        layers.Push(co_await stages.compressor->CompressAsync(layers.Top(), token));
+    }
+    if (serialize) {
+        co_await serialize(layers.Top(), token);
+    }
+    layers.Close();
+    PreparedFile file{path, memory->Contents(), std::nullopt};
+    if (stages.validator) {
+        const Ref<MemoryStream> sealed = New<MemoryStream>(file.content);
+        co_await stages.validator->EmbedHashAsync(sealed, path, token);
+        file.hash.emplace(sealed->Contents().begin() + std::ssize(file.content), sealed->Contents().end());
+    }
+    co_return file;
 }
 
 } // namespace
@@ -37,7 +89,9 @@ SaveFileResultOf<Bytes> FileSaveUtility::SaveBytesToFile(const FileLocation& fil
 Task<SaveFileResultOf<Bytes>> FileSaveUtility::SaveBytesToFileAsync(const FileLocation& file, const Bytes& data,
                                                                     const FileStages& stages, CancellationToken token,
                                                                     Callback<Bytes> resultCallback) {
-    return DeliverFileResult(SaveBytes(file, data, stages, token), resultCallback);
+    const Step write = [data](Stream& stream) { stream.Write(data); };
+    return DeliverFileResult(SaveOffThread(file, RecordType::Of<Bytes>(), data, AsAsync(write), stages, token),
+                             resultCallback);
 }
 
 SaveFileResultOf<std::string> FileSaveUtility::SaveTextToFile(const FileLocation& file, const std::string& text,
@@ -50,7 +104,7 @@ Task<SaveFileResultOf<std::string>> FileSaveUtility::SaveTextToFileAsync(const F
                                                                          const FileStages& stages,
                                                                          CancellationToken token,
                                                                          Callback<std::string> resultCallback) {
-    return DeliverFileResult(SaveText(file, text, encoding, stages, token), resultCallback);
+    return DeliverFileResult(SaveTextOffThread(file, text, encoding, stages, token), resultCallback);
 }
 
 SaveFileResult FileSaveUtility::SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
@@ -66,7 +120,7 @@ Task<SaveFileResult> FileSaveUtility::SaveObjectOfTypeToFileAsync(const FileLoca
     const AsyncStep write = [serializer, type, data](Ref<Stream> stream, CancellationToken stepToken) {
         return serializer->SerializeOfTypeAsync(stream, type, data, stepToken);
     };
-    return Save(file, type, data, write, stages, token);
+    return SaveOffThread(file, type, data, write, stages, token);
 }
 
 Task<SaveFileResult> FileSaveUtility::Save(FileLocation file, RecordType type, AnyValue data, AsyncStep serialize,
@@ -101,6 +155,34 @@ Task<SaveFileResult> FileSaveUtility::Save(FileLocation file, RecordType type, A
     co_return result;
 }
 
+Task<SaveFileResult> FileSaveUtility::SaveOffThread(FileLocation file, RecordType type, AnyValue data,
+                                                    AsyncStep serialize, FileStages stages, CancellationToken token) {
+    const std::string path = file.Path();
+    SaveFileResult result;
+    result.SetData(std::move(data));
+    result.FilePath = path;
+    try {
+        const PreparedFile prepared = co_await Prepare(path, serialize, stages, token);
+        co_await RunFileJob<bool>({path}, [prepared] {
+            prepared.Write();
+            return true;
+        });
+        result.IsCompressed = stages.compressor != nullptr;
+        result.IsEncrypted = stages.encryptor != nullptr;
+        result.IsHashed = stages.validator != nullptr;
+    } catch (...) {
+        Settings().HandleException(result, type);
+    }
+    co_return result;
+}
+
+Task<SaveFileResult> FileSaveUtility::SaveTextOffThread(const FileLocation& file, const std::string& text,
+                                                        TextEncoding encoding, const FileStages& stages,
+                                                        CancellationToken token) {
+    const Step write = [text, encoding](Stream& stream) { stream.Write(EncodeTextFile(text, encoding)); };
+    return SaveOffThread(file, RecordType::Of<std::string>(), text, AsAsync(write), stages, token);
+}
+
 Task<SaveFileResult> FileSaveUtility::SaveBytes(const FileLocation& file, const Bytes& data, const FileStages& stages,
                                                 CancellationToken token) {
     const Step write = [data](Stream& stream) { stream.Write(data); };
@@ -115,14 +197,15 @@ Task<SaveFileResult> FileSaveUtility::SaveText(const FileLocation& file, const s
 
 Task<SaveFileResult> FileSaveUtility::SaveObjectAsText(FileLocation file, RecordType type, AnyValue data,
                                                        TextEncoding encoding, Ref<IStringSerializer> serializer,
-                                                       FileStages stages, CancellationToken token) {
+                                                       FileStages stages, CancellationToken token, bool isOffThread) {
     SaveFileResult result;
     result.SetData(data);
     result.FilePath = file.Path();
     try {
         token.ThrowIfCanceled();
         const std::string text = serializer->SerializeOfType(type, data);
-        result.Copy(co_await SaveText(file, text, encoding, stages, token));
+        result.Copy(co_await (isOffThread ? SaveTextOffThread(file, text, encoding, stages, token)
+                                          : SaveText(file, text, encoding, stages, token)));
     } catch (const SerializationError&) {
         result.SetSerializationError(type, result.FilePath);
         Log::Exception(std::current_exception());

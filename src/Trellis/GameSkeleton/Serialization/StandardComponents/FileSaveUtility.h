@@ -24,7 +24,11 @@ struct FileSaveSettings : FileFailurePolicy {
 /// Writes one file: the payload through the compressor and the encryptor, and then the hash behind it all.
 ///
 /// A failure is reported in the result, and leaves the file as it then was: guarding the old content is the saver's
-/// job. The awaitable forms write the whole file inside the call, and report in the next frame. Cancellation gives 501.
+/// job. Cancellation gives 501.
+///
+/// The awaitable forms run the stages into memory inside the call, on the main thread, and then write the bytes on the
+/// worker thread while the frames go on, in the blocking forms' order of writes and syncs; they report in a later
+/// frame. A failure before the writing leaves the file untouched.
 class FileSaveUtility final {
 public:
     using Step = Action<Stream&>;
@@ -65,7 +69,7 @@ public:
 
     static SaveFileResult SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
                                                  Ref<IStreamSerializer> serializer, const FileStages& stages = {});
-    /// Ends inside the call, so that a saver or loader can do all its steps before the game has a chance to quit.
+    /// Ends in a later frame, once the file is on the disk, without waiting for the next frame to begin.
     static Task<SaveFileResult> SaveObjectOfTypeToFileAsync(const FileLocation& file, RecordType type,
                                                             const AnyValue& data, Ref<IStreamSerializer> serializer,
                                                             const FileStages& stages = {},
@@ -91,7 +95,8 @@ public:
     template <class T>
     static SaveFileResultOf<T> SaveObjectToTextFile(const FileLocation& file, Payload<T> data, TextEncoding encoding,
                                                     Ref<IStringSerializer> serializer, const FileStages& stages = {}) {
-        return SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, {}).Result();
+        return SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, {}, false)
+            .Result();
     }
 
     template <class T>
@@ -100,22 +105,26 @@ public:
                               Ref<IStringSerializer> serializer, const FileStages& stages = {},
                               CancellationToken token = {}, Callback<T> resultCallback = {}) {
         return DeliverFileResult(
-            SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, token),
+            SaveObjectAsText(file, RecordType::Of<T>(), std::move(data), encoding, serializer, stages, token, true),
             resultCallback);
     }
 
 private:
-    // Both forms run these tasks. Only a caller's own awaitable step can make one wait, so a blocking form finds it
-    // done.
+    // The blocking forms run these tasks. Only a caller's own awaitable step can make one wait, so they find it done.
     static Task<SaveFileResult> Save(FileLocation file, RecordType type, AnyValue data, AsyncStep serialize,
                                      FileStages stages, CancellationToken token);
+    static Task<SaveFileResult> SaveOffThread(FileLocation file, RecordType type, AnyValue data, AsyncStep serialize,
+                                              FileStages stages, CancellationToken token);
+    static Task<SaveFileResult> SaveTextOffThread(const FileLocation& file, const std::string& text,
+                                                  TextEncoding encoding, const FileStages& stages,
+                                                  CancellationToken token);
     static Task<SaveFileResult> SaveBytes(const FileLocation& file, const Bytes& data, const FileStages& stages,
                                           CancellationToken token);
     static Task<SaveFileResult> SaveText(const FileLocation& file, const std::string& text, TextEncoding encoding,
                                          const FileStages& stages, CancellationToken token);
     static Task<SaveFileResult> SaveObjectAsText(FileLocation file, RecordType type, AnyValue data,
                                                  TextEncoding encoding, Ref<IStringSerializer> serializer,
-                                                 FileStages stages, CancellationToken token);
+                                                 FileStages stages, CancellationToken token, bool isOffThread);
     static AsyncStep AsAsync(Step step);
 };
 

@@ -71,20 +71,18 @@ void UniversalFileBackupProvider::OnEnable() {
     }
 }
 
-// The disk is used inside the call, so the awaitable hooks have nothing to wait for.
+// The awaitable hooks copy and delete on the worker thread, and copy the keys on the main thread once the file is
+// there, as the blocking ones do.
 Task<> UniversalFileBackupProvider::OnFileSavingAsync(const UniversalFileSaver::OnSaveEventData& event) {
-    OnFileSaving(event);
-    return CompletedTask();
+    return BackUpAsync(event.FilePath, GetOverwriteBackupFilePath(event.FilePath), BackupOnOverwrite);
 }
 
 Task<> UniversalFileBackupProvider::OnFileDeletedAsync(const UniversalFileSaver::OnEventData& event) {
-    OnFileDeleted(event);
-    return CompletedTask();
+    return DeleteBackupsAsync(event.FilePath);
 }
 
 Task<> UniversalFileBackupProvider::OnFileLoadedAsync(const UniversalFileLoader::OnEventData& event) {
-    OnFileLoaded(event);
-    return CompletedTask();
+    return BackUpAsync(event.FilePath, GetLoadBackupFilePath(event.FilePath), BackupOnLoad);
 }
 
 void UniversalFileBackupProvider::OnFileSaving(const UniversalFileSaver::OnSaveEventData& event) {
@@ -113,11 +111,35 @@ void UniversalFileBackupProvider::BackUp(const std::string& filePath, const std:
         // The older backup is still there, and needs the keys that it has.
         return;
     }
+    CopyKeys(filePath, backupPath);
+}
+
+void UniversalFileBackupProvider::CopyKeys(const std::string& filePath, const std::string& backupPath) const {
     if (BackupDecryptionKey) {
         FileKeys::CopyDecryptionKey(filePath, backupPath);
     }
     if (BackupValidationKey) {
         FileKeys::CopyValidationKey(filePath, backupPath);
+    }
+}
+
+Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::string backupPath, bool includeFile) {
+    if (!IsActiveAndEnabled()) {
+        co_return;
+    }
+    if (includeFile && !co_await DiskUtility::CopyFileAsync(filePath, backupPath)) {
+        co_return;
+    }
+    // The provider may have been switched off while the copy ran; the copy is made, and its keys belong with it.
+    CopyKeys(filePath, backupPath);
+}
+
+Task<> UniversalFileBackupProvider::DeleteBackupsAsync(std::string filePath) {
+    if (!IsActiveAndEnabled() || !IncludeBackupsOnDelete) {
+        co_return;
+    }
+    for (const std::string& backupPath : GetBackupFilePaths(filePath)) {
+        co_await DiskUtility::DeleteFileAsync(backupPath);
     }
 }
 

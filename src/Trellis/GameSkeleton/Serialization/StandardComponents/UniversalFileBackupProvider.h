@@ -42,6 +42,9 @@ private:
     Task<> OnFileDeletedAsync(const UniversalFileSaver::OnEventData& event);
     Task<> OnFileLoadedAsync(const UniversalFileLoader::OnEventData& event);
     void BackUp(const std::string& filePath, const std::string& backupPath, bool includeFile) const;
+    void CopyKeys(const std::string& filePath, const std::string& backupPath) const;
+    Task<> BackUpAsync(std::string filePath, std::string backupPath, bool includeFile);
+    Task<> DeleteBackupsAsync(std::string filePath);
 
     std::vector<Handle<UniversalFileSaver>> _fileSavers;
     std::vector<Handle<UniversalFileLoader>> _fileLoaders;

@@ -36,7 +36,7 @@ Task<SaveFileResult> UniversalFileSaver::SaveFileOfTypeAsync(RecordType type, st
     if (_onSavingAsyncDelegate) {
         co_await _onSavingAsyncDelegate({{filePath}, saveData});
     }
-    co_return WriteGuarded(filePath, {type, saveData, token});
+    co_return co_await WriteGuardedAsync(filePath, {type, saveData, token});
 }
 
 DeleteFileResult UniversalFileSaver::DeleteFileOfType(RecordType type, const std::string& filePath) {
@@ -47,7 +47,7 @@ DeleteFileResult UniversalFileSaver::DeleteFileOfType(RecordType type, const std
 
 Task<DeleteFileResult> UniversalFileSaver::DeleteFileOfTypeAsync(RecordType type, std::string filePath,
                                                                  CancellationToken) {
-    const DeleteFileResult result = Delete(type, filePath);
+    const DeleteFileResult result = co_await DeleteAsync(type, filePath);
     if (_onDeletedAsyncDelegate) {
         co_await _onDeletedAsyncDelegate({filePath});
     }
@@ -97,16 +97,14 @@ SaveFileResult UniversalFileSaver::WriteWithOldFileAside(const std::string& file
 }
 
 SaveFileResult UniversalFileSaver::Write(const std::string& filePath, const Content& content) const {
-    const FileStages stages{_compressor, _encryptor, _validator};
-    return FileSaveUtility::SaveObjectOfTypeToFileAsync(filePath, content.type, content.data, _serializer, stages,
-                                                        content.token)
-        .Result();
+    return FileSaveUtility::SaveObjectOfTypeToFile(filePath, content.type, content.data, _serializer, Stages());
 }
 
 bool UniversalFileSaver::CopyWithKeys(const std::string& fromPath, const std::string& toPath) const {
-    if (!DiskUtility::FileExists(fromPath)) {
-        return false;
-    }
+    return DiskUtility::FileExists(fromPath) && CopyKeys(fromPath, toPath) && DiskUtility::CopyFile(fromPath, toPath);
+}
+
+bool UniversalFileSaver::CopyKeys(const std::string& fromPath, const std::string& toPath) const {
     try {
         FileKeys::CopyDecryptionKey(fromPath, toPath);
         FileKeys::CopyValidationKey(fromPath, toPath);
@@ -114,7 +112,7 @@ bool UniversalFileSaver::CopyWithKeys(const std::string& fromPath, const std::st
         Log::Exception(std::current_exception(), this);
         return false;
     }
-    return DiskUtility::CopyFile(fromPath, toPath);
+    return true;
 }
 
 void UniversalFileSaver::CleanUpTempFile(const std::string& filePath) const {
@@ -135,6 +133,84 @@ SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, c
     SaveFileResult result = FailedCopy(filePath, content);
     result.Cause = Format("\"{0}\" is a folder, so nothing can be saved there", filePath);
     return result;
+}
+
+// The awaitable forms take the same steps, each file step on the worker thread and awaited before the next, and the
+// keys in between on the main thread, since the key store is the game's.
+
+Task<SaveFileResult> UniversalFileSaver::WriteGuardedAsync(std::string filePath, Content content) {
+    if (Files::FolderExists(filePath)) {
+        co_return FolderInTheWay(filePath, content);
+    }
+    if (!HasSafetyMechanism()) {
+        co_return co_await WriteAsync(filePath, content);
+    }
+    if (_safetyMechanism == SafetyMechanism::TempStream) {
+        co_return co_await WriteThroughTempFileAsync(filePath, content);
+    }
+    co_return co_await WriteWithOldFileAsideAsync(filePath, content);
+}
+
+Task<SaveFileResult> UniversalFileSaver::WriteThroughTempFileAsync(std::string filePath, Content content) {
+    const std::string tempPath = GetTempFilePath(filePath);
+    const SaveFileResult result = co_await WriteAsync(tempPath, content);
+    if (result.Success() && !co_await CopyWithKeysAsync(tempPath, filePath)) {
+        SaveFileResult failure = FailedCopy(filePath, content);
+        failure.Cause = Format("\"{0}\" could not be copied over it", Paths::FileName(tempPath));
+        co_return failure;
+    }
+    co_await CleanUpTempFileAsync(filePath);
+    co_return result;
+}
+
+Task<SaveFileResult> UniversalFileSaver::WriteWithOldFileAsideAsync(std::string filePath, Content content) {
+    const std::string tempPath = GetTempFilePath(filePath);
+    const bool hasOldFile = DiskUtility::FileExists(filePath);
+    if (hasOldFile && !co_await CopyWithKeysAsync(filePath, tempPath)) {
+        co_return FailedCopy(filePath, content);
+    }
+    const SaveFileResult result = co_await WriteAsync(filePath, content);
+    if (!result.Success() && hasOldFile && !co_await CopyWithKeysAsync(tempPath, filePath)) {
+        co_return result;
+    }
+    co_await CleanUpTempFileAsync(filePath);
+    co_return result;
+}
+
+Task<SaveFileResult> UniversalFileSaver::WriteAsync(std::string filePath, Content content) {
+    return FileSaveUtility::SaveObjectOfTypeToFileAsync(filePath, content.type, content.data, _serializer, Stages(),
+                                                        content.token);
+}
+
+Task<bool> UniversalFileSaver::CopyWithKeysAsync(std::string fromPath, std::string toPath) {
+    if (!DiskUtility::FileExists(fromPath) || !CopyKeys(fromPath, toPath)) {
+        co_return false;
+    }
+    co_return co_await DiskUtility::CopyFileAsync(fromPath, toPath);
+}
+
+Task<> UniversalFileSaver::CleanUpTempFileAsync(std::string filePath) {
+    if (_cleanUpTempFiles) {
+        co_await DiskUtility::DeleteFileAsync(GetTempFilePath(filePath));
+    }
+}
+
+Task<DeleteFileResult> UniversalFileSaver::DeleteAsync(RecordType type, std::string filePath) {
+    DeleteFileResult result;
+    result.FilePath = filePath;
+    if (!DiskUtility::FileExists(filePath)) {
+        result.SetFileNotFoundError(type, filePath);
+    } else if (!co_await DiskUtility::DeleteFileAsync(filePath)) {
+        result.SetIOError(type, filePath);
+    }
+    if (!filePath.empty()) {
+        co_await DiskUtility::DeleteFileAsync(GetTempFilePath(filePath));
+    }
+    co_return result;
+}
+
+FileStages UniversalFileSaver::Stages() const {
+    return {_compressor, _encryptor, _validator};
 }
 
 DeleteFileResult UniversalFileSaver::Delete(RecordType type, const std::string& filePath) const {

@@ -7,6 +7,7 @@
 
 namespace Quill::Trellis {
 
+struct FileStages;
 class StreamCompressorBehaviour;
 class StreamEncryptorBehaviour;
 class StreamHashValidatorBehaviour;
@@ -18,7 +19,8 @@ class StreamSerializerBehaviour;
 /// between the two, the temporary file and its own keys still hold the record that was being copied, and the loader
 /// tries it.
 ///
-/// Unless a hook waits, the awaitable forms end inside the call, so quitting cannot catch a save halfway.
+/// The awaitable forms copy, write and delete on the worker thread while the frames go on, one step after another; the
+/// game finishes them before it quits, so quitting cannot catch a save halfway.
 class UniversalFileSaver : public FileSaver {
 public:
     enum class SafetyMechanism {
@@ -68,7 +70,17 @@ private:
     SaveFileResult WriteWithOldFileAside(const std::string& filePath, const Content& content) const;
     SaveFileResult Write(const std::string& filePath, const Content& content) const;
     bool CopyWithKeys(const std::string& fromPath, const std::string& toPath) const;
+    bool CopyKeys(const std::string& fromPath, const std::string& toPath) const;
     void CleanUpTempFile(const std::string& filePath) const;
+
+    Task<SaveFileResult> WriteGuardedAsync(std::string filePath, Content content);
+    Task<SaveFileResult> WriteThroughTempFileAsync(std::string filePath, Content content);
+    Task<SaveFileResult> WriteWithOldFileAsideAsync(std::string filePath, Content content);
+    Task<SaveFileResult> WriteAsync(std::string filePath, Content content);
+    Task<bool> CopyWithKeysAsync(std::string fromPath, std::string toPath);
+    Task<> CleanUpTempFileAsync(std::string filePath);
+    Task<DeleteFileResult> DeleteAsync(RecordType type, std::string filePath);
+    FileStages Stages() const;
 
     static SaveFileResult FailedCopy(const std::string& filePath, const Content& content);
     static SaveFileResult FolderInTheWay(const std::string& filePath, const Content& content);
