@@ -1,8 +1,11 @@
 // Saves and loads 1 MB with the stages of the game's slots against the bare library calls: on a disk in memory, which
 // measures the stages alone, and on a real file in the temporary folder, where both sides write the same bytes and
-// wait for the disk as often (the counters "fileSyncs" and "folderSyncs" of each save say how often).
+// wait for the disk as often (the counters "fileSyncs" and "folderSyncs" of each save say how often). The awaitable
+// save on a real file is measured beside the blocking one: "callMicroseconds" is what the calling frame spends, the
+// stages in memory, while the writing and its syncs go on on the worker thread.
 
 #include "Engine/Application.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Support/TemporaryFolder.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
@@ -18,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -155,6 +159,19 @@ public:
     PipelineOn() { _serializer->Options.resolver = New<EncodedRecord>(); }
 
     bool Save() { return FileSaveUtility::SaveObjectToFile<size_t>(SavePath(), 0, _serializer, _stages).Success(); }
+
+    /// Adds to `callSeconds` the time that the call itself takes, and steps frames until the save reports.
+    bool SaveAwaitable(double& callSeconds) {
+        const auto start = std::chrono::steady_clock::now();
+        const Task<SaveFileResultOf<size_t>> saving =
+            FileSaveUtility::SaveObjectToFileAsync<size_t>(SavePath(), 0, _serializer, _stages);
+        callSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        while (!saving.IsCompleted()) {
+            WaitForWorkerThread();
+            _application.Step(1.0f / 60);
+        }
+        return saving.Result().Success();
+    }
     bool Load() {
         return FileLoadUtility::LoadObjectFromFile<size_t>(SavePath(), _serializer, _stages).Data() == PayloadSize;
     }
@@ -330,12 +347,32 @@ void MeasureSaveOnDisk(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * PayloadSize);
 }
 
+/// The awaitable save on a real file: the whole of it, with "callMicroseconds" for the calling frame's share.
+void MeasureAwaitableSaveOnDisk(benchmark::State& state) {
+    DiskPipeline road;
+    road.Save();
+    const SyncCount before = road.Syncs();
+    double callSeconds = 0;
+    for (auto _ : state) {
+        if (!road.SaveAwaitable(callSeconds)) {
+            state.SkipWithError("The record was not saved.");
+        }
+        DeferredDeletion::Collect();
+    }
+    const SyncCount after = road.Syncs();
+    const double saves = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["callMicroseconds"] = callSeconds * 1e6 / saves;
+    state.counters["fileSyncs"] = (after.files - before.files) / saves;
+    state.SetBytesProcessed(state.iterations() * PayloadSize);
+}
+
 BENCHMARK(Measure<BareCalls, &BareCalls::Save>)->Name("Save/BareCalls")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Measure<Pipeline, &Pipeline::Save>)->Name("Save/Pipeline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Measure<BareCalls, &BareCalls::Load>)->Name("Load/BareCalls")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Measure<Pipeline, &Pipeline::Load>)->Name("Load/Pipeline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeasureSaveOnDisk<DiskBareCalls>)->Name("SaveOnDisk/BareCalls")->Unit(benchmark::kMicrosecond);
 BENCHMARK(MeasureSaveOnDisk<DiskPipeline>)->Name("SaveOnDisk/Pipeline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(MeasureAwaitableSaveOnDisk)->Name("SaveOnDisk/AwaitablePipeline")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Measure<DiskBareCalls, &DiskBareCalls::Load>)->Name("LoadOnDisk/BareCalls")->Unit(benchmark::kMicrosecond);
 BENCHMARK(Measure<DiskPipeline, &DiskPipeline::Load>)->Name("LoadOnDisk/Pipeline")->Unit(benchmark::kMicrosecond);
 

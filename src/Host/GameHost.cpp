@@ -9,6 +9,7 @@
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Vector/RasterCache.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -132,6 +133,11 @@ GameHost::GameHost(const LaunchOptions& options)
 void GameHost::Run() {
     _application.Boot();
     while (!Global<FrameLoop>().IsQuitRequested()) {
+        // A play file, or a run without a window, repeats exactly only if each save ends in the same frame however
+        // slow the disk. The player's frames do not wait for it.
+        if (_playDriver || !_window) {
+            WaitForFileJobs();
+        }
         if (_window) {
             StepInWindow();
         } else {

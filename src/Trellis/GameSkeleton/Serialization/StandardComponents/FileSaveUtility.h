@@ -69,7 +69,7 @@ public:
 
     static SaveFileResult SaveObjectOfTypeToFile(const FileLocation& file, RecordType type, const AnyValue& data,
                                                  Ref<IStreamSerializer> serializer, const FileStages& stages = {});
-    /// Ends in a later frame, once the file is on the disk, without waiting for the next frame to begin.
+    /// Ends once the file is on the disk, which is in a later frame. The savers build on it.
     static Task<SaveFileResult> SaveObjectOfTypeToFileAsync(const FileLocation& file, RecordType type,
                                                             const AnyValue& data, Ref<IStreamSerializer> serializer,
                                                             const FileStages& stages = {},
