@@ -39,7 +39,8 @@ protected:
         Step(3);
         _view = Find<ProfileUIView>("Screen");
         _saves = 0;
-        _subscriptions += Save()->OnSavedAsObservable().Subscribe(_view, [this] { ++_saves; });
+        // Owned by the test: the save that closing asks for lands after the screen has gone.
+        _subscriptions += Save()->OnSavedAsObservable().Subscribe(this, [this] { ++_saves; });
     }
 
     void Close() {

@@ -303,9 +303,9 @@ TEST_F(BuildModeTest, LeavingDecorationModeSavesTheDecorationsSeenOnceAndPutsOut
     EXPECT_EQ(ChapterSave()->SeenDecorations(), ChapterSave()->AvailableDecorations()) << "decoration mode saw them";
     Hand(*this).Tap("Picker/Done");
     ASSERT_TRUE(StepUntil([&] { return IsActive("Hub/View/Buttons"); }));
-    Step(5);
+    // The dot goes out once the save has landed.
+    EXPECT_TRUE(StepUntil([&] { return !IsActive("Buttons/Decorate/Dot/Dot"); }, 30));
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(IsActive("Buttons/Decorate/Dot/Dot"));
 
     Hand(*this).Tap("Hub/View/Buttons/Decorate");
     ASSERT_TRUE(StepUntil([&] { return IsActive("Hub/View/DecorationMode"); }));
