@@ -95,6 +95,28 @@ float ConvexShape::SeparationFrom(const ConvexShape& other) const {
     return widestGap.value_or(0.0f) - _radius - other._radius;
 }
 
+bool ConvexShape::Overlaps(const ConvexShape& other) const {
+    // A drag asks about every drop zone on each frame, and most lie far off: boxes that a gap parts tell so at a
+    // fraction of the cost of trying every axis. A gap between the boxes is a gap between the shapes too.
+    const BoundingBox mine = Bounds();
+    const BoundingBox theirs = other.Bounds();
+    const Vec2 gaps = glm::max(theirs.min - mine.max, mine.min - theirs.max);
+    if (gaps.x > 0.0f || gaps.y > 0.0f) {
+        return false;
+    }
+    return SeparationFrom(other) <= 0.0f;
+}
+
+ConvexShape::BoundingBox ConvexShape::Bounds() const {
+    Vec2 min = _corners[0];
+    Vec2 max = min;
+    for (const Vec2 corner : Corners().subspan(1)) {
+        min = glm::min(min, corner);
+        max = glm::max(max, corner);
+    }
+    return {min - _radius, max + _radius};
+}
+
 ConvexShape::Extent ConvexShape::ExtentAlong(Vec2 axis) const {
     const float first = glm::dot(_corners[0], axis);
     Extent extent{first, first};

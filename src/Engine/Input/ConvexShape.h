@@ -32,7 +32,7 @@ public:
     float SeparationFrom(const ConvexShape& other) const;
 
     /// Shapes that only touch count as overlapping.
-    bool Overlaps(const ConvexShape& other) const { return SeparationFrom(other) <= 0.0f; }
+    bool Overlaps(const ConvexShape& other) const;
 
 private:
     struct Extent {
@@ -42,6 +42,13 @@ private:
 
     std::span<const Vec2> Corners() const { return {_corners.data(), _cornerCount}; }
     Extent ExtentAlong(Vec2 axis) const;
+    /// The corners of the box around the shape, its rounding included; kept as corners, since a size would round.
+    struct BoundingBox {
+        Vec2 min;
+        Vec2 max;
+    };
+
+    BoundingBox Bounds() const;
 
     std::array<Vec2, MaxCorners> _corners{};
     std::size_t _cornerCount = 0;

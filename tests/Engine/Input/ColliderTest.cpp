@@ -38,6 +38,8 @@ TEST(ConvexShapeTest, MeasuresGapsAndPenetration) {
         {"point off a corner", box, ConvexShape::Point({4, 5}), 5},
         {"circle that misses the corner", box, ConvexShape::Circle({2, 2}, 1.2f), std::sqrt(2.0f) - 1.2f},
         {"boxes", box, ConvexShape::Box({1.5f, 0.2f}, {2, 2}), -0.5f},
+        {"boxes side by side", box, ConvexShape::Box({2, 0.5f}, {2, 2}), 0},
+        {"boxes far apart", box, ConvexShape::Box({-9, 4}, {2, 2}), std::sqrt(7.0f * 7.0f + 2.0f * 2.0f)},
         {"turned box", box, ConvexShape::Box({2, 0}, {2, 2}, 45), 1 - std::sqrt(2.0f)},
         {"same center", ConvexShape::Circle({1, 1}, 1), ConvexShape::Circle({1, 1}, 2), -3},
         {"capsule tip", capsule, ConvexShape::Point({0, 4}), 1},
@@ -47,6 +49,9 @@ TEST(ConvexShapeTest, MeasuresGapsAndPenetration) {
     for (const auto& [name, first, second, separation] : cases) {
         EXPECT_NEAR(first.SeparationFrom(second), separation, 1e-5f) << name;
         EXPECT_NEAR(second.SeparationFrom(first), separation, 1e-5f) << name;
+        // Touching counts, and a circle whose box reaches over the other's corner does not.
+        EXPECT_EQ(first.Overlaps(second), separation <= 0.0f) << name;
+        EXPECT_EQ(second.Overlaps(first), separation <= 0.0f) << name;
     }
 }
 
