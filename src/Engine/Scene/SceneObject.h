@@ -143,6 +143,8 @@ private:
     void NotifyTree(void (Component::*hook)());
 
     void RefreshActivity();
+    /// What its own flag, its parent and its destruction make of it, whatever it was last found to be.
+    bool ShouldBeActiveInHierarchy() const;
     void UpdateActivityFlags(std::vector<Ref<Component>>& affected);
     void RefreshRectangles();
 

@@ -133,6 +133,10 @@ private:
 } // namespace
 
 void SceneObject::RefreshActivity() {
+    // Most calls come from flags set to what they were, on every frame, and those need no list.
+    if (ShouldBeActiveInHierarchy() == _isActiveInHierarchy) {
+        return;
+    }
     AffectedLists::Lease lease;
     std::vector<Ref<Component>>& affected = *lease;
     UpdateActivityFlags(affected);
@@ -148,9 +152,13 @@ void SceneObject::RefreshActivity() {
     }
 }
 
-void SceneObject::UpdateActivityFlags(std::vector<Ref<Component>>& affected) {
+bool SceneObject::ShouldBeActiveInHierarchy() const {
     const bool isHeldActive = _parent ? _parent->_isActiveInHierarchy : _scene != nullptr;
-    const bool isActive = _isActiveSelf && !_isBeingDestroyed && isHeldActive;
+    return _isActiveSelf && !_isBeingDestroyed && isHeldActive;
+}
+
+void SceneObject::UpdateActivityFlags(std::vector<Ref<Component>>& affected) {
+    const bool isActive = ShouldBeActiveInHierarchy();
     if (isActive == _isActiveInHierarchy) {
         return;
     }

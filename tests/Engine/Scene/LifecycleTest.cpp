@@ -47,6 +47,22 @@ TEST_F(LifecycleTest, AnyHookMayDeactivateOrDestroyItsOwnObject) {
     }
 }
 
+TEST_F(LifecycleTest, AFlagSetToWhatItIsRunsNoHookWhileAChangeBelowAnInactiveParentWaitsForIt) {
+    LoadScene(R"({"/A": {"Probe": {}, "/B": {"Probe": {}}}})");
+    Journal::Take();
+    Find("A")->SetActive(true);
+    EXPECT_THAT(Journal::Take(), IsEmpty());
+    Find("A/B")->SetActive(false);
+    Find("A/B")->SetActive(false);
+    EXPECT_THAT(Journal::Take(), ElementsAre("B disable"));
+    const Handle<SceneObject> parent = Find("A");
+    parent->SetActive(false);
+    Find("A/B")->SetActive(true);
+    EXPECT_THAT(Journal::Take(), ElementsAre("A disable")) << "the child stays hidden under its parent";
+    parent->SetActive(true);
+    EXPECT_THAT(Journal::Take(), ElementsAre("A enable", "B enable"));
+}
+
 TEST_F(LifecycleTest, AThrowingHookIsLoggedWithItsPathAndTheFrameGoesOn) {
     LoadScene(R"({"/Shop": {"/A": {"Probe": {}}}, "/B": {"Probe": {}}})");
     Find<Probe>("A")->reaction = [](const std::string& what) {
