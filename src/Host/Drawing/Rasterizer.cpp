@@ -340,7 +340,7 @@ private:
         // A white tint leaves texels as they are, as `Modulate` would.
         const bool isTinted = IsShaded || _color != 0xFFFFFFFF;
         if constexpr (IsTextured && !IsTurned) {
-            AskForRowBelow(rows, u, u + steps.u * static_cast<float>(end - column));
+            AskForRowBelow(v, u, u + steps.u * static_cast<float>(end - column));
         }
         // `kept` marks the pixels of the four that are past the end, and so left as they are.
         const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart,
@@ -387,10 +387,11 @@ private:
         return end;
     }
 
-    /// Asks for the texels of the row below `rows` between two texture positions across, which the next row of pixels
-    /// reads as a rule, so that they come from memory while this row is filled.
-    void AskForRowBelow(const TexelRows& rows, float fromU, float toU) const {
-        const auto row = static_cast<size_t>(rows.lower - _texels) / _textureWidth + 1;
+    /// Asks for the texels of the row below those that the texture position `vPosition` down samples, between two
+    /// positions across, which the next row of pixels reads as a rule, so that they come from memory while this row is
+    /// filled.
+    void AskForRowBelow(float vPosition, float fromU, float toU) const {
+        const size_t row = (TruncateWithin(vPosition, _lastV) >> 8) + 2;
         if (row * 256 > static_cast<size_t>(_lastV)) {
             return;
         }
