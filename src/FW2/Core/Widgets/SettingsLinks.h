@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "FW2/Fwd.h"
 
 #include <string>
