@@ -85,6 +85,22 @@ TEST_F(ProgramQuestsTest, EachReachedTierPaysOnceAndTheClaimsAreSavedAsTheScreen
     EXPECT_EQ(chapter->CountResource(Chapter()->Config()->Fame()), _fame + 10);
 }
 
+TEST_F(ProgramQuestsTest, AClaimIsSavedAsItIsMadeSoThatAKillWithTheScreenOpenLosesNothing) {
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                          "540x960", "--seed", "1", "--play",
+                          SourcePath("tests/plays/program/venue-quests-killed-after-a-claim.play"), "--headless"},
+                         UserFolder() + "/output");
+    ASSERT_TRUE(process.WaitForOutput("Total/Percent \"33%\"")) << process.Output();
+    ASSERT_TRUE(process.Kill()) << "the screen was still open";
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    const Ref<IChapterQuestData> regulars =
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->GetChapter("c01")->GetQuest("regulars");
+    ASSERT_EQ(regulars->Tiers().size(), 3u);
+    EXPECT_TRUE(regulars->Tiers()[2]->IsClaimed()) << "a claim lost would be claimed again";
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), _gems + 5);
+}
+
 TEST_F(ProgramQuestsTest, TheSameMomentsFitALandscapeDisplay) {
     EXPECT_EQ(Play("1280x720"), 0);
 }

@@ -10,6 +10,7 @@
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/PowerUps/PowerUpConfig.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -459,6 +460,9 @@ bool QuestCellContainer::Claim() {
         completed.tier = tier;
         GameSessionEventBroadcaster::Publish(completed);
     }
+    // The rewards are in the player's hands now: waiting for the screen to close would lose them, or let them be
+    // claimed again, if the game ended before that.
+    static_cast<void>(GameSessionUtility::SaveToDiskAsync());
     return true;
 }
 

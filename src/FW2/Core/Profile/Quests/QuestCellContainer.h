@@ -77,7 +77,7 @@ private:
         Ref<TaskTier> tier;
     };
     TierRecords AcquireRecords() const;
-    /// Marks the tier claimed and says so, when its rewards could be granted.
+    /// Marks the tier claimed, saves, and says so, when its rewards could be granted.
     bool Claim();
     void ShowProgressText(std::int64_t progress, std::int64_t target);
 
