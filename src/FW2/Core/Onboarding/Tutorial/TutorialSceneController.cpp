@@ -29,7 +29,7 @@ Task<> TutorialSceneController::LoadSequenceAssets(Ref<TutorialSceneControllerOp
     _tutorial = options->TutorialSequenceDefinition();
     co_await _tutorialSequenceController->LoadTutorialSequence(this, options->IsGameplayTutorial(), _tutorial,
                                                                options->SaveOnSequenceEnd());
-    if (!IsAlive()) {
+    if (!IsAlive() || _tutorialSequenceController->IsReleased()) {
         co_return;
     }
     // The first step waits for the speakers of the lines, so that its line can show at once.

@@ -155,6 +155,13 @@ Task<> TutorialSequenceController::LoadTutorialSequence(Handle<TutorialSceneCont
     _sceneController = sceneController;
     _saveOnSequenceEnd = saveOnSequenceEnd;
     _isGameplay = isGameplay;
+    // A lesson whose level is over already has nothing left to teach: its screen goes before it ever shows, and the
+    // lesson is offered again on the level's next start.
+    if (isGameplay && _levelEndedBeforeLoad) {
+        _isReleased = true;
+        CloseScreen();
+        co_return;
+    }
     TutorialActiveState::Toggle(true, definition->Key());
     if (isGameplay) {
         const Ref<TutorialConfig>& sequence = definition->Config()->TutorialSequence();
@@ -392,6 +399,7 @@ Task<> TutorialSequenceController::OnTutorialEvent(Ref<ITutorialEventData> recor
 void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) {
     // A level can end before its sequence has loaded, and then there is nothing yet to complete.
     if (!_tutorialSequenceDefinition) {
+        _levelEndedBeforeLoad = true;
         return;
     }
     if (!IsWon(results)) {
@@ -411,7 +419,11 @@ void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) 
 }
 
 void TutorialSequenceController::EndUnfinishedTutorial() {
-    if (!_isGameplay || !_tutorialSequenceDefinition || _isCompleted || _isReleased) {
+    if (!_tutorialSequenceDefinition) {
+        _levelEndedBeforeLoad = true;
+        return;
+    }
+    if (!_isGameplay || _isCompleted || _isReleased) {
         return;
     }
     // A level lost, left or tried again takes its tutorial with it, at whatever step it stands, and the tutorial is
@@ -428,6 +440,10 @@ void TutorialSequenceController::EndUnfinishedTutorial() {
     _tutorialEventListener.Dispose();
     _tutorialTimerEventListener.Dispose();
     ReleaseUnfinishedTutorial();
+    CloseScreen();
+}
+
+void TutorialSequenceController::CloseScreen() {
     if (!_sceneController) {
         return;
     }

@@ -68,6 +68,8 @@ public:
     /// The index of the current step, from 0.
     int StepCount() const { return _stepCount; }
     bool IsFinished() const { return _isFinished; }
+    /// Whether the tutorial was given up without completing, as when its level ended first.
+    bool IsReleased() const { return _isReleased; }
     const Ref<ITutorialSequenceDefinition>& TutorialSequenceDefinition() const { return _tutorialSequenceDefinition; }
 
 private:
@@ -96,6 +98,8 @@ private:
     void OnLevelEnd(const Ref<ResultsOptions>& results);
     /// Closes the screen of an in-level tutorial whose level ended other than won, leaving the tutorial undone.
     void EndUnfinishedTutorial();
+    /// Dismisses and unloads the tutorial's screen.
+    void CloseScreen();
     bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;
     void LeaveStep(const Ref<Tutorial::TutorialStep>& step);
     void PlayResourceAnimations(const Tutorial::TutorialStep& step) const;
@@ -159,6 +163,8 @@ private:
     bool _isCompleted = false;
     /// Whether what the tutorial held (saving, the active state) was given back without completing it.
     bool _isReleased = false;
+    /// Whether the level ended (won, lost, left or tried again) before the sequence had loaded.
+    bool _levelEndedBeforeLoad = false;
 };
 
 } // namespace Quill::FW2

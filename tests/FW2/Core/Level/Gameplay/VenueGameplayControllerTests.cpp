@@ -254,8 +254,8 @@ TEST_F(VenueGameplayControllerTest, ARetryFromTheResultsCountsNoFailureAndQuitti
 }
 
 // A new player's first level ends before its lesson does: won before the lesson has loaded, or lost, left or tried
-// again from the pause while its first step waits. Nothing fails and the lesson is not counted done: lost, left or
-// tried again, its screen closes itself, the game saves again at once, and the lesson is offered on the next start.
+// again from the pause while its first step waits. Nothing fails and the lesson is not counted done: its screen closes
+// itself (won, before it ever shows), the game saves again at once, and the lesson is offered on the next start.
 class VenueGameplayLessonTest : public VenueGameplayControllerTest, public testing::WithParamInterface<const char*> {
 protected:
     static bool IsLessonScreenOpen() {
@@ -278,6 +278,13 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
         ASSERT_TRUE(Session()->Result()->IsSuccess());
         EXPECT_FALSE(TutorialActiveState::IsTutorialActive()) << "The lesson had not loaded yet.";
         EXPECT_EQ(gameplay->State(), GameplayState::Ended);
+        // What loads after the win is closed again before it shows: the lesson never starts over the results.
+        for (int frame = 0; frame < 120; ++frame) {
+            Step();
+            ASSERT_FALSE(TutorialActiveState::IsTutorialActive()) << "frame " << frame;
+            ASSERT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "frame " << frame;
+        }
+        EXPECT_FALSE(IsLessonScreenOpen()) << "The lesson's screen closes itself.";
     } else {
         ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }));
         Slot("Left")->OnOccupied(Visitor("Ada"));
@@ -308,13 +315,11 @@ TEST_P(VenueGameplayLessonTest, ALevelThatEndsBeforeItsLessonLeavesTheLessonToCo
     }
     Run(2.0f);
 
-    // The next screen opens on its own and the level's scene goes. A lesson that loads after its level was won is
-    // closed with it here.
+    // The next screen opens on its own and the level's scene goes.
     const Handle<GameSceneManager> scenes = GameSceneManager::Instance();
     for (int index = scenes->GetLoadedGameSceneInstanceCount() - 1; index >= 0; --index) {
         const Handle<GameSceneInstance> instance = scenes->GetLoadedGameSceneInstanceAtIndex(index);
-        if ((ending == "won" && instance->GameSceneTypeKey() == "Tutorial") ||
-            instance->GameSceneTypeKey() == "VenueGameplay") {
+        if (instance->GameSceneTypeKey() == "VenueGameplay") {
             scenes->UnloadGameScene(instance);
         }
     }
