@@ -195,7 +195,13 @@ bool StoreListingPurchaseDistributor::TryPresentRewardPopup(const RewardAmounts&
             DoCoinResourceAnimation(coinCount);
             _onRewardPopupDismiss.Dispose();
         });
-    popup->InitializePresentRewards(rewardables, &IAcquisitionChannel::Shop, nullptr, false);
+    if (!popup->InitializePresentRewards(rewardables, &IAcquisitionChannel::Shop, nullptr, false)) {
+        // A bundle of a single resource is shown by its counter alone: the popup leaves at once and is never claimed,
+        // so the flights that count the counter up start now.
+        _onRewardPopupDismiss.Dispose();
+        DoGemResourceAnimation(gemCount);
+        DoCoinResourceAnimation(coinCount);
+    }
     return true;
 }
 

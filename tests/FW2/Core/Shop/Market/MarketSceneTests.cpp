@@ -84,6 +84,20 @@ TEST_F(MarketSceneTest, BoughtGemsLandOnceAndFlyToTheirCounter) {
     EXPECT_EQ(Find<Text>("Top/Gems/Amount")->GetText(), std::to_string(gems + 50));
 }
 
+TEST_F(MarketSceneTest, ABundleOfGemsAloneFliesThemToTheCounterThoughThePopupNeverOpens) {
+    AddFile("config/bundles/starter.json", R"({"$type": "BundleConfigAsset", "key": "starter",
+        "fullName": "bundle.starter",
+        "contents": [{"BundledGemsConfig": {"content": "@config/resources/gem", "quantity": 40}}]})");
+    Open("gems");
+    ASSERT_TRUE(StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); }));
+    const int gems = Gems();
+    Testing::Hand(*this).Tap("Starter_Listing_1/Buy");
+    StepSeconds(3.0f);
+    EXPECT_EQ(Gems(), gems + 40);
+    EXPECT_EQ(Find<Text>("Top/Gems/Amount")->GetText(), std::to_string(gems + 40))
+        << "a single resource is shown by its counter alone";
+}
+
 TEST_F(MarketSceneTest, APurchaseThatWaitsReleasesItsClickAndTurnsAwayTheNextUntilItIsOver) {
     OpenWithStore("gems", Platform::LocalStoreOutcome::DeferredThenPaid);
     int requests = 0;
