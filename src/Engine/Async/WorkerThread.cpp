@@ -3,6 +3,7 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time/Time.h"
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,9 @@ struct Errand {
     std::exception_ptr error;
     std::vector<LogMessage> messages;
     std::atomic<bool> isDone = false;
+    /// A job is handed back in a later frame than it was given in, however soon it is done, so that the frame in which
+    /// its task ends does not hang on how fast the worker is.
+    int givenInFrame = Time::FrameCount();
     /// Ended by the hand-back, on the main thread, so that its awaiters resume there.
     CountedPointer<TaskState> handedBack{new TaskState()};
 };
@@ -75,13 +79,21 @@ public:
     void Finish() {
         while (!_outstanding.empty()) {
             WaitUntilIdle();
-            HandBack();
+            HandBack(Given::InAnyFrame);
         }
     }
 
 private:
-    bool HasDone() const {
-        return !_outstanding.empty() && _outstanding.front()->isDone.load(std::memory_order_acquire);
+    /// Which jobs a hand-back takes: in a frame, those given in earlier frames; at the end, all.
+    enum class Given { BeforeThisFrame, InAnyFrame };
+
+    bool HasDone(Given given) const {
+        if (_outstanding.empty()) {
+            return false;
+        }
+        const Errand& first = *_outstanding.front();
+        return first.isDone.load(std::memory_order_acquire) &&
+               (given == Given::InAnyFrame || first.givenInFrame < Time::FrameCount());
     }
 
     void ScheduleHandBack() {
@@ -89,14 +101,15 @@ private:
             return;
         }
         // A job that is done before the call returns is still handed back in a later frame, never inside the call.
-        Global<Scheduler>().After(WaitUntil([this] { return HasDone(); }), [this] { HandBack(); });
+        Global<Scheduler>().After(WaitUntil([this] { return HasDone(Given::BeforeThisFrame); }),
+                                  [this] { HandBack(Given::BeforeThisFrame); });
     }
 
     /// Ends the tasks of the jobs that are done, in the order they were given. Their awaiters resume inside, and may
     /// give more jobs.
-    void HandBack() {
+    void HandBack(Given given) {
         _isHandBackScheduled = false;
-        while (HasDone()) {
+        while (HasDone(given)) {
             const std::shared_ptr<Errand> errand = _outstanding.front();
             _outstanding.pop_front();
             {

@@ -29,6 +29,17 @@ protected:
         trace->append(std::to_string(co_await RunOnWorkerThreadFor<int>([] { return 2; })));
     }
 
+    /// Gives a job in the routines' phase of two frames running, and stays until the worker has done the second, so
+    /// that it is done before that frame's task phase, in which the first is handed back, as quick saves on a fast
+    /// disk are.
+    Routine GiveTwoQuickJobs(std::shared_ptr<Task<int>> first, std::shared_ptr<Task<int>> second) {
+        co_await NextFrame();
+        *first = RunOnWorkerThreadFor<int>([] { return 1; });
+        co_await NextFrame();
+        *second = RunOnWorkerThreadFor<int>([] { return 2; });
+        WaitForWorkerThread();
+    }
+
     Task<> Resume(Task<int> task) {
         const int result = co_await task;
         trace += "resumed with " + std::to_string(result) + (std::this_thread::get_id() == _main ? " on main;" : ";");
@@ -60,6 +71,17 @@ TEST_F(WorkerThreadTest, AJobRunsOffTheMainThreadAndIsHandedBackInATaskPhase) {
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_EQ(trace, "resumed with 42 on main;");
     EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+TEST_F(WorkerThreadTest, AJobDoneWithinTheFrameThatGaveItIsHandedBackInTheNextHoweverFastTheWorkerIs) {
+    const auto first = std::make_shared<Task<int>>();
+    const auto second = std::make_shared<Task<int>>();
+    SceneObject::Create("Host")->AddComponent<Component>()->StartRoutine(GiveTwoQuickJobs(first, second));
+    Step(2);
+    EXPECT_EQ(first->Result(), 1);
+    EXPECT_FALSE(second->IsCompleted()) << "The frame in which a job ends must not hang on the worker's speed.";
+    Step();
+    EXPECT_EQ(second->Result(), 2);
 }
 
 TEST_F(WorkerThreadTest, JobsRunInTheOrderGivenAndAFailureAndItsLogReachTheMainThread) {
