@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -32,6 +33,7 @@ Skeleton::Skeleton(Ref<SkeletonData> data)
       _pose(_data->SetupPose()),
       _placements(_pose.bones.size()),
       _swings(_pose.bones.size()),
+      _turns(_pose.bones.size()),
       _drawOrder(_pose.slots.size()) {
     PlaceBones();
 }
@@ -75,13 +77,22 @@ void Skeleton::PlaceBones(float seconds) {
         const BonePose& pose = _pose.bones[index];
         const Placement parent = bone.parent ? _placements[*bone.parent] : Placement();
         const glm::mat2 stretch(pose.scale.x, 0.0f, 0.0f, pose.scale.y);
-        _placements[index].axes = parent.axes * TurnedAxes(glm::radians(pose.rotation)) * stretch;
+        _placements[index].axes = parent.axes * TurnOf(index, pose.rotation) * stretch;
         _placements[index].position = parent.Apply(bone.position + pose.offset);
         if (bone.spring) {
             SwingBone(index, seconds);
         }
     }
     SortSlots();
+}
+
+const glm::mat2& Skeleton::TurnOf(size_t bone, float degrees) {
+    Turn& turn = _turns[bone];
+    const auto bits = std::bit_cast<uint32_t>(degrees);
+    if (!turn.isKnown || turn.degreeBits != bits) {
+        turn = {bits, true, TurnedAxes(glm::radians(degrees))};
+    }
+    return turn.axes;
 }
 
 void Skeleton::SwingBone(size_t bone, float seconds) {

@@ -8,6 +8,7 @@
 #include "Engine/Core/Ref.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,16 @@ private:
         bool hasStarted = false;
     };
 
+    /// A bone's turn as last worked out. Most bones hold theirs from one frame to the next, and the sine and cosine are
+    /// the dearest step of placing one; the angle is compared bit for bit, so that -0 is not taken for 0.
+    struct Turn {
+        uint32_t degreeBits = 0;
+        bool isKnown = false;
+        glm::mat2 axes{1.0f};
+    };
+
     SkeletonAttachment* Resolve(int key) const;
+    const glm::mat2& TurnOf(size_t bone, float degrees);
     void SwingBone(size_t bone, float seconds);
     void SortSlots();
     const SkeletonAttachment* VisiblePicture(int slot) const;
@@ -89,6 +99,7 @@ private:
     SkeletonPose _pose;
     std::vector<Placement> _placements;
     std::vector<Swing> _swings;
+    std::vector<Turn> _turns;
     std::vector<int> _drawOrder;
 };
 

@@ -56,6 +56,21 @@ TEST_F(SkeletonFileTest, KeysPlaceABoneAndThoseBelowIt) {
     }
 }
 
+TEST_F(SkeletonFileTest, ABoneTurnedOnALaterFrameIsPlacedByItsNewTurn) {
+    const Ref<Skeleton> skeleton = PosedBy("{}", 0);
+    const int root = skeleton->Data()->Layout().RequireBone("root");
+    const int head = skeleton->Data()->Layout().RequireBone("head");
+    const struct {
+        float degrees;
+        Vec2 head;
+    } frames[] = {{90, {-160, 0}}, {90, {-160, 0}}, {0, {0, 160}}, {-90, {160, 0}}, {90, {-160, 0}}};
+    for (const auto& [degrees, expected] : frames) {
+        skeleton->Pose().bones[root].rotation = degrees;
+        skeleton->PlaceBones();
+        EXPECT_LT(glm::distance(skeleton->BonePosition(head), expected), 0.01f) << degrees;
+    }
+}
+
 TEST_F(SkeletonFileTest, KeysChangeWhatASlotShowsItsTintAndItsPlace) {
     const Ref<Skeleton> skeleton = PosedBy(R"({"eyes.show": ["eyes_open", "eyes_shut"], "hat.show": null,
         "shadow.order": 2, "shadow.color": "#ff0000", "shadow.alpha": 0.5})",
