@@ -14,6 +14,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {
 
@@ -48,9 +49,31 @@ void ResourceIndicator::OnEnable() {
         }
     }
     UpdateTextValue();
+    if (const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance()) {
+        _screenClosed = scenes->GameSceneInstanceUnloaded().Subscribe(this, [this] { OnScreenClosed(); });
+    }
+}
+
+void ResourceIndicator::OnDisable() {
+    _screenClosed.Dispose();
+}
+
+void ResourceIndicator::OnScreenClosed() {
+    int quantity = 0;
+    if (!_lastReadQuantity || _lastReadKey != _resourceDefTypeKey || !TryGetOwnedQuantity(_lastReadKey, quantity) ||
+        quantity == *_lastReadQuantity) {
+        return;
+    }
+    UpdateTextValue();
 }
 
 void ResourceIndicator::SetValue(int value) {
+    // Whatever a caller shows, as what was held before a reward that is to count in, stands for what is held now.
+    int quantity = 0;
+    if (!IsBlank(_resourceDefTypeKey) && TryGetOwnedQuantity(_resourceDefTypeKey, quantity)) {
+        _lastReadKey = _resourceDefTypeKey;
+        _lastReadQuantity = quantity;
+    }
     _currentValue = value;
     _onValueChanged.Raise(Format("{0}", value));
 }
@@ -97,6 +120,10 @@ void ResourceIndicator::AnimateValueFromSaveData(const std::string& key, int mod
     int quantity = 0;
     if (!TryGetOwnedQuantity(key, quantity)) {
         return;
+    }
+    if (key == _resourceDefTypeKey) {
+        _lastReadKey = key;
+        _lastReadQuantity = quantity;
     }
     PrepareTargetSetValue(modifier + quantity);
     OnStartAnimateValue(1.0f);

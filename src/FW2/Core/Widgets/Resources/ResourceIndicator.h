@@ -2,17 +2,20 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Events/Subscription.h"
 #include "Engine/Scene/Transform.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Core/Widgets/Resources/UIProgressableResource.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::FW2 {
 
 /// The counter of one thing the player owns, such as gems or the season's coins. It reads the amount from the save,
-/// counts up to a new one while rewards fly into it, and shows a coin's own icon.
+/// counts up to a new one while rewards fly into it, and shows a coin's own icon. A screen that closes over it may
+/// have changed the amount, and then it reads it again.
 class ResourceIndicator : public UIProgressableResource {
 public:
     static void Describe(TypeBuilder<ResourceIndicator>& type);
@@ -45,6 +48,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+    /// Reads the amount again if it changed since it was last read, and only then, so that a count still to come
+    /// from a reward shown before keeps its start.
+    void OnScreenClosed();
     bool TryGetOwnedQuantity(const std::string& key, int& quantity);
     void ArmCount();
     Task<> SpawnIcon(AssetReference icon);
@@ -59,6 +66,10 @@ private:
     Ref<IPlayerSaveData> _playerSaveData;
     int _currentValue = 0;
     int _targetValue = 0;
+    /// What the save held for the counter's key when its value was last set.
+    std::optional<int> _lastReadQuantity;
+    std::string _lastReadKey;
+    Subscription _screenClosed;
 };
 
 } // namespace Quill::FW2

@@ -8,6 +8,8 @@
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
@@ -63,6 +65,27 @@ TEST_F(ResourceIndicatorTest, CountsToTheTargetAndTakesItAtTheFirstArrival) {
     EXPECT_EQ(Shown(), "130");
     Gems()->OnFirstResourceReachAnimateValue(nullptr);
     EXPECT_EQ(Gems()->CurrentValue(), 130);
+}
+
+TEST_F(ResourceIndicatorTest, AScreenClosedOverItThatChangedTheAmountHasItReadAgain) {
+    const auto closeOver = [this](int gems) {
+        const Handle<GameSceneController> over = LoadGameScene(GameScene::VenueQuest);
+        Save()->Inventory()->SetResource(Config()->Content()->Resources()->GetResource("gem"), gems);
+        GameSceneManager::Instance()->UnloadGameScene(over->GetGameSceneInstance());
+        ASSERT_TRUE(StepUntil([over] { return !over; }));
+    };
+    closeOver(35);
+    EXPECT_EQ(Shown(), "35") << "the gems claimed over it";
+
+    // A count still to come from a reward keeps its start while nothing else changes the amount, whether the caller
+    // read it less the reward or set it.
+    Gems()->SetValueFromSaveData("gem", -5);
+    closeOver(35);
+    EXPECT_EQ(Shown(), "30");
+    Save()->Inventory()->SetResource(Config()->Content()->Resources()->GetResource("gem"), 45);
+    Gems()->SetValue(35);
+    closeOver(45);
+    EXPECT_EQ(Shown(), "35");
 }
 
 TEST_F(ResourceIndicatorTest, ShowsAfterOnlyWhenAskedAndOnce) {
