@@ -53,8 +53,8 @@ void PrintTo(const Standing& standing, std::ostream* out) {
 }
 
 /// The game itself over a new player's sittings, each a run of the program on the same user folder, started from its
-/// title: some end with a quit and some with the program killed in a level, on a screen or on the results. The save on
-/// disk is read back after each, and the next sitting goes on from it.
+/// title: some end with a quit and some with the program killed in a level, on a screen, on the results or right after
+/// a purchase. The save on disk is read back after each, and the next sitting goes on from it.
 class ProgramSittingsTest : public GameTest {
 protected:
     struct Outcome {
@@ -203,6 +203,18 @@ TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhethe
     EXPECT_EQ(afterLost.gems, afterResults.gems);
     EXPECT_EQ(afterLost.coins, afterResults.coins);
     EXPECT_EQ(afterLost.stars, afterResults.stars);
+
+    // Gems bought, and the program killed right after, while they still fly and their save may still be on its way:
+    // the next start has them once, whether from the save or from the store, which had not seen the purchase
+    // confirmed, and the market shows them.
+    const std::string afterAPurchase =
+        SitUntilKilled("9-killed-after-a-purchase", "2030-03-05T11:00:00Z", "Market/Top/Gems/Amount");
+    const Outcome back = Sit("10-back-after-the-purchase", "2030-03-05T11:30:00Z");
+    ExpectWhole(back);
+    const Standing afterPurchase = OnDisk();
+    EXPECT_EQ(afterPurchase.gems, afterLost.gems + 50) << afterAPurchase << back.output;
+    EXPECT_THAT(back.output, HasSubstr(Format("Market/Top/Gems/Amount \"{0}\"", afterPurchase.gems)));
+    EXPECT_EQ(afterPurchase.stars, afterLost.stars);
 }
 
 } // namespace
