@@ -16,6 +16,11 @@ void CopyKey(const std::string& fromName, const std::string& toName) {
 
 } // namespace
 
+bool HasKeyNamedAfter(const std::string& path) {
+    return SecurePrefs::HasKey(AESStreamEncryptor::KeyName(path)) ||
+           SecurePrefs::HasKey(HMACStreamHashValidator::KeyName(path));
+}
+
 void CopyDecryptionKey(const std::string& fromPath, const std::string& toPath) {
     CopyKey(AESStreamEncryptor::KeyName(fromPath), AESStreamEncryptor::KeyName(toPath));
 }

@@ -8,6 +8,8 @@
 /// they follow it. Where there is no such key nothing happens. A failure of the key store is thrown.
 namespace Quill::Trellis::FileKeys {
 
+/// Whether the key store holds a key named after the path, of either kind.
+bool HasKeyNamedAfter(const std::string& path);
 void CopyDecryptionKey(const std::string& fromPath, const std::string& toPath);
 void CopyValidationKey(const std::string& fromPath, const std::string& toPath);
 

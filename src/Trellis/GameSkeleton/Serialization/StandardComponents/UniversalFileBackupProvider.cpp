@@ -127,6 +127,15 @@ Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::strin
     if (!IsActiveAndEnabled()) {
         co_return;
     }
+    const bool hasKeysToCopy = (BackupDecryptionKey || BackupValidationKey) && FileKeys::HasKeyNamedAfter(filePath);
+    if (!hasKeysToCopy) {
+        // Nothing is left to do after the copy, and the file jobs run in the order given, so the save or load that
+        // comes next need not wait a frame for it: its own jobs come after.
+        if (includeFile) {
+            static_cast<void>(DiskUtility::CopyFileAsync(filePath, backupPath));
+        }
+        co_return;
+    }
     if (includeFile && !co_await DiskUtility::CopyFileAsync(filePath, backupPath)) {
         co_return;
     }

@@ -1,5 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileSaver.h"
 
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -154,13 +155,35 @@ Task<SaveFileResult> UniversalFileSaver::WriteGuardedAsync(std::string filePath,
 Task<SaveFileResult> UniversalFileSaver::WriteThroughTempFileAsync(std::string filePath, Content content) {
     const std::string tempPath = GetTempFilePath(filePath);
     const SaveFileResult result = co_await WriteAsync(tempPath, content);
-    if (result.Success() && !co_await CopyWithKeysAsync(tempPath, filePath)) {
+    if (!result.Success()) {
+        co_await CleanUpTempFileAsync(filePath);
+        co_return result;
+    }
+    if (!co_await ReplaceWithTempFileAsync(filePath)) {
         SaveFileResult failure = FailedCopy(filePath, content);
         failure.Cause = Format("\"{0}\" could not be copied over it", Paths::FileName(tempPath));
         co_return failure;
     }
-    co_await CleanUpTempFileAsync(filePath);
     co_return result;
+}
+
+Task<bool> UniversalFileSaver::ReplaceWithTempFileAsync(std::string filePath) {
+    const std::string tempPath = GetTempFilePath(filePath);
+    if (!DiskUtility::FileExists(tempPath) || !CopyKeys(tempPath, filePath)) {
+        co_return false;
+    }
+    // One job, a frame sooner: the copy and then the clean-up, which only a good copy allows, since the temporary
+    // file may be the only copy of the new record.
+    const bool cleansUp = _cleanUpTempFiles;
+    co_return co_await RunFileJob<bool>({tempPath, filePath}, [tempPath, filePath, cleansUp] {
+        if (!DiskUtility::CopyFile(tempPath, filePath)) {
+            return false;
+        }
+        if (cleansUp) {
+            DiskUtility::DeleteFile(tempPath);
+        }
+        return true;
+    });
 }
 
 Task<SaveFileResult> UniversalFileSaver::WriteWithOldFileAsideAsync(std::string filePath, Content content) {

@@ -78,6 +78,7 @@ private:
     Task<SaveFileResult> WriteWithOldFileAsideAsync(std::string filePath, Content content);
     Task<SaveFileResult> WriteAsync(std::string filePath, Content content);
     Task<bool> CopyWithKeysAsync(std::string fromPath, std::string toPath);
+    Task<bool> ReplaceWithTempFileAsync(std::string filePath);
     Task<> CleanUpTempFileAsync(std::string filePath);
     Task<DeleteFileResult> DeleteAsync(RecordType type, std::string filePath);
     FileStages Stages() const;
