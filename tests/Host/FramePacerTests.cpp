@@ -2,49 +2,72 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace Quill::Testing {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
-/// The seconds that a frame took to come.
-double SecondsToFrame(Host::FramePacer& pacer, int framesPerSecond, bool mayHurry) {
-    const Clock::time_point start = Clock::now();
-    pacer.AwaitFrame(framesPerSecond, mayHurry);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+constexpr int Rate = 20;
+constexpr double Period = 1.0 / Rate;
 
-TEST(FramePacerTest, HurriedFramesStartAtOnceForAWhileAndPacedOnesWaitTheirTurn) {
-    constexpr int Rate = 20;
-    constexpr double Period = 1.0 / Rate;
-    Host::FramePacer pacer;
-    SecondsToFrame(pacer, Rate, false);
-    EXPECT_GE(SecondsToFrame(pacer, Rate, false), Period * 0.9);
+/// A clock that stands still but for the pacer's sleeps and the work that a test says a frame took.
+class SteppedClock final : public Host::PacerClock {
+public:
+    TimePoint Now() const override { return _now; }
+    void SleepUntil(TimePoint when) override { _now = std::max(_now, when); }
+
+    void Pass(double seconds) { _now += std::chrono::duration_cast<TimePoint::duration>(Seconds(seconds)); }
+
+private:
+    TimePoint _now;
+};
+
+class FramePacerTest : public testing::Test {
+protected:
+    /// The seconds that the next frame took to come.
+    double SecondsToFrame(bool mayHurry) {
+        const Host::PacerClock::TimePoint start = clock.Now();
+        pacer.AwaitFrame(Rate, mayHurry);
+        return Seconds(clock.Now() - start).count();
+    }
+
+    SteppedClock clock;
+    Host::FramePacer pacer{clock};
+};
+
+TEST_F(FramePacerTest, HurriedFramesStartAtOnceForAWhileAndPacedOnesWaitTheirTurn) {
+    EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period);
 
     double hurried = 0.0;
     for (int frame = 0; frame < Host::FramePacer::MostHurriedFrames; ++frame) {
-        hurried += SecondsToFrame(pacer, Rate, true);
+        hurried += SecondsToFrame(true);
     }
-    EXPECT_LT(hurried, Period);
+    EXPECT_EQ(hurried, 0.0);
     // A game that waits a frame at a time for good is held to the rate once it has had its hurried frames,
-    EXPECT_GE(SecondsToFrame(pacer, Rate, true), Period * 0.9);
-    EXPECT_GE(SecondsToFrame(pacer, Rate, true), Period * 0.9);
+    EXPECT_DOUBLE_EQ(SecondsToFrame(true), Period);
+    EXPECT_DOUBLE_EQ(SecondsToFrame(true), Period);
     // until a frame that may not hurry counts them again.
-    EXPECT_GE(SecondsToFrame(pacer, Rate, false), Period * 0.9);
-    EXPECT_LT(SecondsToFrame(pacer, Rate, true), Period * 0.5);
+    EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period);
+    EXPECT_EQ(SecondsToFrame(true), 0.0);
 }
 
-TEST(FramePacerTest, AFrameAfterAHurriedOneGivesTheTimeThatPassedAndWaitsAWholePeriod) {
-    constexpr int Rate = 20;
-    Host::FramePacer pacer;
+TEST_F(FramePacerTest, AFrameAfterAHurriedOneGivesTheTimeThatPassedAndWaitsAWholePeriod) {
     pacer.AwaitFrame(Rate, false);
-    const float hurried = pacer.AwaitFrame(Rate, true);
-    EXPECT_LT(hurried, 0.5f / Rate);
-    const float paced = pacer.AwaitFrame(Rate, false);
-    EXPECT_GE(paced, 0.9f / Rate);
-    EXPECT_LT(paced, 3.0f / Rate);
+    clock.Pass(0.01);
+    EXPECT_FLOAT_EQ(pacer.AwaitFrame(Rate, true), 0.01f);
+    EXPECT_FLOAT_EQ(pacer.AwaitFrame(Rate, false), static_cast<float>(Period));
+}
+
+TEST_F(FramePacerTest, AFrameWaitsWhatItsWorkLeftOfThePeriodAndOneThatOverranIsNotMadeUpFor) {
+    pacer.AwaitFrame(Rate, false);
+    clock.Pass(0.03);
+    EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period - 0.03) << "Oversleeping does not add up.";
+    clock.Pass(0.12);
+    EXPECT_EQ(SecondsToFrame(false), 0.0) << "A frame that overran starts the next at once.";
+    EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period) << "The frames that it lost are not hurried through.";
 }
 
 } // namespace
