@@ -31,16 +31,21 @@ protected:
         Await(Global<SoundEngine>().LoadBankAsync(Global<AssetStore>().Load<SoundBank>("Bank")));
     }
 
-    /// Waits until the newest sample that SDL has written to its file has that value.
-    testing::AssertionResult OutputReaches(std::int16_t expected) {
+    /// Where a sample that the output is waited for may stand: last, as what plays now, or anywhere in what has been
+    /// written, as what played for a moment that a busy machine may have let pass unseen.
+    enum class Where { Last, Anywhere };
+
+    /// Waits until the newest sample that SDL has written to its file has that value, or any sample so far.
+    testing::AssertionResult OutputReaches(std::int16_t expected, Where where = Where::Last) {
         std::int16_t sample = -1;
         for (int attempt = 0; attempt < 2000; ++attempt) {
             const Bytes output = Files::ReadBytes(OutputPath());
-            if (!output.empty()) {
-                std::memcpy(&sample, output.data() + output.size() - sizeof(sample), sizeof(sample));
-            }
-            if (sample == expected) {
-                return testing::AssertionSuccess();
+            const size_t count = output.size() / sizeof(sample);
+            for (size_t index = where == Where::Last && count > 0 ? count - 1 : 0; index < count; ++index) {
+                std::memcpy(&sample, output.data() + index * sizeof(sample), sizeof(sample));
+                if (sample == expected) {
+                    return testing::AssertionSuccess();
+                }
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -73,7 +78,7 @@ TEST_F(SdlAudioDeviceTest, PlayingsAtOnceAddUpAndAClipThatDoesNotLoopEnds) {
     IAudioDevice& device = GetPort<IAudioDevice>();
     device.Play(hum, 0.5f, true);
     device.Play(blip, 1.0f, false);
-    EXPECT_TRUE(OutputReaches(6000)) << "half the looping hum and the whole short clip";
+    EXPECT_TRUE(OutputReaches(6000, Where::Anywhere)) << "half the looping hum and the whole short clip";
     EXPECT_TRUE(OutputReaches(4000)) << "the hum goes on alone once the short clip has ended";
 }
 
