@@ -37,7 +37,13 @@ void PatienceHeartBehaviour::SetProgress(float reference) {
     }
     const auto [from, to] = _progress;
     const float fill = from == to ? 0.0f : std::clamp((reference - from) / (to - from), 0.0f, 1.0f);
-    _baseRenderer->Properties().SetFloat(MaterialProperty::Fill, fill);
+    // Every heart of every row is asked on each tick, and all but the one that is emptying keep their fill. A fill
+    // that was never set is set even to its default, since only a set one overrides the material's.
+    MaterialProperties& properties = _baseRenderer->Properties();
+    const auto held = properties.floats.find(MaterialProperty::Fill);
+    if (held == properties.floats.end() || held->second != fill) {
+        properties.SetFloat(MaterialProperty::Fill, fill);
+    }
     if (fill > 0.5f) {
         PlayFadedHeart(false);
     } else if (fill > 0.0f) {

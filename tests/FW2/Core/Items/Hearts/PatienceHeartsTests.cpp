@@ -78,6 +78,19 @@ TEST_F(PatienceHeartsTest, EachHeartShowsItsShareOfThePatienceLeft) {
     EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Hearts/H0/Faded")->Color().a, PatienceHeartBehaviour::FADED_HEART_ALPHA);
 }
 
+TEST_F(PatienceHeartsTest, AHeartShowsEachChangeOfItsFillAndAFullOneOverridesItsMaterial) {
+    OpenSlot();
+    const Handle<PatienceHeartBehaviour> emptying = Heart("Hearts/H2");
+    const Handle<SpriteRenderer> full = Find<SpriteRenderer>("Hearts/H0/Full");
+    full->Properties().floats.clear();
+    for (const float left : {2.8f, 2.5f, 2.5f, 2.1f, 3.0f, 2.0f}) {
+        _patience->SkipHeartsTo(left);
+        _indicator->UpdateHearts(_patience);
+        EXPECT_NEAR(emptying->Fill(), left - 2.0f, 1e-5f) << left;
+        EXPECT_TRUE(full->Properties().floats.contains(MaterialProperty::Fill)) << left;
+    }
+}
+
 TEST_F(PatienceHeartsTest, EachUpdateSetsHowManyHeartsFlyOffAndASlotHandsOnItsRow) {
     OpenSlot(R"(, "/Flight": {"HeartAnimatorHandler": {}}, "/GoldFlight": {"HeartAnimatorHandler": {}},
                  "/Row": {"template": "@templates/level/PatienceHearts",
