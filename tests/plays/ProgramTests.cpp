@@ -102,6 +102,7 @@ TEST_F(ProgramTest, AFailureNamesItsLineAndStopsThePlay) {
         {"drag Potion Cellar", "\"Cellar\" is not on screen"},
         {"tap 10,9999", "\"10,9999\" is not on screen"},
         {"wait-for Served 0.5", "\"Served\" did not appear within 0.5 s"},
+        {"wait-for Canvas/Sign/Shine 0.5", "\"Canvas/Sign/Shine\" did not appear within 0.5 s (\"Canvas/Sign\" did)"},
         {"expect-text Sign Open", "\"Sign\" reads \"Closed\", not \"Open\""},
         {"expect-text Potion Open", "\"Potion\" has no text"},
         {"screenshot /dev/null/shot.png", ""},

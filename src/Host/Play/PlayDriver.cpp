@@ -89,11 +89,24 @@ private:
     std::chrono::steady_clock::time_point _realEnd;
 };
 
+/// The longest start of the target's path that is there, so that a wait that fails tells how far the screen got.
+std::string PresentStartOf(const std::string& target) {
+    for (std::size_t end = target.rfind('/'); end != std::string::npos && end > 0; end = target.rfind('/', end - 1)) {
+        std::string start = target.substr(0, end);
+        if (PlayTargets::Exists(start)) {
+            return start;
+        }
+    }
+    return {};
+}
+
 Routine WaitForTarget(std::string target, float seconds) {
     const WaitLimit limit(seconds);
     while (!PlayTargets::Exists(target)) {
         if (limit.IsPassed()) {
-            throw InvalidOperationError(fmt::format("\"{}\" did not appear within {} s", target, seconds));
+            const std::string present = PresentStartOf(target);
+            throw InvalidOperationError(fmt::format("\"{}\" did not appear within {} s{}", target, seconds,
+                                                    present.empty() ? "" : fmt::format(" (\"{}\" did)", present)));
         }
         co_await NextFrame();
     }
