@@ -20,8 +20,8 @@ protected:
 
 TEST_F(ProgramAchievementListTest, TheListOpensFromTheProfilesEpicsTabAndCloses) {
     ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          "540x960", "--seed", "1", "--play", SourcePath("tests/plays/program/achievement-list.play"),
-                          "--headless"},
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                          SourcePath("tests/plays/program/achievement-list.play"), "--headless"},
                          UserFolder() + "/output");
     EXPECT_EQ(process.Wait(), 0) << process.Output();
 }

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(ProgramEpicsTest, EpicsTiersAreClaimedFromTheProfileAndTheLeaderboardsShowTheirLists) {
     ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          "540x960", "--seed", "1", "--play",
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                           SourcePath("tests/plays/program/epics-and-leaderboards.play"), "--headless"},
                          UserFolder() + "/output");
     const int exitCode = process.Wait();

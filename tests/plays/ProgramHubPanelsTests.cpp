@@ -34,7 +34,7 @@ protected:
 
     int Play(const std::string& size) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", size, "--seed", "1", "--play",
+                              "--size", size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/hub-panels.play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();

@@ -54,9 +54,11 @@ protected:
         std::string output;
     };
 
+    /// The clock starts at a fixed morning: on the machine's own, a play begun a few seconds before midnight met the
+    /// next day's login calendar on its way.
     Outcome Play(const std::string& name, const std::string& size = "540x960") {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", size, "--seed", "1", "--play",
+                              "--size", size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();

@@ -54,7 +54,8 @@ protected:
     int PlayFile(const std::string& path, const std::string& outcome) {
         Files::WriteText(UserFolder() + "/Store/outcome.txt", outcome);
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play", path, "--headless"},
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", path,
+                              "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
         EXPECT_EQ(exitCode, 0) << process.Output();
@@ -213,7 +214,8 @@ TEST_F(ProgramMarketTest, APurchaseCutShortAnywhereIsGrantedAndFinishedOnceAtThe
     };
     const auto start = [&] {
         return ChildProcess({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                             "--size", "540x960", "--seed", "1", "--play", play, "--headless"},
+                             "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", play,
+                             "--headless"},
                             UserFolder() + "/output", ChildProcess::Watch::FileChanges);
     };
 

@@ -37,7 +37,7 @@ protected:
 
     int Play(const std::string& name, std::string* output = nullptr) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
@@ -231,6 +231,8 @@ void ProgramMigrationTest::KillBeforeFileChanges(int share, int shares) {
                                                   "540x960",
                                                   "--seed",
                                                   "1",
+                                                  "--now",
+                                                  "2030-03-04T09:00:00Z",
                                                   "--play",
                                                   SourcePath("tests/plays/program/migration-from-the-device.play"),
                                                   "--headless"};

@@ -42,8 +42,8 @@ protected:
         }
         Files::WriteText(UserFolder() + "/joined.play", script);
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play", UserFolder() + "/joined.play",
-                              "--headless"},
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                              UserFolder() + "/joined.play", "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << names.front() << "\n" << process.Output();
     }

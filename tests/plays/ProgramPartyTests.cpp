@@ -36,7 +36,7 @@ protected:
         std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
                               std::filesystem::copy_options::recursive);
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "3", "--play",
+                              "--size", "540x960", "--seed", "3", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/host-a-party.play"), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();

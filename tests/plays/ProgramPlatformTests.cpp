@@ -50,6 +50,8 @@ protected:
                                            "540x960",
                                            "--seed",
                                            "1",
+                                           "--now",
+                                           "2030-03-04T09:00:00Z",
                                            "--play",
                                            SourcePath("tests/plays/platform/" + name + ".play"),
                                            "--headless"};

@@ -51,7 +51,7 @@ protected:
 
     int Play(const std::string& size) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", size, "--seed", "1", "--play",
+                              "--size", size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/venue-quests.play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
@@ -87,7 +87,7 @@ TEST_F(ProgramQuestsTest, EachReachedTierPaysOnceAndTheClaimsAreSavedAsTheScreen
 
 TEST_F(ProgramQuestsTest, AClaimIsSavedAsItIsMadeSoThatAKillWithTheScreenOpenLosesNothing) {
     ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          "540x960", "--seed", "1", "--play",
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                           SourcePath("tests/plays/program/venue-quests-killed-after-a-claim.play"), "--headless"},
                          UserFolder() + "/output");
     ASSERT_TRUE(process.WaitForOutput("Total/Percent \"33%\"")) << process.Output();

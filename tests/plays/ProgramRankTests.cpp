@@ -56,7 +56,8 @@ protected:
         _level = _maple->Level();
         EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play", SourcePath(play), "--headless"},
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                              SourcePath(play), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         _output = process.Output();

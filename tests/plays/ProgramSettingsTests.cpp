@@ -32,11 +32,20 @@ protected:
     }
 
     int Play(const std::string& playFile, std::vector<std::string> moreArguments = {}) {
-        std::vector<std::string> arguments = {
-            ProgramPath(), "--content-dir", SourcePath("content"),
-            "--user-dir",  UserFolder(),    "--size",
-            "540x960",     "--seed",        "1",
-            "--headless",  "--play",        SourcePath("tests/plays/settings/" + playFile)};
+        std::vector<std::string> arguments = {ProgramPath(),
+                                              "--content-dir",
+                                              SourcePath("content"),
+                                              "--user-dir",
+                                              UserFolder(),
+                                              "--size",
+                                              "540x960",
+                                              "--seed",
+                                              "1",
+                                              "--now",
+                                              "2030-03-04T09:00:00Z",
+                                              "--headless",
+                                              "--play",
+                                              SourcePath("tests/plays/settings/" + playFile)};
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         ChildProcess process(arguments, UserFolder() + "/output");
         const int exitCode = process.Wait();

@@ -37,8 +37,8 @@ TEST_F(ProgramSummonWorkersTest, TheWorkersChosenFromTheLevelListAreSavedPaidFor
     const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
     const int before = Save()->Inventory()->CountResource(mana);
     ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          "540x960", "--seed", "1", "--play", SourcePath("tests/plays/program/summon-workers.play"),
-                          "--headless"},
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                          SourcePath("tests/plays/program/summon-workers.play"), "--headless"},
                          UserFolder() + "/output");
     ASSERT_EQ(process.Wait(), 0) << process.Output();
     const std::string output = process.Output();
@@ -61,8 +61,8 @@ TEST_F(ProgramSummonWorkersTest, TheWorkersChosenFromTheLevelListAreSavedPaidFor
 
 TEST_F(ProgramSummonWorkersTest, AWorkersCardInTheRosterOpensHerWindowAndSheIsNewNoMore) {
     ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          "540x960", "--seed", "1", "--play", SourcePath("tests/plays/program/roster-workers.play"),
-                          "--headless"},
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                          SourcePath("tests/plays/program/roster-workers.play"), "--headless"},
                          UserFolder() + "/output");
     ASSERT_EQ(process.Wait(), 0) << process.Output();
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));

@@ -57,7 +57,8 @@ protected:
 
     ChildProcess Start(const std::string& play) const {
         return ChildProcess({ProgramPath(), "--content-dir", _content, "--user-dir", UserFolder(), "--size", "540x960",
-                             "--seed", "1", "--play", SourcePath("tests/plays/program/" + play), "--headless"},
+                             "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                             SourcePath("tests/plays/program/" + play), "--headless"},
                             UserFolder() + "/" + play + ".output");
     }
 

@@ -45,7 +45,7 @@ protected:
 
     int Play(const std::string& play) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--play",
+                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/" + play + ".play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
