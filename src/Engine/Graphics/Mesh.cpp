@@ -86,6 +86,53 @@ void Mesh::AddRect(const Rect& area, const Rect& uv, Color32 color) {
             {{max.x, min.y, 0.0f}, {uvMax.x, uvMin.y}, color});
 }
 
+Mesh::QuadFiller::QuadFiller(Mesh& mesh, size_t most)
+    : _mesh(mesh), _vertexCount(mesh._vertices.size()), _indexCount(mesh._indices.size()) {
+    _mesh._vertices.resize(_vertexCount + 4 * most);
+    _mesh._indices.resize(_indexCount + 6 * most);
+}
+
+Mesh::QuadFiller::~QuadFiller() {
+    _mesh._vertices.resize(_vertexCount);
+    _mesh._indices.resize(_indexCount);
+}
+
+void Mesh::QuadFiller::Add(const Ref<Texture>& texture, BlendMode blend, const std::array<Vec3, 4>& corners,
+                           Color32 color) {
+    if (_vertexCount + 4 > _mesh._vertices.size()) {
+        throw OutOfRangeError("A mesh's quad filler has no room left for another quad.");
+    }
+    std::vector<MeshPart>& parts = _mesh._parts;
+    if (!parts.empty() && parts.back().indexCount == 0) {
+        parts.pop_back();
+    }
+    if (parts.empty() || parts.back().texture != texture || parts.back().blend != blend) {
+        parts.push_back({.texture = texture, .blend = blend, .firstIndex = _indexCount});
+    }
+    const int start = static_cast<int>(_vertexCount);
+    MeshPart& part = parts.back();
+    if (part.indexCount == 0) {
+        part.firstVertex = start;
+    }
+    part.lastVertex = std::max(part.lastVertex, start + 3);
+    part.indexCount += 6;
+
+    Vertex* const vertices = _mesh._vertices.data() + _vertexCount;
+    vertices[0] = {corners[0], {0.0f, 0.0f}, color};
+    vertices[1] = {corners[1], {1.0f, 0.0f}, color};
+    vertices[2] = {corners[2], {1.0f, 1.0f}, color};
+    vertices[3] = {corners[3], {0.0f, 1.0f}, color};
+    int* const indices = _mesh._indices.data() + _indexCount;
+    indices[0] = start;
+    indices[1] = start + 1;
+    indices[2] = start + 2;
+    indices[3] = start + 2;
+    indices[4] = start + 3;
+    indices[5] = start;
+    _vertexCount += 4;
+    _indexCount += 6;
+}
+
 void Mesh::AddCut(const Mesh& source, const MeshPart& part, Vec2 pointOnLine, Vec2 normal) {
     UseTexture(part.texture, part.blend);
     const auto distanceOf = [&](const Vertex& vertex) { return glm::dot(Vec2(vertex.position) - pointOnLine, normal); };

@@ -6,6 +6,7 @@
 #include "Engine/Graphics/BlendMode.h"
 #include "Engine/Graphics/Texture.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <utility>
@@ -60,6 +61,8 @@ public:
 
     void AddRect(const Rect& area, const Rect& uv = WholeTexture, Color32 color = {});
 
+    class QuadFiller;
+
     /// Adds what lies of another mesh's part on that side of a line to which `normal` points.
     void AddCut(const Mesh& source, const MeshPart& part, Vec2 pointOnLine, Vec2 normal);
 
@@ -80,6 +83,26 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
     std::vector<MeshPart> _parts;
+};
+
+/// Adds a run of quads, each over the whole of its texture, as `UseTexture` and `AddQuad` would, but makes room for
+/// all of them at once and writes them in place. Figures fill their meshes this way on every frame. The room that is
+/// left unused goes when the filler does; meanwhile nothing else may add to the mesh.
+class Mesh::QuadFiller {
+public:
+    /// Room for up to `most` quads.
+    QuadFiller(Mesh& mesh, size_t most);
+    QuadFiller(const QuadFiller&) = delete;
+    QuadFiller& operator=(const QuadFiller&) = delete;
+    ~QuadFiller();
+
+    /// The corners go round the quad, from the texture's first corner. Throws once the room is used up.
+    void Add(const Ref<Texture>& texture, BlendMode blend, const std::array<Vec3, 4>& corners, Color32 color);
+
+private:
+    Mesh& _mesh;
+    size_t _vertexCount;
+    size_t _indexCount;
 };
 
 } // namespace Quill::Engine

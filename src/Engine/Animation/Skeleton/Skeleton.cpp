@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace Quill::Engine {
 
@@ -174,25 +175,27 @@ Rect Skeleton::Bounds() const {
 }
 
 void Skeleton::AddTo(Mesh& mesh, std::span<const int> slots, float scale) const {
-    // Every figure on the floor fills its mesh anew on every frame, so a texture is only named when it changes.
-    const Texture* lastTexture = nullptr;
-    BlendMode lastBlend = BlendMode::Alpha;
+    // Every figure on the floor fills its mesh anew on every frame: the mesh makes room for all its pictures at once,
+    // and a colour is only turned into bytes when it differs from the picture's before, which in most figures it never
+    // does.
+    Mesh::QuadFiller quads(mesh, slots.size());
+    std::optional<Color> lastColor;
+    Color32 bytes;
     for (const int slot : slots) {
         const SkeletonAttachment* picture = VisiblePicture(slot);
         if (!picture) {
             continue;
         }
-        if (picture->texture.Get() != lastTexture || picture->blend != lastBlend) {
-            mesh.UseTexture(picture->texture, picture->blend);
-            lastTexture = picture->texture.Get();
-            lastBlend = picture->blend;
+        const Color color = picture->color * _pose.slots[slot].tint;
+        if (color != lastColor) {
+            bytes = Color32::From(color);
+            lastColor = color;
         }
         const std::array<Vec2, 4> corners = CornersOf(slot, *picture);
-        const Color32 color = Color32::From(picture->color * _pose.slots[slot].tint);
-        mesh.AddQuad({Vec3(corners[0] * scale, 0.0f), {0.0f, 0.0f}, color},
-                     {Vec3(corners[1] * scale, 0.0f), {1.0f, 0.0f}, color},
-                     {Vec3(corners[2] * scale, 0.0f), {1.0f, 1.0f}, color},
-                     {Vec3(corners[3] * scale, 0.0f), {0.0f, 1.0f}, color});
+        quads.Add(picture->texture, picture->blend,
+                  {Vec3(corners[0] * scale, 0.0f), Vec3(corners[1] * scale, 0.0f), Vec3(corners[2] * scale, 0.0f),
+                   Vec3(corners[3] * scale, 0.0f)},
+                  bytes);
     }
 }
 

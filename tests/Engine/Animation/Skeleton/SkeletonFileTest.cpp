@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Mesh.h"
 #include "Support/EngineTest.h"
 
+#include <array>
 #include <limits>
 
 namespace Quill::Testing {
@@ -90,7 +91,9 @@ TEST_F(SkeletonFileTest, KeysChangeWhatASlotShowsItsTintAndItsPlace) {
 }
 
 TEST_F(SkeletonFileTest, AMeshGetsAQuadForEachPictureThatShowsAndAPartForEachRunOfOneTexture) {
-    const Ref<Skeleton> skeleton = PosedBy(R"({"hat.show": null, "shadow.order": 2, "shadow.alpha": 0.5})", 0.0f);
+    // Tints that change from one picture to the next and back, and a slot that shows nothing, whose room goes unused.
+    const Ref<Skeleton> skeleton =
+        PosedBy(R"({"hat.show": null, "shadow.order": 2, "shadow.alpha": 0.5, "eyes.color": "#00ff00"})", 0.0f);
     constexpr float Scale = 0.5f;
     Mesh mesh;
     mesh.AddRect({{0, 0}, {1, 1}});
@@ -129,6 +132,15 @@ TEST_F(SkeletonFileTest, AMeshGetsAQuadForEachPictureThatShowsAndAPartForEachRun
         indices += mesh.Parts()[part].indexCount;
     }
     EXPECT_EQ(indices, static_cast<size_t>(quad * 6));
+    // Each quad's two triangles go round its own four corners.
+    constexpr std::array<int, 6> RoundTheQuad{0, 1, 2, 2, 3, 0};
+    for (const MeshPart& part : mesh.Parts()) {
+        const std::span<const int> corners = mesh.IndicesOf(part);
+        for (size_t index = 0; index < corners.size(); ++index) {
+            const size_t whole = part.firstIndex + index;
+            EXPECT_EQ(corners[index], static_cast<int>(whole / 6 * 4) + RoundTheQuad[whole % 6]) << whole;
+        }
+    }
 }
 
 TEST_F(SkeletonFileTest, SkinsLieOverTheDefaultOneAndCanBeJoined) {
