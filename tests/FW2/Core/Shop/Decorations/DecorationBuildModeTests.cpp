@@ -31,6 +31,7 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
@@ -180,6 +181,12 @@ TEST_F(BuildModeTest, AnUnbuiltDecorationGetsTheFirstBuildCardWithItsRewardsAndP
     EXPECT_EQ(TextOf("FirstBuild/Slot/Card/Rewards/Xp/Label"), "+120");
     EXPECT_EQ(TextOf("FirstBuild/Slot/Card/Stat/Label"), "+25%");
     EXPECT_TRUE(IsActive("FirstBuild/Slot/Card/Price"));
+    // The price stands under the picture, as far in from the card's border, rather than on it.
+    const Rect card = WorldRectOf(Find("FirstBuild/Slot/Card"));
+    const Rect price = WorldRectOf(Find("FirstBuild/Slot/Card/Price"));
+    EXPECT_TRUE(Encloses(card, price));
+    EXPECT_NEAR(price.Min().x - card.Min().x, WorldRectOf(Find("FirstBuild/Slot/Card/Icon")).Min().x - card.Min().x,
+                1.0f);
     const Handle<VenueHubController> hub = Find<VenueHubController>("Hub");
     ASSERT_TRUE(hub->PreviewedDecoration());
     EXPECT_EQ(hub->PreviewedDecoration()->ActivePreview()->PreviewSkinKey(), "amber");
