@@ -17,6 +17,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {
@@ -96,6 +97,20 @@ TEST_F(MarketSceneTest, ABundleOfGemsAloneFliesThemToTheCounterThoughThePopupNev
     EXPECT_EQ(Gems(), gems + 40);
     EXPECT_EQ(Find<Text>("Top/Gems/Amount")->GetText(), std::to_string(gems + 40))
         << "a single resource is shown by its counter alone";
+}
+
+TEST_F(MarketSceneTest, ABonusStandsBesideItsQuantityInsideTheCard) {
+    Open("gems");
+    const std::string card = "Gem.Casket_Listing_300";
+    ASSERT_TRUE(StepUntil([&] { return Find(card + "/Quantity/Bonus")->IsActiveInHierarchy(); }));
+    EXPECT_EQ(Find<Text>(card + "/Quantity/Bonus/Label")->GetText(), "+50");
+    Step(2);
+    const Rect panel = Testing::WorldRectOf(Find(card + "/Panel"));
+    const Rect amount = Testing::WorldRectOf(Find(card + "/Quantity/Amount"));
+    const Rect bonus = Testing::WorldRectOf(Find(card + "/Quantity/Bonus"));
+    EXPECT_TRUE(Testing::Encloses(panel, bonus)) << "not over the card's border";
+    EXPECT_GT(bonus.Min().x, amount.Max().x) << "clear of the amount";
+    EXPECT_NEAR(bonus.Center().y, amount.Center().y, 1.0f) << "on the amount's row, under the picture";
 }
 
 TEST_F(MarketSceneTest, APurchaseThatWaitsReleasesItsClickAndTurnsAwayTheNextUntilItIsOver) {
