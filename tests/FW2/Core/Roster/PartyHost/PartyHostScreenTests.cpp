@@ -24,6 +24,7 @@
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 
@@ -127,6 +128,11 @@ TEST_F(PartyHostScreenTest, TheWaysToPayCloseUpOverTheHiddenVoucher) {
     ASSERT_FALSE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Vouchers")->IsActiveSelf()) << "no voucher is held";
     EXPECT_FLOAT_EQ(gapBelow("Free", "Coins"), gapBelow("Coins", "Watch"))
         << "The coins follow the free party as the advertisement follows the coins.";
+    // The panel closes up too, rather than leaving the room of the hidden voucher above Close.
+    const Rect coins = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Ways/Coins"));
+    const Rect watch = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Ways/Watch"));
+    const Rect close = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Close"));
+    EXPECT_NEAR(watch.Min().y - close.Max().y, coins.Min().y - watch.Max().y, 1.0f);
 }
 
 TEST_F(PartyHostScreenTest, AVoucherHostsOnceHoweverFastTheTaps) {
