@@ -18,6 +18,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
@@ -141,6 +142,9 @@ TEST_F(ProfilePickerTest, ALockedAvatarOnlyShowsHowToGetIt) {
     EXPECT_EQ(cat->GetObject()->FindChild("Tooltip/Container/Text")->GetComponent<Text>()->GetText(),
               "Host your first\nparty.")
         << "the hint, wrapped to lines of 20 characters";
+    EXPECT_LT(WorldRectOf(cat->GetObject()->FindChild("Tooltip/Container")).Center().y,
+              WorldRectOf(cat->GetObject()).Min().y)
+        << "the hint hangs below the portrait that it is about, not over it";
     EXPECT_FALSE(_profile->WillSaveOnExit());
 }
 
