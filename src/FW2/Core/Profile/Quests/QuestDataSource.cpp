@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/LocalizedString.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -32,6 +33,8 @@ namespace {
 
 /// The tiers of a quest list that a quest climbs: each counts once in the chapter's bar.
 constexpr int TiersPerQuest = 3;
+/// "Quest Completed", above the count of the quests done.
+constexpr std::string_view CompletedCaptionKey = "venue_quests.completed_caption";
 
 /// The tier of the entry's record, or the first without one.
 template <class TEntry>
@@ -289,7 +292,8 @@ void QuestDataSource::UpdateQuestProgressBar(bool reload) {
         _percantageText->SetText(std::to_string(FloorToInt(fraction * 100.0f)) + "%");
     }
     if (_percantageTooltipText) {
-        _percantageTooltipText->SetText("Quest Completed\n" +
+        // The caption is in the player's language, like the rest of the screen.
+        _percantageTooltipText->SetText(LocalizedString(std::string(CompletedCaptionKey)).GetLocalizedString() + "\n" +
                                         std::to_string(_chapterQuestController->GetChapterQuestCompletedCount()) + "/" +
                                         std::to_string(count));
     }

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
@@ -152,6 +153,12 @@ TEST_F(QuestListCellsTest, ATierIsClaimedOnceAndOnlyOnceItsTargetIsReached) {
     EXPECT_EQ(Shown(Containers()[2]), "Completed Trophies/Bronze Trophies/Silver Trophies/Gold Rewards/Unique/Icons ")
         << "the completed quest moves to the end";
     EXPECT_EQ(TextOf(Containers()[2], "Completed/Best"), "30");
+}
+
+TEST_F(QuestListCellsTest, TheCountOfQuestsDoneIsCaptionedInThePlayersLanguage) {
+    Global<Localization>().SelectLocale("fr");
+    Open();
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Quêtes terminées\n0/3");
 }
 
 TEST_F(QuestListCellsTest, AVenueWithoutQuestsShowsAnEmptyBar) {
