@@ -87,6 +87,26 @@ TEST_F(ShopHUDComboTest, TheEndOfTheWindowEmptiesTheComboAndAServeWithoutAnItemP
     EXPECT_THAT(coins, testing::IsEmpty()) << "A lone serve is no combo yet.";
 }
 
+/// The combo meter of the level's display, as its template builds it.
+class ShopHUDComboLookTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        LoadGameScene(GameScene::VenueGameplay, R"({"/Combo": {"template": "@templates/hud/ComboMeter"}})");
+        Step(2);
+    }
+};
+
+// Before the first serve the meter is full, in the colour that it has between combos: a full bar in the white of the
+// panel behind it looked empty.
+TEST_F(ShopHUDComboLookTest, BeforeTheFirstServeTheMeterIsFullInItsOwnColour) {
+    EXPECT_FLOAT_EQ(Find<ProgressBar>("Combo/Meter")->Progress(), 1.0f);
+    const Color before = Find<Image>("Combo/Meter/Fill")->Color();
+    EXPECT_NE(before, Find<Image>("Combo")->Color());
+    Find<ShopHUDCombo>("Combo")->ResetState();
+    EXPECT_EQ(Find<Image>("Combo/Meter/Fill")->Color(), before) << "the look of an ended combo";
+}
+
 } // namespace
 
 } // namespace Quill::Testing
