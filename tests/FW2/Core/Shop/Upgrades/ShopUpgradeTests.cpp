@@ -1,3 +1,4 @@
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/ShopUpgradeUISceneController.h"
@@ -24,6 +25,10 @@
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeUI.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Support/GameTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Quill::FW2 {
 
@@ -200,6 +205,26 @@ TEST_F(ShopUpgradeTest, TheGridMarksTheToolToUpgradeNextLocksTheToolWithoutRecor
     OpenTool("cauldron")->LevelUp();
     EXPECT_FALSE(Container("cauldron")->IsRecommended());
     EXPECT_TRUE(Container("mortar")->IsRecommended()) << "every container follows the new recommendation";
+}
+
+// The screen is never narrower than the canvas's reference width: half of it, 540, is where a portrait screen's edges
+// are, and the shelves, opened for the three tools, stand between them and the cards.
+TEST_F(ShopUpgradeTest, TheShelvesBesideTheGridStandWithinTheScreenAndClearOfTheCards) {
+    Own("cauldron", 1);
+    OpenShop();
+    float cardsLeft = std::numeric_limits<float>::max();
+    float cardsRight = std::numeric_limits<float>::lowest();
+    for (const Handle<ShopUpgradeItemContainer>& container : All<ShopUpgradeItemContainer>()) {
+        const auto corners = container->GetObject()->GetRectTransform()->WorldCorners();
+        cardsLeft = std::min(cardsLeft, corners[0].x);
+        cardsRight = std::max(cardsRight, corners[2].x);
+    }
+    for (const char* side : {"Shop/LeftBackground", "Shop/RightBackground"}) {
+        const Handle<RectTransform> shelf = Find<RectTransform>(side);
+        EXPECT_LE(std::abs(shelf->AnchoredPosition().x) + shelf->SizeDelta().x / 2, 540.0f) << side;
+        const auto corners = shelf->WorldCorners();
+        EXPECT_TRUE(corners[2].x < cardsLeft || corners[0].x > cardsRight) << side << " covers a card";
+    }
 }
 
 struct RecommendationCase {
