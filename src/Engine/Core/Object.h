@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/BlockPool.h"
+
 #include <string>
 #include <typeinfo>
 
@@ -10,6 +12,9 @@ class TypeInfo;
 
 /// What the handles of one object share. It outlives the object for as long as a handle remains.
 struct Lifeline {
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
+
     Object* target = nullptr;
     int references = 0;
 };

@@ -30,14 +30,20 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     const CountedPointer<RunningRoutine> running(new RunningRoutine());
     running->routine = std::move(routine);
     running->host = this;
-    std::erase_if(_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
-    _routines.emplace_back(running.Get());
+    if (!_routines) {
+        _routines = std::make_unique<std::vector<RoutineHandle>>();
+    }
+    std::erase_if(*_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    _routines->emplace_back(running.Get());
     Global<Scheduler>().Start(running);
     return RoutineHandle(running.Get());
 }
 
 void Component::StopAllRoutines() {
-    for (const RoutineHandle& routine : std::exchange(_routines, {})) {
+    if (!_routines) {
+        return;
+    }
+    for (const RoutineHandle& routine : std::exchange(*_routines, {})) {
         routine.Stop();
     }
 }

@@ -4,6 +4,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneElement.h"
 
+#include <memory>
 #include <vector>
 
 namespace Quill::Engine {
@@ -87,7 +88,9 @@ private:
     void RunDestroyHook();
     int Order() const;
 
-    std::vector<RoutineHandle> _routines;
+    /// Made by the first routine: most components never start one, and every byte of a component weighs on making and
+    /// destroying many.
+    std::unique_ptr<std::vector<RoutineHandle>> _routines;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isRunning = false;

@@ -80,7 +80,9 @@ void FrameLoop::Enlist(Component& component) {
 
 void FrameLoop::RunFirstFrameHooks() {
     while (!_starting.empty()) {
-        std::vector<Handle<Component>> batch = std::exchange(_starting, {});
+        // A batch of its own, since the hooks may enable more, that goes back with its room as the doomed do.
+        std::vector<Handle<Component>> batch = std::move(_spareStarting);
+        std::swap(batch, _starting);
         std::erase_if(batch, [](const Handle<Component>& component) { return !component; });
         const auto order = [](const Handle<Component>& component) { return component->Order(); };
         if (!std::ranges::is_sorted(batch, {}, order)) {
@@ -92,6 +94,8 @@ void FrameLoop::RunFirstFrameHooks() {
                 component->Call(&Component::OnFirstFrame);
             }
         }
+        batch.clear();
+        _spareStarting = std::move(batch);
     }
 }
 

@@ -74,6 +74,7 @@ private:
     std::array<Event<>, static_cast<size_t>(FramePhase::Draw) + 1> _phases;
     Event<> _quitting;
     std::vector<Handle<Component>> _starting;
+    std::vector<Handle<Component>> _spareStarting;
     UpdateList<IUpdatable> _updates{&Component::_isInUpdateList, &IUpdatable::Update};
     UpdateList<ILateUpdatable> _lateUpdates{&Component::_isInLateUpdateList, &ILateUpdatable::LateUpdate};
     std::vector<Handle<SceneElement>> _doomed;

@@ -125,7 +125,7 @@ void SceneBuilder::CreateComponent(SceneObject& object, SceneObject& root, const
     if (type.IsA(typeid(Transform))) {
         throw FormatError("write \"position\", \"size\" and the like on the object itself");
     }
-    std::vector<Ref<Component>> ofType = object.Components();
+    std::vector<Ref<Component>> ofType(object.Components().begin(), object.Components().end());
     std::erase_if(ofType, [&type](const Ref<Component>& component) { return &component->GetType() != &type; });
     const int number = hash == std::string::npos ? 1 : std::atoi(member.key.c_str() + hash + 1);
     if (number < 1 || number > std::ssize(ofType) + 1) {

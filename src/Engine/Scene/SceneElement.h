@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Core/Handle.h"
 
+#include <cstddef>
+#include <new>
 #include <vector>
 
 namespace Quill::Engine {
@@ -18,6 +21,14 @@ enum class Inactive { Skip, Include };
 /// component class or interface; a look-up gives the first match in hierarchy order, or nothing.
 class SceneElement : public virtual Object {
 public:
+    // Scene objects and components are made and destroyed in numbers, and an object's come together.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, size, alignment);
+    }
+
     /// The scene object: itself, or the one that holds this component.
     const Handle<SceneObject>& GetObject() const { return _object; }
     Handle<Transform> GetTransform() const;

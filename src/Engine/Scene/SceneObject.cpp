@@ -22,6 +22,8 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
 
 Handle<SceneObject> SceneObject::Create(std::string name, const Handle<SceneObject>& parent) {
     SceneObject& object = CreateBare(std::move(name));
+    // Room for the transform and the one component that most objects made in code get.
+    object._components.reserve(2);
     if (parent && parent->_rectTransform) {
         object.Attach(New<RectTransform>());
     } else {

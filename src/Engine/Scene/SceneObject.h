@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
@@ -25,6 +26,9 @@ struct Placement {
     std::optional<Vec3> position;
     std::optional<Vec3> rotation;
 };
+
+/// The components of an object, kept beside it.
+using ComponentList = std::vector<Ref<Component>, BlockAllocator<Ref<Component>>>;
 
 /// A named node of a scene, with a transform and other components. The scene owns it until it is destroyed.
 class SceneObject final : public SceneElement {
@@ -89,7 +93,7 @@ public:
     SceneObject* ParentNode() const { return _parent; }
     SceneObject* FirstChild() const { return _firstChild; }
     SceneObject* NextSibling() const { return _nextSibling; }
-    const std::vector<Ref<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
     /// On an active object the new component's `OnAwake` and `OnEnable` run inside the call, after `configure`.
     template <class T>
@@ -174,7 +178,7 @@ private:
     std::uint64_t _placementStamp = 0;
 
     /// The transform comes first.
-    std::vector<Ref<Component>> _components;
+    ComponentList _components;
     Transform* _transform = nullptr;
     RectTransform* _rectTransform = nullptr;
     Event<> _destroyed;

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Quill::Engine {
 
@@ -32,7 +33,7 @@ Handle<SceneElement> InstantiateElement(const SceneElement& original, const Plac
 
 SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
     // Made first, so that a class which cannot be copied leaves nothing half built.
-    std::vector<Ref<Component>> components;
+    ComponentList components;
     components.reserve(_components.size());
     for (const Ref<Component>& component : _components) {
         components.push_back(component->GetType().Create().Cast<Component>());
@@ -94,39 +95,47 @@ void SceneObject::Place(const Placement& placement) {
 
 namespace {
 
-/// The lists of components whose activity changed, kept with their room for the next change. A hook that a change
-/// calls may change another object's activity in turn, so each change in progress takes a list of its own.
-class AffectedLists {
+/// Lists of components for the walks that run hooks, which must walk a copy: the components whose activity changed,
+/// or those of an object being destroyed. They are kept with their room for the next walk. A hook may start another
+/// such walk in turn, so each walk in progress takes a list of its own.
+class ComponentLists {
 public:
     using List = std::vector<Ref<Component>>;
 
-    /// A list of its own for one change, empty, that goes back emptied when the change is done.
+    /// A list of its own for one walk, empty, that is emptied when the walk is done. Walks nest, so the lists are a
+    /// stack; a deque, so that a walk's list stays where it is while a walk inside it adds one.
     class Lease {
     public:
         Lease() {
-            if (!Spare().empty()) {
-                _list = std::move(Spare().back());
-                Spare().pop_back();
+            Stack& stack = Lists();
+            if (stack.depth == stack.lists.size()) {
+                stack.lists.emplace_back();
             }
+            _list = &stack.lists[stack.depth++];
         }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
         ~Lease() {
-            _list.clear();
-            Spare().push_back(std::move(_list));
+            _list->clear();
+            --Lists().depth;
         }
 
-        List& operator*() { return _list; }
+        List& operator*() { return *_list; }
 
     private:
-        List _list;
+        List* _list;
     };
 
 private:
+    struct Stack {
+        std::deque<List> lists;
+        size_t depth = 0;
+    };
+
     /// Never destroyed, so that objects destroyed as the program ends still find it.
-    static std::vector<List>& Spare() {
-        static auto* const spare = new std::vector<List>;
-        return *spare;
+    static Stack& Lists() {
+        static auto* const stack = new Stack;
+        return *stack;
     }
 };
 
@@ -137,7 +146,7 @@ void SceneObject::RefreshActivity() {
     if (ShouldBeActiveInHierarchy() == _isActiveInHierarchy) {
         return;
     }
-    AffectedLists::Lease lease;
+    ComponentLists::Lease lease;
     std::vector<Ref<Component>>& affected = *lease;
     UpdateActivityFlags(affected);
     if (!_isActiveInHierarchy) {
@@ -201,8 +210,13 @@ void SceneObject::RunDestroyHooks() {
         return;
     }
     _isBeingDestroyed = true;
-    for (const Ref<Component>& component : std::vector(_components)) {
-        component->RunDestroyHook();
+    {
+        ComponentLists::Lease lease;
+        std::vector<Ref<Component>>& components = *lease;
+        components.assign(_components.begin(), _components.end());
+        for (const Ref<Component>& component : components) {
+            component->RunDestroyHook();
+        }
     }
     LogFailureOf(this, [this] { _destroyed.Raise(); });
     for (const Handle<SceneObject>& child : Children()) {

@@ -68,25 +68,25 @@ void Transform::SetWorldPose(const Pose& pose) {
 const Matrix& Transform::LocalToWorld() const {
     if (_isStale) {
         const Transform* parent = ParentTransform();
-        _localToWorld = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        _localToWorld.value = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
         _isStale = false;
     }
-    return _localToWorld;
+    return _localToWorld.value;
 }
 
 const Matrix& Transform::WorldToLocal() const {
     // Whatever makes the matrix stale makes its inverse stale too.
     if (!_isInverseStale) {
-        return _worldToLocal;
+        return _worldToLocal.value;
     }
     Matrix matrix = LocalToWorld();
     // Flat things are often given no depth at all, which must not make them impossible to hit.
     if (matrix[2] == Vec4(0.0f)) {
         matrix[2].z = 1.0f;
     }
-    _worldToLocal = glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
+    _worldToLocal.value = glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
     _isInverseStale = false;
-    return _worldToLocal;
+    return _worldToLocal.value;
 }
 
 void Transform::CopyTo(Transform& copy) const {

@@ -57,9 +57,16 @@ private:
     void Invalidate();
     void InvalidateTree();
 
+    /// A matrix that is always worked out before it is read, so that making a transform need not write it: objects
+    /// are made by the thousand, and most are never drawn or hit before they go.
+    union CachedMatrix {
+        CachedMatrix() {}
+        Matrix value;
+    };
+
     Pose _local;
-    mutable Matrix _localToWorld;
-    mutable Matrix _worldToLocal;
+    mutable CachedMatrix _localToWorld;
+    mutable CachedMatrix _worldToLocal;
     mutable bool _isStale = true;
     /// Stale whenever `_isStale` is, and also until the inverse is first asked for.
     mutable bool _isInverseStale = true;

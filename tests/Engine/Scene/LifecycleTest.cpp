@@ -47,6 +47,74 @@ TEST_F(LifecycleTest, AnyHookMayDeactivateOrDestroyItsOwnObject) {
     }
 }
 
+TEST_F(LifecycleTest, AnObjectDestroyedInTheFrameItWasMadeRunsEachHookOnceWithItsChildren) {
+    const Handle<SceneObject> parent = SceneObject::Create("A");
+    parent->AddComponent<Probe>();
+    const Handle<SceneObject> child = SceneObject::Create("B", parent);
+    child->AddComponent<Probe>();
+    // The parent first: its child goes with it, and the child's own request then finds nothing to do.
+    Destroy(parent);
+    Destroy(child);
+    EXPECT_TRUE(child) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_THAT(Journal::Take(),
+                ElementsAre("A awake", "A enable", "B awake", "B enable", "A first", "B first", "A update", "B update",
+                            "A late", "B late", "A disable", "B disable", "A destroy", "B destroy"));
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    Step();
+    EXPECT_THAT(Journal::Take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AComponentMayBeRemovedDuringItsOwnStartAndAnotherAddedInItsPlace) {
+    for (const std::string hook : {"awake", "enable", "first"}) {
+        const Handle<SceneObject> object = SceneObject::Create("A");
+        const Handle<Probe> first = object->AddComponent<Probe>([&](Probe& probe) {
+            probe.reaction = [&probe, object, hook](const std::string& what) {
+                if (what == hook) {
+                    DestroyImmediately(&probe);
+                    object->AddComponent<EarlyProbe>();
+                }
+            };
+        });
+        Step();
+        EXPECT_FALSE(first) << hook;
+        EXPECT_TRUE(object->GetComponent<EarlyProbe>()) << hook;
+        EXPECT_EQ(object->Components().size(), 2u) << hook << ": the transform and the new one";
+        const std::vector<std::string> lines = Journal::Take();
+        EXPECT_EQ(std::ranges::count(lines, "A destroy"), 1) << hook;
+        EXPECT_EQ(std::ranges::count(lines, "A update"), 1) << hook << ": the new one's, in its first frame";
+        DestroyImmediately(object);
+        Journal::Take();
+    }
+}
+
+TEST_F(LifecycleTest, AHandleToADestroyedObjectStaysEmptyWhenItsRoomServesANewOne) {
+    const Handle<SceneObject> old = SceneObject::Create("A");
+    const Handle<Probe> oldProbe = old->AddComponent<Probe>();
+    const Handle<Component> oldTransform = old->GetTransform();
+    Destroy(old);
+    // The frame destroys it and, at its end, deletes it, so that the objects made next can take its room.
+    Step();
+    std::vector<Handle<SceneObject>> made;
+    for (int index = 0; index < 4; ++index) {
+        made.push_back(SceneObject::Create("B"));
+        made.back()->AddComponent<Probe>();
+    }
+    for (const Handle<SceneObject>& object : made) {
+        EXPECT_NE(old, object);
+        EXPECT_NE(oldProbe, object->GetComponent<Probe>());
+        EXPECT_NE(oldTransform, object->GetTransform());
+        EXPECT_NE(old.Hash(), object.Hash());
+    }
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(old.IsStale());
+    EXPECT_EQ(oldProbe.Get(), nullptr);
+    EXPECT_EQ(oldTransform.Get(), nullptr);
+    EXPECT_THROW(old->Name(), NullReferenceError);
+    EXPECT_THROW(oldProbe->Note("revived"), NullReferenceError);
+}
+
 TEST_F(LifecycleTest, AFlagSetToWhatItIsRunsNoHookWhileAChangeBelowAnInactiveParentWaitsForIt) {
     LoadScene(R"({"/A": {"Probe": {}, "/B": {"Probe": {}}}})");
     Journal::Take();
