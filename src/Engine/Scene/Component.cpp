@@ -6,6 +6,10 @@
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneObject.h"
 
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
 namespace Quill::Engine {
 
 QUILL_REGISTER(Component, SceneElement);
@@ -83,10 +87,41 @@ void Component::RunDestroyHook() {
     }
 }
 
-int Component::Order() const {
+const Component::ClassTraits& Component::FindTraits() const {
+    // By the address of the class's type_info, as `TypeInfo::For` finds it, through a few slots that remember the
+    // classes met last, since a map's look-up for each new component was a fair part of making one. Classes are the
+    // same in every run of the application, so this is no state of a run.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        const ClassTraits* traits = nullptr;
+    };
+    static auto* const byClass = new std::unordered_map<const std::type_info*, ClassTraits>();
+    static std::array<Slot, 16> recent;
+    const std::type_info* ownClass = &typeid(*this);
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(ownClass) >> 4) % recent.size()];
+    if (slot.type != ownClass) {
+        const auto [entry, isNew] = byClass->try_emplace(ownClass);
+        if (isNew) {
+            entry->second = DescribeTraits();
+        }
+        slot = {ownClass, &entry->second};
+    }
+    _traits = slot.traits;
+    return *_traits;
+}
+
+Component::ClassTraits Component::DescribeTraits() const {
+    const TypeInfo& type = GetType();
     ExecutionOrder order;
-    GetType().TryGetAttribute(order);
-    return order.value;
+    type.TryGetAttribute(order);
+    NeedsRectTransform needsRectTransform;
+    return {
+        .order = order.value,
+        .needsRectTransform = type.TryGetAttribute(needsRectTransform),
+        .isTransform = dynamic_cast<const Transform*>(this) != nullptr,
+        .isUpdatable = dynamic_cast<const IUpdatable*>(this) != nullptr,
+        .isLateUpdatable = dynamic_cast<const ILateUpdatable*>(this) != nullptr,
+    };
 }
 
 } // namespace Quill::Engine

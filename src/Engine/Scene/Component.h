@@ -82,15 +82,30 @@ private:
     friend class RectTransform;
     friend class SceneObject;
 
+    /// What every component of one class shares, found once for the class: making and destroying objects asks for it
+    /// at each step, and looking it up in the class's description each time cost more than the steps themselves.
+    struct ClassTraits {
+        int order = 0;
+        bool needsRectTransform = false;
+        bool isTransform = false;
+        bool isUpdatable = false;
+        bool isLateUpdatable = false;
+    };
+
     /// Runs whichever hooks bring it in line with its switches. Hooks may flip those again and re-enter.
     void Refresh();
     void Call(void (Component::*hook)());
     void RunDestroyHook();
-    int Order() const;
+    /// Not to be asked while it is being made or destroyed, when it is not yet or no longer of its class.
+    const ClassTraits& Traits() const { return _traits ? *_traits : FindTraits(); }
+    const ClassTraits& FindTraits() const;
+    ClassTraits DescribeTraits() const;
+    int Order() const { return Traits().order; }
 
     /// Made by the first routine: most components never start one, and every byte of a component weighs on making and
     /// destroying many.
     std::unique_ptr<std::vector<RoutineHandle>> _routines;
+    mutable const ClassTraits* _traits = nullptr;
     bool _isEnabled = true;
     bool _isAwake = false;
     bool _isRunning = false;

@@ -11,10 +11,10 @@ namespace Quill::Engine {
 
 template <class Interface>
 void FrameLoop::UpdateList<Interface>::Add(Component& component) {
-    auto* target = dynamic_cast<Interface*>(&component);
-    if (!target || std::exchange(component.*isListed, true)) {
+    if (!(component.Traits().*implements) || std::exchange(component.*isListed, true)) {
         return;
     }
+    auto* target = dynamic_cast<Interface*>(&component);
     const int order = component.Order();
     needsSorting |= !entries.empty() && order < entries.back().order;
     entries.push_back({&component, target, order});
@@ -71,6 +71,9 @@ Observable<> FrameLoop::On(FramePhase phase) const {
 
 void FrameLoop::Enlist(Component& component) {
     if (!component._hadFirstFrame) {
+        const int order = component.Order();
+        _isStartingUnsorted |= !_starting.empty() && order < _lastStartingOrder;
+        _lastStartingOrder = order;
         _starting.emplace_back(&component);
         return;
     }
@@ -83,10 +86,11 @@ void FrameLoop::RunFirstFrameHooks() {
         // A batch of its own, since the hooks may enable more, that goes back with its room as the doomed do.
         std::vector<Handle<Component>> batch = std::move(_spareStarting);
         std::swap(batch, _starting);
-        std::erase_if(batch, [](const Handle<Component>& component) { return !component; });
-        const auto order = [](const Handle<Component>& component) { return component->Order(); };
-        if (!std::ranges::is_sorted(batch, {}, order)) {
-            std::ranges::stable_sort(batch, {}, order);
+        // In order as they came, unless one came before another of a lower order. Only then are they walked more than
+        // once: a level's worth of new components is more than the cache holds.
+        if (std::exchange(_isStartingUnsorted, false)) {
+            std::erase_if(batch, [](const Handle<Component>& component) { return !component; });
+            std::ranges::stable_sort(batch, {}, [](const Handle<Component>& component) { return component->Order(); });
         }
         for (const Handle<Component>& component : batch) {
             if (component && component->_isRunning && !std::exchange(component->_hadFirstFrame, true)) {

@@ -58,6 +58,7 @@ private:
             int order = 0;
         };
 
+        bool Component::ClassTraits::* implements;
         bool Component::* isListed;
         void (Interface::*call)();
         std::vector<Entry> entries;
@@ -75,8 +76,13 @@ private:
     Event<> _quitting;
     std::vector<Handle<Component>> _starting;
     std::vector<Handle<Component>> _spareStarting;
-    UpdateList<IUpdatable> _updates{&Component::_isInUpdateList, &IUpdatable::Update};
-    UpdateList<ILateUpdatable> _lateUpdates{&Component::_isInLateUpdateList, &ILateUpdatable::LateUpdate};
+    /// Whether `_starting` lost the execution order as it grew, and the order of its last one.
+    bool _isStartingUnsorted = false;
+    int _lastStartingOrder = 0;
+    UpdateList<IUpdatable> _updates{&Component::ClassTraits::isUpdatable, &Component::_isInUpdateList,
+                                    &IUpdatable::Update};
+    UpdateList<ILateUpdatable> _lateUpdates{&Component::ClassTraits::isLateUpdatable, &Component::_isInLateUpdateList,
+                                            &ILateUpdatable::LateUpdate};
     std::vector<Handle<SceneElement>> _doomed;
     std::vector<Handle<SceneElement>> _spareDoomed;
     bool _isQuitRequested = false;

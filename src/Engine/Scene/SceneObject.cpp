@@ -232,7 +232,8 @@ SceneObject& SceneObject::CreateBare(std::string name) {
 }
 
 void SceneObject::Attach(const Ref<Component>& component) {
-    auto* transform = dynamic_cast<Transform*>(component.Get());
+    const Component::ClassTraits& traits = component->Traits();
+    auto* transform = traits.isTransform ? static_cast<Transform*>(component.Get()) : nullptr;
     if (!IsAlive() || (transform && _transform)) {
         throw InvalidOperationError("\"" + Path() + "\" cannot take a " + component->GetType().Name() + ".");
     }
@@ -244,7 +245,7 @@ void SceneObject::Attach(const Ref<Component>& component) {
         NoteStructureChange();
         return;
     }
-    if (NeedsRectTransform need; !_rectTransform && component->GetType().TryGetAttribute(need)) {
+    if (!_rectTransform && traits.needsRectTransform) {
         EnsureRectTransform();
     }
     _components.push_back(component);
