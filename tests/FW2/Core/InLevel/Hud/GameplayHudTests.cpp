@@ -62,6 +62,19 @@ TEST_F(GameplayHudTest, TheGoalsIconAndItsGlowStandClearOfTheNumberAndTheBar) {
     EXPECT_NEAR(left("Goal/Glows") + right("Goal/Glows"), left("Goal/Icon") + right("Goal/Icon"), 0.01f);
 }
 
+// A portrait screen shows 540 canvas units on either side of the middle; a worker's figure is some 180 wide.
+TEST_F(GameplayHudTest, EveryPlaceOfTheWorkersKeepsTheirFiguresOnAPortraitScreen) {
+    Open("l01", "v1");
+    const Handle<RectTransform> hud = Find<RectTransform>("HUD");
+    const auto hudCorners = hud->WorldCorners();
+    const float scale = (hudCorners[2].x - hudCorners[0].x) / hud->Size().x;
+    const float middle = (hudCorners[0].x + hudCorners[2].x) / 2;
+    for (const char* place : {"One/A", "Two/A", "Two/B", "Three/A", "Three/B", "Three/C"}) {
+        const float x = (Find<RectTransform>(std::string("WorkerPlaces/") + place)->Position().x - middle) / scale;
+        EXPECT_LE(std::abs(x), 540.0f - 90.0f) << place;
+    }
+}
+
 TEST_F(GameplayHudTest, EachSlotsHeartsStayClearOfTheEmptyMiddlePlaceAtTheCounter) {
     Open("l01", "v1");
     // The counter's picture has three places; the middle one spans 37% to 63% of its width.
