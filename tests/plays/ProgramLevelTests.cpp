@@ -216,6 +216,30 @@ TEST_F(ProgramLevelTest, ANewPlayersStartingGemsMakeUpTheCoinsOfTheAppetizerShop
     EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 25 - 1) << "50 coins a gem";
 }
 
+// Each venue's level brings the workers of its own venue's loadout, whichever venue's hub its list was opened in, on
+// the attempt after a loss too and after the game is started again.
+TEST_F(ProgramLevelTest, ALevelOfTheOtherVenuesTabBringsThatVenuesWorkersInPlacesForThem) {
+    // The first venue's last level won opens the second venue.
+    EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
+    ASSERT_TRUE(AcquireSampleWorker("tansy"));
+    const Ref<IChapterSaveData> second = ChapterSave("c02");
+    ASSERT_TRUE(second);
+    second->Loadout()->EquipWorker("ember", 0);
+    second->Loadout()->EquipWorker("tansy", 1);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+
+    const Outcome other = Play("workers-of-the-other-venue");
+    ASSERT_EQ(other.exitCode, 0) << other.output;
+    EXPECT_THAT(other.output, testing::HasSubstr("HUD/WorkerPlaces/Two/A/EmberLook(Clone)\n"))
+        << "on the retried attempt";
+    EXPECT_THAT(other.output, testing::HasSubstr("Gameplay/Workers/tansy(Clone)\n"));
+
+    const Outcome first = Play("workers-back-in-the-first-venue");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_THAT(first.output, testing::Not(testing::HasSubstr("Tansy"))) << "the first venue's loadout has Ember alone";
+    EXPECT_THAT(first.output, testing::HasSubstr("HUD/WorkerPlaces/One/A/EmberLook(Clone)\n"));
+}
+
 /// The same, with the first two levels won once each and the two keys of the first lock collected.
 class ProgramLevelListTest : public ProgramLevelTest {
 protected:
