@@ -12,6 +12,7 @@ namespace {
 
 struct SortableSerials {
     std::uint64_t next = 0;
+    std::uint64_t changes = 0;
 };
 
 } // namespace
@@ -53,7 +54,12 @@ void Sortable::SetSortingOrder(int order) {
     NoteChange();
 }
 
+std::uint64_t Sortable::ChangeCount() {
+    return Global<SortableSerials>().changes;
+}
+
 void Sortable::NoteChange() {
+    ++Global<SortableSerials>().changes;
     // What lies in front decides what a pointer hits.
     if (GetObject()) {
         GetObject()->NoteStructureChange();

@@ -39,6 +39,10 @@ public:
     /// Greater for one that was made later.
     std::uint64_t Serial() const { return _serial; }
 
+    /// How many times a layer or an order was set anywhere: a look-up that sorted what it found keeps its answer
+    /// while this holds, whatever the sortables lie under.
+    static std::uint64_t ChangeCount();
+
 protected:
     Sortable();
 

@@ -10,6 +10,7 @@
 #include "Engine/UI/CanvasElement.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 namespace Quill::Engine {
 
@@ -65,12 +66,14 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
 
 void Canvas::SetMode(CanvasMode mode) {
     _mode = mode;
+    GraphicRaycaster::NoteRulesChange();
     GetObject()->NoteStructureChange();
     FitToView();
 }
 
 void Canvas::SetWorldCamera(const Handle<Camera>& camera) {
     _camera = camera;
+    GraphicRaycaster::NoteRulesChange();
     GetObject()->NoteStructureChange();
     FitToView();
 }
@@ -78,6 +81,7 @@ void Canvas::SetWorldCamera(const Handle<Camera>& camera) {
 void Canvas::SetOverrideSorting(bool overrides) {
     _overrideSorting = overrides;
     // It becomes a step of its own in the drawing order, or part of its parent's again.
+    GraphicRaycaster::NoteRulesChange();
     GetObject()->NoteStructureChange();
 }
 
@@ -182,6 +186,8 @@ void Canvas::Draw(DrawContext& context) {
 }
 
 void Canvas::OnAwake() {
+    // Even disabled, it encloses the canvases below it.
+    GraphicRaycaster::NoteRulesChange();
     // A hidden canvas keeps its size too: lists on it lay themselves out before it is shown.
     Screen::Resized().Subscribe(this, &Canvas::FitToView);
     Global<FrameLoop>().On(FramePhase::Layout).Subscribe(this, &Canvas::FitToView);
@@ -191,12 +197,20 @@ void Canvas::OnAwake() {
 void Canvas::OnEnable() {
     Drawable::OnEnable();
     Roster<Canvas>::Join(*this);
+    GraphicRaycaster::NoteRulesChange();
     FitToView();
 }
 
 void Canvas::OnDisable() {
     Roster<Canvas>::Leave(*this);
+    GraphicRaycaster::NoteRulesChange();
     Drawable::OnDisable();
+}
+
+void Canvas::OnParentChanged() {
+    // It may be nested in another canvas now, or no longer, or under other raycasters and groups.
+    GraphicRaycaster::NoteRulesChange();
+    FitToView();
 }
 
 Handle<Canvas> Canvas::Enclosing() const {

@@ -77,7 +77,7 @@ private:
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { FitToView(); }
+    void OnParentChanged() override;
 
     Handle<Canvas> Enclosing() const;
     // As if it were the root, which those who call these know it to be.

@@ -1,6 +1,8 @@
 #include "Engine/UI/CanvasGroup.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 #include <algorithm>
 
@@ -28,10 +30,23 @@ void CanvasGroup::SetIgnoresParentGroups(bool ignores) {
     NoteRaycastChange();
 }
 
+void CanvasGroup::OnEnable() {
+    NoteRaycastChange();
+}
+
+void CanvasGroup::OnDisable() {
+    NoteRaycastChange();
+}
+
 void CanvasGroup::NoteRaycastChange() {
-    // Which of the objects below can be hit has changed.
-    if (GetObject()) {
-        GetObject()->NoteStructureChange();
+    // Which of the objects below can be hit has changed. Inside a canvas, its tree tells; above every canvas, nothing
+    // does.
+    if (!GetObject()) {
+        return;
+    }
+    GetObject()->NoteStructureChange();
+    if (!GetComponentInParent<Canvas>()) {
+        GraphicRaycaster::NoteRulesChange();
     }
 }
 

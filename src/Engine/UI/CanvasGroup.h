@@ -33,6 +33,8 @@ public:
     void BeginSubtree(CanvasPaint& paint) override;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void NoteRaycastChange();
 
     float _alpha = 1.0f;

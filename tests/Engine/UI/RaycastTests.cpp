@@ -175,6 +175,10 @@ TEST_F(RaycastTest, EveryChangeOfTheTreeReachesTheNextLookUp) {
              DestroyImmediately(test.Find("Icon"));
          },
          "List"},
+        {"a target moved under the pointer, the others staying",
+         [](RaycastTest& test) { test.Find<RectTransform>("Far")->SetAnchoredPosition({50, 50}); }, "Far List"},
+        {"that target moved from under it",
+         [](RaycastTest& test) { test.Find<RectTransform>("Far")->SetAnchoredPosition({300, 50}); }, "List"},
     };
     for (const Change& change : changes) {
         NamesAt(point);
@@ -205,6 +209,10 @@ TEST_F(RaycastTest, APointerAtRestOverStillCanvasesAsksNothing) {
     const Handle<SceneObject> probe = SceneObject::Create("Probe", Find("Popup"));
     probe->AddComponent<CountedTarget>();
     probe->RequireComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    const Handle<SceneObject> decor = SceneObject::Create("Decor", Find("Front"));
+    decor->RequireComponent<RectTransform>();
+    const Handle<SceneObject> side = SceneObject::Create("Side", Find("Front"));
+    side->AddComponent<Image>();
     const Vec2 point{350, 350};
     NamesAt(point);
     CountedTarget::asked = 0;
@@ -213,12 +221,86 @@ TEST_F(RaycastTest, APointerAtRestOverStillCanvasesAsksNothing) {
     NamesAt(point);
     EXPECT_EQ(CountedTarget::asked, 0) << "nothing moved, so the last answer stands";
 
+    const Handle<SceneObject> world = SceneObject::Create("Heart");
+    Step();
+    for (const bool isActive : {false, true, false}) {
+        world->SetActive(isActive);
+        NamesAt(point);
+    }
     Find<Transform>("Icon")->SetLocalScale({2, 2, 1});
+    Find("Label")->SetActive(false);
+    EXPECT_EQ(NamesAt(point), "Probe Popup Icon Cell List");
+    EXPECT_EQ(CountedTarget::asked, 0) << "changes off its canvas, in the world or on another canvas, ask it nothing";
+    decor->GetTransform()->SetLocalPosition({5, 5, 0});
+    decor->GetRectTransform()->SetSize({50, 50});
     NamesAt(point);
-    EXPECT_EQ(CountedTarget::asked, 1) << "a move below a canvas asks again";
+    side->GetTransform()->SetLocalPosition({-400, 0, 0});
+    NamesAt(point);
+    EXPECT_EQ(CountedTarget::asked, 0)
+        << "nor does a move on its canvas of what takes no pointer, or of another target";
+
+    Find<Transform>("Popup")->SetLocalScale({1.01f, 1.01f, 1});
+    NamesAt(point);
+    EXPECT_EQ(CountedTarget::asked, 1) << "a move below its canvas asks again";
 
     NamesAt({351, 350});
     EXPECT_EQ(CountedTarget::asked, 2) << "so does a pointer that moved";
+
+    Find<RectTransform>("Popup")->SetSize({40, 40});
+    EXPECT_EQ(NamesAt({351, 350}), "Icon Cell List");
+    EXPECT_EQ(CountedTarget::asked, 3) << "a resize of what lies under the pointer asks again";
+    Find<RectTransform>("Popup")->SetSize({400, 400});
+    EXPECT_EQ(NamesAt({351, 350}), "Probe Popup Icon Cell List");
+    EXPECT_EQ(CountedTarget::asked, 4);
+
+    Find<Image>("Popup")->SetEnabled(false);
+    EXPECT_EQ(NamesAt({351, 350}), "Probe Icon Cell List");
+    EXPECT_EQ(CountedTarget::asked, 5) << "and so does an element turned off on its canvas";
+}
+
+TEST_F(RaycastTest, ChangesAboveEveryCanvasReachTheNextLookUp) {
+    // The sheet's raycaster and groups lie above it, outside every canvas.
+    LoadScene(R"({"/Shell": {"GraphicRaycaster": {}, "/Sheet": {"Canvas": {"order": 3}, "Image": {}}}})");
+    const Vec2 point{350, 350};
+    const Handle<SceneObject> shell = Find("Shell");
+    struct Change {
+        std::string name;
+        Action<RaycastTest&> apply;
+        std::string expected;
+    };
+    const Change changes[] = {
+        {"a group above that lets pointers through",
+         [&shell](RaycastTest&) { shell->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         "Popup Icon Cell List"},
+        {"that group blocking again",
+         [&shell](RaycastTest&) { shell->GetComponent<CanvasGroup>()->SetBlocksRaycasts(true); },
+         "Sheet Popup Icon Cell List"},
+        {"that group disabled and told to let through",
+         [&shell](RaycastTest&) {
+             shell->GetComponent<CanvasGroup>()->SetEnabled(false);
+             shell->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false);
+         },
+         "Sheet Popup Icon Cell List"},
+        {"that group enabled", [&shell](RaycastTest&) { shell->GetComponent<CanvasGroup>()->SetEnabled(true); },
+         "Popup Icon Cell List"},
+        {"that group gone", [&shell](RaycastTest&) { DestroyImmediately(shell->GetComponent<CanvasGroup>()); },
+         "Sheet Popup Icon Cell List"},
+        {"the raycaster above disabled",
+         [&shell](RaycastTest&) { shell->GetComponent<GraphicRaycaster>()->SetEnabled(false); },
+         "Popup Icon Cell List"},
+        {"the raycaster above enabled",
+         [&shell](RaycastTest&) { shell->GetComponent<GraphicRaycaster>()->SetEnabled(true); },
+         "Sheet Popup Icon Cell List"},
+        {"the shell moved into a canvas, which draws the sheet where it lay before it was stretched",
+         [&shell](RaycastTest& test) { shell->SetParent(test.Find("Popup"), Keep::WorldPlacement); },
+         "Popup Icon Cell List"},
+    };
+    for (const Change& change : changes) {
+        NamesAt(point);
+        change.apply(*this);
+        EXPECT_EQ(NamesAt(point), change.expected) << "after " << change.name;
+        EXPECT_EQ(Disagreement(), "") << "after " << change.name;
+    }
 }
 
 TEST_F(RaycastTest, ALookUpAsksOnlyTheElementsThatCanTakeAHit) {

@@ -4,6 +4,7 @@
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Sortable.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 
@@ -46,30 +47,45 @@ struct CameraView {
     bool operator==(const CameraView&) const = default;
 };
 
-/// An enabled canvas as a look-up saw it. While its tree has not moved, nor it or its camera, and nothing anywhere has
-/// changed in structure, the same point hits the same things.
+/// What the look-ups of every canvas depend on beyond the canvases' own trees.
+struct RaycastRules {
+    std::uint64_t stamp = 0;
+};
+
+/// An enabled canvas as a look-up saw it. While its outermost canvas's tree has not changed, nor the canvas or its
+/// camera moved, the same point hits the same things on it.
 struct CanvasView {
     Canvas* canvas = nullptr;
+    /// Groups and raycasters anywhere in the outermost canvas's tree may act on this one.
+    const SceneObject* tree = nullptr;
+    std::uint64_t treeStamp = 0;
     std::uint64_t placementStamp = 0;
     std::uint64_t moveCount = 0;
     CameraView camera;
 
-    static CanvasView Of(Canvas& canvas, const Camera* camera) {
+    static CanvasView Of(Canvas& canvas, const SceneObject& tree, const Camera* camera) {
         // Read, so that a move above the canvas shows in its count.
         canvas.GetTransform()->LocalToWorld();
-        return {&canvas, canvas.GetObject()->PlacementStamp(), canvas.GetTransform()->MoveCount(),
+        return {&canvas,
+                &tree,
+                tree.StructureStamp(),
+                canvas.GetObject()->PlacementStamp(),
+                canvas.GetTransform()->MoveCount(),
                 CameraView::Of(camera)};
     }
 
-    bool IsCurrent() const { return *this == Of(*canvas, camera.camera); }
+    bool IsCurrent() const { return *this == Of(*canvas, *tree, camera.camera); }
 
     bool operator==(const CanvasView&) const = default;
 };
 
-/// The hits on one step of the drawing order, back to front.
+/// One canvas of the last look-up and its hits, back to front; kept while its view is current.
 struct CanvasHits {
-    const Canvas* canvas = nullptr;
+    CanvasView view;
     std::vector<RaycastResult> results;
+    /// What its targets answered: a move on the canvas that changes none of them keeps the hits.
+    RaycastTargets::Answers answers;
+    bool isSearched = false;
 };
 
 /// The last look-up and what it found, kept for the next: a pointer is looked up on every frame, even at rest.
@@ -77,15 +93,24 @@ struct RaycastMemo {
     bool isSet = false;
     Vec2 screenPoint;
     Vec2 screenSize;
-    std::uint64_t structureStamp = 0;
-    std::vector<CanvasView> canvases;
+    std::uint64_t rulesStamp = 0;
+    std::uint64_t sortableChanges = 0;
+    std::vector<const Camera*> cameras;
+    /// Each enabled canvas, in the order they became so, kept with their room for the next.
+    std::vector<CanvasHits> canvases;
     std::vector<RaycastResult> results;
-    /// The steps of the last search, kept with their room for the next.
-    std::vector<CanvasHits> steps;
+    std::vector<const CanvasHits*> order;
+
+    /// Whether what every canvas found still stands for that point, if each canvas's view is current.
+    bool HoldsApartFromCanvases(Vec2 point) const {
+        return isSet && point == screenPoint && rulesStamp == Global<RaycastRules>().stamp &&
+               sortableChanges == Sortable::ChangeCount() && screenSize == Screen::Size() &&
+               std::ranges::equal(cameras, Roster<Camera>::Members());
+    }
 
     bool Holds(Vec2 point) const {
-        return isSet && point == screenPoint && structureStamp == SceneObject::LatestStructureStamp() &&
-               screenSize == Screen::Size() && std::ranges::all_of(canvases, &CanvasView::IsCurrent);
+        return HoldsApartFromCanvases(point) &&
+               std::ranges::all_of(canvases, [](const CanvasHits& hits) { return hits.view.IsCurrent(); });
     }
 };
 
@@ -97,7 +122,7 @@ bool IsInView(const Canvas& canvas, const Handle<Camera>& camera, Vec2 screenPoi
     return std::ranges::find(cameras, camera) != cameras.end() && camera->PixelRect().Contains(screenPoint);
 }
 
-void SortBackToFront(std::span<CanvasHits> hits) {
+void SortBackToFront(std::vector<const CanvasHits*>& hits) {
     DrawOrder order;
     std::vector<Handle<Drawable>> sequence;
     std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
@@ -106,44 +131,64 @@ void SortBackToFront(std::span<CanvasHits> hits) {
         const std::vector<Handle<Drawable>> pass = order.For(camera.Get());
         sequence.insert(sequence.end(), pass.begin(), pass.end());
     }
-    std::ranges::stable_sort(hits, {}, [&sequence](const CanvasHits& step) {
-        return std::find(sequence.begin(), sequence.end(), step.canvas) - sequence.begin();
+    std::ranges::stable_sort(hits, {}, [&sequence](const CanvasHits* step) {
+        const Drawable* canvas = step->view.canvas;
+        return std::find(sequence.begin(), sequence.end(), canvas) - sequence.begin();
     });
 }
 
-/// Searches every canvas that draws itself, and notes in the memo what the search depended on.
+/// What one canvas offers under the point, if it draws itself and is seen there, and what its targets answered.
+void Search(Canvas& canvas, const Handle<Camera>& camera, Vec2 screenPoint, CanvasHits& hits) {
+    hits.results.clear();
+    hits.isSearched = canvas.DrawsItself() && IsInView(canvas, camera, screenPoint);
+    if (hits.isSearched) {
+        canvas.RaycastTargets().Collect(screenPoint, camera, hits.results, hits.answers);
+    }
+}
+
+/// Searches again the canvases whose view changed, or all of them if anything else did, and notes in the memo what
+/// the search depended on.
 void FindHits(Vec2 screenPoint, RaycastMemo& memo) {
-    memo.isSet = true;
-    memo.screenPoint = screenPoint;
-    memo.screenSize = Screen::Size();
-    memo.structureStamp = SceneObject::LatestStructureStamp();
-    memo.canvases.clear();
-    size_t used = 0;
-    for (Canvas* canvas : Roster<Canvas>::Members()) {
-        const Handle<Camera> camera = canvas->EventCamera();
-        memo.canvases.push_back(CanvasView::Of(*canvas, camera.Get()));
-        if (!canvas->DrawsItself() || !IsInView(*canvas, camera, screenPoint)) {
-            continue;
+    if (!memo.HoldsApartFromCanvases(screenPoint)) {
+        memo.isSet = true;
+        memo.screenPoint = screenPoint;
+        memo.screenSize = Screen::Size();
+        memo.rulesStamp = Global<RaycastRules>().stamp;
+        memo.sortableChanges = Sortable::ChangeCount();
+        memo.cameras.assign(Roster<Camera>::Members().begin(), Roster<Camera>::Members().end());
+        const std::vector<Canvas*>& members = Roster<Canvas>::Members();
+        memo.canvases.resize(members.size());
+        for (size_t index = 0; index < members.size(); ++index) {
+            // Noted as never seen, so that the loop below searches it.
+            memo.canvases[index].view = {.canvas = members[index]};
+            memo.canvases[index].isSearched = false;
         }
-        if (used == memo.steps.size()) {
-            memo.steps.emplace_back();
+    }
+    memo.order.clear();
+    for (CanvasHits& hits : memo.canvases) {
+        if (!hits.view.tree || !hits.view.IsCurrent()) {
+            Canvas& canvas = *hits.view.canvas;
+            const Handle<Camera> camera = canvas.EventCamera();
+            const CanvasView view = CanvasView::Of(canvas, *canvas.Root().GetObject(), camera.Get());
+            const bool isMovedOnly = hits.view.tree && view.tree == hits.view.tree &&
+                                     view.treeStamp == hits.view.treeStamp && view.camera == hits.view.camera;
+            hits.view = view;
+            if (!isMovedOnly || !hits.isSearched ||
+                !canvas.RaycastTargets().Recheck(screenPoint, camera, hits.answers)) {
+                Search(canvas, camera, screenPoint, hits);
+            }
         }
-        CanvasHits& step = memo.steps[used];
-        step.canvas = canvas;
-        step.results.clear();
-        canvas->RaycastTargets().Collect(screenPoint, camera, step.results);
-        if (!step.results.empty()) {
-            ++used;
+        if (!hits.results.empty()) {
+            memo.order.push_back(&hits);
         }
     }
 
-    const std::span<CanvasHits> steps(memo.steps.data(), used);
-    if (steps.size() > 1) {
-        SortBackToFront(steps);
+    if (memo.order.size() > 1) {
+        SortBackToFront(memo.order);
     }
     memo.results.clear();
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        memo.results.insert(memo.results.end(), step->results.rbegin(), step->results.rend());
+    for (auto step = memo.order.rbegin(); step != memo.order.rend(); ++step) {
+        memo.results.insert(memo.results.end(), (*step)->results.rbegin(), (*step)->results.rend());
     }
 }
 
@@ -174,6 +219,18 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vec2 screenPoint) const {
 Handle<Camera> GraphicRaycaster::EventCamera() const {
     const Handle<Canvas> canvas = GetComponentInParent<Canvas>();
     return canvas ? canvas->EventCamera() : nullptr;
+}
+
+void GraphicRaycaster::NoteRulesChange() {
+    ++Global<RaycastRules>().stamp;
+}
+
+void GraphicRaycaster::OnEnable() {
+    NoteRulesChange();
+}
+
+void GraphicRaycaster::OnDisable() {
+    NoteRulesChange();
 }
 
 } // namespace Quill::Engine

@@ -22,6 +22,15 @@ public:
 
     /// None on an overlay canvas.
     Handle<Camera> EventCamera() const;
+
+    /// For a change that alters what look-ups find though no canvas's own tree changed: a canvas that joins, leaves or
+    /// is nested anew, or a raycaster or group above every canvas. Each canvas's last answer stands until its tree, its
+    /// placement or its camera changes, or this is called.
+    static void NoteRulesChange();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Quill::Engine

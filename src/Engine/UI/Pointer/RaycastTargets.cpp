@@ -1,5 +1,6 @@
 #include "Engine/UI/Pointer/RaycastTargets.h"
 
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasElement.h"
@@ -24,25 +25,67 @@ void RaycastTargets::Refresh(const Canvas& canvas) {
     Add(root);
 }
 
-void RaycastTargets::Collect(Vec2 screenPoint, const Handle<Camera>& camera,
-                             std::vector<RaycastResult>& results) const {
+void RaycastTargets::Collect(Vec2 screenPoint, const Handle<Camera>& camera, std::vector<RaycastResult>& results,
+                             Answers& answers) const {
+    answers.entries.assign(_entries.size(), {});
+    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
+        Place(_entries[index], answers.entries[index]);
+    }
     for (std::uint32_t index = 0; index < _entries.size();) {
         const Entry& entry = _entries[index];
-        bool isAdmitted = true;
-        bool isHit = false;
-        for (std::uint32_t offset = 0; offset < entry.elementCount && isAdmitted; ++offset) {
-            const Element& element = _elements[entry.firstElement + offset];
-            isAdmitted = !element.filters || element.element->AdmitsPointer(screenPoint, camera);
-            isHit = isHit || (element.catches && element.element->CatchesPointer(screenPoint, camera));
-        }
-        if (!isAdmitted) {
+        Answers::Answer& answer = answers.entries[index];
+        Ask(entry, screenPoint, camera, answer);
+        if (!answer.isAdmitted) {
             index = entry.end;
             continue;
         }
-        if (isHit) {
+        if (answer.isHit) {
             AddHit(*entry.object, screenPoint, results);
         }
         ++index;
+    }
+}
+
+bool RaycastTargets::Recheck(Vec2 screenPoint, const Handle<Camera>& camera, Answers& answers) const {
+    if (answers.entries.size() != _entries.size()) {
+        return false;
+    }
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        const Entry& entry = _entries[index];
+        Answers::Answer& answer = answers.entries[index];
+        const bool isMoved = entry.transform->MoveCount() != answer.moveCount ||
+                             (entry.rectangle && entry.rectangle->LocalRect() != answer.rectangle);
+        if (!isMoved) {
+            continue;
+        }
+        Place(entry, answer);
+        // One that an object above stopped stays unasked: that object's answer decides, and it is checked too.
+        if (answer.isAsked) {
+            const Answers::Answer before = answer;
+            Ask(entry, screenPoint, camera, answer);
+            if (answer.isAdmitted != before.isAdmitted || answer.isHit != before.isHit) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void RaycastTargets::Place(const Entry& entry, Answers::Answer& answer) {
+    entry.transform->LocalToWorld();
+    answer.moveCount = entry.transform->MoveCount();
+    answer.rectangle = entry.rectangle ? entry.rectangle->LocalRect() : Rect();
+}
+
+void RaycastTargets::Ask(const Entry& entry, Vec2 screenPoint, const Handle<Camera>& camera,
+                         Answers::Answer& answer) const {
+    answer.isAsked = true;
+    answer.isAdmitted = true;
+    answer.isHit = false;
+    for (std::uint32_t offset = 0; offset < entry.elementCount && answer.isAdmitted; ++offset) {
+        const Element& element = _elements[entry.firstElement + offset];
+        answer.isAdmitted = !element.filters || element.element->AdmitsPointer(screenPoint, camera);
+        answer.isHit = answer.isHit || (element.catches && element.element->CatchesPointer(screenPoint, camera));
     }
 }
 
@@ -63,7 +106,11 @@ void RaycastTargets::Add(const SceneObject& object) {
     }
     const auto elementCount = static_cast<std::uint32_t>(_elements.size()) - firstElement;
     if (elementCount > 0) {
-        _entries.push_back({&object, firstElement, elementCount, 0});
+        _entries.push_back({.object = &object,
+                            .transform = object.GetTransform().Get(),
+                            .rectangle = object.GetRectTransform().Get(),
+                            .firstElement = firstElement,
+                            .elementCount = elementCount});
     }
     for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
         if (Canvas::IsDrawnWithParent(*child)) {
