@@ -21,12 +21,13 @@ void PatienceHeartBehaviour::Describe(TypeBuilder<PatienceHeartBehaviour>& type)
 
 void PatienceHeartBehaviour::SetActive(const Handle<Component>& component, bool isActive) {
     if (component) {
-        component->GetObject()->SetActive(isActive);
+        SetActive(component->GetObject(), isActive);
     }
 }
 
 void PatienceHeartBehaviour::SetActive(const Handle<SceneObject>& object, bool isActive) {
-    if (object) {
+    // Every heart is told on every tick what it shows, and it seldom changes.
+    if (object && object->IsActiveSelf() != isActive) {
         object->SetActive(isActive);
     }
 }
@@ -40,8 +41,9 @@ void PatienceHeartBehaviour::SetProgress(float reference) {
     // Every heart of every row is asked on each tick, and all but the one that is emptying keep their fill. A fill
     // that was never set is set even to its default, since only a set one overrides the material's.
     MaterialProperties& properties = _baseRenderer->Properties();
-    const auto held = properties.floats.find(MaterialProperty::Fill);
-    if (held == properties.floats.end() || held->second != fill) {
+    if (const auto held = properties.floats.find(MaterialProperty::Fill); held != properties.floats.end()) {
+        held->second = fill;
+    } else {
         properties.SetFloat(MaterialProperty::Fill, fill);
     }
     if (fill > 0.5f) {
