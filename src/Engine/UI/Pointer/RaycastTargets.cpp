@@ -28,12 +28,10 @@ void RaycastTargets::Refresh(const Canvas& canvas) {
 void RaycastTargets::Collect(Vec2 screenPoint, const Handle<Camera>& camera, std::vector<RaycastResult>& results,
                              Answers& answers) const {
     answers.entries.assign(_entries.size(), {});
-    for (std::uint32_t index = 0; index < _entries.size(); ++index) {
-        Place(_entries[index], answers.entries[index]);
-    }
     for (std::uint32_t index = 0; index < _entries.size();) {
         const Entry& entry = _entries[index];
         Answers::Answer& answer = answers.entries[index];
+        Place(entry, answer);
         Ask(entry, screenPoint, camera, answer);
         if (!answer.isAdmitted) {
             index = entry.end;
@@ -53,19 +51,20 @@ bool RaycastTargets::Recheck(Vec2 screenPoint, const Handle<Camera>& camera, Ans
     for (size_t index = 0; index < _entries.size(); ++index) {
         const Entry& entry = _entries[index];
         Answers::Answer& answer = answers.entries[index];
+        // One that an object above stopped stays unasked wherever it goes: that object's answer decides.
+        if (!answer.isAsked) {
+            continue;
+        }
         const bool isMoved = entry.transform->MoveCount() != answer.moveCount ||
                              (entry.rectangle && entry.rectangle->LocalRect() != answer.rectangle);
         if (!isMoved) {
             continue;
         }
+        const Answers::Answer before = answer;
         Place(entry, answer);
-        // One that an object above stopped stays unasked: that object's answer decides, and it is checked too.
-        if (answer.isAsked) {
-            const Answers::Answer before = answer;
-            Ask(entry, screenPoint, camera, answer);
-            if (answer.isAdmitted != before.isAdmitted || answer.isHit != before.isHit) {
-                return false;
-            }
+        Ask(entry, screenPoint, camera, answer);
+        if (answer.isAdmitted != before.isAdmitted || answer.isHit != before.isHit) {
+            return false;
         }
     }
     return true;
