@@ -49,6 +49,17 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
+    /// Wins the first venue's last level, which opens the second venue, whose loadout has Ember and Tansy.
+    void OpenSecondVenueWithEmberAndTansy() {
+        EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
+        ASSERT_TRUE(AcquireSampleWorker("tansy"));
+        const Ref<IChapterSaveData> second = ChapterSave("c02");
+        ASSERT_TRUE(second);
+        second->Loadout()->EquipWorker("ember", 0);
+        second->Loadout()->EquipWorker("tansy", 1);
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
     struct Outcome {
         int exitCode = 0;
         std::string output;
@@ -219,14 +230,7 @@ TEST_F(ProgramLevelTest, ANewPlayersStartingGemsMakeUpTheCoinsOfTheAppetizerShop
 // Each venue's level brings the workers of its own venue's loadout, whichever venue's hub its list was opened in, on
 // the attempt after a loss too and after the game is started again.
 TEST_F(ProgramLevelTest, ALevelOfTheOtherVenuesTabBringsThatVenuesWorkersInPlacesForThem) {
-    // The first venue's last level won opens the second venue.
-    EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
-    ASSERT_TRUE(AcquireSampleWorker("tansy"));
-    const Ref<IChapterSaveData> second = ChapterSave("c02");
-    ASSERT_TRUE(second);
-    second->Loadout()->EquipWorker("ember", 0);
-    second->Loadout()->EquipWorker("tansy", 1);
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    OpenSecondVenueWithEmberAndTansy();
 
     const Outcome other = Play("workers-of-the-other-venue");
     ASSERT_EQ(other.exitCode, 0) << other.output;
@@ -238,6 +242,21 @@ TEST_F(ProgramLevelTest, ALevelOfTheOtherVenuesTabBringsThatVenuesWorkersInPlace
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_THAT(first.output, testing::Not(testing::HasSubstr("Tansy"))) << "the first venue's loadout has Ember alone";
     EXPECT_THAT(first.output, testing::HasSubstr("HUD/WorkerPlaces/One/A/EmberLook(Clone)\n"));
+}
+
+TEST_F(ProgramLevelTest, PlayOnTheMapsListForALevelOfItsOtherVenuesTabStartsItOnceItsManaIsPaid) {
+    OpenSecondVenueWithEmberAndTansy();
+    const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
+    const int before = Save()->Inventory()->CountResource(mana);
+    const Outcome outcome = Play("map-other-venue-tab");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Tansy")))
+        << "the first venue's loadout has Ember alone";
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    // The day's login reward gives three mana first.
+    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 1) << "Ember's mana is paid once";
 }
 
 /// The same, with the first two levels won once each and the two keys of the first lock collected.

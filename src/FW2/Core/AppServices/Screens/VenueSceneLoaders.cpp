@@ -145,7 +145,9 @@ void VenueHubSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelLi
         Load();
         return;
     }
-    ReloadHubWithLevel(SceneOfLoader(*this), *_levelEventData);
+    // The hub of the level's venue, wherever this loader is: reloading the map that it sits on left the player there,
+    // with the level's mana paid.
+    ReloadHubWithLevel(GameScene::VenueHub, *_levelEventData);
 }
 
 void VenueHubSceneLoader::SetSelectedLevel(const LevelListLevelData& level) {
