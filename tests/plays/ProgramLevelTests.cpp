@@ -259,6 +259,18 @@ TEST_F(ProgramLevelTest, PlayOnTheMapsListForALevelOfItsOtherVenuesTabStartsItOn
     EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 1) << "Ember's mana is paid once";
 }
 
+TEST_F(ProgramLevelTest, PlayOnTheMapsListForALevelOfItsOwnVenueStartsItOnceItsManaIsPaid) {
+    const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
+    const int before = Save()->Inventory()->CountResource(mana);
+    const Outcome outcome = Play("map-next-level");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    // The day's login reward gives three mana first.
+    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 1) << "Ember's mana is paid once";
+}
+
 /// The same, with the first two levels won once each and the two keys of the first lock collected.
 class ProgramLevelListTest : public ProgramLevelTest {
 protected:

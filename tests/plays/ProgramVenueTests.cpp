@@ -78,11 +78,6 @@ TEST_F(ProgramVenueTest, TheMapShowsTheCompletionOfAVenueAsSoonAsALevelOfItIsWon
     Play("completion-on-the-map");
 }
 
-TEST_F(ProgramVenueTest, TheMapsNextLevelButtonOpensTheListOfTheLevelItNames) {
-    SavePastFirstSession();
-    Play("map-next-level");
-}
-
 } // namespace
 
 } // namespace Quill::Testing

@@ -156,6 +156,47 @@ TEST_F(VenueSceneLoaderTest, PlayFromAnotherChaptersTabReplacesEverythingByThatC
     EXPECT_EQ(played->LevelVariant()->Key(), "v1");
 }
 
+TEST_F(VenueSceneLoaderTest, PlayOnAListOverTheMapForALevelOfItsOwnVenueReplacesEverythingByThatHubWhichStartsIt) {
+    ChapterSave("c01");
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 5);
+    AddGameScene(GameScene::VenueHub, R"({"/Controller": {"VenueHubSceneController": {
+        "gameSceneKey": "VenueHub", "initializationSequence": ["OnObjectsLoaded"]}}})");
+    LoadGameScene(GameScene::Overworld, R"json({
+        "/Controller": {"OverworldSceneController": {"gameSceneKey": "Overworld",
+                                                     "initializationSequence": ["OnSceneLoaded", "OnObjectsLoaded"]}},
+        "/Hub": {"VenueHubSceneLoader": {"gameSceneKey": "VenueHub", "hasChapterNumber": false}}})json",
+                  {{std::string(OverworldSceneOptions::ParamKey), AnyValue(New<OverworldSceneOptions>(Season()))}});
+    Step(2);
+    const Handle<VenueHubSceneLoader> loader = Find<VenueHubSceneLoader>("Hub");
+
+    const Ref<LevelListSceneOptions> options = New<LevelListSceneOptions>(Season());
+    const Handle<GameSceneInstance> list =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::LevelList, GameSceneLoadMode::Additive,
+                            {{std::string(LevelListSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return list->IsInitialized(); }));
+    const Handle<LevelListSceneController> controller = list->GetGameSceneController().As<LevelListSceneController>();
+    loader->OnSceneLoaded(LevelListSceneEventData{list, controller, options});
+    Step(3);
+    EXPECT_EQ(options->Chapter(), Chapter("c01")) << "the list names the venue it opened on";
+    controller->View().As<VenueLevelsView>()->HandleOnPlayEvent(nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !list; }));
+    loader->OnSceneUnloaded(LevelListSceneEventData{nullptr, nullptr, options});
+
+    Handle<VenueHubSceneController> hub;
+    ASSERT_TRUE(StepUntil([&] {
+        hub = Global<SceneManager>().FindComponent<VenueHubSceneController>();
+        return hub && hub->IsInitialized();
+    }));
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<OverworldSceneController>()) << "the map was replaced";
+    const Ref<VenueHubSceneOptions> played = hub->GetOptions();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(played->LoadLevel()) << "the hub starts the level, whose mana the list has paid";
+    EXPECT_EQ(played->Chapter(), Chapter("c01"));
+    EXPECT_EQ(played->Level()->Key(), "l01");
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -141,7 +141,9 @@ void VenueHubSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelLi
     if (!SetPlayLevel()) {
         return;
     }
-    if (IsInChapterOfList(*_levelEventData, OptionsOf(levelList))) {
+    // A list opened over the map names the venue it opened on, but a plain load of that hub only chooses the level,
+    // whose Play there would pay its mana again: over the map, the hub is always reloaded to start the level.
+    if (IsInChapterOfList(*_levelEventData, OptionsOf(levelList)) && SceneOfLoader(*this) != GameScene::Overworld) {
         Load();
         return;
     }
