@@ -20,6 +20,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 
 #include <vector>
 
@@ -207,6 +208,20 @@ TEST_F(SummonWorkersScreenTest, ThePlacesFillInTheOrderOfChoosingAndCloseRanksWh
         EXPECT_EQ(SavedLoadout(), step.loadout);
     }
     EXPECT_EQ(Selected(), "ember,tansy");
+}
+
+TEST_F(SummonWorkersScreenTest, TheManaPillStandsInsideThePanelClearOfItsBorder) {
+    Open({"ember"});
+    Handle<SceneObject> pill;
+    ASSERT_TRUE(StepUntil([&pill] {
+        pill = Global<SceneManager>().FindObject("Screen/Panel/Mana/ManaIndicator(Clone)");
+        return static_cast<bool>(pill);
+    }));
+    const Rect panel = WorldRectOf(Find("Screen/Panel"));
+    const Rect mana = WorldRectOf(pill);
+    EXPECT_TRUE(Encloses(panel, mana));
+    // At this size the panel's border is some 3 pixels wide; the level list's pill stands 20 in.
+    EXPECT_GE(mana.Min().x - panel.Min().x, 10.0f) << "the pill stands clear of the panel's border";
 }
 
 TEST_F(SummonWorkersScreenTest, AWorkerMovingUpTakesHerLoadedFiguresAlong) {
