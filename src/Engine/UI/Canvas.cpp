@@ -10,6 +10,7 @@
 #include "Engine/UI/CanvasElement.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 namespace Quill::Engine {
@@ -24,10 +25,10 @@ void PaintSubtree(const SceneObject& object, CanvasPaint paint, std::vector<Canv
     const size_t first = open.size();
     Renderer* joiner = nullptr;
     for (const Ref<Component>& component : object.Components()) {
-        if (auto* element = dynamic_cast<CanvasElement*>(component.Get()); element && element->IsEnabled()) {
+        if (auto* element = CastByClass<CanvasElement>(*component); element && element->IsEnabled()) {
             element->BeginSubtree(paint);
             open.push_back(element);
-        } else if (auto* renderer = dynamic_cast<Renderer*>(component.Get());
+        } else if (auto* renderer = CastByClass<Renderer>(*component);
                    renderer && renderer->JoinsCanvas() && renderer->IsEnabled()) {
             joiner = renderer;
         }

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const SceneObject* object) {
         bool isLast = false;
         // Asked for each frame, so the components are read where they are rather than gathered into a list.
         for (const Ref<Component>& component : object->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.Get());
+            const auto* group = CastByClass<CanvasGroup>(*component);
             if (group && group->IsEnabled()) {
                 effect.alpha *= group->_alpha;
                 effect.isInteractable &= group->_interactable;

@@ -319,5 +319,54 @@ TEST_F(RaycastTest, ALookUpAsksOnlyTheElementsThatCanTakeAHit) {
     EXPECT_EQ(back.RaycastTargets().Count(), 3);
 }
 
+TEST_F(RaycastTest, AChangeRevisitsOnlyTheObjectsOnItsWay) {
+    // A second list of cells beside the first, so that a change in one leaves a subtree that keeps its part.
+    const Handle<SceneObject> shelf = SceneObject::Create("Shelf", Find("Back"));
+    shelf->AddComponent<Image>();
+    shelf->RequireComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    for (int index = 0; index < 5; ++index) {
+        const Handle<SceneObject> slot = SceneObject::Create(Format("Slot{0}", index), shelf);
+        slot->AddComponent<Image>();
+        slot->RequireComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+    }
+    Canvas& back = *Find<Canvas>("Back");
+    NamesAt({150, 150});
+    const int visitedAll = back.RaycastTargets().VisitCount();
+
+    struct Change {
+        std::string name;
+        Action<RaycastTest&> apply;
+        std::string expected;
+    };
+    const Change changes[] = {
+        {"a cell's target switched off", [](RaycastTest& test) { test.Find<Image>("Icon")->SetEnabled(false); },
+         "Badge Slot4 Slot3 Slot2 Slot1 Slot0 Shelf Cell List"},
+        {"a slot removed", [](RaycastTest& test) { DestroyImmediately(test.Find("Slot2")); },
+         "Badge Slot4 Slot3 Slot1 Slot0 Shelf Cell List"},
+        {"a slot made in its place",
+         [](RaycastTest& test) {
+             const Handle<SceneObject> slot = SceneObject::Create("Slot5", test.Find("Shelf"));
+             slot->AddComponent<Image>();
+             slot->RequireComponent<RectTransform>()->SetAnchors({0, 0}, {1, 1});
+         },
+         "Badge Slot5 Slot4 Slot3 Slot1 Slot0 Shelf Cell List"},
+        {"a slot moved into the cell",
+         [](RaycastTest& test) { test.Find("Slot0")->SetParent(test.Find("Cell"), Keep::LocalPlacement); },
+         "Badge Slot5 Slot4 Slot3 Slot1 Shelf Slot0 Cell List"},
+        {"the cell hidden", [](RaycastTest& test) { test.Find("Cell")->SetActive(false); },
+         "Badge Slot5 Slot4 Slot3 Slot1 Shelf List"},
+        {"the cell shown again", [](RaycastTest& test) { test.Find("Cell")->SetActive(true); },
+         "Badge Slot5 Slot4 Slot3 Slot1 Shelf Slot0 Cell List"},
+    };
+    for (const Change& change : changes) {
+        NamesAt({150, 150});
+        change.apply(*this);
+        EXPECT_EQ(NamesAt({150, 150}), change.expected) << "after " << change.name;
+        EXPECT_LE(back.RaycastTargets().VisitCount(), visitedAll / 2)
+            << "after " << change.name << ", of " << visitedAll << " objects";
+        EXPECT_EQ(Disagreement(), "") << "after " << change.name;
+    }
+}
+
 } // namespace
 } // namespace Quill::Testing

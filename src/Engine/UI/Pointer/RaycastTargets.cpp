@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasElement.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 namespace Quill::Engine {
@@ -20,9 +21,15 @@ void RaycastTargets::Refresh(const Canvas& canvas) {
     }
     _builtAt = root.StructureStamp();
     ++_buildCount;
+    _visitCount = 0;
+    std::swap(_nodes, _earlier.nodes);
+    std::swap(_entries, _earlier.entries);
+    std::swap(_elements, _earlier.elements);
+    _nodes.clear();
     _entries.clear();
     _elements.clear();
-    Add(root);
+    const bool isKnown = !_earlier.nodes.empty() && _earlier.nodes.front().object == &root;
+    Add(root, isKnown ? &_earlier.nodes.front() : nullptr);
 }
 
 void RaycastTargets::Collect(Vec2 screenPoint, const Handle<Camera>& camera, std::vector<RaycastResult>& results,
@@ -88,12 +95,39 @@ void RaycastTargets::Ask(const Entry& entry, Vec2 screenPoint, const Handle<Came
     }
 }
 
-void RaycastTargets::Add(const SceneObject& object) {
-    const auto index = static_cast<std::uint32_t>(_entries.size());
+void RaycastTargets::Add(const SceneObject& object, const Node* earlier) {
+    const std::uint64_t stamp = object.StructureStamp();
+    if (earlier && earlier->stamp == stamp) {
+        CopyEarlier(*earlier);
+        return;
+    }
+    ++_visitCount;
+    const auto index = static_cast<std::uint32_t>(_nodes.size());
+    _nodes.push_back({.object = &object,
+                      .stamp = stamp,
+                      .firstEntry = static_cast<std::uint32_t>(_entries.size()),
+                      .firstElement = static_cast<std::uint32_t>(_elements.size())});
+    AddElementsOf(object);
+    const bool isEntry = _entries.size() > _nodes[index].firstEntry;
+    auto nextEarlier = earlier ? static_cast<std::uint32_t>(earlier - _earlier.nodes.data()) + 1 : 0;
+    for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
+        if (Canvas::IsDrawnWithParent(*child)) {
+            Add(*child, earlier ? FindEarlierChild(*child, *earlier, nextEarlier) : nullptr);
+        }
+    }
+    Node& node = _nodes[index];
+    node.end = static_cast<std::uint32_t>(_nodes.size());
+    node.entryEnd = static_cast<std::uint32_t>(_entries.size());
+    node.elementEnd = static_cast<std::uint32_t>(_elements.size());
+    if (isEntry) {
+        _entries[node.firstEntry].end = node.entryEnd;
+    }
+}
+
+void RaycastTargets::AddElementsOf(const SceneObject& object) {
     const auto firstElement = static_cast<std::uint32_t>(_elements.size());
     for (const Ref<Component>& component : object.Components()) {
-        // Made again only when the tree changes, so the cast is not paid on every look-up.
-        const auto* element = dynamic_cast<const CanvasElement*>(component.Get());
+        const auto* element = CastByClass<CanvasElement>(*component);
         if (!element || !element->IsEnabled()) {
             continue;
         }
@@ -111,14 +145,44 @@ void RaycastTargets::Add(const SceneObject& object) {
                             .firstElement = firstElement,
                             .elementCount = elementCount});
     }
-    for (const SceneObject* child = object.FirstChild(); child; child = child->NextSibling()) {
-        if (Canvas::IsDrawnWithParent(*child)) {
-            Add(*child);
+}
+
+const RaycastTargets::Node* RaycastTargets::FindEarlierChild(const SceneObject& child, const Node& parent,
+                                                             std::uint32_t& next) const {
+    // Children keep their order unless moved, so the search mostly ends at its first step. The object is compared by
+    // address alone: one made since at the address of one destroyed has a newer stamp, so it is visited.
+    for (std::uint32_t index = next; index < parent.end; index = _earlier.nodes[index].end) {
+        if (_earlier.nodes[index].object == &child) {
+            next = _earlier.nodes[index].end;
+            return &_earlier.nodes[index];
         }
     }
-    if (elementCount > 0) {
-        _entries[index].end = static_cast<std::uint32_t>(_entries.size());
+    return nullptr;
+}
+
+void RaycastTargets::CopyEarlier(const Node& earlier) {
+    // The subtree's parts of the three lists, each in one run, moved to where the new lists have got to.
+    const auto first = static_cast<std::uint32_t>(&earlier - _earlier.nodes.data());
+    const std::uint32_t nodeShift = static_cast<std::uint32_t>(_nodes.size()) - first;
+    const std::uint32_t entryShift = static_cast<std::uint32_t>(_entries.size()) - earlier.firstEntry;
+    const std::uint32_t elementShift = static_cast<std::uint32_t>(_elements.size()) - earlier.firstElement;
+    for (std::uint32_t index = first; index < earlier.end; ++index) {
+        Node node = _earlier.nodes[index];
+        node.end += nodeShift;
+        node.firstEntry += entryShift;
+        node.entryEnd += entryShift;
+        node.firstElement += elementShift;
+        node.elementEnd += elementShift;
+        _nodes.push_back(node);
     }
+    for (std::uint32_t index = earlier.firstEntry; index < earlier.entryEnd; ++index) {
+        Entry entry = _earlier.entries[index];
+        entry.firstElement += elementShift;
+        entry.end += entryShift;
+        _entries.push_back(entry);
+    }
+    _elements.insert(_elements.end(), _earlier.elements.begin() + earlier.firstElement,
+                     _earlier.elements.begin() + earlier.elementEnd);
 }
 
 void RaycastTargets::AddHit(const SceneObject& object, Vec2 screenPoint, std::vector<RaycastResult>& results) {

@@ -17,8 +17,8 @@ class SceneObject;
 class Transform;
 
 /// What a canvas offers to pointers: the objects of its tree that carry an element which catches or stops them, in the
-/// order a walk of the tree meets them. It is made again only after something below the canvas changed, so that a
-/// look-up asks those elements alone.
+/// order a walk of the tree meets them, so that a look-up asks those elements alone. After something below the canvas
+/// changed, only the objects on the way to the change are visited again: a subtree whose stamp held keeps its part.
 class RaycastTargets final {
 public:
     RaycastTargets();
@@ -26,7 +26,7 @@ public:
     RaycastTargets& operator=(const RaycastTargets&) = delete;
     ~RaycastTargets();
 
-    /// Makes the list again if the canvas's tree has changed since it was made.
+    /// Brings the list up to date with the canvas's tree, if that has changed since.
     void Refresh(const Canvas& canvas);
 
     /// What each object it lists answered a look-up, and where it lay then: the hits at that point follow from these
@@ -52,9 +52,11 @@ public:
     /// any answers otherwise, so that the hits at the point must be collected again.
     bool Recheck(Vec2 screenPoint, const Handle<Camera>& camera, Answers& answers) const;
 
-    /// How many objects it lists, and how often it was made: for tests.
+    /// How many objects it lists, how often it was brought up to date, and how many objects the last of those visited:
+    /// for tests.
     int Count() const { return static_cast<int>(_entries.size()); }
     int BuildCount() const { return _buildCount; }
+    int VisitCount() const { return _visitCount; }
 
 private:
     struct Element {
@@ -74,16 +76,45 @@ private:
         std::uint32_t end = 0;
     };
 
+    /// An object that the walk visited, with the parts of the lists that its subtree gave.
+    struct Node {
+        const SceneObject* object = nullptr;
+        /// Its structure stamp then: while that holds, so does everything below it.
+        std::uint64_t stamp = 0;
+        /// The node after those of its subtree.
+        std::uint32_t end = 0;
+        std::uint32_t firstEntry = 0;
+        std::uint32_t entryEnd = 0;
+        std::uint32_t firstElement = 0;
+        std::uint32_t elementEnd = 0;
+    };
+
+    /// The lists as they stood before the walk that brings them up to date.
+    struct Earlier {
+        std::vector<Node> nodes;
+        std::vector<Entry> entries;
+        std::vector<Element> elements;
+    };
+
     /// Where it lies now; read, so that its next move shows in its count.
     static void Place(const Entry& entry, Answers::Answer& answer);
     void Ask(const Entry& entry, Vec2 screenPoint, const Handle<Camera>& camera, Answers::Answer& answer) const;
-    void Add(const SceneObject& object);
+    /// `earlier` is the object's node in the lists as they stood, or none.
+    void Add(const SceneObject& object, const Node* earlier);
+    void AddElementsOf(const SceneObject& object);
+    /// The node of `child` among the children of `parent`'s earlier node, from `next` on, which it moves past it.
+    const Node* FindEarlierChild(const SceneObject& child, const Node& parent, std::uint32_t& next) const;
+    void CopyEarlier(const Node& earlier);
     static void AddHit(const SceneObject& object, Vec2 screenPoint, std::vector<RaycastResult>& results);
 
     std::vector<Entry> _entries;
     std::vector<Element> _elements;
+    std::vector<Node> _nodes;
+    /// Kept with its room for the next walk.
+    Earlier _earlier;
     std::uint64_t _builtAt = 0;
     int _buildCount = 0;
+    int _visitCount = 0;
 };
 
 } // namespace Quill::Engine
