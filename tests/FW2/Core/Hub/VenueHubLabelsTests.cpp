@@ -4,30 +4,13 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Support/DrawingTest.h"
+#include "Support/Placement.h"
+#include "Support/Wording.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
 namespace {
-
-/// How often a label's lines cut a word in two: two glyphs on either side of a line's end, neither of them a space
-/// or a hyphen.
-int CutWords(const Text& text) {
-    const auto canEndALine = [](char32_t character) {
-        return character == U' ' || character == U'\n' || character == U'-' || character == U'/';
-    };
-    const std::vector<PlacedGlyph>& glyphs = text.Glyphs();
-    int cuts = 0;
-    for (std::size_t index = 1; index < glyphs.size(); ++index) {
-        const PlacedGlyph& before = glyphs[index - 1];
-        const PlacedGlyph& after = glyphs[index];
-        if (before.pen.y != after.pen.y && !canEndALine(before.style.character) &&
-            !canEndALine(after.style.character)) {
-            ++cuts;
-        }
-    }
-    return cuts;
-}
 
 /// The hub's labels measured in the game's own fonts, which a longer language's words must fit.
 class VenueHubLabelsTest : public WithGame<DrawingTest> {
@@ -52,6 +35,14 @@ TEST_F(VenueHubLabelsTest, InFrenchNoLabelCutsAWordInTwo) {
         EXPECT_EQ(CutWords(*text), 0) << text->GetObject()->Path() << " \"" << text->GetText() << "\"";
     }
     Frame::Draw().Save("hub-in-french");
+}
+
+TEST_F(VenueHubLabelsTest, InFrenchTheFamesCaptionAndBarStandClearOfTheRanksEmblem) {
+    OpenHubIn("fr");
+    const Rect emblem = WorldRectOf(Find("Hub/View/Fame/Emblem"));
+    for (const std::string path : {"Hub/View/Fame/Caption", "Hub/View/Fame/Bar"}) {
+        EXPECT_FALSE(emblem.Overlaps(WorldRectOf(Find(path)))) << path;
+    }
 }
 
 } // namespace
