@@ -1,0 +1,71 @@
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/Localization.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Data/AcquisitionChannel.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Host/Support/DrawingTest.h"
+#include "Support/Wording.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The roster's cards measured in the game's own fonts, for a player whose patrons and workers are all new.
+class RosterLabelsTest : public WithGame<DrawingTest> {
+protected:
+    void OpenRosterIn(const std::string& locale) {
+        Screen::SetSize(540, 960);
+        BootGame();
+        PassFirstSession();
+        for (const std::string key : {"maple", "ysolde"}) {
+            Save()->Inventory()->AcquirePatron(Config()->Progression(),
+                                               Config()->Content()->Patrons()->GetDefinition(key),
+                                               &IAcquisitionChannel::Default);
+        }
+        for (const std::string key : {"ember", "bram"}) {
+            AcquireSampleWorker(key);
+        }
+        Global<Localization>().SelectLocale(locale);
+        const Handle<GameSceneInstance> roster =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::PatronWorkerUI, GameSceneLoadMode::Additive, {})
+                ->Owner();
+        ASSERT_TRUE(StepUntil([&] { return roster->IsInitialized(); }));
+        StepSeconds(1.0f);
+    }
+
+    /// The cards' labels that show, with the words that they cut.
+    static void ExpectNoCardCutsAWord(const std::string& tab) {
+        int cards = 0;
+        for (const Handle<Text>& text : Global<SceneManager>().FindComponents<Text>()) {
+            const std::string path = text->GetObject()->Path();
+            if (path.find("(Clone)") == std::string::npos) {
+                continue;
+            }
+            cards += path.ends_with("/New/Label") ? 1 : 0;
+            EXPECT_EQ(CutWords(*text), 0) << tab << ": " << path << " \"" << text->GetText() << "\"";
+        }
+        EXPECT_GE(cards, 2) << tab << ": the new cards' markers were measured";
+    }
+};
+
+TEST_F(RosterLabelsTest, InFrenchTheNewPatronsAndWorkersCardsHoldTheirMarkerOnOneLine) {
+    OpenRosterIn("fr");
+    ExpectNoCardCutsAWord("patrons");
+    Find<UIButton>("Roster/Frame/Panel/Tabs/Workers")->Click();
+    StepSeconds(1.0f);
+    ExpectNoCardCutsAWord("workers");
+    Frame::Draw().Save("roster-in-french");
+}
+
+} // namespace
+
+} // namespace Quill::Testing
