@@ -145,6 +145,40 @@ void Canvas::FitToView() {
     if (!GetObject()->IsActiveInHierarchy()) {
         return;
     }
+    // This runs on every frame, and finding the root, the scaler and the pose costs far more than seeing that nothing
+    // they follow from has changed.
+    if (_fitted && *_fitted == CurrentFitInputs()) {
+        return;
+    }
+    Fit();
+    _fitted = CurrentFitInputs();
+}
+
+Canvas::FitInputs Canvas::CurrentFitInputs() const {
+    // Matrices read, so that a later move shows in their counts.
+    const RectTransform& rectangle = *GetRectTransform();
+    rectangle.LocalToWorld();
+    FitInputs inputs{.rulesStamp = GraphicRaycaster::RulesStamp(),
+                     .structureStamp = GetObject()->StructureStamp(),
+                     .mode = _mode,
+                     .planeDistance = _planeDistance,
+                     .screenSize = Screen::Size(),
+                     .moveCount = rectangle.MoveCount(),
+                     .rectangle = rectangle.LocalRect()};
+    if (const Camera* camera = _camera.Get()) {
+        const Transform& placement = *camera->GetTransform();
+        placement.LocalToWorld();
+        inputs.camera = camera;
+        inputs.cameraMoveCount = placement.MoveCount();
+        inputs.viewport = camera->Viewport();
+        inputs.isOrthographic = camera->IsOrthographic();
+        inputs.orthographicSize = camera->OrthographicSize();
+        inputs.fieldOfView = camera->FieldOfView();
+    }
+    return inputs;
+}
+
+void Canvas::Fit() {
     if (!IsRoot() || _mode == CanvasMode::World) {
         RestoreOwnPlacement();
         return;

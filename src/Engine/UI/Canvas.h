@@ -6,6 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Pointer/RaycastTargets.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Quill::Engine {
@@ -74,6 +75,26 @@ private:
         Vec2 offsetMax;
     };
 
+    /// What its fit to the view followed from, and how it lay after it: while all of it holds, it still fits.
+    struct FitInputs {
+        std::uint64_t rulesStamp = 0;
+        /// Its scaler joins, leaves or is switched on or off under this.
+        std::uint64_t structureStamp = 0;
+        CanvasMode mode = CanvasMode::Overlay;
+        float planeDistance = 0.0f;
+        Vec2 screenSize;
+        const Camera* camera = nullptr;
+        std::uint64_t cameraMoveCount = 0;
+        Rect viewport;
+        bool isOrthographic = false;
+        float orthographicSize = 0.0f;
+        float fieldOfView = 0.0f;
+        std::uint64_t moveCount = 0;
+        Rect rectangle;
+
+        bool operator==(const FitInputs&) const = default;
+    };
+
     void OnAwake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -85,6 +106,8 @@ private:
     float ScaleAsRootFor(const Rect& pixels) const;
     /// Where a root canvas stands in the view of that camera, or of the screen without one, over those pixels.
     Transform::Pose PoseInView(const Handle<Camera>& camera, const Rect& pixels, float scale) const;
+    void Fit();
+    FitInputs CurrentFitInputs() const;
     void RememberOwnPlacement();
     void RestoreOwnPlacement();
 
@@ -94,6 +117,7 @@ private:
     bool _overrideSorting = false;
     /// How it lay before it was first stretched, for when it is moved into another canvas.
     std::optional<OwnPlacement> _ownPlacement;
+    std::optional<FitInputs> _fitted;
     Engine::RaycastTargets _raycastTargets;
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
@@ -45,6 +46,52 @@ TEST_F(CanvasTest, FollowsItsCamera) {
     }
     Find("Camera")->SetActive(false);
     EXPECT_EQ(NamesAt({50, 50}), "");
+}
+
+TEST_F(CanvasTest, FitsAgainWhenAnythingItFollowsChanges) {
+    // A canvas made after each change is fitted afresh: the one that was there all along must lie as it does.
+    constexpr std::string_view Fitted = R"({"Canvas": {"mode": "Camera", "camera": "/Camera"}, "CanvasScaler": {}})";
+    LoadScene(R"({"/Camera": {"Camera": {}}, "/Second": {"Camera": {}}, "/Canvas": )" + std::string(Fitted) + "}");
+    Step();
+    struct Change {
+        std::string name;
+        Action<CanvasTest&> apply;
+    };
+    const Change changes[] = {
+        {"the camera moved", [](CanvasTest& test) { test.Find<Transform>("Camera")->SetPosition({30, -4, -10}); }},
+        {"the camera turned", [](CanvasTest& test) { test.Find<Transform>("Camera")->SetRotation({0, 0, 20}); }},
+        {"the camera's view widened", [](CanvasTest& test) { test.Find<Camera>("Camera")->SetOrthographicSize(9.0f); }},
+        {"the camera's viewport narrowed",
+         [](CanvasTest& test) { test.Find<Camera>("Camera")->SetViewport({{0.25f, 0}, {0.5f, 1}}); }},
+        {"the camera in perspective", [](CanvasTest& test) { test.Find<Camera>("Camera")->SetOrthographic(false); }},
+        {"the screen resized", [](CanvasTest&) { Screen::SetSize(540, 1200); }},
+        {"the scaler switched off", [](CanvasTest& test) { test.Find<CanvasScaler>("Canvas")->SetEnabled(false); }},
+        {"the scaler switched on", [](CanvasTest& test) { test.Find<CanvasScaler>("Canvas")->SetEnabled(true); }},
+        {"the canvas moved by someone",
+         [](CanvasTest& test) { test.Find<Transform>("Canvas")->SetPosition({1, 2, 3}); }},
+        {"the canvas resized by someone",
+         [](CanvasTest& test) { test.Find<RectTransform>("Canvas")->SetSize({7, 7}); }},
+        {"another camera",
+         [](CanvasTest& test) { test.Find<Canvas>("Canvas")->SetWorldCamera(test.Find<Camera>("Second")); }},
+    };
+    for (const Change& change : changes) {
+        change.apply(*this);
+        Step();
+        // Read before the twin is made, since a canvas that joins has every canvas fitted again.
+        const Transform::Pose pose = Find<Transform>("Canvas")->WorldPose();
+        const Vec2 size = SizeOf("Canvas");
+        const Handle<SceneObject> twin = SceneObject::Create("Twin");
+        twin->AddComponent<Canvas>()->SetMode(CanvasMode::Camera);
+        twin->GetComponent<Canvas>()->SetWorldCamera(Find<Canvas>("Canvas")->WorldCamera());
+        twin->AddComponent<CanvasScaler>()->SetEnabled(Find<CanvasScaler>("Canvas")->IsEnabled());
+        twin->GetComponent<Canvas>()->FitToView();
+        const Transform::Pose expected = twin->GetTransform()->WorldPose();
+        EXPECT_LT(Distance(pose.position, expected.position), 1e-4f) << "after " << change.name;
+        EXPECT_LT(Distance(pose.rotation, expected.rotation), 1e-4f) << "after " << change.name;
+        EXPECT_LT(Distance(pose.scale, expected.scale), 1e-7f) << "after " << change.name;
+        EXPECT_EQ(size, twin->GetRectTransform()->Size()) << "after " << change.name;
+        DestroyImmediately(twin);
+    }
 }
 
 TEST_F(CanvasTest, LiesAsItWasAuthoredOnceItIsMovedIntoAnother) {

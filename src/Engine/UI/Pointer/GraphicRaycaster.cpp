@@ -225,6 +225,10 @@ void GraphicRaycaster::NoteRulesChange() {
     ++Global<RaycastRules>().stamp;
 }
 
+std::uint64_t GraphicRaycaster::RulesStamp() {
+    return Global<RaycastRules>().stamp;
+}
+
 void GraphicRaycaster::OnEnable() {
     NoteRulesChange();
 }

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/Pointer/PointerEventData.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quill::Engine {
@@ -27,6 +28,8 @@ public:
     /// is nested anew, or a raycaster or group above every canvas. Each canvas's last answer stands until its tree, its
     /// placement or its camera changes, or this is called.
     static void NoteRulesChange();
+    /// Renewed by each of those changes: whatever depends on how canvases nest can keep what it found while this holds.
+    static std::uint64_t RulesStamp();
 
 private:
     void OnEnable() override;
