@@ -25,6 +25,14 @@ Json WithoutTypeKey(Json json) {
     return json;
 }
 
+void RunAfterLoad(const TypeInfo& type, void* instance) {
+    for (const TypeInfo::Ancestor& ancestor : type.Lineage()) {
+        if (ancestor.description->afterLoad) {
+            ancestor.description->afterLoad(ancestor.Locate(instance));
+        }
+    }
+}
+
 } // namespace
 
 void ContentReader::ReadFields(const TypeInfo& type, const Json& json, void* instance) {
@@ -33,20 +41,28 @@ void ContentReader::ReadFields(const TypeInfo& type, const Json& json, void* ins
     for (const Json::Member& member : (expand ? expanded : json).Members()) {
         At(member.key, [&] { ReadField(type, member, instance); });
     }
-    for (const TypeInfo::Ancestor& ancestor : type.Lineage()) {
-        if (ancestor.description->afterLoad) {
-            ancestor.description->afterLoad(ancestor.Locate(instance));
-        }
-    }
+    RunAfterLoad(type, instance);
 }
 
 void ContentReader::ReadFields(const Json& json, Object& object) {
     void* instance = dynamic_cast<void*>(&object);
-    if (json.Find(TypeKey)) {
-        ReadFields(object.GetType(), WithoutTypeKey(json), instance);
-    } else {
-        ReadFields(object.GetType(), json, instance);
+    const TypeInfo& type = object.GetType();
+    if (!json.Find(TypeKey)) {
+        ReadFields(type, json, instance);
+        return;
     }
+    if (ShorthandOf(type)) {
+        ReadFields(type, WithoutTypeKey(json), instance);
+        return;
+    }
+    // Without a shorthand the fields are read past the "$type": copying each object written in place to drop it
+    // took a twentieth of the time that the game's configuration takes to load.
+    for (const Json::Member& member : json.Members()) {
+        if (member.key != TypeKey) {
+            At(member.key, [&] { ReadField(type, member, instance); });
+        }
+    }
+    RunAfterLoad(type, instance);
 }
 
 Ref<Object> ContentReader::ReadOwned(const Json& json, const std::type_info& base, Object* existing) {

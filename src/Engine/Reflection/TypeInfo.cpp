@@ -18,6 +18,10 @@ struct TypeRegistry {
     std::unordered_map<std::type_index, TypeInfo> types;
     /// Registered classes by the last word of each of their names.
     std::multimap<std::string, const TypeInfo*, std::less<>> byLastWord;
+    /// The one class that a name gives for each base it was asked with, found once: content names a class for every
+    /// object written in place, and searching for it again each time was a twentieth of loading the game. Forgotten
+    /// whenever a class registers.
+    std::map<std::string, std::unordered_map<const std::type_info*, const TypeInfo*>, std::less<>> uniqueByName;
 };
 
 TypeRegistry& Types() {
@@ -43,6 +47,24 @@ std::vector<const TypeInfo*> TypesNamed(std::string_view name, const std::type_i
         std::erase_if(matches, isNested);
     }
     return matches;
+}
+
+/// The class that the name gives, if exactly one does.
+const TypeInfo* UniqueTypeNamed(std::string_view name, const std::type_info& base) {
+    TypeRegistry& registry = Types();
+    auto known = registry.uniqueByName.find(name);
+    if (known != registry.uniqueByName.end()) {
+        if (const auto found = known->second.find(&base); found != known->second.end()) {
+            return found->second;
+        }
+    }
+    const std::vector<const TypeInfo*> matches = TypesNamed(name, base);
+    const TypeInfo* unique = matches.size() == 1 ? matches.front() : nullptr;
+    if (known == registry.uniqueByName.end()) {
+        known = registry.uniqueByName.emplace(std::string(name), std::unordered_map<const std::type_info*, const TypeInfo*>()).first;
+    }
+    known->second.emplace(&base, unique);
+    return unique;
 }
 
 } // namespace
@@ -72,6 +94,9 @@ TypeInfo& TypeInfo::For(const std::type_info& info) {
 }
 
 const TypeInfo& TypeInfo::Named(std::string_view name, const std::type_info& base) {
+    if (const TypeInfo* unique = UniqueTypeNamed(name, base)) {
+        return *unique;
+    }
     const std::vector<const TypeInfo*> matches = TypesNamed(name, base);
     const std::string quoted = "\"" + std::string(name) + "\"";
     if (matches.size() > 1) {
@@ -88,8 +113,7 @@ const TypeInfo& TypeInfo::Named(std::string_view name, const std::type_info& bas
 }
 
 const TypeInfo* TypeInfo::TryNamed(std::string_view name, const std::type_info& base) {
-    const std::vector<const TypeInfo*> matches = TypesNamed(name, base);
-    return matches.size() == 1 ? matches.front() : nullptr;
+    return UniqueTypeNamed(name, base);
 }
 
 std::vector<const TypeInfo*> TypeInfo::DerivedFrom(const std::type_info& base) {
@@ -164,6 +188,7 @@ void TypeInfo::Register(std::string_view name, BaseClass base, Factory factory) 
         dotted.replace(at, 2, ".");
     }
     Types().byLastWord.emplace(LastWordOf(dotted), this);
+    Types().uniqueByName.clear();
     _isRegistered = true;
     _factory = factory;
     _description.bases.push_back(base);

@@ -58,14 +58,15 @@ std::vector<std::string> FilesOfTable(const AssetStore& store, const std::string
 }
 
 void WarnOfUnknownTextKey(const LocalizedString& reference) {
-    AssetStore& store = Global<AssetStore>();
-    const std::string id = Localization::IdOfTable(Localization::DefaultLocale, reference.Table());
-    const std::vector<std::string> files = reference.IsEmpty() ? std::vector<std::string>() : FilesOfTable(store, id);
-    if (files.empty()) {
+    // A known entry, from the files or added by code, is looked up first: listing the table's files for every text
+    // that is read made up a sixth of the time it takes the game to load its configuration.
+    if (reference.IsEmpty() || Global<Localization>().FindEntry(reference.Table(), reference.Key())) {
         return;
     }
-    // Entries may also have been added by code, past the files.
-    if (Global<Localization>().FindEntry(reference.Table(), reference.Key())) {
+    AssetStore& store = Global<AssetStore>();
+    const std::string id = Localization::IdOfTable(Localization::DefaultLocale, reference.Table());
+    const std::vector<std::string> files = FilesOfTable(store, id);
+    if (files.empty()) {
         return;
     }
     std::vector<std::string> keys;
