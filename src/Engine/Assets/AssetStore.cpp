@@ -50,6 +50,15 @@ private:
     std::map<std::string, Entry, std::less<>> _entries;
 };
 
+/// The ids of the files in `subfolder` of a content folder, and in its own subfolders.
+std::vector<std::string> IdsOfFolder(const std::string& folder, const std::string& subfolder) {
+    std::vector<std::string> ids;
+    for (const std::string& path : Files::List(subfolder.empty() ? folder : folder + "/" + subfolder)) {
+        ids.push_back(AssetIdOfFile(path.substr(path.find_first_not_of('/', folder.size()))));
+    }
+    return ids;
+}
+
 /// Ids also come from saved files, so one must not be able to lead out of the content folder.
 bool StaysInsideFolder(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == std::string_view::npos;
@@ -76,18 +85,31 @@ bool AssetStore::Contains(std::string_view id) const {
 }
 
 std::vector<std::string> AssetStore::Ids(std::string_view prefix) const {
-    // The folders are walked once: content does not change while the game runs, and every text that is read asks.
-    if (!_folderIds) {
-        _folderIds.emplace();
+    std::set<std::string> ids;
+    const size_t folderEnd = prefix.rfind('/');
+    if (!_folderIds && folderEnd != std::string_view::npos && StaysInsideFolder(prefix)) {
+        // A prefix inside a folder walks only that folder until something asks for more: the string tables are read
+        // at every start, and walking the whole content for them took a twentieth of a test program's time.
         for (const std::string& folder : _folders) {
-            for (const std::string& path : Files::List(folder)) {
-                _folderIds->insert(AssetIdOfFile(path.substr(path.find_first_not_of('/', folder.size()))));
+            for (std::string& id : IdsOfFolder(folder, std::string(prefix.substr(0, folderEnd)))) {
+                if (id.starts_with(prefix)) {
+                    ids.insert(std::move(id));
+                }
             }
         }
-    }
-    std::set<std::string> ids;
-    for (auto id = _folderIds->lower_bound(prefix); id != _folderIds->end() && id->starts_with(prefix); ++id) {
-        ids.insert(*id);
+    } else {
+        // The folders are walked once, since content does not change while the game runs.
+        if (!_folderIds) {
+            _folderIds.emplace();
+            for (const std::string& folder : _folders) {
+                for (std::string& id : IdsOfFolder(folder, "")) {
+                    _folderIds->insert(std::move(id));
+                }
+            }
+        }
+        for (auto id = _folderIds->lower_bound(prefix); id != _folderIds->end() && id->starts_with(prefix); ++id) {
+            ids.insert(*id);
+        }
     }
     for (const auto& [name, bytes] : _memoryFiles) {
         if (std::string id = AssetIdOfFile(name); id.starts_with(prefix)) {
