@@ -61,7 +61,9 @@ const TypeInfo* UniqueTypeNamed(std::string_view name, const std::type_info& bas
     const std::vector<const TypeInfo*> matches = TypesNamed(name, base);
     const TypeInfo* unique = matches.size() == 1 ? matches.front() : nullptr;
     if (known == registry.uniqueByName.end()) {
-        known = registry.uniqueByName.emplace(std::string(name), std::unordered_map<const std::type_info*, const TypeInfo*>()).first;
+        known = registry.uniqueByName
+                    .emplace(std::string(name), std::unordered_map<const std::type_info*, const TypeInfo*>())
+                    .first;
     }
     known->second.emplace(&base, unique);
     return unique;

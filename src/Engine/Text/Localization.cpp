@@ -1,6 +1,7 @@
 #include "Engine/Text/Localization.h"
 
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/SystemInfo.h"
@@ -9,20 +10,46 @@
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 
+#include <map>
+#include <optional>
+
 namespace Quill::Engine {
 namespace {
 
 constexpr std::string_view StringTablesFolder = "strings/";
 
-/// Mistakes are logged, and cost only the entries that they touch.
-Localization::StringTable ReadStringTable(const std::string& id) {
+/// What a string table's file read to, and from which text.
+struct ReadTable {
+    std::string text;
     Localization::StringTable entries;
+    bool isSound = false;
+};
+
+/// Mistakes are logged, and cost only the entries that they touch.
+///
+/// A table read without a mistake is remembered for as long as the process runs, like the parse of each content file,
+/// and read again only when its text changes: a test program starts the game for every test, and reading the tables
+/// each time took a twentieth of its time.
+const Localization::StringTable& ReadStringTable(const std::string& id) {
+    static std::map<std::string, ReadTable, std::less<>> readTables;
+    ReadTable& table = readTables[id];
+    std::optional<std::string> text = Global<AssetStore>().ReadFile(id + ".json");
+    if (table.isSound && text == table.text) {
+        return table.entries;
+    }
+    table = ReadTable{.text = std::move(text).value_or("")};
     if (const Json* json = Global<AssetStore>().ReadJsonOrLog(id)) {
         ContentReader reader;
-        reader.At(id, [&] { reader.Read(*json, entries); });
+        reader.At(id, [&] { reader.Read(*json, table.entries); });
         reader.LogProblems();
+        try {
+            reader.ThrowProblems();
+            table.isSound = true;
+        } catch (const FormatError&) {
+            // Logged above, and logged again at each start, since the table is read again.
+        }
     }
-    return entries;
+    return table.entries;
 }
 
 } // namespace
