@@ -58,6 +58,9 @@ void PatienceIndicator::AttachToPatience(const Handle<IPatience>& patience) {
     // The row comes up with a patience to show, so a visitor without one, such as a pest that holds the place, is
     // never shown the hearts of whoever stood there before.
     GetObject()->SetActive(true);
+    // Nor does a patron who has just come: the regular hearts show her patience at once, where they kept how the last
+    // patron's ended, broken hearts and all, until her first tick. The golden ones wait for that tick.
+    ShowRegularHearts(*patience, patience->CurrentGoldenHeartsCount());
 }
 
 void PatienceIndicator::DetachFromPatience() {
@@ -81,16 +84,7 @@ void PatienceIndicator::UpdateHearts(const Handle<IPatience>& patience) {
     const float goldenHearts = patience->CurrentGoldenHearts();
     const int goldenCount = patience->CurrentGoldenHeartsCount();
     GetRuntimeHeartsIfNeeded(goldenCount, _goldenHeartBehaviours, _runtimeGoldenHearts);
-    const std::vector<Handle<PatienceHeartBehaviour>>& regular = RuntimeHearts();
-    for (int index = 0; index < Count(regular); ++index) {
-        const Handle<PatienceHeartBehaviour>& heart = regular[index];
-        if (!heart) {
-            continue;
-        }
-        // Golden hearts stand in for the last regular ones while they last.
-        heart->Toggle(index < _goldenHeartIndexOffset || index >= _goldenHeartIndexOffset + goldenCount);
-        heart->SetProgress(hearts);
-    }
+    ShowRegularHearts(*patience, goldenCount);
     for (const Handle<PatienceHeartBehaviour>& heart : RuntimeGoldenHearts()) {
         if (heart) {
             heart->SetProgress(goldenHearts);
@@ -102,6 +96,20 @@ void PatienceIndicator::UpdateHearts(const Handle<IPatience>& patience) {
         _onWarningReset.Raise();
     }
     SetHeartResourceCount(patience->CurrentHeartsCount(), goldenCount);
+}
+
+void PatienceIndicator::ShowRegularHearts(const IPatience& patience, int goldenCount) {
+    const float hearts = patience.CurrentHearts();
+    const std::vector<Handle<PatienceHeartBehaviour>>& regular = RuntimeHearts();
+    for (int index = 0; index < Count(regular); ++index) {
+        const Handle<PatienceHeartBehaviour>& heart = regular[index];
+        if (!heart) {
+            continue;
+        }
+        // Golden hearts stand in for the last regular ones while they last.
+        heart->Toggle(index < _goldenHeartIndexOffset || index >= _goldenHeartIndexOffset + goldenCount);
+        heart->SetProgress(hearts);
+    }
 }
 
 void PatienceIndicator::SetHeartResourceCount(int hearts, int goldHearts) {

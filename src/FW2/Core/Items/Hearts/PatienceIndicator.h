@@ -23,7 +23,7 @@ public:
     int GoldenHeartIndexOffset() const { return _goldenHeartIndexOffset; }
     bool IsProgressSuppressed() const { return _suppressProgress; }
 
-    /// Brings the row up, and shows nothing new in it until the patience ticks.
+    /// Brings the row up with the regular hearts of the patience; the rest of the row waits for its first tick.
     void AttachToPatience(const Handle<IPatience>& patience);
     void DetachFromPatience();
     void OnPatienceWaited(const Handle<IPatience>& patience);
@@ -47,6 +47,9 @@ public:
     const std::vector<Handle<PatienceHeartBehaviour>>& RuntimeGoldenHearts() const;
 
 private:
+    /// Shows or hides each regular heart under the golden ones, and shows its share of the patience left.
+    void ShowRegularHearts(const IPatience& patience, int goldenCount);
+
     /// Uses the last `baseHeartCount` widgets, each for the next heart, and hides the others; once.
     static void GetRuntimeHeartsIfNeeded(int baseHeartCount,
                                          const std::vector<Handle<PatienceHeartBehaviour>>& refHearts,

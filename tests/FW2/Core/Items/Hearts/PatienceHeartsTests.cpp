@@ -78,6 +78,22 @@ TEST_F(PatienceHeartsTest, EachHeartShowsItsShareOfThePatienceLeft) {
     EXPECT_FLOAT_EQ(Find<SpriteRenderer>("Hearts/H0/Faded")->Color().a, PatienceHeartBehaviour::FADED_HEART_ALPHA);
 }
 
+TEST_F(PatienceHeartsTest, APatronWhoComesToARowShowsHerOwnHeartsBeforeHerFirstTick) {
+    OpenSlot();
+    _patience->SkipHeartsTo(0.0f);
+    _indicator->UpdateHearts(_patience);
+    ASSERT_TRUE(Shows("Hearts/H0/Broken")) << "the last patron left with no patience";
+    _indicator->DetachFromPatience();
+
+    // The next patron, as patient as Maple was.
+    _patience->SkipHeartsTo(5.0f);
+    _indicator->AttachToPatience(_patience);
+    for (const std::string heart : {"H0", "H2", "H4"}) {
+        EXPECT_NEAR(Heart("Hearts/" + heart)->Fill(), 1.0f, 1e-5f) << heart;
+        EXPECT_FALSE(Shows("Hearts/" + heart + "/Broken")) << heart;
+    }
+}
+
 TEST_F(PatienceHeartsTest, AHeartShowsEachChangeOfItsFillAndAFullOneOverridesItsMaterial) {
     OpenSlot();
     const Handle<PatienceHeartBehaviour> emptying = Heart("Hearts/H2");
