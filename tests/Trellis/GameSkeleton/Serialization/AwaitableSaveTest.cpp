@@ -3,6 +3,9 @@
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace Quill::Testing {
@@ -57,7 +60,96 @@ private:
     FileSystemOverride _override{*this};
 };
 
+/// Holds every sync of the worker thread until `Release`, or for a second at most, so that a frame that waits for a
+/// file job shows as a sync that was let go by the clock.
+class HeldSyncs final : public IFileSystem {
+public:
+    ~HeldSyncs() override { Release(); }
+
+    void Release() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isReleased = true;
+        }
+        _released.notify_all();
+    }
+
+    /// How many syncs of the worker thread were still held when their second was up.
+    int TimedOut() const { return _timedOut; }
+    int OnMainThread() const { return _onMain; }
+
+    std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override {
+        return std::make_unique<File>(*this, _disk.Open(path, mode));
+    }
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        _disk.Rename(from, to, ifExists);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void CreateFolder(const std::string& path) override { _disk.CreateFolder(path); }
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override { return _disk.ReadFolder(path); }
+    void SyncFolder(const std::string& path) override {
+        Hold();
+        _disk.SyncFolder(path);
+    }
+
+private:
+    class File final : public IFile {
+    public:
+        File(HeldSyncs& owner, std::unique_ptr<IFile> file) : _owner(owner), _file(std::move(file)) {}
+
+        std::size_t Read(std::int64_t offset, ByteSpan buffer) override { return _file->Read(offset, buffer); }
+        void Write(std::int64_t offset, ByteView bytes) override { _file->Write(offset, bytes); }
+        std::int64_t Length() override { return _file->Length(); }
+        void Sync() override {
+            _owner.Hold();
+            _file->Sync();
+        }
+        void Close() override { _file->Close(); }
+
+    private:
+        HeldSyncs& _owner;
+        std::unique_ptr<IFile> _file;
+    };
+
+    void Hold() {
+        if (std::this_thread::get_id() == _main) {
+            ++_onMain;
+            return;
+        }
+        std::unique_lock lock(_mutex);
+        if (!_released.wait_for(lock, std::chrono::seconds(1), [this] { return _isReleased; })) {
+            ++_timedOut;
+        }
+    }
+
+    std::thread::id _main = std::this_thread::get_id();
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _isReleased = false;
+    std::atomic<int> _timedOut = 0;
+    int _onMain = 0;
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
+};
+
 using AwaitableSaveTest = SaveSlotsTest;
+
+TEST_F(AwaitableSaveTest, NoFrameOfALaterSaveWaitsForTheDisk) {
+    Boot();
+    Save(1);
+    HeldSyncs disk;
+    const auto save = Saves()->SaveDataFileToDiskAsync(New<Purse>(2), Slot(0));
+    // Without waiting for the file jobs between frames, as a player's frames do not.
+    for (int frame = 0; frame < 8; ++frame) {
+        App().Step(FrameSeconds);
+    }
+    EXPECT_EQ(disk.TimedOut(), 0) << "A frame waited for the backup copy or the temporary file.";
+    disk.Release();
+    EXPECT_TRUE(Await(save).Success());
+    EXPECT_EQ(disk.OnMainThread(), 0) << "A frame synced a file itself.";
+    EXPECT_EQ(LoadCoins(), 2);
+}
 
 TEST_F(AwaitableSaveTest, AnAwaitableSaveSyncsOffTheMainThreadAndABlockingOneOnIt) {
     Boot();

@@ -28,16 +28,27 @@ void UniversalFileSaver::Describe(TypeBuilder<UniversalFileSaver>& type) {
 
 SaveFileResult UniversalFileSaver::SaveFileOfType(RecordType type, const std::string& filePath,
                                                   const AnyValue& saveData) {
+    const Content content{type, saveData, CancellationToken()};
+    // Nothing could ever take its place, and each try would leave one more file that no load reads.
+    if (Files::FolderExists(filePath)) {
+        return FolderInTheWay(filePath, content);
+    }
     _onSavingDelegate.InvokeIfSet({{filePath}, saveData});
-    return WriteGuarded(filePath, {type, saveData, CancellationToken()});
+    return WriteGuarded(filePath, content);
 }
 
 Task<SaveFileResult> UniversalFileSaver::SaveFileOfTypeAsync(RecordType type, std::string filePath, AnyValue saveData,
                                                              CancellationToken token) {
+    const Content content{type, saveData, token};
+    // Asked before the hook, whose backup copy reads the file on the worker thread: asked after it, the question would
+    // wait for the copy and its syncs, and hold up the frame.
+    if (Files::FolderExists(filePath)) {
+        co_return FolderInTheWay(filePath, content);
+    }
     if (_onSavingAsyncDelegate) {
         co_await _onSavingAsyncDelegate({{filePath}, saveData});
     }
-    co_return co_await WriteGuardedAsync(filePath, {type, saveData, token});
+    co_return co_await WriteGuardedAsync(filePath, content);
 }
 
 DeleteFileResult UniversalFileSaver::DeleteFileOfType(RecordType type, const std::string& filePath) {
@@ -56,10 +67,6 @@ Task<DeleteFileResult> UniversalFileSaver::DeleteFileOfTypeAsync(RecordType type
 }
 
 SaveFileResult UniversalFileSaver::WriteGuarded(const std::string& filePath, const Content& content) const {
-    // Nothing could ever take its place, and each try would leave one more file that no load reads.
-    if (Files::FolderExists(filePath)) {
-        return FolderInTheWay(filePath, content);
-    }
     if (!HasSafetyMechanism()) {
         return Write(filePath, content);
     }
@@ -140,9 +147,6 @@ SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, c
 // keys in between on the main thread, since the key store is the game's.
 
 Task<SaveFileResult> UniversalFileSaver::WriteGuardedAsync(std::string filePath, Content content) {
-    if (Files::FolderExists(filePath)) {
-        co_return FolderInTheWay(filePath, content);
-    }
     if (!HasSafetyMechanism()) {
         co_return co_await WriteAsync(filePath, content);
     }
