@@ -25,7 +25,7 @@ void ScenarioDirector::DisposeAndClearSessions() {
         }
     }
     _sessions.clear();
-    _players.clear();
+    _runs.clear();
 }
 
 Ref<IPlayableContext> ScenarioDirector::GetCurrentContext() {
@@ -46,8 +46,9 @@ void ScenarioDirector::InitSequence(Handle<IPlayableSequence> sequence, Ref<IPla
         context = GetInitContext();
     }
     const Ref<IPlayablePlayer> player = sequence->Player();
-    _sessions.Add(sequence, player->Init(sequence, context));
-    _players.Add(sequence, player);
+    const Ref<IPlayableSession> session = player->Init(sequence, context);
+    _sessions.Add(sequence, session);
+    _runs.Add(sequence, {session, player});
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         InitSequence(child, context);
     }
@@ -74,46 +75,39 @@ void ScenarioDirector::ResetSequence(Handle<IPlayableSequence> sequence, Ref<IPl
 }
 
 void ScenarioDirector::SkipSequence(Handle<IPlayableSequence> sequence, Ref<IPlayableContext> context, float time) {
-    const Ref<IPlayableSession> session = Resolve(sequence, context, Needs::Playing);
-    if (!session) {
+    const Run run = Resolve(sequence, context, Needs::Playing);
+    if (!run.session) {
         return;
     }
-    PlayerOf(sequence)->Skip(session, context, time);
+    run.player->Skip(run.session, context, time);
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         SkipSequence(child, context, time);
     }
 }
 
-Ref<IPlayablePlayer> ScenarioDirector::PlayerOf(const Handle<IPlayableSequence>& sequence) const {
-    if (Ref<IPlayablePlayer> player = _players.GetOrDefault(sequence)) {
-        return player;
-    }
-    return sequence->Player();
-}
-
-Ref<IPlayableSession> ScenarioDirector::Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context,
+ScenarioDirector::Run ScenarioDirector::Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context,
                                                 Needs needs) {
     if (!sequence) {
         sequence = _rootSequence;
     }
-    const Ref<IPlayableSession> session = _sessions.GetOrDefault(sequence);
-    if (!session || session->IsPlaying() != (needs == Needs::Playing)) {
-        return nullptr;
+    const Run* found = _runs.Find(sequence);
+    if (!found || found->session->IsPlaying() != (needs == Needs::Playing)) {
+        return {};
     }
+    Run run = *found;
     if (!context) {
         context = GetCurrentContext();
     }
-    return session;
+    return run;
 }
 
-void ScenarioDirector::Walk(Handle<IPlayableSequence> sequence, Ref<IPlayableContext> context, Needs needs,
+void ScenarioDirector::Walk(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context, Needs needs,
                             PlayerOperation operation, SequenceOperation forChildren) {
-    const Ref<IPlayableSession> session = Resolve(sequence, context, needs);
-    if (!session) {
+    const Run run = Resolve(sequence, context, needs);
+    if (!run.session) {
         return;
     }
-    const Ref<IPlayablePlayer> player = PlayerOf(sequence);
-    ((*player).*operation)(session, context);
+    ((*run.player).*operation)(run.session, context);
     for (const Handle<IPlayableSequence>& child : sequence->Children()) {
         (this->*forChildren)(child, context);
     }

@@ -52,17 +52,23 @@ private:
 
     enum class Needs { Playing, NotPlaying };
 
-    /// Fills in what was left out, and gives the sequence's session if it is as needed.
-    Ref<IPlayableSession> Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context, Needs needs);
-    /// The player that the sequence gave when its session was made. A sequence may make a new one on every read, and
-    /// this is asked on every tick.
-    Ref<IPlayablePlayer> PlayerOf(const Handle<IPlayableSequence>& sequence) const;
-    void Walk(Handle<IPlayableSequence> sequence, Ref<IPlayableContext> context, Needs needs, PlayerOperation operation,
-              SequenceOperation forChildren);
+    /// A sequence's session, with the player that the sequence gave when the session was made. A sequence may make a
+    /// new player on every read, and the sessions are processed on every tick.
+    struct Run {
+        Ref<IPlayableSession> session;
+        Ref<IPlayablePlayer> player;
+    };
+
+    /// Fills in what was left out, and gives the sequence's run if its session is as needed, else an empty one. A copy,
+    /// since the operation that follows may clear the sessions.
+    Run Resolve(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context, Needs needs);
+    void Walk(Handle<IPlayableSequence>& sequence, Ref<IPlayableContext>& context, Needs needs,
+              PlayerOperation operation, SequenceOperation forChildren);
 
     Handle<IPlayableSequence> _rootSequence;
     SessionMap _sessions;
-    OrderedMap<Handle<IPlayableSequence>, Ref<IPlayablePlayer>> _players;
+    /// The same sessions, each looked up once on a walk.
+    OrderedMap<Handle<IPlayableSequence>, Run> _runs;
 };
 
 } // namespace Quill::Vellum
