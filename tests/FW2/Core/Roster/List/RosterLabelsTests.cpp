@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Support/DrawingTest.h"
+#include "Support/Placement.h"
 #include "Support/Wording.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
@@ -64,6 +65,30 @@ TEST_F(RosterLabelsTest, InFrenchTheNewPatronsAndWorkersCardsHoldTheirMarkerOnOn
     StepSeconds(1.0f);
     ExpectNoCardCutsAWord("workers");
     Frame::Draw().Save("roster-in-french");
+}
+
+/// Where a label's glyphs run, in the world, from the first one's start to the last one's end; the label stands
+/// unscaled in the world.
+std::pair<float, float> InkAcross(const Text& text) {
+    const std::vector<PlacedGlyph>& glyphs = text.Glyphs();
+    const float shift = WorldRectOf(text.GetObject()).Min().x - text.LocalRect().Min().x;
+    return {shift + glyphs.front().pen.x, shift + glyphs.back().pen.x + glyphs.back().advance};
+}
+
+TEST_F(RosterLabelsTest, InFrenchANewGuestsMarkerAtAPartyStandsClearOfItsPillsRoundEnds) {
+    BootGame();
+    Global<Localization>().SelectLocale("fr");
+    LoadGameScene(GameScene::Market,
+                  R"({"/Card": {"template": "@templates/party/cards/Card", "/New": {"active": true}}})");
+    // Once the card has flown in to its full size.
+    StepSeconds(0.5f);
+    const Handle<Text> label = Find<Text>("Card/New/Label");
+    ASSERT_EQ(label->GetText(), "Nouveau !");
+    const Rect pill = WorldRectOf(Find("Card/New"));
+    const auto [from, to] = InkAcross(*label);
+    const float end = pill.size.y / 2.0f;
+    EXPECT_GE(from, pill.Min().x + end) << "the first letter is on the pill's straight part";
+    EXPECT_LE(to, pill.Max().x - end) << "and so is the mark after the word";
 }
 
 } // namespace
