@@ -6,6 +6,7 @@
 #include "FW2/Core/Roster/DetailWindow.h"
 #include "FW2/Core/Roster/DetailWindowRoot.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 
 namespace Quill::Testing {
 
@@ -138,6 +139,17 @@ TEST_F(DetailWindowRootTest, OneWindowAtATimeIsOpenedByTheFirstReferenceAndClosi
     Step();
     EXPECT_FALSE(root->DetailWindowInstance());
     EXPECT_FALSE(root->CardClickLock());
+}
+
+TEST_F(DetailWindowRootTest, APatronsNameStandsClearOfTheWindowsCloseButton) {
+    Click("patron");
+    ASSERT_TRUE(StepUntil(
+        [&] { return root->DetailWindowInstance() && root->DetailWindowInstance()->GetObject()->IsActiveSelf(); }));
+    Step(3);
+    // A long name, as Maple's is in French, fills its line up to its right end.
+    const Rect name = WorldRectOf(Find("PatronDetailWindow(Clone)/Panel/Name"));
+    const Rect close = WorldRectOf(Find("PatronDetailWindow(Clone)/Panel/Close"));
+    EXPECT_FALSE(name.Overlaps(close));
 }
 
 } // namespace
