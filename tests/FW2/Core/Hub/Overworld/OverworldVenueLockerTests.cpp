@@ -1,3 +1,4 @@
+#include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
@@ -114,6 +115,10 @@ TEST_F(OverworldVenueLockerTest, ALockedVenueNamesThePreviousChapterAndItsLevelC
     EXPECT_EQ(tooltip.Variables().At("LEVEL_NUMBER").ToString(), "4");
     EXPECT_EQ(Text("c02/Tooltip"), "Finish the 4 levels of The Tipsy Cauldron");
     EXPECT_FALSE(IsShown("c02/Progress"));
+    // The French names of the venues begin with their article, which "de" may not stand before.
+    Global<Localization>().SelectLocale("fr");
+    Step();
+    EXPECT_EQ(Text("c02/Tooltip"), "Terminez les 4 niveaux de la boutique Le Chaudron Pompette");
 }
 
 TEST_F(OverworldVenueLockerTest, ASealOnTheChapterCountsOnlyOnceTheSeasonIsReached) {
