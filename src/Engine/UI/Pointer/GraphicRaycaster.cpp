@@ -44,6 +44,19 @@ struct CameraView {
                 camera->Stack().size()};
     }
 
+    /// Whether the camera stands as it did, asked field by field: a pointer at rest asks it of every canvas on every
+    /// frame.
+    bool IsCurrent() const {
+        if (!camera) {
+            return true;
+        }
+        const Transform& placement = *camera->GetTransform();
+        placement.LocalToWorld();
+        return placement.MoveCount() == moveCount && camera->Viewport() == viewport && camera->Depth() == depth &&
+               camera->IsOrthographic() == isOrthographic && camera->OrthographicSize() == orthographicSize &&
+               camera->FieldOfView() == fieldOfView && camera->Type() == type && camera->Stack().size() == stackSize;
+    }
+
     bool operator==(const CameraView&) const = default;
 };
 
@@ -74,7 +87,13 @@ struct CanvasView {
                 CameraView::Of(camera)};
     }
 
-    bool IsCurrent() const { return *this == Of(*canvas, *tree, camera.camera); }
+    /// The same as comparing with a view made now, without making one.
+    bool IsCurrent() const {
+        const Transform& placement = *canvas->GetTransform();
+        placement.LocalToWorld();
+        return tree->StructureStamp() == treeStamp && canvas->GetObject()->PlacementStamp() == placementStamp &&
+               placement.MoveCount() == moveCount && camera.IsCurrent();
+    }
 
     bool operator==(const CanvasView&) const = default;
 };
