@@ -1,6 +1,7 @@
 #include "Trellis/IO/SecurePrefs.h"
 
 #include "Engine/Application.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace Quill::Trellis {
 
@@ -27,6 +29,35 @@ struct SecurePrefsState {
     Ref<SecurePrefsSettings> settings = New<SecurePrefsSettings>();
 };
 
+/// Not a `Global`: a save that is under way when the application ends still takes its writes.
+struct HeldKeyWritesState {
+    /// Newest last; a read asks the newest first.
+    std::vector<const SecurePrefs::HeldKeyWrites*> pending;
+    SecurePrefs::HeldKeyWrites* open = nullptr;
+};
+
+HeldKeyWritesState& Held() {
+    static HeldKeyWritesState state;
+    return state;
+}
+
+const SecurePrefs::HeldKeyWrites::Write* FindHeld(const std::string& path) {
+    if (IsOnWorkerThread()) {
+        return nullptr;
+    }
+    const std::vector<const SecurePrefs::HeldKeyWrites*>& pending = Held().pending;
+    for (auto held = pending.rbegin(); held != pending.rend(); ++held) {
+        if (const SecurePrefs::HeldKeyWrites::Write* write = (*held)->Find(path)) {
+            return write;
+        }
+    }
+    return nullptr;
+}
+
+SecurePrefs::HeldKeyWrites* OpenHeld() {
+    return IsOnWorkerThread() ? nullptr : Held().open;
+}
+
 std::string KeysFolder() {
     return DirectoryTypeExtensions::Append(DirectoryType::PersistentData, KEYS_SUBPATH);
 }
@@ -36,11 +67,23 @@ std::string KeyFilePath(const std::string& key) {
 }
 
 void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
-    Files::WriteBytes(KeyFilePath(key), GetPort<IKeyStore>().EncryptBytesWithAES(bytes));
+    Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
+    if (SecurePrefs::HeldKeyWrites* held = OpenHeld()) {
+        held->Hold(KeyFilePath(key), std::move(protectedBytes));
+        return;
+    }
+    Files::WriteBytes(KeyFilePath(key), protectedBytes);
 }
 
 Bytes DecryptAndFetchBytes(const std::string& key) {
-    return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(KeyFilePath(key)));
+    const std::string path = KeyFilePath(key);
+    if (const SecurePrefs::HeldKeyWrites::Write* held = FindHeld(path)) {
+        if (!held->content) {
+            throw IOError("Cannot find \"" + path + "\"");
+        }
+        return GetPort<IKeyStore>().DecryptBytesWithAES(*held->content);
+    }
+    return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path));
 }
 
 NumberBytes FetchNumberBytes(const std::string& key) {
@@ -85,10 +128,18 @@ int SecurePrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 bool SecurePrefs::HasKey(const std::string& key) {
-    return Files::Exists(KeyFilePath(key));
+    const std::string path = KeyFilePath(key);
+    if (const HeldKeyWrites::Write* held = FindHeld(path)) {
+        return held->content.has_value();
+    }
+    return Files::Exists(path);
 }
 
 void SecurePrefs::DeleteKey(const std::string& key) {
+    if (HeldKeyWrites* held = OpenHeld()) {
+        held->Hold(KeyFilePath(key), std::nullopt);
+        return;
+    }
     Files::Delete(KeyFilePath(key));
 }
 
@@ -103,6 +154,58 @@ void SecurePrefs::DeleteAll() {
     for (const std::string& path : Files::List(KeysFolder())) {
         if (path.ends_with(KEYS_FILEXT)) {
             Files::Delete(path);
+        }
+    }
+}
+
+SecurePrefs::HeldKeyWrites::OpenScope::OpenScope(HeldKeyWrites& held) : _previous(std::exchange(Held().open, &held)) {
+    if (_previous != nullptr) {
+        throw InvalidOperationError("Key writes are already being held.");
+    }
+}
+
+SecurePrefs::HeldKeyWrites::OpenScope::~OpenScope() {
+    Held().open = _previous;
+}
+
+SecurePrefs::HeldKeyWrites::HeldKeyWrites() {
+    Held().pending.push_back(this);
+}
+
+SecurePrefs::HeldKeyWrites::~HeldKeyWrites() {
+    std::erase(Held().pending, this);
+}
+
+SecurePrefs::HeldKeyWrites::Writes SecurePrefs::HeldKeyWrites::Take() {
+    std::erase(Held().pending, this);
+    return Writes(std::exchange(_writes, {}));
+}
+
+const SecurePrefs::HeldKeyWrites::Write* SecurePrefs::HeldKeyWrites::Find(const std::string& path) const {
+    const auto found = std::ranges::find(_writes.rbegin(), _writes.rend(), path, &Write::path);
+    return found == _writes.rend() ? nullptr : &*found;
+}
+
+void SecurePrefs::HeldKeyWrites::Hold(std::string path, std::optional<Bytes> content) {
+    _writes.push_back({std::move(path), std::move(content)});
+}
+
+std::vector<std::string> SecurePrefs::HeldKeyWrites::Writes::Paths() const {
+    std::vector<std::string> paths;
+    for (const Write& write : _writes) {
+        if (std::ranges::find(paths, write.path) == paths.end()) {
+            paths.push_back(write.path);
+        }
+    }
+    return paths;
+}
+
+void SecurePrefs::HeldKeyWrites::Writes::Apply() const {
+    for (const Write& write : _writes) {
+        if (write.content) {
+            Files::WriteBytes(write.path, *write.content);
+        } else {
+            Files::Delete(write.path);
         }
     }
 }

@@ -1,17 +1,81 @@
 #pragma once
 
+#include "Engine/IO/Bytes.h"
 #include "Trellis/Fwd.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quill::Trellis {
 
 /// Values that must not lie on disk in the clear, such as the keys of the save files.
 ///
 /// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`; a "/" in a key leads
-/// into a subfolder. Nothing is kept in memory, and every failure is thrown.
+/// into a subfolder. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment, and every failure is
+/// thrown.
 namespace SecurePrefs {
+
+/// The key files that a save's stages store or delete, held back so that the save's own file job writes them, ahead of
+/// the file that needs them, instead of the frame writing and syncing each.
+///
+/// While it is open (`Open`), the setters and `DeleteKey` of the main thread change only what it holds, protected as it
+/// would lie on disk; until it is taken (`Take`) or destroyed, `HasKey` and the getters see what it holds. A held
+/// write that is never taken never reaches the disk, and the stored value stays as it was. Only one is open at a time;
+/// it must not be open across a wait, where another save's stages would store into it.
+class HeldKeyWrites final {
+public:
+    /// One key file's new content, or none where it is deleted.
+    struct Write {
+        std::string path;
+        std::optional<Bytes> content;
+    };
+
+    /// What a job needs to put the writes on the disk: it owns its bytes and paths.
+    class Writes final {
+    public:
+        Writes() = default;
+        explicit Writes(std::vector<Write> writes) : _writes(std::move(writes)) {}
+
+        /// The files that they write or delete, for the job's claim.
+        std::vector<std::string> Paths() const;
+        /// In their order, each write whole and synced before the next; on any thread, and throws what fails.
+        void Apply() const;
+
+    private:
+        std::vector<Write> _writes;
+    };
+
+    /// Holds the writes of the main thread while it lives.
+    class OpenScope final {
+    public:
+        explicit OpenScope(HeldKeyWrites& held);
+        OpenScope(const OpenScope&) = delete;
+        OpenScope& operator=(const OpenScope&) = delete;
+        ~OpenScope();
+
+    private:
+        HeldKeyWrites* _previous;
+    };
+
+    HeldKeyWrites();
+    HeldKeyWrites(const HeldKeyWrites&) = delete;
+    HeldKeyWrites& operator=(const HeldKeyWrites&) = delete;
+    ~HeldKeyWrites();
+
+    [[nodiscard]] OpenScope Open() { return OpenScope(*this); }
+    /// Hands the writes over, and from then on the store reads the disk for them again: take them in the call that
+    /// gives the job, which claims their paths, so that no read comes between.
+    Writes Take();
+
+    /// The held content of the key file, if it holds one: none inside for a deleted one.
+    const Write* Find(const std::string& path) const;
+    void Hold(std::string path, std::optional<Bytes> content);
+
+private:
+    std::vector<Write> _writes;
+};
 
 void SetString(const std::string& key, std::string_view value);
 std::string GetString(const std::string& key, std::string_view defaultValue = {});

@@ -30,6 +30,42 @@ TEST_F(SecurePrefsTest, ValuesComeBackAndLieProtectedInTheirDocumentedBytes) {
     EXPECT_THROW(SecurePrefs::GetInt("short"), ArgumentError);
 }
 
+TEST_F(SecurePrefsTest, HeldWritesAreReadAtOnceAndReachTheDiskOnlyWhenApplied) {
+    SecurePrefs::SetString("kept", "old");
+    SecurePrefs::SetString("dropped", "old");
+    const std::string keys = UserFolder() + "/Keys/";
+    SecurePrefs::HeldKeyWrites::Writes writes;
+    {
+        SecurePrefs::HeldKeyWrites held;
+        {
+            const auto holding = held.Open();
+            SecurePrefs::SetString("kept", "new");
+            SecurePrefs::SetString("made", "new");
+            SecurePrefs::DeleteKey("dropped");
+        }
+        EXPECT_EQ(SecurePrefs::GetString("kept"), "new") << "what is held is read before it is written";
+        EXPECT_EQ(SecurePrefs::GetString("made"), "new");
+        EXPECT_FALSE(SecurePrefs::HasKey("dropped"));
+        EXPECT_TRUE(Files::Exists(keys + "dropped.key"));
+        EXPECT_FALSE(Files::Exists(keys + "made.key"));
+        writes = held.Take();
+    }
+    EXPECT_EQ(SecurePrefs::GetString("kept"), "old") << "taken, the writes are the job's until it applies them";
+    EXPECT_EQ(writes.Paths(), (std::vector<std::string>{keys + "kept.key", keys + "made.key", keys + "dropped.key"}));
+    writes.Apply();
+    Restart();
+    EXPECT_EQ(SecurePrefs::GetString("kept"), "new");
+    EXPECT_EQ(SecurePrefs::GetString("made"), "new");
+    EXPECT_FALSE(SecurePrefs::HasKey("dropped"));
+
+    {
+        SecurePrefs::HeldKeyWrites held;
+        const auto holding = held.Open();
+        SecurePrefs::SetString("kept", "never");
+    }
+    EXPECT_EQ(SecurePrefs::GetString("kept"), "new") << "a held write that is never taken is dropped";
+}
+
 TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {
     const std::string bystander = UserFolder() + "/Keys/readme.txt";
     Files::WriteText(bystander, "");

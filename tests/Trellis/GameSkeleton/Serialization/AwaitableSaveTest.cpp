@@ -1,4 +1,7 @@
+#include "Engine/Application.h"
 #include "Engine/IO/FileSystem.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/KeyStore.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 
@@ -149,6 +152,21 @@ TEST_F(AwaitableSaveTest, NoFrameOfALaterSaveWaitsForTheDisk) {
     EXPECT_TRUE(Await(save).Success());
     EXPECT_EQ(disk.OnMainThread(), 0) << "A frame synced a file itself.";
     EXPECT_EQ(LoadCoins(), 2);
+}
+
+TEST_F(AwaitableSaveTest, TheFirstSaveWritesItsNewKeysInItsOwnFileJob) {
+    Boot();
+    // The device's master key is made once, by the first value that the key store protects.
+    GetPort<IKeyStore>().EncryptBytesWithAES(AsBytes(std::string_view("warm")));
+    {
+        const SyncWatch watch;
+        EXPECT_EQ(Save(1), SaveFileResultCode::Success);
+        EXPECT_EQ(watch.OnMainThread(), 0) << "The new keys are written with the file that needs them.";
+    }
+    EXPECT_THAT(Files::List(UserFolder() + "/Keys"), testing::SizeIs(2));
+    Restart();
+    Boot();
+    EXPECT_EQ(LoadCoins(), 1);
 }
 
 TEST_F(AwaitableSaveTest, AnAwaitableSaveSyncsOffTheMainThreadAndABlockingOneOnIt) {

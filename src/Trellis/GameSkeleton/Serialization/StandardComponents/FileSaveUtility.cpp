@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/IO/FileJobs.h"
 #include "Trellis/IO/DiskUtility.h"
+#include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Security/HMACStreamHashValidator.h"
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
@@ -18,16 +19,28 @@ Task<> AppendHashToFile(std::string path, Ref<IStreamHashValidator> validator, C
     file.Close();
 }
 
-/// A file's bytes as the stages make them, for the worker thread to write.
+/// A file's bytes as the stages make them, and the key files that they stored, for the worker thread to write.
 struct PreparedFile {
     std::string path;
     /// The payload through the compressor and the encryptor.
     Bytes content;
     std::optional<Bytes> hash;
+    SecurePrefs::HeldKeyWrites::Writes keys;
 
-    /// The disk's part of a blocking save, in its order: the file is emptied, written and synced, and then the hash is
-    /// added behind it and synced, so that a kill at any point leaves what the blocking save would have left.
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths = keys.Paths();
+        paths.push_back(path);
+        return paths;
+    }
+
+    /// The disk's part of a blocking save, in its order. First the keys, each written whole and synced: a kill before
+    /// the file is touched leaves the old file, which a new key never belongs to (a lasting key is only made where
+    /// none could be read, and a key by path belongs to the temporary file, or to a real file whose old record the
+    /// saver has copied aside with its keys). Then the file is emptied, written and synced, and then the hash is added
+    /// behind it and synced, so that a kill at any point leaves what the blocking save would have left. A key that
+    /// cannot be written stops the job before the file is touched.
     void Write() const {
+        keys.Apply();
         DiskUtility::CreateDirectoryFromFilePathIfNotExists(path);
         {
             StreamLayers file(DiskUtility::CreateWriteStream(path));
@@ -45,13 +58,21 @@ struct PreparedFile {
 };
 
 /// Runs the stages over memory, on the main thread, since they may use the key store and the serializer reads the
-/// game's objects.
+/// game's objects. The keys that they store are held for the file's job: the key steps run inside the stages' calls,
+/// so the writes are held open only there, never across a wait. They are handed over at the end, and the caller goes
+/// on within the same call to give the job, which claims their paths.
 Task<PreparedFile> Prepare(std::string path, FileSaveUtility::AsyncStep serialize, FileStages stages,
                            CancellationToken token) {
+    SecurePrefs::HeldKeyWrites keys;
     const Ref<MemoryStream> memory = New<MemoryStream>();
     StreamLayers layers(memory);
     if (stages.encryptor) {
-        layers.Push(co_await stages.encryptor->EncryptAsync(layers.Top(), path, token));
+        Task<Ref<Stream>> encrypted;
+        {
+            const auto holding = keys.Open();
+            encrypted = stages.encryptor->EncryptAsync(layers.Top(), path, token);
+        }
+        layers.Push(co_await encrypted);
     }
     if (stages.compressor) {
         layers.Push(co_await stages.compressor->CompressAsync(layers.Top(), token));
@@ -60,12 +81,18 @@ Task<PreparedFile> Prepare(std::string path, FileSaveUtility::AsyncStep serializ
         co_await serialize(layers.Top(), token);
     }
     layers.Close();
-    PreparedFile file{path, memory->Contents(), std::nullopt};
+    PreparedFile file{path, memory->Contents(), std::nullopt, {}};
     if (stages.validator) {
         const Ref<MemoryStream> sealed = New<MemoryStream>(file.content);
-        co_await stages.validator->EmbedHashAsync(sealed, path, token);
+        Task<Ref<SubStream>> embedded;
+        {
+            const auto holding = keys.Open();
+            embedded = stages.validator->EmbedHashAsync(sealed, path, token);
+        }
+        co_await embedded;
         file.hash.emplace(sealed->Contents().begin() + std::ssize(file.content), sealed->Contents().end());
     }
+    file.keys = keys.Take();
     co_return file;
 }
 
@@ -163,7 +190,7 @@ Task<SaveFileResult> FileSaveUtility::SaveOffThread(FileLocation file, RecordTyp
     result.FilePath = path;
     try {
         const PreparedFile prepared = co_await Prepare(path, serialize, stages, token);
-        co_await RunFileJob<bool>({path}, [prepared] {
+        co_await RunFileJob<bool>(prepared.Paths(), [prepared] {
             prepared.Write();
             return true;
         });

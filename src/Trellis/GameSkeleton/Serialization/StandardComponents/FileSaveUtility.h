@@ -28,7 +28,8 @@ struct FileSaveSettings : FileFailurePolicy {
 ///
 /// The awaitable forms run the stages into memory inside the call, on the main thread, and then write the bytes on the
 /// worker thread while the frames go on, in the blocking forms' order of writes and syncs; they report in a later
-/// frame. A failure before the writing leaves the file untouched.
+/// frame. The keys that the stages store go to the disk in the same job, each synced before the file is touched. A
+/// failure before the writing leaves the file and its keys untouched.
 class FileSaveUtility final {
 public:
     using Step = Action<Stream&>;
