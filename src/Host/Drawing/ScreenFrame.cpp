@@ -1,6 +1,7 @@
 #include "Host/Drawing/ScreenFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -42,6 +43,88 @@ PixelBox BoxAroundBoth(const PixelBox& first, const PixelBox& second) {
             std::max(first.bottom, second.bottom)};
 }
 
+/// The first pixel whose centre lies at or past `position`, as the rasteriser counts them.
+int FirstCentreFrom(float position) {
+    return static_cast<int>(std::ceil(position - 0.5f));
+}
+
+/// Whether the triangles `indices` gives are two of the four corners `vertices` lists, which meet along a diagonal and
+/// so tile the rectangle, rather than along a side.
+bool TileByDiagonal(std::span<const DeviceVertex> vertices, std::span<const int> indices) {
+    const std::span<const int> first = indices.first(3);
+    const std::span<const int> second = indices.last(3);
+    std::array<int, 3> shared{};
+    size_t sharedCount = 0;
+    for (const int index : indices) {
+        if (index < 0 || index >= 4) {
+            return false;
+        }
+    }
+    for (const int index : first) {
+        if (std::ranges::count(first, index) != 1 || std::ranges::count(second, index) > 1) {
+            return false;
+        }
+        if (std::ranges::count(second, index) == 1) {
+            shared.at(sharedCount++) = index;
+        }
+    }
+    if (sharedCount != 2) {
+        return false;
+    }
+    const DeviceVertex& one = vertices[static_cast<size_t>(shared[0])];
+    const DeviceVertex& other = vertices[static_cast<size_t>(shared[1])];
+    return one.x != other.x && one.y != other.y;
+}
+
+/// Whether `vertices` are the four corners of the box, each once.
+bool AreCornersOf(std::span<const DeviceVertex> vertices, float left, float top, float right, float bottom) {
+    std::array<bool, 4> isCorner{};
+    for (const DeviceVertex& vertex : vertices) {
+        if ((vertex.x != left && vertex.x != right) || (vertex.y != top && vertex.y != bottom)) {
+            return false;
+        }
+        isCorner.at((vertex.x == right ? 1 : 0) + (vertex.y == bottom ? 2 : 0)) = true;
+    }
+    return std::ranges::count(isCorner, true) == 4;
+}
+
+/// The pixels that a draw sets to one opaque colour, whatever they held: those of a rectangle of one such colour drawn
+/// as two triangles that tile it. The rasteriser gives each pixel along the diagonal to one of the two, so every pixel
+/// whose centre lies within the rectangle is filled. Any other draw gives none.
+PixelBox ReplacedBy(const DrawCall& call) {
+    if (call.texture != nullptr || call.blend != BlendMode::Alpha || call.vertices.size() != 4 ||
+        call.indices.size() != 6) {
+        return {};
+    }
+    // Beyond this a triangle's area may overflow, and the rasteriser then draws nothing.
+    constexpr float farthest = 1e7f;
+    const DeviceVertex& first = call.vertices.front();
+    float left = first.x;
+    float top = first.y;
+    float right = first.x;
+    float bottom = first.y;
+    for (const DeviceVertex& vertex : call.vertices) {
+        if (vertex.color != first.color || !(std::abs(vertex.x) < farthest) || !(std::abs(vertex.y) < farthest)) {
+            return {};
+        }
+        left = std::min(left, vertex.x);
+        top = std::min(top, vertex.y);
+        right = std::max(right, vertex.x);
+        bottom = std::max(bottom, vertex.y);
+    }
+    if (first.color.a != 255 || !AreCornersOf(call.vertices, left, top, right, bottom) ||
+        !TileByDiagonal(call.vertices, call.indices)) {
+        return {};
+    }
+    const PixelBox centres{FirstCentreFrom(left), FirstCentreFrom(top), FirstCentreFrom(right),
+                           FirstCentreFrom(bottom)};
+    return centres.Intersection(call.clip);
+}
+
+bool Contains(const PixelBox& outer, const PixelBox& inner) {
+    return inner.IsEmpty() || inner.Intersection(outer) == inner;
+}
+
 template <class T>
 bool HoldSameBytes(const std::vector<T>& first, const std::vector<T>& second) {
     // An empty list may have no storage at all, which `memcmp` must not be handed.
@@ -56,7 +139,7 @@ ScreenFrame& ScreenFrame::operator=(ScreenFrame&&) noexcept = default;
 ScreenFrame::~ScreenFrame() = default;
 
 void ScreenFrame::AddClear(const PixelBox& area, Color32 color) {
-    _operations.push_back({.isClear = true, .color = color, .clip = area, .covered = area});
+    _operations.push_back({.isClear = true, .color = color, .clip = area, .covered = area, .replaced = area});
 }
 
 void ScreenFrame::AddDraw(const DrawCall& call) {
@@ -68,6 +151,7 @@ void ScreenFrame::AddDraw(const DrawCall& call) {
         .vertices = {call.vertices.begin(), call.vertices.end()},
         .indices = {call.indices.begin(), call.indices.end()},
         .covered = BoxAround(call.vertices).Intersection(call.clip),
+        .replaced = ReplacedBy(call),
     });
 }
 
@@ -95,9 +179,17 @@ PixelBox ScreenFrame::ChangedSince(const ScreenFrame& shown, const PixelBox& scr
 }
 
 void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
-    for (const Operation& operation : _operations) {
-        const PixelBox clip = operation.clip.Intersection(area).Intersection(screen.Area());
-        if (clip.IsEmpty()) {
+    const PixelBox drawn = area.Intersection(screen.Area());
+    // Most frames clear the screen and lay an opaque backdrop over it, which hides the clear.
+    auto first = _operations.begin();
+    for (auto operation = _operations.begin(); operation != _operations.end(); ++operation) {
+        if (Contains(operation->replaced, drawn)) {
+            first = operation;
+        }
+    }
+    for (const Operation& operation : std::span(first, _operations.end())) {
+        const PixelBox clip = operation.clip.Intersection(drawn);
+        if (clip.IsEmpty() || operation.covered.Intersection(clip).IsEmpty()) {
             continue;
         }
         if (operation.isClear) {

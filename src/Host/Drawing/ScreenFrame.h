@@ -26,7 +26,8 @@ public:
     /// The smallest box outside which this frame draws the same as `shown` did, within `screen`.
     Engine::PixelBox ChangedSince(const ScreenFrame& shown, const Engine::PixelBox& screen) const;
 
-    /// Draws the frame, each operation cut to `area`, over what `screen` holds.
+    /// Draws the frame, each operation cut to `area`, over what `screen` holds. What the last operation that replaces
+    /// all of `area` hides is not drawn.
     void DrawInto(PixelSurface& screen, const Engine::PixelBox& area) const;
 
 private:
@@ -43,6 +44,8 @@ private:
         std::vector<int> indices;
         /// The pixels that it may change.
         Engine::PixelBox covered;
+        /// The pixels that it sets whatever they held, as a clear or an opaque backdrop does; none if it blends.
+        Engine::PixelBox replaced;
 
         bool operator==(const Operation& other) const;
     };

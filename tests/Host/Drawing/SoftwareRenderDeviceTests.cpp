@@ -3,6 +3,7 @@
 #include "Support/EngineTest.h"
 
 #include <array>
+#include <optional>
 
 namespace Quill::Testing {
 namespace {
@@ -19,6 +20,17 @@ using Host::SoftwareRenderDevice;
 constexpr PixelBox WholeScreen{0, 0, 64, 48};
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 2, 3, 0};
 
+/// A rectangle of one colour drawn over the clear, as a screen's backdrop is.
+struct Panel {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    Color32 color{90, 60, 30, 255};
+    std::array<int, 6> indices = QuadIndices;
+    bool isTextured = false;
+};
+
 /// What a frame of the small scene draws: a square of a picture where `squareLeft` says, a triangle above it, and
 /// what else a case needs.
 struct Scene {
@@ -26,6 +38,7 @@ struct Scene {
     Color32 backdrop{20, 10, 40, 255};
     bool clearsEverything = true;
     bool showsOffScreenTarget = false;
+    std::optional<Panel> panel;
 };
 
 /// The same frames drawn twice: by a device that draws again only what changed, and by one that draws everything.
@@ -71,6 +84,16 @@ private:
 
     static void Draw(SoftwareRenderDevice& device, DeviceTexture& picture, const Scene& scene) {
         device.Clear(nullptr, scene.clearsEverything ? WholeScreen : PixelBox{0, 0, 32, 48}, scene.backdrop);
+        if (const std::optional<Panel>& panel = scene.panel) {
+            const std::array<DeviceVertex, 4> corners{DeviceVertex{panel->left, panel->top, panel->color, 0, 0},
+                                                      {panel->right, panel->top, panel->color, 1, 0},
+                                                      {panel->right, panel->bottom, panel->color, 1, 1},
+                                                      {panel->left, panel->bottom, panel->color, 0, 1}};
+            device.Draw({.texture = panel->isTextured ? &picture : nullptr,
+                         .clip = WholeScreen,
+                         .vertices = corners,
+                         .indices = panel->indices});
+        }
         const auto square = Square(static_cast<float>(scene.squareLeft), 20.5f, 12.0f);
         device.Draw({.texture = &picture, .clip = WholeScreen, .vertices = square, .indices = QuadIndices});
         const std::array<DeviceVertex, 3> triangle{
@@ -115,6 +138,27 @@ TEST_F(SoftwareRenderDeviceTest, WhatMayLeaveEarlierPixelsShowingIsDrawnWhole) {
     Show({});
     Engine::Screen::SetSize(40, 30);
     EXPECT_EQ(Show({}), (PixelBox{0, 0, 40, 30})) << "a window of another size";
+}
+
+TEST_F(SoftwareRenderDeviceTest, OnlyAnOpaqueRectangleOfOneColourHidesWhatWasDrawnBeneathIt) {
+    // The square moves within the panel, so that a pixel that kept the last frame's square shows.
+    const Panel covering{.left = 5.5f, .top = 0.25f, .right = 50.75f, .bottom = 40.5f};
+    const std::array<std::pair<const char*, Panel>, 6> cases{{
+        {"an opaque rectangle over all that changed", covering},
+        {"one at whole pixels", {.left = 0, .top = 0, .right = 64, .bottom = 48}},
+        {"a translucent one",
+         {.left = 5.5f, .top = 0.25f, .right = 50.75f, .bottom = 40.5f, .color = {40, 20, 10, 128}}},
+        {"one over part of what changed", {.left = 0, .top = 0, .right = 20, .bottom = 48}},
+        {"two triangles that meet along a side, which leave a wedge of it undrawn",
+         {.left = 5.5f, .top = 0.25f, .right = 50.75f, .bottom = 40.5f, .indices = {0, 1, 2, 0, 1, 3}}},
+        {"a picture", {.left = 5.5f, .top = 0.25f, .right = 50.75f, .bottom = 40.5f, .isTextured = true}},
+    }};
+    for (const auto& [name, panel] : cases) {
+        SCOPED_TRACE(name);
+        Show({.panel = panel});
+        EXPECT_EQ(Show({.squareLeft = 30, .panel = panel}), (PixelBox{10, 20, 42, 33}));
+        EXPECT_EQ(Show({.squareLeft = 12, .panel = panel}), (PixelBox{12, 20, 42, 33}));
+    }
 }
 
 } // namespace
