@@ -1,8 +1,11 @@
 #include "Trellis/Security/Cryptography.h"
 
+#include "Engine/Application.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Errors.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -78,7 +81,42 @@ private:
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> _context;
 };
 
+/// An HMAC with its digest chosen, for each hash to copy: choosing a digest by its name searches the library's tables,
+/// which cost more than hashing a save. Made once a process, and only ever copied, which any thread may do.
+EVP_MAC_CTX& HmacWithDigest(HashAlgorithm algorithm) {
+    const auto make = [](const char* digest) {
+        const auto mac = Own(EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr), EVP_MAC_free);
+        auto context = Own(EVP_MAC_CTX_new(mac.get()), EVP_MAC_CTX_free);
+        std::string name = digest;
+        const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, name.data(), 0),
+                                         OSSL_PARAM_construct_end()};
+        Require(EVP_MAC_CTX_set_params(context.get(), parameters) == 1);
+        return context;
+    };
+    static const auto sha1 = make(OSSL_DIGEST_NAME_SHA1);
+    static const auto sha256 = make(OSSL_DIGEST_NAME_SHA2_256);
+    return algorithm == HashAlgorithm::Sha1 ? *sha1 : *sha256;
+}
+
+/// On its first use the library reads its configuration, finds its algorithms and seeds its random source, which made
+/// the frame of a player's first save some milliseconds longer. The worker thread does it instead as the game starts.
+/// Once a process, since that is how long the library keeps it.
+void PrepareLibraryOffTheMainThread() {
+    static std::atomic<bool> isPrepared = false;
+    if (isPrepared.exchange(true)) {
+        return;
+    }
+    static_cast<void>(RunOnWorkerThreadFor<bool>([] {
+        std::uint8_t byte = 0;
+        const bool isSeeded = OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr) == 1 && RAND_bytes(&byte, 1) == 1;
+        HmacWithDigest(HashAlgorithm::Sha256);
+        return isSeeded;
+    }));
+}
+
 } // namespace
+
+QUILL_ON_STARTUP(BeforeFirstScene, PrepareLibraryOffTheMainThread);
 
 Bytes RandomBytes(std::size_t count) {
     Bytes bytes(count);
@@ -95,12 +133,8 @@ std::unique_ptr<IByteTransform> CreateAesDecryption(ByteView key, ByteView iv) {
 }
 
 Bytes Hmac(HashAlgorithm algorithm, ByteView key, Stream& content) {
-    const auto mac = Own(EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr), EVP_MAC_free);
-    const auto context = Own(EVP_MAC_CTX_new(mac.get()), EVP_MAC_CTX_free);
-    std::string digestName = algorithm == HashAlgorithm::Sha1 ? OSSL_DIGEST_NAME_SHA1 : OSSL_DIGEST_NAME_SHA2_256;
-    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digestName.data(), 0),
-                                     OSSL_PARAM_construct_end()};
-    Require(EVP_MAC_init(context.get(), key.data(), key.size(), parameters) == 1);
+    const auto context = Own(EVP_MAC_CTX_dup(&HmacWithDigest(algorithm)), EVP_MAC_CTX_free);
+    Require(EVP_MAC_init(context.get(), key.data(), key.size(), nullptr) == 1);
     ForEachChunk(content, [&](ByteView chunk) { Require(EVP_MAC_update(context.get(), chunk.data(), chunk.size())); });
 
     Bytes hash(EVP_MAX_MD_SIZE);
