@@ -8,6 +8,9 @@
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/Serialization.h"
 
+#include <cstring>
+#include <typeinfo>
+
 namespace Quill::Engine {
 
 int64_t ReadEnum(const EnumInfo& info, const Json& json) {
@@ -69,10 +72,23 @@ Json LinkCodec::Write(const void* value) const {
 
 void LinkCodec::Copy(Cloner& cloner, const void* from, void* to) const {
     Object* object = _access.get(from);
-    if (object && _access.owns && !IsSharedContent(*object)) {
-        _access.set(to, cloner.CloneOwned(*object).Get());
+    if (!object) {
+        // A link to something destroyed is copied as no link at all.
+        _access.set(to, nullptr);
+        return;
+    }
+    Object* copy = nullptr;
+    if (_access.owns && !IsSharedContent(*object)) {
+        copy = cloner.CloneOwned(*object).Get();
     } else {
-        _access.set(to, cloner.Counterpart(object));
+        copy = cloner.Counterpart(object);
+    }
+    if (copy == object) {
+        _access.assign(to, from);
+    } else if (typeid(*copy) == typeid(*object)) {
+        _access.setTarget(to, SamePlaceIn(*copy, *object, _access.getTarget(from)));
+    } else {
+        _access.set(to, copy);
     }
 }
 
@@ -107,6 +123,12 @@ Json SequenceCodec::Write(const void* value) const {
 void SequenceCodec::Copy(Cloner& cloner, const void* from, void* to) const {
     const size_t size = _access.size(from);
     _access.reset(to, size);
+    if (IsPlainBlock()) {
+        if (size > 0) {
+            std::memcpy(_access.at(to, 0), At(from, 0), size * _access.element.PlainSize());
+        }
+        return;
+    }
     for (size_t index = 0; index < size; ++index) {
         _access.element.Copy(cloner, At(from, index), _access.at(to, index));
     }

@@ -19,6 +19,9 @@ public:
     virtual Json Write(const void* value) const = 0;
     virtual void Copy(Cloner& cloner, const void* from, void* to) const = 0;
 
+    /// The size of a value that is copied byte for byte, with no links to follow; else 0.
+    virtual size_t PlainSize() const { return 0; }
+
 protected:
     ~Codec() = default;
 };
@@ -45,6 +48,14 @@ TypeInfo& TypeOf() {
     }
 }
 
+template <class T, class... Types>
+concept OneOf = (std::is_same_v<T, Types> || ...);
+
+/// Whether a value is copied as a copy of its bytes. The maths library's vectors copy member by member, since they
+/// are built to initialise themselves, which comes to the same.
+template <class T>
+constexpr bool IsCopiedAsBytes = std::is_trivially_copyable_v<T> || OneOf<T, Vec2, Vec3, Vec4, Rect, Color>;
+
 /// For a value that holds no links, given as a pair of conversions.
 template <class T, T (*FromJson)(const Json&), Json (*ToJson)(const T&)>
 class PlainCodec final : public Codec {
@@ -56,10 +67,8 @@ public:
     void Copy(Cloner&, const void* from, void* to) const override {
         *static_cast<T*>(to) = *static_cast<const T*>(from);
     }
+    size_t PlainSize() const override { return IsCopiedAsBytes<T> ? sizeof(T) : 0; }
 };
-
-template <class T, class... Types>
-concept OneOf = (std::is_same_v<T, Types> || ...);
 
 template <class T>
 concept BuiltInValue =
@@ -129,6 +138,10 @@ public:
         bool owns;
         Object* (*get)(const void* link);
         void (*set)(void* link, Object* object);
+        /// The linked object seen as the link's own class, and a link to an object given that way: no cast needed.
+        const void* (*getTarget)(const void* link);
+        void (*setTarget)(void* link, void* target);
+        void (*assign)(void* link, const void* from);
     };
 
     explicit LinkCodec(const Access& access) : _access(access) {}
@@ -150,6 +163,9 @@ struct CodecFor<Link> {
             .owns = std::is_base_of_v<RefBase, Link>,
             .get = [](const void* link) { return static_cast<const Link*>(link)->GetUntyped(); },
             .set = [](void* link, Object* object) { *static_cast<Link*>(link) = CheckedCast<Target>(object); },
+            .getTarget = [](const void* link) -> const void* { return static_cast<const Link*>(link)->Get(); },
+            .setTarget = [](void* link, void* target) { *static_cast<Link*>(link) = static_cast<Target*>(target); },
+            .assign = [](void* link, const void* from) { *static_cast<Link*>(link) = *static_cast<const Link*>(from); },
         });
         return codec;
     }
@@ -175,6 +191,8 @@ public:
 
 private:
     const void* At(const void* sequence, size_t index) const { return _access.at(const_cast<void*>(sequence), index); }
+    /// Whether its elements lie side by side and are copied byte for byte: a vector of plain values.
+    bool IsPlainBlock() const { return !_access.isOptional && _access.element.PlainSize() > 0; }
 
     Access _access;
 };

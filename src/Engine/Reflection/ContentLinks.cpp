@@ -9,6 +9,8 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <cstdlib>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Quill::Engine {
 
@@ -91,7 +93,14 @@ bool CanLinkToAsset(std::string_view link, const std::type_info& wanted) {
 }
 
 bool IsSharedContent(const Object& object) {
-    return dynamic_cast<const Asset*>(&object) || dynamic_cast<const SceneElement*>(&object);
+    // Found once for each class: copying a template asks it of every link that owns its object, and the casts cost
+    // more than the rest of copying one. Classes are the same in every run, so this is no state of a run.
+    static auto* const byClass = new std::unordered_map<const std::type_info*, bool>();
+    const auto [entry, isNew] = byClass->try_emplace(&typeid(object));
+    if (isNew) {
+        entry->second = dynamic_cast<const Asset*>(&object) || dynamic_cast<const SceneElement*>(&object);
+    }
+    return entry->second;
 }
 
 Json WriteLink(const Object& object) {

@@ -5,6 +5,8 @@
 #include "Engine/Core/TypeNames.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
 #include <typeindex>
 #include <unordered_map>
@@ -86,12 +88,24 @@ TypeInfo::TypeInfo(const std::type_info& info)
     : _info(info), _fullName(FullTypeName(info)), _names{ShortTypeName(info)} {}
 
 TypeInfo& TypeInfo::For(const std::type_info& info) {
-    // Hashing a type_index hashes its whole mangled name; the address is far cheaper, though not always unique.
+    // Hashing a type_index hashes its whole mangled name; the address is far cheaper, though not always unique. A few
+    // slots remember the classes met last, since making an object from a template asks for each of its components
+    // and fields, and the map's buckets are mostly out of the cache by then.
+    struct Slot {
+        const std::type_info* info = nullptr;
+        TypeInfo* type = nullptr;
+    };
     static auto* byAddress = new std::unordered_map<const std::type_info*, TypeInfo*>();
+    static std::array<Slot, 32> recent;
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(&info) >> 4) % recent.size()];
+    if (slot.info == &info) {
+        return *slot.type;
+    }
     TypeInfo*& type = (*byAddress)[&info];
     if (!type) {
         type = &Types().types.try_emplace(info, info).first->second;
     }
+    slot = {&info, type};
     return *type;
 }
 

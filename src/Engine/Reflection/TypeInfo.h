@@ -9,8 +9,10 @@
 
 namespace Quill::Engine {
 
+class Cloner;
 class Codec;
 class ContentReader;
+struct CopyPlan;
 
 struct FieldInfo {
     std::string_view name;
@@ -123,6 +125,8 @@ public:
     void Register(std::string_view name, BaseClass base, Factory factory);
 
 private:
+    friend class Cloner;
+
     const AnyValue* FindAttribute(const std::type_info& type) const;
     void Inherit(const BaseClass& base) const;
 
@@ -135,6 +139,8 @@ private:
     // Filled on first use, when every class has registered.
     mutable Description _description;
     mutable std::vector<Ancestor> _lineage;
+    // How a cloner copies a whole instance, worked out from the first one it copies.
+    mutable const CopyPlan* _copyPlan = nullptr;
 };
 
 template <class T>

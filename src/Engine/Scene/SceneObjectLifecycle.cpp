@@ -36,7 +36,7 @@ SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
     ComponentList components;
     components.reserve(_components.size());
     for (const Ref<Component>& component : _components) {
-        components.push_back(component->GetType().Create().Cast<Component>());
+        components.push_back(CreateAlike<Component>(*component));
         cloner.Pair(*component, *components.back());
     }
     SceneObject& copy = CreateBare(_name);
