@@ -1,5 +1,14 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/Abilities/AbilityConfig.h"
+#include "FW2/Core/Config/Abilities/AbilityDefinition.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Workers/WorkerCatalog.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
@@ -150,6 +159,31 @@ TEST_F(DetailWindowRootTest, APatronsNameStandsClearOfTheWindowsCloseButton) {
     const Rect name = WorldRectOf(Find("PatronDetailWindow(Clone)/Panel/Name"));
     const Rect close = WorldRectOf(Find("PatronDetailWindow(Clone)/Panel/Close"));
     EXPECT_FALSE(name.Overlaps(close));
+}
+
+/// Whether a perk or an ability has the icon that a window needs to show it at all.
+bool HasIcon(const Ref<ISkinnableConfig>& config) {
+    const Ref<ISkinConfig> skin = config ? config->GetDefaultSkin() : nullptr;
+    AssetReference icon;
+    return skin && skin->TryGetAssetForType(Constants::AbilityAssetType::Icon, icon) && icon.IsSet();
+}
+
+// A patron's window shows nothing of a perk without an icon, and a worker's leaves its ability's icon blank.
+TEST_F(DetailWindowRootTest, EverySamplePatronsPerkAndWorkersAbilityHasAnIcon) {
+    for (const std::string key : {"maple", "tobin", "ysolde", "corvin"}) {
+        Ref<PatronDefinition> patron;
+        ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron(key, patron)) << key;
+        for (const Ref<IPatronPerkDefinition>& perk : patron->Config()->GetDefaultPerks()) {
+            EXPECT_TRUE(HasIcon(perk->Config().As<ISkinnableConfig>())) << key;
+        }
+    }
+    for (const std::string key : {"ember", "bram", "wisp", "tansy"}) {
+        Ref<IWorkerDefinition> worker;
+        ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition(key, worker)) << key;
+        for (const Ref<IWorkerAbilityDefinition>& ability : worker->Config()->Abilities()) {
+            EXPECT_TRUE(HasIcon(ability->Config().As<ISkinnableConfig>())) << key;
+        }
+    }
 }
 
 } // namespace
