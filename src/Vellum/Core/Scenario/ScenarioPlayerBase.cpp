@@ -7,11 +7,18 @@ namespace Quill::Vellum {
 
 QUILL_REGISTER(ScenarioPlayerBase, Object);
 
+void ScenarioPlayerBase::Publish(const Event<ScenarioPlayerEventData>& event, const Ref<IPlayableSession>& session,
+                                 const Ref<IPlayableContext>& context) {
+    if (event.HasSubscribers() || event.IsWired()) {
+        event.Raise({this, session, context});
+    }
+}
+
 Ref<IPlayableSession> ScenarioPlayerBase::Init(const Handle<IPlayableSequence>& sequence,
                                                const Ref<IPlayableContext>& context) {
     const Ref<IPlayableSession> session = CreateSession(sequence, context);
     session->OnInit(context);
-    _onInit.Raise({this, session, context});
+    Publish(_onInit, session, context);
     return session;
 }
 
@@ -21,7 +28,7 @@ void ScenarioPlayerBase::Play(const Ref<IPlayableSession>& session, const Ref<IP
     }
     session->AddState(New<ScenarioPlayState>(context));
     session->OnPlay(context);
-    _onPlay.Raise({this, session, context});
+    Publish(_onPlay, session, context);
 }
 
 void ScenarioPlayerBase::Pause(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) {
@@ -30,7 +37,7 @@ void ScenarioPlayerBase::Pause(const Ref<IPlayableSession>& session, const Ref<I
     }
     session->AddState(New<ScenarioPauseState>(context));
     session->OnPause(context);
-    _onPause.Raise({this, session, context});
+    Publish(_onPause, session, context);
 }
 
 void ScenarioPlayerBase::Stop(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) {
@@ -39,13 +46,13 @@ void ScenarioPlayerBase::Stop(const Ref<IPlayableSession>& session, const Ref<IP
     }
     session->AddState(New<ScenarioStopState>(context));
     session->OnStop(context);
-    _onStop.Raise({this, session, context});
+    Publish(_onStop, session, context);
 }
 
 void ScenarioPlayerBase::Reset(const Ref<IPlayableSession>& session, const Ref<IPlayableContext>& context) {
     session->AddState(New<ScenarioResetState>(context));
     session->OnReset(context);
-    _onReset.Raise({this, session, context});
+    Publish(_onReset, session, context);
     session->RemoveState<IPlayableResetState>();
 }
 
@@ -53,7 +60,7 @@ void ScenarioPlayerBase::Skip(const Ref<IPlayableSession>& session, const Ref<IP
                               float newElapsedTime) {
     session->AddState(New<ScenarioSkipState>(context, newElapsedTime));
     session->OnSkip(context);
-    _onSkip.Raise({this, session, context});
+    Publish(_onSkip, session, context);
     session->RemoveState<IPlayableSkipState>();
 }
 
@@ -66,7 +73,7 @@ void ScenarioPlayerBase::Process(const Ref<IPlayableSession>& session, const Ref
     play->SetUpdateTime(context->ElapsedTime());
     session->SetElapsedTime(play->TotalElapsedTime());
     session->OnProcess(context);
-    _onProcess.Raise({this, session, context});
+    Publish(_onProcess, session, context);
 }
 
 } // namespace Quill::Vellum

@@ -32,6 +32,10 @@ protected:
                                                 const Ref<IPlayableContext>& context) = 0;
 
 private:
+    /// The record is made only for an event that somebody hears: a session is processed on every tick of its timeline.
+    void Publish(const Event<ScenarioPlayerEventData>& event, const Ref<IPlayableSession>& session,
+                 const Ref<IPlayableContext>& context);
+
     Event<ScenarioPlayerEventData> _onInit;
     Event<ScenarioPlayerEventData> _onPlay;
     Event<ScenarioPlayerEventData> _onPause;

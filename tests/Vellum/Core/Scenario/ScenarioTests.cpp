@@ -181,6 +181,34 @@ TEST_F(ScenarioTest, OnlyThePlayerReachesAPausedSession) {
     EXPECT_EQ(Root()->ElapsedTime(), 0.0f);
 }
 
+TEST_F(ScenarioTest, APlayerTellsItsListenersOfWhatItDidToASession) {
+    const Ref<IPlayablePlayer> player = timeline->Player();
+    const Ref<IPlayableContext> context = director->GetCurrentContext();
+    std::string heard;
+    const auto note = [&](char letter) {
+        return [&heard, &player, &context, letter, this](const ScenarioPlayerEventData& event) {
+            const bool isWhole = event.player == player && event.session == Root() && event.context == context;
+            heard += isWhole ? letter : '?';
+        };
+    };
+    player->OnPlayAsObservable().Subscribe(this, note('p'));
+    player->OnProcessAsObservable().Subscribe(this, note('r'));
+    player->OnPauseAsObservable().Subscribe(this, note('a'));
+    player->OnStopAsObservable().Subscribe(this, note('s'));
+    player->OnResetAsObservable().Subscribe(this, note('z'));
+    player->OnSkipAsObservable().Subscribe(this, note('k'));
+
+    player->Play(Root(), context);
+    player->Process(Root(), context);
+    player->Process(Root(), context);
+    player->Pause(Root(), context);
+    player->Process(Root(), context);
+    player->Stop(Root(), context);
+    player->Reset(Root(), context);
+    player->Skip(Root(), context, 2.0f);
+    EXPECT_EQ(heard, "prraszk") << "a session that does not play is not processed, and nobody hears of it";
+}
+
 TEST_F(ScenarioTest, AStateIsFoundByAnyOfItsTypesUntilItIsRemoved) {
     director->PlayRootSequence();
     EXPECT_THROW(Root()->AddState(New<ScenarioPlayState>(director->GetCurrentContext())), ArgumentError);
