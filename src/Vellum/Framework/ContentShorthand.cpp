@@ -38,8 +38,12 @@ Json WithDefaultType(Json record, const std::type_info& defaultType) {
     return record;
 }
 
-Json ObjectWith(std::string key, Json value) {
-    return Json::MakeObject({{std::move(key), std::move(value)}});
+// Set moves the value in, where a braced list of members would copy it: what an asset's shorthand wraps is the whole
+// asset.
+Json ObjectWith(std::string_view key, Json value) {
+    Json object = Json::MakeObject();
+    object.Set(key, std::move(value));
+    return object;
 }
 
 } // namespace
