@@ -56,7 +56,7 @@ void ContentReader::ReadFields(const Json& json, Object& object) {
         return;
     }
     // Without a shorthand the fields are read past the "$type": copying each object written in place to drop it
-    // took a twentieth of the time that the game's configuration takes to load.
+    // took a twentieth of a test program's time.
     for (const Json::Member& member : json.Members()) {
         if (member.key != TypeKey) {
             At(member.key, [&] { ReadField(type, member, instance); });

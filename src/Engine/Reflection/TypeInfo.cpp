@@ -21,8 +21,8 @@ struct TypeRegistry {
     /// Registered classes by the last word of each of their names.
     std::multimap<std::string, const TypeInfo*, std::less<>> byLastWord;
     /// The one class that a name gives for each base it was asked with, found once: content names a class for every
-    /// object written in place, and searching for it again each time was a twentieth of loading the game. Forgotten
-    /// whenever a class registers.
+    /// object written in place, and searching for it again each time was a twentieth of a test program's time.
+    /// Forgotten whenever a class registers.
     std::map<std::string, std::unordered_map<const std::type_info*, const TypeInfo*>, std::less<>> uniqueByName;
 };
 

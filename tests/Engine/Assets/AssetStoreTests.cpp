@@ -27,5 +27,18 @@ TEST_F(AssetStoreTest, ARunSeesTheTextOfItsOwnFilesWhateverAnEarlierRunParsed) {
     EXPECT_THROW(Global<AssetStore>().ReadJson("config/Shelf"), FormatError) << "a file damaged since";
 }
 
+// Until something asks for every id, a prefix inside a folder walks only that folder.
+TEST_F(AssetStoreTest, APrefixGivesTheSameIdsBeforeTheWholeContentIsListedAsAfter) {
+    for (const char* prefix : {"strings/", "strings/en/", "strings/en/lo", "strings/en/zz", "nowhere/at/", "../"}) {
+        Restart();
+        Global<AssetStore>().AddFile("strings/en/zz_memory.json", "{}");
+        const std::vector<std::string> before = Global<AssetStore>().Ids(prefix);
+        EXPECT_FALSE(Global<AssetStore>().Ids().empty());
+        EXPECT_EQ(Global<AssetStore>().Ids(prefix), before) << prefix;
+    }
+    Restart();
+    EXPECT_THAT(Global<AssetStore>().Ids("strings/en/"), testing::Contains(testing::StartsWith("strings/en/")));
+}
+
 } // namespace
 } // namespace Quill::Engine

@@ -115,6 +115,24 @@ TEST_F(LocalizationTest, ReportsMistakesAndKeepsTheRest) {
     EXPECT_THAT(Warnings(), ElementsAre(testing::HasSubstr("motto")));
 }
 
+// Tables are read once in a process, so each start must still see the text that it has, and hear of its mistakes.
+TEST_F(LocalizationTest, EachStartReadsTheTextOfItsOwnTablesAndHearsOfTheirMistakes) {
+    AddFile("strings/en/mixed.json", R"({"number": 4, "fine": "Fine"})");
+    EXPECT_EQ(LocalizedString("test", "shop").GetLocalizedString(), "Peakwood");
+    EXPECT_TRUE(TookError("number"));
+
+    Restart();
+    EXPECT_EQ(LocalizedString("test", "shop").GetLocalizedString(), "Peakwood") << "the same text again";
+    EXPECT_EQ(LocalizedString("mixed", "fine").GetLocalizedString(), "Fine");
+    EXPECT_TRUE(TookError("number")) << "a mistake is told at every start";
+
+    AddFile("strings/en/test.json", R"({"shop": "Tallwood"})");
+    Restart();
+    EXPECT_EQ(LocalizedString("test", "shop").GetLocalizedString(), "Tallwood") << "a changed table";
+    EXPECT_EQ(LocalizedString("test", "motto").GetLocalizedString(), "");
+    EXPECT_TRUE(TookError("number"));
+}
+
 TEST_F(LocalizationTest, AKeyIsLookedForInEveryFileOfATableKeptAsAFolder) {
     AddFile("strings/en/world/shop.json", R"({"shop.sign": "Open"})");
     AddFile("strings/en/world/street.json", R"({"street.lamp": "Lit"})");
