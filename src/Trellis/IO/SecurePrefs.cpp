@@ -31,8 +31,7 @@ struct SecurePrefsState {
 
 /// Not a `Global`: a save that is under way when the application ends still takes its writes.
 struct HeldKeyWritesState {
-    /// Newest last; a read asks the newest first.
-    std::vector<const SecurePrefs::HeldKeyWrites*> pending;
+    std::vector<SecurePrefs::HeldKeyWrites*> pending;
     SecurePrefs::HeldKeyWrites* open = nullptr;
 };
 
@@ -41,17 +40,20 @@ HeldKeyWritesState& Held() {
     return state;
 }
 
-const SecurePrefs::HeldKeyWrites::Write* FindHeld(const std::string& path) {
+/// What the open holder holds for the key file, if anything. Anybody else who asks for it, or stores it, finds it
+/// where a kill would leave it: another holder that holds it writes all it holds to the disk first, as the stages
+/// would have without one, since a file sealed with the key may be written before that holder's own job.
+const SecurePrefs::HeldKeyWrites::Write* Settle(const std::string& path) {
     if (IsOnWorkerThread()) {
         return nullptr;
     }
-    const std::vector<const SecurePrefs::HeldKeyWrites*>& pending = Held().pending;
-    for (auto held = pending.rbegin(); held != pending.rend(); ++held) {
-        if (const SecurePrefs::HeldKeyWrites::Write* write = (*held)->Find(path)) {
-            return write;
+    HeldKeyWritesState& held = Held();
+    for (SecurePrefs::HeldKeyWrites* holder : std::vector(held.pending)) {
+        if (holder != held.open && holder->Find(path)) {
+            holder->Take().Apply();
         }
     }
-    return nullptr;
+    return held.open ? held.open->Find(path) : nullptr;
 }
 
 SecurePrefs::HeldKeyWrites* OpenHeld() {
@@ -68,6 +70,7 @@ std::string KeyFilePath(const std::string& key) {
 
 void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
     Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
+    Settle(KeyFilePath(key));
     if (SecurePrefs::HeldKeyWrites* held = OpenHeld()) {
         held->Hold(KeyFilePath(key), std::move(protectedBytes));
         return;
@@ -77,7 +80,7 @@ void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
 
 Bytes DecryptAndFetchBytes(const std::string& key) {
     const std::string path = KeyFilePath(key);
-    if (const SecurePrefs::HeldKeyWrites::Write* held = FindHeld(path)) {
+    if (const SecurePrefs::HeldKeyWrites::Write* held = Settle(path)) {
         if (!held->content) {
             throw IOError("Cannot find \"" + path + "\"");
         }
@@ -129,13 +132,14 @@ int SecurePrefs::GetInt(const std::string& key, int defaultValue) {
 
 bool SecurePrefs::HasKey(const std::string& key) {
     const std::string path = KeyFilePath(key);
-    if (const HeldKeyWrites::Write* held = FindHeld(path)) {
+    if (const HeldKeyWrites::Write* held = Settle(path)) {
         return held->content.has_value();
     }
     return Files::Exists(path);
 }
 
 void SecurePrefs::DeleteKey(const std::string& key) {
+    Settle(KeyFilePath(key));
     if (HeldKeyWrites* held = OpenHeld()) {
         held->Hold(KeyFilePath(key), std::nullopt);
         return;
@@ -144,7 +148,8 @@ void SecurePrefs::DeleteKey(const std::string& key) {
 }
 
 void SecurePrefs::SetKeyAside(const std::string& key) {
-    if (HasKey(key)) {
+    // A value that is only held was never on the disk to be set aside.
+    if (HasKey(key) && !Settle(KeyFilePath(key))) {
         Files::Move(KeyFilePath(key), KeyFilePath(key) + ".damaged");
     }
 }

@@ -21,9 +21,10 @@ namespace SecurePrefs {
 /// the file that needs them, instead of the frame writing and syncing each.
 ///
 /// While it is open (`Open`), the setters and `DeleteKey` of the main thread change only what it holds, protected as it
-/// would lie on disk; until it is taken (`Take`) or destroyed, `HasKey` and the getters see what it holds. A held
-/// write that is never taken never reaches the disk, and the stored value stays as it was. Only one is open at a time;
-/// it must not be open across a wait, where another save's stages would store into it.
+/// would lie on disk, and the getters and `HasKey` see what it holds. Any other use of a key that it holds, once it
+/// is closed and before it is taken (`Take`), writes what it holds to the disk first, as if it had never held it. A
+/// held write that is neither taken nor so written never reaches the disk, and the stored value stays as it was. Only
+/// one is open at a time, and never across a wait, where another save's stages would store into it.
 class HeldKeyWrites final {
 public:
     /// One key file's new content, or none where it is deleted.

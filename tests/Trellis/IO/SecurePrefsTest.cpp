@@ -30,21 +30,18 @@ TEST_F(SecurePrefsTest, ValuesComeBackAndLieProtectedInTheirDocumentedBytes) {
     EXPECT_THROW(SecurePrefs::GetInt("short"), ArgumentError);
 }
 
-TEST_F(SecurePrefsTest, HeldWritesAreReadAtOnceAndReachTheDiskOnlyWhenApplied) {
+TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) {
     SecurePrefs::SetString("kept", "old");
     SecurePrefs::SetString("dropped", "old");
     const std::string keys = UserFolder() + "/Keys/";
     SecurePrefs::HeldKeyWrites::Writes writes;
     {
         SecurePrefs::HeldKeyWrites held;
-        {
-            const auto holding = held.Open();
-            SecurePrefs::SetString("kept", "new");
-            SecurePrefs::SetString("made", "new");
-            SecurePrefs::DeleteKey("dropped");
-        }
-        EXPECT_EQ(SecurePrefs::GetString("kept"), "new") << "what is held is read before it is written";
-        EXPECT_EQ(SecurePrefs::GetString("made"), "new");
+        const auto holding = held.Open();
+        SecurePrefs::SetString("kept", "new");
+        SecurePrefs::SetString("made", "new");
+        SecurePrefs::DeleteKey("dropped");
+        EXPECT_EQ(SecurePrefs::GetString("kept"), "new") << "the holder reads what it holds";
         EXPECT_FALSE(SecurePrefs::HasKey("dropped"));
         EXPECT_TRUE(Files::Exists(keys + "dropped.key"));
         EXPECT_FALSE(Files::Exists(keys + "made.key"));
@@ -60,10 +57,21 @@ TEST_F(SecurePrefsTest, HeldWritesAreReadAtOnceAndReachTheDiskOnlyWhenApplied) {
 
     {
         SecurePrefs::HeldKeyWrites held;
+        {
+            const auto holding = held.Open();
+            SecurePrefs::SetString("kept", "asked");
+            SecurePrefs::SetString("never", "asked");
+        }
+        EXPECT_EQ(SecurePrefs::GetString("kept"), "asked") << "asked by anybody else, a held key is written first";
+        EXPECT_TRUE(Files::Exists(keys + "never.key"));
+        EXPECT_TRUE(held.Take().Paths().empty());
+    }
+    {
+        SecurePrefs::HeldKeyWrites held;
         const auto holding = held.Open();
         SecurePrefs::SetString("kept", "never");
     }
-    EXPECT_EQ(SecurePrefs::GetString("kept"), "new") << "a held write that is never taken is dropped";
+    EXPECT_EQ(SecurePrefs::GetString("kept"), "asked") << "a held write that is never taken is dropped";
 }
 
 TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {
