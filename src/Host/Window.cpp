@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
@@ -151,7 +152,7 @@ bool Window::TryAccelerate() {
 }
 
 bool Window::ShowSoftwareFrame() {
-    PixelBox changed = _software->FinishFrame();
+    std::vector<PixelBox> changed = _software->FinishFrame();
     const PixelSurface& frame = _software->ScreenSurface();
     SDL_Surface* shown = SDL_GetWindowSurface(Native());
     if (!shown) {
@@ -159,21 +160,24 @@ bool Window::ShowSoftwareFrame() {
     }
     // A surface of the window's that is new, or of another size, holds none of the earlier frames.
     if (std::exchange(_shownSurface, shown) != shown || shown->w != frame.width || shown->h != frame.height) {
-        changed = frame.Area();
+        changed = {frame.Area()};
     }
-    changed = changed.Intersection({0, 0, shown->w, shown->h});
-    if (!changed.IsEmpty()) {
-        CopyToSurface(frame, changed, *shown);
+    std::vector<SDL_Rect> areas;
+    for (const PixelBox& box : changed) {
+        const PixelBox within = box.Intersection({0, 0, shown->w, shown->h});
+        if (!within.IsEmpty()) {
+            CopyToSurface(frame, within, *shown);
+            areas.push_back({within.left, within.top, within.Width(), within.Height()});
+        }
     }
     // What the window showed may have been covered and lost meanwhile, and then it is shown whole; otherwise each
     // update waits on the display, for nothing when nothing has changed.
     if (std::exchange(_isExposed, false)) {
         SDL_UpdateWindowSurface(Native());
-    } else if (!changed.IsEmpty()) {
-        const SDL_Rect area{changed.left, changed.top, changed.Width(), changed.Height()};
-        SDL_UpdateWindowSurfaceRects(Native(), &area, 1);
+    } else if (!areas.empty()) {
+        SDL_UpdateWindowSurfaceRects(Native(), areas.data(), static_cast<int>(areas.size()));
     }
-    return !changed.IsEmpty();
+    return !areas.empty();
 }
 
 } // namespace Quill::Host

@@ -43,6 +43,39 @@ PixelBox BoxAroundBoth(const PixelBox& first, const PixelBox& second) {
             std::max(first.bottom, second.bottom)};
 }
 
+int64_t AreaOf(const PixelBox& box) {
+    return box.IsEmpty() ? 0 : int64_t{box.Width()} * box.Height();
+}
+
+/// Adds `box` to boxes that do not overlap, merged with each that it overlaps or that is as cheap to draw together
+/// with it as apart. Past a few boxes, it joins the one that grows least, since each box costs a pass over the frame.
+void AddChange(std::vector<PixelBox>& boxes, PixelBox box) {
+    constexpr size_t mostBoxes = 4;
+    if (box.IsEmpty()) {
+        return;
+    }
+    for (size_t index = 0; index < boxes.size();) {
+        const PixelBox both = BoxAroundBoth(boxes[index], box);
+        if (boxes[index].Intersection(box).IsEmpty() && AreaOf(both) > AreaOf(boxes[index]) + AreaOf(box)) {
+            ++index;
+            continue;
+        }
+        // The larger box may now overlap one that was kept apart before.
+        box = both;
+        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(index));
+        index = 0;
+    }
+    if (boxes.size() < mostBoxes) {
+        boxes.push_back(box);
+        return;
+    }
+    const auto growth = [&box](const PixelBox& kept) { return AreaOf(BoxAroundBoth(kept, box)) - AreaOf(kept); };
+    const auto cheapest = std::ranges::min_element(boxes, {}, growth);
+    const PixelBox joined = BoxAroundBoth(*cheapest, box);
+    boxes.erase(cheapest);
+    AddChange(boxes, joined);
+}
+
 /// The first pixel whose centre lies at or past `position`, as the rasteriser counts them.
 int FirstCentreFrom(float position) {
     return static_cast<int>(std::ceil(position - 0.5f));
@@ -162,8 +195,8 @@ bool ScreenFrame::BeginsWithClearOf(const PixelBox& screen) const {
     return _operations.front().clip.Intersection(screen) == screen;
 }
 
-PixelBox ScreenFrame::ChangedSince(const ScreenFrame& shown, const PixelBox& screen) const {
-    PixelBox changed;
+std::vector<PixelBox> ScreenFrame::ChangedSince(const ScreenFrame& shown, const PixelBox& screen) const {
+    std::vector<PixelBox> changed;
     const size_t count = std::max(_operations.size(), shown._operations.size());
     for (size_t index = 0; index < count; ++index) {
         const Operation* now = index < _operations.size() ? &_operations[index] : nullptr;
@@ -172,9 +205,15 @@ PixelBox ScreenFrame::ChangedSince(const ScreenFrame& shown, const PixelBox& scr
             continue;
         }
         // A pixel that neither covers is drawn alike in both frames, however the operations differ.
-        changed = BoxAroundBoth(changed, now != nullptr ? now->covered.Intersection(screen) : PixelBox());
-        changed = BoxAroundBoth(changed, before != nullptr ? before->covered.Intersection(screen) : PixelBox());
+        if (now != nullptr) {
+            AddChange(changed, now->covered.Intersection(screen));
+        }
+        if (before != nullptr) {
+            AddChange(changed, before->covered.Intersection(screen));
+        }
     }
+    // In reading order, so that the same changes give the same boxes.
+    std::ranges::sort(changed, {}, [](const PixelBox& box) { return std::pair(box.top, box.left); });
     return changed;
 }
 

@@ -23,8 +23,10 @@ public:
     /// Whether the frame begins by clearing all of `screen`, so that nothing of the pixels beneath shows through.
     bool BeginsWithClearOf(const Engine::PixelBox& screen) const;
 
-    /// The smallest box outside which this frame draws the same as `shown` did, within `screen`.
-    Engine::PixelBox ChangedSince(const ScreenFrame& shown, const Engine::PixelBox& screen) const;
+    /// Boxes that do not overlap, outside which this frame draws the same as `shown` did, within `screen`. Changes far
+    /// apart, as a picture and a caption below it, keep boxes of their own, so that the pixels between them are
+    /// neither drawn nor sent to the window.
+    std::vector<Engine::PixelBox> ChangedSince(const ScreenFrame& shown, const Engine::PixelBox& screen) const;
 
     /// Draws the frame, each operation cut to `area`, over what `screen` holds. What the last operation that replaces
     /// all of `area` hides is not drawn.

@@ -28,15 +28,17 @@ PixelSurface& SoftwareRenderDevice::ScreenSurface() {
     return *_screen;
 }
 
-PixelBox SoftwareRenderDevice::FinishFrame() {
+std::vector<PixelBox> SoftwareRenderDevice::FinishFrame() {
     PixelSurface& screen = ScreenSurface();
-    PixelBox changed = screen.Area();
+    std::vector<PixelBox> changed{screen.Area()};
     if (_isHoldingBack) {
         // Pixels that no operation covers keep what they had, unless the frame clears them all first.
         if (_isShownKnown && _frame.BeginsWithClearOf(screen.Area())) {
             changed = _frame.ChangedSince(_shown, screen.Area());
         }
-        _frame.DrawInto(screen, changed);
+        for (const PixelBox& box : changed) {
+            _frame.DrawInto(screen, box);
+        }
         _shown = std::move(_frame);
         _isShownKnown = true;
     } else {

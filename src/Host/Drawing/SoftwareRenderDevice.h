@@ -4,6 +4,8 @@
 #include "Host/Drawing/Rasterizer.h"
 #include "Host/Drawing/ScreenFrame.h"
 
+#include <vector>
+
 namespace Quill::Host {
 
 /// Draws without a graphics card: for screenshots, for tests, and in a window that has no accelerated renderer.
@@ -20,8 +22,9 @@ public:
     /// What has been drawn to the screen. It follows the size of `Screen`.
     PixelSurface& ScreenSurface();
 
-    /// Draws to the screen what the frame held back, and gives the pixels that may have changed since the last call.
-    Engine::PixelBox FinishFrame();
+    /// Draws to the screen what the frame held back, and gives boxes that do not overlap, outside which no pixel has
+    /// changed since the last call.
+    std::vector<Engine::PixelBox> FinishFrame();
 
     Engine::Ref<Engine::DeviceTexture> CreateTexture(const Engine::Bitmap& pixels) override;
     void Update(Engine::DeviceTexture& texture, const Engine::Bitmap& pixels, int column, int row) override;

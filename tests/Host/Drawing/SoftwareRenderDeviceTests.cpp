@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace Quill::Testing {
 namespace {
@@ -16,6 +17,8 @@ using Engine::DeviceVertex;
 using Engine::DrawCall;
 using Engine::PixelBox;
 using Host::SoftwareRenderDevice;
+
+using Boxes = std::vector<PixelBox>;
 
 constexpr PixelBox WholeScreen{0, 0, 64, 48};
 constexpr std::array<int, 6> QuadIndices{0, 1, 2, 2, 3, 0};
@@ -46,10 +49,10 @@ class SoftwareRenderDeviceTest : public EngineTest {
 public:
     SoftwareRenderDeviceTest() { Engine::Screen::SetSize(WholeScreen.right, WholeScreen.bottom); }
 
-    /// The pixels that the device that draws only changes says it drew again. Both must show the same picture.
-    PixelBox Show(const Scene& scene) {
+    /// The boxes that the device that draws only changes says it drew again. Both must show the same picture.
+    Boxes Show(const Scene& scene) {
         Draw(_changesOnly, *_changesOnlyPicture, scene);
-        const PixelBox changed = _changesOnly.FinishFrame();
+        const Boxes changed = _changesOnly.FinishFrame();
         Draw(_everything, *_everythingPicture, scene);
         EXPECT_EQ(_changesOnly.ScreenSurface().pixels, _everything.ScreenSurface().pixels)
             << "after the square at " << scene.squareLeft;
@@ -115,12 +118,15 @@ private:
 };
 
 TEST_F(SoftwareRenderDeviceTest, AFrameIsDrawnAgainOnlyWhereItDiffersFromTheLast) {
-    EXPECT_EQ(Show({}), WholeScreen) << "the first frame";
-    EXPECT_TRUE(Show({}).IsEmpty()) << "a frame like the last";
-    EXPECT_EQ(Show({.squareLeft = 30}), (PixelBox{10, 20, 42, 33})) << "where the square was and where it is";
-    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), WholeScreen) << "another backdrop";
+    EXPECT_EQ(Show({}), Boxes{WholeScreen}) << "the first frame";
+    EXPECT_TRUE(Show({}).empty()) << "a frame like the last";
+    EXPECT_EQ(Show({.squareLeft = 30}), (Boxes{{10, 20, 22, 33}, {30, 20, 42, 33}}))
+        << "where the square was and where it is, apart";
+    EXPECT_EQ(Show({.squareLeft = 26}), (Boxes{{26, 20, 42, 33}}))
+        << "where the square was and where it is, overlapping";
+    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), Boxes{WholeScreen}) << "another backdrop";
     RepaintPicture();
-    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), (PixelBox{30, 20, 42, 33}))
+    EXPECT_EQ(Show({.squareLeft = 30, .backdrop = {0, 0, 0, 255}}), (Boxes{{30, 20, 42, 33}}))
         << "a picture painted anew in place";
 }
 
@@ -131,13 +137,13 @@ TEST_F(SoftwareRenderDeviceTest, WhatMayLeaveEarlierPixelsShowingIsDrawnWhole) {
     }};
     for (const auto& [name, scene] : cases) {
         Show({});
-        EXPECT_EQ(Show(scene), WholeScreen) << name;
-        EXPECT_EQ(Show(scene), WholeScreen) << name << ", again";
-        EXPECT_EQ(Show({}), WholeScreen) << "after " << name;
+        EXPECT_EQ(Show(scene), Boxes{WholeScreen}) << name;
+        EXPECT_EQ(Show(scene), Boxes{WholeScreen}) << name << ", again";
+        EXPECT_EQ(Show({}), Boxes{WholeScreen}) << "after " << name;
     }
     Show({});
     Engine::Screen::SetSize(40, 30);
-    EXPECT_EQ(Show({}), (PixelBox{0, 0, 40, 30})) << "a window of another size";
+    EXPECT_EQ(Show({}), (Boxes{{0, 0, 40, 30}})) << "a window of another size";
 }
 
 TEST_F(SoftwareRenderDeviceTest, OnlyAnOpaqueRectangleOfOneColourHidesWhatWasDrawnBeneathIt) {
@@ -156,8 +162,8 @@ TEST_F(SoftwareRenderDeviceTest, OnlyAnOpaqueRectangleOfOneColourHidesWhatWasDra
     for (const auto& [name, panel] : cases) {
         SCOPED_TRACE(name);
         Show({.panel = panel});
-        EXPECT_EQ(Show({.squareLeft = 30, .panel = panel}), (PixelBox{10, 20, 42, 33}));
-        EXPECT_EQ(Show({.squareLeft = 12, .panel = panel}), (PixelBox{12, 20, 42, 33}));
+        EXPECT_EQ(Show({.squareLeft = 30, .panel = panel}), (Boxes{{10, 20, 22, 33}, {30, 20, 42, 33}}));
+        EXPECT_EQ(Show({.squareLeft = 12, .panel = panel}), (Boxes{{12, 20, 24, 33}, {30, 20, 42, 33}}));
     }
 }
 
