@@ -3,6 +3,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -53,14 +54,30 @@ void Settings::Flush() {
     for (const auto& [key, value] : _values) {
         root.Set(key, value);
     }
-    try {
-        Files::WriteText(_path, root.Dump(true) + "\n");
-        _hasChanged = false;
+    _hasChanged = false;
+    // Written and synced on the worker thread, so that no frame waits for the disk. The jobs run in the order given, so
+    // the newest flush lands last, and whoever reads the file on the main thread waits for it.
+    const Task<bool> written = RunFileJob<bool>({_path}, [path = _path, text = root.Dump(true) + "\n"] {
+        Files::WriteText(path, text);
+        return true;
+    });
+    written.OnCompleted(WhileAlive(this, [this, written] { OnWritten(written); }));
+}
+
+void Settings::OnWritten(const Task<bool>& written) {
+    const std::exception_ptr error = written.Error();
+    if (!error) {
         _lastFailure.clear();
-    } catch (const IOError& error) {
-        if (error.what() != _lastFailure) {
-            _lastFailure = error.what();
-            Log::Error(std::string("The stored settings were not written. ") + error.what());
+        return;
+    }
+    // What it wrote is still in hand, so the next flush writes it again.
+    _hasChanged = true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const IOError& failure) {
+        if (failure.what() != _lastFailure) {
+            _lastFailure = failure.what();
+            Log::Error(std::string("The stored settings were not written. ") + failure.what());
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Object.h"
 
@@ -26,10 +27,12 @@ public:
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
 
-    /// Writes what has changed. A failure is logged once, and the next flush tries again.
+    /// Writes what has changed, on the worker thread. A failure is logged once, in a later frame, and the next flush
+    /// tries again.
     void Flush();
 
 private:
+    void OnWritten(const Task<bool>& written);
     void Load();
     void Parse(std::string_view text);
     void SetDamagedFileAside(std::string_view reason);

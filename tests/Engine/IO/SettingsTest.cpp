@@ -42,10 +42,14 @@ TEST_F(SettingsTest, ADamagedFileIsSetAside) {
 
 TEST_F(SettingsTest, AFailedFlushIsTriedAgainAndSaidOnce) {
     Global<Settings>().SetInt("slot", 1);
-    FaultyFileSystem::Run(FileFault::FullDisk, 0, [] {
-        // As the game quits, which flushes in two places.
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [this] {
         Global<Settings>().Flush();
+        // The failure comes back in a later frame; and then as the game quits, which flushes in two places.
+        Step();
         Global<Settings>().Flush();
+        Step();
+        Global<Settings>().Flush();
+        Step();
     });
     EXPECT_TRUE(TookError("were not written"));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the same failure is said once";
