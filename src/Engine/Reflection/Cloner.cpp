@@ -157,9 +157,10 @@ Ref<Object> Cloner::CloneOwned(const Object& original) {
     if (const Entry& known = Slots()[SlotFor(&original)]; known.original) {
         return known.copy;
     }
-    const Ref<Object> copy = original.GetType().Create();
+    const TypeInfo& type = original.GetType();
+    const Ref<Object> copy = type.Create();
     Pair(original, *copy);
-    CopyFields(original, *copy);
+    CopyFields(type, dynamic_cast<const void*>(&original), dynamic_cast<void*>(copy.Get()));
     return copy;
 }
 

@@ -61,10 +61,10 @@ inline void* SamePlaceIn(Object& other, const Object& whole, const void* part) {
     return otherStart + (static_cast<const char*>(part) - wholeStart);
 }
 
-/// A default instance of the class of `original`, seen through the same base.
+/// A default instance of the class of `original`, which is `type`, seen through the same base.
 template <class Base>
-Ref<Base> CreateAlike(const Base& original) {
-    const Ref<Object> made = original.GetType().Create();
+Ref<Base> CreateAlike(const Base& original, const TypeInfo& type) {
+    const Ref<Object> made = type.Create();
     return static_cast<Base*>(SamePlaceIn(*made, original, &original));
 }
 

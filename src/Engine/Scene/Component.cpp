@@ -116,6 +116,7 @@ Component::ClassTraits Component::DescribeTraits() const {
     type.TryGetAttribute(order);
     NeedsRectTransform needsRectTransform;
     return {
+        .type = &type,
         .order = order.value,
         .needsRectTransform = type.TryGetAttribute(needsRectTransform),
         .isTransform = dynamic_cast<const Transform*>(this) != nullptr,

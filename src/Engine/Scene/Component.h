@@ -85,6 +85,8 @@ private:
     /// What every component of one class shares, found once for the class: making and destroying objects asks for it
     /// at each step, and looking it up in the class's description each time cost more than the steps themselves.
     struct ClassTraits {
+        /// Its class's description, which making a copy asks of every component.
+        const TypeInfo* type = nullptr;
         int order = 0;
         bool needsRectTransform = false;
         bool isTransform = false;

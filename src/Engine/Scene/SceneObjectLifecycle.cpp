@@ -36,7 +36,7 @@ SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
     ComponentList components;
     components.reserve(_components.size());
     for (const Ref<Component>& component : _components) {
-        components.push_back(CreateAlike<Component>(*component));
+        components.push_back(CreateAlike<Component>(*component, *component->Traits().type));
         cloner.Pair(*component, *components.back());
     }
     SceneObject& copy = CreateBare(_name);
@@ -64,7 +64,9 @@ SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
 void SceneObject::CopyFieldsTo(SceneObject& copy, Cloner& cloner) const {
     _transform->CopyTo(*copy._transform);
     for (size_t index = 1; index < _components.size(); ++index) {
-        cloner.CopyFields(*_components[index], *copy._components[index]);
+        const Component& component = *_components[index];
+        cloner.CopyFields(*component.Traits().type, dynamic_cast<const void*>(&component),
+                          dynamic_cast<void*>(copy._components[index].Get()));
     }
     SceneObject* copiedChild = copy._firstChild;
     for (const SceneObject* child = _firstChild; child; child = child->_nextSibling) {
