@@ -63,6 +63,29 @@ DeferredDeletion::~DeferredDeletion() {
     --deletionDeferrals;
 }
 
+std::size_t DeferredDeletion::WaitingCount() {
+    return unreferencedObjects.size();
+}
+
+void DeferredDeletion::CollectDestroyedSince(std::size_t mark) {
+    // By index, since a deletion may let go of more, which come at the end.
+    std::size_t kept = mark;
+    for (std::size_t index = mark; index < unreferencedObjects.size(); ++index) {
+        Object* object = unreferencedObjects[index];
+        if (object->_references > 0) {
+            object->_isAwaitingDeletion = false;
+        } else if (object->_isDestroyed) {
+            delete object;
+        } else {
+            unreferencedObjects[kept++] = object;
+        }
+    }
+    // A deletion that collected everything leaves less than was kept.
+    if (kept < unreferencedObjects.size()) {
+        unreferencedObjects.resize(kept);
+    }
+}
+
 void DeferredDeletion::Collect() {
     while (!unreferencedObjects.empty()) {
         Object* object = unreferencedObjects.back();

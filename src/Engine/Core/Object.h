@@ -2,6 +2,7 @@
 
 #include "Engine/Core/BlockPool.h"
 
+#include <cstddef>
 #include <string>
 #include <typeinfo>
 
@@ -68,6 +69,12 @@ public:
     ~DeferredDeletion();
 
     static void Collect();
+
+    /// How many objects wait, for `CollectDestroyedSince`.
+    static std::size_t WaitingCount();
+    /// Deletes at once those of the objects that came to wait after `WaitingCount` gave `mark` which are destroyed
+    /// already: no handle reaches them, nor can anything take them up again. The others wait for `Collect`.
+    static void CollectDestroyedSince(std::size_t mark);
 };
 
 [[noreturn]] void ThrowNullReference();

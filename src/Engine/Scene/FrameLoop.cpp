@@ -6,6 +6,7 @@
 #include "Engine/Core/Time/Time.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace Quill::Engine {
 
@@ -92,7 +93,9 @@ void FrameLoop::RunFirstFrameHooks() {
             std::erase_if(batch, [](const Handle<Component>& component) { return !component; });
             std::ranges::stable_sort(batch, {}, [](const Handle<Component>& component) { return component->Order(); });
         }
-        for (const Handle<Component>& component : batch) {
+        for (Handle<Component>& entry : batch) {
+            // Let go of at once, while it is in the cache.
+            const Handle<Component> component = std::exchange(entry, nullptr);
             if (component && component->_isRunning && !std::exchange(component->_hadFirstFrame, true)) {
                 Enlist(*component);
                 component->Call(&Component::OnFirstFrame);
@@ -110,8 +113,14 @@ void FrameLoop::DestroyDoomed() {
         // free blocks each time.
         std::vector<Handle<SceneElement>> batch = std::move(_spareDoomed);
         std::swap(batch, _doomed);
-        for (const Handle<SceneElement>& element : batch) {
+        for (Handle<SceneElement>& element : batch) {
+            const std::size_t mark = DeferredDeletion::WaitingCount();
             DestroyImmediately(element);
+            element = nullptr;
+            // What the destruction destroyed and let go of is deleted now, while it is still in the cache: left to the
+            // frame's end, behind a whole level's worth of others, it would be read from memory once more. Nothing
+            // that runs between here and there holds a destroyed object by anything but a handle.
+            DeferredDeletion::CollectDestroyedSince(mark);
         }
         batch.clear();
         _spareDoomed = std::move(batch);

@@ -1,7 +1,24 @@
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Probe.h"
 #include "Engine/Scene/RectTransform.h"
 
 namespace Quill::Testing {
+
+namespace {
+
+/// Notes in the journal when it is deleted, and holds an ingredient that nothing else owns.
+class Keeper final : public Component {
+public:
+    static void Describe(TypeBuilder<Keeper>& /*type*/) {}
+    ~Keeper() override { Global<Journal>().lines.push_back(label + " deleted"); }
+
+    std::string label;
+    Ref<Ingredient> ingredient = New<Ingredient>();
+};
+
+QUILL_REGISTER(Keeper, Component);
+
+} // namespace
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -113,6 +130,34 @@ TEST_F(LifecycleTest, AHandleToADestroyedObjectStaysEmptyWhenItsRoomServesANewOn
     EXPECT_EQ(oldTransform.Get(), nullptr);
     EXPECT_THROW(old->Name(), NullReferenceError);
     EXPECT_THROW(oldProbe->Note("revived"), NullReferenceError);
+}
+
+TEST_F(LifecycleTest, ADestroyedTreeIsDeletedWithItsDestructionAndWhatItLetGoOfLastsToTheFrameEnd) {
+    const Handle<SceneObject> parent = SceneObject::Create("A");
+    parent->AddComponent<Keeper>()->label = "A";
+    const Handle<SceneObject> child = SceneObject::Create("B", parent);
+    const Handle<Keeper> keeper = child->AddComponent<Keeper>();
+    keeper->label = "B";
+    const Handle<Ingredient> ingredient = keeper->ingredient;
+    Ref<Ingredient> rescued;
+    Subscriptions subscriptions;
+    subscriptions += Global<FrameLoop>().On(FramePhase::Layout).Subscribe(this, [&] {
+        Global<Journal>().lines.push_back(ingredient ? "layout, the ingredient whole" : "layout, the ingredient gone");
+        rescued = ingredient;
+    });
+    // The parent first, so that the child's own request finds it gone.
+    Destroy(parent);
+    Destroy(child);
+    Step();
+    EXPECT_THAT(Journal::Take(), ElementsAre("B deleted", "A deleted", "layout, the ingredient whole"));
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(keeper);
+    EXPECT_TRUE(ingredient) << "what the deletion let go of can still be taken up until the frame's end";
+    subscriptions.Clear();
+    rescued = nullptr;
+    Step();
+    EXPECT_FALSE(ingredient);
 }
 
 TEST_F(LifecycleTest, AFlagSetToWhatItIsRunsNoHookWhileAChangeBelowAnInactiveParentWaitsForIt) {
