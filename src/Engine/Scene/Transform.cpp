@@ -66,27 +66,36 @@ void Transform::SetWorldPose(const Pose& pose) {
 }
 
 const Matrix& Transform::LocalToWorld() const {
+    Matrices& matrices = CachedMatrices();
     if (_isStale) {
         const Transform* parent = ParentTransform();
-        _localToWorld.value = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        matrices.localToWorld = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
         _isStale = false;
     }
-    return _localToWorld.value;
+    return matrices.localToWorld;
 }
 
 const Matrix& Transform::WorldToLocal() const {
     // Whatever makes the matrix stale makes its inverse stale too.
     if (!_isInverseStale) {
-        return _worldToLocal.value;
+        return _matrices->worldToLocal;
     }
     Matrix matrix = LocalToWorld();
     // Flat things are often given no depth at all, which must not make them impossible to hit.
     if (matrix[2] == Vec4(0.0f)) {
         matrix[2].z = 1.0f;
     }
-    _worldToLocal.value = glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
+    Matrix& inverse = _matrices->worldToLocal;
+    inverse = glm::determinant(matrix) != 0.0f ? glm::inverse(matrix) : Matrix(0.0f);
     _isInverseStale = false;
-    return _worldToLocal.value;
+    return inverse;
+}
+
+Transform::Matrices& Transform::CachedMatrices() const {
+    if (!_matrices) {
+        _matrices = std::make_unique<Matrices>();
+    }
+    return *_matrices;
 }
 
 void Transform::CopyTo(Transform& copy) const {

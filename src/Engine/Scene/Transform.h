@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Engine/Core/BlockPool.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
+
+#include <cstddef>
+#include <memory>
 
 namespace Quill::Engine {
 
@@ -57,19 +61,24 @@ private:
     void Invalidate();
     void InvalidateTree();
 
-    /// A matrix that is always worked out before it is read, so that making a transform need not write it: objects
-    /// are made by the thousand, and most are never drawn or hit before they go.
-    union CachedMatrix {
-        CachedMatrix() {}
-        Matrix value;
+    /// The matrices, worked out before they are read. They have a block of their own, made at the first read:
+    /// objects are made and destroyed by the thousand, most are never drawn or hit before they go, and a transform
+    /// without them is half the size.
+    struct Matrices {
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
+
+        Matrix localToWorld;
+        Matrix worldToLocal;
     };
 
+    Matrices& CachedMatrices() const;
+
     Pose _local;
-    mutable CachedMatrix _localToWorld;
-    mutable CachedMatrix _worldToLocal;
     mutable bool _isStale = true;
     /// Stale whenever `_isStale` is, and also until the inverse is first asked for.
     mutable bool _isInverseStale = true;
+    mutable std::unique_ptr<Matrices> _matrices;
     std::uint64_t _moveCount = 0;
 };
 
