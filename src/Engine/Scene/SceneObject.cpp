@@ -33,6 +33,15 @@ Handle<SceneObject> SceneObject::Create(std::string name, const Handle<SceneObje
     return &object;
 }
 
+const std::string& SceneObject::Tag() const {
+    static const auto* const none = new std::string;
+    return _tag ? *_tag : *none;
+}
+
+void SceneObject::SetTag(std::string tag) {
+    _tag = tag.empty() ? nullptr : std::make_unique<std::string>(std::move(tag));
+}
+
 std::string SceneObject::Path() const {
     return Parent() ? _parent->Path() + "/" + _name : _name;
 }
@@ -225,7 +234,7 @@ Object* SceneObject::ViewAs(const std::type_info& type) const {
 
 SceneObject& SceneObject::CreateBare(std::string name) {
     const Ref<SceneObject> object = New<SceneObject>();
-    object->_self = object;
+    object->_self.Take(object.Get());
     object->_object = object;
     object->_name = std::move(name);
     return *object;

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Transform.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,8 +45,8 @@ public:
     std::string Path() const;
     std::string ToString() const override { return Path(); }
 
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const;
+    void SetTag(std::string tag);
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
@@ -156,8 +157,25 @@ private:
     void RunDestroyHooks();
     void Dismantle();
 
+    /// The reference by which it owns itself, in half the room of a `Ref`, which adds a typed pointer.
+    class OwnReference : public RefBase {
+    public:
+        OwnReference() = default;
+        explicit OwnReference(Object* object) : RefBase(object) {}
+
+        void Take(Object* object) {
+            OwnReference taken(object);
+            Swap(taken);
+        }
+        void Drop() {
+            OwnReference dropped;
+            Swap(dropped);
+        }
+    };
+
     std::string _name;
-    std::string _tag;
+    /// Few objects have one, and every byte of an object weighs on making and destroying thousands.
+    std::unique_ptr<std::string> _tag;
     int _layer = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -165,7 +183,7 @@ private:
     bool _ranDestroyHooks = false;
 
     /// It owns itself until it is destroyed; the links of the tree own nothing.
-    Ref<SceneObject> _self;
+    OwnReference _self;
     /// Set on a scene's hidden node only.
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;

@@ -41,7 +41,7 @@ SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
     }
     SceneObject& copy = CreateBare(_name);
     cloner.Pair(*this, copy);
-    copy._tag = _tag;
+    copy.SetTag(Tag());
     copy._layer = _layer;
     copy._isActiveSelf = _isActiveSelf;
     copy._components = std::move(components);
@@ -246,7 +246,7 @@ void SceneObject::Dismantle() {
     _scene = nullptr;
     _isActiveInHierarchy = false;
     MarkDestroyed();
-    _self = nullptr;
+    _self.Drop();
 }
 
 } // namespace Quill::Engine
