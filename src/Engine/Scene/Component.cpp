@@ -9,10 +9,29 @@
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace Quill::Engine {
 
 QUILL_REGISTER(Component, SceneElement);
+
+namespace {
+
+/// The routines that each component started and has not stopped. Most components never start one, and a list in each
+/// would weigh on making and destroying them by the thousand. Never destroyed, so that components destroyed as the
+/// program ends still find it.
+std::unordered_map<const Component*, std::vector<RoutineHandle>>& StartedRoutines() {
+    static auto* const routines = new std::unordered_map<const Component*, std::vector<RoutineHandle>>();
+    return *routines;
+}
+
+} // namespace
+
+Component::~Component() {
+    if (_hasRoutines) {
+        StartedRoutines().erase(this);
+    }
+}
 
 void Component::Describe(TypeBuilder<Component>& type) {
     type.Field<&Component::_isEnabled>("enabled").Method<&Component::SetEnabled>("SetEnabled");
@@ -34,20 +53,25 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     const CountedPointer<RunningRoutine> running(new RunningRoutine());
     running->routine = std::move(routine);
     running->host = this;
-    if (!_routines) {
-        _routines = std::make_unique<std::vector<RoutineHandle>>();
-    }
-    std::erase_if(*_routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
-    _routines->emplace_back(running.Get());
+    std::vector<RoutineHandle>& routines = StartedRoutines()[this];
+    _hasRoutines = true;
+    std::erase_if(routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    routines.emplace_back(running.Get());
     Global<Scheduler>().Start(running);
     return RoutineHandle(running.Get());
 }
 
 void Component::StopAllRoutines() {
-    if (!_routines) {
+    if (!_hasRoutines) {
         return;
     }
-    for (const RoutineHandle& routine : std::exchange(*_routines, {})) {
+    _hasRoutines = false;
+    // Taken out first, since a routine that stops may start another.
+    const auto stopped = StartedRoutines().extract(this);
+    if (stopped.empty()) {
+        return;
+    }
+    for (const RoutineHandle& routine : stopped.mapped()) {
         routine.Stop();
     }
 }
@@ -82,7 +106,8 @@ void Component::RunDestroyHook() {
     _isBeingDestroyed = true;
     StopAllRoutines();
     Refresh();
-    if (_isAwake && !std::exchange(_ranDestroyHook, true)) {
+    if (_isAwake && !_ranDestroyHook) {
+        _ranDestroyHook = true;
         Call(&Component::OnDestroy);
     }
 }

@@ -4,7 +4,6 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneElement.h"
 
-#include <memory>
 #include <vector>
 
 namespace Quill::Engine {
@@ -39,6 +38,8 @@ protected:
 class Component : public SceneElement {
 public:
     static void Describe(TypeBuilder<Component>& type);
+
+    ~Component() override;
 
     /// The component's own switch, apart from its object's.
     bool IsEnabled() const { return _isEnabled; }
@@ -104,18 +105,19 @@ private:
     ClassTraits DescribeTraits() const;
     int Order() const { return Traits().order; }
 
-    /// Made by the first routine: most components never start one, and every byte of a component weighs on making and
-    /// destroying many.
-    std::unique_ptr<std::vector<RoutineHandle>> _routines;
     mutable const ClassTraits* _traits = nullptr;
+    // Every byte of a component weighs on making and destroying many, so the flags that nothing reaches by member
+    // pointer are bits.
     bool _isEnabled = true;
-    bool _isAwake = false;
-    bool _isRunning = false;
-    bool _hadFirstFrame = false;
     bool _isInUpdateList = false;
     bool _isInLateUpdateList = false;
-    bool _isBeingDestroyed = false;
-    bool _ranDestroyHook = false;
+    bool _isAwake : 1 = false;
+    bool _isRunning : 1 = false;
+    bool _hadFirstFrame : 1 = false;
+    bool _isBeingDestroyed : 1 = false;
+    bool _ranDestroyHook : 1 = false;
+    /// Whether it has routines listed apart, which most components never start.
+    bool _hasRoutines : 1 = false;
 };
 
 } // namespace Quill::Engine

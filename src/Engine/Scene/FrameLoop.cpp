@@ -96,7 +96,8 @@ void FrameLoop::RunFirstFrameHooks() {
         for (Handle<Component>& entry : batch) {
             // Let go of at once, while it is in the cache.
             const Handle<Component> component = std::exchange(entry, nullptr);
-            if (component && component->_isRunning && !std::exchange(component->_hadFirstFrame, true)) {
+            if (component && component->_isRunning && !component->_hadFirstFrame) {
+                component->_hadFirstFrame = true;
                 Enlist(*component);
                 component->Call(&Component::OnFirstFrame);
             }
