@@ -81,7 +81,8 @@ void RectTransform::CopyTo(Transform& copy) const {
 
 Rect RectTransform::ParentRect() const {
     const SceneObject* parent = GetObject()->ParentNode();
-    return parent && parent->_rectTransform ? parent->_rectTransform->LocalRect() : Rect();
+    const RectTransform* rectangle = parent ? parent->Rectangle() : nullptr;
+    return rectangle ? rectangle->LocalRect() : Rect();
 }
 
 Vec2 RectTransform::AnchorPoint() const {

@@ -15,7 +15,7 @@ Handle<Transform> SceneElement::GetTransform() const {
 }
 
 Handle<RectTransform> SceneElement::GetRectTransform() const {
-    return _object->_rectTransform;
+    return _object->Rectangle();
 }
 
 bool SceneElement::Search(Reach reach, Inactive inactive, void* results, Visitor visit) const {

@@ -7,10 +7,35 @@
 #include "Engine/Scene/SceneManager.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace Quill::Engine {
 
 QUILL_REGISTER(SceneObject, SceneElement);
+
+ObjectName::ObjectName(std::string text) {
+    if (text.empty()) {
+        return;
+    }
+    // The names given last, in slots by their length and ends, which tell apart most names met in one run of making
+    // for less than a hash. Scene objects are named on the main thread only.
+    static auto* const recent = new std::array<CountedPointer<Shared>, 16>();
+    const std::size_t key =
+        text.size() * 31 + static_cast<unsigned char>(text.front()) * 7 + static_cast<unsigned char>(text.back());
+    CountedPointer<Shared>& slot = (*recent)[key % recent->size()];
+    if (!slot || slot->text != text) {
+        auto* shared = new Shared();
+        shared->text = std::move(text);
+        slot = CountedPointer<Shared>(shared);
+    }
+    _shared = slot;
+}
+
+const std::string& ObjectName::None() {
+    static const auto* const none = new std::string();
+    return *none;
+}
 
 void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
     type.Method<&SceneObject::SetActive>("SetActive")
@@ -24,7 +49,7 @@ Handle<SceneObject> SceneObject::Create(std::string name, const Handle<SceneObje
     SceneObject& object = CreateBare(std::move(name));
     // Room for the transform and the one component that most objects made in code get.
     object._components.reserve(2);
-    if (parent && parent->_rectTransform) {
+    if (parent && parent->_hasRectTransform) {
         object.Attach(New<RectTransform>());
     } else {
         object.Attach(New<Transform>());
@@ -43,7 +68,7 @@ void SceneObject::SetTag(std::string tag) {
 }
 
 std::string SceneObject::Path() const {
-    return Parent() ? _parent->Path() + "/" + _name : _name;
+    return Parent() ? _parent->Path() + "/" + Name() : Name();
 }
 
 namespace {
@@ -170,7 +195,7 @@ std::vector<Handle<SceneObject>> SceneObject::Children() const {
 Handle<SceneObject> SceneObject::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (SceneObject* child = _firstChild; child; child = child->_nextSibling) {
-        if (child->_name == path.substr(0, slash)) {
+        if (child->Name() == path.substr(0, slash)) {
             return slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1));
         }
     }
@@ -209,7 +234,7 @@ Handle<Component> SceneObject::AddComponent(const TypeInfo& type) {
 }
 
 Handle<RectTransform> SceneObject::EnsureRectTransform() {
-    if (!_rectTransform) {
+    if (!_hasRectTransform) {
         const Ref<Transform> plain = _transform;
         const Ref<RectTransform> rectangle = New<RectTransform>();
         _components.erase(_components.begin());
@@ -220,7 +245,7 @@ Handle<RectTransform> SceneObject::EnsureRectTransform() {
         rectangle->SetLocalScale(plain->LocalScale());
         plain->MarkDestroyed();
     }
-    return _rectTransform;
+    return Rectangle();
 }
 
 Object* SceneObject::ViewAs(const std::type_info& type) const {
@@ -236,7 +261,7 @@ SceneObject& SceneObject::CreateBare(std::string name) {
     const Ref<SceneObject> object = New<SceneObject>();
     object->_self.Take(object.Get());
     object->_object = object;
-    object->_name = std::move(name);
+    object->_name = ObjectName(std::move(name));
     return *object;
 }
 
@@ -249,12 +274,12 @@ void SceneObject::Attach(const Ref<Component>& component) {
     component->_object = this;
     if (transform) {
         _transform = transform;
-        _rectTransform = dynamic_cast<RectTransform*>(transform);
+        _hasRectTransform = dynamic_cast<RectTransform*>(transform) != nullptr;
         _components.insert(_components.begin(), component);
         NoteStructureChange();
         return;
     }
-    if (!_rectTransform && traits.needsRectTransform) {
+    if (!_hasRectTransform && traits.needsRectTransform) {
         EnsureRectTransform();
     }
     _components.push_back(component);
@@ -305,9 +330,13 @@ void SceneObject::NotifyTree(void (Component::*hook)()) {
 }
 
 void SceneObject::RefreshRectangles() {
-    if (_rectTransform) {
-        _rectTransform->Recalculate();
+    if (RectTransform* rectangle = Rectangle()) {
+        rectangle->Recalculate();
     }
+}
+
+RectTransform* SceneObject::Rectangle() const {
+    return _hasRectTransform ? static_cast<RectTransform*>(_transform) : nullptr;
 }
 
 } // namespace Quill::Engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Engine/Core/BlockPool.h"
+#include "Engine/Core/Counted.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,6 +30,29 @@ struct Placement {
     std::optional<Vec3> rotation;
 };
 
+/// A scene object's name. Copies of a template share their originals' names, and objects named alike in a run of
+/// making share one too, so that a name costs an object no string of its own: every byte of an object weighs on making
+/// and destroying thousands.
+class ObjectName {
+public:
+    ObjectName() = default;
+    explicit ObjectName(std::string text);
+
+    const std::string& Text() const { return _shared ? _shared->text : None(); }
+
+private:
+    struct Shared final : Counted {
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { BlockPool::Free(memory, size); }
+
+        std::string text;
+    };
+
+    static const std::string& None();
+
+    CountedPointer<Shared> _shared;
+};
+
 /// The components of an object, kept beside it.
 using ComponentList = std::vector<Ref<Component>, BlockAllocator<Ref<Component>>>;
 
@@ -39,8 +64,8 @@ public:
     /// A new, active object under `parent`, or at the top of the active scene. Under a rectangle it is one too.
     static Handle<SceneObject> Create(std::string name, const Handle<SceneObject>& parent = nullptr);
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return _name.Text(); }
+    void SetName(std::string name) { _name = ObjectName(std::move(name)); }
     /// The names from the top of its scene down to it: "Canvas/Panel/Play".
     std::string Path() const;
     std::string ToString() const override { return Path(); }
@@ -152,6 +177,7 @@ private:
     bool ShouldBeActiveInHierarchy() const;
     void UpdateActivityFlags(std::vector<Ref<Component>>& affected);
     void RefreshRectangles();
+    RectTransform* Rectangle() const;
 
     void DestroyTree();
     void RunDestroyHooks();
@@ -173,14 +199,17 @@ private:
         }
     };
 
-    std::string _name;
+    ObjectName _name;
     /// Few objects have one, and every byte of an object weighs on making and destroying thousands.
     std::unique_ptr<std::string> _tag;
     int _layer = 0;
+    int _childCount = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isBeingDestroyed = false;
     bool _ranDestroyHooks = false;
+    /// Whether the transform is a rectangle.
+    bool _hasRectTransform = false;
 
     /// It owns itself until it is destroyed; the links of the tree own nothing.
     OwnReference _self;
@@ -191,14 +220,12 @@ private:
     SceneObject* _lastChild = nullptr;
     SceneObject* _previousSibling = nullptr;
     SceneObject* _nextSibling = nullptr;
-    int _childCount = 0;
     std::uint64_t _structureStamp = 0;
     std::uint64_t _placementStamp = 0;
 
     /// The transform comes first.
     ComponentList _components;
     Transform* _transform = nullptr;
-    RectTransform* _rectTransform = nullptr;
     Event<> _destroyed;
 };
 

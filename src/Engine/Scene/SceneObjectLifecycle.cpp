@@ -21,7 +21,7 @@ Handle<SceneElement> InstantiateElement(const SceneElement& original, const Plac
         copy.DestroyTree();
         throw;
     }
-    copy._name += "(Clone)";
+    copy.SetName(copy.Name() + "(Clone)");
     const Handle<SceneElement> counterpart =
         CheckedCast<SceneElement>(cloner.Counterpart(const_cast<SceneElement*>(&original)));
     if (placement.keep == Keep::WorldPlacement) {
@@ -39,14 +39,15 @@ SceneObject& SceneObject::CopyStructure(Cloner& cloner) const {
         components.push_back(CreateAlike<Component>(*component, *component->Traits().type));
         cloner.Pair(*component, *components.back());
     }
-    SceneObject& copy = CreateBare(_name);
+    SceneObject& copy = CreateBare({});
+    copy._name = _name;
     cloner.Pair(*this, copy);
     copy.SetTag(Tag());
     copy._layer = _layer;
     copy._isActiveSelf = _isActiveSelf;
     copy._components = std::move(components);
     copy._transform = static_cast<Transform*>(copy._components.front().Get());
-    copy._rectTransform = _rectTransform ? static_cast<RectTransform*>(copy._transform) : nullptr;
+    copy._hasRectTransform = _hasRectTransform;
     for (const Ref<Component>& component : copy._components) {
         component->_object = copy._object;
     }
@@ -242,7 +243,7 @@ void SceneObject::Dismantle() {
         component->MarkDestroyed();
     }
     _transform = nullptr;
-    _rectTransform = nullptr;
+    _hasRectTransform = false;
     _scene = nullptr;
     _isActiveInHierarchy = false;
     MarkDestroyed();

@@ -45,6 +45,29 @@ TEST_F(ContentTest, AnInstanceLinksToItselfAndOwnsItsPlainObjects) {
     EXPECT_THAT(Journal::Take(), ElementsAre("MyLid 7"));
 }
 
+TEST_F(ContentTest, ARenamedCopyLeavesItsTemplateAndTheOtherCopiesTheirNames) {
+    const Handle<Probe> original = Global<AssetStore>().Load<Probe>("templates/Jar");
+    const Handle<SceneObject> first = Instantiate(original)->GetObject();
+    const Handle<SceneObject> second = Instantiate(original)->GetObject();
+    const std::string longName = "A lid whose name is too long to be kept in place";
+    first->FindChild("Lid")->SetName(longName);
+    first->SetName("Renamed");
+    const Handle<SceneObject> copyOfCopy = Instantiate(first);
+    EXPECT_EQ(original->GetObject()->Name(), "Jar");
+    EXPECT_TRUE(original->GetObject()->FindChild("Lid"));
+    EXPECT_EQ(second->Name(), "Jar(Clone)");
+    EXPECT_TRUE(second->FindChild("Lid"));
+    EXPECT_EQ(copyOfCopy->Name(), "Renamed(Clone)");
+    EXPECT_EQ(copyOfCopy->FindChild(longName)->Path(), "Renamed(Clone)/" + longName);
+
+    const Handle<SceneObject> bottle = SceneObject::Create("Bottle");
+    const Handle<SceneObject> other = SceneObject::Create("Bottle");
+    bottle->SetName("Jug");
+    EXPECT_EQ(other->Name(), "Bottle") << "objects named alike share a name until one is renamed";
+    other->SetName("");
+    EXPECT_EQ(other->Name(), "");
+}
+
 TEST_F(ContentTest, ALiveCopyKeepsCurrentValuesAndOuterLinksButNoSubscribers) {
     LoadScene(R"({"/A": {"Probe": {"other": "../B"}}, "/B": {"Probe": {}}})");
     Find<Probe>("A")->number = 5;
