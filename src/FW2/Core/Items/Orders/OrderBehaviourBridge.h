@@ -20,6 +20,8 @@ public:
     /// Empty for the order of a visitor that is no patron.
     Handle<IPatron> Patron() const { return _patron; }
     Handle<OrderIndicator> Indicator() const { return _indicator; }
+    /// The template that each ordered item is shown with.
+    const AssetReference& OrderItemAsset() const { return _orderItemAsset; }
 
     void AttachToPatron(const Handle<IPatron>& patron);
     void DetachFromPatron();

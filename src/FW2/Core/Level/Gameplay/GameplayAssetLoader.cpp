@@ -11,9 +11,11 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
+#include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Queues/VisitorQueueTracks.h"
 #include "SpineExtensions/AssetManagement/SkeletonAssetLoaders.h"
@@ -38,27 +40,58 @@ Ref<ItemConfig> ItemConfigOf(const Ref<IItemDefinition>& itemDefinition) {
     return itemDefinition ? itemDefinition->Config().As<ItemConfig>() : nullptr;
 }
 
-/// The patrons that the patron tracks of the variant's script draw from, each once, in the tracks' order.
-std::vector<Ref<PatronConfig>> PatronsOfScript(const Ref<ILevelVariant>& variant) {
-    std::vector<Ref<PatronConfig>> patrons;
+/// The configurations of the visitors that the tracks of type `TTrack` of the variant's script draw from, each once, in
+/// the tracks' order. `definitionsOf` gives a track's definitions.
+template <class TTrack, class TConfig, class TDefinitionsOf>
+std::vector<Ref<TConfig>> VisitorsOfScript(const Ref<ILevelVariant>& variant, TDefinitionsOf definitionsOf) {
+    std::vector<Ref<TConfig>> configs;
     const Ref<ScenarioTimelineBase> timeline = variant ? variant->Timeline() : nullptr;
     if (!timeline) {
-        return patrons;
+        return configs;
     }
     for (const Handle<IPlayableSequence>& track : timeline->Children()) {
-        const Handle<PatronQueueTrack> patronTrack = track.As<PatronQueueTrack>();
-        const Ref<PatronCatalog> catalog = patronTrack ? patronTrack->PatronCatalog() : nullptr;
-        if (!catalog) {
+        const Handle<TTrack> typedTrack = track.As<TTrack>();
+        if (!typedTrack) {
             continue;
         }
-        for (const Ref<PatronDefinition>& patron : catalog->Patrons()) {
-            const Ref<PatronConfig> config = patron ? patron->Config() : nullptr;
-            if (config && !Contains(patrons, config)) {
-                patrons.push_back(config);
+        for (const auto& definition : definitionsOf(*typedTrack)) {
+            const Ref<TConfig> config = definition ? definition->Config() : nullptr;
+            if (config && !Contains(configs, config)) {
+                configs.push_back(config);
             }
         }
     }
-    return patrons;
+    return configs;
+}
+
+std::vector<Ref<PatronConfig>> PatronsOfScript(const Ref<ILevelVariant>& variant) {
+    return VisitorsOfScript<PatronQueueTrack, PatronConfig>(variant, [](const PatronQueueTrack& track) {
+        const Ref<PatronCatalog> catalog = track.PatronCatalog();
+        return catalog ? catalog->Patrons() : std::vector<Ref<PatronDefinition>>();
+    });
+}
+
+std::vector<Ref<PestConfig>> PestsOfScript(const Ref<ILevelVariant>& variant) {
+    return VisitorsOfScript<PestQueueTrack, PestConfig>(variant, [](const PestQueueTrack& track) {
+        const Ref<PestCatalog> catalog = track.PestCatalog();
+        return catalog ? catalog->Pests() : std::vector<Ref<PestDefinition>>();
+    });
+}
+
+/// The patron's template of that type, read at once: waiting for it, and then for what it names, would hold the scene
+/// back a frame longer than its items do. Empty when the patron has none, or when it cannot be read, which is logged.
+Handle<SceneObject> ReadAtOnce(const Ref<PatronConfig>& config, Constants::PatronAssetType type) {
+    AssetReference reference;
+    if (!TryGetDefaultSkinAsset(config, type, reference) || !Global<AssetStore>().Contains(reference.Id())) {
+        return nullptr;
+    }
+    try {
+        return Global<AssetStore>().Load<SceneObject>(reference.Id());
+    } catch (const std::exception& error) {
+        // As a load that fails: the level goes on without it, and the patron's own load says so again.
+        Log::Error("Could not load \"" + reference.Id() + "\": " + error.what());
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -95,8 +128,15 @@ Task<> GameplayAssetLoader::LoadAll() {
             }
         }
         // Reading a figure measures each of its parts, which takes too long for the frame in which a patron comes in.
-        for (const Ref<PatronConfig>& patron : PatronsOfScript(options ? options->LevelVariant() : nullptr)) {
+        // The templates that a visitor is made from, too, which the first of each kind would otherwise read in the
+        // frame in which it comes in.
+        const Ref<ILevelVariant> variant = options ? options->LevelVariant() : nullptr;
+        for (const Ref<PatronConfig>& patron : PatronsOfScript(variant)) {
             loads.push_back(PreloadPatronFigures(patron));
+            loads.push_back(PreloadPatronBase(patron));
+        }
+        for (const Ref<PestConfig>& pest : PestsOfScript(variant)) {
+            loads.push_back(PreloadPest(pest));
         }
     }
     co_await WhenAll(std::move(loads));
@@ -154,19 +194,9 @@ Task<> GameplayAssetLoader::Preload(AssetReference reference) {
 }
 
 Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
-    AssetReference view;
-    if (!TryGetDefaultSkinAsset(config, Constants::PatronAssetType::View, view) ||
-        !Global<AssetStore>().Contains(view.Id())) {
-        co_return;
-    }
-    // The view is read at once, since waiting for it would hold the scene back a frame longer than its items do. Its
-    // own loaders are left as they are: its instances load their figures as before, and find them read.
-    Handle<SceneObject> loaded;
-    try {
-        loaded = Global<AssetStore>().Load<SceneObject>(view.Id());
-    } catch (const std::exception& error) {
-        // As a load that fails: the level goes on without it, and the patron's own load says so again.
-        Log::Error("Could not load \"" + view.Id() + "\": " + error.what());
+    // The view's own loaders are left as they are: its instances load their figures as before, and find them read.
+    const Handle<SceneObject> loaded = ReadAtOnce(config, Constants::PatronAssetType::View);
+    if (!loaded) {
         co_return;
     }
     std::vector<Task<>> figures;
@@ -177,6 +207,33 @@ Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
         }
     }
     co_await WhenAll(std::move(figures));
+}
+
+Task<> GameplayAssetLoader::PreloadPatronBase(Ref<PatronConfig> config) {
+    const Handle<SceneObject> loaded = ReadAtOnce(config, Constants::PatronAssetType::Gameplay);
+    if (!loaded) {
+        co_return;
+    }
+    std::vector<Task<>> loads;
+    loads.push_back(Preload(AssetReference(Global<AssetStore>().IdOf(*loaded))));
+    for (const Handle<OrderBehaviourBridge>& order :
+         loaded->GetComponentsInChildren<OrderBehaviourBridge>(Inactive::Include)) {
+        if (order->OrderItemAsset().IsSet()) {
+            loads.push_back(Preload(AssetReference(order->OrderItemAsset().Id())));
+        }
+    }
+    co_await WhenAll(std::move(loads));
+}
+
+Task<> GameplayAssetLoader::PreloadPest(Ref<PestConfig> config) {
+    std::vector<Task<>> loads;
+    for (const Constants::PestAssetType type : {Constants::PestAssetType::Gameplay, Constants::PestAssetType::View}) {
+        AssetReference reference;
+        if (TryGetDefaultSkinAsset(config, type, reference)) {
+            loads.push_back(Preload(reference));
+        }
+    }
+    co_await WhenAll(std::move(loads));
 }
 
 Task<> GameplayAssetLoader::PreloadFigure(AssetReference figure) {

@@ -10,9 +10,9 @@
 
 namespace Quill::FW2 {
 
-/// Holds a level's scene back until the shop's table stands, its items' assets are loaded and the figures of the
-/// patrons its script can bring are read, so that nothing pops in or stalls while the patrons come and order. What it
-/// loaded goes with its scene.
+/// Holds a level's scene back until the shop's table stands, its items' assets are loaded and the templates and figures
+/// of the patrons and pests its script can bring are read, so that nothing pops in or stalls while the patrons come and
+/// order. What it loaded goes with its scene.
 class GameplayAssetLoader final : public GameSkeletonLoaderBase {
 public:
     static void Describe(TypeBuilder<GameplayAssetLoader>& type);
@@ -26,6 +26,10 @@ public:
     Task<> PreloadItemView(Ref<IItemDefinition> itemDefinition);
     /// The patron's view and the figures that the view loads, which are read and measured once for the whole run.
     Task<> PreloadPatronFigures(Ref<PatronConfig> config);
+    /// The template that the patron is made from.
+    Task<> PreloadPatronBase(Ref<PatronConfig> config);
+    /// The template that the pest is made from, and its look.
+    Task<> PreloadPest(Ref<PestConfig> config);
 
     /// Those it holds, for as long as its scene is open.
     const std::vector<AssetOperation>& Handles() const { return _handles; }

@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Level/Gameplay/GameplayAssetLoader.h"
 #include "FW2/Support/GameTest.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
@@ -20,14 +21,18 @@ protected:
     }
 
     /// The ids of the figures that the scene's loader holds.
-    std::vector<std::string> HeldFigures() const {
+    std::vector<std::string> HeldFigures() const { return HeldIds<SkeletonData>(); }
+
+    /// The ids of the templates and assets that the scene's loader holds.
+    template <class T = Object>
+    std::vector<std::string> HeldIds() const {
         std::vector<std::string> ids;
         const std::vector<Handle<GameplayAssetLoader>> loaders =
             Global<SceneManager>().FindComponents<GameplayAssetLoader>();
         EXPECT_EQ(loaders.size(), 1u);
         for (const AssetOperation& operation : At(loaders, 0)->Handles()) {
-            if (const Handle<SkeletonData> figure = operation.Result().As<SkeletonData>()) {
-                ids.push_back(Global<AssetStore>().IdOf(*figure));
+            if (const Handle<T> held = operation.Result().As<T>()) {
+                ids.push_back(Global<AssetStore>().IdOf(*held));
             }
         }
         return ids;
@@ -48,6 +53,36 @@ TEST_F(GameplayAssetLoaderTest, AViewThatCannotBeReadLeavesTheLevelToLoadWithThe
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("templates/patrons/views/tobin"));
+}
+
+TEST_F(GameplayAssetLoaderTest, TheTemplatesThatPatronsAndPestsAreMadeFromAreLoadedBeforeTheLevelStarts) {
+    ASSERT_TRUE(OpenSampleLevel("l02", "v3", "c02")->IsInitialized());
+    // A patron's base, the item its orders show, and a pest's base and look.
+    EXPECT_THAT(HeldIds(), IsSupersetOf({"templates/patrons/Patron", "templates/items/entry",
+                                         "templates/pests/Pinchling", "templates/pests/PinchlingLook"}));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(GameplayAssetLoaderTest, APestTemplateThatCannotBeReadIsReportedAndTheLevelStillLoads) {
+    AddFile("templates/pests/PinchlingLook.json", "{\"/Look\": ");
+    ASSERT_TRUE(OpenSampleLevel("l02", "v3", "c02")->IsInitialized());
+    EXPECT_THAT(HeldIds(), IsSupersetOf({"templates/patrons/Patron", "templates/pests/Pinchling"}));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors[0], testing::HasSubstr("templates/pests/PinchlingLook"));
+}
+
+TEST_F(GameplayAssetLoaderTest, ASecondLevelFindsWhatTheFirstLoadedWithoutReadingItAgain) {
+    const Handle<GameSceneInstance> first = OpenSampleLevel("l02", "v3", "c02");
+    GameSceneManager::Instance()->UnloadGameScene(first);
+    ASSERT_TRUE(StepUntil([&first] { return !first; }));
+    // Read again, these would no longer load.
+    for (const char* name : {"templates/patrons/Patron.json", "templates/pests/Pinchling.json"}) {
+        AddFile(name, "{\"/Broken\": ");
+    }
+    ASSERT_TRUE(OpenSampleLevel("l03", "v1", "c02")->IsInitialized());
+    EXPECT_THAT(HeldIds(), IsSupersetOf({"templates/patrons/Patron", "templates/pests/Pinchling"}));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace
