@@ -17,11 +17,15 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// Unlike counting, this makes no record: summing a save up must not change it.
+/// Unlike counting, this makes no record: summing a save up must not change it. A resource that has no record yet is
+/// held at its starting quantity, which is what counting it would make and what every other screen shows.
 template <class TData>
 int QuantityHeld(const PlayerSaveData& save, const Ref<IResourceDefinition>& definition) {
-    const Ref<TData> resource = definition ? save.Inventory()->GetResource<TData>(definition) : nullptr;
-    return resource ? resource->Quantity() : 0;
+    if (!definition) {
+        return 0;
+    }
+    const Ref<TData> resource = save.Inventory()->GetResource<TData>(definition);
+    return resource ? resource->Quantity() : definition->StartingQuantity();
 }
 
 } // namespace

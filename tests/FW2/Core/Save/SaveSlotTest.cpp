@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/PlayerSaveDataObserver.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::FW2 {
@@ -50,11 +51,26 @@ TEST_F(SaveSlotTest, TheSummaryOnDiskShowsTheSaveAsItWasWritten) {
     EXPECT_EQ(meta->TimestampUTC(), Save()->ModifiedUTC());
     EXPECT_LT(meta->TimestampUTC(), meta->SaveDataModifiedUTC());
 
-    // A copy from the cloud is summed up by what it holds itself, and gains no records on the way.
+    // A copy from the cloud is summed up by what it holds itself, and gains no records on the way: what it has never
+    // held a record of, it holds at the starting quantity, as the market and the profile would show it.
     const Ref<PlayerSaveData> bare = New<PlayerSaveData>();
     meta->Ingest(bare);
-    EXPECT_EQ(meta->XP() + meta->Coins() + meta->Gems(), 0);
+    EXPECT_EQ(meta->Gems(), Config()->Content()->UniversalGem()->StartingQuantity());
+    EXPECT_EQ(meta->Gems(), 25) << "the sample's new player starts with 25 gems";
+    EXPECT_EQ(meta->XP() + meta->Coins(), 0);
     EXPECT_TRUE(bare->Inventory()->Resources().empty());
+}
+
+TEST_F(SaveSlotTest, ANewSlotsSummaryGivesTheGemsThatItStartsWith) {
+    BootGame();
+    ASSERT_FALSE(Save()->Inventory()->GetResource<GemData>(Config()->Content()->UniversalGem()))
+        << "a new save has no gem record until its gems change";
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+
+    Restart();
+    BootGame();
+    const Ref<PlayerSaveMeta> meta = Await(PlayerDataController::GetInstance()->LoadMetaFilesAsync()).at(0);
+    EXPECT_EQ(meta->Gems(), 25) << "the slot card says what the market says";
 }
 
 TEST_F(SaveSlotTest, TheObserverFollowsTheCurrentSaveWhileItIsEnabled) {
