@@ -213,6 +213,29 @@ TEST_F(MarketSceneTest, APooledCardShowsAndSellsTheListingOfTheCellItIsGiven) {
     EXPECT_EQ(Gems(), gems + 300) << "the casket, bonus included, as the card shows";
 }
 
+TEST_F(MarketSceneTest, APooledCardHandedAnotherListingShowsOnlyThatListingsPrice) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Success);
+    const UICellList cells = Find<MarketCellDataProvider>("Logic/GemCells")->Cells();
+    const Handle<MarketListingCellContainer> card = Find<MarketListingCellContainer>("Gem.Casket_Listing_300");
+    const auto shown = [&](const char* part) { return card->GetObject()->FindChild(part)->IsActiveSelf(); };
+    const auto price = [&] {
+        return card->GetObject()->FindChild("Buy/Prices/Price")->GetComponent<Text>()->GetText();
+    };
+    ASSERT_TRUE(shown("Was")) << "the casket is on sale";
+    ASSERT_EQ(price(), "$2.99");
+
+    card->SetCell(At(cells, 0));
+    StepSeconds(1.0f);
+    EXPECT_EQ(card->GetObject()->Name(), "Gem.Pouch_Listing_50");
+    EXPECT_EQ(price(), "$0.99");
+    EXPECT_FALSE(shown("Was")) << "the pouch has no price before a discount";
+    EXPECT_FALSE(shown("Discount"));
+
+    card->SetCell(At(cells, 1));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(shown("Was")) << "handed the casket again, the card shows its sale again";
+}
+
 TEST_F(MarketSceneTest, EachPageListsItsSectionsListings) {
     Open("gems");
     EXPECT_EQ(Names("Market/Logic/GemCells"), "Gem.Pouch_Listing_50 Gem.Casket_Listing_300 Starter_Listing_1");
