@@ -4,12 +4,15 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/Screen.h"
+#include "Host/Drawing/RendererProbe.h"
 #include "Host/Drawing/SdlRenderDevice.h"
 #include "Host/Drawing/SoftwareRenderDevice.h"
 #include "Host/SdlError.h"
 
 #include <SDL.h>
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,6 +67,18 @@ bool HasFallenBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// The driver that the player names in SDL's own variable; empty if none is named.
+std::string_view NamedRenderDriver() {
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return named != nullptr ? named : "";
+}
+
+/// A probe of the accelerated renderer, unless the player named one. It must start before the window's display is
+/// open, which its child would otherwise share.
+std::unique_ptr<RendererProbe> ProbeUnlessNamed() {
+    return NamedRenderDriver().empty() ? std::make_unique<RendererProbe>() : nullptr;
+}
+
 /// The video subsystem runs for as long as the window is held.
 std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
     [[maybe_unused]] const DriverStartup startup;
@@ -93,11 +108,13 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
 
 } // namespace
 
-Window::Window(std::optional<WindowSize> size, bool fullscreen) : _window(OpenWindow(size, fullscreen)) {
-    if (TryAccelerate()) {
+Window::Window(std::optional<WindowSize> size, bool fullscreen) : Window(size, fullscreen, ProbeUnlessNamed()) {}
+
+Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe)
+    : _window(OpenWindow(size, fullscreen)) {
+    if (TryAccelerate(probe.get())) {
         ProvidePort<IRenderDevice>(_accelerated);
     } else {
-        Log::Info("There is no accelerated renderer; drawing in software.");
         _software = New<SoftwareRenderDevice>(true);
         ProvidePort<IRenderDevice>(_software);
     }
@@ -134,17 +151,44 @@ bool Window::Show() {
     return ShowSoftwareFrame();
 }
 
-bool Window::TryAccelerate() {
+bool Window::TryAccelerate(RendererProbe* probe) {
+    if (probe != nullptr) {
+        const RendererProbe::Answer answer = probe->Wait();
+        if (answer.verdict == RendererProbe::Verdict::Processor) {
+            Log::Info("SDL's accelerated renderer draws on the processor here (" + answer.rasterizer +
+                      "); the engine draws instead.");
+            return false;
+        }
+        if (answer.verdict == RendererProbe::Verdict::Nothing) {
+            Log::Info("There is no accelerated renderer; drawing in software.");
+            return false;
+        }
+    }
     [[maybe_unused]] const DriverStartup startup;
     // Naming a render driver in the environment would otherwise switch batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_Renderer* created = SDL_CreateRenderer(Native(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!created) {
+        Log::Info("There is no accelerated renderer; drawing in software.");
         return false;
     }
     const std::shared_ptr<SDL_Renderer> renderer(
         created, [window = _window](SDL_Renderer* owned) { SDL_DestroyRenderer(owned); });
+    const std::string rasterizer = RendererProbe::SoftwareRasterizerOf(*renderer);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        Log::Info("SDL's renderer is its software one; the engine draws instead.");
+        return false;
+    }
     if (!SdlRenderDevice::Supports(*renderer)) {
+        Log::Info("The accelerated renderer lacks what the game draws with; drawing in software.");
+        return false;
+    }
+    // Where the probe could not tell. A renderer that the player names is taken as named, even one that draws on the
+    // processor.
+    if (NamedRenderDriver().empty() && !rasterizer.empty()) {
+        Log::Info("SDL's accelerated renderer draws on the processor here (" + rasterizer +
+                  "); the engine draws instead.");
         return false;
     }
     _accelerated = New<SdlRenderDevice>(renderer);

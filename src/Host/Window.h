@@ -12,6 +12,7 @@ struct SDL_Window;
 
 namespace Quill::Host {
 
+class RendererProbe;
 class SdlRenderDevice;
 class SoftwareRenderDevice;
 
@@ -25,6 +26,10 @@ public:
 class Window final {
 public:
     /// Without a size it is as large a portrait window as suits the display. Throws `NoDisplayError` or `SdlError`.
+    ///
+    /// It draws with SDL's accelerated renderer where that draws on a graphics card, and otherwise with the engine's
+    /// own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as named, but for
+    /// SDL's software one, which the engine's own drawing replaces.
     Window(std::optional<WindowSize> size, bool fullscreen);
     Window(const Window&) = delete;
     ~Window();
@@ -43,7 +48,9 @@ public:
     void Expose();
 
 private:
-    bool TryAccelerate();
+    Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe);
+
+    bool TryAccelerate(RendererProbe* probe);
     bool ShowSoftwareFrame();
 
     std::shared_ptr<SDL_Window> _window;

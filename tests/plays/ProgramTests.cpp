@@ -274,6 +274,27 @@ TEST_F(WindowTest, AnswersRealClicksDragsAndKeys) {
     EXPECT_EQ(_game->Wait(), 0) << _game->Output();
 }
 
+TEST_F(WindowTest, DrawsWithItsOwnRendererWhereSdlsWouldDrawOnTheProcessorUnlessOneIsNamed) {
+    // The display's OpenGL is a software rasteriser, as on a machine without a graphics driver.
+    const std::string engineDraws = "draws on the processor here";
+    const std::pair<std::vector<std::string>, bool> cases[] = {
+        {{"env", "-u", "SDL_RENDER_DRIVER"}, true},
+        {{"env", "SDL_RENDER_DRIVER=opengl"}, false},
+    };
+    _display.emplace(UserFolder() + "/display");
+    ASSERT_TRUE(_display->IsOpen());
+    for (const auto& [environment, isEngines] : cases) {
+        std::vector<std::string> arguments = environment;
+        const std::vector<std::string> game = CommandLineFor("wait-for Sign 60\nquit\n");
+        arguments.insert(arguments.end(), game.begin(), game.end());
+        arguments.emplace_back("--verbose");
+        const Outcome outcome = RunToEnd(arguments);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_EQ(outcome.output.find(engineDraws) != std::string::npos, isEngines) << environment.back() << ":\n"
+                                                                                    << outcome.output;
+    }
+}
+
 TEST_F(WindowTest, APlayThatIsCutShortOfItsChecksFails) {
     ASSERT_NO_FATAL_FAILURE(Open("wait 60\nwait-for Opened"));
     _game->Terminate();

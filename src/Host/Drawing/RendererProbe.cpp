@@ -1,0 +1,140 @@
+#include "Host/Drawing/RendererProbe.h"
+
+#include <SDL.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string_view>
+
+namespace Quill::Host {
+
+namespace {
+
+/// Long enough for a slow driver on a busy machine; a driver that hangs is asked again in the game itself.
+constexpr int PatienceMilliseconds = 5000;
+
+constexpr std::string_view GraphicsCardWord = "card";
+constexpr std::string_view ProcessorWord = "processor ";
+constexpr std::string_view NothingWord = "nothing";
+
+/// What the child finds, as one line for its parent.
+std::string Probe() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return std::string(NothingWord);
+    }
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (renderer == nullptr) {
+        return std::string(NothingWord);
+    }
+    const std::string rasterizer = RendererProbe::SoftwareRasterizerOf(*renderer);
+    return rasterizer.empty() ? std::string(GraphicsCardWord) : std::string(ProcessorWord) + rasterizer;
+}
+
+void WriteAll(int file, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(file, text.data(), text.size());
+        if (written <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+RendererProbe::Answer Read(std::string_view line) {
+    if (line == GraphicsCardWord) {
+        return {RendererProbe::Verdict::GraphicsCard, {}};
+    }
+    if (line == NothingWord) {
+        return {RendererProbe::Verdict::Nothing, {}};
+    }
+    if (line.starts_with(ProcessorWord)) {
+        return {RendererProbe::Verdict::Processor, std::string(line.substr(ProcessorWord.size()))};
+    }
+    return {};
+}
+
+} // namespace
+
+RendererProbe::RendererProbe() {
+    std::array<int, 2> pipe{-1, -1};
+    if (::pipe(pipe.data()) != 0) {
+        return;
+    }
+    _child = fork();
+    if (_child == 0) {
+        // The child leaves at once, running none of the parent's exit handlers, which would flush its files twice.
+        close(pipe[0]);
+        WriteAll(pipe[1], Probe());
+        _exit(0);
+    }
+    close(pipe[1]);
+    if (_child < 0) {
+        close(pipe[0]);
+        return;
+    }
+    _answer = pipe[0];
+}
+
+RendererProbe::~RendererProbe() {
+    if (_answer >= 0) {
+        close(_answer);
+    }
+    if (_child > 0) {
+        kill(_child, SIGKILL);
+        waitpid(_child, nullptr, 0);
+    }
+}
+
+RendererProbe::Answer RendererProbe::Wait() {
+    std::string line;
+    pollfd waiting{.fd = _answer, .events = POLLIN, .revents = 0};
+    while (_answer >= 0 && poll(&waiting, 1, PatienceMilliseconds) > 0) {
+        std::array<char, 256> buffer{};
+        const ssize_t count = read(_answer, buffer.data(), buffer.size());
+        if (count <= 0) {
+            break;
+        }
+        line.append(buffer.data(), static_cast<size_t>(count));
+    }
+    if (_child > 0) {
+        kill(_child, SIGKILL);
+        int status = 0;
+        waitpid(_child, &status, 0);
+        _child = -1;
+    }
+    return Read(line);
+}
+
+std::string RendererProbe::SoftwareRasterizerOf(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) {
+        return {};
+    }
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return info.name;
+    }
+    if (!std::string_view(info.name).starts_with("opengl")) {
+        return {};
+    }
+    constexpr unsigned RendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(RendererName) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"}) {
+        if (text.find(software) != std::string::npos) {
+            return text;
+        }
+    }
+    return {};
+}
+
+} // namespace Quill::Host
