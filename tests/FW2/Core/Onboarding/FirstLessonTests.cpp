@@ -1,6 +1,10 @@
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Tutorials/TutorialConfig.h"
+#include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Support/GameTest.h"
@@ -53,6 +57,31 @@ TEST_F(FirstLessonTest, VeskasBoxLeavesTheFirstPatronsOrderInSightWhileSheTeache
     Testing::Hand(*this).Tap("Table/Water");
     AwaitLine("Maple wants a tonic. Drag it onto her, or tap it to hand it over.");
     EXPECT_FALSE(BoxCoversTheOrder()) << "the tonic in her bubble is the one to hand over";
+}
+
+using TutorialContentTest = Testing::GameTest;
+
+// The hand of a scripted lesson goes only to a screen's element: nothing on the shop floor can take one, so a step
+// about the floor that names a hand shows its line with no hand at all.
+TEST_F(TutorialContentTest, NoScriptedStepAboutTheFloorNamesAHand) {
+    std::string hands;
+    for (const std::string& id : Global<AssetStore>().Ids("config/tutorials/")) {
+        const auto* asset = dynamic_cast<TutorialSequenceConfigAsset*>(&Global<AssetStore>().Require(id));
+        if (!asset || !asset->Data()->TutorialSequence()) {
+            continue;
+        }
+        const std::vector<Ref<Tutorial::TutorialStep>>& steps = asset->Data()->TutorialSequence()->tutorialSteps;
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            for (const TutorialItem& item : steps[index]->Actions()) {
+                const TutorialItemAction action = item.Action();
+                const bool hand = action == TutorialItemAction::HandTap || action == TutorialItemAction::HandPoint;
+                if (hand && !steps[index]->HighlightsUIObject()) {
+                    hands += Format("{0} step {1}: {2}; ", id, index, item.ObjectKey());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(hands, "");
 }
 
 } // namespace
