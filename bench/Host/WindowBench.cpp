@@ -4,7 +4,9 @@
 // Each run is a fresh program on a fresh user folder. In a window it draws either with the engine's own drawing
 // (SDL_RENDER_DRIVER=software, which leaves the engine no accelerated renderer) or with SDL's accelerated renderer,
 // whatever driver that finds. `--baseline=PROGRAM` runs an earlier build of the game beside this one, so that before
-// and after are measured in one run on the same machine and content.
+// and after are measured in one run on the same machine, each on its own content: that of the checkout that the
+// program was built in, or the folder given with `--baseline-content=FOLDER`. A run that fails gives no figure, and
+// fails the bench.
 //
 // A window keeps rasterised drawings in the user's cache folder between runs. Each run here has a cache folder of its
 // own, empty as on a player's first start, except for `StartToTitleAgain`, whose runs share one that a first run
@@ -46,6 +48,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* BareWindowFlag = "--bare-window=";
+constexpr const char* BaselineFlag = "--baseline=";
+constexpr const char* BaselineContentFlag = "--baseline-content=";
 /// The length of the splash's own timeline, "content/templates/screens/SplashTimeline.json".
 constexpr double SplashSeconds = 3.1;
 
@@ -148,8 +152,25 @@ Run RunToEnd(std::vector<std::string> arguments, std::vector<std::string> enviro
     return run;
 }
 
-/// Plays `play` in the game at `program` on a fresh user folder, with a cache folder of its own unless one is given.
-Run RunGame(const std::string& program, Display display, const std::string& play, std::string cacheFolder = {}) {
+/// A build of the game, and the content that it was built with.
+struct Program {
+    std::string name;
+    std::string path;
+    std::string contentFolder;
+};
+
+using Programs = std::vector<Program>;
+
+/// The content of the checkout that a program in its "build/PRESET" folder was built in.
+std::string ContentBeside(const std::string& program) {
+    return (std::filesystem::absolute(program).parent_path().parent_path().parent_path() / "content").string();
+}
+
+/// Whether any run of any program failed, which fails the bench.
+bool anyRunFailed = false;
+
+/// Plays `play` in `program` on a fresh user folder, with a cache folder of its own unless one is given.
+Run RunGame(const Program& program, Display display, const std::string& play, std::string cacheFolder = {}) {
     const Testing::TemporaryFolder folder("fizzwick-bench");
     if (cacheFolder.empty()) {
         cacheFolder = folder.Path() + "/cache";
@@ -157,15 +178,15 @@ Run RunGame(const std::string& program, Display display, const std::string& play
     const std::string playPath = folder.Path() + "/bench.play";
     std::ofstream(playPath) << play;
     std::vector<std::string> arguments = {
-        program,  "--content-dir", Testing::SourcePath("content"), "--user-dir", folder.Path() + "/user", "--seed", "1",
-        "--play", playPath};
+        program.path, "--content-dir", program.contentFolder, "--user-dir", folder.Path() + "/user", "--seed", "1",
+        "--play",     playPath};
     if (display == Display::Windowless) {
         arguments.insert(arguments.end(), {"--headless", "--size", "540x960"});
     }
     const std::string output = folder.Path() + "/output";
     const Run run = RunToEnd(arguments, EnvironmentFor(display, cacheFolder), output);
     if (run.exitCode != 0) {
-        std::cerr << std::ifstream(output).rdbuf();
+        std::cerr << program.name << ": " << std::ifstream(output).rdbuf();
     }
     return run;
 }
@@ -189,25 +210,32 @@ std::string FirstLevelPlay() {
     return PlayWithoutScreenshots(Testing::SourcePath("tests/plays/first_level.play")) + "quit\n";
 }
 
-/// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash.
+/// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash. A failed run
+/// measured something other than what it was meant to, so any one leaves no figure and fails the bench.
 void Report(benchmark::State& state, const std::vector<Run>& runs, std::optional<Display> display,
             const std::string& prefix = {}) {
+    const auto failed = std::ranges::count_if(runs, [](const Run& run) { return run.exitCode != 0; });
+    if (failed > 0) {
+        anyRunFailed = true;
+        const std::string program = prefix.empty() ? std::string() : prefix.substr(0, prefix.size() - 1) + ": ";
+        state.SkipWithError((program + std::to_string(failed) + " of " + std::to_string(runs.size()) +
+                             " runs failed, so they give no figure")
+                                .c_str());
+        return;
+    }
     double cpu = 0.0;
     double cpuLeast = runs.empty() ? 0.0 : runs.front().cpuSeconds;
     double cpuMost = cpuLeast;
     double wall = 0.0;
     double peak = 0.0;
-    int failed = 0;
     for (const Run& run : runs) {
         cpu += run.cpuSeconds;
         cpuLeast = std::min(cpuLeast, run.cpuSeconds);
         cpuMost = std::max(cpuMost, run.cpuSeconds);
         wall += run.wallSeconds;
         peak = std::max(peak, run.peakMegabytes);
-        failed += run.exitCode == 0 ? 0 : 1;
     }
     const auto count = static_cast<double>(std::max<size_t>(1, runs.size()));
-    state.counters[prefix + "failed"] = failed;
     state.counters[prefix + "cpu_s"] = cpu / count;
     state.counters[prefix + "cpuLeast_s"] = cpuLeast;
     state.counters[prefix + "cpuMost_s"] = cpuMost;
@@ -222,14 +250,12 @@ void Report(benchmark::State& state, const std::vector<Run>& runs, std::optional
 
 constexpr const char* TitlePlay = "wait-for Title/Play 10\nquit\n";
 
-using Programs = std::vector<std::pair<std::string, std::string>>;
-
 /// From the start of the program until the title answers, and out: each program in turn at each iteration, so that
 /// they meet the same load. With `sharesCache`, the runs of each program share a cache folder that an untimed first
 /// run filled.
 void StartToTitle(benchmark::State& state, const Programs& programs, Display display, bool sharesCache) {
     std::vector<std::unique_ptr<Testing::TemporaryFolder>> caches;
-    for (const auto& [name, program] : programs) {
+    for (const Program& program : programs) {
         caches.push_back(sharesCache ? std::make_unique<Testing::TemporaryFolder>("fizzwick-bench") : nullptr);
         if (sharesCache) {
             RunGame(program, display, TitlePlay, caches.back()->Path());
@@ -239,16 +265,16 @@ void StartToTitle(benchmark::State& state, const Programs& programs, Display dis
     for (auto _ : state) {
         for (size_t index = 0; index < programs.size(); ++index) {
             const std::string cache = sharesCache ? caches[index]->Path() : std::string();
-            runs[index].push_back(RunGame(programs[index].second, display, TitlePlay, cache));
+            runs[index].push_back(RunGame(programs[index], display, TitlePlay, cache));
         }
     }
     for (size_t index = 0; index < programs.size(); ++index) {
-        Report(state, runs[index], display, programs.size() > 1 ? programs[index].first + "." : std::string());
+        Report(state, runs[index], display, programs.size() > 1 ? programs[index].name + "." : std::string());
     }
 }
 
 /// From a fresh user folder through the title, the hub and the level list to the first level's win and back.
-void FirstLevel(benchmark::State& state, const std::string& program, Display display) {
+void FirstLevel(benchmark::State& state, const Program& program, Display display) {
     const std::string play = FirstLevelPlay();
     std::vector<Run> runs;
     for (auto _ : state) {
@@ -318,8 +344,8 @@ void RegisterAll(const Programs& programs) {
         }
     }
     for (const Display display : displays) {
-        for (const auto& [name, program] : programs) {
-            const std::string title = std::string("FirstLevel/") + NameOf(display) + "/" + name;
+        for (const Program& program : programs) {
+            const std::string title = std::string("FirstLevel/") + NameOf(display) + "/" + program.name;
             benchmark::RegisterBenchmark(title.c_str(), FirstLevel, program, display)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
@@ -339,33 +365,43 @@ void RegisterAll(const Programs& programs) {
 int main(int argc, char** argv) {
     using namespace Quill::Host;
     std::optional<std::string> baseline;
+    std::optional<std::string> baselineContent;
     std::vector<char*> arguments;
     for (int index = 0; index < argc; ++index) {
         const std::string_view argument = argv[index];
         if (argument.starts_with(BareWindowFlag)) {
             return ShowBareWindow(argument.substr(std::strlen(BareWindowFlag)));
         }
-        if (argument.starts_with("--baseline=")) {
-            baseline = std::string(argument.substr(std::strlen("--baseline=")));
+        if (argument.starts_with(BaselineFlag)) {
+            baseline = std::string(argument.substr(std::strlen(BaselineFlag)));
+        } else if (argument.starts_with(BaselineContentFlag)) {
+            baselineContent = std::string(argument.substr(std::strlen(BaselineContentFlag)));
         } else {
             arguments.push_back(argv[index]);
         }
     }
+    Programs programs;
+    if (baseline) {
+        const std::string content = baselineContent.value_or(ContentBeside(*baseline));
+        if (!std::filesystem::is_regular_file(content + "/project.json")) {
+            std::cerr << "There is no content for " << *baseline << " at " << content << "; give it with "
+                      << BaselineContentFlag << "FOLDER.\n";
+            return 2;
+        }
+        programs.push_back({"before", *baseline, content});
+    }
+    programs.push_back(
+        {baseline ? "after" : "this", Quill::Testing::ProgramPath(), Quill::Testing::SourcePath("content")});
     const Quill::Testing::TemporaryFolder folder("fizzwick-bench");
     const Quill::Testing::VirtualDisplay display(folder.Path() + "/display");
     if (!display.IsOpen()) {
         std::cerr << "Xvfb did not start; it is needed for the window.\n";
         return 1;
     }
-    Programs programs;
-    if (baseline) {
-        programs.emplace_back("before", *baseline);
-    }
-    programs.emplace_back(baseline ? "after" : "this", Quill::Testing::ProgramPath());
     RegisterAll(programs);
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyRunFailed ? 1 : 0;
 }
