@@ -282,6 +282,53 @@ TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySaving
     }
 }
 
+/// A player who comes back wins the second level, and the game saves at the level's end and again in the hub: the
+/// load backup holds the start of that sitting, and the overwrite backup the win.
+class SecondWinTest : public DamagedUserFolderTest {
+protected:
+    void SetUp() override {
+        const Outcome first = Play({"--play", SourcePath("tests/plays/first_level.play")}, FirstDay);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+        const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, LaterThatDay);
+        ASSERT_EQ(second.exitCode, 0) << second.output;
+        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Fame \"11\"")) << "the second win brings 6 fame";
+        _won = ReadFolder();
+    }
+
+    /// The fame that the hub shows when the player comes back.
+    Outcome ComeBack() const {
+        return PlayScript(R"(
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait-for Hub/View/Buttons/Play 15
+            wait 1
+            expect-text Hub/View/Fame/Fame "11"
+        )");
+    }
+};
+
+TEST_F(SecondWinTest, AMissingSaveComesBackWithTheNewestGoodBackup) {
+    Files::Delete(PathOf("Data/save_0.dat"));
+    const Outcome outcome = ComeBack();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.LinesOf("warning"),
+                testing::Contains("warning: \"" + PathOf("Data/save_0.dat") +
+                                  "\" is missing, so \"save_0.dat.lss\" was loaded in its place."));
+}
+
+TEST_F(SecondWinTest, AWholeSaveLeftOnlyInItsUnfinishedFileComesBack) {
+    std::filesystem::rename(PathOf("Data/save_0.dat"), PathOf("Data/save_0.dat.tmp"));
+    Files::Delete(PathOf("Data/save_0.dat.lss"));
+    Files::Delete(PathOf("Data/save_0.dat.lsl"));
+    const Outcome outcome = ComeBack();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.LinesOf("warning"),
+                testing::Contains("warning: \"" + PathOf("Data/save_0.dat") +
+                                  "\" is missing, so \"save_0.dat.tmp\" was loaded in its place."));
+    EXPECT_TRUE(Loads("Data/save_0.dat")) << "the first save writes it back in its place";
+}
+
 } // namespace
 
 } // namespace Quill::Testing

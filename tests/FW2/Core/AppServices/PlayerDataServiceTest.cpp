@@ -380,6 +380,24 @@ TEST_F(PlayerDataServiceTest, AFirstSaveCutShortIsNoSave) {
     EXPECT_EQ(Files::ReadText(SlotPath(0) + ".tmp"), "cut short") << "and nothing is set aside";
 }
 
+TEST_F(PlayerDataServiceTest, AWholeSaveLeftOnlyInItsUnfinishedFileIsTheSlotsGame) {
+    Start();
+    Save()->SetLevel(4);
+    ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    // As a full disk leaves it, where the save could not be copied over the file, and a new player has no other copy.
+    std::filesystem::rename(SlotPath(0), SlotPath(0) + ".tmp");
+    Files::Delete(SlotPath(0) + ".lss");
+    Files::Delete(SlotPath(0) + ".lsl");
+
+    StartAgain();
+    EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
+    EXPECT_EQ(Save()->Level(), 4);
+    EXPECT_TRUE(Slots()->HasDataFileOnDisk(0));
+    ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    StartAgain();
+    EXPECT_EQ(Save()->Level(), 4) << "the next save writes it back in its place";
+}
+
 TEST_F(PlayerDataServiceTest, AnUnreadableSlotStartsAfreshOrIsRefused) {
     Files::WriteText(SlotPath(1), "damaged");
     Start(AbortsOnError);

@@ -11,15 +11,17 @@ namespace Quill::Testing {
 
 namespace {
 
+/// Writes the coins, the filler and when the record was written, which decides between copies of one file.
 template <class T>
 class PurseFormatter final : public IMessagePackFormatter {
 public:
     void Serialize(MessagePackWriter& writer, const AnyValue& value) const override {
         const Ref<T> record = PayloadOf<T>(value);
         record->OnBeforeSerialize();
-        writer.WriteArrayHeader(2);
+        writer.WriteArrayHeader(3);
         writer.WriteInt(record->coins);
         writer.WriteString(record->filler);
+        writer.WriteTimestamp(WrittenAt(*record));
     }
 
     AnyValue Deserialize(MessagePackReader& reader) const override {
@@ -27,8 +29,23 @@ public:
         reader.ReadArrayHeader();
         record->coins = reader.ReadInt32();
         record->filler = reader.ReadString();
+        const DateTime written = reader.ReadTimestamp();
+        if constexpr (std::is_same_v<T, PurseMeta>) {
+            record->SetSaveDataModifiedUTC(written);
+        } else {
+            record->SetLastSerializedUTC(written);
+        }
         record->OnAfterDeserialize();
         return record;
+    }
+
+private:
+    static DateTime WrittenAt(const T& record) {
+        if constexpr (std::is_same_v<T, PurseMeta>) {
+            return record.GetSaveDataModifiedUTC();
+        } else {
+            return record.LastSerializedUTC().value_or(DateTime());
+        }
     }
 };
 

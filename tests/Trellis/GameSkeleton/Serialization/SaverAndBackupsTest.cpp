@@ -1,3 +1,4 @@
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
@@ -84,20 +85,23 @@ TEST_F(SaverAndBackupsTest, ASaveCutOffBeforeTheFirstFileWasWrittenIsNoDamage) {
         << "a new player killed during the first save has nothing to lose, and nothing to be warned of";
 }
 
-TEST_F(SaverAndBackupsTest, TheLoadBackupIsTriedFirstAndRestoresNothing) {
+TEST_F(SaverAndBackupsTest, TheNewestCopyThatLoadsServesAndRestoresNothing) {
     BootWithStreamKeys("TempStream");
     Save(1);
     LoadCoins();
+    Global<WallClock>().Skip(TimeSpan::FromMinutes(5));
     Save(2);
+    Global<WallClock>().Skip(TimeSpan::FromMinutes(5));
     Save(3);
     Files::Delete(PathOf("save_0.dat"));
-    EXPECT_EQ(LoadCoins(), 1);
+    EXPECT_EQ(LoadCoins(), 2) << "the second save of the sitting, not the state it started from";
     EXPECT_FALSE(Saves()->HasLoadableDataFileOnDisk<Purse>(Slot(0)));
 
-    Damage("save_0.dat.lsl");
-    EXPECT_EQ(LoadCoins(), 2);
+    Damage("save_0.dat.lss");
+    EXPECT_EQ(LoadCoins(), 1);
 
     Backups()->BackupOnOverwrite = false;
+    Damage("save_0.dat.lsl");
     const LoadFileResultOf<Purse> failure = Saves()->LoadDataFileFromDisk<Purse>(Slot(0));
     EXPECT_FALSE(failure.Success());
     EXPECT_EQ(failure.FilePath, PathOf("save_0.dat.lsl"));

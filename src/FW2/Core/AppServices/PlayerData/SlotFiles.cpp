@@ -9,20 +9,26 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
 
-#include <algorithm>
-
 namespace Quill::FW2 {
 
 namespace {
 
-/// The file and its stand-ins, those of them that are there.
-std::vector<std::string> PresentCopies(const Handle<IFileLoader>& loader, const std::string& filePath) {
+/// The file and its stand-ins, those of them that are there. With a type, an unfinished save counts only if it loads.
+std::vector<std::string> PresentCopies(const Handle<IFileLoader>& loader, const std::string& filePath,
+                                       RecordType type = {}) {
     std::vector<std::string> paths{filePath};
-    if (const Handle<UniversalFileLoader> universal = loader.As<UniversalFileLoader>()) {
+    const Handle<UniversalFileLoader> universal = loader.As<UniversalFileLoader>();
+    if (universal) {
         const std::vector<std::string> standIns = universal->GetStandInFilePaths(filePath);
         paths.insert(paths.end(), standIns.begin(), standIns.end());
     }
-    std::erase_if(paths, [](const std::string& path) { return !Files::Exists(path); });
+    std::erase_if(paths, [&](const std::string& path) {
+        if (!Files::Exists(path)) {
+            return true;
+        }
+        return type && universal && path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX) &&
+               !universal->LoadsByItself(type, path);
+    });
     return paths;
 }
 
@@ -33,13 +39,12 @@ SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescrip
     if (!saves.TryGetProcessorForDataType<IPlayerSaveData>(processor)) {
         return;
     }
-    _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot));
+    _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot), processor->GetDataType());
     _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
 }
 
 bool SlotFiles::HasSave() const {
-    return std::ranges::any_of(
-        _saves, [](const std::string& path) { return !path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX); });
+    return !_saves.empty();
 }
 
 std::vector<std::string> SlotFiles::SetAside() const {

@@ -3,6 +3,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
+#include "Trellis/GameSkeleton/Serialization/ManagedData.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
@@ -13,7 +14,32 @@
 #include "Trellis/Security/StreamHashValidatorBehaviour.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
+#include <optional>
+
 namespace Quill::Trellis {
+
+namespace {
+
+/// When the record that a file held was written, as it says itself; none for a record that does not keep it.
+std::optional<DateTime> WrittenAt(const LoadFileResult& result) {
+    Ref<ISerializationTimestampedUTC> data;
+    if (result.Data().TryGet(data)) {
+        return data->LastSerializedUTC();
+    }
+    Ref<IManagedMeta> summary;
+    if (result.Data().TryGet(summary)) {
+        return summary->GetSaveDataModifiedUTC();
+    }
+    return std::nullopt;
+}
+
+bool WrittenLater(const LoadFileResult& candidate, const LoadFileResult& other) {
+    const std::optional<DateTime> candidateTime = WrittenAt(candidate);
+    const std::optional<DateTime> otherTime = WrittenAt(other);
+    return candidateTime && otherTime && *candidateTime > *otherTime;
+}
+
+} // namespace
 
 QUILL_REGISTER(UniversalFileLoader, FileLoader);
 
@@ -74,22 +100,33 @@ std::vector<std::string> UniversalFileLoader::GetStandInFilePaths(const std::str
 
 Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, LoadFileResult failure, FileRead read) {
     LoadFileResult result = failure;
+    std::optional<LoadFileResult> newest;
+    std::string newestPath;
     for (const std::string& standInPath : GetStandInFilePaths(filePath)) {
         if (!DiskUtility::FileExists(standInPath)) {
             continue;
         }
         LoadFileResult standIn = co_await read(standInPath);
         if (standIn.Success()) {
-            ReportStandIn(filePath, failure, standInPath);
-            co_return standIn;
+            // The load backup is older than the overwrite backup after a second save in one sitting, so the order of
+            // the copies decides only between copies written at the same moment.
+            if (!newest || WrittenLater(standIn, *newest)) {
+                newest = std::move(standIn);
+                newestPath = standInPath;
+            }
+            continue;
         }
         // A save cut off on its way in is no sign of damage to the file it was to replace: a new player killed
         // during the first save has only that, and starts afresh as if nothing were there.
-        if (!standInPath.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
+        if (!newest && !standInPath.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
             result = std::move(standIn);
         }
     }
-    co_return result;
+    if (!newest) {
+        co_return result;
+    }
+    ReportStandIn(filePath, failure, newestPath);
+    co_return std::move(*newest);
 }
 
 void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadFileResult& failure,

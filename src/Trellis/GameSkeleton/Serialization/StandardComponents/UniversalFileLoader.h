@@ -15,9 +15,11 @@ class UniversalFileBackupProvider;
 
 /// Loads through the stages that scene data gives it, and falls back on the file's unfinished save and its backups.
 ///
-/// The result is that of the last file tried, but for an unfinished save, which a cut write leaves. A load from another
-/// file restores nothing: the next save does. It is logged, and the file that failed is kept aside, so that the next
-/// save can neither rotate it over a good backup nor write over it.
+/// Of the files that stand in and load, the one that holds the record written last serves, and their order decides only
+/// between records written at one moment. When none loads, the result is that of the last file tried, but for an
+/// unfinished save, which a cut write leaves. A load from another file restores nothing: the next save does. It is
+/// logged, and the file that failed is kept aside, so that the next save can neither rotate it over a good backup nor
+/// write over it.
 class UniversalFileLoader : public FileLoader {
 public:
     struct OnEventData {
@@ -30,10 +32,13 @@ public:
     Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
                                              CancellationToken token = {}) override;
 
-    /// The files that stand in for one that fails to load, in the order in which they are tried: the save that was on
+    /// The files that stand in for one that fails to load, in the order in which they are weighed: the save that was on
     /// its way in, which a failure between the file and its keys may have left as the only readable copy, and then
     /// the backups of the kinds that are switched on.
     std::vector<std::string> GetStandInFilePaths(const std::string& filePath) const;
+
+    /// Whether the file loads by itself: no stand-in is tried, no hook runs and nothing is logged.
+    bool LoadsByItself(RecordType type, const std::string& filePath) const { return Read(type, filePath).Success(); }
 
     // One hook each, after a good load of the file itself. An operation runs only the hook of its own form.
     void SetOnLoadedDelegate(Action<OnEventData> hook) { _onLoadedDelegate = hook; }
