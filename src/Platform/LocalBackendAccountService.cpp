@@ -135,7 +135,17 @@ LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const Bac
             outcome.error = Refusal(BackendErrorCode::AccountNotFound, 400, "User not found.");
             return outcome;
         }
-        account = CreateAccount(request.kind, request.credential);
+        // A full disk or a folder that cannot be written fails the login as a service fails when it cannot store
+        // the account, and the game goes on.
+        try {
+            account = CreateAccount(request.kind, request.credential);
+        } catch (const std::exception& error) {
+            const std::string id = NewAccountId(request.kind, request.credential);
+            Log::Warning("The stand-in backend cannot store the new account " + id + " in " +
+                         Paths::Join(Paths::Join(_folder, id), LoginsFile) + ": " + error.what());
+            outcome.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
+            return outcome;
+        }
         answer.newlyCreated = true;
     }
     answer.playFabId = *account;

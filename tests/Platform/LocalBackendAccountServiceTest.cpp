@@ -1,7 +1,11 @@
 #include "Platform/LocalBackendAccountService.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/IO/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
+
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -79,6 +83,21 @@ TEST_F(LocalBackendAccountServiceTest, ARequestThatIsNotAnsweredTimesOutAsANetwo
         StepSeconds(30.0f);
         EXPECT_EQ(calls, 1) << row.how << ": the request ends once";
     }
+}
+
+TEST_F(LocalBackendAccountServiceTest, AnAccountThatCannotBeStoredFailsTheLoginWithAWarningThatNamesTheFile) {
+    const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+    const std::string id = LogIn(*backend, "device-1");
+    Files::Delete(backend->Folder() + "/" + id + "/logins.json");
+    {
+        // From the first operation on, the disk has no room: the new account's file cannot be written.
+        FaultyFileSystem fullDisk(FileFault::FullDisk, 0);
+        EXPECT_EQ(LogIn(*backend, "device-1"), "refused") << "the service answers as one that cannot store it";
+    }
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr(backend->Folder() + "/" + id + "/logins.json"));
+    EXPECT_FALSE(Files::Exists(backend->Folder() + "/" + id + "/logins.json"));
+    EXPECT_EQ(LogIn(*backend, "device-1"), id) << "once there is room, the same login creates the account";
 }
 
 } // namespace
