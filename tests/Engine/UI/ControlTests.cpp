@@ -107,6 +107,33 @@ TEST_F(TextFieldTest, EditsWholeCharactersAtTheCaret) {
     EXPECT_TRUE(Find("Hint")->IsActiveSelf());
 }
 
+TEST_F(TextFieldTest, DropsWhatCannotBeSeenAsItIsTyped) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"tab and escape, the first controls", "a\tb\x1B", "ab"},
+        {"delete",
+         "a\x7F"
+         "b",
+         "ab"},
+        {"the second controls, first and last", "a\u0080b\u009F", "ab"},
+        {"a byte order mark", "\uFEFFab", "ab"},
+        {"the overrides of the direction", "a\u202Ab\u202B\u202C\u202D\u202E", "ab"},
+        {"the isolates", "\u2066a\u2067\u2068b\u2069", "ab"},
+        {"the spaces, joiners and word joiner that take no room", "a\u200B\u200C\u200Db\u2060", "ab"},
+        {"their neighbours stay", "\u00A0\u200E\u2065\u206A", "\u00A0\u200E\u2065\u206A"},
+        {"letters of every script stay", "Zoë 李", "Zoë 李"},
+    };
+    Tap({500, 500});
+    for (const Case& c : cases) {
+        field->SetText("");
+        EXPECT_EQ(Type(c.typed), c.kept) << c.name;
+    }
+}
+
 TEST_F(TextFieldTest, TakesKeysOnlyWhileFocused) {
     EXPECT_EQ(Type("a"), "");
     Tap({500, 500});

@@ -17,6 +17,32 @@ namespace {
 
 constexpr double CaretBlinkSeconds = 1.0;
 
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+/// What a key can send but nobody can see: controls, the marks that turn the direction of the text around it, and the
+/// characters that take no room. Kept in a name, they would hide or reorder what the player believes was typed.
+constexpr CodePointRange Unseen[] = {
+    {0x00, 0x1F},     // the first controls
+    {0x7F, 0x9F},     // delete and the second controls
+    {0x200B, 0x200D}, // the zero-width space and joiners
+    {0x202A, 0x202E}, // the overrides and embeddings of the direction
+    {0x2060, 0x2060}, // the word joiner
+    {0x2066, 0x2069}, // the isolates of the direction
+    {0xFEFF, 0xFEFF}, // the byte order mark, a zero-width space where it is typed
+};
+
+bool IsUnseen(char32_t character) {
+    for (const CodePointRange& range : Unseen) {
+        if (character >= range.first && character <= range.last) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QUILL_REGISTER(TextField, Selectable);
@@ -128,7 +154,7 @@ void TextField::Insert(const std::string& typed) {
     std::u32string characters = ToCodePoints(_text);
     int caret = _caret;
     for (const char32_t character : ToCodePoints(typed)) {
-        const bool isAllowed = character >= ' ' || (_multiline && character == '\n');
+        const bool isAllowed = !IsUnseen(character) || (_multiline && character == '\n');
         if (isAllowed && (_characterLimit <= 0 || std::ssize(characters) < _characterLimit)) {
             characters.insert(caret++, 1, character);
         }

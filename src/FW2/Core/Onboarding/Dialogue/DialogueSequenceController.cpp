@@ -175,7 +175,7 @@ const DialogueEntry& DialogueSequenceController::CurrentEntry() const {
     return At(_config->entries, _entryIndex);
 }
 
-std::string DialogueSequenceController::ComposeLine(int index) const {
+DialogueText::Line DialogueSequenceController::ComposeLine(int index) const {
     const DialogueEntry& entry = At(_config->entries, index);
     std::string text = entry.rawText;
     const std::string localized =
@@ -217,17 +217,17 @@ Routine DialogueSequenceController::EntryRoutine(int index) {
     // Kept by value, since its actor is read after each wait of the typing.
     const DialogueEntry entry = At(_config->entries, index);
     BeginLine(entry, index);
-    const std::string text = ComposeLine(index);
+    const DialogueText::Line line = ComposeLine(index);
     if (_parser) {
-        _parser->SetText(text);
+        _parser->SetText(line.Text());
     }
     _message->SetText("");
-    const std::u32string characters = ToCodePoints(text);
-    const std::u32string whole = ToCodePoints(DialogueText::StripEscapeCodes(text));
+    const std::u32string& characters = line.characters;
+    const std::u32string whole = ToCodePoints(DialogueText::StripEscapeCodes(line));
     std::size_t codes = 0;
     bool wait = true;
     for (std::size_t position = 0; position < characters.size(); ++position) {
-        if (const char code = DialogueText::EscapeCodeAt(characters, position)) {
+        if (const char code = DialogueText::EscapeCodeAt(line, position)) {
             ++codes;
             ++position;
             if (code == 'p' && !_skipped) {
@@ -237,10 +237,11 @@ Routine DialogueSequenceController::EntryRoutine(int index) {
             continue;
         }
         _message->SetText(DialogueText::Revealed(whole, position - 2 * codes + 1));
-        const char32_t character = characters[position];
-        if (character == U'<') {
+        // A tag of the line's own is typed at once; the name's brackets are letters like any other.
+        const bool isLineText = !line.isName[position];
+        if (isLineText && characters[position] == U'<') {
             wait = false;
-        } else if (character == U'>') {
+        } else if (isLineText && characters[position] == U'>') {
             wait = true;
             co_await (_skipped ? _perCharSkipped : _perChar);
         } else if (wait) {

@@ -5,6 +5,7 @@
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSequenceBase.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
@@ -66,7 +67,7 @@ private:
     Task<> LoadNameTag(Ref<DialogueCharacter> character);
     Routine StartRoutine();
     /// The line of entry `index` as it is shown: localized, varied by earlier answers, with the player's name.
-    std::string ComposeLine(int index) const;
+    DialogueText::Line ComposeLine(int index) const;
     void PrepareSkippedMessage(int index);
     /// Shows the typed text again, clears the line's flags and stages the line.
     void BeginLine(const DialogueEntry& entry, int index);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// How the text of a dialogue line is read: the player's name in place of its placeholder, and the escape codes that
 /// act on the speaker, each a backslash and one letter. Positions count characters, not bytes.
@@ -16,14 +17,27 @@ constexpr std::string_view HiddenTextTag = "<color=#00000000>";
 /// Back, dim, flip, pause and up.
 constexpr std::u32string_view EscapeCodes = U"bdfpu";
 
+/// A line with the player's name put in. The name is what the player typed, so none of its characters begins or ends
+/// an escape code: a name such as "Bo\p" is shown as it stands and neither pauses nor acts.
+struct Line {
+    std::u32string characters;
+    /// One for each of `characters`: whether it came from the name.
+    std::vector<bool> isName;
+
+    std::string Text() const;
+};
+
 /// In one pass, so that a name that itself holds the placeholder stays as typed.
-std::string WithName(std::string_view text, std::string_view nickname);
+Line WithName(std::string_view text, std::string_view nickname);
 
 /// The code of the escape that begins at `index`, or 0. A backslash that stands last, or is followed by another
 /// letter, is plain text.
 char EscapeCodeAt(std::u32string_view text, std::size_t index);
+/// The same, where a backslash or a letter of the name is text.
+char EscapeCodeAt(const Line& line, std::size_t index);
 
 std::string StripEscapeCodes(std::string_view text);
+std::string StripEscapeCodes(const Line& line);
 
 /// The first `count` characters of `whole`, then the rest hidden.
 std::string Revealed(std::u32string_view whole, std::size_t count);

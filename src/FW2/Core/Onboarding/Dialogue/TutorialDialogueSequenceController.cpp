@@ -146,17 +146,16 @@ Routine TutorialDialogueSequenceController::EntryRoutine(int index, bool disable
     _onDialogueProgressed.Raise();
 }
 
-std::string TutorialDialogueSequenceController::BuildLine(const std::string& text, const std::string& speaker) {
-    const std::u32string characters = ToCodePoints(text);
+std::string TutorialDialogueSequenceController::BuildLine(const DialogueText::Line& line, const std::string& speaker) {
     std::u32string shown;
-    for (std::size_t position = 0; position < characters.size(); ++position) {
+    for (std::size_t position = 0; position < line.characters.size(); ++position) {
         // A pause means nothing to a line that is shown whole.
-        if (const char code = DialogueText::EscapeCodeAt(characters, position)) {
+        if (const char code = DialogueText::EscapeCodeAt(line, position)) {
             RunEscapeCode(code, speaker);
             ++position;
             continue;
         }
-        shown.push_back(characters[position]);
+        shown.push_back(line.characters[position]);
     }
     return FromCodePoints(shown);
 }

@@ -15,6 +15,10 @@ class Text;
 
 namespace Quill::FW2 {
 
+namespace DialogueText {
+struct Line;
+} // namespace DialogueText
+
 /// The dialogue box of a scripted tutorial: the line of each step, shown whole, beside the step's speaker.
 ///
 /// It does not move on by taps. The tutorial tells it of each step, and it tells the tutorial through
@@ -57,7 +61,7 @@ private:
     Task<> LoadDialogAssets();
     Routine StartRoutine();
     /// Runs the line's escape codes on the speaker and gives the line without them.
-    std::string BuildLine(const std::string& text, const std::string& speaker);
+    std::string BuildLine(const DialogueText::Line& line, const std::string& speaker);
     Routine EntryRoutine(int index, bool disableDialogue);
     void SetCharacterSlot(const std::string& name, const std::string& animation, int slot,
                           std::vector<std::string>& occupied);

@@ -171,6 +171,19 @@ TEST_F(DialogueSequenceTest, ALineIsTypedOneCharacterAtATimeAndATapShowsItWholeW
     EXPECT_LT(figure->LocalScale().x, 0.0f) << "The flip further on in the line still happens, without its pause.";
 }
 
+TEST_F(DialogueSequenceTest, ANameThatHoldsCodesIsTypedAsItStandsAndNeitherPausesNorActs) {
+    Save()->Profile()->SetNickname(R"(Bo\f\p)");
+    Play(R"([{"actor": "Veska", "rawText": "Hi [Name]!",
+              "characters": {"left": {"character": "Veska", "animation": "idle"}}}])");
+    const Handle<Transform> figure =
+        FindCharacter("Veska")->GetObject()->GetComponentInChildren<CanvasSkeleton>()->GetTransform();
+    StepSeconds(0.4f);
+    EXPECT_TRUE(Find("Caret")->IsActiveSelf()) << "ten characters take 0.16 s, and the name's pause is none";
+    EXPECT_EQ(Message(), R"(Hi Bo\f\p!)");
+    EXPECT_EQ(Skipped(), R"(Hi Bo\f\p!)");
+    EXPECT_GT(figure->LocalScale().x, 0.0f) << "the name's flip acts on nobody";
+}
+
 TEST_F(DialogueSequenceTest, TapsBeforeTheFirstLineBeginsPassNothingOver) {
     AddFile("early.json", R"({"$type": "DialogueConfigAsset", "dialogueId": "no_such_story", "entries": [
         {"rawText": "One.", "dialogueExtras": {"hasInteractable": true, "interactable": "Set Name Window"}},

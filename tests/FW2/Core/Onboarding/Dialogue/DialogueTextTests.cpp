@@ -38,9 +38,33 @@ TEST(DialogueTextTest, TheUntypedRestIsLaidOutButHidden) {
 }
 
 TEST(DialogueTextTest, TheNameIsPutInOnceSoThatANameThatHoldsThePlaceholderStaysAsTyped) {
-    EXPECT_EQ(DialogueText::WithName("[Name], meet [Name]!", "Bo"), "Bo, meet Bo!");
-    EXPECT_EQ(DialogueText::WithName("Hi [Name]", "[Name]"), "Hi [Name]");
-    EXPECT_EQ(DialogueText::WithName("Hi [name]", "Bo"), "Hi [name]") << "The placeholder's case counts.";
+    EXPECT_EQ(DialogueText::WithName("[Name], meet [Name]!", "Bo").Text(), "Bo, meet Bo!");
+    EXPECT_EQ(DialogueText::WithName("Hi [Name]", "[Name]").Text(), "Hi [Name]");
+    EXPECT_EQ(DialogueText::WithName("Hi [name]", "Bo").Text(), "Hi [name]") << "The placeholder's case counts.";
+}
+
+TEST(DialogueTextTest, NoCodeBeginsOrEndsInTheName) {
+    const struct {
+        std::string line;
+        std::string name;
+        std::string shown;
+        std::string codes;
+    } cases[] = {
+        {"Hi [Name]!", R"(Bo\p)", R"(Hi Bo\p!)", ""}, {"Hi [Name]", R"(\b\d\f\p\u)", R"(Hi \b\d\f\p\u)", ""},
+        {R"(Hi \[Name])", "fred", R"(Hi \fred)", ""}, {"Hi [Name]p", "Bo\\", R"(Hi Bo\p)", ""},
+        {R"(\f[Name]\p)", R"(\u)", R"(\u)", "fp"},    {"[Name]", "", "", ""},
+    };
+    for (const auto& [text, name, shown, codes] : cases) {
+        const DialogueText::Line line = DialogueText::WithName(text, name);
+        std::string found;
+        for (std::size_t index = 0; index < line.characters.size(); ++index) {
+            if (const char code = DialogueText::EscapeCodeAt(line, index)) {
+                found += code;
+            }
+        }
+        EXPECT_EQ(DialogueText::StripEscapeCodes(line), shown) << text << " with " << name;
+        EXPECT_EQ(found, codes) << text << " with " << name;
+    }
 }
 
 TEST(DialogueTextTest, LineNumbersHaveAtLeastTwoDigitsAndCountFromOne) {
