@@ -1,5 +1,7 @@
 #include "FW2/Core/AppServices/ApplicationManager.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/Pattern.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -81,13 +83,26 @@ Task<> ApplicationManager::DeleteGameStateDataFromDiskAsync() const {
 
 Task<> ApplicationManager::InitializeApplicationManager() {
     // Whatever is wrong with the file comes back as a result without a record, and costs only these settings.
-    _gameStateData = (co_await LoadGameStateDataFromDiskAsync()).Data();
+    const LoadFileResultOf<ApplicationGameStateData> loaded = co_await LoadGameStateDataFromDiskAsync();
+    _gameStateData = loaded.Data();
+    ReportUnreadableState(loaded);
     CreateGameStateDataIfNeeded();
 
     if (const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance()) {
         scenes->GameSceneInstanceLoaded().Resubscribe(this, &ApplicationManager::OnSceneLoaded);
     }
     SetInitialized();
+}
+
+void ApplicationManager::ReportUnreadableState(const LoadFileResult& loaded) {
+    // A first start has no file, and nothing to say of it.
+    if (loaded.Success() || loaded.ResultCode == LoadFileResultCode::FileNotFound) {
+        return;
+    }
+    const std::string reason = loaded.Cause.empty() ? EnumName(loaded.ResultCode) : loaded.Cause;
+    Log::Warning(Format("The application state in {0} could not be read ({1}), so its settings start anew; the next "
+                        "save replaces the file.",
+                        loaded.FilePath, reason));
 }
 
 void ApplicationManager::OnSceneLoaded(const Handle<GameSceneInstance>& instance) {

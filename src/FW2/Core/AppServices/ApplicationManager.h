@@ -38,6 +38,8 @@ public:
 
 private:
     Task<> InitializeApplicationManager();
+    /// Says which file was passed over and what becomes of it, since the settings it held are lost.
+    static void ReportUnreadableState(const LoadFileResult& loaded);
     void OnSceneLoaded(const Handle<GameSceneInstance>& instance);
 
     bool _useInstancedPath = false;

@@ -4,6 +4,8 @@
 #include "FW2/Support/GameTest.h"
 #include "Trellis/IO/DirectoryType.h"
 
+#include <gmock/gmock.h>
+
 namespace Quill::Testing {
 
 namespace {
@@ -59,6 +61,18 @@ TEST_F(ApplicationManagerTest, AStateFileThatCannotBeReadCostsOnlyItsSettings) {
     BootGame();
     EXPECT_EQ(State()->LastBootSceneKey(), "Title");
     EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 0);
+    EXPECT_THAT(Warnings(), testing::Contains(testing::AllOf(
+                                testing::StartsWith("The application state in " + path + " could not be read ("),
+                                testing::EndsWith("the next save replaces the file."))))
+        << "the line names the file and what becomes of it";
+    EXPECT_EQ(Files::ReadBytes(path), damaged) << "left as it was until then";
+}
+
+TEST_F(ApplicationManagerTest, AFirstStartWithoutAStateFileSaysNothingOfIt) {
+    BootGame();
+    for (const std::string& warning : Warnings()) {
+        EXPECT_THAT(warning, testing::Not(testing::HasSubstr("application state"))) << warning;
+    }
 }
 
 } // namespace
