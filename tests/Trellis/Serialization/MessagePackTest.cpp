@@ -93,15 +93,29 @@ TEST(MessagePackTest, AValueOfTheWrongKindOrSizeFails) {
     EXPECT_TRUE(ReadFromHex("c0", &MessagePackReader::ReadKey).empty());
 }
 
-TEST(MessagePackTest, DeepNestingIsSkippedButNotRead) {
-    Bytes bytes(100'000, 0x91);
-    Append(bytes, FromHex("81 a161 c0 07"));
-    MessagePackReader skipping(bytes);
-    skipping.Skip();
-    EXPECT_EQ(skipping.ReadInt32(), 7);
+TEST(MessagePackTest, NestingBeyondTheLimitIsRefusedWhetherItIsReadOrSkipped) {
+    // Levels of arrays, the innermost holding a map, then a value after them all.
+    const auto nested = [](std::size_t levels) {
+        Bytes bytes(levels - 1, 0x91);
+        Append(bytes, FromHex("81 a161 c0 07"));
+        return bytes;
+    };
+    const Bytes atTheLimit = nested(MessagePackReader::MaxDepth);
+    MessagePackReader skippingAtTheLimit(atTheLimit);
+    skippingAtTheLimit.Skip();
+    EXPECT_EQ(skippingAtTheLimit.ReadInt32(), 7);
+    for (const std::size_t levels : {std::size_t{MessagePackReader::MaxDepth + 1}, std::size_t{100'000}}) {
+        const Bytes bytes = nested(levels);
+        MessagePackReader skipping(bytes);
+        EXPECT_THROW(skipping.Skip(), SerializationError) << levels << " levels are passed over as deep as read";
+        MessagePackReader reading(bytes);
+        EXPECT_THROW(ReadAsJson(reading), SerializationError) << levels;
+    }
 
-    MessagePackReader reading(bytes);
-    EXPECT_THROW(ReadAsJson(reading), SerializationError);
+    // Held levels count: a value skipped inside a record is as deep as the record and its own levels together.
+    MessagePackReader inRecord(atTheLimit);
+    const MessagePackReader::DepthStep record(inRecord);
+    EXPECT_THROW(inRecord.Skip(), SerializationError);
 }
 
 TEST(MessagePackTest, WhatJsonCannotHoldSurvivesTheText) {

@@ -23,15 +23,27 @@ public:
 
     template <auto Member>
     KeyTable& Row(std::string_view key) {
+        return AddRow<Member>(key, false);
+    }
+
+    /// A row that every record of the class ever written has: a map without it is refused as no such record. A row
+    /// added in a later version is never one, since the records that earlier versions wrote lack it.
+    template <auto Member>
+    KeyTable& RequiredRow(std::string_view key) {
+        return AddRow<Member>(key, true);
+    }
+
+private:
+    template <auto Member>
+    KeyTable& AddRow(std::string_view key, bool isRequired) {
         using Field = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
-        _type.Attribute(KeyRow{key, &WriteMember<Member>, &ReadMember<Member>});
+        _type.Attribute(KeyRow{key, &WriteMember<Member>, &ReadMember<Member>, isRequired});
         if constexpr (Reflectable<Field>) {
             _type.template Field<Member>(key);
         }
         return *this;
     }
 
-private:
     template <auto Member>
     static void WriteMember(MessagePackWriter& writer, const MessagePackData& record) {
         SaveFormat::Write(writer, static_cast<const T&>(record).*Member);

@@ -37,6 +37,7 @@ RecordFormatter::RecordFormatter(const TypeInfo& type) : _type(type) {
                 MessagePackWriter key;
                 key.WriteString(row.key);
                 _entries.push_back({row, key.Take()});
+                _hasRequiredRows = _hasRequiredRows || row.isRequired;
             }
         }
     }
@@ -62,15 +63,30 @@ Ref<MessagePackData> RecordFormatter::Read(MessagePackReader& reader) const {
     const MessagePackReader::DepthStep step(reader);
     const std::size_t count = reader.ReadMapHeader();
     const Ref<MessagePackData> record = _type.Create().Cast<MessagePackData>();
+    std::vector<bool> isRead(_hasRequiredRows ? _entries.size() : 0);
     for (std::size_t position = 0; position < count; ++position) {
-        if (const KeyRow* row = FindRow(reader.ReadKey(), position)) {
-            row->read(reader, *record);
-        } else {
+        const std::size_t found = FindRow(reader.ReadKey(), position);
+        if (found == _entries.size()) {
             reader.Skip();
+            continue;
+        }
+        _entries[found].row.read(reader, *record);
+        if (_hasRequiredRows) {
+            isRead[found] = true;
         }
     }
+    RequireRows(isRead);
     record->OnAfterDeserialize();
     return record;
+}
+
+void RecordFormatter::RequireRows(const std::vector<bool>& isRead) const {
+    for (std::size_t position = 0; position < isRead.size(); ++position) {
+        if (_entries[position].row.isRequired && !isRead[position]) {
+            throw SerializationError(_type.FullName() + " has no \"" + std::string(_entries[position].row.key) +
+                                     "\", which every one that was written has.");
+        }
+    }
 }
 
 void RecordFormatter::Serialize(MessagePackWriter& writer, const AnyValue& value) const {
@@ -80,17 +96,17 @@ void RecordFormatter::Serialize(MessagePackWriter& writer, const AnyValue& value
     IRecordFormatter::Serialize(writer, value);
 }
 
-const KeyRow* RecordFormatter::FindRow(std::string_view key, std::size_t likelyPosition) const {
+std::size_t RecordFormatter::FindRow(std::string_view key, std::size_t likelyPosition) const {
     // A file that this version wrote has its keys in the table's order.
     if (likelyPosition < _entries.size() && _entries[likelyPosition].row.key == key) {
-        return &_entries[likelyPosition].row;
+        return likelyPosition;
     }
-    for (const Entry& entry : _entries) {
-        if (entry.row.key == key) {
-            return &entry.row;
+    for (std::size_t position = 0; position < _entries.size(); ++position) {
+        if (_entries[position].row.key == key) {
+            return position;
         }
     }
-    return nullptr;
+    return _entries.size();
 }
 
 } // namespace Quill::FW2

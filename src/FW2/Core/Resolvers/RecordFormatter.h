@@ -15,6 +15,8 @@ struct KeyRow {
     std::string_view key;
     void (*write)(MessagePackWriter& writer, const MessagePackData& record) = nullptr;
     void (*read)(MessagePackReader& reader, MessagePackData& record) = nullptr;
+    /// Every record of the class that was ever written has it, so a map without it is no such record.
+    bool isRequired = false;
 };
 
 /// A way to put a record on the wire. No record is nil.
@@ -28,7 +30,8 @@ public:
 };
 
 /// Writes a class as a map of all its rows: its own, and then those of each base from the nearest outwards. Reading
-/// takes them in any order, skips unknown keys and leaves the constructor's value for missing ones.
+/// takes them in any order, skips unknown keys and leaves the constructor's value for missing ones, except for the
+/// required rows, without which a map is refused.
 class RecordFormatter final : public IRecordFormatter {
 public:
     /// Null for a class without rows. A formatter never changes, and lives as long as the process.
@@ -58,10 +61,13 @@ private:
         Bytes encodedKey;
     };
 
-    const KeyRow* FindRow(std::string_view key, std::size_t likelyPosition) const;
+    /// The entry's position, or the number of entries when none has the key.
+    std::size_t FindRow(std::string_view key, std::size_t likelyPosition) const;
+    void RequireRows(const std::vector<bool>& isRead) const;
 
     const TypeInfo& _type;
     std::vector<Entry> _entries;
+    bool _hasRequiredRows = false;
 };
 
 } // namespace Quill::FW2

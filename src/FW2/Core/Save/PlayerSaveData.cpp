@@ -32,20 +32,22 @@ void MakeIfMissing(Ref<T>& branch) {
 QUILL_REGISTER(PlayerSaveData, ManagedRootRecord);
 
 void PlayerSaveData::Describe(TypeBuilder<PlayerSaveData>& type) {
+    // A save has had every one of these since the first version: a map that lacks one is no save, though it may
+    // decode, and taken for one it would stand in for the player's game as a new, empty one.
     KeyTable(type)
-        .Row<&PlayerSaveData::_playerId>("pid")
-        .Row<&PlayerSaveData::_level>("level")
-        .Row<&PlayerSaveData::_session>("session")
-        .Row<&PlayerSaveData::_profile>("profile")
-        .Row<&PlayerSaveData::_inventory>("inventory")
-        .Row<&PlayerSaveData::_progress>("progress")
-        .Row<&PlayerSaveData::_triggers>("triggers")
-        .Row<&PlayerSaveData::_onboarding>("onboarding")
-        .Row<&PlayerSaveData::_preferences>("preferences")
-        .Row<&PlayerSaveData::_events>("events")
-        .Row<&PlayerSaveData::_tracking>("tracking")
-        .Row<&PlayerSaveData::_ledger>("ledger")
-        .Row<&PlayerSaveData::_adModule>("ads");
+        .RequiredRow<&PlayerSaveData::_playerId>("pid")
+        .RequiredRow<&PlayerSaveData::_level>("level")
+        .RequiredRow<&PlayerSaveData::_session>("session")
+        .RequiredRow<&PlayerSaveData::_profile>("profile")
+        .RequiredRow<&PlayerSaveData::_inventory>("inventory")
+        .RequiredRow<&PlayerSaveData::_progress>("progress")
+        .RequiredRow<&PlayerSaveData::_triggers>("triggers")
+        .RequiredRow<&PlayerSaveData::_onboarding>("onboarding")
+        .RequiredRow<&PlayerSaveData::_preferences>("preferences")
+        .RequiredRow<&PlayerSaveData::_events>("events")
+        .RequiredRow<&PlayerSaveData::_tracking>("tracking")
+        .RequiredRow<&PlayerSaveData::_ledger>("ledger")
+        .RequiredRow<&PlayerSaveData::_adModule>("ads");
 }
 
 PlayerSaveData::PlayerSaveData() {

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <msgpack.h>
 
@@ -180,15 +181,24 @@ std::size_t MessagePackReader::ReadMapHeader() {
 }
 
 void MessagePackReader::Skip() {
-    for (std::size_t valuesLeft = 1; valuesLeft > 0; --valuesLeft) {
-        const MessagePackType type = NextType();
-        if (type == MessagePackType::Array) {
-            valuesLeft += ReadArrayHeader();
-        } else if (type == MessagePackType::Map) {
-            valuesLeft += 2 * ReadMapHeader();
-        } else {
-            ReadScalar("a value");
+    // The values left in each container open here, the innermost last. A value passed over is nested as deep as one
+    // that is read, so the same limit holds: without it, the limit would only stop data under keys that are known.
+    std::vector<std::size_t> valuesLeft{1};
+    while (!valuesLeft.empty()) {
+        if (valuesLeft.back() == 0) {
+            valuesLeft.pop_back();
+            continue;
         }
+        --valuesLeft.back();
+        const MessagePackType type = NextType();
+        if (type != MessagePackType::Array && type != MessagePackType::Map) {
+            ReadScalar("a value");
+            continue;
+        }
+        if (_depth + static_cast<int>(valuesLeft.size()) > MaxDepth) {
+            throw SerializationError("The MessagePack data is nested too deeply.");
+        }
+        valuesLeft.push_back(type == MessagePackType::Array ? ReadArrayHeader() : 2 * ReadMapHeader());
     }
 }
 

@@ -172,7 +172,7 @@ TEST_F(RecordFormatterTest, SkipsUnknownKeysKeepsDefaultsAndTakesTheLastOfARepea
     const Ref<Sampler> sampler = Load({
         {"long", Wire::Int(1)},
         {"Int", Wire::Int(2)},
-        {"in", Nested("91", 10'000)},
+        {"in", Nested("91", 100)},
         {"ints", Wire::Keyed("x")},
         {"long", Wire::Int(3)},
     });
@@ -185,6 +185,8 @@ TEST_F(RecordFormatterTest, SkipsUnknownKeysKeepsDefaultsAndTakesTheLastOfARepea
     EXPECT_EQ(MessagePackSerializer::Serialize<Sampler>(nullptr), Wire::Nil());
     EXPECT_TRUE(Load({{"type_ver", Wire::Int(0)}})->IsDirty());
     EXPECT_THROW(MessagePackSerializer::SerializeOfType(RecordType::Of<Sampler>(), New<GemData>()), SerializationError);
+    EXPECT_THROW(Load({{"in", Nested("91", 200)}}), SerializationError)
+        << "a value skipped is held to the nesting limit as one read is";
 }
 
 TEST_F(RecordFormatterTest, UnknownAndUnlistedUnionCasesBecomeNilAndStayInTheList) {

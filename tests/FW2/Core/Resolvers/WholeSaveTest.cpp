@@ -160,11 +160,36 @@ TEST_F(WholeSaveTest, ATruncatedSaveFailsAndADamagedOneFailsOrLoads) {
 }
 
 TEST_F(WholeSaveTest, ANilBranchIsReplacedByAFreshOne) {
-    const Ref<PlayerSaveData> save = Load(Wire::Map({{"inventory", Wire::Nil()}, {"level", Wire::Int(3)}}));
+    const Ref<PlayerSaveData> save = Load(Wire::Map({
+        {"pid", Wire::Text("p")},
+        {"level", Wire::Int(3)},
+        {"session", Wire::Nil()},
+        {"profile", Wire::Nil()},
+        {"inventory", Wire::Nil()},
+        {"progress", Wire::Nil()},
+        {"triggers", Wire::Nil()},
+        {"onboarding", Wire::Nil()},
+        {"preferences", Wire::Nil()},
+        {"events", Wire::Nil()},
+        {"tracking", Wire::Nil()},
+        {"ledger", Wire::Nil()},
+        {"ads", Wire::Nil()},
+    }));
     Save(save);
     save->Inventory()->AddAsset(New<ChestData>());
     EXPECT_TRUE(save->IsDirty());
     EXPECT_EQ(save->Level(), 3);
+}
+
+TEST_F(WholeSaveTest, AMapWithoutAKeyThatEverySaveHasIsNoSave) {
+    const std::vector<std::pair<std::string, Bytes>> notSaves = {
+        {"an empty map", Wire::Map({})},
+        {"an unknown key alone", Wire::Map({{"k", Wire::Int(1)}})},
+        {"all but the ads", Wire::Map({{"pid", Wire::Text("p")}, {"level", Wire::Int(3)}})},
+    };
+    for (const auto& [name, bytes] : notSaves) {
+        EXPECT_THROW(Load(bytes), SerializationError) << name << " would stand in for the game as a new one";
+    }
 }
 
 TEST_F(WholeSaveTest, AsAUnionItIsCaseZero) {
