@@ -389,9 +389,18 @@ void LocalGamesServices::OpenGame(const std::string& name, SavedGameConflictCall
     }
     const int conflict = ++_lastConflict;
     _pendingConflicts[conflict] = {.account = account, .name = name, .callback = std::move(callback)};
-    if (onConflict) {
-        onConflict(New<ConflictResolver>(this, conflict), New<Metadata>(account, name, false, opened), opened.data,
-                   New<Metadata>(account, name, true, *second), second->data);
+    if (!onConflict) {
+        return;
+    }
+    const Ref<SavedGameConflictResolver> resolver = New<ConflictResolver>(this, conflict);
+    const Ref<Metadata> main = New<Metadata>(account, name, false, opened);
+    const Ref<Metadata> other = New<Metadata>(account, name, true, *second);
+    // The game takes the first copy for this device's own, so the copy that this device committed comes first.
+    const auto own = _ownSecondCopies.find(GamePath(account, name, true));
+    if (own != _ownSecondCopies.end() && own->second == second->modified.Ticks()) {
+        onConflict(resolver, other, second->data, main, opened.data);
+    } else {
+        onConflict(resolver, main, opened.data, other, second->data);
     }
 }
 
@@ -416,6 +425,7 @@ void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chos
                 main = second;
             }
             Files::Delete(secondPath);
+            _ownSecondCopies.erase(secondPath);
             taken.callback(SavedGameRequestStatus::Success,
                            New<Metadata>(taken.account, taken.name, false, main.value_or(StoredGame{})));
         } catch (const std::exception& error) {
@@ -488,7 +498,9 @@ void LocalGamesServices::CommitUpdate(const Ref<SavedGameMetadata>& metadata, co
             // Another device committed since this one opened the game: both copies stay, for a choice later.
             if (currentRevision != own->revision && current) {
                 game.revision = 1;
-                WriteGame(GamePath(own->account, own->name, true), game);
+                const std::string secondPath = GamePath(own->account, own->name, true);
+                WriteGame(secondPath, game);
+                _ownSecondCopies[secondPath] = game.modified.Ticks();
             } else {
                 WriteGame(path, game);
             }

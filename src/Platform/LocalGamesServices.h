@@ -4,6 +4,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Net/IGamesServices.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ struct LocalGamesServicesOptions {
 /// Each account has a subfolder, and each saved game one file there, always replaced whole by a write aside and a
 /// rename, so that a game killed during a commit leaves the old copy or the new. A commit to a game that another
 /// device has committed since it was opened keeps both copies: the next open meets a conflict, which stays pending
-/// until a copy is chosen or the choice is declined. A test steers it through its port, a play file through
-/// `stand-in games ...` (see `Control`).
+/// until a copy is chosen or the choice is declined; its first copy is the opening device's own. A test steers it
+/// through its port, a play file through `stand-in games ...` (see `Control`).
 class LocalGamesServices final : public Engine::IGamesServices {
 public:
     static constexpr const char* AccountSettingKey = "GamesServices.Account";
@@ -164,6 +165,9 @@ private:
     float _answerDelaySeconds = 0.0f;
     bool _isDebugLogEnabled = false;
     std::map<int, PendingConflict> _pendingConflicts;
+    /// The second copies that this device committed, by path, with the time of each: a conflict offers a device its
+    /// own copy first, as a platform does. One written before this run began is not known as this device's.
+    std::map<std::string, std::int64_t> _ownSecondCopies;
     int _lastConflict = 0;
     std::map<std::string, int> _requestCounts;
     Engine::AssetReference _achievementsTemplate{AchievementsTemplate};

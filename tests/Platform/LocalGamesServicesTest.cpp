@@ -92,21 +92,31 @@ TEST_F(LocalGamesServicesTest, ACommitOverANewerOneFromAnotherDeviceKeepsBothUnt
     EXPECT_TRUE(first->HasConflict("alice", "slot_1"));
     EXPECT_EQ(Read(*first, "slot_1"), "second's") << "the newer commit is not overwritten";
 
+    // Each device is offered its own copy first, as the one it has.
     std::string copies;
     Ref<SavedGameConflictResolver> resolver;
     Ref<SavedGameMetadata> chosen;
     bool opened = false;
-    first->OpenWithManualConflictResolution(
-        "slot_1", SavedGameDataSource::ReadCacheOrNetwork, true,
-        [&](Ref<SavedGameConflictResolver> conflict, Ref<SavedGameMetadata>, Bytes one, Ref<SavedGameMetadata> other,
-            Bytes two) {
-            copies = std::string(one.begin(), one.end()) + "/" + std::string(two.begin(), two.end());
-            resolver = conflict;
-            chosen = other;
-        },
-        [&opened](SavedGameRequestStatus, Ref<SavedGameMetadata>) { opened = true; });
-    StepSeconds(1.0f);
+    const auto openInConflict = [&](LocalGamesServices& device) {
+        copies.clear();
+        opened = false;
+        device.OpenWithManualConflictResolution(
+            "slot_1", SavedGameDataSource::ReadCacheOrNetwork, true,
+            [&](Ref<SavedGameConflictResolver> conflict, Ref<SavedGameMetadata> own, Bytes one, Ref<SavedGameMetadata>,
+                Bytes two) {
+                copies = std::string(one.begin(), one.end()) + "/" + std::string(two.begin(), two.end());
+                resolver = conflict;
+                chosen = own;
+            },
+            [&opened](SavedGameRequestStatus, Ref<SavedGameMetadata>) { opened = true; });
+        StepSeconds(1.0f);
+    };
+    openInConflict(*second);
     EXPECT_EQ(copies, "second's/first's");
+    resolver->Decline();
+    ASSERT_TRUE(StepUntil([&opened] { return opened; }));
+    openInConflict(*first);
+    EXPECT_EQ(copies, "first's/second's");
     EXPECT_FALSE(opened) << "the open waits for a choice";
     EXPECT_EQ(first->PendingConflictCount(), 1);
 
