@@ -61,6 +61,12 @@ void ReadProjectFile() {
     Global<Layers>().sorting.Assign(project.sortingLayers);
 }
 
+/// The one that runs, for a process that ends by `exit` without unwinding the stack that holds it.
+Application*& RunningApplication() {
+    static Application* application = nullptr;
+    return application;
+}
+
 } // namespace
 
 bool RegisterStartupHook(StartupTime time, void (*hook)()) {
@@ -81,9 +87,19 @@ Application::Application(const ApplicationOptions& options) {
     Global<SceneManager>();
     ReadProjectFile();
     RunStartupHooks(StartupTime::EngineStart);
+    RunningApplication() = this;
+    SetExitHandler([] { RunningApplication()->End(); });
 }
 
 Application::~Application() {
+    End();
+}
+
+void Application::End() {
+    if (std::exchange(_hasEnded, true)) {
+        return;
+    }
+    SetExitHandler(nullptr);
     // Whichever way the game ends, a save that is on its way to the disk gets there: while the objects that it belongs
     // to are still about, and again for what the quit hooks save.
     FinishWorkerJobs();
@@ -101,6 +117,7 @@ Application::~Application() {
     Global<Scheduler>().Clear();
     DeferredDeletion::Collect();
     ResetGlobals();
+    RunningApplication() = nullptr;
 }
 
 void Application::Boot() {

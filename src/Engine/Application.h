@@ -44,7 +44,11 @@ public:
     void SetFocused(bool hasFocus);
 
 private:
+    /// Shuts the run down, once: from the destructor, or at exit when the process ends without it.
+    void End();
+
     DeferredDeletion _deferredDeletion;
+    bool _hasEnded = false;
 };
 
 /// Tells the components that the game gained or lost the focus, as the window does, or a screen of the platform's own

@@ -4,6 +4,7 @@
 #include "Engine/Core/TypeNames.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
@@ -16,13 +17,29 @@ std::vector<GlobalSlot*>& LiveGlobals() {
     return *slots;
 }
 
+void (*&ExitHandler())() {
+    static void (*handler)() = nullptr;
+    return handler;
+}
+
+void ResetGlobalsAtExit() {
+    if (void (*const handler)() = std::exchange(ExitHandler(), nullptr)) {
+        handler();
+    }
+    ResetGlobals();
+}
+
 } // namespace
+
+void SetExitHandler(void (*handler)()) {
+    ExitHandler() = handler;
+}
 
 void TrackGlobal(GlobalSlot& slot) {
     // Without an application nobody else would release them before their slots are torn down.
     if (!slot.isResetAtExit) {
         slot.isResetAtExit = true;
-        std::atexit(ResetGlobals);
+        std::atexit(ResetGlobalsAtExit);
     }
     LiveGlobals().push_back(&slot);
 }

@@ -19,6 +19,10 @@ void TrackGlobal(GlobalSlot& slot);
 /// Destroys every global, the youngest first. The application does so when it starts and when it shuts down.
 void ResetGlobals();
 
+/// Runs at exit before any global goes, so that a process which ends by `exit` while the application runs, as a
+/// library ends it when the display goes away, shuts the application down in its own order first. Empty for none.
+void SetExitHandler(void (*handler)());
+
 /// The one `T` of this run of the application, made on first use. All mutable static state lives in one of these.
 template <class T>
 T& Global() {

@@ -2,6 +2,9 @@
 #include "Engine/Scene/Probe.h"
 #include "Engine/Scene/RectTransform.h"
 
+#include <cstdlib>
+#include <iostream>
+
 namespace Quill::Testing {
 
 namespace {
@@ -17,6 +20,33 @@ public:
 };
 
 QUILL_REGISTER(Keeper, Component);
+
+/// Something outside the game that a component speaks to until it is disabled, as the ad service's listeners do.
+class Bell : public virtual Object {
+public:
+    virtual void Ring(const std::string& why) = 0;
+};
+
+class StandardErrorBell final : public Bell {
+public:
+    void Ring(const std::string& why) override { std::cerr << "rang: " << why << std::endl; }
+};
+
+class BellRinger final : public Component {
+public:
+    static void Describe(TypeBuilder<BellRinger>& /*type*/) {}
+
+private:
+    void OnDisable() override {
+        try {
+            GetPort<Bell>().Ring("disabled");
+        } catch (const std::exception& error) {
+            std::cerr << "failed: " << error.what() << std::endl;
+        }
+    }
+};
+
+QUILL_REGISTER(BellRinger, Component);
 
 } // namespace
 
@@ -255,6 +285,20 @@ TEST_F(LifecycleTest, TheApplicationCanRunTwiceWithNothingCarriedOver) {
     EXPECT_FALSE(probe);
     EXPECT_THAT(Journal::Take(), IsEmpty());
     EXPECT_EQ(Global<SceneManager>().SceneCount(), 0);
+}
+
+TEST_F(LifecycleTest, AProcessThatEndsByExitShutsTheApplicationDownWhileItsPortsStillServe) {
+    // A library may end the process from inside a call, as the display's does when the display goes away: the stack
+    // that holds the application is never unwound.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto ringAndExit = [this] {
+        ProvidePort<Bell>(New<StandardErrorBell>());
+        LoadScene(R"({"/Door": {"BellRinger": {}}})");
+        Step();
+        std::exit(7);
+    };
+    EXPECT_EXIT(ringAndExit(), testing::ExitedWithCode(7),
+                testing::AllOf(testing::HasSubstr("rang: disabled"), testing::Not(testing::HasSubstr("failed"))));
 }
 
 TEST_F(LifecycleTest, AProjectWithoutScenesCannotBoot) {
