@@ -166,15 +166,22 @@ std::string GooglePlayGamesCloudDataService::GetSyncStatusKey(int slotNumber, st
 }
 
 void GooglePlayGamesCloudDataService::SetDataVersion(int slotNumber, std::uint32_t dataVersion) {
+    SetDataVersion(BookOf(slotNumber), dataVersion);
+}
+
+void GooglePlayGamesCloudDataService::SetDataVersion(const SlotBook& book, std::uint32_t dataVersion) {
     Settings& settings = Global<Settings>();
-    settings.SetString(GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier),
-                       ToText(dataVersion));
+    settings.SetString(GetDataVersionKey(book.slot, book.account, _saveDataIdentifier), ToText(dataVersion));
     settings.Flush();
 }
 
 bool GooglePlayGamesCloudDataService::TryGetDataVersion(int slotNumber, std::uint32_t& dataVersion) const {
+    return TryGetDataVersion(BookOf(slotNumber), dataVersion);
+}
+
+bool GooglePlayGamesCloudDataService::TryGetDataVersion(const SlotBook& book, std::uint32_t& dataVersion) const {
     const std::string text = Global<Settings>().GetString(
-        GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier), NoDataVersionValue);
+        GetDataVersionKey(book.slot, book.account, _saveDataIdentifier), NoDataVersionValue);
     dataVersion = 0;
     if (text == NoDataVersionValue) {
         return false;
@@ -183,15 +190,21 @@ bool GooglePlayGamesCloudDataService::TryGetDataVersion(int slotNumber, std::uin
 }
 
 void GooglePlayGamesCloudDataService::SetSyncStatus(int slotNumber, bool isSynced) {
+    SetSyncStatus(BookOf(slotNumber), isSynced);
+}
+
+void GooglePlayGamesCloudDataService::SetSyncStatus(const SlotBook& book, bool isSynced) {
     Settings& settings = Global<Settings>();
-    settings.SetInt(GetSyncStatusKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier),
-                    isSynced ? 1 : 0);
+    settings.SetInt(GetSyncStatusKey(book.slot, book.account, _saveDataIdentifier), isSynced ? 1 : 0);
     settings.Flush();
 }
 
 bool GooglePlayGamesCloudDataService::GetSyncStatus(int slotNumber) const {
-    return Global<Settings>().GetInt(
-               GetSyncStatusKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier), 0) == 1;
+    return GetSyncStatus(BookOf(slotNumber));
+}
+
+bool GooglePlayGamesCloudDataService::GetSyncStatus(const SlotBook& book) const {
+    return Global<Settings>().GetInt(GetSyncStatusKey(book.slot, book.account, _saveDataIdentifier), 0) == 1;
 }
 
 void GooglePlayGamesCloudDataService::ClearDataVersion(int slotNumber) {

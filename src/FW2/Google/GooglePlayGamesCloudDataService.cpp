@@ -199,7 +199,7 @@ Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGa
         if (!IsAlive()) {
             co_return;
         }
-        co_await SyncPlayerData(slot, ConcreteSave(save), slot > 0, syncDelegate);
+        co_await SyncSlot(slot, ConcreteSave(save), true, slot > 0, syncDelegate);
         if (!IsAlive()) {
             co_return;
         }
@@ -209,6 +209,12 @@ Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGa
 Task<> GooglePlayGamesCloudDataService::SyncPlayerData(int slotNumber, Ref<PlayerSaveData> playerSaveData,
                                                        bool useCache,
                                                        Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    return SyncSlot(slotNumber, std::move(playerSaveData), false, useCache, std::move(syncDelegate));
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncSlot(int slotNumber, Ref<PlayerSaveData> playerSaveData,
+                                                 bool rereadFromDisk, bool useCache,
+                                                 Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
     if (!IsFeatureAvailable() || !_gpgManager->IsAuthenticated()) {
         co_return;
     }
@@ -217,15 +223,25 @@ Task<> GooglePlayGamesCloudDataService::SyncPlayerData(int slotNumber, Ref<Playe
         co_return;
     }
     const SyncGuard guard(_isSyncing, _hasQueuedSync, slotNumber);
-    do {
+    const Ref<PlayerDataController> players = _playerDataController;
+    for (bool isFirstPass = true;; isFirstPass = false) {
+        if (!isFirstPass && rereadFromDisk) {
+            playerSaveData = ConcreteSave(co_await players->GetPlayerSaveDataFromDiskAsync(slotNumber));
+            if (!IsAlive()) {
+                co_return;
+            }
+        }
         _hasQueuedSync.erase(slotNumber);
-        co_await SyncPass(slotNumber, playerSaveData, useCache, syncDelegate);
-    } while (IsAlive() && _hasQueuedSync.contains(slotNumber));
+        co_await SyncPass(BookOf(slotNumber), playerSaveData, useCache, syncDelegate);
+        if (!IsAlive() || !_hasQueuedSync.contains(slotNumber)) {
+            co_return;
+        }
+    }
 }
 
-Task<> GooglePlayGamesCloudDataService::SyncPass(int slotNumber, Ref<PlayerSaveData> localSave, bool useCache,
+Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                                                  Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
-    const CloudRead read = co_await ReadCloudSaveData(slotNumber, useCache);
+    const CloudRead read = co_await ReadCloudSaveData(book.slot, useCache);
     // A copy that could not be read may well be newer than this device's: nothing is decided until it can be.
     if (!IsAlive() || !read.isRead) {
         co_return;
@@ -233,44 +249,44 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(int slotNumber, Ref<PlayerSaveD
     const Ref<PlayerSaveDataVersion>& cloud = read.copy;
     if (!localSave) {
         if (cloud) {
-            co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloud);
+            co_await OverwriteLocalIn(book, cloud);
         }
         co_return;
     }
     std::uint32_t version = 0;
-    if (!TryGetDataVersion(slotNumber, version)) {
+    const bool hasVersion = TryGetDataVersion(book, version);
+    if (!hasVersion) {
         if (!cloud) {
-            SetDataVersion(slotNumber, 0);
-            co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+            co_await PushTo(book, localSave, false);
             co_return;
         }
         // No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about again.
         const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
         local->SetPlayerSaveData(localSave);
-        co_await ResolveConflict(slotNumber, local, cloud, syncDelegate);
+        co_await ResolveConflictIn(book, local, cloud, syncDelegate);
         co_return;
     }
-    const bool isSynced = GetSyncStatus(slotNumber);
+    const bool isSynced = GetSyncStatus(book);
     if (!cloud) {
         if (!isSynced) {
-            co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+            co_await PushTo(book, localSave, false);
         }
         co_return;
     }
     const std::uint32_t cloudVersion = cloud->DataVersion();
     if (version < cloudVersion) {
         if (isSynced) {
-            co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloud);
+            co_await OverwriteLocalIn(book, cloud);
         } else {
             const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
             local->SetPlayerSaveData(localSave);
             local->SetDataVersion(version);
-            co_await ResolveConflict(slotNumber, local, cloud, syncDelegate);
+            co_await ResolveConflictIn(book, local, cloud, syncDelegate);
         }
     } else if (version > cloudVersion) {
-        co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, false);
+        co_await PushTo(book, localSave, false);
     } else if (!isSynced) {
-        co_await PushLocalPlayerDataToCloudData(slotNumber, localSave, true);
+        co_await PushTo(book, localSave, true);
     }
 }
 
@@ -306,6 +322,13 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
 Task<> GooglePlayGamesCloudDataService::ResolveConflict(int slotNumber, Ref<PlayerSaveDataVersion> localDataVersion,
                                                         Ref<PlayerSaveDataVersion> cloudDataVersion,
                                                         Ref<IPlayerSaveDataConflictResolver> resolver) {
+    return ResolveConflictIn(BookOf(slotNumber), std::move(localDataVersion), std::move(cloudDataVersion),
+                             std::move(resolver));
+}
+
+Task<> GooglePlayGamesCloudDataService::ResolveConflictIn(SlotBook book, Ref<PlayerSaveDataVersion> localDataVersion,
+                                                          Ref<PlayerSaveDataVersion> cloudDataVersion,
+                                                          Ref<IPlayerSaveDataConflictResolver> resolver) {
     if (!resolver) {
         resolver = _defaultDelegate;
     }
@@ -321,12 +344,12 @@ Task<> GooglePlayGamesCloudDataService::ResolveConflict(int slotNumber, Ref<Play
     case PlayerSaveDataConflictResolution::KeepLocalAndOverwriteCloud:
         // The choice is kept even if this upload fails: the next sync finds the two at one version, the device's not
         // yet uploaded, and pushes it without asking again.
-        SetDataVersion(slotNumber, cloudDataVersion->DataVersion());
-        SetSyncStatus(slotNumber, false);
-        co_await PushLocalPlayerDataToCloudData(slotNumber, ConcreteSave(localDataVersion->PlayerSaveData()), true);
+        SetDataVersion(book, cloudDataVersion->DataVersion());
+        SetSyncStatus(book, false);
+        co_await PushTo(book, ConcreteSave(localDataVersion->PlayerSaveData()), true);
         break;
     case PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud:
-        co_await OverwriteLocalPlayerDataWithCloudData(slotNumber, cloudDataVersion);
+        co_await OverwriteLocalIn(book, cloudDataVersion);
         break;
     case PlayerSaveDataConflictResolution::IgnoreAndResolveLater:
         break;
@@ -338,8 +361,14 @@ Task<> GooglePlayGamesCloudDataService::ResolveConflict(int slotNumber, Ref<Play
 Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int slotNumber,
                                                                            Ref<PlayerSaveData> playerSaveData,
                                                                            bool incrementDataVersion) {
+    return PushTo(BookOf(slotNumber), std::move(playerSaveData), incrementDataVersion);
+}
+
+Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSaveData> playerSaveData,
+                                                   bool incrementDataVersion) {
+    const int slotNumber = book.slot;
     std::uint32_t version = 0;
-    TryGetDataVersion(slotNumber, version);
+    TryGetDataVersion(book, version);
     if (incrementDataVersion) {
         ++version;
     }
@@ -358,10 +387,10 @@ Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int s
     if (!IsAlive() || committed.status != SavedGameRequestStatus::Success) {
         co_return false;
     }
-    SetDataVersion(slotNumber, version);
+    SetDataVersion(book, version);
     // A save made during the upload is not in the cloud yet: its cleared flag stays, so that the next pass pushes it.
     if (SaveCount(slotNumber) == saveCount) {
-        SetSyncStatus(slotNumber, true);
+        SetSyncStatus(book, true);
     }
     co_return true;
 }
@@ -369,6 +398,11 @@ Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int s
 Task<>
 GooglePlayGamesCloudDataService::OverwriteLocalPlayerDataWithCloudData(int slotNumber,
                                                                        Ref<PlayerSaveDataVersion> cloudSaveData) {
+    return OverwriteLocalIn(BookOf(slotNumber), std::move(cloudSaveData));
+}
+
+Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<PlayerSaveDataVersion> cloudSaveData) {
+    const int slotNumber = book.slot;
     if (!cloudSaveData || !cloudSaveData->PlayerSaveData() || !FindPlayerDataController()) {
         co_return;
     }
@@ -379,8 +413,8 @@ GooglePlayGamesCloudDataService::OverwriteLocalPlayerDataWithCloudData(int slotN
     if (!IsAlive() || !isWritten) {
         co_return;
     }
-    SetDataVersion(slotNumber, cloudSaveData->DataVersion());
-    SetSyncStatus(slotNumber, true);
+    SetDataVersion(book, cloudSaveData->DataVersion());
+    SetSyncStatus(book, true);
 }
 
 Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {

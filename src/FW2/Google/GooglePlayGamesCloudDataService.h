@@ -137,6 +137,13 @@ private:
         Ref<PlayerSaveDataVersion> copy;
     };
 
+    /// Where one sync pass keeps its bookkeeping: the slot under the account that the pass began under, so that an
+    /// account signed in meanwhile never gets the entries of a write that went to the first account's cloud.
+    struct SlotBook {
+        int slot = 0;
+        std::string account;
+    };
+
     Task<> InitializeService();
     void OnDestroy() override;
     void Observe(const Ref<PlayerDataController>& playerDataController);
@@ -154,9 +161,23 @@ private:
 
     bool FindPlayerDataController();
     bool FindGooglePlayGamesManager();
-    Task<> SyncPass(int slotNumber, Ref<PlayerSaveData> localSave, bool useCache,
+    /// With `rereadFromDisk`, every pass after the first reads the slot's save from the disk again, since a pass
+    /// asked for meanwhile is asked for by a save that the first read did not see.
+    Task<> SyncSlot(int slotNumber, Ref<PlayerSaveData> playerSaveData, bool rereadFromDisk, bool useCache,
+                    Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<CloudRead> ReadCloudSaveData(int slotNumber, bool useCache);
+    Task<> ResolveConflictIn(SlotBook book, Ref<PlayerSaveDataVersion> localDataVersion,
+                             Ref<PlayerSaveDataVersion> cloudDataVersion,
+                             Ref<IPlayerSaveDataConflictResolver> resolver);
+    Task<bool> PushTo(SlotBook book, Ref<PlayerSaveData> playerSaveData, bool incrementDataVersion);
+    Task<> OverwriteLocalIn(SlotBook book, Ref<PlayerSaveDataVersion> cloudSaveData);
+    SlotBook BookOf(int slotNumber) const { return {slotNumber, GetAssociatedGooglePlayGamesUserId()}; }
+    bool TryGetDataVersion(const SlotBook& book, std::uint32_t& dataVersion) const;
+    void SetDataVersion(const SlotBook& book, std::uint32_t dataVersion);
+    void SetSyncStatus(const SlotBook& book, bool isSynced);
+    bool GetSyncStatus(const SlotBook& book) const;
     /// How many times the slot was saved on the device in this run: a push that began before the last save has not
     /// uploaded it.
     int SaveCount(int slotNumber) const;

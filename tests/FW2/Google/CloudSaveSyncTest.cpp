@@ -171,15 +171,55 @@ TEST_F(CloudSaveSyncTest, AFailedOrUnreadableReadDecidesNothing) {
     EXPECT_EQ(_delegate->asked, "3:5 ") << "a damaged copy is not remembered as no copy: the next read mends it";
 }
 
-TEST_F(CloudSaveSyncTest, AFailedUploadLeavesTheSlotToBePushedAgain) {
+TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirstCopyIsAskedAbout) {
     LocalSave("Hazel");
     FailNextCommit();
     SyncActive();
     EXPECT_EQ(CloudCopy(0), "none");
-    EXPECT_EQ(Bookkeeping(), "v0") << "the version is the one pushed, but nothing says it arrived";
+    EXPECT_EQ(Bookkeeping(), "none") << "nothing arrived, so nothing is recorded";
     SyncActive();
-    EXPECT_EQ(CloudCopy(0), "Hazel v0");
+    EXPECT_EQ(CloudCopy(0), "Hazel v0") << "pushed again by the next sync";
     EXPECT_EQ(Bookkeeping(), "v0 synced");
+
+    Cloud()->ClearDataVersion(0);
+    Cloud()->ClearSyncStatus(0);
+    ClearCloud();
+    FailNextCommit();
+    SyncActive();
+    PutCloudCopy(0, "Rowan", 0);
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "0:0 ") << "another device's first copy is not pushed over unasked";
+    EXPECT_EQ(CloudCopy(0), "Rowan v0");
+}
+
+TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
+    LocalSave("Hazel");
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    Await(players->SaveToDiskAsync());
+    ASSERT_TRUE(StepUntil([&] { return Bookkeeping() == "v0 synced"; })) << Bookkeeping();
+    Store(0, 0, false);
+
+    Games().SetAnswerDelay(0.5f);
+    Task<> all = Cloud()->SyncAllPlayerDataSlots(_delegate);
+    ASSERT_TRUE(StepUntil([&] { return Uploads() == 2; })) << "the upload that sync-all read from the disk";
+    Save()->Profile()->SetNickname("Hazel 2");
+    Await(players->SaveToDiskAsync());
+    Await(std::move(all));
+    EXPECT_EQ(CloudCopy(0), "Hazel 2 v2") << "the extra pass uploaded the save made during the first";
+    EXPECT_EQ(Bookkeeping(), "v2 synced");
+}
+
+TEST_F(CloudSaveSyncTest, AWriteKeepsItsBookkeepingWithTheAccountItBeganUnder) {
+    LocalSave("Hazel");
+    Games().SetAnswerDelay(0.5f);
+    Task<> sync = Cloud()->SyncActivePlayerData(_delegate);
+    ASSERT_TRUE(StepUntil([&] { return Uploads() == 1; }));
+    Cloud()->SetAssociatedGameCenterPlayerId("rowan");
+    Await(std::move(sync));
+    EXPECT_EQ(Bookkeeping(), "none") << "nothing of hazel's upload is put under rowan's keys";
+    Cloud()->SetAssociatedGameCenterPlayerId("hazel");
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
+    EXPECT_EQ(CloudCopy(0), "Hazel v0");
 }
 
 TEST_F(CloudSaveSyncTest, ACloudCopyThatCouldNotBeWrittenHereIsNotRecorded) {
