@@ -308,8 +308,6 @@ protected:
     /// calendar is left out, since a run cut after the hub's first visit may have taken its day with it.
     std::string RestOfTheRoad(const Road& road) const {
         const auto play = [](const std::string& name) { return "play " + SourcePath("tests/plays/" + name) + "\n"; };
-        const std::string adOverTheLesson =
-            "wait-for AdPlaceholder(Clone)/Panel/Watch 10\nwait 0.5\ntap AdPlaceholder(Clone)/Panel/Watch\n";
         std::string rest;
         if (!road.hasOpeningStory) {
             rest = play("first_story.play");
@@ -317,8 +315,7 @@ protected:
             rest = "wait-for Title/Play 10\nwait 0.5\ntap Title/Play\n";
         }
         if (!road.isLevelWon) {
-            rest += play("first_shift.play") + play("first_shift_story.play") + adOverTheLesson +
-                    play("first_hub_lesson.play");
+            rest += play("first_shift.play") + play("first_shift_story.play") + play("first_hub_lesson.play");
         } else if (!road.isHubLessonDone) {
             rest += (road.hasStoryAfterIt ? "" : play("first_shift_story.play")) + play("first_hub_lesson.play");
         } else {

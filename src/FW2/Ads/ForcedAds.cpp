@@ -42,6 +42,11 @@ bool ForcedAdPresenter::ForcedAdEvaluator::Evaluate(const RequirementList& requi
 }
 
 void ForcedAdPresenter::TryPresentForcedAd() {
+    // Switched off, as its screen does while a lesson waits for the player, it shows nothing: an advertisement over
+    // the lesson would leave it looking dead until the advertisement was gone.
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
     if (_evaluator && _adPresenter && _evaluator->Evaluate(_availabilityRequirements)) {
         _adPresenter->InvokePresentAdPlacementAsync();
     }

@@ -185,6 +185,23 @@ TEST_F(AdPresenterTest, AForcedAdShowsOnlyWhenTheSaveAllowsOneAndThenWaitsTheCon
     EXPECT_EQ(AdModule()->SecondsUntilNextForcedAd(), Config()->AdModule()->ForcedAdDelaySeconds());
 }
 
+TEST_F(AdPresenterTest, AForcedAdSwitchedOffWhileALessonWaitsShowsNothingAndIsStillDueAfterwards) {
+    const Handle<ForcedAdPresenter> forced = Find<ForcedAdPresenter>("Forced");
+    AdModule()->SetLevelsUntilNextForcedAd(0);
+    AdModule()->SetSecondsUntilNextForcedAd(0.0);
+    const int showCount = Sdk().ShowCount();
+    forced->SetEnabled(false);
+    forced->TryPresentForcedAd();
+    Step(3);
+    EXPECT_EQ(Sdk().ShowCount(), showCount) << "nothing covers the lesson";
+    EXPECT_EQ(AdModule()->LevelsUntilNextForcedAd(), 0) << "the wait is not restarted by an ad that never showed";
+
+    forced->SetEnabled(true);
+    forced->TryPresentForcedAd();
+    Step(3);
+    EXPECT_GT(Sdk().ShowCount(), showCount);
+}
+
 TEST_F(AdPresenterTest, EachLevelLeftUsesUpOneLevelAndItsTimeOfTheWaitUntilTheNextForcedAd) {
     const Handle<ForcedAdCountdown> countdown = Find<ForcedAdCountdown>("Forced");
     AdModule()->SetLevelsUntilNextForcedAd(2);
