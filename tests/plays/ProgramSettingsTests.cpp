@@ -9,9 +9,13 @@
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/LoopbackHttpServer.h"
+#include "Support/SilentServer.h"
 #include "Support/SourceTree.h"
 #include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <cstdlib>
 
 namespace Quill::Testing {
@@ -31,7 +35,18 @@ protected:
         _playerId = Save()->PlayerId();
     }
 
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
     int Play(const std::string& playFile, std::vector<std::string> moreArguments = {}) {
+        const Outcome outcome = Run(playFile, std::move(moreArguments));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        return outcome.exitCode;
+    }
+
+    Outcome Run(const std::string& playFile, std::vector<std::string> moreArguments) {
         std::vector<std::string> arguments = {ProgramPath(),
                                               "--content-dir",
                                               SourcePath("content"),
@@ -49,8 +64,7 @@ protected:
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         ChildProcess process(arguments, UserFolder() + "/output");
         const int exitCode = process.Wait();
-        EXPECT_EQ(exitCode, 0) << process.Output();
-        return exitCode;
+        return {exitCode, process.Output()};
     }
 
     /// What the program left on disk, read by a game started anew on its folder.
@@ -106,6 +120,16 @@ TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStart
 
     ReadWhatThePlayLeft();
     EXPECT_NE(Save()->PlayerId(), _playerId) << "the reset left a new game in the slot";
+}
+
+TEST_F(ProgramSettingsTest, ABugReportToAnEndpointThatNeverAnswersFailsOnceItsTimeIsUpAndCanBeSentAgain) {
+    const SilentServer server;
+    const Outcome outcome = Run("bug-report-unanswered.play", {"--report-endpoint", server.BaseUrl()});
+    EXPECT_EQ(outcome.exitCode, 1) << "the failure is logged as an error";
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr(".play, line"))) << "every check of the play held";
+    EXPECT_THAT(outcome.output,
+                testing::HasSubstr("error: Failed to get upload URL: No whole answer came within 30 seconds\n"));
+    EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << "and nothing else is\n" << outcome.output;
 }
 
 TEST_F(ProgramSettingsTest, ALevelsSettingsGoBackToThePauseOrSwitchTheControlsAndResume) {

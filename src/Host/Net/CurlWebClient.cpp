@@ -2,6 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Time/Time.h"
+#include "Engine/Text/Format.h"
 
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -34,6 +36,8 @@ public:
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::AppendToBody);
         Set(CURLOPT_WRITEDATA, &_response.body);
+        Set(CURLOPT_PREREQFUNCTION, &CurlTransfer::NoteConnection);
+        Set(CURLOPT_PREREQDATA, &_hasConnected);
         SetHeaders(request.headers);
         SetBody(request);
         curl_multi_add_handle(_multi.get(), _easy.get());
@@ -47,6 +51,9 @@ public:
         int runningCount = 0;
         return curl_multi_perform(_multi.get(), &runningCount) == CURLM_OK && runningCount > 0;
     }
+
+    /// Whether a connection was made, the first or one that a redirect asked for.
+    bool HasConnected() const { return _hasConnected; }
 
     WebResponse TakeResponse() {
         int remainingCount = 0;
@@ -70,6 +77,11 @@ private:
     static size_t AppendToBody(char* data, size_t size, size_t count, void* body) {
         static_cast<std::string*>(body)->append(data, size * count);
         return size * count;
+    }
+
+    static int NoteConnection(void* hasConnected, char*, char*, int, int) {
+        *static_cast<bool*>(hasConnected) = true;
+        return CURL_PREREQFUNC_OK;
     }
 
     template <class Value>
@@ -96,10 +108,22 @@ private:
     }
 
     WebResponse _response;
+    bool _hasConnected = false;
     Owned<curl_slist, curl_slist_free_all> _headers;
     Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
     Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
 };
+
+/// Why a transfer that has taken `seconds` so far is given up, or nothing while it may go on.
+std::string TimeOut(double seconds, bool hasConnected) {
+    if (seconds >= CurlWebClient::AnswerSeconds) {
+        return Format("No whole answer came within {0} seconds", CurlWebClient::AnswerSeconds);
+    }
+    if (seconds >= CurlWebClient::ConnectSeconds && !hasConnected) {
+        return Format("No connection was made within {0} seconds", CurlWebClient::ConnectSeconds);
+    }
+    return {};
+}
 
 bool LeadsOutside(const ifaddrs& link) {
     const bool hasAddress =
@@ -139,8 +163,14 @@ NetworkReachability CurlWebClient::Reachability() const {
 
 Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     CurlTransfer transfer(request);
+    const double start = Time::PreciseUnscaled();
     do {
         co_await NextFrame();
+        // Ending the transfer closes its connection, so a server that answers late writes to nobody.
+        std::string timeOut = TimeOut(Time::PreciseUnscaled() - start, transfer.HasConnected());
+        if (!timeOut.empty()) {
+            co_return WebResponse{.transferError = std::move(timeOut)};
+        }
     } while (transfer.Advance());
     co_return transfer.TakeResponse();
 }

@@ -2,6 +2,7 @@
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
 #include "Support/EngineTest.h"
+#include "Support/SilentServer.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -114,6 +115,31 @@ TEST_F(NetTest, ARefusedConnectionOrALocalFileIsATransferError) {
 
     Files::WriteText(UserFolder() + "/secret", "hush");
     EXPECT_NE(Fetch({.url = "file://" + UserFolder() + "/secret"}).transferError, "");
+}
+
+TEST_F(NetTest, ATransferEndsOnceItsTimeIsUpOnTheGamesClock) {
+    const struct {
+        const char* name;
+        SilentServer::TakesConnections takesConnections;
+        float stillWaitingAt;
+        float endedAt;
+        std::string error;
+    } cases[] = {
+        {"a server that never lets it connect", SilentServer::TakesConnections::No, 4.5f, 5.5f,
+         "No connection was made within 5 seconds"},
+        {"a server that takes the request and never answers", SilentServer::TakesConnections::Yes, 29.5f, 30.5f,
+         "No whole answer came within 30 seconds"},
+    };
+    for (const auto& c : cases) {
+        const SilentServer server(c.takesConnections);
+        const Task<WebResponse> task = New<Host::CurlWebClient>()->Send(
+            {.method = WebMethod::Post, .url = server.BaseUrl() + "/report", .body = "{}"});
+        StepSeconds(c.stillWaitingAt);
+        EXPECT_FALSE(task.IsCompleted()) << c.name;
+        StepSeconds(c.endedAt - c.stillWaitingAt);
+        ASSERT_TRUE(task.IsCompleted()) << c.name;
+        EXPECT_EQ(task.Result().transferError, c.error) << c.name;
+    }
 }
 
 TEST_F(NetTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {

@@ -10,6 +10,7 @@
 #include "Host/Net/CurlWebClient.h"
 #include "Support/EngineTest.h"
 #include "Support/LoopbackHttpServer.h"
+#include "Support/SilentServer.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
@@ -159,6 +160,20 @@ TEST_F(BugReportingTest, EveryFailureSaysWhyAndReleasesTheClick) {
         EXPECT_EQ(SettingsNotes::Take(), "send failed") << failure.name;
         EXPECT_FALSE(Panel()->IsUploading()) << failure.name;
     }
+}
+
+TEST_F(BugReportingTest, AnEndpointThatNeverAnswersFailsAsARefusalOnceTheRequestsTimeIsUp) {
+    const SilentServer server;
+    UseEndpoint(server.BaseUrl());
+    const Ref<UIButtonClickEvent> click = Send(Panel());
+    StepSeconds(29.0f);
+    EXPECT_TRUE(Panel()->IsUploading());
+    EXPECT_FALSE(click->IsResolved());
+    StepSeconds(2.0f);
+    EXPECT_TRUE(click->IsResolved());
+    EXPECT_TRUE(TookError("Failed to get upload URL: No whole answer came within 30 seconds"));
+    EXPECT_EQ(SettingsNotes::Take(), "send failed") << "the player reads what a refused report shows";
+    EXPECT_FALSE(Panel()->IsUploading());
 }
 
 TEST_F(BugReportingTest, WithoutAnEndpointNothingIsSentAndThePanelStaysUsable) {
