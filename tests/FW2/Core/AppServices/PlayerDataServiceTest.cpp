@@ -91,6 +91,29 @@ TEST_F(PlayerDataServiceTest, StartsANewGameAndWritesItOnlyWhenAsked) {
     EXPECT_EQ(handedBack, context);
 }
 
+TEST_F(PlayerDataServiceTest, SavesAskedForDuringAWriteAreWrittenTogetherNextAndNoneIsRefused) {
+    Start();
+    TakeEvents();
+    // As the end of a level asks for five in one frame, while the first is written on the worker thread.
+    const Ref<IPlayerDataSaveContext> context = New<IPlayerDataSaveContext>();
+    std::vector<Ref<IPlayerDataSaveContext>> handedBack;
+    Slots()->OnPlayerDataSavedAsObservable().Subscribe(
+        this, [&](const OnPlayerDataSavedEvent& saved) { handedBack.push_back(saved.context); });
+    std::vector<Task<bool>> saves;
+    for (int level = 2; level <= 6; ++level) {
+        Save()->SetLevel(level);
+        saves.push_back(Slots()->SaveToDiskAsync(level == 4 ? context : nullptr));
+    }
+    for (const Task<bool>& save : saves) {
+        EXPECT_TRUE(Await(save));
+    }
+    EXPECT_EQ(TakeEvents(), (EventLog{"saving 0", "saved 0", "saving 0", "saved 0", "saved 0"}))
+        << "two writes, and the second is told of to each context it served";
+    EXPECT_EQ(handedBack, (std::vector<Ref<IPlayerDataSaveContext>>{nullptr, nullptr, context}));
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+    EXPECT_EQ(LevelOnDisk(0), 6) << "the last state reaches the disk";
+}
+
 TEST_F(PlayerDataServiceTest, ComesBackToTheLastUsedSlot) {
     Start();
     Await(Slots()->SetActiveSlotAsync(2));
@@ -258,6 +281,21 @@ TEST_F(DamagedSlotTest, AMissingSaveLoadsItsNewestBackupAndKeepsEveryOne) {
     const Folder after = ReadFolder();
     EXPECT_EQ(after.at("save_0.dat.lsl"), _saved.at("save_0.dat.lsl"));
     EXPECT_EQ(after.at("save_0.dat.lss"), _saved.at("save_0.dat.lss")) << "no backup goes before a save has succeeded";
+}
+
+TEST_F(DamagedSlotTest, AMissingSaveIsToldOfOnceAStartHoweverOftenTheSlotIsRead) {
+    Files::Delete(SlotPath(0));
+    Start();
+    // As the title and the cloud read the slot again after the start has loaded it.
+    EXPECT_EQ(Await(Slots()->GetPlayerSaveDataFromDiskAsync(0))->Level(), 3);
+    EXPECT_EQ(Await(Slots()->GetPlayerSaveDataFromDiskAsync(0))->Level(), 3);
+    EXPECT_THAT(WarningsAboutTheSave(), testing::ElementsAre(testing::HasSubstr("is missing, so")));
+
+    Restart();
+    _warningsBefore = Warnings().size();
+    Start();
+    EXPECT_THAT(WarningsAboutTheSave(), testing::ElementsAre(testing::HasSubstr("is missing, so")))
+        << "the next start says it again";
 }
 
 TEST_F(DamagedSlotTest, AFolderInThePlaceOfTheSaveLoadsABackupAndSaysThatNothingCanBeSavedThere) {

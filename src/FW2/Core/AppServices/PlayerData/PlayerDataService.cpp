@@ -1,5 +1,6 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
 
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
@@ -146,6 +147,34 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
     if (_savingSuspended || !saveData) {
         co_return false;
     }
+    SlotWrites& writes = _slotWrites[slot];
+    if (writes.isWriting) {
+        // The write under way may have read the save before this change, and the next one begins after it ends.
+        if (writes.waiting.empty() || writes.waiting.back().saveData != saveData) {
+            writes.waiting.push_back({.saveData = saveData});
+        }
+        writes.waiting.back().contexts.push_back(context);
+        const Task<bool> written = writes.waiting.back().written.GetTask();
+        co_return co_await written;
+    }
+    writes.isWriting = true;
+    bool written = false;
+    try {
+        written = co_await WriteToDisk(slot, saveData, {context});
+    } catch (...) {
+        StartNextWrite(slot);
+        throw;
+    }
+    StartNextWrite(slot);
+    co_return written;
+}
+
+Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveData,
+                                          std::vector<Ref<IPlayerDataSaveContext>> contexts) {
+    // Saving may have been suspended while this write waited for the one before.
+    if (_savingSuspended) {
+        co_return false;
+    }
     // If the active save is replaced while it is being written, the end of that write must not bring it back.
     const bool wasActive = slot == _activeSlot && saveData == _playerSaveData;
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
@@ -160,8 +189,35 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
     if (!wasActive && slot == _activeSlot && saveData != _playerSaveData) {
         ReplaceActiveSave(saveData, true);
     }
-    _onPlayerDataSaved.Raise({save, context});
+    // One write serves many requests, but each caller that passed a context of its own hears of it.
+    std::vector<Ref<IPlayerDataSaveContext>> told;
+    for (const Ref<IPlayerDataSaveContext>& context : contexts) {
+        if (!Contains(told, context)) {
+            told.push_back(context);
+            _onPlayerDataSaved.Raise({save, context});
+        }
+    }
     co_return true;
+}
+
+void PlayerDataService::StartNextWrite(int slot) {
+    SlotWrites& writes = _slotWrites[slot];
+    if (writes.waiting.empty()) {
+        writes.isWriting = false;
+        return;
+    }
+    FoldedSave next = std::move(writes.waiting.front());
+    writes.waiting.pop_front();
+    WriteFoldedSave(slot, std::move(next));
+}
+
+Task<> PlayerDataService::WriteFoldedSave(int slot, FoldedSave save) {
+    try {
+        save.written.TrySetResult(co_await WriteToDisk(slot, save.saveData, save.contexts));
+    } catch (...) {
+        save.written.TrySetError(std::current_exception());
+    }
+    StartNextWrite(slot);
 }
 
 void PlayerDataService::SuspendSaving(bool isSuspended) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Engine/Async/CompletionSource.h"
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 #include "Trellis/GameSkeleton/Serialization/FileResults.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
 
+#include <deque>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +61,8 @@ public:
     Task<Ref<IPlayerSaveData>> GetPlayerSaveDataFromDiskAsync(int slot);
 
     // These tell whether the save was written. Another save, once written to the active slot, becomes the active one.
+    // A save asked for while the slot is being written is written next, together with every other one asked for
+    // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn.
     Task<bool> SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context = nullptr);
     Task<bool> SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData, Ref<IPlayerDataSaveContext> context);
     bool SavingSuspended() const { return _savingSuspended; }
@@ -100,7 +105,21 @@ public:
     }
 
 private:
+    /// The saves of one slot that wait for the write under way: each write after it serves every request for its save.
+    struct FoldedSave {
+        Ref<IPlayerSaveData> saveData;
+        std::vector<Ref<IPlayerDataSaveContext>> contexts;
+        CompletionSource<bool> written;
+    };
+    struct SlotWrites {
+        bool isWriting = false;
+        std::deque<FoldedSave> waiting;
+    };
+
     Task<> InitializeService();
+    Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts);
+    void StartNextWrite(int slot);
+    Task<> WriteFoldedSave(int slot, FoldedSave save);
     Task<bool> LoadOrCreateAndActivate(int slot);
     Task<LoadOrCreateResult> ResolveLoadError(std::string reason);
     /// Under `CreateNew`, the files that could not be read are kept aside first.
@@ -120,6 +139,7 @@ private:
     bool _savingSuspended = false;
     Ref<IPlayerSaveData> _playerSaveData;
     std::vector<Ref<PlayerSaveMeta>> _playerSaveMetas;
+    std::map<int, SlotWrites> _slotWrites;
 
     Event<OnPlayerDataLoadedEvent> _onPlayerDataLoaded;
     Event<OnPlayerDataReplacedEvent> _onPlayerDataReplaced;

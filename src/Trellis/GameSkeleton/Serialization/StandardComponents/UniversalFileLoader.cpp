@@ -1,5 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -15,6 +16,8 @@
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace Quill::Trellis {
 
@@ -38,6 +41,12 @@ bool WrittenLater(const LoadFileResult& candidate, const LoadFileResult& other) 
     const std::optional<DateTime> otherTime = WrittenAt(other);
     return candidateTime && otherTime && *candidateTime > *otherTime;
 }
+
+/// The stand-ins said since the application started. A slot is read more than once a start, and each read would
+/// otherwise say the same again.
+struct ReportedStandIns {
+    std::set<std::pair<std::string, std::string>> reported;
+};
 
 } // namespace
 
@@ -131,18 +140,24 @@ Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, Loa
 
 void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadFileResult& failure,
                                         const std::string& standInPath) {
+    const bool isNews = Global<ReportedStandIns>().reported.emplace(filePath, standInPath).second;
     const std::string standIn = Paths::FileName(standInPath);
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
-        const char* state = Files::FolderExists(filePath) ? "is a folder" : "is missing";
-        Log::Warning(Format("\"{0}\" {1}, so \"{2}\" was loaded in its place.", filePath, state, standIn));
+        if (isNews) {
+            const char* state = Files::FolderExists(filePath) ? "is a folder" : "is missing";
+            Log::Warning(Format("\"{0}\" {1}, so \"{2}\" was loaded in its place.", filePath, state, standIn));
+        }
         return;
     }
     const std::string reason = failure.Cause.empty() ? EnumName(failure.ResultCode) : failure.Cause;
     if (!DamagedFiles::SetAside(filePath)) {
-        Log::Warning(
-            Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place.", filePath, reason, standIn));
+        if (isNews) {
+            Log::Warning(Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place.", filePath,
+                                reason, standIn));
+        }
         return;
     }
+    // Each file that is moved aside is told of, since it is new damage.
     Log::Warning(Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place, and the damaged file "
                         "is kept as \"{3}\".",
                         filePath, reason, standIn, Paths::FileName(DamagedFiles::GetDamagedFilePath(filePath))));
