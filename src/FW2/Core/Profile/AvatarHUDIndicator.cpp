@@ -12,6 +12,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Profile/ProfileItemIcons.h"
+#include "FW2/Core/Profile/ProfileUIView.h"
 #include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -82,8 +83,8 @@ void AvatarHUDIndicator::Initialize() {
         return;
     }
     StartAtLevelOne(*save);
-    if (!save->Profile()->EquippedAvatar().empty()) {
-        _equippedAvatarName = save->Profile()->EquippedAvatar();
+    if (const std::string avatar = ShownAvatar(*save); !avatar.empty()) {
+        _equippedAvatarName = avatar;
     }
     static_cast<void>(LoadSelectedAvatar());
     if (_avatarDisposable.IsActive()) {
@@ -99,9 +100,21 @@ void AvatarHUDIndicator::UpdateDisplayData() {
         return;
     }
     StartAtLevelOne(*save);
-    if (!save->Profile()->EquippedAvatar().empty()) {
-        SetEquippedAvatar(save->Profile()->EquippedAvatar());
+    if (const std::string avatar = ShownAvatar(*save); !avatar.empty()) {
+        SetEquippedAvatar(avatar);
     }
+}
+
+std::string AvatarHUDIndicator::ShownAvatar(const IPlayerSaveData& save) {
+    if (!save.Profile()->EquippedAvatar().empty()) {
+        return save.Profile()->EquippedAvatar();
+    }
+    // The profile gives a player who owns no avatar the starting one on the first visit; until then it is shown as
+    // the player's already, so that the portrait does not change when the profile is opened.
+    if (save.Inventory()->Avatars().empty()) {
+        return std::string(ProfileUIView::StartingAvatarKey);
+    }
+    return {};
 }
 
 void AvatarHUDIndicator::StartAtLevelOne(IPlayerSaveData& save) {

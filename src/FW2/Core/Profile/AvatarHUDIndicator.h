@@ -61,6 +61,8 @@ private:
     Ref<IGameConfig> GameConfig();
     /// A save that has never levelled starts at level 1; the bar then follows it when it is set up on enabling.
     void StartAtLevelOne(IPlayerSaveData& save);
+    /// The equipped avatar; for a player who owns none yet, the one the profile gives on the first visit.
+    static std::string ShownAvatar(const IPlayerSaveData& save);
     void SetUpLevelAndBar();
     void ShowLevel(int level);
     void MoveBarTo(float experience);

@@ -15,18 +15,20 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The game's avatar indicator on its own. The sample level table asks 100 experience for level 2 and 200 for each
-/// level after it.
-class AvatarHUDIndicatorTest : public GameTest {
+/// The game's avatar indicator on its own, for a new player. The sample level table asks 100 experience for level 2
+/// and 200 for each level after it.
+class NewPlayerAvatarHUDIndicatorTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
         BootGame();
-        const Ref<GameContentConfig> content = Config()->Content();
+    }
+
+    void Equip(const std::string& key) {
+        const Ref<PlayerAvatarDefinition> definition = Config()->Content()->Avatars()->GetDefinition(key);
         Ref<IPlayerAvatarData> avatar;
-        ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(content->Avatars()->GetDefinition("night_owl"),
-                                                          &IAcquisitionChannel::Default, avatar));
-        ASSERT_TRUE(Save()->TryEquipAvatar(content->Avatars()->GetDefinition("night_owl"), avatar));
+        ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(definition, &IAcquisitionChannel::Default, avatar));
+        ASSERT_TRUE(Save()->TryEquipAvatar(definition, avatar));
     }
 
     Handle<AvatarHUDIndicator> Show() {
@@ -42,6 +44,31 @@ protected:
 
     std::string LevelText() const { return Find<Text>("Indicator/Avatar/Level/Number")->GetText(); }
 };
+
+/// The same, for a player who wears the night owl.
+class AvatarHUDIndicatorTest : public NewPlayerAvatarHUDIndicatorTest {
+protected:
+    void SetUp() override {
+        NewPlayerAvatarHUDIndicatorTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Equip("night_owl"));
+    }
+};
+
+TEST_F(NewPlayerAvatarHUDIndicatorTest, APlayerWhoOwnsNoAvatarSeesTheStartingOneThatTheProfileThenGives) {
+    ASSERT_TRUE(Save()->Inventory()->Avatars().empty());
+    const Handle<AvatarHUDIndicator> indicator = Show();
+    EXPECT_EQ(indicator->EquippedAvatar(), "hoodedhero");
+    const Handle<SceneObject> shown = indicator->AvatarIcon();
+    EXPECT_TRUE(shown && shown->Name() == "hoodedhero_icon(Clone)");
+    EXPECT_TRUE(Save()->Inventory()->Avatars().empty()) << "shown, not given: the profile gives it";
+
+    ASSERT_NO_FATAL_FAILURE(Equip("hoodedhero"));
+    Step(3);
+    EXPECT_EQ(indicator->AvatarIcon(), shown) << "the profile's gift is the portrait already shown";
+    ASSERT_NO_FATAL_FAILURE(Equip("night_owl"));
+    Step(3);
+    EXPECT_EQ(indicator->EquippedAvatar(), "night_owl");
+}
 
 TEST_F(AvatarHUDIndicatorTest, ASaveAtLevelZeroShowsAndStoresLevelOne) {
     Save()->SetLevel(0);
@@ -83,10 +110,7 @@ TEST_F(AvatarHUDIndicatorTest, AFullBarTurnsTheLevelOnAndStopsFollowingTheProfil
     StepSeconds(1.5f);
     EXPECT_EQ(LevelText(), "2");
 
-    Ref<IPlayerAvatarData> avatar;
-    ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(Config()->Content()->Avatars()->GetDefinition("hoodedhero"),
-                                                      &IAcquisitionChannel::Default, avatar));
-    ASSERT_TRUE(Save()->TryEquipAvatar(Config()->Content()->Avatars()->GetDefinition("hoodedhero"), avatar));
+    ASSERT_NO_FATAL_FAILURE(Equip("hoodedhero"));
     Step(3);
     EXPECT_EQ(indicator->EquippedAvatar(), "night_owl") << "no longer following";
 }
