@@ -33,9 +33,14 @@ public:
     virtual void ConfirmReceived() = 0;
 };
 
+/// The receiver grants the goods of each listing, then confirms which it granted; only the first confirmation counts.
+/// A payment whose goods were not granted is neither claimed nor finished, so that a later processing grants it.
 class IOnStoreListingsPurchasedEventData : public virtual IStoreListingsPurchaseEventData {
 public:
-    virtual void ConfirmReceived() = 0;
+    /// Every listing was granted.
+    void ConfirmReceived() { ConfirmReceived(std::vector<bool>(StoreListingDefinitions().size(), true)); }
+    /// `granted` says for each listing, in their order, whether its goods were granted; one that it leaves out was not.
+    virtual void ConfirmReceived(const std::vector<bool>& granted) = 0;
 };
 
 /// The payment waits for approval.
@@ -89,17 +94,22 @@ private:
 
 class OnStoreListingsPurchasedEventData final : public IOnStoreListingsPurchasedEventData {
 public:
-    OnStoreListingsPurchasedEventData(std::vector<Ref<IStoreListingDefinition>> listings, Action<> confirm)
+    using Confirmation = Action<const std::vector<bool>&>;
+
+    OnStoreListingsPurchasedEventData(std::vector<Ref<IStoreListingDefinition>> listings, Confirmation confirm)
         : _storeListingDefinitions(std::move(listings)), _confirm(std::move(confirm)) {}
 
     std::vector<Ref<IStoreListingDefinition>> StoreListingDefinitions() const override {
         return _storeListingDefinitions;
     }
-    void ConfirmReceived() override { _confirm.Run(); }
+    using IOnStoreListingsPurchasedEventData::ConfirmReceived;
+    void ConfirmReceived(const std::vector<bool>& granted) override {
+        std::exchange(_confirm, {}).InvokeIfSet(granted);
+    }
 
 private:
     std::vector<Ref<IStoreListingDefinition>> _storeListingDefinitions;
-    OnceAction _confirm;
+    Confirmation _confirm;
 };
 
 class OnStoreListingPurchaseDeferredEventData final : public IOnStoreListingPurchaseDeferredEventData {

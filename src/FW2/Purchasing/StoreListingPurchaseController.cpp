@@ -1,5 +1,6 @@
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
 
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -59,10 +60,43 @@ Task<bool> SaveGrant(Ref<PlayerDataController> playerData) {
     co_return saved;
 }
 
-/// Claims the purchase's entry, and finishes the store's transaction once the claim is on disk.
+/// Keeps a ledger entry for the one grant of its payment that is under way, until the entry is claimed or the grant
+/// lets go of it. A confirmation that is dropped unused lets go with it, so that a later processing of pending
+/// purchases grants that payment.
+class EntryHold final : public Object {
+public:
+    EntryHold(Ref<IPlayerLedgerData> ledger, Ref<IPlayerTransactionData> entry)
+        : _ledger(std::move(ledger)), _entry(std::move(entry)) {}
+    ~EntryHold() override { _ledger->TryReleaseTransaction(_entry); }
+
+    /// None when another grant holds the entry.
+    static Ref<EntryHold> TryTake(const Ref<IPlayerLedgerData>& ledger, const Ref<IPlayerTransactionData>& entry) {
+        return ledger->TryHoldTransaction(entry) ? New<EntryHold>(ledger, entry) : nullptr;
+    }
+
+    /// The payment that the entry waits for, as soon as the store names it.
+    void Name(const Ref<IBillingTransaction>& transaction) {
+        if (transaction) {
+            _ledger->TryNameHeldTransaction(_entry, transaction->Id());
+        }
+    }
+
+private:
+    Ref<IPlayerLedgerData> _ledger;
+    Ref<IPlayerTransactionData> _entry;
+};
+
+/// Claims the purchase's entry, and finishes the store's transaction once the claim is on disk. An entry that cannot be
+/// claimed for this payment finishes nothing: the payment stays at the store until a grant of it is saved.
 Task<> ConfirmPurchase(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger,
                        Ref<IPurchaseProductBillingResult> purchase, Ref<IPlayerTransactionData> transactionData) {
-    ledger->TryClaimTransaction(purchase->Transaction(), transactionData);
+    Ref<IPlayerTransactionData> claimed;
+    if (!ledger->TryClaimTransaction(purchase->Transaction(), transactionData) &&
+        !(ledger->TryGetClaimedTransaction(purchase->Transaction(), claimed) && claimed == transactionData)) {
+        Log::Warning("The purchase " + purchase->Transaction()->Id() +
+                     " could not be claimed in the ledger; the store keeps it.");
+        co_return;
+    }
     if (co_await SaveGrant(playerData)) {
         purchase->FinishTransaction();
     }
@@ -76,11 +110,19 @@ struct Claim {
 
 /// Pairs each transaction with an unclaimed entry of its product and quantity, the oldest first, and none with an
 /// entry that an earlier one took: two payments never grant through one entry, which only one of them could claim.
+/// Left out are the entries and payments of grants under way, such as a purchase that waits for its approval, which
+/// grants its own payment when it comes, and the payments that an entry has claimed already, which were granted.
 std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
                                   const std::vector<Ref<IBillingTransaction>>& transactions) {
-    std::vector<Ref<IPlayerTransactionData>> open = ledger->UnclaimedTransactions();
+    std::vector<Ref<IPlayerTransactionData>> open =
+        Where(ledger->UnclaimedTransactions(),
+              [&](const Ref<IPlayerTransactionData>& entry) { return !ledger->IsHeld(entry); });
     std::vector<Claim> claims;
     for (const Ref<IBillingTransaction>& transaction : transactions) {
+        Ref<IPlayerTransactionData> claimed;
+        if (ledger->IsHeld(transaction) || ledger->TryGetClaimedTransaction(transaction, claimed)) {
+            continue;
+        }
         const auto entry = std::ranges::find_if(open, [&](const Ref<IPlayerTransactionData>& candidate) {
             return candidate->Quantity() == transaction->RequestedQuantity() &&
                    candidate->BillingProductId() == transaction->Product()->InternalId();
@@ -93,19 +135,34 @@ std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
     return claims;
 }
 
-/// Claims the entries of `claims`, saves, and then finishes those of `transactions` whose entries are claimed, now or
-/// by an earlier grant, and those of `withdrawn`, whose entries the save no longer holds. A transaction that no entry
-/// of this save claims is left to the store: it may be another slot's, and finishing it would lose its goods.
+/// Holds the entries of `claims` for their grant, each named with its payment.
+std::vector<Ref<EntryHold>> HoldAll(const Ref<IPlayerLedgerData>& ledger, const std::vector<Claim>& claims) {
+    std::vector<Ref<EntryHold>> holds;
+    for (const Claim& claim : claims) {
+        if (const Ref<EntryHold> hold = EntryHold::TryTake(ledger, claim.entry)) {
+            hold->Name(claim.transaction);
+            holds.push_back(hold);
+        }
+    }
+    return holds;
+}
+
+/// Claims the entries of `claims` whose goods were `granted`, saves, and then finishes those of `transactions` whose
+/// entries are claimed, now or by an earlier grant, and those of `withdrawn`, whose entries the save no longer holds.
+/// A transaction that no entry of this save claims is left to the store: it may be another slot's, or its goods were
+/// not granted, and finishing it would lose them.
 Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingController> purchasing,
-                           Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims,
+                           Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims, std::vector<bool> granted,
                            std::vector<Ref<IBillingTransaction>> transactions,
                            std::vector<Ref<IBillingTransaction>> withdrawn = {}) {
     // Nothing to claim and nothing to finish, as at most starts: a save would write the slot for nothing.
     if (claims.empty() && transactions.empty()) {
         co_return;
     }
-    for (const Claim& claim : claims) {
-        ledger->TryClaimTransaction(claim.transaction, claim.entry);
+    for (size_t index = 0; index < claims.size(); ++index) {
+        if (index < granted.size() && granted[index]) {
+            ledger->TryClaimTransaction(claims[index].transaction, claims[index].entry);
+        }
     }
     if (!co_await SaveGrant(playerData)) {
         co_return;
@@ -204,13 +261,17 @@ StoreListingPurchaseController::PurchaseStoreListingProductAsync(Ref<IStoreListi
     }
     Ref<PlayerDataController> playerData;
     Ref<IPlayerTransactionData> transactionData;
-    if (!TryPrepareLedgerEntry(listing, playerData, transactionData) ||
-        !co_await SaveLedgerEntryAsync(listing, playerData, transactionData)) {
+    if (!TryPrepareLedgerEntry(listing, playerData, transactionData)) {
+        co_return;
+    }
+    // The purchase grants its payment itself, however long it waits for it: meanwhile no other road does.
+    const Ref<EntryHold> hold = EntryHold::TryTake(LedgerOf(playerData), transactionData);
+    if (!co_await SaveLedgerEntryAsync(listing, playerData, transactionData)) {
         co_return;
     }
     const Ref<IPurchaseProductBillingResult> purchase =
-        co_await purchasing->PurchaseProductAsync(products.Product, nullptr, DeferredReporter(listing), token);
-    co_await ConcludePurchaseAsync(listing, playerData, transactionData, purchase);
+        co_await purchasing->PurchaseProductAsync(products.Product, nullptr, DeferredReporter(listing, hold), token);
+    co_await ConcludePurchaseAsync(listing, playerData, transactionData, purchase, hold);
 }
 
 bool StoreListingPurchaseController::TryFindStore(const Ref<IStoreListingDefinition>& listing,
@@ -260,8 +321,12 @@ Task<bool> StoreListingPurchaseController::SaveLedgerEntryAsync(Ref<IStoreListin
     co_return false;
 }
 
-PurchaseProgressReporter StoreListingPurchaseController::DeferredReporter(const Ref<IStoreListingDefinition>& listing) {
-    return WhileAlive(this, [this, listing](const Ref<IPurchaseProductBillingProgress>& report) {
+PurchaseProgressReporter StoreListingPurchaseController::DeferredReporter(const Ref<IStoreListingDefinition>& listing,
+                                                                          const Ref<Object>& hold) {
+    return WhileAlive(this, [this, listing, hold](const Ref<IPurchaseProductBillingProgress>& report) {
+        if (const Ref<EntryHold> entryHold = hold.As<EntryHold>()) {
+            entryHold->Name(report->Transaction());
+        }
         if (report->Transaction()->TransactionState() == BillingTransactionState::Deferred) {
             _onPurchaseDeferred.Raise(New<OnStoreListingPurchaseDeferredEventData>(listing));
         }
@@ -271,12 +336,17 @@ PurchaseProgressReporter StoreListingPurchaseController::DeferredReporter(const 
 Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDefinition> listing,
                                                              Ref<PlayerDataController> playerData,
                                                              Ref<IPlayerTransactionData> transactionData,
-                                                             Ref<IPurchaseProductBillingResult> purchase) {
+                                                             Ref<IPurchaseProductBillingResult> purchase,
+                                                             Ref<Object> hold) {
     const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
     const bool isPaid = !purchase->Error() && purchase->Transaction() &&
                         purchase->Transaction()->TransactionState() == BillingTransactionState::Purchased;
     if (isPaid) {
-        const auto confirm = [playerData, ledger, purchase, transactionData] {
+        if (const Ref<EntryHold> entryHold = hold.As<EntryHold>()) {
+            entryHold->Name(purchase->Transaction());
+        }
+        // The confirmation keeps the hold: until it is used or dropped, no other road grants this payment.
+        const auto confirm = [playerData, ledger, purchase, transactionData, hold] {
             ConfirmPurchase(playerData, ledger, purchase, transactionData);
         };
         if (IsAlive()) {
@@ -331,9 +401,9 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
     // Unclaimed entries that no pending transaction names are kept: they may be of a purchase that runs, or that
     // waits for approval, whose payment is still to come. The withdrawn entries are saved with the claims, and their
     // transactions then finished.
-    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions(),
-                          withdrawn] {
-        ConfirmTransactions(playerData, purchasing, ledger, claimable, transactions, withdrawn);
+    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions(), withdrawn,
+                          holds = HoldAll(ledger, claimable)](const std::vector<bool>& granted) {
+        ConfirmTransactions(playerData, purchasing, ledger, claimable, granted, transactions, withdrawn);
     };
     // A purchase that the store refused after the game had stopped listening is told of as any other failure. The
     // store says why only to the purchase that ran, so the player reads the plain failure.
@@ -371,8 +441,9 @@ Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, Ca
         }
     }
     // Claimed on confirmation, so that a further restore does not grant them again.
-    const auto confirm = [playerData, purchasing, ledger, claimable, restoredTransactions] {
-        ConfirmTransactions(playerData, purchasing, ledger, claimable, restoredTransactions);
+    const auto confirm = [playerData, purchasing, ledger, claimable, restoredTransactions,
+                          holds = HoldAll(ledger, claimable)](const std::vector<bool>& granted) {
+        ConfirmTransactions(playerData, purchasing, ledger, claimable, granted, restoredTransactions);
     };
     _onRestoredPurchases.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
 }

@@ -84,11 +84,13 @@ private:
     /// False, with the entry taken back, when the save failed; false as well when the controller has gone.
     Task<bool> SaveLedgerEntryAsync(Ref<IStoreListingDefinition> listing, Ref<PlayerDataController> playerData,
                                     Ref<IPlayerTransactionData> transactionData);
-    PurchaseProgressReporter DeferredReporter(const Ref<IStoreListingDefinition>& listing);
-    /// Raises purchased with the confirmation, or takes the entry back and raises failed.
+    /// Also names the payment that the entry's `hold` waits for.
+    PurchaseProgressReporter DeferredReporter(const Ref<IStoreListingDefinition>& listing, const Ref<Object>& hold);
+    /// Raises purchased with the confirmation, which keeps the entry's `hold`, or takes the entry back and raises
+    /// failed.
     Task<> ConcludePurchaseAsync(Ref<IStoreListingDefinition> listing, Ref<PlayerDataController> playerData,
                                  Ref<IPlayerTransactionData> transactionData,
-                                 Ref<IPurchaseProductBillingResult> purchase);
+                                 Ref<IPurchaseProductBillingResult> purchase, Ref<Object> hold);
     void RaiseFailed(const Ref<IStoreListingDefinition>& listing, Constants::BillingErrorCode code);
     void RaiseFailed(const Ref<IStoreListingDefinition>& listing, const Ref<IBillingError>& error);
 

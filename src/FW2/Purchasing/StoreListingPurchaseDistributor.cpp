@@ -11,6 +11,8 @@
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(StoreListingPurchaseDistributor, BaseBehaviour);
@@ -44,14 +46,6 @@ int QuantityOf(const Ref<IBundledContentConfig>& entry) {
     return counted ? counted->Quantity() : 0;
 }
 
-std::string NameOf(const std::vector<Ref<IStoreListingDefinition>>& listings) {
-    std::string names;
-    for (const Ref<IStoreListingDefinition>& listing : listings) {
-        names += (names.empty() ? "" : ", ") + listing->Key();
-    }
-    return names;
-}
-
 } // namespace
 
 void StoreListingPurchaseDistributor::Distribute(const std::string& what, const Function<bool()>& award,
@@ -79,23 +73,31 @@ void StoreListingPurchaseDistributor::OnStoreListingPurchased(const Ref<IOnStore
 
 void StoreListingPurchaseDistributor::OnStoreListingsPurchased(const Ref<IOnStoreListingsPurchasedEventData>& e,
                                                                const Action<>& onConfirmCallback) {
-    const std::vector<Ref<IStoreListingDefinition>> listings = e->StoreListingDefinitions();
-    // With nothing to grant, the confirmation still closes what earlier grants left open.
-    Distribute(
-        "the listings " + NameOf(listings), [this, listings] { return listings.empty() || AwardPurchase(listings); },
-        [e] { e->ConfirmReceived(); }, onConfirmCallback);
+    // Each listing is confirmed by its own grant, so that one that failed is neither claimed nor finished. With nothing
+    // granted, the confirmation still closes what earlier grants left open.
+    try {
+        e->ConfirmReceived(AwardEach(e->StoreListingDefinitions()));
+    } catch (...) {
+        Log::Exception(std::current_exception(), this);
+    }
+    onConfirmCallback.InvokeIfSet();
 }
 
-bool StoreListingPurchaseDistributor::AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& listings) {
-    bool granted = false;
+std::vector<bool>
+StoreListingPurchaseDistributor::AwardEach(const std::vector<Ref<IStoreListingDefinition>>& listings) {
+    std::vector<bool> granted;
     for (const Ref<IStoreListingDefinition>& listing : listings) {
-        if (AwardPurchase(listing)) {
-            granted = true;
-        } else {
-            Log::Warning("Nothing of the listing " + listing->Key() + " could be granted.");
+        granted.push_back(AwardPurchase(listing));
+        if (!granted.back()) {
+            Log::Warning("Nothing of the listing " + (listing ? listing->Key() : std::string()) +
+                         " could be granted; the purchase stays with the store.");
         }
     }
     return granted;
+}
+
+bool StoreListingPurchaseDistributor::AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& listings) {
+    return std::ranges::count(AwardEach(listings), true) > 0;
 }
 
 bool StoreListingPurchaseDistributor::AwardPurchase(const Ref<IStoreListingDefinition>& listing) {

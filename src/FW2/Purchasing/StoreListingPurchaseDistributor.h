@@ -25,6 +25,8 @@ public:
 
     /// Each answers whether it granted anything.
     bool AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& billableStoreListings);
+    /// Grants each listing in order and says, for each, whether it granted anything.
+    std::vector<bool> AwardEach(const std::vector<Ref<IStoreListingDefinition>>& billableStoreListings);
     bool AwardPurchase(const Ref<IStoreListingDefinition>& billableStoreListing);
     bool HandleGemBillable(const Ref<IStoreListingDefinition>& gemListing);
     bool HandleBundleBillable(const Ref<IStoreListingDefinition>& bundleListing);

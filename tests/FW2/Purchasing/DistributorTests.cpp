@@ -75,7 +75,7 @@ TEST_F(DistributorTest, AListingOfWhichNothingCanBeGrantedIsNotConfirmedButTheCa
 
     log.clear();
     const auto none = New<OnStoreListingsPurchasedEventData>(std::vector<Ref<IStoreListingDefinition>>(),
-                                                             [this] { log += "confirmed "; });
+                                                             [this](const auto&) { log += "confirmed "; });
     distributor->OnStoreListingsPurchased(none, [this] { log += "called back"; });
     EXPECT_EQ(log, "confirmed called back") << "Nothing pending: confirmed, so that what is claimed is finished.";
 }

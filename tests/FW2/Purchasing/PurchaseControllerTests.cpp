@@ -1,10 +1,14 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
+#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"
 
@@ -266,6 +270,106 @@ TEST_F(RestoreTest, ARestoredPurchaseIsClaimedOnConfirmationAndNotGrantedAgain) 
     EXPECT_EQ(Unclaimed(), 0u);
     Await(controller->RestorePurchasesIfAnyAsync(true));
     EXPECT_EQ(log, "PR1R0") << "Claimed, it is not granted again.";
+}
+
+} // namespace
+} // namespace Quill::FW2
+
+namespace Quill::FW2 {
+namespace {
+
+/// The same, with the market's distributor granting whatever either road hands it, at once, as the market does.
+class PurchaseGrantTest : public PurchaseControllerTest {
+protected:
+    void SetUp() override {
+        PurchaseControllerTest::SetUp();
+        WireDistributor();
+    }
+
+    void WireDistributor() {
+        const Handle<StoreListingPurchaseDistributor> distributor =
+            controller->GetObject()->AddComponent<StoreListingPurchaseDistributor>();
+        subscriptions += controller->OnStoreListingPurchasedAsObservable().Subscribe(
+            distributor, [distributor](const auto& e) { distributor->OnStoreListingPurchased(e); });
+        subscriptions += controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
+            distributor, [distributor](const auto& e) { distributor->OnStoreListingsPurchased(e); });
+    }
+
+    static int Gems(const Ref<IPlayerSaveData>& save) {
+        return save->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    }
+    Ref<IPlayerSaveData> OnDisk() {
+        return Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    }
+};
+
+TEST_F(PurchaseGrantTest, APaymentApprovedWhileAPendingPassWaitsForTheStoreIsGrantedOnce) {
+    // The pass asks the store before the approval, and so waits behind the purchase; or it asks after it.
+    for (const bool passWaits : {true, false}) {
+        SCOPED_TRACE(passWaits ? "the pass waits for the store" : "the pass comes after the approval");
+        RestartGame();
+        WireDistributor();
+        log.clear();
+        const int gems = Gems(Save());
+        const int finished = Store().FinishCount();
+        Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
+        controller->PurchaseStoreListingProductAsync(Listing(Pouch));
+        Step(10);
+        Task<> pass;
+        if (passWaits) {
+            pass = controller->ProcessPendingTransactionsIfAnyAsync();
+            Step(5);
+        }
+        Store().SettleDeferredPurchases();
+        Step(5);
+        if (!passWaits) {
+            pass = controller->ProcessPendingTransactionsIfAnyAsync();
+        }
+        ASSERT_TRUE(StepUntil([&pass] { return pass.IsCompleted(); }));
+        Step(20);
+        EXPECT_EQ(Gems(Save()), gems + 50) << "one payment, one grant";
+        EXPECT_EQ(Gems(OnDisk()), gems + 50);
+        EXPECT_EQ(Unclaimed(), 0u);
+        EXPECT_EQ(Store().FinishCount(), finished + 1);
+        EXPECT_TRUE(Store().GetTransactions().empty());
+    }
+}
+
+/// The same, with coins sold for real money too, as a listing whose goods the distributor cannot grant.
+class FailedGrantTest : public PurchaseGrantTest {
+protected:
+    void SetUp() override {
+        AddFile("config/shop/coins.json", R"({
+            "$type": "StoreListingSectionConfigAsset", "key": "coins", "subSections": [],
+            "storeListings": [{
+                "$type": "ResourceStoreListingDefinition",
+                "priceVariants": [{"$type": "BillablePriceVariant", "priceTagRef": "full_price"}],
+                "config": {"$type": "CoinStoreListingConfig", "content": "@config/resources/coin", "key": "purse",
+                           "quantity": 500, "productRefs": [{"productId": "gems_300", "tags": ["full_price"]}]}
+            }]})");
+        // Nothing grants in the first run.
+        PurchaseControllerTest::SetUp();
+    }
+};
+
+TEST_F(FailedGrantTest, APendingPaymentWhoseGoodsWereNotGrantedIsNeitherClaimedNorFinished) {
+    // Both paid, and the game stopped before either was granted.
+    Buy();
+    Buy("resources/coins/coin.purse");
+    EXPECT_EQ(log, "PP");
+    RestartGame();
+    WireDistributor();
+    const int gems = Gems(Save());
+    ProcessPending();
+    Step(10);
+    EXPECT_EQ(Gems(Save()), gems + 50);
+    ASSERT_EQ(Unclaimed(), 1u) << "the purse's entry waits for a grant";
+    EXPECT_EQ(First(Ledger()->UnclaimedTransactions())->BillingProductId(), "gems_300");
+    ASSERT_EQ(Store().FinishedTransactions().size(), 1u) << "only the pouch is finished";
+    EXPECT_EQ(Store().FinishedTransactions().front().product->id, "gems_50");
+    EXPECT_EQ(Store().GetTransactions().size(), 1u) << "the purse stays at the store";
+    const Ref<IPlayerSaveData> onDisk = OnDisk();
+    EXPECT_EQ(onDisk->Ledger()->UnclaimedTransactions().size(), 1u);
 }
 
 } // namespace

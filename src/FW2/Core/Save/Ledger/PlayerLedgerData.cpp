@@ -7,6 +7,7 @@
 #include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Purchasing/Billing/Transaction.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quill::FW2 {
@@ -87,7 +88,11 @@ bool PlayerLedgerData::TryFindAndRevokeTransaction(const Ref<IBillingTransaction
 bool PlayerLedgerData::TryCancelTransaction(const Ref<IPlayerTransactionData>& record) {
     // The argument may be an element of the very list that it leaves.
     const Ref<IPlayerTransactionData> cancelled = record;
-    return Remove(_unclaimedTransactions, cancelled) && RemoveRecord(_transactions, cancelled);
+    if (!Remove(_unclaimedTransactions, cancelled) || !RemoveRecord(_transactions, cancelled)) {
+        return false;
+    }
+    TryReleaseTransaction(cancelled);
+    return true;
 }
 
 bool PlayerLedgerData::TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction,
@@ -99,10 +104,43 @@ void PlayerLedgerData::CancelAllUnclaimedTransactions() {
     for (const Ref<IPlayerTransactionData>& record : std::exchange(_unclaimedTransactions, {})) {
         RemoveRecord(_transactions, record);
     }
+    _holds.clear();
+}
+
+bool PlayerLedgerData::TryHoldTransaction(const Ref<IPlayerTransactionData>& record) {
+    if (!Contains(_unclaimedTransactions, record) || IsHeld(record)) {
+        return false;
+    }
+    _holds.push_back({.record = record, .transactionId = {}});
+    return true;
+}
+
+bool PlayerLedgerData::TryNameHeldTransaction(const Ref<IPlayerTransactionData>& record,
+                                              const std::string& transactionId) {
+    const auto hold = std::ranges::find(_holds, record, &Hold::record);
+    if (hold == _holds.end() || IsBlank(transactionId)) {
+        return false;
+    }
+    hold->transactionId = transactionId;
+    return true;
+}
+
+bool PlayerLedgerData::TryReleaseTransaction(const Ref<IPlayerTransactionData>& record) {
+    return std::erase_if(_holds, [&](const Hold& hold) { return hold.record == record; }) > 0;
+}
+
+bool PlayerLedgerData::IsHeld(const Ref<IPlayerTransactionData>& record) const {
+    return std::ranges::find(_holds, record, &Hold::record) != _holds.end();
+}
+
+bool PlayerLedgerData::IsHeld(const Ref<IBillingTransaction>& transaction) const {
+    return !IsBlank(transaction->Id()) &&
+           std::ranges::find(_holds, transaction->Id(), &Hold::transactionId) != _holds.end();
 }
 
 void PlayerLedgerData::Dispose() {
     _transactionListeners.clear();
+    _holds.clear();
     BaseVersionedMessagePackMap::Dispose();
 }
 
@@ -128,12 +166,14 @@ void PlayerLedgerData::ObserveChildren() {
 }
 
 void PlayerLedgerData::OnFieldsReplaced() {
+    _holds.clear();
     _unclaimedTransactions = Where(_transactions, [](const auto& record) { return !record->IsClaimed(); });
     BaseVersionedMessagePackMap::OnFieldsReplaced();
 }
 
 void PlayerLedgerData::OnTransactionClaimed(const Ref<IPlayerTransactionData>& record) {
     Remove(_unclaimedTransactions, record);
+    TryReleaseTransaction(record);
 }
 
 } // namespace Quill::FW2

@@ -46,6 +46,18 @@ public:
     bool TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
     void CancelAllUnclaimedTransactions();
 
+    /// Keeps an unclaimed record for the one grant of its payment that is under way, so that no other road grants that
+    /// payment meanwhile, in whichever order the store's answers reach them. Needs a record that no one holds. Kept in
+    /// memory only: after a restart every unclaimed record is free again.
+    bool TryHoldTransaction(const Ref<IPlayerTransactionData>& record);
+    /// Once the store has named the held record's payment, that payment is kept from every other record as well.
+    bool TryNameHeldTransaction(const Ref<IPlayerTransactionData>& record, const std::string& transactionId);
+    /// A hold also ends with its record's claim or cancellation.
+    bool TryReleaseTransaction(const Ref<IPlayerTransactionData>& record);
+    bool IsHeld(const Ref<IPlayerTransactionData>& record) const;
+    /// Whether a held record waits for this payment.
+    bool IsHeld(const Ref<IBillingTransaction>& transaction) const;
+
     void Dispose() override;
 
 private:
@@ -56,9 +68,16 @@ private:
     void OnFieldsReplaced() override;
     void OnTransactionClaimed(const Ref<IPlayerTransactionData>& record);
 
+    /// An unclaimed record that a grant holds, and the payment that it waits for, once the store has named it.
+    struct Hold {
+        Ref<IPlayerTransactionData> record;
+        std::string transactionId;
+    };
+
     RecordList<PlayerTransactionData> _transactions;
     std::vector<Ref<IPlayerTransactionData>> _unclaimedTransactions;
     std::unordered_map<Handle<MessagePackData>, Subscriptions> _transactionListeners;
+    std::vector<Hold> _holds;
 };
 
 } // namespace Quill::FW2
