@@ -155,6 +155,18 @@ bool TrySpend(const PriceList& prices) {
     return true;
 }
 
+void Refund(const PriceList& prices) {
+    Charges charges;
+    if (!TryGetCharges(charges)) {
+        return;
+    }
+    for (const Ref<IPriceDefinition>& price : prices) {
+        if (const Ref<CountableResourceData> record = charges.Record(charges.ChargeKey(price))) {
+            record->SetQuantity(record->Quantity() + price->Quantity());
+        }
+    }
+}
+
 void Spend(const PriceList& prices, bool force) {
     if (TrySpend(prices) || !force) {
         return;

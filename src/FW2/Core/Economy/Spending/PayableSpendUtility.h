@@ -19,6 +19,8 @@ bool CanAfford(const PriceList& prices);
 bool CanAfford(const PriceList& prices, int& resourceQuantity, int& priceQuantity);
 /// Pays the whole list or nothing. It tells no one: a caller that counts spent coins publishes that itself.
 bool TrySpend(const PriceList& prices);
+/// Gives back what `TrySpend` took for the same list, when what it paid for could not be had after all.
+void Refund(const PriceList& prices);
 /// With `force`, a list that cannot be paid in full takes what there is of each entry, down to 0.
 void Spend(const PriceList& prices, bool force);
 

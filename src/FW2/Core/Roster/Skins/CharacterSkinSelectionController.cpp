@@ -1,5 +1,6 @@
 #include "FW2/Core/Roster/Skins/CharacterSkinSelectionController.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
@@ -295,6 +296,10 @@ void CharacterSkinSelectionController::TryPurchaseSkin() {
     }
     Ref<ISkinData> granted;
     if (!character.record->TryAcquireSkin(skinKey, &IAcquisitionChannel::Default, granted)) {
+        // Nothing is paid for a skin that was not granted: the price comes back before anything saves.
+        PayableSpendUtility::Refund(*prices);
+        Log::Warning("The skin " + skinKey + " of " + CharacterKey() +
+                     " could not be granted; its price was given back.");
         return;
     }
     const Ref<LevelUpUISceneOptions> options = New<LevelUpUISceneOptions>();

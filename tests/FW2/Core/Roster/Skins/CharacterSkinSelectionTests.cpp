@@ -13,6 +13,7 @@
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {
@@ -122,6 +123,25 @@ TEST_F(CharacterSkinSelectionTest, AnOwnedSkinIsPutOnWithOneSignal) {
     EXPECT_EQ(transcript, "s:harvest e:harvest ");
     EXPECT_EQ(skins->EquippedSkinKey(), "harvest");
     EXPECT_FALSE(ConfirmShown());
+}
+
+TEST_F(CharacterSkinSelectionTest, ASkinThatCannotBeGrantedOnceItIsPaidForCostsNothing) {
+    Open(100);
+    // The skin reaches her by another road while the price is taken, so that this purchase has nothing to grant.
+    Ref<CountableResourceData> gems;
+    ASSERT_TRUE(Save()->Inventory()->TryGetResource(Config()->Content()->UniversalGem()->Key(), gems));
+    Subscriptions meanwhile;
+    meanwhile += gems->PropertyChanged().Subscribe(this, [this](const Handle<Object>&, const std::string&) {
+        Ref<PatronSkinData> harvest;
+        record->TryAcquireSkin(std::string("harvest"), &IAcquisitionChannel::Default, harvest);
+    });
+    skins->OnSkinPreview("harvest");
+    skins->EquipSkin();
+    skins->TryPurchaseSkin();
+    meanwhile.Clear();
+    EXPECT_EQ(Gems(), 100) << "the price came back";
+    EXPECT_EQ(transcript, "s:harvest ") << "nothing was bought";
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("its price was given back")));
 }
 
 TEST_F(CharacterSkinSelectionTest, TooFewGemsBuyNothingAndSaySo) {
