@@ -8,7 +8,9 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
+
 #include "Support/SourceTree.h"
+#include <gmock/gmock.h>
 
 namespace Quill::Testing {
 
@@ -51,6 +53,10 @@ TEST_F(ProgramEpicsTest, EpicsTiersAreClaimedFromTheProfileAndTheLeaderboardsSho
                          UserFolder() + "/output");
     const int exitCode = process.Wait();
     ASSERT_EQ(exitCode, 0) << process.Output();
+    for (const char* venue : {"The Tipsy Cauldron", "Lantern Wharf", "Frostcap Lodge"}) {
+        EXPECT_THAT(process.Output(), testing::HasSubstr(std::string("VenueRow(Clone)/Name \"") + venue + "\""))
+            << "the leaderboards name the map's venues";
+    }
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
     const Ref<IEpicSaveData> login = onDisk->Progress()->GetEpic("login");
