@@ -100,6 +100,12 @@ protected:
 
     void KillBeforeCloudChanges(int share, int shares);
 
+    /// Replaces the account's copy of slot 0, as another device's commit would.
+    void PutCloudBytes(const Bytes& bytes) {
+        Platform::LocalGamesServices(Platform::LocalGamesServicesOptions{CloudFolder(), Account})
+            .WriteCopy(Account, "0", bytes);
+    }
+
     void CopyFolder(const std::string& from, const std::string& to) const {
         std::filesystem::remove_all(to);
         std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
@@ -177,6 +183,22 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     EXPECT_GT(overTheHub->DataVersion(), cloud->DataVersion());
     EXPECT_EQ(Stamp(overTheHub->PlayerSaveData()), Stamp(LocalSave("a")));
     EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
+}
+
+TEST_F(ProgramCloudTest, ACloudCopyThatIsNoSaveNeverReplacesTheDevicesGameAndIsReplacedByIt) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    const std::string game = Summary(LocalSave("a"));
+    // An empty map at a version above the device's: it decodes, but it is no save.
+    PutCloudBytes(GooglePlayGamesCloudDataService::AppendDataVersion(Bytes{0x80}, 20));
+
+    ChildProcess online(CommandLine("a", "back_to_the_hub.play", FirstDayLater), UserFolder() + "/output-online");
+    ASSERT_EQ(online.Wait(), 0) << online.Output();
+    EXPECT_THAT(online.Output(),
+                ::testing::HasSubstr("The cloud copy of slot 0 (account \"hazel\", saved game \"0\")"));
+    EXPECT_EQ(Summary(LocalSave("a")), game) << "the device's game was not replaced by an empty one";
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud) << "the device's game took the damaged copy's place";
+    EXPECT_EQ(Summary(cloud->PlayerSaveData()), game);
 }
 
 /// Kills the game before the game's own changes to the cloud folder over a new player's first level, every `shares`th

@@ -99,24 +99,40 @@ Task<AnyValue> GooglePlayGamesCloudDataService::DeserializeOfTypeFromBytesAsync(
 }
 
 Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::DeserializeAsync(Bytes versionedData) {
+    const DecodedCopy decoded = co_await DecodeAsync(std::move(versionedData));
+    if (decoded.error) {
+        Log::Exception(decoded.error, this);
+    }
+    co_return decoded.copy;
+}
+
+Task<GooglePlayGamesCloudDataService::DecodedCopy> GooglePlayGamesCloudDataService::DecodeAsync(Bytes versionedData) {
     std::uint32_t version = 0;
     Bytes body;
     try {
         version = GetDataVersion(versionedData);
         body = StripDataVersion(versionedData);
     } catch (...) {
-        Log::Exception(std::current_exception(), this);
-        co_return nullptr;
+        co_return DecodedCopy{.error = std::current_exception()};
     }
-    const Ref<PlayerSaveData> save =
-        co_await DeserializeFromBytesAsync<PlayerSaveData>(std::move(body), _serializer.As<IStreamSerializer>());
+    std::exception_ptr error;
+    AnyValue record;
+    const Ref<MemoryStream> stream = New<MemoryStream>(std::move(body));
+    try {
+        record = co_await _serializer.As<IStreamSerializer>()->DeserializeOfTypeAsync(
+            stream, RecordType::Of<PlayerSaveData>(), CancellationToken());
+    } catch (...) {
+        error = std::current_exception();
+    }
+    stream->Close();
+    const Ref<PlayerSaveData> save = PayloadOf<PlayerSaveData>(std::move(record));
     if (!save) {
-        co_return nullptr;
+        co_return DecodedCopy{.error = error};
     }
     const Ref<PlayerSaveDataVersion> result = New<PlayerSaveDataVersion>();
     result->SetPlayerSaveData(save);
     result->SetDataVersion(version);
-    co_return result;
+    co_return DecodedCopy{.copy = result};
 }
 
 Task<std::optional<Bytes>>

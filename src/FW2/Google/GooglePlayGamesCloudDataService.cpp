@@ -1,6 +1,7 @@
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 
 #include "Engine/Core/Time/DateTime.h"
+#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
@@ -255,6 +256,12 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     }
     std::uint32_t version = 0;
     const bool hasVersion = TryGetDataVersion(book, version);
+    // A damaged copy holds nothing that could be lost: the device's save takes its place, at the device's own
+    // version, so that a device with a newer game still finds its own newer than this one.
+    if (read.isDamaged) {
+        co_await PushTo(book, localSave, false);
+        co_return;
+    }
     if (!hasVersion) {
         if (!cloud) {
             co_await PushTo(book, localSave, false);
@@ -311,12 +318,26 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
         _cloudSaveData[slotNumber] = nullptr;
         co_return CloudRead{.isRead = true};
     }
-    const Ref<PlayerSaveDataVersion> copy = co_await DeserializeAsync(loaded.data);
-    if (!IsAlive() || !copy) {
+    const DecodedCopy decoded = co_await DecodeAsync(loaded.data);
+    if (!IsAlive()) {
         co_return CloudRead{};
     }
-    _cloudSaveData[slotNumber] = copy;
-    co_return CloudRead{.isRead = true, .copy = copy};
+    // Read whole and still no save: the same bytes will be read next time, so waiting for them to mend would block
+    // the slot for good. Not remembered either, so that the next read sees whatever replaced them.
+    if (!decoded.copy) {
+        _cloudSaveData.erase(slotNumber);
+        Log::Warning(Format("{0} cannot be read, so it is left out and the device's next upload replaces it: {1}",
+                            DescribeCloudCopy(BookOf(slotNumber)),
+                            decoded.error ? MessageOf(decoded.error) : std::string("it holds no save")));
+        co_return CloudRead{.isRead = true, .isDamaged = true};
+    }
+    _cloudSaveData[slotNumber] = decoded.copy;
+    co_return CloudRead{.isRead = true, .copy = decoded.copy};
+}
+
+std::string GooglePlayGamesCloudDataService::DescribeCloudCopy(const SlotBook& book) const {
+    return Format("The cloud copy of slot {0} (account \"{1}\", saved game \"{2}\")", book.slot, book.account,
+                  SlotNumberToSavedGameName(book.slot));
 }
 
 Task<> GooglePlayGamesCloudDataService::ResolveConflict(int slotNumber, Ref<PlayerSaveDataVersion> localDataVersion,

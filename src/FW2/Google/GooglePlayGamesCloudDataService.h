@@ -8,6 +8,7 @@
 #include "Trellis/Serialization/StreamSerializer.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,10 +132,17 @@ public:
 
 private:
     /// What a read of the cloud gave: `isRead` is false when the copy could not be had, which says nothing about
-    /// whether there is one.
+    /// whether there is one. A damaged copy was had but holds no save that can be read.
     struct CloudRead {
         bool isRead = false;
+        bool isDamaged = false;
         Ref<PlayerSaveDataVersion> copy;
+    };
+
+    /// A blob decoded: the copy, or the error that kept it from being one.
+    struct DecodedCopy {
+        Ref<PlayerSaveDataVersion> copy;
+        std::exception_ptr error;
     };
 
     /// Where one sync pass keeps its bookkeeping: the slot under the account that the pass began under, so that an
@@ -168,6 +176,7 @@ private:
     Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<CloudRead> ReadCloudSaveData(int slotNumber, bool useCache);
+    Task<DecodedCopy> DecodeAsync(Bytes versionedData);
     Task<> ResolveConflictIn(SlotBook book, Ref<PlayerSaveDataVersion> localDataVersion,
                              Ref<PlayerSaveDataVersion> cloudDataVersion,
                              Ref<IPlayerSaveDataConflictResolver> resolver);
@@ -178,6 +187,8 @@ private:
     void SetDataVersion(const SlotBook& book, std::uint32_t dataVersion);
     void SetSyncStatus(const SlotBook& book, bool isSynced);
     bool GetSyncStatus(const SlotBook& book) const;
+    /// The words that name the slot's cloud copy in a warning: the slot, the account and the saved game.
+    std::string DescribeCloudCopy(const SlotBook& book) const;
     /// How many times the slot was saved on the device in this run: a push that began before the last save has not
     /// uploaded it.
     int SaveCount(int slotNumber) const;

@@ -8,6 +8,7 @@
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 
 namespace Quill::Testing {
 
@@ -150,7 +151,7 @@ TEST_F(CloudSaveSyncTest, SyncingAllSlotsFillsAnEmptySlotFromTheCloudAndReadsSlo
     EXPECT_EQ(Loads(), loads + 1) << "slot 0 is read again, the others come from what this run has read";
 }
 
-TEST_F(CloudSaveSyncTest, AFailedOrUnreadableReadDecidesNothing) {
+TEST_F(CloudSaveSyncTest, AFailedReadDecidesNothing) {
     Store(0, 3, false);
     PutCloudCopy(0, "Rowan", 5);
     LocalSave("Hazel");
@@ -158,17 +159,49 @@ TEST_F(CloudSaveSyncTest, AFailedOrUnreadableReadDecidesNothing) {
     SyncActive();
     EXPECT_EQ(CloudCopy(0), "Rowan v5") << "nothing is pushed over a copy that could not be read";
     EXPECT_EQ(Bookkeeping(), "v3");
-
-    PutCloudBytes(0, Bytes{0xC1, 0xC1, 0xC1, 0x05, 0x00, 0x00, 0x00});
-    SyncActive();
-    TakeErrors(); // the serializer's words on the damaged copy
-    EXPECT_EQ(CloudCopy(0), "unreadable");
-    EXPECT_EQ(Bookkeeping(), "v3");
     EXPECT_EQ(_delegate->asked, "");
 
-    PutCloudCopy(0, "Rowan", 5);
     SyncActive();
-    EXPECT_EQ(_delegate->asked, "3:5 ") << "a damaged copy is not remembered as no copy: the next read mends it";
+    EXPECT_EQ(_delegate->asked, "3:5 ") << "the next read decides";
+}
+
+/// A whole save's map as the serializer writes it, before its envelope.
+Bytes PlainSave(const Bytes& blob) {
+    return Lz4Envelope::Unwrap(Service::StripDataVersion(blob)).value();
+}
+
+TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadReplacesIt) {
+    // A whole save with one more key, whose value is nested deeper than any save may be.
+    Bytes deepUnderAnUnknownKey = PlainSave(CloudBlob("Rowan", 9));
+    deepUnderAnUnknownKey[2] += 1;
+    const Bytes unknownKey{0xA2, 'z', 'z'};
+    deepUnderAnUnknownKey.insert(deepUnderAnUnknownKey.end(), unknownKey.begin(), unknownKey.end());
+    deepUnderAnUnknownKey.insert(deepUnderAnUnknownKey.end(), 200, 0x91);
+    deepUnderAnUnknownKey.push_back(0xC0);
+    const struct {
+        std::string name;
+        Bytes body;
+    } copies[] = {
+        {"a damaged block", {0xC1, 0xC1, 0xC1}},
+        {"an empty map", Lz4Envelope::WrapBlockArray(Bytes{0x80})},
+        {"a map of one unknown key", Lz4Envelope::WrapBlockArray(Bytes{0x81, 0xA1, 'k', 0x01})},
+        {"a value 200 levels deep under an unknown key", Lz4Envelope::WrapBlockArray(deepUnderAnUnknownKey)},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        Store(0, 3, true);
+        PutCloudBytes(0, Service::AppendDataVersion(copy.body, 9));
+        const std::string playerId = LocalSave("Hazel")->PlayerId();
+        const std::size_t warnings = Warnings().size();
+        SyncActive();
+        EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the device's save was not replaced";
+        EXPECT_EQ(Save().As<PlayerSaveData>()->PlayerId(), playerId);
+        EXPECT_EQ(CloudCopy(0), "Hazel v3") << "the device's save took the damaged copy's place, at its own version";
+        EXPECT_EQ(Bookkeeping(), "v3 synced");
+        EXPECT_EQ(_delegate->asked, "");
+        ASSERT_EQ(Warnings().size(), warnings + 1);
+        EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\", saved game \"0\")"));
+    }
 }
 
 TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirstCopyIsAskedAbout) {
