@@ -185,6 +185,29 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
 }
 
+TEST_F(ProgramCloudTest, ANewGameInAnUnreadableSlotsPlaceIsNeverPushedOverTheOldGamesCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", FirstDayLater));
+    const Ref<PlayerSaveDataVersion> oldGame = CloudCopy();
+    ASSERT_TRUE(oldGame);
+    const std::string oldSummary = Summary(oldGame->PlayerSaveData());
+
+    // The keys are lost: the slot's files are kept aside, and a new game begins while the device is offline.
+    std::filesystem::remove_all(Device("a") + "/Keys");
+    ChildProcess offline(CommandLine("a", "back_to_the_hub.play", SecondDay, true), UserFolder() + "/output-offline");
+    offline.Wait();
+    ASSERT_NE(Summary(LocalSave("a")), oldSummary) << "a new game took the slot's place";
+
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayLater));
+    ASSERT_TRUE(CloudCopy());
+    EXPECT_EQ(Summary(CloudCopy()->PlayerSaveData()), oldSummary) << "the old game's copy was not pushed over";
+    EXPECT_EQ(CloudCopy()->DataVersion(), oldGame->DataVersion());
+
+    // Asked, the player takes the cloud's: the old game is back on the device.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-conflict-load-cloud.play", SecondDayEvening));
+    EXPECT_EQ(Summary(LocalSave("a")), oldSummary);
+}
+
 TEST_F(ProgramCloudTest, ACloudCopyThatIsNoSaveNeverReplacesTheDevicesGameAndIsReplacedByIt) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     const std::string game = Summary(LocalSave("a"));

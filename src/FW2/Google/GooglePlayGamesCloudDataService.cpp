@@ -36,6 +36,15 @@ Ref<PlayerSaveData> ConcreteSave(const Ref<IPlayerSaveData>& save) {
     return save.As<PlayerSaveData>();
 }
 
+/// Whether two saves are of one game: a game keeps its player id and its creation time for good, and a new one gets
+/// both afresh. The id alone may repeat, as it does in runs of one seed. A save without an id tells nothing.
+bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud) {
+    if (local.PlayerId().empty() || cloud.PlayerId().empty()) {
+        return true;
+    }
+    return local.PlayerId() == cloud.PlayerId() && local.CreatedUTC() == cloud.CreatedUTC();
+}
+
 } // namespace
 
 QUILL_REGISTER(GooglePlayGamesCloudDataService,
@@ -262,7 +271,10 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         co_await PushTo(book, localSave, false);
         co_return;
     }
-    if (!hasVersion) {
+    // The stored version tells of the game that this slot held when it was last in step. A new game that has taken
+    // the slot's place since (its files could not be read) is no next version of the cloud's: the two are put side
+    // by side.
+    if (!hasVersion || (cloud && !IsSameGame(*localSave, *ConcreteSave(cloud->PlayerSaveData())))) {
         if (!cloud) {
             co_await PushTo(book, localSave, false);
             co_return;
@@ -270,6 +282,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         // No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about again.
         const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
         local->SetPlayerSaveData(localSave);
+        local->SetDataVersion(version);
         co_await ResolveConflictIn(book, local, cloud, syncDelegate);
         co_return;
     }

@@ -172,7 +172,7 @@ Bytes PlainSave(const Bytes& blob) {
 
 TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadReplacesIt) {
     // A whole save with one more key, whose value is nested deeper than any save may be.
-    Bytes deepUnderAnUnknownKey = PlainSave(CloudBlob("Rowan", 9));
+    Bytes deepUnderAnUnknownKey = PlainSave(CloudBlob("Rowan", 9, "rowan-game"));
     deepUnderAnUnknownKey[2] += 1;
     const Bytes unknownKey{0xA2, 'z', 'z'};
     deepUnderAnUnknownKey.insert(deepUnderAnUnknownKey.end(), unknownKey.begin(), unknownKey.end());
@@ -223,6 +223,30 @@ TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirs
     SyncActive();
     EXPECT_EQ(_delegate->asked, "0:0 ") << "another device's first copy is not pushed over unasked";
     EXPECT_EQ(CloudCopy(0), "Rowan v0");
+}
+
+TEST_F(CloudSaveSyncTest, ANewGameInTheSlotsPlaceIsPutBesideTheOldGamesCopyNotPushedOverIt) {
+    // The old game was in step at version 8; then its files could not be read, a new game began and was saved.
+    Store(0, 8, false);
+    PutCloudCopy(0, "Rowan", 8, "old-game");
+    LocalSave("Hazel");
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync(
+        0, Save(), Service::OverwriteLocalWithCloudSyncSaveContext::PersistentContext()));
+    SyncAll();
+    EXPECT_EQ(_delegate->asked, "8:8 ") << "the two games are put side by side";
+    EXPECT_EQ(CloudCopy(0), "Rowan v8") << "answered later, both stay";
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "8:8 8:8 ") << "and are asked about again";
+    EXPECT_EQ(CloudCopy(0), "Rowan v8");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+
+    _delegate->answer = Resolution::OverwriteLocalAndKeepCloud;
+    SyncActive();
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+    EXPECT_EQ(Bookkeeping(), "v8 synced");
+    const int uploads = Uploads();
+    SyncActive();
+    EXPECT_EQ(Uploads(), uploads) << "one game again, in step";
 }
 
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {

@@ -54,17 +54,19 @@ std::string CloudTest::CloudCopy(int slot) {
     return Format("{0} v{1}", version->PlayerSaveData()->Profile()->Nickname(), version->DataVersion());
 }
 
-Bytes CloudTest::CloudBlob(const std::string& nickname, std::uint32_t version) {
+Bytes CloudTest::CloudBlob(const std::string& nickname, std::uint32_t version, const std::string& playerId) {
     const Ref<PlayerSaveData> save = New<PlayerSaveData>();
     save->Profile()->SetNickname(nickname);
+    save->SetPlayerId(playerId);
     const Ref<PlayerSaveDataVersion> pair = New<PlayerSaveDataVersion>();
     pair->SetPlayerSaveData(save);
     pair->SetDataVersion(version);
     return *Await(Cloud()->SerializeAsync(pair));
 }
 
-void CloudTest::PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version) {
-    PutCloudBytes(slot, CloudBlob(nickname, version));
+void CloudTest::PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version,
+                             const std::string& playerId) {
+    PutCloudBytes(slot, CloudBlob(nickname, version, playerId));
 }
 
 void CloudTest::PutCloudBytes(int slot, const Bytes& bytes) {

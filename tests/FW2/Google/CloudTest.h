@@ -22,9 +22,9 @@ protected:
 
     /// "none", "unreadable", or the nickname and version of the signed-in account's copy.
     std::string CloudCopy(int slot);
-    /// A cloud copy of a save with that nickname.
-    Bytes CloudBlob(const std::string& nickname, std::uint32_t version);
-    void PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version);
+    /// A cloud copy of a save with that nickname, of the game with that player id.
+    Bytes CloudBlob(const std::string& nickname, std::uint32_t version, const std::string& playerId = "");
+    void PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version, const std::string& playerId = "");
     void PutCloudBytes(int slot, const Bytes& bytes);
     void ClearCloud();
 
