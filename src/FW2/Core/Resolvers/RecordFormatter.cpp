@@ -48,7 +48,10 @@ void RecordFormatter::Write(MessagePackWriter& writer, MessagePackData* record) 
         writer.WriteNil();
         return;
     }
-    record->OnBeforeSerialize();
+    // A save marks the record clean and stamps it; a copy of it must not, or its unsaved changes would pass for saved.
+    if (!writer.IsCopy()) {
+        record->OnBeforeSerialize();
+    }
     writer.WriteMapHeader(_entries.size());
     for (const Entry& entry : _entries) {
         writer.WriteRaw(entry.encodedKey);

@@ -106,7 +106,7 @@ void BugReporting::SendReport() {
         _onSendFailed.Raise();
         return;
     }
-    Bytes bytes = MessagePackSerializer::Serialize<BugReportData>(MakeReport(save));
+    Bytes bytes = MessagePackSerializer::Serialize<BugReportData>(MakeReport(save), {.isCopy = true});
     _upload = StartRoutine(Post(std::move(bytes)));
     _onSend.Raise();
 }

@@ -75,7 +75,7 @@ const IMessagePackFormatter* StaticCompositeResolver::GetFormatter(RecordType ty
 }
 
 Bytes MessagePackSerializer::SerializeOfType(RecordType type, const AnyValue& value, const Options& options) {
-    MessagePackWriter writer;
+    MessagePackWriter writer(options.isCopy);
     RequireFormatter(type, options).Serialize(writer, value);
     if (options.compression == MessagePackCompression::None || writer.Written().size() < options.compressionMinLength) {
         return writer.Take();

@@ -54,6 +54,9 @@ struct MessagePackSerializerOptions {
     MessagePackCompression compression = MessagePackCompression::None;
     /// A shorter encoding is written as it is.
     std::size_t compressionMinLength = 64;
+    /// The bytes are a copy of the records, such as a bug report carries, and not their save: what a save marks on a
+    /// record, that it has no unsaved change and when it was written, is left as it was.
+    bool isCopy = false;
 };
 
 /// One whole value to bytes and back. A type without a formatter, and bad bytes, are a `SerializationError`.

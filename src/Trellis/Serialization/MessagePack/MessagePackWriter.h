@@ -13,6 +13,11 @@ namespace Quill::Trellis {
 /// Appends MessagePack values to a buffer, each in its smallest form unless the name says Fixed.
 class MessagePackWriter final {
 public:
+    MessagePackWriter() = default;
+    /// A copy leaves the records that it writes as they were; see `MessagePackSerializerOptions::isCopy`.
+    explicit MessagePackWriter(bool isCopy) : _isCopy(isCopy) {}
+
+    bool IsCopy() const { return _isCopy; }
     const Bytes& Written() const { return _bytes; }
     Bytes Take() { return std::exchange(_bytes, {}); }
 
@@ -51,6 +56,7 @@ public:
 
 private:
     Bytes _bytes;
+    bool _isCopy = false;
 };
 
 } // namespace Quill::Trellis

@@ -2,7 +2,10 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IWebClient.h"
 #include "Engine/UI/Controls/TextField.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Roster/List/CharacterListController.h"
 #include "FW2/Core/Save/Device/BugReportData.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Settings/BugReporting.h"
 #include "FW2/Core/Settings/SettingsNotes.h"
@@ -111,6 +114,30 @@ TEST_F(BugReportingTest, TheReportGoesUpWholeAsAnEightEntryMapWithTheSaveInside)
     EXPECT_EQ(MessagePackSerializer::Serialize<PlayerSaveData>(report->PlayerData),
               MessagePackSerializer::Serialize<PlayerSaveData>(Save()))
         << "the whole save";
+}
+
+TEST_F(BugReportingTest, ASentReportLeavesTheSaveAsItWasSoThatItsChangeStillReachesTheDisk) {
+    LoopbackHttpServer server(ReportingEndpoint);
+    UseEndpoint(server.BaseUrl());
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    Save()->SetLevel(5);
+    const std::optional<DateTime> written = Save()->LastSerializedUTC();
+    const DateTime lastLogin = Save()->Session()->LastLoginUTC();
+    StepSeconds(2.0f);
+
+    const Ref<UIButtonClickEvent> click = Send(Panel());
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return click->IsResolved(); }));
+    EXPECT_EQ(SettingsNotes::Take(), "send sent");
+    EXPECT_TRUE(Save()->IsDirty()) << "the change is still unsaved";
+    EXPECT_EQ(Save()->LastSerializedUTC(), written) << "a report is no write of the save";
+    EXPECT_EQ(Save()->Session()->LastLoginUTC(), lastLogin);
+
+    // The roster's Back saves the game only when it has changed; then the player quits.
+    LoadGameScene(GameScene::PatronWorkerUI, R"({"/Roster": {"CharacterListController": {}}})");
+    Find<CharacterListController>("Roster")->OnBackButtonPressed(nullptr);
+    Restart();
+    BootGame();
+    EXPECT_EQ(Save()->Level(), 5);
 }
 
 TEST_F(BugReportingTest, APanelWithoutInputsSendsNilForTheirTexts) {

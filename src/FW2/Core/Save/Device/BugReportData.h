@@ -7,7 +7,8 @@
 
 namespace Quill::FW2 {
 
-/// What a bug report uploads. Writing it counts as a write of the save inside, which is left clean and stamped.
+/// What a bug report uploads. The panel writes it as a copy, which leaves the save inside as it was: a report is no
+/// save.
 class BugReportData final : public MessagePackData {
 public:
     static void Describe(TypeBuilder<BugReportData>& type);
