@@ -185,6 +185,24 @@ TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedSaysSoAtTheNe
     EXPECT_EQ(StoreTransactions(), "gems_50+");
 }
 
+TEST_F(ProgramMarketTest, TwoQuickTapsOnOneBuyMakeOnePaymentAndATapAfterItEndsMakesAnother) {
+    // One hurried gesture: the second tap comes while the first purchase runs.
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\n"
+                           "wait 0.05\n"
+                           "tap Gem.Pouch_Listing_50/Buy\n"
+                           "wait 3\n",
+                           "Success"),
+              0);
+    EXPECT_EQ(Gems(OnDisk()), 25 + 50) << "one tap's worth";
+    EXPECT_EQ(StoreTransactions(), "gems_50+") << "one payment";
+
+    // Once the first has landed, a tap is a purchase of its own.
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\ntap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"),
+              0);
+    EXPECT_EQ(Gems(OnDisk()), 25 + 50 + 100);
+    EXPECT_EQ(StoreTransactions(), "gems_50+ gems_50+ gems_50+");
+}
+
 /// Each file of the game's user folder, by its path.
 using Folder = std::map<std::string, Bytes>;
 

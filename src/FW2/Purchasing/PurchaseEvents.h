@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Purchasing/BillingResults.h"
@@ -27,10 +28,13 @@ public:
     virtual std::vector<Ref<IStoreListingDefinition>> StoreListingDefinitions() const = 0;
 };
 
-/// The receiver grants the goods, then confirms; only the first confirmation counts.
+/// The receiver grants the goods, then confirms; only the first confirmation counts. The purchase is over once its
+/// confirmation is: the claim of its entry saved, and the store told to finish the payment.
 class IOnStoreListingPurchasedEventData : public virtual IStoreListingPurchaseEventData {
 public:
     virtual void ConfirmReceived() = 0;
+    /// Ends with the confirmation's work; ended already while no confirmation has begun.
+    virtual Task<> Confirmation() const = 0;
 };
 
 /// The receiver grants the goods of each listing, then confirms which it granted; only the first confirmation counts.
@@ -81,15 +85,24 @@ private:
 
 class OnStoreListingPurchasedEventData final : public IOnStoreListingPurchasedEventData {
 public:
-    OnStoreListingPurchasedEventData(Ref<IStoreListingDefinition> listing, Action<> confirm)
+    /// Starts the confirmation's work and hands back its task.
+    using Confirm = Function<Task<>()>;
+
+    OnStoreListingPurchasedEventData(Ref<IStoreListingDefinition> listing, Confirm confirm)
         : _storeListingDefinition(std::move(listing)), _confirm(std::move(confirm)) {}
 
     Ref<IStoreListingDefinition> StoreListingDefinition() const override { return _storeListingDefinition; }
-    void ConfirmReceived() override { _confirm.Run(); }
+    void ConfirmReceived() override {
+        if (const Confirm confirm = std::exchange(_confirm, {})) {
+            _confirmation = confirm();
+        }
+    }
+    Task<> Confirmation() const override { return _confirmation ? _confirmation : CompletedTask(); }
 
 private:
     Ref<IStoreListingDefinition> _storeListingDefinition;
-    OnceAction _confirm;
+    Confirm _confirm;
+    Task<> _confirmation;
 };
 
 class OnStoreListingsPurchasedEventData final : public IOnStoreListingsPurchasedEventData {

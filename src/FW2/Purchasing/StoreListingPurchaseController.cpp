@@ -347,7 +347,7 @@ Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDe
         }
         // The confirmation keeps the hold: until it is used or dropped, no other road grants this payment.
         const auto confirm = [playerData, ledger, purchase, transactionData, hold] {
-            ConfirmPurchase(playerData, ledger, purchase, transactionData);
+            return ConfirmPurchase(playerData, ledger, purchase, transactionData);
         };
         if (IsAlive()) {
             _onPurchased.Raise(New<OnStoreListingPurchasedEventData>(listing, confirm));

@@ -44,7 +44,10 @@ protected:
 
     /// Grants the listing, and says "confirmed" and "called back" as they happen.
     void Distribute(const std::string& address) {
-        const auto purchase = New<OnStoreListingPurchasedEventData>(Listing(address), [this] { log += "confirmed "; });
+        const auto purchase = New<OnStoreListingPurchasedEventData>(Listing(address), [this] {
+            log += "confirmed ";
+            return CompletedTask();
+        });
         distributor->OnStoreListingPurchased(purchase, [this] { log += "called back"; });
     }
 

@@ -92,7 +92,16 @@ void MarketBillablePurchaseHandler::OnRequest(const OnTryPurchaseMarketEventData
 
 void MarketBillablePurchaseHandler::OnPurchased(const Ref<IOnStoreListingPurchasedEventData>& e) {
     _isDeferred = false;
-    _billablePurchaseDistributor->OnStoreListingPurchased(e, ResolvingPendingContainer());
+    _billablePurchaseDistributor->OnStoreListingPurchased(
+        e, WhileAlive(this, [this, e] { ResolvePendingContainerOnceConfirmed(e); }));
+}
+
+Task<> MarketBillablePurchaseHandler::ResolvePendingContainerOnceConfirmed(Ref<IOnStoreListingPurchasedEventData> e) {
+    co_await e->Confirmation().IgnoringErrors();
+    if (!IsAlive()) {
+        co_return;
+    }
+    ResolvePendingContainer();
 }
 
 void MarketBillablePurchaseHandler::OnFailed(const Ref<IOnStoreListingPurchaseFailedEventData>& e) {

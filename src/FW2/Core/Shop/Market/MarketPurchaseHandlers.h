@@ -37,7 +37,8 @@ protected:
 
 /// Buys the market's listings that cost real money, has the distributor grant them, and shows why a purchase
 /// failed. A purchase that waits for approval releases its click and says so; until it is paid or fails no other
-/// real-money purchase starts here, since the store would only queue it behind the first.
+/// real-money purchase starts here, since the store would only queue it behind the first. A paid purchase is over once
+/// the claim of its payment is saved.
 class MarketBillablePurchaseHandler final : public MarketPurchaseHandlerBase {
 public:
     static void Describe(TypeBuilder<MarketBillablePurchaseHandler>& type);
@@ -47,6 +48,9 @@ public:
 private:
     void OnRequest(const OnTryPurchaseMarketEventData& request);
     void OnPurchased(const Ref<IOnStoreListingPurchasedEventData>& e);
+    /// The card keeps its click, and the screen its lock, until the claim of the payment is saved: a second tap of one
+    /// hurried gesture comes in that time, and would buy again.
+    Task<> ResolvePendingContainerOnceConfirmed(Ref<IOnStoreListingPurchasedEventData> e);
     void OnFailed(const Ref<IOnStoreListingPurchaseFailedEventData>& e);
     void OnDeferred(const Ref<IOnStoreListingPurchaseDeferredEventData>& e);
 

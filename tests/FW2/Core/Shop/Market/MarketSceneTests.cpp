@@ -132,6 +132,23 @@ TEST_F(MarketSceneTest, APurchaseThatWaitsReleasesItsClickAndTurnsAwayTheNextUnt
     EXPECT_EQ(Store().BuyCount(), 1);
 }
 
+TEST_F(MarketSceneTest, APaidCardTakesNoTapUntilItsClaimIsSavedAndThenSellsAgain) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Success);
+    const int gems = Gems();
+    Testing::Hand(*this).Tap("Gem.Pouch_Listing_50/Buy");
+    ASSERT_TRUE(StepUntil([&] { return Gems() == gems + 50; }));
+    ASSERT_EQ(Store().FinishCount(), 0) << "granted, and the claim still to be saved";
+    // The second tap of one hurried gesture.
+    Tap("Gem.Pouch_Listing_50/Buy");
+    EXPECT_EQ(Store().BuyCount(), 1);
+    EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_FALSE(Holds("Gem.Pouch_Listing_50")) << "released once the claim is saved";
+
+    Tap("Gem.Pouch_Listing_50/Buy");
+    EXPECT_EQ(Store().BuyCount(), 2) << "a tap after the purchase is over buys again";
+    EXPECT_EQ(Gems(), gems + 100);
+}
+
 TEST_F(MarketSceneTest, WithoutAnInfoBoxAFailedPurchaseStillReleasesItsClick) {
     OpenWithStore("gems", Platform::LocalStoreOutcome::Cancel);
     Destroy(Find<MarketInfoBoxController>("InfoBox")->GetObject());
