@@ -315,12 +315,20 @@ bool QuestDataSource::SpawnRewardPopup(const RewardList& rewards) {
         return false;
     }
     RewardAmounts granted;
+    bool isAnyGranted = false;
     for (const Ref<IRewardDefinition>& reward : rewards) {
         if (!reward || !RewardUtility::TryClaim(reward, season, chapter)) {
             continue;
         }
+        isAnyGranted = true;
         const Ref<IRewardConfig> config = reward->UntypedConfig().As<IRewardConfig>();
         AddReward(granted, config ? config->Content() : nullptr, static_cast<float>(ClaimedQuantity(reward)));
+    }
+    // A tier whose rewards all failed stays to be claimed: marking it would take them from the player for good.
+    if (!isAnyGranted && !rewards.empty()) {
+        Log::Info("None of the " + std::to_string(rewards.size()) +
+                  " rewards of the tier could be granted; the tier stays to be claimed.");
+        return false;
     }
     const IAcquisitionChannel* channel = _isEpic ? &IAcquisitionChannel::EpicReward : &IAcquisitionChannel::QuestReward;
     const Handle<RewardPopup> popup = _rewardPopUp;

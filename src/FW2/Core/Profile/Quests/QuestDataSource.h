@@ -75,7 +75,8 @@ public:
     /// Quest mode only.
     void UpdateQuestProgressBar(bool reload);
     /// Claims the rewards in the last visited season and chapter and shows them once any level-ups have played.
-    /// False, with nothing granted, when there is no such season or chapter.
+    /// False, with nothing granted, when there is no such season or chapter, or when none of the rewards could be
+    /// granted; the tier is then not to be marked claimed.
     bool SpawnRewardPopup(const RewardList& rewards);
 
     UICellList Cells() const override;

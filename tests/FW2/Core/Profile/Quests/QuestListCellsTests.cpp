@@ -1,4 +1,5 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/IO/Files.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
@@ -9,6 +10,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Events/Channels.h"
@@ -19,6 +21,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::Testing {
@@ -174,6 +177,38 @@ TEST_F(QuestListCellsTest, AVenueWithoutQuestsShowsAnEmptyBar) {
     EXPECT_EQ(Find<Text>("Screen/Panel/Total/Percent")->GetText(), "0%");
     EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Quest Completed\n0/0");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Screen/Panel/Total/Bar")->TargetProgress(), 0.0f);
+}
+
+/// The same venue, where the first tier of "regulars" pays the night owl avatar in place of its coins.
+class AvatarTierTest : public QuestListCellsTest {
+protected:
+    void SetUp() override {
+        const std::string coins = R"({"CoinRewardConfig": "@config/resources/coin", "quantity": 25})";
+        std::string quests = Files::ReadText(SourcePath("content/config/chapters/c01/quests.json"));
+        ASSERT_NE(quests.find(coins), std::string::npos);
+        quests.replace(quests.find(coins), coins.size(),
+                       R"({"PlayerAvatarRewardConfig": "@config/profile/night_owl"})");
+        AddFile("config/chapters/c01/quests.json", quests);
+        QuestListCellsTest::SetUp();
+    }
+};
+
+TEST_F(AvatarTierTest, ATierWhoseRewardsAllFailStaysToBeClaimed) {
+    const Ref<IChapterQuestData> regulars = Quest("regulars", 5, 0);
+    // She has the avatar already, so the tier's one reward cannot be granted.
+    Ref<PlayerAvatarDefinition> owl;
+    ASSERT_TRUE(Config()->Content()->Avatars()->TryGetDefinition("night_owl", owl));
+    Ref<IPlayerAvatarData> owned;
+    ASSERT_TRUE(Save()->Inventory()->TryAcquireAvatar(owl, &IAcquisitionChannel::Default, owned));
+    Open();
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    Containers()[0]->OnClaimClick(nullptr);
+    Ref<IQuestTierData> first;
+    ASSERT_TRUE(regulars->TryGetTier(Chapter()->Config()->Quests()->GetQuest("regulars")->Config()->GetTier(0), first));
+    EXPECT_FALSE(first->IsClaimed()) << "nothing was granted for it";
+    EXPECT_FALSE(first->ClaimedUTC());
+    EXPECT_EQ(TextOf(Containers()[0], "Title"), "Making Regulars");
+    EXPECT_EQ(Shown(Containers()[0]).substr(0, 6), "Claim ") << "still offered";
 }
 
 } // namespace
