@@ -8,6 +8,7 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/LocalizedString.h"
 #include "Engine/Text/Strings.h"
 
 #include <map>
@@ -83,6 +84,11 @@ void Localization::SelectLocale(std::string_view locale) {
 const std::string* Localization::FindEntry(std::string_view table, std::string_view key) const {
     const std::string* entry = FindEntryIn(_selectedLocale, table, key);
     return entry ? entry : FindEntryIn(DefaultLocale, table, key);
+}
+
+std::string Localization::FormatDateTime(const DateTime& time) const {
+    const std::string* pattern = FindEntry(LocalizedString::DefaultTable, DateTimePatternKey);
+    return time.ToString(pattern ? std::string_view(*pattern) : std::string_view());
 }
 
 void Localization::AddEntries(std::string_view locale, std::string_view table, const StringTable& entries) {

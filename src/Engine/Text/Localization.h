@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/Events/Event.h"
 
 #include <string>
@@ -41,6 +42,13 @@ public:
 
     /// The entry as it is written, placeholders and all; null when no locale in reach has it.
     const std::string* FindEntry(std::string_view table, std::string_view key) const;
+
+    /// The entry of the default table that gives a locale's own way of writing a date and time, as a pattern of
+    /// `DateTime::ToString`: "dd/MM/yyyy HH:mm:ss" where the day comes first.
+    static constexpr std::string_view DateTimePatternKey = "culture.date_time";
+    /// The time's clock fields as the selected locale writes them; with no pattern in reach, as the invariant culture
+    /// does, month first.
+    std::string FormatDateTime(const DateTime& time) const;
 
     /// Adds or replaces entries, and makes their locale available.
     void AddEntries(std::string_view locale, std::string_view table, const StringTable& entries);

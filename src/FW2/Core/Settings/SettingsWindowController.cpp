@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Net/IUrlOpener.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -84,7 +85,7 @@ void SettingsWindowController::UpdateSystemBodyText() {
         _playerIDText->SetText(save->PlayerId());
     }
     if (save && _lastSaveText && save->LastSerializedUTC()) {
-        _lastSaveText->SetText(save->LastSerializedUTC()->ToLocalTime().ToString());
+        _lastSaveText->SetText(Global<Localization>().FormatDateTime(save->LastSerializedUTC()->ToLocalTime()));
     }
     SetGameInfo();
 }

@@ -2,6 +2,7 @@
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -127,6 +128,18 @@ TEST_F(SettingsWindowTest, TheLastSaveFallsOnTheLocalDayBehindUtc) {
     Await(PlayerDataController::GetInstance()->SetActiveSlotAsync(PlayerDataController::GetInstance()->ActiveSlot()));
     Open(SettingsSource::Unspecified);
     EXPECT_EQ(TextOf("Saved").substr(0, 16), "03/04/2030 17:00");
+}
+
+TEST_F(SettingsWindowTest, TheLastSaveIsWrittenAsThePlayersLanguageWritesADate) {
+    Global<WallClock>().Fix(DateTime(2030, 12, 30, 14, 5, 9, DateTimeKind::Utc));
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const std::pair<const char*, const char*> cases[] = {{"en", "12/30/2030 14:05:09"}, {"fr", "30/12/2030 14:05:09"}};
+    Open(SettingsSource::Unspecified);
+    for (const auto& [locale, shown] : cases) {
+        Global<Localization>().SelectLocale(locale);
+        Window()->UpdateSystemBodyText();
+        EXPECT_EQ(TextOf("Saved"), shown) << locale;
+    }
 }
 
 TEST_F(SettingsWindowTest, TheVersionTextTakesTheLastVersionAndBuildLinesWithDefaultsForMissingOnes) {
