@@ -1,3 +1,4 @@
+#include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -16,6 +17,7 @@
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace Quill::Testing {
 
@@ -100,10 +102,26 @@ protected:
 
     void KillBeforeCloudChanges(int share, int shares);
 
+    /// The account's copy of slot 0 as its file holds it.
+    Bytes CloudBytes() {
+        Bytes bytes;
+        Platform::LocalGamesServices(Platform::LocalGamesServicesOptions{CloudFolder(), Account})
+            .TryReadCopy(Account, "0", bytes);
+        return bytes;
+    }
+
     /// Replaces the account's copy of slot 0, as another device's commit would.
     void PutCloudBytes(const Bytes& bytes) {
         Platform::LocalGamesServices(Platform::LocalGamesServicesOptions{CloudFolder(), Account})
             .WriteCopy(Account, "0", bytes);
+    }
+
+    /// Writes the data version that a device keeps for slot 0 into its stored settings.
+    void StoreDeviceVersion(const std::string& device, std::uint32_t version) {
+        const std::string path = Device(device) + "/settings.json";
+        Json settings = Json::Parse(Files::ReadText(path));
+        settings.Set(std::string("GooglePlayGamesDataVersion_0_") + Account, ToText(version));
+        Files::WriteText(path, settings.Dump());
     }
 
     void CopyFolder(const std::string& from, const std::string& to) const {
@@ -222,6 +240,29 @@ TEST_F(ProgramCloudTest, ACloudCopyThatIsNoSaveNeverReplacesTheDevicesGameAndIsR
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud) << "the device's game took the damaged copy's place";
     EXPECT_EQ(Summary(cloud->PlayerSaveData()), game);
+}
+
+TEST_F(ProgramCloudTest, AtTheLastVersionTheCopiesArePutToThePlayerAndAnOlderDeviceTakesTheKeptOne) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    CopyFolder(Device("a"), Device("b"));
+    // The cloud's copy, and this device's record of it, are at the last version there is.
+    Bytes bytes = CloudBytes();
+    ASSERT_GT(bytes.size(), 4u);
+    bytes = GooglePlayGamesCloudDataService::AppendDataVersion(GooglePlayGamesCloudDataService::StripDataVersion(bytes),
+                                                               std::numeric_limits<std::uint32_t>::max());
+    PutCloudBytes(bytes);
+    StoreDeviceVersion("a", std::numeric_limits<std::uint32_t>::max());
+
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-at-the-last-version.play", SecondDay));
+    const Ref<PlayerSaveDataVersion> kept = CloudCopy();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->DataVersion(), std::numeric_limits<std::uint32_t>::max()) << "the version did not wrap round";
+    EXPECT_EQ(Stamp(kept->PlayerSaveData()), Stamp(LocalSave("a"))) << "the claimed day went up";
+
+    // The older, unchanged device takes the claimed day rather than pushing its own game over it.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayLater));
+    EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), Stamp(kept->PlayerSaveData()));
+    EXPECT_EQ(Summary(LocalSave("b")), Summary(kept->PlayerSaveData()));
 }
 
 /// Kills the game before the game's own changes to the cloud folder over a new player's first level, every `shares`th

@@ -10,6 +10,8 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
+#include <limits>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -294,7 +296,10 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         co_return;
     }
     const std::uint32_t cloudVersion = cloud->DataVersion();
-    if (version < cloudVersion) {
+    // At the largest version, a changed slot has no next version to go up as: which copy is newer is not known, so
+    // the player is asked.
+    const bool isAtLastVersion = version == std::numeric_limits<std::uint32_t>::max();
+    if (version < cloudVersion || (version == cloudVersion && !isSynced && isAtLastVersion)) {
         if (isSynced) {
             co_await OverwriteLocalIn(book, cloud);
         } else {
@@ -403,7 +408,8 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
     const int slotNumber = book.slot;
     std::uint32_t version = 0;
     TryGetDataVersion(book, version);
-    if (incrementDataVersion) {
+    // Wrapped round, the version would read as older than every copy that other devices have: it stops at the last.
+    if (incrementDataVersion && version < std::numeric_limits<std::uint32_t>::max()) {
         ++version;
     }
     // What the cloud holds is about to change, whether or not this upload gets there.

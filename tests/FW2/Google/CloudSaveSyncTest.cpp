@@ -10,6 +10,8 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 
+#include <limits>
+
 namespace Quill::Testing {
 
 namespace {
@@ -247,6 +249,21 @@ TEST_F(CloudSaveSyncTest, ANewGameInTheSlotsPlaceIsPutBesideTheOldGamesCopyNotPu
     const int uploads = Uploads();
     SyncActive();
     EXPECT_EQ(Uploads(), uploads) << "one game again, in step";
+}
+
+TEST_F(CloudSaveSyncTest, AVersionNeverWrapsRoundAtTheLargestTheCopiesArePutToThePlayer) {
+    constexpr std::uint32_t last = std::numeric_limits<std::uint32_t>::max();
+    Store(0, last, false);
+    PutCloudCopy(0, "Rowan", last);
+    LocalSave("Hazel");
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "4294967295:4294967295 ");
+    EXPECT_EQ(CloudCopy(0), "Rowan v4294967295") << "not pushed as version 0 over the other device's game";
+
+    _delegate->answer = Resolution::KeepLocalAndOverwriteCloud;
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel v4294967295") << "kept at the last version";
+    EXPECT_EQ(Bookkeeping(), "v4294967295 synced");
 }
 
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
