@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,6 +43,18 @@ bool PollUntil(Condition condition, std::chrono::seconds patience = ChildProcess
         std::this_thread::sleep_for(5ms);
     }
     return true;
+}
+
+/// The most memory that a running process has held so far, in bytes, from its status; 0 once it has ended.
+std::size_t PeakMemoryOf(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            // Counted in kilobytes.
+            return std::stoull(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
 }
 
 /// A path that the stopped thread `thread` passes at `address`, made absolute against `folder`.
@@ -291,6 +304,9 @@ std::string ChildProcess::Output() const {
 
 bool ChildProcess::HasEnded() {
     int status = 0;
+    if (_id != 0) {
+        _peakMemory = std::max(_peakMemory, PeakMemoryOf(_id));
+    }
     if (_id != 0 && waitpid(_id, &status, WNOHANG) == _id) {
         _id = 0;
         _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
 
     std::string Output() const;
 
+    /// The most memory that it has held at once, its peak resident size in bytes, as last seen while it was waited for.
+    /// It is read from the program itself, since what the system reports for a child at its end includes what its
+    /// parent held when it was started.
+    std::size_t PeakMemory() const { return _peakMemory; }
+
     /// Whether it has ended, without waiting.
     bool HasEnded();
 
@@ -57,6 +63,7 @@ private:
     std::string _outputPath;
     pid_t _id = 0;
     int _exitCode = -1;
+    std::size_t _peakMemory = 0;
     bool _isWatched = false;
 };
 

@@ -14,6 +14,7 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/HostileLegacyFiles.h"
 #include "Platform/LocalBackendAccountService.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
-    int Play(const std::string& name, std::string* output = nullptr) {
+    int Play(const std::string& name, std::string* output = nullptr, std::size_t* peakMemory = nullptr) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
                               "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
@@ -44,6 +45,9 @@ protected:
         EXPECT_EQ(exitCode, 0) << process.Output();
         if (output) {
             *output = process.Output();
+        }
+        if (peakMemory) {
+            *peakMemory = process.PeakMemory();
         }
         return exitCode;
     }
@@ -184,6 +188,23 @@ TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheSc
         ASSERT_TRUE(kept);
         EXPECT_EQ(kept->PlayerId(), inPlay) << "the slot in play is as it was";
         EXPECT_FALSE(slots.HasDataFileOnDisk(1)) << "and no other is filled";
+    }
+}
+
+TEST_F(ProgramMigrationTest, AHostileLegacyFileEndsWithItsPopupAndItsReasonAndCostsTheGameLittleMemory) {
+    // The game itself peaks near 90 MB on this road; the hostile files took up to 700 MB before they were bounded.
+    constexpr std::size_t MemoryCap = 150 << 20;
+    for (const HostileLegacyFile& file : HostileLegacyFiles()) {
+        SCOPED_TRACE(file.name);
+        Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat", file.bytes);
+        std::string output;
+        std::size_t peakMemory = 0;
+        ASSERT_EQ(Play("migration-unreadable-legacy-save", &output, &peakMemory), 0);
+        EXPECT_NE(output.find("The previous version's player file cannot be read: " + file.reason + "."),
+                  std::string::npos)
+            << output;
+        EXPECT_LT(peakMemory, MemoryCap);
+        EXPECT_FALSE(PlayerDataController::GetInstance()->HasDataFileOnDisk(1)) << "no slot is filled";
     }
 }
 

@@ -70,6 +70,28 @@ Bytes Stream::ReadToEnd(std::size_t chunkSize) {
     return bytes;
 }
 
+bool Stream::TryReadToEnd(std::size_t limit, Bytes& bytes, std::size_t chunkSize) {
+    bytes.clear();
+    if (CanSeek()) {
+        if (Length() - Position() > static_cast<std::int64_t>(std::min<std::size_t>(limit, INT64_MAX))) {
+            return false;
+        }
+        bytes = ReadToEnd(chunkSize);
+        return bytes.size() <= limit;
+    }
+    // One byte past the limit tells a stream that holds more from one that ends there.
+    const std::size_t most = limit == SIZE_MAX ? limit : limit + 1;
+    Bytes chunk(std::min(chunkSize, most));
+    while (const std::size_t count = Read(chunk)) {
+        Append(bytes, ByteView(chunk).first(count));
+        if (bytes.size() > limit) {
+            return false;
+        }
+        chunk.resize(std::min(chunk.size(), most - bytes.size()));
+    }
+    return true;
+}
+
 void Stream::CopyTo(Stream& destination, std::size_t chunkSize) {
     Bytes chunk(chunkSize);
     while (const std::size_t count = Read(chunk)) {

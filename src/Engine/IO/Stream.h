@@ -39,6 +39,9 @@ public:
     void WriteByte(std::uint8_t value);
     /// Allocates once when the stream knows its length, and otherwise grows chunk by chunk.
     Bytes ReadToEnd(std::size_t chunkSize = DefaultChunkSize);
+    /// Reads to the end unless the stream holds more than `limit` bytes: then false, having read no more than one byte
+    /// past the limit, or nothing when the stream knows its length.
+    bool TryReadToEnd(std::size_t limit, Bytes& bytes, std::size_t chunkSize = DefaultChunkSize);
     void CopyTo(Stream& destination, std::size_t chunkSize = DefaultChunkSize);
 
     static constexpr std::size_t DefaultChunkSize = 81920;

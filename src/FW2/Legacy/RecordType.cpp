@@ -138,6 +138,7 @@ std::int64_t CheckedKeyNumber(const DictionaryKey& key, std::int64_t min, std::i
 RecordType::RecordType(Description description)
     : _name(description.name),
       _id(description.id),
+      _size(description.size),
       _base(description.base),
       _create(description.create),
       _beforeReading(description.beforeReading),

@@ -83,6 +83,9 @@ struct ValueType {
     void (*forEach)(const Engine::Object* dictionary, void (*visit)(void* context, const void* key, const void* value),
                     void* context) = nullptr;
 
+    /// What a slot of the type takes, which a reader weighs against what it may make.
+    std::size_t size = 0;
+
     bool IsInteger() const { return kind >= ValueKind::Byte && kind <= ValueKind::UInt64; }
     bool IsLink() const {
         return kind == ValueKind::List || kind == ValueKind::Dictionary || kind == ValueKind::Record;
@@ -118,6 +121,7 @@ public:
     struct Description {
         std::string_view name;
         const std::type_info* id = nullptr;
+        std::size_t size = 0;
         const RecordType* base = nullptr;
         std::vector<FieldInfo> fields;
         std::vector<FieldAccess> access;
@@ -135,6 +139,8 @@ public:
     std::string_view Name() const { return _name; }
     /// The C++ class, whose full name a writer gives the class in the stream.
     const std::type_info& Id() const { return *_id; }
+    /// What one record of the class takes in memory, before anything it links to.
+    std::size_t Size() const { return _size; }
     const RecordType* Base() const { return _base; }
     bool IsValue() const { return _isValue; }
     bool IsA(const RecordType& other) const;
@@ -159,6 +165,7 @@ public:
 private:
     std::string_view _name;
     const std::type_info* _id = nullptr;
+    std::size_t _size = 0;
     const RecordType* _base = nullptr;
     std::vector<FieldInfo> _fields;
     Engine::Ref<Record> (*_create)(bool zeroed) = nullptr;
@@ -196,6 +203,7 @@ public:
     explicit RecordBuilder(RecordType::Description& description) : _description(description) {
         _description.isValue = !std::is_base_of_v<Record, T>;
         _description.id = &typeid(T);
+        _description.size = sizeof(T);
         if constexpr (std::is_base_of_v<Record, T> && !std::is_abstract_v<T>) {
             _description.create = [](bool zeroed) -> Engine::Ref<Record> {
                 if (zeroed) {
@@ -399,7 +407,11 @@ Key KeyOf(const DictionaryKey& key) {
 
 template <class T>
 const ValueType& ValueTypeOf() {
-    static const ValueType type = ValueTypeFor<T>::Make();
+    static const ValueType type = [] {
+        ValueType made = ValueTypeFor<T>::Make();
+        made.size = sizeof(T);
+        return made;
+    }();
     return type;
 }
 

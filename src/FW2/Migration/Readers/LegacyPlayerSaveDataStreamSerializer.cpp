@@ -1,6 +1,7 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
 
 #include "Engine/Async/WorkerThread.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/TypeNames.h"
 #include "FW2/Legacy/Record.h"
 #include "FW2/Legacy/RecordType.h"
@@ -12,6 +13,18 @@
 
 namespace Quill::FW2 {
 
+namespace {
+
+constexpr std::string_view Unreadable = "The previous version's player file cannot be read: ";
+
+[[noreturn]] void Refuse(std::string_view reason) {
+    const std::string message = std::string(Unreadable) + std::string(reason) + ".";
+    Log::Warning(message);
+    throw Trellis::SerializationError(message);
+}
+
+} // namespace
+
 QUILL_REGISTER(LegacyPlayerSaveDataStreamSerializer, IStreamSerializer);
 QUILL_REGISTER(LegacyPlayerSaveDataStreamSerializerBehaviour, StreamSerializerBehaviour);
 
@@ -21,7 +34,7 @@ void LegacyPlayerSaveDataStreamSerializer::SerializeOfType(Stream& stream, Recor
 }
 
 AnyValue LegacyPlayerSaveDataStreamSerializer::DeserializeOfType(Stream& stream, RecordType type) {
-    return AnyValue(Read(stream.ReadToEnd(), type));
+    return AnyValue(Read(ReadFile(stream), type));
 }
 
 Task<> LegacyPlayerSaveDataStreamSerializer::SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
@@ -38,7 +51,7 @@ Task<AnyValue> LegacyPlayerSaveDataStreamSerializer::DeserializeOfTypeAsync(Ref<
                                                                             CancellationToken token) {
     token.ThrowIfCanceled();
     // The stream may be a file's, and files are the main thread's.
-    Bytes bytes = stream->ReadToEnd();
+    Bytes bytes = ReadFile(*stream);
     co_return AnyValue(co_await RunOnWorkerThreadFor<Ref<Legacy::Record>>(
         [bytes = std::move(bytes), type] { return Read(bytes, type); }));
 }
@@ -55,23 +68,37 @@ Ref<Legacy::Record> LegacyPlayerSaveDataStreamSerializer::RootOf(RecordType type
     return root;
 }
 
+Bytes LegacyPlayerSaveDataStreamSerializer::ReadFile(Stream& stream) {
+    Bytes bytes;
+    if (!stream.TryReadToEnd(MaxFileSize, bytes)) {
+        Refuse("it holds more than " + std::to_string(MaxFileSize) + " bytes, far more than any player's file");
+    }
+    return bytes;
+}
+
 Ref<Legacy::Record> LegacyPlayerSaveDataStreamSerializer::Read(const Bytes& bytes, RecordType type) {
-    const NrbfReadResult read = ReadNrbf(bytes, LegacyPlayerSaveDataSerializationBinder());
+    // The previous version's files hold one element for some fifty bytes, as class records name all their members.
+    const NrbfReadResult read = ReadNrbf(bytes, LegacyPlayerSaveDataSerializationBinder(), {.elementsPerByte = 1});
     if (!read.Succeeded()) {
-        throw Trellis::SerializationError("The previous version's player file cannot be read: " + read.message + ".");
+        // The stream's reader has logged why.
+        throw Trellis::SerializationError(std::string(Unreadable) + read.message + ".");
     }
     const NrbfObject* root = read.graph.Root();
     const auto* legacy = root && root->kind == NrbfObject::Kind::Class
                              ? static_cast<const LegacyStreamType*>(read.graph.ClassOf(*root).binding.type)
                              : nullptr;
     if (!legacy || !legacy->record) {
-        throw Trellis::SerializationError("The previous version's player file holds no record at its root.");
+        Refuse("it holds no record at its root");
     }
-    const Ref<Legacy::Record> record = LegacyRecordFiller(read.graph).ReadRoot(*legacy->record());
+    Ref<Legacy::Record> record;
+    try {
+        record = LegacyRecordFiller(read.graph, bytes.size() * MaxRecordBytesPerByte).ReadRoot(*legacy->record());
+    } catch (const Trellis::SerializationError& error) {
+        Refuse(error.what());
+    }
     const Legacy::Record& made = *record;
     if (!IsDerivedFrom(typeid(made), type.Id())) {
-        throw Trellis::SerializationError("The previous version's player file holds a " + std::string(legacy->name) +
-                                          ", not a " + type.FullName() + ".");
+        Refuse("it holds a " + std::string(legacy->name) + ", not a " + type.FullName());
     }
     return record;
 }

@@ -15,6 +15,9 @@ using Legacy::ValueKind;
 constexpr std::string_view ListClass = "System.Collections.Generic.List`1";
 constexpr std::string_view DictionaryClass = "System.Collections.Generic.Dictionary`2";
 
+/// What a list or a dictionary takes before its entries: the object, its count and its storage's own bookkeeping.
+constexpr std::size_t CollectionSize = 64;
+
 [[noreturn]] void Fail(const std::string& message) {
     throw Trellis::SerializationError(message);
 }
@@ -156,7 +159,9 @@ void LegacyRecordFiller::FillFromObject(const Legacy::ValueType& type, void* slo
         if (type.kind != ValueKind::String) {
             Fail("a text stands where something else is expected");
         }
-        *static_cast<std::optional<std::string>*>(slot) = std::string(_graph.Text(object.text));
+        const std::string_view text = _graph.Text(object.text);
+        Spend(text.size());
+        *static_cast<std::optional<std::string>*>(slot) = std::string(text);
         return;
     }
     if (type.kind == ValueKind::List) {
@@ -210,11 +215,13 @@ void LegacyRecordFiller::FillList(const Legacy::ValueType& type, void* slot, con
         items = &array->values;
         count = static_cast<size_t>(size->signedValue);
     }
+    Spend(CollectionSize);
     const Ref<Object> list = type.createEmpty();
     Storing([&] { type.setObject(slot, list.Get()); });
     _made.emplace(object.id, list);
     _filling.insert(object.id);
     for (size_t index = 0; index < count; ++index) {
+        Spend(type.element->size);
         Fill(*type.element, type.append(list.Get()), (*items)[index], depth + 1);
     }
     _filling.erase(object.id);
@@ -230,6 +237,7 @@ void LegacyRecordFiller::FillDictionary(const Legacy::ValueType& type, void* slo
     if (!_graph.ClassOf(object).name.starts_with(DictionaryClass)) {
         Fail("an instance of " + _graph.ClassOf(object).name + " stands where a dictionary is expected");
     }
+    Spend(CollectionSize);
     const Ref<Object> dictionary = type.createEmpty();
     Storing([&] { type.setObject(slot, dictionary.Get()); });
     _made.emplace(object.id, dictionary);
@@ -249,6 +257,7 @@ void LegacyRecordFiller::FillDictionary(const Legacy::ValueType& type, void* slo
         if (!key || !value) {
             Fail("a dictionary holds something other than pairs");
         }
+        Spend(type.key->size + type.element->size);
         const Legacy::DictionaryKey stored = KeyOf(*key, depth + 1);
         void* entry = nullptr;
         Storing([&] { entry = type.add(dictionary.Get(), stored); });
@@ -272,6 +281,7 @@ Ref<Legacy::Record> LegacyRecordFiller::ReadRecord(const Legacy::RecordType& exp
     if (!type.IsA(expected) || type.IsValue()) {
         Fail("a " + std::string(type.Name()) + " stands where a " + std::string(expected.Name()) + " is expected");
     }
+    Spend(type.Size());
     const Ref<Legacy::Record> record = type.CreateZeroed();
     type.BeforeReading(*record);
     _made.emplace(object.id, record);
@@ -295,7 +305,7 @@ void LegacyRecordFiller::FillMembers(const Legacy::RecordType& type, void* self,
     }
 }
 
-Legacy::DictionaryKey LegacyRecordFiller::KeyOf(const NrbfValue& key, int depth) const {
+Legacy::DictionaryKey LegacyRecordFiller::KeyOf(const NrbfValue& key, int depth) {
     if (depth > MaxDepth) {
         Fail("records nest deeper than " + std::to_string(MaxDepth) + " levels");
     }
@@ -309,7 +319,10 @@ Legacy::DictionaryKey LegacyRecordFiller::KeyOf(const NrbfValue& key, int depth)
     if (key.IsObject()) {
         const NrbfObject& object = ObjectOf(key);
         if (object.kind == NrbfObject::Kind::String) {
-            return {.text = std::string(_graph.Text(object.text))};
+            const std::string_view text = _graph.Text(object.text);
+            // The key is copied into its entry once more.
+            Spend(text.size() * 2);
+            return {.text = std::string(text)};
         }
         if (const NrbfValue* number = _graph.Member(object, "value__")) {
             return KeyOf(*number, depth + 1);
@@ -332,6 +345,13 @@ const NrbfObject& LegacyRecordFiller::ObjectOf(const NrbfValue& value) const {
         Fail("a value stands where an object is expected");
     }
     return *object;
+}
+
+void LegacyRecordFiller::Spend(std::size_t bytes) {
+    if (bytes > _budget) {
+        Fail("its records would take more memory than a player's file of its size ever needs");
+    }
+    _budget -= bytes;
 }
 
 bool LegacyRecordFiller::TryGetShared(const NrbfObject& object, Ref<Object>& shared) const {

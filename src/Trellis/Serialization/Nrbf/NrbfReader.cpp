@@ -37,7 +37,10 @@ struct ReadFailure {
 class StreamReader {
 public:
     StreamReader(ByteView bytes, const NrbfTypeBinder& binder, const NrbfLimits& limits)
-        : _bytes(bytes), _binder(binder), _limits(limits), _elementBudget(bytes.size() * 8 + 4096) {}
+        : _bytes(bytes),
+          _binder(binder),
+          _limits(limits),
+          _elementBudget(bytes.size() * limits.elementsPerByte + 4096) {}
 
     NrbfGraph Read() {
         ReadHeader();

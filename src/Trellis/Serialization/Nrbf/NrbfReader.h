@@ -34,6 +34,10 @@ struct NrbfLimits {
     /// How deep records may lie inside one another in the stream, and objects in the graph. The formatter writes only
     /// value types in place, and a player's records nest a dozen levels.
     int maxDepth = 64;
+    /// How many elements all arrays and instances together may declare for each byte of the stream, beyond a few
+    /// thousand that any stream may. Each costs sixteen bytes whether the stream stores it or a run of nulls stands
+    /// for it.
+    size_t elementsPerByte = 8;
 };
 
 struct NrbfReadResult {
@@ -48,8 +52,9 @@ struct NrbfReadResult {
 /// to the binder, which may refuse it. References may point forward; they are checked once the stream has ended.
 ///
 /// Bad input never costs more than the stream's own size in kind: a length or a count must fit in the bytes that are
-/// left, and all arrays together may declare at most eight elements for each byte of the stream (a list's storage is
-/// longer than its size, and its empty tail is written in two bytes). A failure is logged in one plain line.
+/// left, and all arrays together may declare at most eight elements for each byte of the stream unless the limits say
+/// otherwise (a list's storage is longer than its size, and its empty tail is written in two bytes). A failure is
+/// logged in one plain line.
 NrbfReadResult ReadNrbf(ByteView bytes, const NrbfTypeBinder& binder, const NrbfLimits& limits = {});
 
 } // namespace Quill::Trellis

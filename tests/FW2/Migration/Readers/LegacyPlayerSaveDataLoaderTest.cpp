@@ -12,6 +12,7 @@
 #include "FW2/Legacy/WorkersInfoSaveData.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializationBinder.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
+#include "FW2/Support/HostileLegacyFiles.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
 #include "Trellis/Serialization/SerializationError.h"
@@ -19,8 +20,27 @@
 namespace Quill::FW2 {
 namespace {
 
+using Testing::NrbfMember;
+using Testing::NrbfStreamWriter;
+
 Bytes Fixture(const std::string& name) {
     return Files::ReadBytes(Testing::SourcePath("tests/data/legacy/" + name));
+}
+
+/// A player whose tutorial record lists `size` completed lessons, of which the first is `first` and the rest what
+/// `writeRest` writes.
+template <class WriteRest>
+Bytes PlayerWithLessons(std::int32_t size, const std::string& first, WriteRest writeRest) {
+    NrbfStreamWriter stream = Testing::LegacyPlayerWith("_tut");
+    stream.Class(3, "Fizzwick2.FW2Tutorial", 2, {NrbfMember::Object("_cmptut")})
+        .SystemClass(4,
+                     "System.Collections.Generic.List`1[[System.String, mscorlib, Version=4.0.0.0, Culture=neutral, "
+                     "PublicKeyToken=b77a5c561934e089]]",
+                     {NrbfMember::Object("_items"), NrbfMember::Primitive("_size", NrbfStreamWriter::Int32)})
+        .ObjectArray(5, size)
+        .String(6, first);
+    writeRest(stream);
+    return stream.Int(size).End().Bytes();
 }
 
 /// A stored field, found by its stream name in the record's own table.
@@ -234,6 +254,29 @@ TEST_F(LegacyPlayerSaveDataLoaderTest, BadFilesFailTheReadAndHandOnNothing) {
         } catch (const Trellis::SerializationError&) {
             // Damage may fail the read, and in no other way.
         }
+    }
+}
+
+TEST_F(LegacyPlayerSaveDataLoaderTest, AFileThatWouldCostMoreThanAPlayersIsRefusedWithItsReasonLogged) {
+    std::vector<Testing::HostileLegacyFile> cases = Testing::HostileLegacyFiles();
+    cases.push_back({"a list of a hundred thousand absent texts in two bytes",
+                     PlayerWithLessons(100'000, std::string(100'000, 'x'),
+                                       [](NrbfStreamWriter& stream) { stream.NullRun(100'000 - 1); }),
+                     "its records would take more memory than a player's file of its size ever needs"});
+    cases.push_back({"one text of a thousand letters in a list ten thousand times",
+                     PlayerWithLessons(10'000, std::string(1000, 'x'),
+                                       [](NrbfStreamWriter& stream) {
+                                           for (int index = 1; index < 10'000; ++index) {
+                                               stream.Reference(6);
+                                           }
+                                       }),
+                     "its records would take more memory than a player's file of its size ever needs"});
+    for (const Testing::HostileLegacyFile& test : cases) {
+        const size_t warnings = Warnings().size();
+        EXPECT_EQ(Failure(test.bytes), "The previous version's player file cannot be read: " + test.reason + ".")
+            << test.name;
+        ASSERT_EQ(Warnings().size(), warnings + 1) << test.name << ": the refusal is logged once, with its reason";
+        EXPECT_NE(Warnings().back().find(test.reason), std::string::npos) << Warnings().back();
     }
 }
 

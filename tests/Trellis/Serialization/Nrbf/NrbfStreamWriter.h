@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Quill::Trellis::Testing {
+namespace Quill::Testing {
 
 /// A member of a class record as the stream declares it: its name, its binary type and what that type adds.
 struct NrbfMember {
@@ -116,4 +116,4 @@ private:
     Engine::Bytes _bytes;
 };
 
-} // namespace Quill::Trellis::Testing
+} // namespace Quill::Testing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Engine/IO/Bytes.h"
+#include "Trellis/Serialization/Nrbf/NrbfStreamWriter.h"
+
+#include <string>
+#include <vector>
+
+namespace Quill::Testing {
+
+/// A player of the previous version with one member of that name, whose value comes next.
+NrbfStreamWriter LegacyPlayerWith(const std::string& member);
+
+/// A previous version's player file as an attacker or a damaged disk could leave it, and why the import refuses it.
+struct HostileLegacyFile {
+    std::string name;
+    Engine::Bytes bytes;
+    std::string reason;
+};
+
+/// A record that refers to itself, five million one-letter texts in one array, and five million references in one.
+std::vector<HostileLegacyFile> HostileLegacyFiles();
+
+} // namespace Quill::Testing
