@@ -1,8 +1,11 @@
 #include "FW2/Core/Profile/Achievements/AchievementsItem.h"
 
+#include "Engine/Reflection/Cloner.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Profile/Achievements/AchievementStatisticUtility.h"
+#include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
@@ -67,16 +70,37 @@ void AchievementsWindow::Describe(TypeBuilder<AchievementsWindow>& type) {
         .Field<&Self::_itemParent>("itemParent");
 }
 
+Ref<AchievementList::FW2AchievementListItem>
+AchievementsWindow::WithPlayersProgress(const Ref<AchievementList::FW2AchievementListItem>& achievement) {
+    const Ref<IGameConfig> config = ProfileWindows::RunningGameConfig();
+    const Ref<IPlayerSaveData> save = config ? ProfileWindows::RunningPlayerSaveData() : nullptr;
+    if (!achievement || !save) {
+        return achievement;
+    }
+    int progress = 0;
+    if (!AchievementStatisticUtility::TryGetValue(achievement->statTracked, *config, *save, progress)) {
+        return nullptr;
+    }
+    // The list is shared content: the row gets a copy that holds the player's value.
+    const Ref<AchievementList::FW2AchievementListItem> own = Clone(*achievement);
+    own->progress = progress;
+    return own;
+}
+
 void AchievementsWindow::OnAwake() {
     BaseBehaviour::OnAwake();
     if (!_achievementList || !_itemTemplate) {
         return;
     }
-    for (const Ref<AchievementList::FW2AchievementListItem>& achievement : _achievementList->Achievements()) {
+    for (const Ref<AchievementList::FW2AchievementListItem>& listed : _achievementList->Achievements()) {
+        const Ref<AchievementList::FW2AchievementListItem> achievement = WithPlayersProgress(listed);
+        if (!achievement || achievement->subAchievements.empty()) {
+            continue;
+        }
         const Handle<SceneObject> row =
             Instantiate(_itemTemplate, {.parent = _itemParent ? _itemParent->GetObject() : GetObject()});
         const Handle<AchievementsItem> item = row->GetComponent<AchievementsItem>();
-        if (!item || !achievement || achievement->subAchievements.empty()) {
+        if (!item) {
             continue;
         }
         item->SetData(achievement);

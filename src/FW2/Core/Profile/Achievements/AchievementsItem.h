@@ -34,6 +34,9 @@ private:
 
 /// A window that lists the achievements of a list, one row each from a template, with the name of each one's current
 /// tier on the row's title label. Any screen opens it from its template through an `AssetReferenceUIViewPresenter`.
+///
+/// In a game each row shows the player's own value of its statistic, counted from the save, and an achievement whose
+/// statistic the save does not count has no row; the values written in the list show only where no game runs.
 class AchievementsWindow final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<AchievementsWindow>& type);
@@ -42,6 +45,9 @@ public:
 
 private:
     void OnAwake() override;
+    /// Null for an achievement that the player's save keeps no count for.
+    static Ref<AchievementList::FW2AchievementListItem>
+    WithPlayersProgress(const Ref<AchievementList::FW2AchievementListItem>& achievement);
 
     Handle<AchievementList> _achievementList;
     Handle<SceneObject> _itemTemplate;

@@ -1,9 +1,21 @@
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Profile/Achievements/AchievementsItem.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Windows/AdditiveViews.h"
 #include "FW2/Core/Widgets/Windows/AssetReferenceUIViewPresenter.h"
+#include "FW2/Support/GameTest.h"
 #include "Support/EngineTest.h"
 #include "Support/Hand.h"
 
@@ -81,22 +93,89 @@ TEST_F(AchievementListTest, AnItemShowsItsCurrentTierAndATrophyForEachTierReache
         << "an item with two trophies leaves them as they are";
 }
 
-class AchievementWindowTest : public EngineTest {};
+/// The game's own list, for a player who has spent 620 of the first season's coins, won one star and reached level 3.
+class AchievementWindowTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        BootGame();
+        const Ref<SeasonDefinition> season = Config()->Content()->Seasons()->GetDefinition(SampleSeasonKey);
+        Save()->Inventory()->SetCoinsForSeason(season, 1000);
+        ASSERT_TRUE(Save()->Inventory()->ConsumeCoinsForSeason(season, 620));
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        level->SetTotalStars(1);
+        Save()->SetLevel(3);
+    }
 
-TEST_F(AchievementWindowTest, TheGamesListOpensOverAScreenAndItsCloseButtonDismissesIt) {
-    LoadScene(R"({"/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {},
-        "/Opener": {"AssetReferenceUIViewPresenter": {"assetRef": "@templates/profile/achievements/AchievementsWindow"}}},
-      "/Events": {"EventSystem": {}}})");
-    bool isUp = false;
-    static_cast<void>(Find<AssetReferenceUIViewPresenter>("Opener")->LoadAndPresentAsync([&isUp] { isUp = true; }));
-    ASSERT_TRUE(StepUntil([&] { return isUp; }));
-    Step(2);
-    const Handle<AchievementsWindow> window = Find<AchievementsWindow>("AchievementsWindow(Clone)");
-    ASSERT_EQ(window->Items().size(), 3u);
-    EXPECT_EQ(Find<Text>("AchievementRow(Clone)/Title")->GetText(), "Patron of the Arts") << "2600 is past 2000";
+    /// Each row's title and its progress, or what shows in its place.
+    static std::string Rows(const Handle<AchievementsWindow>& window) {
+        std::string rows;
+        for (const Handle<AchievementsItem>& item : window->Items()) {
+            const Handle<SceneObject> row = item->GetObject();
+            rows += row->FindChild("Title")->GetComponent<Text>()->GetText() + " ";
+            rows += row->FindChild("Unclaimed/Progress")->IsActiveSelf()
+                        ? row->FindChild("Unclaimed/Progress/Label")->GetComponent<Text>()->GetText()
+                    : row->FindChild("Unclaimed/Reached")->IsActiveSelf() ? "reached"
+                                                                          : "nothing";
+            rows += "; ";
+        }
+        return rows;
+    }
+
+    static bool HasButton(const Handle<SceneObject>& object) {
+        if (object->GetComponent<Button>()) {
+            return true;
+        }
+        for (const Handle<SceneObject>& child : object->Children()) {
+            if (HasButton(child)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A template of the game's window, or one of it over another list.
+    Handle<AchievementsWindow> Open(const std::string& name = "AchievementsWindow") {
+        LoadGameScene(GameScene::Market, R"({"/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {},
+            "/Opener": {"AssetReferenceUIViewPresenter": {"assetRef": ")" +
+                                             Template(name) + R"("}}},
+          "/Events": {"EventSystem": {}}})");
+        bool isUp = false;
+        static_cast<void>(Find<AssetReferenceUIViewPresenter>("Opener")->LoadAndPresentAsync([&isUp] { isUp = true; }));
+        EXPECT_TRUE(StepUntil([&] { return isUp; }));
+        Step(2);
+        return Find<AchievementsWindow>(name + "(Clone)");
+    }
+
+    static std::string Template(const std::string& name) {
+        return name == "AchievementsWindow" ? "@templates/profile/achievements/AchievementsWindow" : "@test/" + name;
+    }
+};
+
+TEST_F(AchievementWindowTest, TheGamesListShowsThePlayersOwnProgressAndItsCloseButtonDismissesIt) {
+    const Handle<AchievementsWindow> window = Open();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Rows(window), "Free Hand 620/2000; First Light 1/10; Journeyman 3/5; ")
+        << "the coins spent, the stars won and the player's level, whatever the list has written";
+    EXPECT_EQ(
+        Global<AssetStore>().Load<AchievementList>("config/achievements/achievements")->Achievements()[0]->progress, 0)
+        << "the shared list is left as written";
     Hand(*this).Tap("AchievementsWindow(Clone)/Panel/Close");
     Step(30);
     EXPECT_FALSE(window) << "a window made for one opening goes";
+}
+
+TEST_F(AchievementWindowTest, ATierReachedSaysSoWithNoButtonAndAStatisticTheSaveDoesNotCountHasNoRow) {
+    AddFile("test/CountedWindow.json", R"({"template": "@templates/profile/achievements/AchievementsWindow",
+        "AchievementsWindow": {"achievementList": "@test/Counted"}})");
+    AddFile("test/Counted.json", R"({"$type": "AchievementList", "achievements": [
+        {"statTracked": "FWLevel", "progress": 0, "subAchievements": [{"name": "Two", "target": 2}, {"name": "Three", "target": 3}]},
+        {"statTracked": "UnfullfilledPatron", "progress": 7, "subAchievements": [{"name": "Unseen", "target": 5}]}]})");
+    const Handle<AchievementsWindow> window = Open("CountedWindow");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Rows(window), "Three reached; ");
+    EXPECT_FALSE(HasButton(Find("AchievementRow(Clone)"))) << "nothing to claim";
 }
 
 } // namespace
