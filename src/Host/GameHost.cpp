@@ -1,6 +1,5 @@
 #include "Host/GameHost.h"
 
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -12,14 +11,13 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Engine/Scene/SceneManager.h"
 #include "Host/Audio/SdlAudioDevice.h"
+#include "Host/ContentCheck.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -54,40 +52,6 @@ private:
     bool _hasErrors = false;
 };
 
-/// Throws if the file of the content id cannot be read, naming it in the content folder, where the player has to look.
-void RequireReadable(const std::string& contentFolder, const std::string& id) {
-    try {
-        Global<AssetStore>().ReadJson(id);
-    } catch (const FormatError& error) {
-        throw FormatError(Paths::Join(contentFolder, error.what()));
-    }
-}
-
-/// Reads the project and every scene that it lists, so that content which cannot start stops the program at once with
-/// the file named, rather than leaving it running with nothing to show. A listed scene that is not there is left for
-/// the screen that opens it, since a sample game need not have every screen.
-void CheckContent(const std::string& contentFolder) {
-    const AssetStore& store = Global<AssetStore>();
-    const std::string project = Paths::Join(contentFolder, "project.json");
-    if (!store.Contains("project")) {
-        throw FormatError("There is no " + project + ", which lists the scenes of the game.");
-    }
-    RequireReadable(contentFolder, "project");
-    const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
-    if (scenes.empty()) {
-        throw FormatError(project + " lists no scene to start with.");
-    }
-    if (!store.Contains(scenes.front())) {
-        throw FormatError(fmt::format("{} starts with the scene \"{}\", and there is no {}.json.", project,
-                                      scenes.front(), Paths::Join(contentFolder, scenes.front())));
-    }
-    for (const std::string& scene : scenes) {
-        if (store.Contains(scene)) {
-            RequireReadable(contentFolder, scene);
-        }
-    }
-}
-
 /// "fizzwick" under $XDG_CACHE_HOME, or else under ~/.cache; none without a home.
 std::string CacheFolder() {
     const char* cacheHome = std::getenv("XDG_CACHE_HOME");
@@ -102,7 +66,7 @@ std::string CacheFolder() {
 
 GameHost::GameHost(const LaunchOptions& options)
     : _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}) {
-    CheckContent(options.contentFolder);
+    ContentCheck::Run(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);
     }

@@ -16,8 +16,7 @@ namespace Quill::Host {
 /// Runs the application on this machine: gives it its ports, and steps it in a window or without one.
 class GameHost final {
 public:
-    /// Throws if the content cannot start (a project without scenes, or a scene file that cannot be read), or if
-    /// there is to be a window and it cannot be opened.
+    /// Throws if the content cannot start (see `ContentCheck`), or if there is to be a window and it cannot be opened.
     explicit GameHost(const LaunchOptions& options);
 
     /// Boots the game and steps it until it is asked to quit.

@@ -195,13 +195,31 @@ TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
          {{"project.json", R"({"scenes": ["Shop"]})"}, {"Shop.json", broken}},
          "{folder}/Shop.json: parse error at line 3, column 1: syntax error while parsing object key"},
         {"later scene broken",
-         {{"project.json", R"({"scenes": ["Shop", "Cellar", "Attic"]})"}, {"Shop.json", shop}, {"Attic.json", broken}},
+         {{"project.json", R"({"scenes": ["Shop", "", "Attic"]})"}, {"Shop.json", shop}, {"Attic.json", broken}},
          "{folder}/Attic.json: parse error at line 3, column 1"},
+        {"later scene missing",
+         {{"project.json", R"({"scenes": ["Shop", "Cellar"]})"}, {"Shop.json", shop}},
+         "{folder}/project.json lists the scene \"Cellar\", and there is no {folder}/Cellar.json."},
+        {"configuration broken",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", shop},
+          {"config/game.json", R"({"balance": "@config/balance"})"},
+          {"config/balance.json", R"({ "broken": )"}},
+         "{folder}/config/balance.json: parse error at line 1, column 13"},
+        {"configuration missing",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", shop},
+          {"config/game.json", R"({"shop": {"balance": ["@config/balance"]}})"}},
+         "{folder}/config/game.json names \"@config/balance\", and there is no {folder}/config/balance.json."},
+        {"configuration that a scene names missing",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", R"({"/Till": {"Till": {"prices": "@config/prices:Table"}}})"}},
+         "{folder}/Shop.json names \"@config/prices\", and there is no {folder}/config/prices.json."},
     };
     int run = 0;
     for (const Case& c : cases) {
         const std::string folder = Format("{0}/content{1}", UserFolder(), ++run);
-        Files::CreateFolder(folder);
+        Files::CreateFolder(folder + "/config");
         for (const auto& [name, text] : c.files) {
             Files::WriteText(folder + "/" + name, text);
         }

@@ -49,6 +49,10 @@ Ref<SceneOperation> SceneManager::LoadAsync(int buildIndex, SceneLoadMode mode) 
     if (buildIndex < 0 || buildIndex >= std::ssize(_buildList)) {
         throw OutOfRangeError("The project has no scene " + std::to_string(buildIndex) + ".");
     }
+    // An empty entry is a screen that this content does not have. Its load ends with no scene, as a missing file's.
+    if (_buildList[buildIndex].empty()) {
+        Log::Error("The project lists no scene at build index " + std::to_string(buildIndex) + ".");
+    }
     return LoadAsync(_buildList[buildIndex], mode);
 }
 
@@ -66,7 +70,7 @@ Ref<SceneOperation> SceneManager::UnloadAsync(const Handle<Scene>& scene) {
 }
 
 Handle<Scene> SceneManager::Open(const std::string& path, SceneLoadMode mode) {
-    const Json* json = Global<AssetStore>().ReadJsonOrLog(path);
+    const Json* json = path.empty() ? nullptr : Global<AssetStore>().ReadJsonOrLog(path);
     if (!json) {
         return nullptr;
     }

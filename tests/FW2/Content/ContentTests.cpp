@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
 #include "FW2/Support/GameTest.h"
+#include "Host/ContentCheck.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,13 @@ TEST_F(ContentTest, EveryFileLoadsWithoutAnErrorAndEveryTextItNamesExists) {
         }
     }
     EXPECT_THAT(unknownTexts, testing::IsEmpty());
+}
+
+// The program makes the same check before it starts, and stops on the first file that fails it.
+TEST_F(ContentTest, EveryListedSceneAndEveryNamedConfigurationFileIsThereAndParses) {
+    BootGame();
+    EXPECT_NO_THROW(Host::ContentCheck::Run("content"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Global.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Support/EngineTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -36,9 +38,15 @@ public:
         ASSERT_TRUE(this->StepUntil([&] { return boot->IsInitialized(); })) << "The kernel did not start.";
     }
 
-    /// Replaces the file of one of the table's scenes. Each can be given only once in a run.
+    /// Replaces the file of one of the table's scenes, and lists it where the sample game has none. Each can be given
+    /// only once in a run.
     void AddGameScene(const GameScene& gameScene, const std::string& json = "{}") {
         this->AddFile(gameScene.Path() + ".json", WithSceneController(json, gameScene));
+        std::vector<std::string> scenes = Global<SceneManager>().BuildList();
+        if (gameScene.BuildIndex() < std::ssize(scenes) && scenes[gameScene.BuildIndex()].empty()) {
+            scenes[gameScene.BuildIndex()] = gameScene.Path();
+            Global<SceneManager>().SetBuildList(std::move(scenes));
+        }
     }
 
     /// Loads a scene additively through the scene manager, booting a bare kernel first if there is none, and steps

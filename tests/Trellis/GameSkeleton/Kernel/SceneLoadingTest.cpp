@@ -236,8 +236,26 @@ TEST_F(SceneLoadingTest, ASceneOutsideTheBuildListLoadsByItsAddress) {
     EXPECT_EQ(Global<SceneManager>().SceneCount(), 0);
 }
 
+TEST_F(SceneLoadingTest, AScreenThatTheContentDoesNotHaveLoadsNothingAndSaysWhichIndexIsEmpty) {
+    ASSERT_EQ(Global<SceneManager>().BuildList().at(GameScene::DailyLogin.BuildIndex()), "")
+        << "the sample game has no daily login screen of its own";
+    const int scenes = Global<SceneManager>().SceneCount();
+    manager->LoadGameScene(New<GameSceneInstance>("", GameScene::DailyLogin));
+    Step(5);
+    EXPECT_EQ(Global<SceneManager>().SceneCount(), scenes);
+    EXPECT_THAT(TakeErrors(), ElementsAre(Format("The project lists no scene at build index {0}.",
+                                                 GameScene::DailyLogin.BuildIndex())));
+}
+
 TEST_F(SceneLoadingTest, TheTableMatchesTheProjectAndLogsOnlyRealMisses) {
-    EXPECT_EQ(GameScene::ToPaths(), Global<SceneManager>().BuildList());
+    const std::vector<std::string> table = GameScene::ToPaths();
+    const std::vector<std::string>& project = Global<SceneManager>().BuildList();
+    ASSERT_EQ(table.size(), project.size());
+    for (std::size_t index = 0; index < table.size(); ++index) {
+        if (!project[index].empty()) {
+            EXPECT_EQ(project[index], table[index]) << "a screen that the sample game has is where the table has it";
+        }
+    }
     EXPECT_EQ(GameScene::FromBuildIndex(13), GameScene::VenueGameplay);
     EXPECT_EQ(GameScene::FromKey("None"), GameScene::Invalid);
     EXPECT_EQ(GameScene::FromAddress(""), GameScene::Invalid);

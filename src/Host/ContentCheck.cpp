@@ -1,0 +1,111 @@
+#include "Host/ContentCheck.h"
+
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/Function.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Paths.h"
+#include "Engine/Scene/SceneManager.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
+namespace Quill::Host {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view ConfigurationFolder = "config/";
+
+/// The configuration file that a link such as "@config/prices:Table" names, or nothing for any other text.
+std::string_view ConfigurationNamedBy(const std::string& text) {
+    if (!text.starts_with('@') || !std::string_view(text).substr(1).starts_with(ConfigurationFolder)) {
+        return {};
+    }
+    return std::string_view(text).substr(1, text.find(':') - 1);
+}
+
+/// Hands `complain` each configuration file that `json` names and the store does not hold.
+void RequireNamedConfiguration(const Json& json, const Function<void(std::string_view)>& complain) {
+    if (json.IsString()) {
+        const std::string_view named = ConfigurationNamedBy(json.AsString());
+        if (!named.empty() && !Global<AssetStore>().Contains(named)) {
+            complain(named);
+        }
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) {
+            RequireNamedConfiguration(item, complain);
+        }
+    } else if (json.IsObject()) {
+        for (const Json::Member& member : json.Members()) {
+            RequireNamedConfiguration(member.value, complain);
+        }
+    }
+}
+
+} // namespace
+
+void ContentCheck::Run(const std::string& contentFolder) {
+    const ContentCheck check(contentFolder);
+    check.CheckProject();
+    check.CheckScenes();
+    check.CheckConfiguration();
+}
+
+void ContentCheck::CheckProject() const {
+    const std::string project = PathOf("project");
+    if (!Global<AssetStore>().Contains("project")) {
+        throw FormatError("There is no " + project + ", which lists the scenes of the game.");
+    }
+    CheckFile("project");
+    const std::vector<std::string>& scenes = Global<SceneManager>().BuildList();
+    if (scenes.empty() || scenes.front().empty()) {
+        throw FormatError(project + " lists no scene to start with.");
+    }
+    if (!Global<AssetStore>().Contains(scenes.front())) {
+        throw FormatError(fmt::format("{} starts with the scene \"{}\", and there is no {}.", project, scenes.front(),
+                                      PathOf(scenes.front())));
+    }
+}
+
+void ContentCheck::CheckScenes() const {
+    for (const std::string& scene : Global<SceneManager>().BuildList()) {
+        if (scene.empty()) {
+            continue;
+        }
+        if (!Global<AssetStore>().Contains(scene)) {
+            throw FormatError(
+                fmt::format("{} lists the scene \"{}\", and there is no {}.", PathOf("project"), scene, PathOf(scene)));
+        }
+        CheckFile(scene);
+    }
+}
+
+void ContentCheck::CheckConfiguration() const {
+    for (const std::string& id : Global<AssetStore>().Ids(ConfigurationFolder)) {
+        CheckFile(id);
+    }
+}
+
+void ContentCheck::CheckFile(const std::string& id) const {
+    const Json* json = nullptr;
+    try {
+        json = &Global<AssetStore>().ReadJson(id);
+    } catch (const FormatError& error) {
+        // The store names the file in the content folder, and the player has to look for it in theirs.
+        throw FormatError(Paths::Join(_folder, error.what()));
+    }
+    RequireNamedConfiguration(*json, [&](std::string_view named) {
+        throw FormatError(
+            fmt::format("{} names \"@{}\", and there is no {}.", PathOf(id), named, PathOf(std::string(named))));
+    });
+}
+
+std::string ContentCheck::PathOf(const std::string& id) const {
+    return Paths::Join(_folder, id + ".json");
+}
+
+} // namespace Quill::Host

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace Quill::Host {
+
+/// What the content must hold before the game starts: the project, every scene that it lists, every configuration
+/// file, and every configuration file that a scene or another configuration file names. The first of these that is
+/// missing or cannot be parsed stops the program at once with one sentence that names it in the content folder, where
+/// the player has to look, rather than leaving the game running on broken content.
+///
+/// An empty entry of the project's scene list is a screen that this content does not have.
+class ContentCheck final {
+public:
+    /// Throws `FormatError` with that sentence.
+    static void Run(const std::string& contentFolder);
+
+private:
+    explicit ContentCheck(const std::string& contentFolder) : _folder(contentFolder) {}
+
+    void CheckProject() const;
+    void CheckScenes() const;
+    void CheckConfiguration() const;
+    /// Reads one file, and looks for every configuration file that it names.
+    void CheckFile(const std::string& id) const;
+    std::string PathOf(const std::string& id) const;
+
+    std::string _folder;
+};
+
+} // namespace Quill::Host
