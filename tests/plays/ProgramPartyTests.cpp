@@ -1,3 +1,4 @@
+#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -30,8 +31,9 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    /// Plays from the saved new game, and reads what the party left on disk.
-    std::string Play() {
+    /// Plays from the saved new game, and reads what the party left on disk. `cards` is the number of guests' cards on
+    /// the results.
+    std::string Play(int* cards = nullptr) {
         std::filesystem::remove_all(UserFolder() + "/Data");
         std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
                               std::filesystem::copy_options::recursive);
@@ -40,9 +42,22 @@ protected:
                               SourcePath("tests/plays/program/host-a-party.play"), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
+        if (cards) {
+            *cards = CountCards(process.Output());
+        }
         const Ref<IPlayerSaveData> onDisk =
             Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
         return onDisk ? Transcript(onDisk) : "no save";
+    }
+
+    static int CountCards(const std::string& tree) {
+        constexpr std::string_view cards = "/Results/Cards/";
+        int count = 0;
+        for (const std::string& line : SplitLines(tree)) {
+            const std::size_t at = line.find(cards);
+            count += at != std::string::npos && line.find('/', at + cards.size()) == std::string::npos ? 1 : 0;
+        }
+        return count;
     }
 
     /// Each patron met, with its level and tokens, then the luck and the free parties left.
@@ -63,8 +78,10 @@ protected:
 };
 
 TEST_F(ProgramPartyTest, TheDrawsOfASeededPartyLandInTheSaveAndRepeat) {
-    const std::string first = Play();
+    int cards = 0;
+    const std::string first = Play(&cards);
     EXPECT_NE(first.find("maple 1 "), std::string::npos) << first << ": the screen's guaranteed patron came";
+    EXPECT_EQ(cards, 5) << "each of the shindig's five guests has a card, tokens rolled before a patron came too";
     EXPECT_NE(first.find("free 0"), std::string::npos) << first << ": the day's free party was used";
     EXPECT_EQ(Play(), first) << "the same seed, the same draws";
 }

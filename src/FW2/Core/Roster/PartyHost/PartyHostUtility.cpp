@@ -139,20 +139,20 @@ void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std:
             toGrant.push_back(definition);
         }
     }
-    Pull(request, Count(toGrant));
+    // They come for sure, so they are met before the draws: tokens rolled for a player who knew no patron yet go to
+    // one of them, where they went to nobody and the draw brought no guest.
+    std::vector<Ref<IPatronDefinitionBridge>> granted;
     for (const Ref<IPatronDefinitionBridge>& definition : toGrant) {
-        const bool drawn = Any(request.result.drawInfos, [&definition](const PartyDrawInfo& info) {
-            return info.patronKey == definition->Key();
-        });
-        if (drawn) {
-            continue;
-        }
         Ref<IPatronSaveData> record;
         PatronDataUtility::TryAcquirePatronIfNotAcquired(session.gameConfig->Progression(), inventory, definition,
                                                          &Constants::AcquisitionChannel::Party, record);
         if (PatronDataUtility::IsPatronAcquired(inventory, definition)) {
-            request.result.drawInfos.push_back({.patronKey = definition->Key(), .rewardQuantity = -1});
+            granted.push_back(definition);
         }
+    }
+    Pull(request, Count(toGrant));
+    for (const Ref<IPatronDefinitionBridge>& definition : granted) {
+        request.result.drawInfos.push_back({.patronKey = definition->Key(), .rewardQuantity = -1});
     }
 }
 

@@ -28,8 +28,8 @@ struct TokenReward {
 void Pull(PartyDrawRequest& request, int quantityModifier);
 
 /// Hosting from the party screen: the screen's guaranteed patrons that the catalog knows and the player has not
-/// acquired take the place of as many draws, and join after them as patron draws of their own, unless a draw already
-/// brought one of them.
+/// acquired take the place of as many draws. They are met before the draws run, so that no draw brings them again and
+/// tokens can go to them, and join after the draws as patron draws of their own.
 void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std::string>& guaranteedPatronKeys);
 
 // The steps of `Pull`.

@@ -218,7 +218,7 @@ TEST_F(PartyHostUtilityTest, ASeededRunRepeatsItsDraws) {
     EXPECT_EQ(std::ranges::count(first, '\n'), 5);
 }
 
-TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsAndComeOnceEach) {
+TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsComeOnceEachAndEveryDrawBringsAGuest) {
     for (const int seed : {1, 2, 3, 4, 5, 6}) {
         Ref<IPartyDefinition> shindig;
         ASSERT_TRUE(Config()->Content()->Parties()->TryGetParty("shindig", shindig));
@@ -234,11 +234,12 @@ TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsAndComeOnceEach
             return std::ranges::count_if(
                 draws, [&key](const PartyDrawInfo& draw) { return draw.IsPatronDraw() && draw.patronKey == key; });
         };
-        EXPECT_LE(Count(draws), 5) << "seed " << seed << ": 3 draws ran, and the patrons they missed joined after";
-        EXPECT_GE(Count(draws), 3) << "seed " << seed;
-        EXPECT_EQ(arrivals("maple"), 1) << "seed " << seed << ": drawn or granted, never both";
+        EXPECT_EQ(Count(draws), 5) << "seed " << seed << ": 3 draws ran, and the guaranteed patrons joined after";
+        EXPECT_TRUE(std::ranges::all_of(draws, [](const PartyDrawInfo& draw) { return draw.NamesPatron(); }))
+            << "seed " << seed << ": tokens rolled before any patron was drawn went to a guaranteed one";
+        EXPECT_EQ(arrivals("maple"), 1) << "seed " << seed << ": granted, and never drawn again";
         EXPECT_EQ(arrivals("tobin"), 1) << "seed " << seed;
-        EXPECT_LE(granted, 2) << "seed " << seed << ": a key the catalog does not know takes no draw";
+        EXPECT_EQ(granted, 2) << "seed " << seed << ": a key the catalog does not know takes no draw";
         Restart();
         BootGame();
     }
