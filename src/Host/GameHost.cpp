@@ -65,7 +65,8 @@ std::string CacheFolder() {
 } // namespace
 
 GameHost::GameHost(const LaunchOptions& options)
-    : _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}) {
+    : _rendererProbe(options.headless ? nullptr : Window::ProbeRenderer()),
+      _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}) {
     ContentCheck::Run(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);
@@ -78,7 +79,7 @@ GameHost::GameHost(const LaunchOptions& options)
     }
     ProvideDrawingPorts();
     if (!options.headless) {
-        _window.emplace(options.size, options.fullscreen);
+        _window.emplace(options.size, options.fullscreen, std::move(_rendererProbe));
         // Only a window keeps rasters between runs: without one, drawings are rasterised for screenshots alone, and
         // tests that take them must not share files.
         Global<RasterCache>().SetFolder(CacheFolder());

@@ -3,11 +3,13 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Function.h"
 #include "Host/CommandLine.h"
+#include "Host/Drawing/RendererProbe.h"
 #include "Host/FramePacer.h"
 #include "Host/Input/SdlInput.h"
 #include "Host/Play/PlayDriver.h"
 #include "Host/Window.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -26,6 +28,8 @@ private:
     void StepInWindow();
     void HandleWindowEvents();
 
+    /// First, so that it runs beside the application's start.
+    std::unique_ptr<RendererProbe> _rendererProbe;
     Engine::Application _application;
     std::optional<Window> _window;
     SdlInput _input;

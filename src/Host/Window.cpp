@@ -73,12 +73,6 @@ std::string_view NamedRenderDriver() {
     return named != nullptr ? named : "";
 }
 
-/// A probe of the accelerated renderer, unless the player named one. It must start before the window's display is
-/// open, which its child would otherwise share.
-std::unique_ptr<RendererProbe> ProbeUnlessNamed() {
-    return NamedRenderDriver().empty() ? std::make_unique<RendererProbe>() : nullptr;
-}
-
 /// The video subsystem runs for as long as the window is held.
 std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
     [[maybe_unused]] const DriverStartup startup;
@@ -108,7 +102,9 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
 
 } // namespace
 
-Window::Window(std::optional<WindowSize> size, bool fullscreen) : Window(size, fullscreen, ProbeUnlessNamed()) {}
+std::unique_ptr<RendererProbe> Window::ProbeRenderer() {
+    return NamedRenderDriver().empty() ? std::make_unique<RendererProbe>() : nullptr;
+}
 
 Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe)
     : _window(OpenWindow(size, fullscreen)) {

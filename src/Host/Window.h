@@ -27,12 +27,17 @@ class Window final {
 public:
     /// Without a size it is as large a portrait window as suits the display. Throws `NoDisplayError` or `SdlError`.
     ///
-    /// It draws with SDL's accelerated renderer where that draws on a graphics card, and otherwise with the engine's
-    /// own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as named, but for
-    /// SDL's software one, which the engine's own drawing replaces.
-    Window(std::optional<WindowSize> size, bool fullscreen);
+    /// It draws with SDL's accelerated renderer where that draws on a graphics card, as `probe` found, and otherwise
+    /// with the engine's own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as
+    /// named, but for SDL's software one, which the engine's own drawing replaces.
+    Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe);
     Window(const Window&) = delete;
     ~Window();
+
+    /// Starts asking what SDL's accelerated renderer draws on, unless the player named a renderer. It must start
+    /// before any window is open, since its child process would share the display's connection, and the sooner it
+    /// starts the less of it the start waits for.
+    static std::unique_ptr<RendererProbe> ProbeRenderer();
 
     SDL_Window* Native() const { return _window.get(); }
     bool IsMinimized() const;
@@ -48,8 +53,6 @@ public:
     void Expose();
 
 private:
-    Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe);
-
     bool TryAccelerate(RendererProbe* probe);
     bool ShowSoftwareFrame();
 

@@ -13,6 +13,24 @@ namespace Quill::Host {
 
 namespace {
 
+/// The name of the OpenGL renderer of the current context when it is a rasteriser on the processor; empty otherwise.
+std::string SoftwareRasterizerOfCurrentContext() {
+    constexpr unsigned RendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(RendererName) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"}) {
+        if (text.find(software) != std::string::npos) {
+            return text;
+        }
+    }
+    return {};
+}
+
 /// Long enough for a slow driver on a busy machine; a driver that hangs is asked again in the game itself.
 constexpr int PatienceMilliseconds = 5000;
 
@@ -20,11 +38,46 @@ constexpr std::string_view GraphicsCardWord = "card";
 constexpr std::string_view ProcessorWord = "processor ";
 constexpr std::string_view NothingWord = "nothing";
 
+/// The driver that SDL's accelerated renderer takes: the first that it lists as accelerated.
+std::string AcceleratedDriver() {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0) {
+            return info.name;
+        }
+    }
+    return {};
+}
+
+/// What draws OpenGL here, from a context alone: the renderer's own set-up compiles its shaders, which a rasteriser
+/// on the processor takes as long again to do. Empty if there is no context to be had.
+std::string ProbeOpenGl(std::string_view driver) {
+    if (driver == "opengles2") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    }
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (window == nullptr || SDL_GL_CreateContext(window) == nullptr) {
+        return {};
+    }
+    const std::string rasterizer = SoftwareRasterizerOfCurrentContext();
+    return rasterizer.empty() ? std::string(GraphicsCardWord) : std::string(ProcessorWord) + rasterizer;
+}
+
 /// What the child finds, as one line for its parent.
 std::string Probe() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return std::string(NothingWord);
+    }
+    const std::string driver = AcceleratedDriver();
+    if (driver.empty()) {
+        return std::string(NothingWord);
+    }
+    if (driver.starts_with("opengl")) {
+        if (std::string line = ProbeOpenGl(driver); !line.empty()) {
+            return line;
+        }
     }
     SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
@@ -121,20 +174,7 @@ std::string RendererProbe::SoftwareRasterizerOf(SDL_Renderer& renderer) {
     if (!std::string_view(info.name).starts_with("opengl")) {
         return {};
     }
-    constexpr unsigned RendererName = 0x1F01;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const unsigned char* name = getString != nullptr ? getString(RendererName) : nullptr;
-    if (name == nullptr) {
-        return {};
-    }
-    const std::string text = reinterpret_cast<const char*>(name);
-    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"}) {
-        if (text.find(software) != std::string::npos) {
-            return text;
-        }
-    }
-    return {};
+    return SoftwareRasterizerOfCurrentContext();
 }
 
 } // namespace Quill::Host
