@@ -145,6 +145,9 @@ void GameHost::HandleWindowEvents() {
 }
 
 ExitCode RunProgram(std::span<const char* const> arguments, const Action<const LaunchOptions&>& provideServices) {
+    if (arguments.size() == 2 && arguments[1] == RendererProbe::ProbeFlag) {
+        return static_cast<ExitCode>(RendererProbe::AnswerAsProbe());
+    }
     LaunchOptions options;
     if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
         return *code;

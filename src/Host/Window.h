@@ -34,8 +34,7 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
-    /// Starts asking what SDL's accelerated renderer draws on, unless the player named a renderer. It must start
-    /// before any window is open, since its child process would share the display's connection, and the sooner it
+    /// Starts asking what SDL's accelerated renderer draws on, unless the player named a renderer. The sooner it
     /// starts the less of it the start waits for.
     static std::unique_ptr<RendererProbe> ProbeRenderer();
 

@@ -1,13 +1,16 @@
 #include "Host/Drawing/RendererProbe.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace Quill::Host {
 
@@ -64,7 +67,7 @@ std::string ProbeOpenGl(std::string_view driver) {
     return rasterizer.empty() ? std::string(GraphicsCardWord) : std::string(ProcessorWord) + rasterizer;
 }
 
-/// What the child finds, as one line for its parent.
+/// What the probe finds, as one line for the program that asked.
 std::string Probe() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -111,22 +114,36 @@ RendererProbe::Answer Read(std::string_view line) {
     return {};
 }
 
+std::vector<char*> PointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 } // namespace
 
-RendererProbe::RendererProbe() {
+std::vector<std::string> RendererProbe::OwnCommand() {
+    return {"/proc/self/exe", std::string(ProbeFlag)};
+}
+
+RendererProbe::RendererProbe(std::vector<std::string> command) {
     std::array<int, 2> pipe{-1, -1};
-    if (::pipe(pipe.data()) != 0) {
+    // Close-on-exec, so that no other program that the game starts holds the answer's pipe open.
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0) {
         return;
     }
-    _child = fork();
-    if (_child == 0) {
-        // The child leaves at once, running none of the parent's exit handlers, which would flush its files twice.
-        close(pipe[0]);
-        WriteAll(pipe[1], Probe());
-        _exit(0);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    std::vector<char*> arguments = PointersTo(command);
+    const int error = posix_spawn(&_child, arguments.front(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(pipe[1]);
-    if (_child < 0) {
+    if (error != 0) {
+        _child = -1;
         close(pipe[0]);
         return;
     }
@@ -161,6 +178,13 @@ RendererProbe::Answer RendererProbe::Wait() {
         _child = -1;
     }
     return Read(line);
+}
+
+int RendererProbe::AnswerAsProbe() {
+    WriteAll(STDOUT_FILENO, Probe());
+    // The answer is whole once the pipe closes; the program that asked ends this one then, before SDL's shutdown.
+    close(STDOUT_FILENO);
+    return 0;
 }
 
 std::string RendererProbe::SoftwareRasterizerOf(SDL_Renderer& renderer) {

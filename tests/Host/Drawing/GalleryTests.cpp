@@ -1,4 +1,5 @@
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/Drawing/RendererProbe.h"
 #include "Host/Drawing/SdlRenderDevice.h"
 #include "Host/Support/DrawingTest.h"
 #include "Host/Window.h"
@@ -37,7 +38,7 @@ TEST_F(DrawingGalleryTest, TheGraphicsCardAndTheSoftwareDeviceDrawTheSamePicture
     Restart();
     Host::ProvideDrawingPorts();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    const Host::Window window(Host::WindowSize{540, 960}, false);
+    const Host::Window window(Host::WindowSize{540, 960}, false, nullptr);
     if (!FindPort<IRenderDevice>().Is<Host::SdlRenderDevice>()) {
         GTEST_SKIP() << "This machine has no OpenGL without a display.";
     }
