@@ -12,9 +12,9 @@
 // own, empty as on a player's first start, except for `StartToTitleAgain`, whose runs share one that a first run
 // filled, as on every later start.
 //
-// Budgets: in a window with the engine's drawing, the CPU time to the title is at most 1.5 times that without a
-// window, and the peak memory through the first level is under 150 MB. The splash before the title plays for 3.1 s
-// of its own, which the wall time to the title includes; `wallPastSplash_s` leaves it out.
+// Budgets: in a window with the engine's drawing, the wall time to the title is under 1.5 s, the CPU time to it at
+// most 1.5 times that without a window, and the peak memory through the first level under 150 MB. The splash before
+// the title plays for 1 s of its own, which the wall time to the title includes; `wallPastSplash_s` leaves it out.
 
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
@@ -51,7 +51,7 @@ constexpr const char* BareWindowFlag = "--bare-window=";
 constexpr const char* BaselineFlag = "--baseline=";
 constexpr const char* BaselineContentFlag = "--baseline-content=";
 /// The length of the splash's own timeline, "content/templates/screens/SplashTimeline.json".
-constexpr double SplashSeconds = 3.1;
+constexpr double SplashSeconds = 1.0;
 
 /// How the program shows its frames.
 enum class Display { Windowless, EngineDrawing, SdlRenderer };

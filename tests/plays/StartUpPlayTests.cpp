@@ -33,18 +33,18 @@ protected:
 TEST_F(StartUpPlayTest, TheBootShowsTheLoadingBarUntilTheSplashHasLoaded) {
     const Outcome outcome = Play(R"(
         wait-for Loading/Percent 3
-        wait 0.2
+        wait 0.1
         screenshot ")" + UserFolder() +
                                  R"(/loading.png"
         tree
         wait-for Studio/Name 3
-        wait 1.5
+        wait 0.3
         tree
     )");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_TRUE(Files::Exists(UserFolder() + "/loading.png"));
     // The bar is carried over the scene change under the game system, and goes once it has been seen full.
-    const std::size_t splash = outcome.output.find("Canvas/Backdrop");
+    const std::size_t splash = outcome.output.find("Canvas/Studio/Name");
     ASSERT_NE(splash, std::string::npos) << outcome.output;
     const std::size_t bar = outcome.output.find("GameSystem/Loading/Message \"Loading\"");
     EXPECT_LT(bar, splash) << outcome.output;
