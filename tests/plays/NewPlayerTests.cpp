@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <map>
 #include <optional>
 
 namespace Quill::Testing {
@@ -189,6 +190,29 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
 
     EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+}
+
+TEST_F(NewPlayerTest, AQuestThatALevelOpensCountsFromTheNextLevelOnAndSaysSo) {
+    const std::string folder = Folder("player");
+    const Outcome outcome = Play("program/quests-opened-by-a-level.play", folder, FirstDay);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string hearts = "WinPanel(Clone)/Figures/Hearts/Count \"";
+    const std::size_t shown = outcome.output.find(hearts);
+    ASSERT_NE(shown, std::string::npos) << outcome.output;
+    const int heartsOfTheSecondLevel = std::stoi(outcome.output.substr(shown + hearts.size()));
+
+    // The first level opened "warm_hearts", so the second level's hearts are its own.
+    const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
+    const Json& chapter = record.At("progress").At("seasons").Items().front().At("chapters").Items().front();
+    std::map<std::string, std::int64_t> progress;
+    for (const Json& quest : chapter.At("quests").Items()) {
+        progress[quest.At("key").AsString()] = quest.At("progress").AsInt();
+    }
+    EXPECT_EQ(progress["warm_hearts"], heartsOfTheSecondLevel) << "the hearts that the results showed";
+    EXPECT_EQ(progress["good_word"], 0) << "opened by the second level, it counts the levels won after it";
+    EXPECT_THAT(outcome.output, HasSubstr("Description \"Once open, win 2 levels in the Tipsy Cauldron.\"\n"
+                                          "Screen/Panel/List/Content/Section/QuestCell(Clone)/Trophies"))
+        << "its text says what it counts";
 }
 
 TEST_F(NewPlayerTest, TheSameSeedClockAndPlayGiveTheSameSave) {
