@@ -43,6 +43,130 @@ Bytes PlayerWithLessons(std::int32_t size, const std::string& first, WriteRest w
     return stream.Int(size).End().Bytes();
 }
 
+/// A player small enough for every cut of it and every flipped byte to be read, which holds each kind of record that
+/// the stream reader reads and fills records of each kind of field: texts, numbers, flags and a date in place; a list
+/// of records whose second shares the first's class and whose storage ends in absent ones; a dictionary holding one
+/// record under two keys; a text named again; counters; a library declared where a value stands; and, under a member
+/// that this version does not keep, a boxed number and two runs of nulls.
+Bytes SmallPlayer() {
+    const std::string legacy = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    const std::string counter = "Quillbrook.Util.EncryptedInt";
+    const auto list = [&](const std::string& element) {
+        return "System.Collections.Generic.List`1[[" + element + "]]";
+    };
+    const std::string pairTypes = "[[System.String, mscorlib],[Fizzwick2.FW2PatronSaveData, " + legacy + "]]";
+    const std::vector<NrbfMember> listMembers = {NrbfMember::Object("_items"),
+                                                 NrbfMember::Primitive("_size", NrbfStreamWriter::Int32),
+                                                 NrbfMember::Primitive("_version", NrbfStreamWriter::Int32)};
+    const NrbfMember bytes{"_cLvl", 7, NrbfStreamWriter::Byte};
+    const std::int64_t utc = std::int64_t{1} << 62;
+    NrbfStreamWriter stream;
+    stream.Header(1)
+        .Library(2, legacy)
+        .Class(1, "Fizzwick2.PlayerData", 2,
+               {NrbfMember::String("SaveData+_applicationVersion"),
+                NrbfMember::Primitive("SaveData+_dataTimestamp", NrbfStreamWriter::DateTime),
+                NrbfMember::Primitive("PlayFabData+_isSynced", NrbfStreamWriter::Boolean),
+                NrbfMember::System("_venueDataList", list("Fizzwick2.FW2VenueSaveData, " + legacy)),
+                NrbfMember::System("_patronSaveDict", "System.Collections.Generic.Dictionary`2" + pairTypes),
+                NrbfMember::Class("_resources", "Fizzwick2.FW2Resources", 2), NrbfMember::Object("_playerInfo"),
+                NrbfMember::Object("_retired")})
+        .String(3, "3.2.1")
+        .Long(DateTime(2024, 1, 10, 10, 0, 0, DateTimeKind::Utc).Ticks() | utc)
+        .Byte8(1)
+        .Reference(10)
+        .Reference(20)
+        .Reference(30)
+        .Null()
+        .ObjectArray(4, 302)
+        .Boxed(NrbfStreamWriter::Int32)
+        .Int(7)
+        .NullRun(300)
+        .String(5, "kept nowhere");
+    stream.SystemClass(10, list("Fizzwick2.FW2VenueSaveData, " + legacy), listMembers)
+        .Reference(11)
+        .Int(3)
+        .Int(3)
+        .ClassArray(11, 4, "Fizzwick2.FW2VenueSaveData", 2)
+        .Class(12, "Fizzwick2.FW2VenueSaveData", 2,
+               {NrbfMember::Primitive("_vID", NrbfStreamWriter::Int32),
+                NrbfMember::Primitive("_iUL", NrbfStreamWriter::Byte),
+                NrbfMember::Primitive("_vLvl", NrbfStreamWriter::UInt16), bytes})
+        .Int(0)
+        .Byte8(1)
+        .Short(4)
+        .PrimitiveArray(13, 3, NrbfStreamWriter::Byte)
+        .Byte8(3)
+        .Byte8(2)
+        .Byte8(0)
+        .ClassWithId(14, 12)
+        .Int(1)
+        .Byte8(0)
+        .Short(1)
+        .Null()
+        .NullRun(2);
+    stream
+        .SystemClass(20, "System.Collections.Generic.Dictionary`2" + pairTypes,
+                     {NrbfMember::Primitive("Version", NrbfStreamWriter::Int32), NrbfMember::Object("Comparer"),
+                      NrbfMember::Primitive("HashSize", NrbfStreamWriter::Int32), NrbfMember::Object("KeyValuePairs")})
+        .Int(2)
+        .Reference(21)
+        .Int(3)
+        .Reference(22)
+        .SystemClass(21, "System.Collections.Generic.GenericEqualityComparer`1[[System.String, mscorlib]]", {})
+        // An array of the pairs' class, which the platform names.
+        .Byte8(7)
+        .Int(22)
+        .Byte8(0)
+        .Int(1)
+        .Int(2)
+        .Byte8(3)
+        .Text("System.Collections.Generic.KeyValuePair`2" + pairTypes)
+        .SystemClass(23, "System.Collections.Generic.KeyValuePair`2" + pairTypes,
+                     {NrbfMember::String("key"), NrbfMember::Class("value", "Fizzwick2.FW2PatronSaveData", 2)})
+        .String(24, "patron_brom")
+        .Reference(25)
+        .ClassWithId(26, 23)
+        .String(27, "patron_tam")
+        .Reference(25)
+        .Class(25, "Fizzwick2.FW2PatronSaveData", 2,
+               {NrbfMember::String("_key"), NrbfMember::Primitive("_lvl", NrbfStreamWriter::UInt16),
+                NrbfMember::System("_ups", list("System.String, mscorlib"))})
+        .Reference(24)
+        .Short(3)
+        .Reference(28)
+        .SystemClass(28, list("System.String, mscorlib"), listMembers)
+        .Reference(29)
+        .Int(2)
+        .Int(2)
+        // An array of texts.
+        .Byte8(17)
+        .Int(29)
+        .Int(3)
+        .String(31, "brom_winter")
+        .Reference(24)
+        .Null();
+    stream
+        .Class(30, "Fizzwick2.FW2Resources", 2,
+               {NrbfMember::Class("_prem", counter, 3), NrbfMember::System("_coins", list(counter + ", " + legacy))})
+        .Library(3, "Assembly-CSharp-firstpass, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null")
+        .Class(32, counter, 3,
+               {NrbfMember::Primitive("value", NrbfStreamWriter::Int32),
+                NrbfMember::Primitive("isEncrypted", NrbfStreamWriter::Boolean)})
+        .Int(1500)
+        .Byte8(0)
+        .Reference(33)
+        .SystemClass(33, list(counter + ", " + legacy), listMembers)
+        .Reference(34)
+        .Int(1)
+        .Int(1)
+        .ClassArray(34, 1, counter, 3)
+        .ClassWithId(35, 32)
+        .Int(900)
+        .Byte8(0);
+    return stream.End().Bytes();
+}
+
 /// A stored field, found by its stream name in the record's own table.
 template <class T>
 const T& FieldOf(const Legacy::Record& record, std::string_view streamName) {
@@ -72,6 +196,23 @@ protected:
     static Ref<Legacy::PlayerSaveData> Read(const Bytes& bytes) {
         MemoryStream stream(bytes);
         return New<LegacyPlayerSaveDataStreamSerializer>()->Deserialize<Legacy::PlayerSaveData>(stream);
+    }
+
+    /// Every `cutStep`-th cut of the file fails the read, and every `flipStep`-th flipped byte either fails it or
+    /// reads.
+    static void TryCutsAndFlips(const Bytes& whole, size_t cutStep, size_t flipStep) {
+        for (size_t length = 0; length < whole.size(); length += cutStep) {
+            ASSERT_NE(Failure(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))), "read") << length;
+        }
+        for (size_t index = 0; index < whole.size(); index += flipStep) {
+            Bytes flipped = whole;
+            flipped[index] ^= 0xff;
+            try {
+                Read(flipped);
+            } catch (const Trellis::SerializationError&) {
+                // Damage may fail the read, and in no other way.
+            }
+        }
     }
 
     /// The message of the failed read.
@@ -241,20 +382,26 @@ TEST_F(LegacyPlayerSaveDataLoaderTest, BadFilesFailTheReadAndHandOnNothing) {
     EXPECT_EQ(Failure({}), "The previous version's player file cannot be read: the stream ends too soon (at byte 0).");
     EXPECT_EQ(Failure(Bytes{'{', '"', 'a', '"', '}'}),
               "The previous version's player file cannot be read: no record has the type 123 (at byte 1).");
-    // Every length and every byte take four minutes here; a prime step still meets every kind of record.
-    const Bytes whole = Fixture("full.dat");
-    for (size_t length = 0; length < whole.size(); length += 97) {
-        ASSERT_NE(Failure(Bytes(whole.begin(), whole.begin() + static_cast<long>(length))), "read") << length;
-    }
-    for (size_t index = 0; index < whole.size(); index += 13) {
-        Bytes flipped = whole;
-        flipped[index] ^= 0xff;
-        try {
-            Read(flipped);
-        } catch (const Trellis::SerializationError&) {
-            // Damage may fail the read, and in no other way.
-        }
-    }
+    // Every cut and every flipped byte of a whole player take four minutes here, so they are tried on a small one, and
+    // on the whole one at steps of a prime, which meet a different byte of its repeated records each time.
+    const Bytes small = SmallPlayer();
+    const Ref<Legacy::PlayerSaveData> player = Read(small);
+    ASSERT_TRUE(player) << "The small player reads whole, so that each of its bytes counts.";
+    EXPECT_EQ(player->ApplicationVersion(), "3.2.1");
+    EXPECT_TRUE(player->IsSynced());
+    const std::vector<Ref<Legacy::VenueSaveData>> venues = ItemsOf(player->VenueDataList());
+    ASSERT_EQ(venues.size(), 3U);
+    EXPECT_EQ(ItemsOf(FieldOf<Legacy::ByteList>(*venues[0], "_cLvl")), std::vector<std::uint8_t>({3, 2, 0}));
+    EXPECT_EQ(venues[1]->VenueIndex(), Legacy::VenueEnum::EnchantmentShop);
+    EXPECT_EQ(venues[2], nullptr);
+    const auto& patrons = player->PatronSaveList()->Items();
+    EXPECT_EQ(patrons.At("patron_brom"), patrons.At("patron_tam"));
+    EXPECT_EQ(ItemsOf(patrons.At("patron_brom")->UnlockedSkins()), Texts({"brom_winter", "patron_brom"}));
+    EXPECT_EQ(player->Resources()->Premium(), 1500);
+    EXPECT_EQ(player->Resources()->ContinentCoins(0), 900);
+    TryCutsAndFlips(small, 1, 1);
+
+    TryCutsAndFlips(Fixture("full.dat"), 97, 13);
 }
 
 TEST_F(LegacyPlayerSaveDataLoaderTest, AFileThatWouldCostMoreThanAPlayersIsRefusedWithItsReasonLogged) {
