@@ -191,8 +191,9 @@ void PatronDetailWindow::SetLevel() {
 
 void PatronDetailWindow::SetButtonState() {
     const Ref<IGameConfig> config = GameConfig();
+    // A patron not yet won has no tokens or coins to spend on a level, so its button would do nothing.
     if (_levelUpButtonActive && config) {
-        _levelUpButtonActive->SetActive(_level != config->Progression()->MaxPatronLevel());
+        _levelUpButtonActive->SetActive(_patronData && _level != config->Progression()->MaxPatronLevel());
     }
 }
 
@@ -285,9 +286,7 @@ void PatronDetailWindow::FitTextWidth(const Handle<SceneObject>& textObject) {
 }
 
 Task<> PatronDetailWindow::SetLoyalties() {
-    if (!_patronData) {
-        co_return;
-    }
+    // A patron not yet won shows no loyalty in any venue yet, rather than a block without bars.
     _loyaltyPerVenue.clear();
     Ref<ISeasonDefinition> season;
     if (!GameSessionUtility::GetLastVisitedSeasonDefinition(season)) {
@@ -302,7 +301,8 @@ Task<> PatronDetailWindow::SetLoyalties() {
             continue;
         }
         Ref<IPatronLoyaltyData> loyalty;
-        _loyaltyPerVenue.push_back(_patronData->TryGetLoyaltyForChapter(chapter, loyalty) ? loyalty->Quantity() : 0);
+        _loyaltyPerVenue.push_back(
+            _patronData && _patronData->TryGetLoyaltyForChapter(chapter, loyalty) ? loyalty->Quantity() : 0);
         const Handle<LoyaltyBar> bar = At(_loyaltyBars, index);
         co_await bar->SetAndShowEmoticon(At(_loyaltyPerVenue, index), chapter);
         if (!IsAlive()) {

@@ -95,6 +95,11 @@ TEST_F(PatronDetailWindowTest, APatronWithoutARecordShowsLevelOneAndHowToWinIt) 
     EXPECT_FALSE(Shown("Window/Panel/Patience/Next"));
     EXPECT_TRUE(Shown("Window/Panel/Hint"));
     EXPECT_FALSE(Shown("Window/Panel/Customize"));
+    EXPECT_FALSE(Shown("Window/Panel/LevelUp/Button")) << "a patron not yet won has nothing to level up with";
+    for (const char* venue : {"c01", "c02"}) {
+        EXPECT_TRUE(Shown(Format("Window/Panel/Loyalty/Rows/{0}/Bar", venue))) << venue;
+        EXPECT_EQ(TextOf(Format("Window/Panel/Loyalty/Rows/{0}/Bar/Value", venue)), "0") << venue;
+    }
 }
 
 TEST_F(PatronDetailWindowTest, ALevelUpSpendsTokensAndCoinsOnceAndTellsTheCardsOnce) {
