@@ -60,7 +60,9 @@ std::string NameOf(const testing::TestParamInfo<ScreenPlay>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramNewPlayerScreensTest,
-                         testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"}), NameOf);
+                         testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"},
+                                         ScreenPlay{"level-list-open-worker-places", "540x960"}),
+                         NameOf);
 
 } // namespace
 
