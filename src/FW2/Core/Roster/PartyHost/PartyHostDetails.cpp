@@ -80,11 +80,11 @@ Ref<IPartyVoucherDefinition> VoucherOf(const Ref<IGameConfig>& gameConfig, const
     return resource.As<IPartyVoucherDefinition>();
 }
 
-/// Whether the player holds at least the price's quantity of the voucher.
+/// Whether the player holds at least the price's quantity of the voucher. The vouchers a player starts with count
+/// before their record is first written, as the held counter shows them.
 bool HoldsVouchers(const Ref<IPlayerSaveData>& save, const Ref<IPartyVoucherDefinition>& voucher,
                    const Ref<IPriceDefinition>& price) {
-    Ref<CountableResourceData> record;
-    return save && save->Inventory()->TryGetResource(voucher, record) && record->Quantity() >= price->Quantity();
+    return save && save->Inventory()->CountResource(voucher) >= price->Quantity();
 }
 
 } // namespace
@@ -144,16 +144,16 @@ void PartyHostDetails::InitializePrices(const Ref<IPartyConfig>& config) {
         const Ref<IDataConfig> content = price->Config() ? price->Config()->UntypedContent() : nullptr;
         if (content.Is<PartyVoucherConfig>()) {
             _voucherPrices.push_back(price);
+            const Ref<IPartyVoucherDefinition> voucher = VoucherOf(gameConfig, price);
+            // The price's amount and icon follow it only while they are active, so the button shows first.
+            if (voucher && _voucherButton) {
+                _voucherButton->SetActive(HoldsVouchers(PlayerData(), voucher, price));
+            }
             if (_voucherPriceIndicator) {
                 _voucherPriceIndicator->SetPrice(price);
             }
-            if (const Ref<IPartyVoucherDefinition> voucher = VoucherOf(gameConfig, price)) {
-                if (_voucherResourceIndicator) {
-                    _voucherResourceIndicator->Show(voucher);
-                }
-                if (_voucherButton) {
-                    _voucherButton->SetActive(HoldsVouchers(PlayerData(), voucher, price));
-                }
+            if (voucher && _voucherResourceIndicator) {
+                _voucherResourceIndicator->Show(voucher);
             }
         } else if (content.Is<CoinConfig>() || content.Is<GemConfig>()) {
             _standardPrices.push_back(price);
@@ -161,6 +161,10 @@ void PartyHostDetails::InitializePrices(const Ref<IPartyConfig>& config) {
                 _standardPriceIndicator->SetPrice(price);
             }
         }
+    }
+    // A party that has no price in coins or gems has no such way to pay: its button would host for nothing.
+    if (_coinButton && _standardPrices.empty()) {
+        _coinButton->SetActive(false);
     }
 }
 
@@ -173,7 +177,7 @@ void PartyHostDetails::OnAvailableWatchAd() {
     for (const Ref<IPriceDefinition>& price : _config->GetDefaultPrice(gameConfig->Balance())) {
         if (const Ref<IPartyVoucherDefinition> voucher = VoucherOf(gameConfig, price)) {
             if (_coinButton) {
-                _coinButton->SetActive(!HoldsVouchers(PlayerData(), voucher, price));
+                _coinButton->SetActive(!_standardPrices.empty() && !HoldsVouchers(PlayerData(), voucher, price));
             }
             return;
         }

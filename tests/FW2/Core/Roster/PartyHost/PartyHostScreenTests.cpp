@@ -2,6 +2,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Parties/PartyCatalog.h"
@@ -45,13 +46,16 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return screen->IsInitialized(); })) << "The party screen did not load.";
     }
 
-    Handle<PartyHostDetails> OpenShindig() {
-        Hand(*this).Tap("Screen/Panel/Parties/Shindig");
+    Handle<PartyHostDetails> OpenShindig() { return Open("Shindig"); }
+
+    Handle<PartyHostDetails> Open(const std::string& party) {
+        Hand(*this).Tap("Screen/Panel/Parties/" + party);
         Handle<PartyHostDetails> details;
         EXPECT_TRUE(StepUntil([&] {
             details = Global<SceneManager>().FindComponent<PartyHostDetails>();
             return static_cast<bool>(details);
-        })) << "The shindig's details did not open.";
+        })) << "The details of the "
+            << party << " did not open.";
         Step(2);
         return details;
     }
@@ -133,6 +137,17 @@ TEST_F(PartyHostScreenTest, TheWaysToPayCloseUpOverTheHiddenVoucher) {
     const Rect watch = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Ways/Watch"));
     const Rect close = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Close"));
     EXPECT_NEAR(watch.Min().y - close.Max().y, coins.Min().y - watch.Max().y, 1.0f);
+}
+
+TEST_F(PartyHostScreenTest, APotluckIsHostedWithTheVoucherAPlayerStartsWithAndHasNoPriceInCoins) {
+    Open("Potluck");
+    const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
+    EXPECT_FALSE(Find(ways + "Coins")->IsActiveSelf()) << "the potluck costs a voucher and nothing else";
+    ASSERT_TRUE(Find(ways + "Vouchers")->IsActiveSelf()) << "the starting voucher counts before its record is written";
+    EXPECT_EQ(Find<Text>(ways + "Vouchers/Price/Amount")->GetText(), "1") << "the button names its price";
+    Hand(*this).Tap(ways + "Vouchers");
+    EXPECT_TRUE(Hosted());
+    EXPECT_EQ(Count("vc_potluck"), 0);
 }
 
 TEST_F(PartyHostScreenTest, AVoucherHostsOnceHoweverFastTheTaps) {
