@@ -189,9 +189,11 @@ void Canvas::Fit() {
     // this canvas is, without looking for its root again.
     const Handle<Camera> camera = EventCameraAsRoot();
     const Rect pixels = camera ? camera->PixelRect() : Screen::Area();
-    const float scale = ScaleAsRootFor(pixels);
+    const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
+    const bool scaled = scaler && scaler->IsEnabled();
+    const float scale = scaled ? scaler->ScaleFor(pixels.size) : 1.0f;
     RectTransform& rectangle = *GetRectTransform();
-    const Vec2 size = pixels.size / scale;
+    const Vec2 size = scaled ? scaler->SizeFor(pixels.size) : pixels.size;
     if (rectangle.Size() != size || rectangle.Pivot() != Vec2(0.5f)) {
         rectangle.SetPivot(Vec2(0.5f));
         rectangle.SetSize(size);

@@ -26,6 +26,11 @@ public:
     /// Pixels to the canvas unit, on a screen of that size.
     float ScaleFor(Vec2 pixelSize) const;
 
+    /// The canvas's size in its units on a screen of that size. On a screen wider than the reference's shape the
+    /// canvas is only as wide as that shape at its height, centred, so that what is laid out for a tall screen keeps
+    /// together rather than spreading to the screen's sides.
+    Vec2 SizeFor(Vec2 pixelSize) const;
+
 private:
     Vec2 _referenceResolution{Screen::DesignWidth, Screen::DesignHeight};
     ScreenMatch _match = ScreenMatch::Expand;

@@ -27,8 +27,11 @@ TEST_F(CanvasTest, ShowsItsWholeReferenceAreaOnAnyScreenEvenWhileHidden) {
     EXPECT_EQ(SizeOf("Canvas"), Vec2(1080, 2400));
     EXPECT_EQ(CenterOf("Corner"), Vec2(490, 1150));
 
+    // A screen wider than the reference's shape shows the reference's frame in its middle, so that a corner's
+    // control stays by the rest rather than at the screen's far side.
     Screen::SetSize(1000, 480);
-    EXPECT_EQ(SizeOf("Canvas"), Vec2(4000, 1920));
+    EXPECT_EQ(SizeOf("Canvas"), Vec2(1080, 1920));
+    EXPECT_EQ(CenterOf("Corner"), Vec2(610, 455));
 }
 
 TEST_F(CanvasTest, FollowsItsCamera) {
