@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -47,8 +49,11 @@ public:
         StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch);
     }
 
+    /// Gives up after a while of real time: the saves are written on the worker thread, which a loaded machine may
+    /// hold up for many frames.
     void StepUntil(const Function<bool()>& condition) {
-        for (int frame = 0; frame < 600 && !condition(); ++frame) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
             _application.Step(FrameSeconds);
         }
         if (!condition()) {
@@ -58,6 +63,13 @@ public:
 
     static Platform::LocalStoreBilling& Store() {
         return *FindPort<IStoreBilling>().Cast<Platform::LocalStoreBilling>();
+    }
+
+    /// One pouch, from the purchase until the store has finished its payment.
+    void Buy() {
+        const int finished = Store().FinishCount();
+        controller->PurchaseStoreListingProductAsync(pouch);
+        StepUntil([&] { return Store().FinishCount() > finished; });
     }
 
 private:
@@ -86,12 +98,22 @@ BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
 void Purchase(benchmark::State& state) {
     Game game;
     for (auto _ : state) {
-        const int finished = game.Store().FinishCount();
-        game.controller->PurchaseStoreListingProductAsync(game.pouch);
-        game.StepUntil([&] { return game.Store().FinishCount() > finished; });
+        game.Buy();
     }
 }
 BENCHMARK(Purchase)->Unit(benchmark::kMillisecond);
+
+/// The same once the player has bought a thousand times, which must cost no more than the first purchases.
+void PurchaseAfterAThousand(benchmark::State& state) {
+    Game game;
+    for (int purchase = 0; purchase < 1000; ++purchase) {
+        game.Buy();
+    }
+    for (auto _ : state) {
+        game.Buy();
+    }
+}
+BENCHMARK(PurchaseAfterAThousand)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 
 #include <algorithm>
@@ -70,6 +71,87 @@ Json TransactionToJson(const StoreBillingTransaction& transaction) {
     return json;
 }
 
+std::string UserPath(const char* name) {
+    return Paths::Join(Global<ApplicationPaths>().PersistentData(), name);
+}
+
+std::string TransactionsPath() {
+    return UserPath(LocalStoreBilling::TransactionsFile);
+}
+
+/// The text of each object that stands directly in an array of the root object: in the store's file, each
+/// transaction. The file is written a member a line, and no text of it holds a line break, so a lost or stray quotation
+/// mark spoils its line alone, and a damaged stretch only the transactions that it touches.
+std::vector<std::string_view> EntriesIn(std::string_view text) {
+    std::vector<std::string_view> entries;
+    std::string openers;
+    std::size_t start = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (character == '\n') {
+            inString = false;
+            continue;
+        }
+        if (inString) {
+            if (character == '\\') {
+                ++at;
+            } else if (character == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (character == '"') {
+            inString = true;
+        } else if (character == '{' || character == '[') {
+            if (character == '{' && openers == "{[") {
+                start = at;
+            }
+            openers += character;
+        } else if ((character == '}' || character == ']') && !openers.empty()) {
+            if (character == '}' && openers == "{[{") {
+                entries.push_back(text.substr(start, at + 1 - start));
+            }
+            openers.pop_back();
+        }
+    }
+    return entries;
+}
+
+/// The digits that follow `at` in `text`, past blanks and a colon; 0 without any.
+int NumberAt(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '\n')) {
+        ++at;
+    }
+    int number = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 100'000'000; ++at) {
+        number = number * 10 + (text[at] - '0');
+    }
+    return number;
+}
+
+/// A number past every id that `text` still shows, and past the next number that it gives.
+int NumberAfterAll(std::string_view text) {
+    int next = 1;
+    for (const std::string_view mark : {std::string_view("LOCAL."), std::string_view("\"nextNumber\"")}) {
+        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
+            const int number = NumberAt(text, at + mark.size());
+            next = std::max(next, mark.front() == 'L' ? number + 1 : number);
+        }
+    }
+    return next;
+}
+
+/// The number that `NumberFile` keeps; 1 when it is missing or unreadable.
+int KeptNumber() {
+    try {
+        const std::string path = UserPath(LocalStoreBilling::NumberFile);
+        return Files::Exists(path) ? std::max(1, NumberAt(Files::ReadText(path), 0)) : 1;
+    } catch (const Exception&) {
+        return 1;
+    }
+}
+
 constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
     {"Success", LocalStoreOutcome::Success},
     {"Cancel", LocalStoreOutcome::Cancel},
@@ -83,7 +165,7 @@ constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
 
 /// What the outcome file of the user folder asks for; `Success` without one.
 LocalStoreOutcome ChosenOutcome() {
-    const std::string path = Paths::Join(Global<ApplicationPaths>().PersistentData(), LocalStoreBilling::OutcomeFile);
+    const std::string path = UserPath(LocalStoreBilling::OutcomeFile);
     if (!Files::Exists(path)) {
         return LocalStoreOutcome::Success;
     }
@@ -254,6 +336,7 @@ void LocalStoreBilling::FinishTransactions(const std::vector<StoreBillingTransac
             ++_finishCount;
         }
     }
+    Prune();
     Save();
 }
 
@@ -338,41 +421,100 @@ std::vector<LocalStoreBilling::Record>& LocalStoreBilling::Records() const {
 
 void LocalStoreBilling::Load() const {
     auto& records = _records.emplace();
-    const std::string path = Paths::Join(Global<ApplicationPaths>().PersistentData(), TransactionsFile);
+    const std::string path = TransactionsPath();
+    _nextNumber = KeptNumber();
     if (!Files::Exists(path)) {
         return;
     }
+    std::string text;
     try {
-        const Json file = Json::Parse(Files::ReadText(path));
-        _nextNumber = IntOr(file, "nextNumber", 1);
+        text = Files::ReadText(path);
+        const Json file = Json::Parse(text);
+        _nextNumber = std::max(IntOr(file, "nextNumber", 1), _nextNumber);
         for (const Json& entry : file.At("transactions").Items()) {
-            const std::string productId = TextOr(entry, "productId");
-            StoreBillingTransaction transaction{
-                .id = TextOr(entry, "id"),
-                .product =
-                    FindProduct(productId).value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}),
-                .requestedQuantity = IntOr(entry, "requestedQuantity", 1),
-                .purchasedQuantity = IntOr(entry, "purchasedQuantity", 0),
-                .tag = TextOr(entry, "tag"),
-                .dateUtc = DateTime::FromJson(entry.At("date")),
-                .state = IntOr(entry, "state", StoreTransactionUnknown),
-                .environment = 3,
-            };
-            if (const Json* revoked = entry.Find("revoked")) {
-                transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::FromJson(*revoked)};
-            }
-            if (const Json* error = entry.Find("error"); error && error->IsObject()) {
-                transaction.error =
-                    StoreBillingError{.code = IntOr(*error, "code", 0), .description = TextOr(*error, "description")};
-            }
-            records.push_back({.transaction = std::move(transaction),
-                               .finished = entry.Find("finished") && entry.At("finished").AsBool(),
-                               .settlesAs = IntOr(entry, "settlesAs", StoreTransactionPurchased)});
+            records.push_back(RecordFromJson(entry));
         }
     } catch (const Exception& error) {
-        // A store that lost its records has nothing unfinished: the game's ledger still knows what it asked for.
-        Log::Error("The store's transactions could not be read: " + std::string(error.what()));
         records.clear();
+        RecoverFrom(path, text, error.what());
+        return;
+    }
+    Prune();
+}
+
+LocalStoreBilling::Record LocalStoreBilling::RecordFromJson(const Json& entry) const {
+    const std::string productId = TextOr(entry, "productId");
+    StoreBillingTransaction transaction{
+        .id = TextOr(entry, "id"),
+        .product = FindProduct(productId).value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}),
+        .requestedQuantity = IntOr(entry, "requestedQuantity", 1),
+        .purchasedQuantity = IntOr(entry, "purchasedQuantity", 0),
+        .tag = TextOr(entry, "tag"),
+        .dateUtc = DateTime::FromJson(entry.At("date")),
+        .state = IntOr(entry, "state", StoreTransactionUnknown),
+        .environment = 3,
+    };
+    if (transaction.id.empty() || productId.empty()) {
+        throw FormatError("A transaction has no id or no product.");
+    }
+    if (const Json* revoked = entry.Find("revoked")) {
+        transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::FromJson(*revoked)};
+    }
+    if (const Json* error = entry.Find("error"); error && error->IsObject()) {
+        transaction.error =
+            StoreBillingError{.code = IntOr(*error, "code", 0), .description = TextOr(*error, "description")};
+    }
+    const Json* finished = entry.Find("finished");
+    return {.transaction = std::move(transaction),
+            .finished = finished && finished->AsBool(),
+            .settlesAs = IntOr(entry, "settlesAs", StoreTransactionPurchased)};
+}
+
+void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& text, const std::string& reason) const {
+    std::vector<Record>& records = *_records;
+    for (const std::string_view entry : EntriesIn(text)) {
+        try {
+            Record record = RecordFromJson(Json::Parse(entry));
+            if (!std::ranges::any_of(
+                    records, [&](const Record& kept) { return kept.transaction.id == record.transaction.id; })) {
+                records.push_back(std::move(record));
+            }
+        } catch (const Exception&) {
+            // A transaction that the damage reached is lost with it.
+        }
+    }
+    _nextNumber = std::max(NumberAfterAll(text), _nextNumber);
+    const std::string aside = path + DamagedSuffix;
+    std::string kept = "kept as \"" + aside + "\"";
+    try {
+        Files::Move(path, aside);
+    } catch (const Exception& error) {
+        kept = "left where it is, since it could not be moved (" + std::string(error.what()) + ")";
+    }
+    Log::Warning(Format("The local store's transactions in \"{0}\" could not be read ({1}); the file was {2}, and the "
+                        "store goes on with the {3} of its transactions that still read, numbering from LOCAL.{4}.",
+                        path, reason, kept, records.size(), _nextNumber));
+    Prune();
+    // Written at once: a store that started again from an empty folder would hand out its ids a second time.
+    Save();
+}
+
+void LocalStoreBilling::Prune() const {
+    // A transaction still open is the game's to finish, and what is owned for good is what a restore gives back.
+    const auto isAskedFor = [](const Record& record) {
+        return !record.finished || (record.transaction.state == StoreTransactionPurchased &&
+                                    record.transaction.product && record.transaction.product->type == 1);
+    };
+    std::vector<Record>& records = *_records;
+    std::size_t spare = std::ranges::count_if(records, [&](const Record& record) { return !isAskedFor(record); });
+    // The oldest go first.
+    for (auto record = records.begin(); record != records.end() && spare > KeptFinishedCount;) {
+        if (isAskedFor(*record)) {
+            ++record;
+            continue;
+        }
+        record = records.erase(record);
+        --spare;
     }
 }
 
@@ -387,7 +529,8 @@ void LocalStoreBilling::Save() const {
     Json file = Json::MakeObject();
     file.Set("nextNumber", _nextNumber);
     file.Set("transactions", std::move(list));
-    Files::WriteText(Paths::Join(Global<ApplicationPaths>().PersistentData(), TransactionsFile), file.Dump(true));
+    Files::WriteText(UserPath(NumberFile), std::to_string(_nextNumber));
+    Files::WriteText(TransactionsPath(), file.Dump(true));
 }
 
 } // namespace Quill::Platform

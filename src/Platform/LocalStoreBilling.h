@@ -3,10 +3,15 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Net/IStoreBilling.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Quill::Engine {
+class Json;
+} // namespace Quill::Engine
 
 namespace Quill::Platform {
 
@@ -34,6 +39,12 @@ enum class LocalStoreOutcome {
 /// are a file of its own in the user folder, so that an unfinished purchase is still there after a restart, as a real
 /// store keeps it. It answers by its notices in a later task phase.
 ///
+/// A finished transaction that nothing asks for any more (a consumable, or one that failed or was taken back) is kept
+/// only among the latest `KeptFinishedCount`, since every change writes the file whole: a purchase costs the same
+/// however much the player has bought. What is owned for good stays, for restores. A file that cannot be read is kept
+/// aside as ".damaged", and the store goes on with each of its transactions whose own text is whole. Its numbering goes
+/// on after every id that it or `NumberFile` still shows, so that no id is handed out twice.
+///
 /// A test of the program chooses the outcomes of a run by writing one outcome's name, as "DeferredThenPaid", into
 /// `OutcomeFile` in the user folder before it starts the game.
 ///
@@ -45,6 +56,10 @@ public:
     /// Under the user folder.
     static constexpr const char* TransactionsFile = "Store/transactions.json";
     static constexpr const char* OutcomeFile = "Store/outcome.txt";
+    /// The next transaction's number, kept beside the transactions so that it outlives damage to them.
+    static constexpr const char* NumberFile = "Store/next_number.txt";
+    static constexpr const char* DamagedSuffix = ".damaged";
+    static constexpr std::size_t KeptFinishedCount = 16;
     // The store's own error codes, as the game maps them.
     static constexpr int NetworkErrorCode = 1;
     static constexpr int BillingNotAvailableCode = 3;
@@ -65,10 +80,10 @@ public:
     /// Answers every purchase that waits for approval, or that a game ended in the middle of, as it was told to when
     /// it began. Paid or refused, it stays among the transactions until the game finishes it.
     void SettleDeferredPurchases();
-    /// Takes a purchased transaction back, finished or not, and tells of it.
+    /// Takes a purchased transaction back, finished or not, while the store keeps it, and tells of it.
     bool Revoke(const std::string& transactionId);
 
-    /// Every transaction that was finished, the oldest first.
+    /// Every transaction that was finished and is kept, the oldest first.
     std::vector<Engine::StoreBillingTransaction> FinishedTransactions() const;
     /// How many times each was asked of the store.
     int BuyCount() const { return _buyCount; }
@@ -97,6 +112,12 @@ private:
     // The transactions are read at their first use, since the user folder is set after the stand-in is made.
     std::vector<Record>& Records() const;
     void Load() const;
+    /// Throws when the entry is not a whole transaction.
+    Record RecordFromJson(const Engine::Json& entry) const;
+    /// Keeps the unreadable file aside and takes what of its text still reads.
+    void RecoverFrom(const std::string& path, const std::string& text, const std::string& reason) const;
+    /// Drops the finished transactions that nothing asks for, beyond the latest few.
+    void Prune() const;
     void Save() const;
 
     /// Absent until it is first needed, when the outcome file may set it.

@@ -6,6 +6,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -13,6 +14,7 @@
 #include "Support/SourceTree.h"
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -201,6 +203,37 @@ TEST_F(ProgramMarketTest, TwoQuickTapsOnOneBuyMakeOnePaymentAndATapAfterItEndsMa
               0);
     EXPECT_EQ(Gems(OnDisk()), 25 + 50 + 100);
     EXPECT_EQ(StoreTransactions(), "gems_50+ gems_50+ gems_50+");
+}
+
+TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrantedUnderIdsOfItsOwn) {
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket("tap Gem.Casket_Listing_300/Buy\nwait-for InfoBox/Panel/Close 5\nwait 0.5\n"
+                           "tap InfoBox/Panel/Close\nwait 0.5\n",
+                           "DeferredThenPaid"),
+              0);
+    ASSERT_EQ(StoreTransactions(), "gems_50+ gems_300_sale-");
+    const int gems = Gems(OnDisk());
+    // A byte lost from the pouch's transaction, as to a bad sector.
+    const std::string store = UserFolder() + "/Store/transactions.json";
+    std::string damaged = Files::ReadText(store);
+    damaged.erase(damaged.find("\"gems_50\"") + 8, 1);
+    Files::WriteText(store, damaged);
+
+    ASSERT_EQ(Play("market-landing"), 0);
+    EXPECT_EQ(Files::ReadText(store + ".damaged"), damaged) << "kept as it was";
+    EXPECT_THAT(Files::ReadText(UserFolder() + "/output"), testing::HasSubstr("\"" + store + ".damaged\""));
+    EXPECT_EQ(Gems(OnDisk()), gems + 300) << "the casket was paid while the game was away, and is granted as it lands";
+    EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty());
+
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    const Ref<IPlayerSaveData> onDisk = OnDisk();
+    EXPECT_EQ(Gems(onDisk), gems + 300 + 50);
+    std::set<std::string> ids;
+    for (const Ref<PlayerTransactionData>& entry : onDisk->Ledger()->Transactions()) {
+        ids.insert(entry->TransactionId());
+    }
+    EXPECT_EQ(ids.size(), 3u) << "each payment under an id of its own";
+    EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty());
 }
 
 /// Each file of the game's user folder, by its path.
