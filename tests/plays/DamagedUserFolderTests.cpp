@@ -30,8 +30,13 @@ using testing::Not;
 constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
 constexpr const char* LaterThatDay = "2030-03-04T10:00:00Z";
 
-/// A player who starts afresh reaches the hub with none of the first level's fame.
+/// A player whose game could not be read is told so over the title, and starts afresh: the hub has none of the first
+/// level's fame.
 constexpr const char* ANewGame = R"(
+    wait-for SaveTroublePopup(Clone)/Panel/Close 10
+    expect-text SaveTroublePopup(Clone)/Panel/Title "Saved game unreadable"
+    wait 0.5
+    tap SaveTroublePopup(Clone)/Panel/Close
     wait-for Title/Play 10
     wait 0.5
     tap Title/Play
@@ -98,9 +103,31 @@ protected:
 
     Outcome Play(std::vector<std::string> extra, const char* now) const { return Run(CommandLine(extra, now)); }
 
-    Outcome PlayScript(const std::string& script) const {
+    Outcome PlayScript(const std::string& script) const { return Play({"--play", WriteScript(script)}, LaterThatDay); }
+
+    std::string WriteScript(const std::string& script) const {
         Files::WriteText(UserFolder() + "/script.play", script);
-        return Play({"--play", UserFolder() + "/script.play"}, LaterThatDay);
+        return UserFolder() + "/script.play";
+    }
+
+    /// The player comes back and is told over the hub, once, why the progress cannot be saved: the popup is closed,
+    /// and the level list opens with no second one in the way.
+    std::string ComeBackToldThat(const std::string& why) const {
+        return WriteScript(R"(
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait-for SaveTroublePopup(Clone)/Panel/Close 15
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Progress not saved"
+            expect-text SaveTroublePopup(Clone)/Panel/Description "Your progress cannot be saved now: )" +
+                           why + R"("
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Hub/View/Buttons/Play 15
+            wait 1
+            tap Hub/View/Buttons/Play
+            wait-for List/Frame/Panel/Stars/Play 15
+        )");
     }
 
     Folder ReadFolder() const {
@@ -156,7 +183,8 @@ TEST_F(DamagedUserFolderTest, AMissingSaveLoadsTheNewestBackupWithAWarningAndKee
 TEST_F(DamagedUserFolderTest, AFolderInPlaceOfTheSaveLoadsABackupAndEverySaveSaysThatItCannotBeWrittenThere) {
     Files::Delete(PathOf("Data/save_0.dat"));
     Files::CreateFolder(PathOf("Data/save_0.dat"));
-    const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    const Outcome outcome =
+        Play({"--play", ComeBackToldThat("the device would not write it in " + PathOf("Data") + ".")}, LaterThatDay);
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr("\" is a folder, so \"save_0.dat.lsl\" was loaded in its place."));
     EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: \"" + PathOf("Data/save_0.dat") +
@@ -244,9 +272,11 @@ TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhy
     }
     std::filesystem::permissions(Player(), anyWrite, std::filesystem::perm_options::remove);
 
-    std::vector<std::string> arguments = CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    std::vector<std::string> arguments = CommandLine(
+        {"--play", ComeBackToldThat("the game may not write in its folder, " + PathOf("Data") + ".")}, LaterThatDay);
     arguments.insert(arguments.begin(), asAnotherUser.begin(), asAnotherUser.end());
     const Outcome outcome = Run(arguments);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << "the play went through";
     EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. SerializationException: Cannot open \"" +
                                           PathOf("Data/save_0.dat.tmp") + "\": Permission denied."));
     EXPECT_EQ(ReadFolder(), _won) << "every file is as it was";
@@ -260,8 +290,9 @@ TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySaving
     Files::CreateFolder(disk);
     std::string command = "mount -t tmpfs -o size=" + std::to_string((_won.size() + 1) * 4096) + " tmpfs '" + disk +
                           "' && cp -a '" + Player() + "/.' '" + disk + "' && ";
-    std::vector<std::string> game =
-        CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay, disk);
+    std::vector<std::string> game = CommandLine(
+        {"--play", ComeBackToldThat("the device's storage is full. Free some space, and the game saves again.")},
+        LaterThatDay, disk);
     for (const std::string& argument : game) {
         command += "'" + argument + "' ";
     }
@@ -270,9 +301,10 @@ TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySaving
     if (!Files::FolderExists(after)) {
         GTEST_SKIP() << "no disk of a given size can be made here: " << outcome.output;
     }
-    EXPECT_THAT(outcome.output, HasSubstr("No space left on device"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << "the play went through";
     EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: \"save_0.dat.tmp\" could not be copied "
-                                          "over it."));
+                                          "over it: Cannot write \"" +
+                                          disk + "/Data/save_0.dat.partial\": No space left on device."));
     for (const std::string name : {"Data/save_0.dat", "Data/save_0.dat.meta"}) {
         EXPECT_EQ(Files::ReadBytes(after + "/" + name), _won.at(name)) << name << " is as it was";
     }

@@ -212,7 +212,8 @@ TEST_F(ProgramCloudTest, ANewGameInAnUnreadableSlotsPlaceIsNeverPushedOverTheOld
 
     // The keys are lost: the slot's files are kept aside, and a new game begins while the device is offline.
     std::filesystem::remove_all(Device("a") + "/Keys");
-    ChildProcess offline(CommandLine("a", "back_to_the_hub.play", SecondDay, true), UserFolder() + "/output-offline");
+    ChildProcess offline(CommandLine("a", "program/unreadable-save-back-to-the-hub.play", SecondDay, true),
+                         UserFolder() + "/output-offline");
     offline.Wait();
     ASSERT_NE(Summary(LocalSave("a")), oldSummary) << "a new game took the slot's place";
 

@@ -3,6 +3,8 @@
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace Quill::Testing {
@@ -42,14 +44,16 @@ TEST_F(SaverAndBackupsTest, KeysFollowTheirFileThroughEverySafetyMechanism) {
     }
 }
 
-TEST_F(SaverAndBackupsTest, AFailedCopyOverTheRealFileIsReportedAndKeepsTheNewOne) {
+TEST_F(SaverAndBackupsTest, AFailedCopyOverTheRealFileIsReportedInTheDisksWordsAndKeepsTheNewOne) {
     Boot();
     Save(1);
     BlockCopiesTo("save_0.dat");
-    EXPECT_EQ(Save(2), SaveFileResultCode::IOException);
+    const SaveFileResult result = Await(Saves()->SaveDataFileToDiskAsync(New<Purse>(2), Slot(0)));
+    EXPECT_EQ(result.ResultCode, SaveFileResultCode::IOException);
+    EXPECT_THAT(result.Cause, testing::StartsWith("\"save_0.dat.tmp\" could not be copied over it: Cannot "))
+        << "as a full disk says why, so that the player can be told";
     EXPECT_EQ(CoinsIn("save_0.dat"), 1);
     EXPECT_EQ(CoinsIn("save_0.dat.tmp"), 2);
-    EXPECT_FALSE(TakeErrors().empty());
 }
 
 TEST_F(SaverAndBackupsTest, TheOnlyGoodCopyIsNeverGivenUp) {

@@ -96,7 +96,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         exception = error.what();
     }
     if (exception) {
-        co_return co_await ResolveLoadError(*exception);
+        co_return co_await ResolveLoadError(slot, *exception, PlayerDataTrouble::UnreadableSave);
     }
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
@@ -184,6 +184,7 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     if (!result.Success()) {
         const std::string cause = result.Cause.empty() ? "" : ": " + result.Cause;
         Log::Warning(Format("PlayerDataService couldn't save slot {0}. {1}{2}.", slot, result.ResultCode, cause));
+        TellOfTrouble(slot, result);
         co_return false;
     }
     if (!wasActive && slot == _activeSlot && saveData != _playerSaveData) {
@@ -345,13 +346,16 @@ Task<bool> PlayerDataService::LoadOrCreateAndActivate(int slot) {
     co_return true;
 }
 
-Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(std::string reason) {
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(int slot, std::string reason,
+                                                                                PlayerDataTrouble trouble) {
     if (_loadErrorResolution == LoadErrorResolution::AbortRevert) {
         Log::Error(Format("PlayerDataService couldn't load the save data. Aborting. {0}", reason));
         co_return {.aborted = true};
     }
     Log::Error(Format("PlayerDataService couldn't load the save data. Creating a new one. {0}", reason));
-    co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
+    const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
+    TellOfTrouble(slot, trouble);
+    co_return {.data = newGame, .isNew = true};
 }
 
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(int slot, LoadFileResult failure) {
@@ -360,13 +364,27 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
         reason += ": " + failure.Cause;
     }
     // The new game will be saved over them, though they may yet be read: when a lost key is found again, say.
+    PlayerDataTrouble trouble = PlayerDataTrouble::UnreadableSave;
     if (_loadErrorResolution == LoadErrorResolution::CreateNew && IsUnreadable(failure.ResultCode)) {
         const std::vector<std::string> kept = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).SetAside();
         if (!kept.empty()) {
             reason += Format("; the files of the slot are kept as {0}", Join(", ", kept));
+            trouble = PlayerDataTrouble::UnreadableSaveKeptAside;
         }
     }
-    return ResolveLoadError(reason + ".");
+    return ResolveLoadError(slot, reason + ".", trouble);
+}
+
+void PlayerDataService::TellOfTrouble(int slot, const SaveFileResult& failure) {
+    PlayerDataTrouble trouble{};
+    if (TryGetSavingTrouble(failure, trouble)) {
+        TellOfTrouble(slot, trouble);
+    }
+}
+
+void PlayerDataService::TellOfTrouble(int slot, PlayerDataTrouble trouble) {
+    const std::string folder = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).Folder();
+    _onPlayerDataTrouble.Raise({.trouble = trouble, .slotNumber = slot, .folder = folder});
 }
 
 void PlayerDataService::ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish) {

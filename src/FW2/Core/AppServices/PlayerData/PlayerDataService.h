@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/CompletionSource.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
@@ -103,6 +104,8 @@ public:
     Observable<OnPlayerDataSavingSuspendedEvent> OnPlayerDataSavingSuspendedAsObservable() const {
         return _onPlayerDataSavingSuspended;
     }
+    /// Each time a slot that cannot be read gives way to a new game, and each time a save fails on the disk.
+    Observable<OnPlayerDataTroubleEvent> OnPlayerDataTroubleAsObservable() const { return _onPlayerDataTrouble; }
 
 private:
     /// The saves of one slot that wait for the write under way: each write after it serves every request for its save.
@@ -121,9 +124,12 @@ private:
     void StartNextWrite(int slot);
     Task<> WriteFoldedSave(int slot, FoldedSave save);
     Task<bool> LoadOrCreateAndActivate(int slot);
-    Task<LoadOrCreateResult> ResolveLoadError(std::string reason);
+    /// Under `CreateNew`, a new game begins, and the player is told why.
+    Task<LoadOrCreateResult> ResolveLoadError(int slot, std::string reason, PlayerDataTrouble trouble);
     /// Under `CreateNew`, the files that could not be read are kept aside first.
     Task<LoadOrCreateResult> ResolveLoadError(int slot, LoadFileResult failure);
+    void TellOfTrouble(int slot, const SaveFileResult& failure);
+    void TellOfTrouble(int slot, PlayerDataTrouble trouble);
     void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);
     bool HasSlot(int slot) const { return slot >= 0 && slot < _availableSlots; }
     enum class SlotUse { Load, Save, Delete };
@@ -149,6 +155,7 @@ private:
     Event<OnPlayerDataDeletedEvent> _onPlayerDataDeleted;
     Event<OnPlayerDataLoadAbortedEvent> _onPlayerDataLoadAborted;
     Event<OnPlayerDataSavingSuspendedEvent> _onPlayerDataSavingSuspended;
+    Event<OnPlayerDataTroubleEvent> _onPlayerDataTrouble;
 
     Handle<ApplicationManager> _applicationManager;
     Ref<SaveDataController> _saveDataController;

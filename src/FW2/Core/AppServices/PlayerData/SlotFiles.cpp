@@ -39,6 +39,7 @@ SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescrip
     if (!saves.TryGetProcessorForDataType<IPlayerSaveData>(processor)) {
         return;
     }
+    _folder = Paths::Folder(processor->GetDataPath(slot));
     _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot), processor->GetDataType());
     _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
 }

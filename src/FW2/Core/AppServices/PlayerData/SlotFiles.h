@@ -24,8 +24,11 @@ public:
     bool HasSave() const;
     /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as.
     std::vector<std::string> SetAside() const;
+    /// Where the slot's save lies, and its copies with it.
+    const std::string& Folder() const { return _folder; }
 
 private:
+    std::string _folder;
     std::vector<std::string> _saves;
     std::vector<std::string> _summaries;
 };

@@ -28,11 +28,16 @@ void SimplePopup::Describe(TypeBuilder<SimplePopup>& type) {
 }
 
 void SimplePopup::SetDetails(const std::string& titleKey, const std::string& descriptionKey) {
+    SetTexts(LocalizedString(std::string(LocalizedString::DefaultTable), titleKey),
+             LocalizedString(std::string(LocalizedString::DefaultTable), descriptionKey));
+}
+
+void SimplePopup::SetTexts(const LocalizedString& title, const LocalizedString& description) {
     if (_title) {
-        _title->SetStringReference(LocalizedString(std::string(LocalizedString::DefaultTable), titleKey));
+        _title->SetStringReference(title);
     }
     if (_description) {
-        _description->SetStringReference(LocalizedString(std::string(LocalizedString::DefaultTable), descriptionKey));
+        _description->SetStringReference(description);
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Keys of "localized_strings"; the texts follow a change of language.
     void SetDetails(const std::string& titleKey, const std::string& descriptionKey);
+    /// The same with texts that carry values for their placeholders.
+    void SetTexts(const LocalizedString& title, const LocalizedString& description);
     /// The message that tells the player why an advertisement gave nothing: no connection, no video to be had, or
     /// another failure.
     void SetAdFailureDetails(Constants::AdErrorCode error);

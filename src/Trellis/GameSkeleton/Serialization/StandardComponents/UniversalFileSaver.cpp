@@ -163,31 +163,38 @@ Task<SaveFileResult> UniversalFileSaver::WriteThroughTempFileAsync(std::string f
         co_await CleanUpTempFileAsync(filePath);
         co_return result;
     }
-    if (!co_await ReplaceWithTempFileAsync(filePath)) {
+    if (const std::optional<std::string> refusal = co_await ReplaceWithTempFileAsync(filePath)) {
         SaveFileResult failure = FailedCopy(filePath, content);
         failure.Cause = Format("\"{0}\" could not be copied over it", Paths::FileName(tempPath));
+        if (!refusal->empty()) {
+            failure.Cause += ": " + *refusal;
+        }
         co_return failure;
     }
     co_return result;
 }
 
-Task<bool> UniversalFileSaver::ReplaceWithTempFileAsync(std::string filePath) {
+Task<std::optional<std::string>> UniversalFileSaver::ReplaceWithTempFileAsync(std::string filePath) {
     const std::string tempPath = GetTempFilePath(filePath);
     if (!DiskUtility::FileExists(tempPath) || !CopyKeys(tempPath, filePath)) {
-        co_return false;
+        co_return std::string();
     }
     // One job, a frame sooner: the copy and then the clean-up, which only a good copy allows, since the temporary
-    // file may be the only copy of the new record.
+    // file may be the only copy of the new record. The disk's own words go into the save's result, since a full disk
+    // fails here, after a whole temporary file.
     const bool cleansUp = _cleanUpTempFiles;
-    co_return co_await RunFileJob<bool>({tempPath, filePath}, [tempPath, filePath, cleansUp] {
-        if (!DiskUtility::CopyFile(tempPath, filePath)) {
-            return false;
-        }
-        if (cleansUp) {
-            DiskUtility::DeleteFile(tempPath);
-        }
-        return true;
-    });
+    co_return co_await RunFileJob<std::optional<std::string>>(
+        {tempPath, filePath}, [tempPath, filePath, cleansUp]() -> std::optional<std::string> {
+            try {
+                Files::Copy(tempPath, filePath);
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+            if (cleansUp) {
+                DiskUtility::DeleteFile(tempPath);
+            }
+            return std::nullopt;
+        });
 }
 
 Task<SaveFileResult> UniversalFileSaver::WriteWithOldFileAsideAsync(std::string filePath, Content content) {

@@ -3,6 +3,7 @@
 #include "Trellis/GameSkeleton/Serialization/FileSaver.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::Trellis {
@@ -78,7 +79,9 @@ private:
     Task<SaveFileResult> WriteWithOldFileAsideAsync(std::string filePath, Content content);
     Task<SaveFileResult> WriteAsync(std::string filePath, Content content);
     Task<bool> CopyWithKeysAsync(std::string fromPath, std::string toPath);
-    Task<bool> ReplaceWithTempFileAsync(std::string filePath);
+    /// Nothing once the temporary file stands in the file's place; otherwise why not, in the disk's words if it gave
+    /// any.
+    Task<std::optional<std::string>> ReplaceWithTempFileAsync(std::string filePath);
     Task<> CleanUpTempFileAsync(std::string filePath);
     Task<DeleteFileResult> DeleteAsync(RecordType type, std::string filePath);
     FileStages Stages() const;

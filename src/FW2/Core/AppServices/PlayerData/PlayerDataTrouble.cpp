@@ -1,0 +1,42 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"
+
+#include "Engine/Text/Strings.h"
+
+#include <array>
+#include <string_view>
+
+namespace Quill::FW2 {
+
+namespace {
+
+/// The system's own words for a failure, as the file layer quotes them, and what each means to the player.
+struct SystemWords {
+    std::string_view words;
+    PlayerDataTrouble trouble;
+};
+
+constexpr std::array<SystemWords, 5> KnownFailures{{
+    {"No space left on device", PlayerDataTrouble::DiskFull},
+    {"Disk quota exceeded", PlayerDataTrouble::DiskFull},
+    {"Permission denied", PlayerDataTrouble::FolderNotWritable},
+    {"Operation not permitted", PlayerDataTrouble::FolderNotWritable},
+    {"Read-only file system", PlayerDataTrouble::FolderNotWritable},
+}};
+
+} // namespace
+
+bool TryGetSavingTrouble(const SaveFileResult& failure, PlayerDataTrouble& trouble) {
+    if (failure.Success() || failure.ResultCode == SaveFileResultCode::ConcurrencyLocked) {
+        return false;
+    }
+    trouble = PlayerDataTrouble::SaveRefused;
+    for (const SystemWords& known : KnownFailures) {
+        if (ContainsText(failure.Cause, known.words) || ContainsText(failure.ErrorMessage, known.words)) {
+            trouble = known.trouble;
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace Quill::FW2

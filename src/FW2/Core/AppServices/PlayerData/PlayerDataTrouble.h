@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Enum.h"
+#include "FW2/Fwd.h"
+#include "Trellis/GameSkeleton/Serialization/FileResults.h"
+
+#include <string>
+
+namespace Quill::FW2 {
+
+/// What keeps the player's progress from being kept, which the player is told of.
+enum class PlayerDataTrouble {
+    /// No copy of the slot could be read, so a new game began, and the files were kept aside.
+    UnreadableSaveKeptAside,
+    /// The same, where the files could not be moved aside.
+    UnreadableSave,
+    /// The disk has no room for the save.
+    DiskFull,
+    /// The folder of the saves may not be written, or lies on a disk that is read-only.
+    FolderNotWritable,
+    /// The device refused the save for another reason.
+    SaveRefused,
+};
+
+struct OnPlayerDataTroubleEvent {
+    PlayerDataTrouble trouble = PlayerDataTrouble::SaveRefused;
+    int slotNumber = 0;
+    /// Where the slot's files lie.
+    std::string folder;
+};
+
+/// Why the save failed, as the player can act on it. A refusal of the file queue is no trouble of the disk: `false`.
+bool TryGetSavingTrouble(const SaveFileResult& failure, PlayerDataTrouble& trouble);
+
+QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, DiskFull, FolderNotWritable, SaveRefused);
+
+} // namespace Quill::FW2
