@@ -6,7 +6,8 @@
 // costs under 0.5 s of CPU, it stays under 150 MB, and after fifty levels in a row the memory is within 5% of what it
 // was after the fifth, also with every frame drawn by the engine as in a window. A party of ten draws, revealed door by
 // door, allocates no more in a frame than the level does. With every decoration bonus of the sample spawned, the level
-// still runs at least 100 times faster than real time.
+// still runs at least 100 times faster than real time. No frame takes over 16 ms as the profile, the roster or the
+// market opens over the hub, and none over 50 ms while the loading screen lies over the first level as it loads.
 
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetReference.h"
@@ -403,6 +404,90 @@ void PlayFirstShiftWithItsLessons(benchmark::State& state) {
         {season, chapter, level, level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1"))});
 }
 BENCHMARK(PlayFirstShiftWithItsLessons)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The first venue's hub, open and settled.
+Handle<GameSceneInstance> OpenFirstHub(Game& game) {
+    const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
+    options->SetSeason(Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    options->SetChapter(Testing::FindSampleChapter("c01"));
+    const Handle<GameSceneInstance> hub =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive,
+                            {{std::string(VenueHubSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    game.StepUntil([&] { return hub->IsInitialized(); });
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+    }
+    return hub;
+}
+
+double LongestMillisecondsOf(const FrameLog& log) {
+    return log.seconds.empty() ? 0.0 : *std::ranges::max_element(log.seconds) * 1000.0;
+}
+
+/// The longest frame of opening the profile, the roster and the market over the first venue's hub, from the request
+/// until the screen is ready and ten frames more; the first opening of each reads its files, as on a player's first
+/// visit, and four more follow it.
+void OpenScreens(benchmark::State& state) {
+    Game game;
+    Testing::PassTodaysLoginCalendar();
+    OpenFirstHub(game);
+    for (auto _ : state) {
+        for (const GameScene* screen : {&GameScene::Profile, &GameScene::PatronWorkerUI, &GameScene::Market}) {
+            double again = 0.0;
+            for (int opening = 0; opening < 5; ++opening) {
+                FrameLog log;
+                game.SetLog(&log);
+                const Handle<GameSceneInstance> instance =
+                    GameSceneManager::Instance()->LoadGameScene(*screen, GameSceneLoadMode::Additive)->Owner();
+                game.StepUntil([&] { return instance->IsInitialized(); });
+                for (int frame = 0; frame < 10; ++frame) {
+                    game.Step();
+                }
+                game.SetLog(nullptr);
+                if (opening == 0) {
+                    state.counters[screen->Key() + "_longestFrame_ms"] = LongestMillisecondsOf(log);
+                } else {
+                    again = std::max(again, LongestMillisecondsOf(log));
+                }
+                CloseLevel(game, instance);
+            }
+            state.counters[screen->Key() + "_longestFrameAgain_ms"] = again;
+        }
+    }
+    state.counters["errors"] = game.ErrorCount();
+}
+BENCHMARK(OpenScreens)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The longest frame while the loading screen between root scenes lies over the first level as it loads, as after the
+/// opening story, from the request until the loading screen has gone.
+void FirstLevelUnderItsLoadingScreen(benchmark::State& state) {
+    Game game;
+    const Ref<ISeasonDefinition> season = Testing::GameTest::Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
+    const Ref<IChapterDefinition> chapter = Testing::FindSampleChapter("c01");
+    const Ref<ILevelDefinition> level = chapter->Config()->GetLevel("l01");
+    const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(
+        season, chapter, level, level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v1")));
+    for (auto _ : state) {
+        FrameLog log;
+        game.SetLog(&log);
+        const Handle<GameSceneInstance> instance =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}},
+                                LoadingDisplay(GameScene::TransitionLoader))
+                ->Owner();
+        game.StepUntil(
+            [&] { return instance && instance->IsInitialized() && !Global<SceneManager>().FindObject("Loading"); });
+        game.SetLog(nullptr);
+        state.counters["longestFrame_ms"] = LongestMillisecondsOf(log);
+        state.counters["frames"] = static_cast<double>(log.seconds.size());
+        CloseLevel(game, instance);
+    }
+    state.counters["errors"] = game.ErrorCount();
+}
+BENCHMARK(FirstLevelUnderItsLoadingScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The busiest level with both of the first venue's decorations owned, so that every decoration bonus of the sample,
 /// the lantern's patience and the tip jar's tips, is spawned for each attempt and applied to its patrons.

@@ -1,6 +1,7 @@
 // The roster on a generated cast of 500 patrons and 200 workers, half of each owned: opening the screen, switching its
 // tabs and sorting each take under 16 ms of CPU, and a frame of scrolling its list costs at most twice a frame of
-// scrolling a roster of 20 patrons.
+// scrolling a roster of 20 patrons. Opening it on ten times the patrons takes at most ten times as long, and under
+// 16 ms too.
 
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetStore.h"
@@ -173,7 +174,7 @@ private:
 };
 
 void OpenTheRoster(benchmark::State& state) {
-    Roster roster(500, 200);
+    Roster roster(static_cast<int>(state.range(0)), 200);
     for (auto _ : state) {
         roster.Open();
         state.PauseTiming();
@@ -181,7 +182,7 @@ void OpenTheRoster(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(OpenTheRoster)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenTheRoster)->Arg(500)->Arg(5000)->ArgNames({"patrons"})->Unit(benchmark::kMillisecond);
 
 void SwitchTabs(benchmark::State& state) {
     Roster roster(500, 200);

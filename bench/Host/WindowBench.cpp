@@ -5,8 +5,8 @@
 // (SDL_RENDER_DRIVER=software, which leaves the engine no accelerated renderer) or with SDL's accelerated renderer,
 // whatever driver that finds. `--baseline=PROGRAM` runs an earlier build of the game beside this one, so that before
 // and after are measured in one run on the same machine, each on its own content: that of the checkout that the
-// program was built in, or the folder given with `--baseline-content=FOLDER`. A run that fails gives no figure, and
-// fails the bench.
+// program was built in, or the folder given with `--baseline-content=FOLDER`, and the first level's play of the
+// checkout beside it. A run that fails gives no figure, and fails the bench.
 //
 // A window keeps rasterised drawings in the user's cache folder between runs. Each run here has a cache folder of its
 // own, empty as on a player's first start, except for `StartToTitleAgain`, whose runs share one that a first run
@@ -205,9 +205,11 @@ std::string PlayWithoutScreenshots(const std::string& path) {
     return play;
 }
 
-/// The first level as "tests/plays/first_level.play" plays it, without its screenshots.
-std::string FirstLevelPlay() {
-    return PlayWithoutScreenshots(Testing::SourcePath("tests/plays/first_level.play")) + "quit\n";
+/// The first level as "tests/plays/first_level.play" plays it beside the program's content, without its screenshots:
+/// an earlier build's lessons ask for other taps.
+std::string FirstLevelPlay(const Program& program) {
+    const std::filesystem::path checkout = std::filesystem::path(program.contentFolder).parent_path();
+    return PlayWithoutScreenshots((checkout / "tests/plays/first_level.play").string()) + "quit\n";
 }
 
 /// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash. A failed run
@@ -275,7 +277,7 @@ void StartToTitle(benchmark::State& state, const Programs& programs, Display dis
 
 /// From a fresh user folder through the title, the hub and the level list to the first level's win and back.
 void FirstLevel(benchmark::State& state, const Program& program, Display display) {
-    const std::string play = FirstLevelPlay();
+    const std::string play = FirstLevelPlay(program);
     std::vector<Run> runs;
     for (auto _ : state) {
         runs.push_back(RunGame(program, display, play));
