@@ -96,8 +96,10 @@ TEST_F(TaskMonitorTest, CommitsOfOneFrameAreSavedOnceAtItsEnd) {
     EXPECT_EQ(saves, before + 1);
     PlayAndWin(1);
     PlayAndWin(1);
-    Step(1);
-    EXPECT_EQ(saves, before + 2);
+    // A save asked for while the last is still being written begins once that one is done.
+    ASSERT_TRUE(StepUntil([this, before] { return saves == before + 2; }));
+    Step(10);
+    EXPECT_EQ(saves, before + 2) << "two commits of one frame, one save";
 }
 
 TEST_F(TaskMonitorTest, TheLoginThatTheEpicMonitorCatchesUpAtItsStartIsSaved) {
