@@ -23,6 +23,7 @@ QUILL_REGISTER(AvatarUnlockedCorrector, BaseBehaviour);
 QUILL_REGISTER(VenueNextCorrector, BaseBehaviour);
 QUILL_REGISTER(LevelNextCorrector, BaseBehaviour);
 QUILL_REGISTER(LevelKeyCorrector, BaseBehaviour);
+QUILL_REGISTER(RankRecordCorrector, BaseBehaviour);
 QUILL_REGISTER(ManaDataCorrector, BaseBehaviour);
 QUILL_REGISTER(NewVenueToolDataCorrector, BaseBehaviour);
 
@@ -40,6 +41,10 @@ Ref<ManaData> FirstMana(const TCollection& collection) {
 }
 
 } // namespace
+
+void RankRecordCorrector::OnAwake() {
+    ProgressDataUtility::TakeBackRanksNotGiven();
+}
 
 void AvatarUnlockedCorrector::OnAwake() {
     ProgressDataUtility::UnlockPatronAvatars();

@@ -51,6 +51,13 @@ private:
     Subscriptions _disposables;
 };
 
+/// Takes back the ranks that a venue's record holds unclaimed and that the venue's own ranks do not give: those an
+/// old save recorded while the venue counted another venue's fame, and those its ranks no longer have. They come back
+/// as the venue really reaches them. A claimed rank stays, since its reward was paid.
+class RankRecordCorrector final : public BaseBehaviour {
+    void OnAwake() override;
+};
+
 /// Moves mana to where the game keeps it: into the universal pool when the player has one, and otherwise from the
 /// inventory into the last visited chapter.
 class ManaDataCorrector final : public BaseBehaviour {

@@ -3,6 +3,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
+#include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
@@ -46,6 +47,46 @@ TEST_F(SaveDataCorrectorTest, LockKeysBecomeThoseTheOpenLocksExpect) {
         ChapterSave()->SetResource(key, held);
         Find<LevelKeyCorrector>("List")->OnChapterChanged(Find<ChapterLevelListDataProvider>("List"));
         EXPECT_EQ(ChapterSave()->CountResource(key), 2) << "held " << held;
+    }
+}
+
+/// The ranks a venue's record holds, in order, a claimed one marked with "*".
+std::string RanksOf(const Ref<IChapterSaveData>& chapterData) {
+    std::string ranks;
+    for (const Ref<RankSaveData>& rank : chapterData->Ranks().ToVector()) {
+        ranks += (ranks.empty() ? "" : " ") + rank->Key() + (rank->IsClaimed() ? "*" : "");
+    }
+    return ranks;
+}
+
+TEST_F(SaveDataCorrectorTest, AnOldSavesRanksOfTheSecondVenueReachedByTheFirstVenuesFameAreTakenBack) {
+    // Before Lantern Wharf had ranks of its own, the first venue's fame of 30 reached its ranks II and III.
+    const Ref<FameDefinition> fame = Chapter("c01")->Config()->Fame();
+    const Ref<FameDefinition> wharfFame = Chapter("c02")->Config()->Fame();
+    ASSERT_EQ(wharfFame->Key(), "fame_c02");
+    const Ref<RankCatalog> oldRanks = Chapter("c01")->Config()->Ranks();
+    oldRanks->Initialize();
+    ChapterSave("c01")->SetResource(fame, 30);
+    for (const char* rank : {"rank_1", "rank_2"}) {
+        ChapterSave("c01")->AcquireRank(oldRanks->GetDefinition(rank));
+    }
+    struct Case {
+        int wharfFame;
+        const char* ranksAfter;
+    };
+    for (const Case& test : {Case{10, "rank_1*"}, Case{30, "rank_1* rank_2"}}) {
+        const Ref<IChapterSaveData> wharf = ChapterSave("c02");
+        wharf->ResetRankData();
+        wharf->SetResource(wharfFame, test.wharfFame);
+        for (const char* rank : {"rank_1", "rank_2", "rank_3"}) {
+            wharf->AcquireRank(oldRanks->GetDefinition(rank));
+        }
+        wharf->GetRank("rank_1")->SetIsClaimed(true);
+        LoadGameScene(GameScene::VenueHub, R"({"/Fix": {"RankRecordCorrector": {}}})");
+        EXPECT_EQ(RanksOf(wharf), test.ranksAfter)
+            << "at " << test.wharfFame << " of the wharf's own fame: a claimed rank stays, one that the wharf's ranks "
+            << "give stays, and one that they do not give or do not have goes";
+        EXPECT_EQ(RanksOf(ChapterSave("c01")), "rank_1 rank_2") << "the first venue's fame gives its own ranks";
     }
 }
 

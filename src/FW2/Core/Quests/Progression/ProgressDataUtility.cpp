@@ -191,6 +191,37 @@ void InitializeRank(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSa
     }
 }
 
+void TakeBackRanksNotGiven() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    if (!Fetch(gameConfig, playerData)) {
+        return;
+    }
+    for (const Ref<SeasonDefinition>& season : gameConfig->Content()->Seasons()->Seasons()) {
+        Ref<ISeasonSaveData> seasonData;
+        if (!playerData->Progress()->TryGetSeason(season->Key(), seasonData)) {
+            continue;
+        }
+        for (const Ref<ChapterDefinition>& chapter : Initialized(season->Config()->Chapters())->Chapters()) {
+            Ref<IChapterSaveData> chapterData;
+            if (!seasonData->TryGetChapter(chapter->Key(), chapterData)) {
+                continue;
+            }
+            SetEvaluator(season->Config(), chapter->Config());
+            const Ref<RankCatalog> ranks = Initialized(chapter->Config()->Ranks());
+            // A copy, since taking a record back changes the list.
+            for (const Ref<RankSaveData>& record : chapterData->Ranks().ToVector()) {
+                Ref<RankDefinition> rank;
+                const bool given =
+                    ranks && ranks->TryGetDefinition(record->Key(), rank) && IsMet(rank->Config()->Requirements());
+                if (!record->IsClaimed() && !given) {
+                    chapterData->RemoveRank(record);
+                }
+            }
+        }
+    }
+}
+
 void InitializeTools(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData) {
     const Ref<ToolCatalog> tools = Initialized(chapter->Config()->Tools());
     if (!tools) {

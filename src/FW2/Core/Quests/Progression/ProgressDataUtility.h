@@ -29,6 +29,9 @@ void InitializeWorkers(const Ref<IChapterDefinition>& chapter, bool clear);
 void ClaimMaxedWorkerRewards(const Ref<IWorkerDefinition>& worker, const Ref<IWorkerSaveData>& workerData, bool clear);
 void ClaimMaxedPatronRewards(const Ref<IPatronDefinitionBridge>& patron, const Ref<IPatronSaveData>& patronData,
                              bool clear);
+/// Takes back every unclaimed rank of a chapter that the chapter's own ranks do not give now, as an old save recorded
+/// by another chapter's fame or a rank that the chapter no longer has. A claimed rank stays, since its reward was paid.
+void TakeBackRanksNotGiven();
 // The same for every character in the inventory, to repair a save that missed them.
 void UnlockWorkerAvatars();
 void UnlockPatronAvatars();

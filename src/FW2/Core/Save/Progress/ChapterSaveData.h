@@ -139,6 +139,7 @@ public:
     void ResetDecorationData() { ClearRecords(_decorations); }
     void ResetToolData() { ClearRecords(_tools); }
     void ResetRankData() { ClearRecords(_ranks); }
+    void RemoveRank(const Ref<RankSaveData>& rank) { _ranks.Remove(rank); }
 
 private:
     void ForEachChild(const ChildVisitor& visit) const override;
