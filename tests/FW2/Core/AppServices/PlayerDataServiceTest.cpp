@@ -169,9 +169,26 @@ TEST_F(PlayerDataServiceTest, AWriteInFlightDoesNotBringBackAReplacedSave) {
     Start();
     const Ref<PlayerSaveData> replacement = NewSave(9);
     const Task<bool> saving = Slots()->SaveToDiskAsync();
+    const Task<bool> waiting = Slots()->SaveToDiskAsync();
     Slots()->OverwritePlayerSaveData(replacement, false);
     EXPECT_TRUE(Await(saving));
-    EXPECT_EQ(Save(), replacement);
+    EXPECT_TRUE(Await(waiting));
+    EXPECT_EQ(Save(), replacement) << "also after the write that waited for the first";
+}
+
+TEST_F(PlayerDataServiceTest, DeletingASlotDropsTheSavesThatWaitToWriteIt) {
+    Start();
+    TakeEvents();
+    Save()->SetLevel(3);
+    const Task<bool> saving = Slots()->SaveToDiskAsync();
+    const Task<bool> waiting = Slots()->SaveToDiskAsync();
+    const Task<> deleting = Slots()->DeleteSlotAsync(0);
+    EXPECT_TRUE(Await(saving));
+    EXPECT_FALSE(Await(waiting));
+    Await(deleting);
+    Step(3);
+    EXPECT_EQ(TakeEvents(), (EventLog{"saving 0", "deleted 0", "saved 0"})) << "one write, the one under way";
+    EXPECT_EQ(Save()->Level(), 1) << "the new game stays, where a later write of the old one would bring it back";
 }
 
 TEST_F(PlayerDataServiceTest, DropsSavesWhileSuspended) {

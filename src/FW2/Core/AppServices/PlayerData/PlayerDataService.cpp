@@ -16,6 +16,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 
 #include <optional>
+#include <utility>
 
 namespace Quill::FW2 {
 
@@ -147,20 +148,24 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
     if (_savingSuspended || !saveData) {
         co_return false;
     }
+    // If the active save is replaced before it is written, the end of that write must not bring it back.
+    const bool isActive = slot == _activeSlot && saveData == _playerSaveData;
     SlotWrites& writes = _slotWrites[slot];
     if (writes.isWriting) {
         // The write under way may have read the save before this change, and the next one begins after it ends.
         if (writes.waiting.empty() || writes.waiting.back().saveData != saveData) {
             writes.waiting.push_back({.saveData = saveData});
         }
-        writes.waiting.back().contexts.push_back(context);
-        const Task<bool> written = writes.waiting.back().written.GetTask();
+        FoldedSave& next = writes.waiting.back();
+        next.contexts.push_back(context);
+        next.wasActive = next.wasActive || isActive;
+        const Task<bool> written = next.written.GetTask();
         co_return co_await written;
     }
     writes.isWriting = true;
     bool written = false;
     try {
-        written = co_await WriteToDisk(slot, saveData, {context});
+        written = co_await WriteToDisk(slot, saveData, {context}, isActive);
     } catch (...) {
         StartNextWrite(slot);
         throw;
@@ -170,13 +175,11 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
 }
 
 Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveData,
-                                          std::vector<Ref<IPlayerDataSaveContext>> contexts) {
+                                          std::vector<Ref<IPlayerDataSaveContext>> contexts, bool wasActive) {
     // Saving may have been suspended while this write waited for the one before.
     if (_savingSuspended) {
         co_return false;
     }
-    // If the active save is replaced while it is being written, the end of that write must not bring it back.
-    const bool wasActive = slot == _activeSlot && saveData == _playerSaveData;
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
 
     _onPlayerDataSaving.Raise({save});
@@ -214,7 +217,7 @@ void PlayerDataService::StartNextWrite(int slot) {
 
 Task<> PlayerDataService::WriteFoldedSave(int slot, FoldedSave save) {
     try {
-        save.written.TrySetResult(co_await WriteToDisk(slot, save.saveData, save.contexts));
+        save.written.TrySetResult(co_await WriteToDisk(slot, save.saveData, save.contexts, save.wasActive));
     } catch (...) {
         save.written.TrySetError(std::current_exception());
     }
@@ -237,6 +240,10 @@ Task<> PlayerDataService::DeleteSlotAsync(int slot) {
         if (slot == _activeSlot) {
             ReplaceActiveSave(newGame, false);
         }
+    }
+    // They would write the slot again once it is gone, since they go to the disk only when the write before ends.
+    for (FoldedSave& dropped : std::exchange(_slotWrites[slot].waiting, {})) {
+        dropped.written.TrySetResult(false);
     }
 
     const auto result =

@@ -70,7 +70,7 @@ public:
     /// While it is set, saves are dropped rather than queued.
     void SuspendSaving(bool isSuspended);
 
-    /// Deleting the active slot leaves a new, unsaved game in it.
+    /// Deleting the active slot leaves a new, unsaved game in it. Saves that wait for a write of the slot are dropped.
     Task<> DeleteSlotAsync(int slot);
     // Debug commands for content: reload the active slot, and write it.
     void SetActiveSlotInEditor() { SetActiveSlotAsync(_activeSlot); }
@@ -112,6 +112,8 @@ private:
     struct FoldedSave {
         Ref<IPlayerSaveData> saveData;
         std::vector<Ref<IPlayerDataSaveContext>> contexts;
+        /// Whether it was the active save when one of them asked.
+        bool wasActive = false;
         CompletionSource<bool> written;
     };
     struct SlotWrites {
@@ -120,7 +122,8 @@ private:
     };
 
     Task<> InitializeService();
-    Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts);
+    Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts,
+                           bool wasActive);
     void StartNextWrite(int slot);
     Task<> WriteFoldedSave(int slot, FoldedSave save);
     Task<bool> LoadOrCreateAndActivate(int slot);
