@@ -148,6 +148,13 @@ Routine BugReporting::Post(Bytes bytes) {
         co_return;
     }
     ReleaseClick();
+    // A report once sent is done with, and the panel is left empty for the next. A failed one keeps its text to try
+    // again.
+    for (const Handle<TextField>& field : {_title, _message}) {
+        if (field) {
+            field->SetText("");
+        }
+    }
     _onSent.Raise();
 }
 

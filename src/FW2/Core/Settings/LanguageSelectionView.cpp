@@ -62,7 +62,10 @@ const Ref<ApplicationGameStateData>& LanguageSelectionView::State() {
 
 void LanguageSelectionView::Initialize(const Handle<IUIResolver>& settingsController) {
     _resolver = settingsController;
-    SetCurrentLanguageCode(State() ? State()->Language() : std::string());
+    // A player who has never chosen sees the language that the game speaks marked, as every other choice of the
+    // settings shows its current value.
+    const std::string stored = State() ? State()->Language() : std::string();
+    SetCurrentLanguageCode(stored.empty() ? Global<Localization>().SelectedLocale() : stored);
     for (const Handle<UIButton>& button : _buttonList) {
         if (!button) {
             continue;
@@ -87,9 +90,11 @@ void LanguageSelectionView::OnLanguageButtonClick(const Ref<UIButtonClickEvent>&
 }
 
 void LanguageSelectionView::SetPlayerLanguageCode(const Ref<UIButtonClickEvent>& e) {
-    // A player who has never chosen a language and picks none confirms no choice: the game's language stays, and the
-    // stored setting too, rather than asking for a locale of no name.
-    if (State() && !_currentLanguageCode.Value().empty()) {
+    // A player who has never chosen a language and keeps the one marked, the game's own, confirms no choice: the
+    // game's language stays, and the stored setting too, so that the game goes on following the device.
+    const bool keepsUnchosen = State() && State()->Language().empty() &&
+                               _currentLanguageCode.Value() == Global<Localization>().SelectedLocale();
+    if (State() && !_currentLanguageCode.Value().empty() && !keepsUnchosen) {
         State()->SetLanguage(_currentLanguageCode.Value());
         // The next start reads the setting before the device's state is loaded.
         Global<Settings>().SetString(Localization::LocaleSettingKey, State()->Language());

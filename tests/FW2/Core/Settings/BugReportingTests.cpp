@@ -91,6 +91,8 @@ TEST_F(BugReportingTest, TheReportGoesUpWholeAsAnEightEntryMapWithTheSaveInside)
     const Ref<UIButtonClickEvent> click = Send(Panel());
     ASSERT_TRUE(StepInRealTimeUntil([&] { return click->IsResolved(); }));
     EXPECT_EQ(SettingsNotes::Take(), "send sent");
+    EXPECT_EQ(Find<TextField>("Title")->GetText() + Find<TextField>("Message")->GetText(), "")
+        << "a sent report leaves the panel empty for the next";
 
     const std::vector<Request> requests = server.Finish();
     ASSERT_EQ(requests.size(), 2u);
@@ -186,6 +188,7 @@ TEST_F(BugReportingTest, EveryFailureSaysWhyAndReleasesTheClick) {
         EXPECT_TRUE(TookError(failure.logged)) << failure.name;
         EXPECT_EQ(SettingsNotes::Take(), "send failed") << failure.name;
         EXPECT_FALSE(Panel()->IsUploading()) << failure.name;
+        EXPECT_EQ(Find<TextField>("Title")->GetText(), "Stuck") << failure.name << ": kept to try again";
     }
 }
 

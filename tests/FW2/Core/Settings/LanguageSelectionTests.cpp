@@ -99,7 +99,7 @@ TEST_F(LanguageSelectionTest, ConfirmingWithoutAChoiceLeavesTheLanguageAndTheSet
     Global<Localization>().SelectLocale("fr");
     Global<Settings>().SetString(Localization::LocaleSettingKey, "fr");
     const Handle<LanguageSelectionView> window = Spawn();
-    EXPECT_EQ(Checked(window), "") << "a new player has chosen no language yet";
+    EXPECT_EQ(Checked(window), "French") << "a new player who has chosen no language sees the game's own marked";
     const Ref<UIButtonClickEvent> confirm = Click(window, "Confirm");
     window->SetPlayerLanguageCode(confirm);
     EXPECT_EQ(State()->Language(), "");
