@@ -11,6 +11,8 @@ void GooglePlayGamesAccountLabel::Describe(TypeBuilder<GooglePlayGamesAccountLab
     type.Field<&GooglePlayGamesAccountLabel::_text>("text")
         .Field<&GooglePlayGamesAccountLabel::_signedIn>("signedIn")
         .Field<&GooglePlayGamesAccountLabel::_signedOut>("signedOut")
+        .Field<&GooglePlayGamesAccountLabel::_onSignedIn>("onSignedIn")
+        .Field<&GooglePlayGamesAccountLabel::_onSignedOut>("onSignedOut")
         .Method<&GooglePlayGamesAccountLabel::Refresh>("Refresh");
 }
 
@@ -49,6 +51,7 @@ void GooglePlayGamesAccountLabel::Refresh() {
     const Ref<PlatformLocalUser> user = manager->IsAuthenticated() ? manager->User() : nullptr;
     _text->SetText(user ? _signedIn.GetLocalizedString({{"account", user->UserName()}})
                         : _signedOut.GetLocalizedString());
+    (user ? _onSignedIn : _onSignedOut).Raise();
 }
 
 } // namespace Quill::FW2

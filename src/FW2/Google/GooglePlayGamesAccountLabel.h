@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Events/Event.h"
 #include "Engine/Text/LocalizedString.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"
@@ -10,7 +11,8 @@ namespace Quill::FW2 {
 class GooglePlayGamesManager;
 
 /// Says who is signed in to the platform, by name, or that nobody is; it follows each sign-in answer. With no platform
-/// at all it says nothing and hides its object.
+/// at all it says nothing and hides its object. Each refresh tells whether a player is signed in, so that a screen
+/// offers its sign-in only to a player who is not.
 class GooglePlayGamesAccountLabel final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<GooglePlayGamesAccountLabel>& type);
@@ -27,6 +29,8 @@ private:
     /// Takes the account's name as "{account}".
     LocalizedString _signedIn{"platform.signed_in"};
     LocalizedString _signedOut{"platform.signed_out"};
+    Event<> _onSignedIn;
+    Event<> _onSignedOut;
     Subscriptions _subscriptions;
 };
 

@@ -16,14 +16,16 @@ namespace {
 using Platform::LocalGamesServices;
 using Platform::LocalSignInOutcome;
 
-// One of each component, beside a label with the account's name.
-constexpr const char* ComponentsScene = R"({
+// One of each component, beside a label with the account's name, which offers the first sign-in only to a player who
+// is not signed in.
+constexpr const char* ComponentsScene = R"json({
   "/SignIn": {"GooglePlayGamesAuthenticator": {}},
   "/CodeSignIn": {"GooglePlayGamesAuthenticator": {"getServerAuthCode": true}},
   "/Code": {"GooglePlayGamesServerAuthCodeEmitter": {}},
   "/Achievements": {"GooglePlayGamesViewPresenter": {}},
-  "/Account": {"Text": {}, "GooglePlayGamesAccountLabel": {"text": "."}}
-})";
+  "/Account": {"Text": {}, "GooglePlayGamesAccountLabel": {"text": ".", "onSignedIn": "/SignIn:SetActive(false)",
+                                                          "onSignedOut": "/SignIn:SetActive(true)"}}
+})json";
 
 class GooglePlayGamesSignInComponentsTest : public Testing::KernelTest {
 protected:
@@ -78,6 +80,7 @@ protected:
 TEST_F(GooglePlayGamesSignInComponentsTest, TheAuthenticatorTellsOneOutcomeOfEachSignIn) {
     Start();
     EXPECT_EQ(AccountText(), "Not signed in");
+    EXPECT_TRUE(Find("SignIn")->IsActiveSelf());
     games->SetSignInOutcome(LocalSignInOutcome::Fail);
     EXPECT_EQ(SignIn("SignIn"), "[failed InternalError]");
     games->SetSignInOutcome(LocalSignInOutcome::Cancel);
@@ -86,6 +89,7 @@ TEST_F(GooglePlayGamesSignInComponentsTest, TheAuthenticatorTellsOneOutcomeOfEac
     EXPECT_EQ(SignIn("CodeSignIn"), "[failed Success]") << "the manager fetches no code, so the wanted one is missing";
     EXPECT_EQ(SignIn("SignIn"), "[in alice]");
     EXPECT_EQ(AccountText(), "Signed in as alice") << "the label follows the sign-in";
+    EXPECT_FALSE(Find("SignIn")->IsActiveSelf()) << "a signed-in player is offered no sign-in";
 }
 
 TEST_F(GooglePlayGamesSignInComponentsTest, ACancelledTokenGivesOnlyTheCancelledEvent) {
