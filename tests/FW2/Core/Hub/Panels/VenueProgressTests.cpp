@@ -173,11 +173,15 @@ TEST_F(VenueProgressScreenTest, TheBarFillsFromTheFameSeenMarksThePassedRankAndA
     const Handle<VenueProgressCellContainer> second = CellOf(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetObject()->FindChild("Reward/Number")->GetComponent<Text>()->GetText(), "10");
+    EXPECT_TRUE(second->GetObject()->FindChild("Claim")->IsActiveSelf())
+        << "a claimable rank says that a tap claims it";
+    EXPECT_EQ(second->GetObject()->FindChild("Claim/Label")->GetComponent<Text>()->GetText(), "Tap to claim");
     Hand(*this).Tap(second->GetObject());
     StepSeconds(0.5f);
     EXPECT_EQ(Gems(), gems + 10);
     EXPECT_EQ(ClaimOf(1), Claimed);
     EXPECT_TRUE(second->GetObject()->FindChild("Claimed")->IsActiveSelf());
+    EXPECT_FALSE(second->GetObject()->FindChild("Claim")->IsActiveSelf());
     Hand(*this).Tap(second->GetObject());
     StepSeconds(0.5f);
     EXPECT_EQ(Gems(), gems + 10) << "a second tap shows the tooltip and pays nothing";

@@ -51,6 +51,7 @@ void VenueProgressCellContainer::Describe(TypeBuilder<VenueProgressCellContainer
         .Field<&Self::_tooltip>("tooltip")
         .Field<&Self::_rewardTooltip>("rewardTooltip")
         .Field<&Self::_patronBackground>("patronBackground")
+        .Field<&Self::_claimHint>("claimHint")
         .Field<&Self::_onShow>("onShow")
         .Field<&Self::_onClaimRewards>("onClaimRewards")
         .Method<&Self::OnClickReward>("OnClickReward")
@@ -125,6 +126,7 @@ void VenueProgressCellContainer::RefreshState() {
     }
     const RewardClaimability claimability = binding->Claimability();
     SetShown(_claimed, claimability == RewardClaimability::Claimed);
+    SetShown(_claimHint, claimability == RewardClaimability::Claimable);
     if (_rewardFrame) {
         _rewardFrame->SetLocalScale(Vec3(claimability == RewardClaimability::Claimable ? ClaimableFrameScale : 1.0f));
     }

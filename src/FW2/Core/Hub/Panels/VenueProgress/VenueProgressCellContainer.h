@@ -63,6 +63,8 @@ private:
     Handle<TooltipSource> _tooltip;
     Handle<Text> _rewardTooltip;
     Handle<SceneObject> _patronBackground;
+    /// Says that a tap claims the rank, shown exactly while it can be claimed.
+    Handle<SceneObject> _claimHint;
     Event<> _onShow;
     Event<> _onClaimRewards;
     Handle<SceneObject> _icon;
