@@ -103,12 +103,15 @@ void Purchase(benchmark::State& state) {
 }
 BENCHMARK(Purchase)->Unit(benchmark::kMillisecond);
 
-/// The same once the player has bought a thousand times, which must cost no more than the first purchases.
+/// The same once the player has bought a thousand times and the game has started again, whose hub asks the store
+/// for pending payments as it lands; it must cost no more than the first purchases.
 void PurchaseAfterAThousand(benchmark::State& state) {
     Game game;
     for (int purchase = 0; purchase < 1000; ++purchase) {
         game.Buy();
     }
+    const Task<> landing = game.controller->ProcessPendingTransactionsIfAnyAsync();
+    game.StepUntil([&] { return landing.IsCompleted(); });
     for (auto _ : state) {
         game.Buy();
     }

@@ -6,7 +6,6 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
-#include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -14,7 +13,6 @@
 #include "Support/SourceTree.h"
 
 #include <map>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -228,12 +226,11 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
     const Ref<IPlayerSaveData> onDisk = OnDisk();
     EXPECT_EQ(Gems(onDisk), gems + 300 + 50);
-    std::set<std::string> ids;
-    for (const Ref<PlayerTransactionData>& entry : onDisk->Ledger()->Transactions()) {
-        ids.insert(entry->TransactionId());
-    }
-    EXPECT_EQ(ids.size(), 3u) << "each payment under an id of its own";
     EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty());
+    EXPECT_EQ(StoreTransactions(), "gems_300_sale+ gems_50+");
+    const Json transactions = Json::Parse(Files::ReadText(store)).At("transactions");
+    EXPECT_EQ(transactions.Items().back().At("id").AsString(), "LOCAL.3")
+        << "a number of its own, where the lost pouch's LOCAL.1 came again";
 }
 
 /// Each file of the game's user folder, by its path.

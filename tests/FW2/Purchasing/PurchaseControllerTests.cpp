@@ -224,6 +224,33 @@ TEST_F(PurchaseControllerTest, AClaimThatWasNotSavedIsFinishedOnlyAfterALaterSav
     EXPECT_EQ(Store().FinishCount(), 1) << "Claimed earlier and saved now: finished.";
 }
 
+TEST_F(PurchaseControllerTest, AClaimWhosePaymentTheStoreHasFinishedIsForgottenAtTheNextProcessing) {
+    Ref<PlayerDataController> playerData;
+    ASSERT_TRUE(PlayerDataController::TryGetInstance(playerData));
+    Buy();
+    purchased->ConfirmReceived();
+    Step(10);
+    // The second claim is not saved, so its payment is not finished.
+    Buy();
+    playerData->SuspendSaving(true);
+    purchased->ConfirmReceived();
+    Step(10);
+    playerData->SuspendSaving(false);
+    ASSERT_EQ(Ledger()->Transactions().size(), 2u);
+    ASSERT_EQ(Store().GetTransactions().size(), 1u);
+
+    ProcessPending();
+    ASSERT_EQ(Ledger()->Transactions().size(), 1u) << "the finished one is of no more use";
+    EXPECT_EQ(First(Ledger()->Transactions())->TransactionId(), Store().GetTransactions().front().id)
+        << "the pending one still keeps its payment from a second grant";
+    EXPECT_EQ(log, "PPL0");
+    listings->ConfirmReceived();
+    Step(10);
+    EXPECT_EQ(Store().FinishCount(), 2);
+    ProcessPending();
+    EXPECT_TRUE(Ledger()->Transactions().empty());
+}
+
 TEST_F(PurchaseControllerTest, APaymentThatNoEntryOfThisSaveNamesIsLeftAtTheStore) {
     Buy();
     Ledger()->CancelAllUnclaimedTransactions();

@@ -45,6 +45,9 @@ public:
     bool TryCancelTransaction(const Ref<IPlayerTransactionData>& record);
     bool TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
     void CancelAllUnclaimedTransactions();
+    /// Removes a claimed record that nothing asks for any more, as one of a consumable whose payment the store has
+    /// finished: a save that keeps every purchase ever made costs more with each. Needs a claimed record.
+    bool TryForgetClaimedTransaction(const Ref<IPlayerTransactionData>& record);
 
     /// Keeps an unclaimed record for the one grant of its payment that is under way, so that no other road grants that
     /// payment meanwhile, in whichever order the store's answers reach them. Needs a record that no one holds. Kept in
