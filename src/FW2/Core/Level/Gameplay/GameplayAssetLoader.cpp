@@ -131,8 +131,9 @@ Task<> GameplayAssetLoader::LoadAll() {
         // The templates that a visitor is made from, too, which the first of each kind would otherwise read in the
         // frame in which it comes in.
         const Ref<ILevelVariant> variant = options ? options->LevelVariant() : nullptr;
-        for (const Ref<PatronConfig>& patron : PatronsOfScript(variant)) {
-            loads.push_back(PreloadPatronFigures(patron));
+        const std::vector<Ref<PatronConfig>> patrons = PatronsOfScript(variant);
+        loads.push_back(PreloadPatronFiguresInTurn(patrons));
+        for (const Ref<PatronConfig>& patron : patrons) {
             loads.push_back(PreloadPatronBase(patron));
         }
         for (const Ref<PestConfig>& pest : PestsOfScript(variant)) {
@@ -199,14 +200,29 @@ Task<> GameplayAssetLoader::PreloadPatronFigures(Ref<PatronConfig> config) {
     if (!loaded) {
         co_return;
     }
-    std::vector<Task<>> figures;
+    std::vector<std::string> figures;
     for (const Handle<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>& figure :
          loaded->GetComponentsInChildren<SpineExtensions::AssetReferenceSkeletonDataAssetLoader>(Inactive::Include)) {
         if (figure->AssetToLoad().IsSet()) {
-            figures.push_back(PreloadFigure(AssetReference(figure->AssetToLoad().Id())));
+            figures.push_back(figure->AssetToLoad().Id());
         }
     }
-    co_await WhenAll(std::move(figures));
+    // One at a time, since each is read and measured in the frame in which its load completes.
+    for (const std::string& figure : figures) {
+        co_await PreloadFigure(AssetReference(figure));
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
+}
+
+Task<> GameplayAssetLoader::PreloadPatronFiguresInTurn(std::vector<Ref<PatronConfig>> patrons) {
+    for (const Ref<PatronConfig>& patron : patrons) {
+        co_await PreloadPatronFigures(patron);
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
 }
 
 Task<> GameplayAssetLoader::PreloadPatronBase(Ref<PatronConfig> config) {

@@ -26,6 +26,8 @@ public:
     Task<> PreloadItemView(Ref<IItemDefinition> itemDefinition);
     /// The patron's view and the figures that the view loads, which are read and measured once for the whole run.
     Task<> PreloadPatronFigures(Ref<PatronConfig> config);
+    /// The figures of each patron in turn, so that the frames of the loading screen read and measure one at a time.
+    Task<> PreloadPatronFiguresInTurn(std::vector<Ref<PatronConfig>> patrons);
     /// The template that the patron is made from.
     Task<> PreloadPatronBase(Ref<PatronConfig> config);
     /// The template that the pest is made from, and its look.

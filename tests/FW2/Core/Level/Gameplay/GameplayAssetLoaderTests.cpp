@@ -46,6 +46,22 @@ TEST_F(GameplayAssetLoaderTest, TheFiguresOfEveryPatronThatTheScriptCanBringAreR
                                              "skeletons/tobin.skeleton", "skeletons/ysolde.skeleton"}));
 }
 
+TEST_F(GameplayAssetLoaderTest, EachFigureIsReadInAFrameOfItsOwnSoThatNoFrameOfTheLoadingScreenMeasuresThemAll) {
+    const Handle<GameSceneInstance> level = LoadSampleLevel("l01", "v1");
+    size_t held = 0;
+    size_t mostInAFrame = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!Global<SceneManager>().FindComponents<GameplayAssetLoader>().empty()) {
+            const size_t now = HeldFigures().size();
+            mostInAFrame = std::max(mostInAFrame, now - held);
+            held = now;
+        }
+        return level->IsInitialized();
+    }));
+    EXPECT_GE(held, 4u);
+    EXPECT_EQ(mostInAFrame, 1u);
+}
+
 TEST_F(GameplayAssetLoaderTest, AViewThatCannotBeReadLeavesTheLevelToLoadWithTheOtherFigures) {
     AddFile("templates/patrons/views/tobin.json", "{\"/Figure\": ");
     ASSERT_TRUE(OpenSampleLevel("l01", "v1")->IsInitialized());
