@@ -97,10 +97,13 @@ void MobileNotchController::OnScreenOrientationChanged(const OnScreenOrientation
     const float top = (display.y - safeArea.Max().y) / display.y * reference.y;
     const float bottom = safeArea.position.y / display.y * reference.y;
     for (MobileNotchControllerRects& rect : _handledRects) {
+        // Each comes back to its own edges before it is measured: one inset for the way the phone was held may lie
+        // inside the safe area of the new way, as the frame in the middle of a wide screen does, and must not keep
+        // insets that now face no notch.
+        rect.ResetOffset();
         if (!rect.ExceedsRect(safeArea)) {
             continue;
         }
-        rect.ResetOffset();
         switch (e.currentOrientation) {
         case ScreenOrientation::Portrait:
         case ScreenOrientation::PortraitUpsideDown:

@@ -10,14 +10,16 @@ using namespace FW2;
 
 namespace {
 
-/// A canvas laid out for 1080 x 1920 on a phone of half that, with a bar over the whole screen that keeps clear of
-/// the notch, and a badge in the middle that it also looks after.
+/// A canvas laid out for 1080 x 1920 on a phone of half that, with a bar over the whole canvas that keeps clear of
+/// the notch, and a badge in the middle that it also looks after. Matched on its width, the canvas spans a wide
+/// screen; matched as it is by default, it keeps the frame's shape in the middle of it.
 class SafeAreaTest : public WidgetTest {
 protected:
-    void Open(const Rect& safeArea) {
+    void Open(const Rect& safeArea, const std::string& match = "Expand") {
         Screen::SetSize(540, 960);
         Screen::SetSafeArea(safeArea);
-        LoadScene(R"({"/Canvas": {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1080, 1920]},
+        LoadScene(R"({"/Canvas": {"Canvas": {}, "CanvasScaler": {"referenceResolution": [1080, 1920], "match": ")" +
+                  match + R"("},
             "/Bar": {"anchor": "fill", "MobileNotchController": {"additionalRects": ["../Badge"]}},
             "/Badge": {"anchor": [0.5, 0.5], "size": [100, 100], "position": [0, 0]}}})");
         Step(2);
@@ -36,7 +38,7 @@ protected:
 
 TEST_F(SafeAreaTest, ABarReachingBothEdgesIsInsetByTheNotchAndTheSystemBarInLayoutUnits) {
     // 30 pixels of system bar below and 45 of notch above, on a screen at half the layout's resolution.
-    Open(Rect{{0.0f, 30.0f}, {540.0f, 885.0f}});
+    Open(Rect{{0.0f, 30.0f}, {540.0f, 885.0f}}, "Width");
     EXPECT_EQ(Bar()->OffsetMin(), Vec2(0.0f, 60.0f));
     EXPECT_EQ(Bar()->OffsetMax(), Vec2(0.0f, -90.0f));
     EXPECT_EQ(Badge()->OffsetMin(), Vec2(-50.0f, -50.0f)) << "The badge lies inside the safe area.";
@@ -59,6 +61,19 @@ TEST_F(SafeAreaTest, ABarReachingBothEdgesIsInsetByTheNotchAndTheSystemBarInLayo
     EXPECT_EQ(Bar()->OffsetMax(), Vec2(0.0f, -90.0f));
     Turn(ScreenOrientation::Portrait, ScreenOrientation::Portrait);
     EXPECT_EQ(Bar()->OffsetMax(), Vec2(0.0f, -90.0f));
+}
+
+TEST_F(SafeAreaTest, TheFrameInTheMiddleOfAWideScreenLosesItsPortraitInsetsAndFacesNoNotch) {
+    Open(Rect{{0.0f, 30.0f}, {540.0f, 885.0f}});
+    ASSERT_EQ(Bar()->OffsetMin(), Vec2(0.0f, 60.0f));
+
+    // On its side the canvas is as wide as the frame at the screen's height, between 328 and 632 pixels, and the
+    // notch at the left lies outside it.
+    Screen::SetSize(960, 540);
+    Screen::SetSafeArea(Rect{{45.0f, 0.0f}, {885.0f, 540.0f}});
+    Turn(ScreenOrientation::Portrait, ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Bar()->OffsetMin(), Vec2(0.0f)) << "the insets of the phone held upright are gone";
+    EXPECT_EQ(Bar()->OffsetMax(), Vec2(0.0f));
 }
 
 TEST_F(SafeAreaTest, ASafeAreaThatStartsAtTheCornerMovesNothingWhateverItLeavesOutAbove) {
