@@ -45,10 +45,12 @@ public:
     const Ref<IPlayerSaveData>& NewPlayerSaveData() const { return _newPlayerSaveData; }
     const Ref<LegacyPlayerSaveDataSummary>& Summary() const { return _summary; }
 
+    /// What a load does to the root that the file gave before it is handed on: the root's own repairs, and a read of
+    /// the counters that the summary takes. False when one of those was kept scrambled, which cannot be undone.
+    static bool TryRepairAndReadCounters(Legacy::PlayerSaveData& root);
+
 private:
     Task<> LoadAndKeepAsync();
-    /// False when a counter that the summary reads was kept scrambled, which cannot be undone.
-    static bool TryRepairAndReadCounters(Legacy::PlayerSaveData& root);
     Task<> MigrateAndKeepAsync();
 
     Handle<FileLoader> _legacyPlayerDataLoader;
