@@ -1,3 +1,6 @@
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Localization.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
@@ -16,16 +19,28 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// One screen as a new player first meets it: the first session played from an empty user folder, then the game
-/// started again later that day and the play's screen opened, at a window size.
+/// started again later that day, in French where it says so, and the play's screen opened, at a window size.
 struct ScreenPlay {
     const char* play;
     const char* size;
+    /// "en" or "fr".
+    const char* locale = "en";
 };
 
 class ProgramNewPlayerScreensTest : public EngineTest, public testing::WithParamInterface<ScreenPlay> {
 protected:
+    std::string Folder() const { return UserFolder() + "/player"; }
+
+    /// As the language window leaves it, for the next start.
+    void SpeakAtTheNextStart(const std::string& locale) const {
+        const std::string path = Folder() + "/settings.json";
+        Json settings = Json::Parse(Files::ReadText(path));
+        settings.Set(Localization::LocaleSettingKey, Json(locale));
+        Files::WriteText(path, settings.Dump(true));
+    }
+
     int Play(const std::string& play, const char* size, const char* now, std::string& output) const {
-        const std::string folder = UserFolder() + "/player";
+        const std::string folder = Folder();
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", folder, "--size",
                               size, "--seed", "1", "--now", now, "--play", SourcePath("tests/plays/" + play),
                               "--headless"},
@@ -39,6 +54,9 @@ protected:
 TEST_P(ProgramNewPlayerScreensTest, TheScreenShowsWhatItsPlayExpects) {
     std::string output;
     ASSERT_EQ(Play("first_level.play", "540x960", "2030-03-04T09:00:00Z", output), 0) << output;
+    if (std::string(GetParam().locale) != "en") {
+        SpeakAtTheNextStart(GetParam().locale);
+    }
     ASSERT_EQ(
         Play(std::string("program/") + GetParam().play + ".play", GetParam().size, "2030-03-04T10:00:00Z", output), 0)
         << output;
@@ -56,16 +74,16 @@ std::string NameOf(const testing::TestParamInfo<ScreenPlay>& info) {
         name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*letter))) : *letter;
         upper = false;
     }
-    return name + (std::string(info.param.size) == "540x960" ? "" : "Landscape");
+    return name + (std::string(info.param.size) == "540x960" ? "" : "Landscape") +
+           (std::string(info.param.locale) == "en" ? "" : "InFrench");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ProgramNewPlayerScreensTest,
-                         testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"},
-                                         ScreenPlay{"level-list-open-worker-places", "540x960"},
-                                         ScreenPlay{"potluck-vouchers", "540x960"},
-                                         ScreenPlay{"rank-to-claim", "540x960"},
-                                         ScreenPlay{"landscape-hub", "1280x720"}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ProgramNewPlayerScreensTest,
+    testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"}, ScreenPlay{"level-list-open-worker-places", "540x960"},
+                    ScreenPlay{"potluck-vouchers", "540x960"}, ScreenPlay{"rank-to-claim", "540x960"},
+                    ScreenPlay{"landscape-hub", "1280x720"}, ScreenPlay{"french-names", "540x960", "fr"}),
+    NameOf);
 
 } // namespace
 
