@@ -16,6 +16,7 @@
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
+#include "Host/UserFolderLock.h"
 
 #include <SDL.h>
 
@@ -151,6 +152,12 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
     LaunchOptions options;
     if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
         return *code;
+    }
+    const UserFolderLock userFolderLock(options.userFolder);
+    if (!userFolderLock.IsHeld()) {
+        std::cerr << "fizzwick: The game is already running on the user folder " << Paths::Absolute(options.userFolder)
+                  << ".\n";
+        return ExitCode::Failure;
     }
     const ConsoleLog log(options.verbose);
     try {

@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -284,11 +285,13 @@ TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhy
 }
 
 TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySavingFailed) {
-    // One block of the disk is left free, the size of the new save.
+    // One block of the disk is left free, the size of the new save. An empty file, such as the folder's lock, takes
+    // none.
     const std::string disk = UserFolder() + "/disk";
     const std::string after = UserFolder() + "/after";
     Files::CreateFolder(disk);
-    std::string command = "mount -t tmpfs -o size=" + std::to_string((_won.size() + 1) * 4096) + " tmpfs '" + disk +
+    const auto blocks = std::ranges::count_if(_won, [](const auto& file) { return !file.second.empty(); });
+    std::string command = "mount -t tmpfs -o size=" + std::to_string((blocks + 1) * 4096) + " tmpfs '" + disk +
                           "' && cp -a '" + Player() + "/.' '" + disk + "' && ";
     std::vector<std::string> game = CommandLine(
         {"--play", ComeBackToldThat("the device's storage is full. Free some space, and the game saves again.")},

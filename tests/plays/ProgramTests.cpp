@@ -1,5 +1,6 @@
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Support/ChildProcess.h"
@@ -258,6 +259,35 @@ TEST_F(ProgramTest, RandomTapsFailOnAScreenThatHasStoppedAnswering) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_THAT(outcome.output, HasSubstr("test.play, line 2: the screen has not answered for 30 s of taps"));
     EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameUserFolderSaysSoAndEndsWhileTheFirstPlaysOn) {
+    std::vector<std::string> first = CommandLineFor("tree\nwait 100000");
+    first.emplace_back("--headless");
+    ChildProcess running(first, UserFolder() + "/first");
+    ASSERT_TRUE(running.WaitForOutput("Canvas/Sign")) << running.Output();
+
+    Files::WriteText(UserFolder() + "/second.play", "tree");
+    std::vector<std::string> second = first;
+    second[second.size() - 2] = UserFolder() + "/second.play";
+    for (const bool isHeadless : {true, false}) {
+        if (!isHeadless) {
+            second.pop_back();
+        }
+        const Outcome outcome = RunToEnd(second);
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+        EXPECT_EQ(outcome.output,
+                  "fizzwick: The game is already running on the user folder " + Paths::Absolute(UserFolder()) + ".\n")
+            << "one sentence, and the second copy never starts";
+    }
+    EXPECT_FALSE(running.HasEnded()) << "the first copy plays on";
+
+    // However the first copy ends, the folder is free for the next one.
+    EXPECT_TRUE(running.Kill());
+    second.emplace_back("--headless");
+    const Outcome next = RunToEnd(second);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, HasSubstr("Canvas/Sign"));
 }
 
 /// The same in a real window on a display of its own, worked from outside as a person would.
