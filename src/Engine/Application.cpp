@@ -101,7 +101,9 @@ void Application::End() {
     }
     SetExitHandler(nullptr);
     // Whichever way the game ends, a save that is on its way to the disk gets there: while the objects that it belongs
-    // to are still about, and again for what the quit hooks save.
+    // to are still about, and again for what is saved as the shutdown begins and what the quit hooks save.
+    FinishWorkerJobs();
+    LogFailureOf(nullptr, [] { Global<FrameLoop>()._shuttingDown.Raise(); });
     FinishWorkerJobs();
     for (const Handle<Component>& component : Global<SceneManager>().FindComponents<Component>()) {
         if (component && component->_isAwake) {

@@ -20,8 +20,11 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
+
+#include <signal.h>
 
 namespace Quill::Host {
 
@@ -61,6 +64,24 @@ std::string CacheFolder() {
     }
     const char* home = std::getenv("HOME");
     return home != nullptr && *home == '/' ? Paths::Join(home, ".cache/fizzwick") : std::string();
+}
+
+volatile std::sig_atomic_t endSignal = 0;
+
+void NoteEndSignal(int signal) {
+    endSignal = signal;
+}
+
+/// A signal to end, as from Ctrl-C, a terminal that closes or the system shutting down, quits the game as closing its
+/// window does, so that it saves on the way out. The handler is set once: a second signal ends the program at once.
+void QuitOnEndSignals() {
+    struct sigaction action{};
+    action.sa_handler = NoteEndSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace
@@ -108,6 +129,10 @@ void GameHost::Run() {
             StepInWindow();
         } else {
             _application.Step(HeadlessFrameSeconds);
+        }
+        // As a closed window does, within the frame, so that a play hears of it.
+        if (endSignal != 0) {
+            Global<FrameLoop>().RequestQuit();
         }
         if (_playDriver) {
             _playDriver->Advance();
@@ -159,6 +184,7 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
                   << ".\n";
         return ExitCode::Failure;
     }
+    QuitOnEndSignals();
     const ConsoleLog log(options.verbose);
     try {
         GameHost host(options);

@@ -1,3 +1,4 @@
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Localization.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -130,6 +131,31 @@ TEST_F(ProgramSettingsTest, ABugReportToAnEndpointThatNeverAnswersFailsOnceItsTi
     EXPECT_THAT(outcome.output,
                 testing::HasSubstr("error: Failed to get upload URL: No whole answer came within 30 seconds\n"));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << "and nothing else is\n" << outcome.output;
+}
+
+TEST_F(ProgramSettingsTest, AChoiceThatNoFeatureSavedReachesTheDiskWhenThePlayQuitsOrASignalEndsTheGame) {
+    const std::string waiting = UserFolder() + "/controls-then-wait.play";
+    Files::WriteText(waiting, Files::ReadText(SourcePath("tests/plays/settings/controls-then-back.play")) +
+                                  "tree\nwait 100000\n");
+    for (const bool isSignalled : {false, true}) {
+        ASSERT_EQ(Save()->Preferences()->ControlScheme(), Constants::ControlScheme::Classic) << "a new game drags";
+        if (!isSignalled) {
+            ASSERT_EQ(Play("controls-then-back.play"), 0);
+        } else {
+            ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                               "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--headless",
+                               "--play", waiting},
+                              UserFolder() + "/signalled");
+            ASSERT_TRUE(game.WaitForOutput("Title/Play\n")) << game.Output();
+            game.Terminate();
+            EXPECT_EQ(game.Wait(), 0) << "the game quits as it is told, rather than die of the signal";
+        }
+        ReadWhatThePlayLeft();
+        EXPECT_EQ(Save()->Preferences()->ControlScheme(), Constants::ControlScheme::Casual)
+            << (isSignalled ? "told to end" : "quit by its play");
+        Save()->Preferences()->SetControlScheme(Constants::ControlScheme::Classic);
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
 }
 
 TEST_F(ProgramSettingsTest, ALevelsSettingsGoBackToThePauseOrSwitchTheControlsAndResume) {

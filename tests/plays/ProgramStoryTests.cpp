@@ -53,7 +53,9 @@ TEST_F(ProgramStoryTest, TheOpeningStoryNamesThePlayerAndTheNameIsSavedAtOnce) {
 
 TEST_F(ProgramStoryTest, AStoryKilledMidwayLeavesASaveThatLoadsAndTheNextStorySavesAgain) {
     // The moments are the game's own changes to its user folder, spread over a whole run; the game is held before the
-    // change and killed there, however slow the machine.
+    // change and killed there, however slow the machine. They are counted on a run like the killed ones, which start
+    // from a save: a new player's first run makes the keys as well.
+    PlayToTheEnd();
     int changes = 0;
     {
         ChildProcess counted(CommandLine(), UserFolder() + "/counted", ChildProcess::Watch::FileChanges);

@@ -35,6 +35,9 @@ public:
     /// Emits once a frame. A subscriber that throws is logged, and the others still run.
     Observable<> On(FramePhase phase) const;
 
+    /// Emits when the application begins to shut down, however it ends, before any component hears of the quit: the
+    /// moment to save what has changed, while every scene and service is still whole.
+    Observable<> ShuttingDown() const { return _shuttingDown; }
     /// Emits when the application shuts down, after the scenes are gone.
     Observable<> Quitting() const { return _quitting; }
 
@@ -73,6 +76,7 @@ private:
     void DestroyDoomed();
 
     std::array<Event<>, static_cast<size_t>(FramePhase::Draw) + 1> _phases;
+    Event<> _shuttingDown;
     Event<> _quitting;
     std::vector<Handle<Component>> _starting;
     std::vector<Handle<Component>> _spareStarting;

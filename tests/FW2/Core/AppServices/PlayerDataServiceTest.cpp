@@ -204,6 +204,23 @@ TEST_F(PlayerDataServiceTest, DropsSavesWhileSuspended) {
     EXPECT_EQ(TakeEvents(), (EventLog{"suspended 0", "suspended 0"}));
 }
 
+TEST_F(PlayerDataServiceTest, QuittingWritesChangesThatNoFeatureSavedYetAndOnlyThose) {
+    Start();
+    Await(Slots()->SaveToDiskAsync());
+    const std::vector<std::uint8_t> clean = Files::ReadBytes(SlotPath(0));
+    StartAgain();
+    EXPECT_EQ(Files::ReadBytes(SlotPath(0)), clean) << "a slot without changes is not written again";
+
+    Save()->SetLevel(5);
+    StartAgain();
+    EXPECT_EQ(Save()->Level(), 5) << "the change reached the disk as the game quit";
+
+    GameSessionUtility::SuspendSaving(true);
+    Save()->SetLevel(6);
+    StartAgain();
+    EXPECT_EQ(Save()->Level(), 5) << "saving suspended holds at the quit too";
+}
+
 TEST_F(PlayerDataServiceTest, DeletingTheActiveSlotLeavesANewGame) {
     Start();
     const std::string playerId = Save()->PlayerId();

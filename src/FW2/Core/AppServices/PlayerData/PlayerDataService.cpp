@@ -1,8 +1,10 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -224,6 +226,14 @@ Task<> PlayerDataService::WriteFoldedSave(int slot, FoldedSave save) {
     StartNextWrite(slot);
 }
 
+void PlayerDataService::SaveChangesAsTheGameEnds() {
+    // Nothing in play saves by itself, so a change that no feature has saved yet, such as a setting, would go with the
+    // game. The application finishes the write before it goes on shutting down.
+    if (_playerSaveData && _playerSaveData->IsDirty() && !_savingSuspended) {
+        SaveToDiskAsync();
+    }
+}
+
 void PlayerDataService::SuspendSaving(bool isSuspended) {
     if (isSuspended == _savingSuspended) {
         return;
@@ -329,6 +339,7 @@ Task<> PlayerDataService::InitializeService() {
             "PlayerDataService requires an initialized SaveDataService to save and load player data.");
     }
     co_await LoadActiveSlotAsync();
+    Global<FrameLoop>().ShuttingDown().Resubscribe(this, &PlayerDataService::SaveChangesAsTheGameEnds);
     SetInitialized();
 }
 

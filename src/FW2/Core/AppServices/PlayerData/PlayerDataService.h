@@ -121,6 +121,9 @@ private:
         std::deque<FoldedSave> waiting;
     };
 
+    /// Writes the active slot when it has changes that are not on disk yet.
+    void SaveChangesAsTheGameEnds();
+
     Task<> InitializeService();
     Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts,
                            bool wasActive);
