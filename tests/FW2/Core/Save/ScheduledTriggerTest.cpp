@@ -16,6 +16,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -279,6 +280,65 @@ TEST_F(ScheduledTriggerTest, PassesNearTheEndOfTheCalendarRefreshOnlyWhatCanStil
     Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
     refill->Refresh(EveryTenMinutes(), DateTime::MaxValue());
     EXPECT_EQ(Mana(), 1);
+}
+
+// One start with the clock far ahead leaves refresh times in the save that lie in that future. Once the clock is put
+// right, each schedule comes round within a round of its own, and nothing is paid at once for it.
+TEST_F(ScheduledTriggerTest, AClockPutRightAfterAStartFarAheadComesRoundWithinARoundAndPaysNothingAtOnce) {
+    BootWithRefresher("[]");
+    refresher->RefreshTriggers(false, false);
+    Global<WallClock>().Fix(DateTime(9999, 6, 1, 10, 0, 0, DateTimeKind::Utc));
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+    refresher->RefreshTriggers(false, false);
+    ASSERT_THAT(refreshed, testing::Contains("daily_login"));
+
+    const DateTime putRight = TenOClock.AddDays(1);
+    Global<WallClock>().Fix(putRight);
+    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+    Save()->SetDirty(false);
+    refreshed.clear();
+    refresher->RefreshTriggers(false, false);
+    EXPECT_THAT(refreshed, IsEmpty()) << "Nothing is due at once.";
+    EXPECT_EQ(Mana(), 0);
+    EXPECT_TRUE(Save()->IsDirty()) << "The records that now count from now are saved with the next save.";
+
+    // Ten minutes at a time through the longest round, the returning player's two weeks.
+    std::map<std::string, DateTime> firstRefresh;
+    for (DateTime now = putRight; now <= putRight.AddDays(14); now += TimeSpan::FromMinutes(10)) {
+        Global<WallClock>().Fix(now);
+        refresher->RefreshTriggers(false, false);
+        for (const std::string& key : std::exchange(refreshed, {})) {
+            firstRefresh.try_emplace(key, now);
+        }
+    }
+    for (const std::string& key : CatalogKeys) {
+        TimeSpan period;
+        ASSERT_TRUE(SampleTrigger(key)->Config()->TryGetPeriod(period)) << key;
+        ASSERT_TRUE(firstRefresh.contains(key)) << key << " never came round";
+        EXPECT_LE(firstRefresh.at(key) - putRight, period) << key;
+    }
+}
+
+// Moved back by less than a round and forward again, as a player who tries it would, the clock finds nothing due that
+// the real days have not brought.
+TEST_F(ScheduledTriggerTest, TheClockMovedBackAndForthWithinARoundPaysNoMoreThanTheRealDays) {
+    BootWithRefresher("[]");
+    refresher->RefreshTriggers(false, false);
+    refreshed.clear();
+    const double hoursBack[] = {1, 10, 20, 23, 23.9, 12, 6};
+    for (int day = 1; day <= 7; ++day) {
+        const DateTime realTime = TenOClock.AddDays(day);
+        for (const DateTime shown :
+             {realTime, realTime.AddHours(-hoursBack[day - 1]), realTime, realTime.AddHours(1)}) {
+            Global<WallClock>().Fix(shown);
+            refresher->RefreshTriggers(false, false);
+        }
+    }
+    const std::pair<std::string, int> expected[] = {
+        {"daily_login", 7}, {"daily_quests", 7}, {"daily_party", 7}, {"weekly_chest", 1}, {"returning_player", 0}};
+    for (const auto& [key, count] : expected) {
+        EXPECT_EQ(std::ranges::count(refreshed, key), count) << key;
+    }
 }
 
 TEST_F(ScheduledTriggerTest, TheAdAllowanceRefillsTheTicketsToTheirMostWithNothingConsumed) {

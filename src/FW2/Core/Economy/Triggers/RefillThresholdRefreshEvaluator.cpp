@@ -60,6 +60,12 @@ bool RefillThresholdRefreshEvaluator::Evaluate(DateTime lastRefreshTimeUTC, Date
     return false;
 }
 
+bool RefillThresholdRefreshEvaluator::TryGetPeriod(TimeSpan& period) {
+    CopySettingsIfUnset();
+    period = TimeSpan::FromSeconds(_intervalInSeconds);
+    return true;
+}
+
 DateTime RefillThresholdRefreshEvaluator::NextAfter(DateTime last) {
     CopySettingsIfUnset();
     return last.AddSeconds(_intervalInSeconds);

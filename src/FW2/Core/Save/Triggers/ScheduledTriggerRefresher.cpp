@@ -55,6 +55,19 @@ void CleanUp(const IGameConfig& gameConfig, IPlayerTriggersData& triggers) {
     }
 }
 
+/// A refresh made while the clock was far ahead holds the schedule until that date once the clock is put right. A
+/// record refreshed more than a round ahead of now counts from now instead, and so comes round within a round; it is
+/// not refreshed for that, so nothing is paid at once. A clock put back by less than a round keeps its record: moved
+/// forward again, it must not find the round that it paid due once more.
+void KeepWithinOneRound(ITriggerConfig& config, ITriggerData& trigger, DateTime now) {
+    TimeSpan period;
+    if (!config.TryGetPeriod(period) || trigger.LastRefreshUTC() - now <= period) {
+        return;
+    }
+    trigger.SetLastRefreshUTC(now);
+    trigger.SetDirty(true);
+}
+
 } // namespace
 
 QUILL_REGISTER(ScheduledTriggerRefresher, BaseBehaviour);
@@ -82,6 +95,7 @@ void ScheduledTriggerRefresher::RefreshTriggers(bool cleanUpInactiveTriggers, bo
         }
         const DateTime now = DateTime::UtcNow();
         if (!forced && !definition->Config()->Evaluate(trigger->LastRefreshUTC(), now)) {
+            KeepWithinOneRound(*definition->Config(), *trigger, now);
             continue;
         }
         trigger->Refresh(definition, now);
