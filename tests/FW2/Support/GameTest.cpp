@@ -17,6 +17,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "Support/SourceTree.h"
@@ -75,6 +76,9 @@ void PassTodaysLoginCalendar() {
         ASSERT_TRUE(triggers->InitializeTrigger(definition, record));
     }
     record->Refresh(definition, DateTime::UtcNow());
+    // Claimed, since a day left unclaimed is offered again at the next start.
+    const Ref<DailyLoginTriggerData> login = record.Cast<DailyLoginTriggerData>();
+    login->SetLastClaimedDailyLoginRewardIndexSinceLastRefresh(login->CurrentDailyLoginRewardIndex());
 }
 
 void PassFirstSession() {

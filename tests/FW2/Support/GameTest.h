@@ -29,8 +29,8 @@ Handle<GameSceneInstance> LoadSampleLevel(const std::string& levelKey, const std
 /// Gives the player that worker of the sample content, as a new game acquires it, and returns the player's record.
 Ref<IWorkerSaveData> AcquireSampleWorker(const std::string& workerKey);
 
-/// Marks today's day of the login calendar as offered already, as if the player had closed it, so that a screen
-/// that offers it on a new day (the hub) opens without it. The next day offers it again.
+/// Marks today's day of the login calendar as offered and claimed already, with nothing granted, so that a screen that
+/// offers it on a new day (the hub) opens without it. The next day offers the next one.
 void PassTodaysLoginCalendar();
 
 /// Marks a new player's first session as gone through, for a test of something else that starts in the hub: the first

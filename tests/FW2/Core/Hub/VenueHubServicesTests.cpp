@@ -151,6 +151,24 @@ TEST_F(VenueHubServicesTest, TheHubOffersEachNewDayOfTheLoginCalendarOnceAndItIs
     EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 1);
 }
 
+TEST_F(VenueHubServicesTest, ADayLeftUnclaimedAsTheGameQuitsIsOfferedAgainAtTheNextStartOfThatDay) {
+    OpenHub();
+    ASSERT_TRUE(Calendar());
+    // Quit with the calendar open: the day's refresh is saved, and the day is not claimed.
+    Restart();
+    BootGame();
+    OpenHub();
+    ASSERT_TRUE(Calendar()) << "the same day, the day is offered again";
+    Hand(*this).Tap(std::string(CalendarPath) + "/Holder/Panel/Claim");
+    Step(2);
+    EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 0);
+
+    Restart();
+    BootGame();
+    OpenHub();
+    EXPECT_FALSE(Calendar()) << "a claimed day is not offered again";
+}
+
 TEST_F(VenueHubAfterLoginTest, ADayThatComesWhileALevelPlaysIsOfferedBackInTheHub) {
     Save()->AdModule()->SetDisableForcedAds(true);
     OpenHub();

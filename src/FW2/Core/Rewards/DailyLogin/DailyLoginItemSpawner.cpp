@@ -1,8 +1,12 @@
 #include "FW2/Core/Rewards/DailyLogin/DailyLoginItemSpawner.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 #include "FW2/Core/Shop/Market/PendingPaymentChecks.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
@@ -10,8 +14,35 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quill::FW2 {
+
+namespace {
+
+/// Whether this run has looked for a day that an earlier one left unclaimed.
+struct UnclaimedDayCheck {
+    bool isDone = false;
+};
+
+/// A day is offered as its refresh comes, and the save keeps the refresh. A day refreshed and not claimed, as when the
+/// game was quit before its calendar came or while it was open, would otherwise wait for the next day's refresh.
+bool SaveHasUnclaimedDay() {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, save)) {
+        return false;
+    }
+    for (const Ref<ITriggerData>& trigger : save->Triggers()->Triggers()) {
+        if (const Ref<IDailyLoginTriggerData> login = trigger.As<IDailyLoginTriggerData>()) {
+            return login->LastRefreshUTC() != DateTime::MinValue() &&
+                   login->LastClaimedDailyLoginRewardIndexSinceLastRefresh() < login->CurrentDailyLoginRewardIndex();
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 QUILL_REGISTER(DailyLoginItemSpawner, BaseBehaviour);
 
@@ -33,6 +64,10 @@ void DailyLoginItemSpawner::OnScheduledTriggerRefresh(const OnScheduledTriggerRe
 }
 
 void DailyLoginItemSpawner::OnEnable() {
+    // Once a run, so that a calendar closed unclaimed comes back at the next start and not each time the hub opens.
+    if (!std::exchange(Global<UnclaimedDayCheck>().isDone, true) && _itemTemplate.IsSet() && SaveHasUnclaimedDay()) {
+        _isDayWaiting = true;
+    }
     OfferWaitingDay();
 }
 
