@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -29,7 +30,7 @@ public:
 
     bool key(std::string& name) override {
         Container& container = _open.back();
-        if (!container.keys.insert(name).second) {
+        if (container.Holds(name)) {
             throw FormatError("the key \"" + name + "\" is repeated" + Place());
         }
         container.members.push_back({std::move(name), Json()});
@@ -45,11 +46,29 @@ private:
     // Everything that walks a value recurses, so damaged input must not choose the depth.
     static constexpr size_t MaxDepth = 200;
 
+    // Most objects have a handful of keys, which are compared in turn faster than they are hashed; the keys of an
+    // object that grows past this many go into a set.
+    static constexpr size_t KeysComparedInTurn = 16;
+
     struct Container {
         bool isObject = false;
         std::vector<Json> items;
         std::vector<Json::Member> members;
+        /// Every key of `members`, once there are `KeysComparedInTurn` of them.
         std::unordered_set<std::string> keys;
+
+        /// Whether `name` is already a key of the object; remembers it if not.
+        bool Holds(const std::string& name) {
+            if (members.size() < KeysComparedInTurn) {
+                return std::ranges::any_of(members, [&](const Json::Member& member) { return member.key == name; });
+            }
+            if (keys.empty()) {
+                for (const Json::Member& member : members) {
+                    keys.insert(member.key);
+                }
+            }
+            return !keys.insert(name).second;
+        }
     };
 
     bool Open(bool isObject) {

@@ -56,5 +56,27 @@ TEST(ValueJson, MistakesAreRefused) {
     EXPECT_THROW(ReadJson<DateTime>("tomorrow"), FormatError);
 }
 
+/// An object of `count` keys "k0", "k1" ..., whose last key is `last`.
+std::string ObjectEndingWith(size_t count, const std::string& last) {
+    std::string text = "{";
+    for (size_t index = 0; index + 1 < count; ++index) {
+        text += "\"k" + std::to_string(index) + "\": " + std::to_string(index) + ", ";
+    }
+    return text + "\"" + last + "\": 0}";
+}
+
+TEST(ValueJson, ARepeatedKeyIsRefusedInObjectsOfEverySize) {
+    // Small objects are searched key by key and large ones through a set, which begins at the seventeenth key.
+    for (const size_t count : {2, 15, 16, 17, 18, 40}) {
+        EXPECT_THROW(Json::Parse(ObjectEndingWith(count, "k0")), FormatError) << count << " keys, the first repeated";
+        const std::string lastButOne = "k" + std::to_string(count - 2);
+        EXPECT_THROW(Json::Parse(ObjectEndingWith(count, lastButOne)), FormatError) << count << " keys";
+        const Json distinct = Json::Parse(ObjectEndingWith(count, "last"));
+        EXPECT_EQ(distinct.Members().size(), count);
+        EXPECT_EQ(distinct.Members().back().key, "last");
+    }
+    EXPECT_NO_THROW(Json::Parse(R"({"a": {"a": 1}, "b": [{"a": 1}, {"a": 2}]})")) << "each object has keys of its own";
+}
+
 } // namespace
 } // namespace Quill::Engine
