@@ -1,14 +1,24 @@
 #include "FW2/Core/Roster/LevelUps/LevelUpWindow.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/NumberText.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Abilities/AbilityConfig.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/AssetType.h"
+#include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
+#include "FW2/Core/Roster/LevelUps/CharacterLevelUpKinds.h"
 #include "FW2/Core/Roster/LevelUps/LevelUpWindowRoot.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Skins/SkinnableSaveData.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/Utilities/LayerExtensions.h"
 
@@ -194,6 +204,46 @@ Task<> LevelUpWindow::InstantiateWorkerSpine(AssetReference reference) {
     spine->GetTransform()->SetLocalScale(Vec3(300.0f));
     view->SetMask(MaskInteraction::VisibleInside);
     view->Show(WorkerView::WorkerState::Ok);
+}
+
+template <class TKind>
+Task<> LevelUpWindow::InstantiateWornFigure(Ref<typename TKind::Config> config, Ref<typename TKind::Record> record) {
+    Ref<SkinData> worn;
+    Ref<ISkinConfig> wornConfig;
+    std::optional<AssetReference> figure;
+    if (!record->TryGetEquippedSkin(worn)) {
+        figure = TKind::Figure(config, nullptr);
+    } else if (config->TryGetSkin(worn->Key(), wornConfig)) {
+        figure = TKind::Figure(config, record);
+    }
+    if (figure) {
+        co_await TKind::InstantiateFigure(*this, *figure);
+    }
+}
+
+template Task<> LevelUpWindow::InstantiateWornFigure<PatronLevelUpKind>(Ref<PatronConfig> config,
+                                                                        Ref<IPatronSaveData> record);
+template Task<> LevelUpWindow::InstantiateWornFigure<WorkerLevelUpKind>(Ref<WorkerConfig> config,
+                                                                        Ref<IWorkerSaveData> record);
+
+bool LevelUpWindow::TryGetAbilityIcon(const Ref<AbilityConfig>& ability, AssetReference& icon) {
+    const Ref<ISkinConfig> skin = ability ? ability->GetDefaultSkin() : nullptr;
+    return skin && skin->TryGetAssetForType(
+                       Constants::AssetType<Constants::AbilityAssetType>(Constants::AbilityAssetType::Icon), icon);
+}
+
+Task<Handle<SceneObject>> LevelUpWindow::InstantiateIcon(AssetReference icon, Handle<SceneObject> parent) {
+    const Handle<SceneObject> instance = co_await icon.InstantiateAsync({.parent = parent});
+    if (!IsAlive()) {
+        Destroy(instance);
+        co_return nullptr;
+    }
+    if (const Handle<RectTransform> rect = instance ? instance->GetTransform().As<RectTransform>() : nullptr) {
+        rect->SetOffsetMin(Vec2(0.0f));
+        rect->SetOffsetMax(Vec2(0.0f));
+        rect->SetLocalScale(Vec3(1.0f));
+    }
+    co_return instance;
 }
 
 void LevelUpWindow::ShowDetailWindowCharacterAnimation() {

@@ -4,6 +4,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Text/Pattern.h"
+#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
@@ -65,6 +66,15 @@ public:
 protected:
     /// The figure loaded last, as a scene object.
     Handle<SceneObject> LoadedSpine() const { return _loadedSpine; }
+    /// Loads the figure of the skin the character wears, or of its default skin when it wears none. A worn skin that
+    /// the config lacks shows no figure at all, rather than the default one. For `PatronLevelUpKind` and
+    /// `WorkerLevelUpKind`.
+    template <class TKind>
+    Task<> InstantiateWornFigure(Ref<typename TKind::Config> config, Ref<typename TKind::Record> record);
+    /// The icon of the perk's or ability's default skin.
+    static bool TryGetAbilityIcon(const Ref<AbilityConfig>& ability, AssetReference& icon);
+    /// Places a perk's or ability's icon under `parent`, stretched over it; none once the window has gone.
+    Task<Handle<SceneObject>> InstantiateIcon(AssetReference icon, Handle<SceneObject> parent);
 
     Handle<LevelUpWindowRoot> _root;
     std::string _levelUpWindowkey;

@@ -3,7 +3,6 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -13,18 +12,15 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
-#include "FW2/Core/Economy/Skins/SkinConfig.h"
-#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Roster/CharacterTooltipButton.h"
+#include "FW2/Core/Roster/LevelUps/CharacterLevelUpKinds.h"
 #include "FW2/Core/Roster/ShieldIconImage.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Save/Skins/SkinnableSaveData.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {
@@ -87,20 +83,9 @@ Task<> PatronLevelUpWindow::InitializeData(PatronLevelUpSequence levelUpSequence
     if (!save || !save->Inventory()->TryGetPatron(config->Key(), patron)) {
         co_return;
     }
-    // A worn skin that the config lacks shows no figure at all, rather than the default one.
-    Ref<SkinData> worn;
-    Ref<ISkinConfig> wornConfig;
-    std::optional<AssetReference> figure;
-    if (!patron->TryGetEquippedSkin(worn)) {
-        figure = CharacterSkins::PatronAsset(config, nullptr, Constants::PatronAssetType::View);
-    } else if (config->TryGetSkin(worn->Key(), wornConfig)) {
-        figure = CharacterSkins::PatronAsset(config, patron, Constants::PatronAssetType::View);
-    }
-    if (figure) {
-        co_await InstantiatePatronSpine(*figure);
-        if (!IsAlive()) {
-            co_return;
-        }
+    co_await InstantiateWornFigure<PatronLevelUpKind>(config, patron);
+    if (!IsAlive()) {
+        co_return;
     }
     SetPatronName(config->FullName());
     SetPatronTags(ShortNameOfPatronTag<CharacterRaceTag>(config), ShortNameOfPatronTag<CharacterGenderTag>(config),
@@ -156,13 +141,7 @@ Task<> PatronLevelUpWindow::SetPerk(int level, Ref<PatronConfig> config) {
         if (!attribute) {
             co_return;
         }
-        const std::string previousText = level < 2 ? "0" : attribute->DisplayValueAtLevel(level - 1);
-        float previous = 0;
-        float current = 0;
-        std::string suffix;
-        TryParseValueSuffix(previousText, previous, suffix);
-        TryParseValueSuffix(attribute->DisplayValueAtLevel(level), current);
-        SetPerkValue(previous, current, suffix);
+        const float current = SetPerkValueAtLevel(level, attribute);
         // Only one perk's value varies with the level; a second one would name the same argument.
         if (!arguments.Contains("PERK_VALUE")) {
             arguments.Add("PERK_VALUE", current);
@@ -174,27 +153,30 @@ Task<> PatronLevelUpWindow::SetPerk(int level, Ref<PatronConfig> config) {
             _perkDescriptionObject->SetStringReference(perk->ShortDescription());
         }
         AssetReference icon;
-        const Ref<ISkinConfig> skin = perk->GetDefaultSkin();
-        if (skin && skin->TryGetAssetForType(
-                        Constants::AssetType<Constants::AbilityAssetType>(Constants::AbilityAssetType::Icon), icon)) {
+        if (TryGetAbilityIcon(perk, icon)) {
             _patronPerkAssetReference = icon;
         }
         if (!_patronPerkAssetReference) {
             continue;
         }
-        const Handle<SceneObject> instance =
-            co_await _patronPerkAssetReference->InstantiateAsync({.parent = _patronPerkParent});
+        const Handle<SceneObject> instance = co_await InstantiateIcon(*_patronPerkAssetReference, _patronPerkParent);
         if (!IsAlive()) {
-            Destroy(instance);
             co_return;
         }
         _patronPerkInstance = instance;
-        if (const Handle<RectTransform> rect = instance ? instance->GetTransform().As<RectTransform>() : nullptr) {
-            rect->SetOffsetMin(Vec2(0.0f));
-            rect->SetOffsetMax(Vec2(0.0f));
-            rect->SetLocalScale(Vec3(1.0f));
-        }
     }
+}
+
+float PatronLevelUpWindow::SetPerkValueAtLevel(int level, const Ref<IAbilityAttribute>& attribute) {
+    const std::string previousText = level < 2 ? "0" : attribute->DisplayValueAtLevel(level - 1);
+    float previous = 0;
+    float current = 0;
+    std::string suffix;
+    TryParseValueSuffix(previousText, previous, suffix);
+    TryParseValueSuffix(attribute->DisplayValueAtLevel(level), current);
+    // At the first level the previous value is a bare 0, so the value shows without its suffix.
+    SetPerkValue(previous, current, suffix);
+    return current;
 }
 
 void PatronLevelUpWindow::ReleasePerkInstance() {

@@ -12,6 +12,7 @@ class LocalizedText;
 namespace Quill::FW2 {
 
 class CharacterTooltipButton;
+class IAbilityAttribute;
 class ShieldIconImage;
 
 /// The window of one patron's level-up: name and tags, the shield of the new level, the perk's value before and after
@@ -37,6 +38,9 @@ public:
     void ResetState();
 
 private:
+    /// Counts the attribute's shown value up from the previous level's, and answers the level's value.
+    float SetPerkValueAtLevel(int level, const Ref<IAbilityAttribute>& attribute);
+
     Event<LocalizedString> _onPatronName;
     Event<LocalizedString> _onPatronRace;
     Event<LocalizedString> _onPatronClass;

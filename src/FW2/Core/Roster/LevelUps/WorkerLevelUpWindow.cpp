@@ -4,23 +4,19 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
-#include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
-#include "FW2/Core/Economy/Skins/SkinConfig.h"
-#include "FW2/Core/Roster/CharacterSkins.h"
+#include "FW2/Core/Roster/LevelUps/CharacterLevelUpKinds.h"
 #include "FW2/Core/Roster/LevelUps/LevelIcon.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Save/Skins/SkinnableSaveData.h"
 
 #include <cmath>
 
@@ -78,19 +74,9 @@ Task<> WorkerLevelUpWindow::InitializeData(CharacterSequence sequence, Action<> 
     if (!save || !config || !save->Inventory()->TryGetWorker(config->Key(), worker)) {
         co_return;
     }
-    Ref<SkinData> worn;
-    Ref<ISkinConfig> wornConfig;
-    std::optional<AssetReference> figure;
-    if (!worker->TryGetEquippedSkin(worn)) {
-        figure = CharacterSkins::WorkerAsset(config, nullptr, Constants::WorkerAssetType::View);
-    } else if (config->TryGetSkin(worn->Key(), wornConfig)) {
-        figure = CharacterSkins::WorkerAsset(config, worker, Constants::WorkerAssetType::View);
-    }
-    if (figure) {
-        co_await InstantiateWorkerSpine(*figure);
-        if (!IsAlive()) {
-            co_return;
-        }
+    co_await InstantiateWornFigure<WorkerLevelUpKind>(config, worker);
+    if (!IsAlive()) {
+        co_return;
     }
     ApplyProfessionScale(config);
     SetWorkerName(config->FullName());
@@ -164,25 +150,16 @@ Task<> WorkerLevelUpWindow::SetWorkerAbility(int level, Ref<WorkerConfig> config
         const Ref<AbilityConfig> ability = found->Config();
         _onAbilityName.Raise(ability->FullName());
         SetPerkName();
-        const Ref<AbilityConfig> enumerated = definition->Config();
-        const Ref<ISkinConfig> skin = enumerated ? enumerated->GetDefaultSkin() : nullptr;
         AssetReference icon;
-        if (!skin || !skin->TryGetAssetForType(
-                         Constants::AssetType<Constants::AbilityAssetType>(Constants::AbilityAssetType::Icon), icon)) {
+        if (!TryGetAbilityIcon(definition->Config(), icon)) {
             co_return;
         }
         _workerAbilityAssetReference = icon;
-        const Handle<SceneObject> instance = co_await icon.InstantiateAsync({.parent = _workerAbilityParent});
+        const Handle<SceneObject> instance = co_await InstantiateIcon(icon, _workerAbilityParent);
         if (!IsAlive()) {
-            Destroy(instance);
             co_return;
         }
         _workerAbilityInstance = instance;
-        if (const Handle<RectTransform> rect = instance ? instance->GetTransform().As<RectTransform>() : nullptr) {
-            rect->SetOffsetMin(Vec2(0.0f));
-            rect->SetOffsetMax(Vec2(0.0f));
-            rect->SetLocalScale(Vec3(1.0f));
-        }
         // An ability without any attribute is a mistake of the content, and ends the window's filling.
         const Ref<IAbilityAttribute> attribute = At(ability->Attributes(), 0);
         if (!attribute) {
@@ -196,19 +173,24 @@ Task<> WorkerLevelUpWindow::SetWorkerAbility(int level, Ref<WorkerConfig> config
             previous *= 100.0f;
         }
         SetPerkValue(previous, current, "");
-        if (&ability->ShortDescription() == &ability->Description()) {
-            if (const Handle<LocalizedText> text =
-                    _abilityDescription ? _abilityDescription->GetComponent<LocalizedText>() : nullptr) {
-                NamedArguments arguments;
-                arguments.Add("ABILITY_VALUE", current);
-                LocalizedString description = ability->Description();
-                description.SetArguments(arguments);
-                text->SetStringReference(description);
-            }
-        } else {
-            _onAbilityDescription.Raise(ability->Description());
-        }
+        SetAbilityDescription(ability, current);
         _onAbilityShortDescription.Raise(attribute->FullName());
+    }
+}
+
+void WorkerLevelUpWindow::SetAbilityDescription(const Ref<AbilityConfig>& ability, float value) {
+    // Without a short text of its own, the description itself carries the value.
+    if (&ability->ShortDescription() != &ability->Description()) {
+        _onAbilityDescription.Raise(ability->Description());
+        return;
+    }
+    if (const Handle<LocalizedText> text =
+            _abilityDescription ? _abilityDescription->GetComponent<LocalizedText>() : nullptr) {
+        NamedArguments arguments;
+        arguments.Add("ABILITY_VALUE", value);
+        LocalizedString description = ability->Description();
+        description.SetArguments(arguments);
+        text->SetStringReference(description);
     }
 }
 

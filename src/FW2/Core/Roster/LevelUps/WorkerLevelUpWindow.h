@@ -35,6 +35,9 @@ public:
     void ResetState();
 
 private:
+    /// The ability's description, with its value when it has no short text of its own.
+    void SetAbilityDescription(const Ref<AbilityConfig>& ability, float value);
+
     Handle<SceneObject> _workerAbilityParent;
     Handle<SceneObject> _workerAbilityInstance;
     Handle<SceneObject> _abilityDescription;
