@@ -49,7 +49,7 @@ public:
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
         ProvideDrawingPorts();
-        _window.emplace(BenchSize, false);
+        _window.emplace(BenchSize, false, nullptr);
         Global<AssetStore>().AddFile("Busy.json", BusyScene());
         _application.Boot("Busy");
     }
