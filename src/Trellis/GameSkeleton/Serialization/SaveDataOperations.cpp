@@ -135,9 +135,11 @@ Task<DeleteFileResult> SaveDataOperations::Delete(FileFamily family, SaveFileSel
     if (!processor) {
         co_return ResultWithCode<DeleteFileResult>(DeleteFileResultCode::UnsupportedType);
     }
+    // Keyed by the path that a save writes, not by the file found now: a first save under way has not written it yet,
+    // and the delete must take its turn after that save, or the save lands once the delete has found nothing.
     co_return co_await Service().DeletePair(SaveDataService::Deleter::Of(*processor),
-                                            processor->GetDataFileOnDisk(file.descriptor),
-                                            processor->GetMetaFileOnDisk(file.descriptor), form);
+                                            processor->GetDataPath(file.descriptor),
+                                            processor->GetMetaPath(file.descriptor), form);
 }
 
 std::vector<Task<DeleteFileResult>> SaveDataOperations::DeleteAll(FileFamily family, const SaveFileSelection& files,
@@ -150,9 +152,16 @@ std::vector<Task<DeleteFileResult>> SaveDataOperations::DeleteAll(FileFamily fam
     if (!processor) {
         return {CompletedTask(ResultWithCode<DeleteFileResult>(DeleteFileResultCode::UnsupportedType))};
     }
-    return Service().DeletePaths(SaveDataService::Deleter::Of(*processor),
-                                 ListSelectedFiles(SaveFileKind::Data, *processor, files),
-                                 ListSelectedFiles(SaveFileKind::Meta, *processor, files), form);
+    if (files.filter || files.descriptors.empty()) {
+        return Service().DeletePaths(SaveDataService::Deleter::Of(*processor),
+                                     ListSelectedFiles(SaveFileKind::Data, *processor, files),
+                                     ListSelectedFiles(SaveFileKind::Meta, *processor, files), form);
+    }
+    // Files named by their descriptors are deleted where their saves write them, as a single one is.
+    const auto dataPath = [&](const Ref<ISaveFileDescriptor>& file) { return processor->GetDataPath(file); };
+    const auto metaPath = [&](const Ref<ISaveFileDescriptor>& file) { return processor->GetMetaPath(file); };
+    return Service().DeletePaths(SaveDataService::Deleter::Of(*processor), Select(files.descriptors, dataPath),
+                                 Select(files.descriptors, metaPath), form);
 }
 
 std::string SaveDataOperations::FileOnDisk(FileFamily family, const SaveFileSelector& file) const {

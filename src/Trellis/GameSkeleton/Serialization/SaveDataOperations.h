@@ -102,7 +102,8 @@ public:
         return ResultsOf<SaveFileResultOf<T>>(SaveAll({files.begin(), files.end()}, Blocking()));
     }
 
-    // Deleting a data file and its meta file. The result is that of the data file.
+    // Deleting a data file and its meta file, after the saves of it that were asked for before, and with them what
+    // those saves leave beside it. The result is that of the data file.
 
     template <class T = IManagedData>
     Task<DeleteFileResultOf<T>> DeleteDataFileOnDiskAsync(const SaveFileSelector& file = {},

@@ -189,12 +189,18 @@ std::vector<Task<DeleteFileResult>> SaveDataService::DeletePaths(const Deleter& 
 
 Task<DeleteFileResult> SaveDataService::RemoveDataAndMeta(Deleter deleter, std::string dataPath, std::string metaPath,
                                                           CallForm form) {
-    if (dataPath.empty() || !DiskUtility::FileExists(dataPath)) {
+    if (dataPath.empty()) {
         co_return ResultWithCode<DeleteFileResult>(DeleteFileResultCode::FileNotFound);
     }
+    // Looked for only now that the operations before it on the path are done. With the file itself missing, what
+    // else its saves leave still goes: an unfinished save or a backup would be loaded in its place, and the slot
+    // would come back.
+    const bool isThere = DiskUtility::FileExists(dataPath);
     const DeleteFileResult result = co_await RemoveFile(deleter.saver, deleter.dataType, dataPath, form);
-    co_await RemoveFile(deleter.saver, deleter.metaType, metaPath, form);
-    co_return result;
+    if (!metaPath.empty()) {
+        co_await RemoveFile(deleter.saver, deleter.metaType, metaPath, form);
+    }
+    co_return isThere ? result : ResultWithCode<DeleteFileResult>(DeleteFileResultCode::FileNotFound);
 }
 
 Task<DeleteFileResult> SaveDataService::RemoveFile(const Handle<IFileSaver>& saver, RecordType type,

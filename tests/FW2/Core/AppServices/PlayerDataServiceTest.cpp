@@ -187,8 +187,52 @@ TEST_F(PlayerDataServiceTest, DeletingASlotDropsTheSavesThatWaitToWriteIt) {
     EXPECT_FALSE(Await(waiting));
     Await(deleting);
     Step(3);
-    EXPECT_EQ(TakeEvents(), (EventLog{"saving 0", "deleted 0", "saved 0"})) << "one write, the one under way";
+    EXPECT_EQ(TakeEvents(), (EventLog{"saving 0", "saved 0", "deleted 0"})) << "one write, the one under way";
     EXPECT_EQ(Save()->Level(), 1) << "the new game stays, where a later write of the old one would bring it back";
+}
+
+/// For each order, what a restart finds in slot 0: the level of its game, or "-" when it has none. 's' saves the active
+/// game one level up (the old game is at 5, a new one at 1), 'o' saves another game of level 9 into the slot, 'd'
+/// deletes the slot and 'a' every slot, '.' lets every write end, and 't' leaves the slot's save only in its unfinished
+/// file, as a full disk does. Files that a delete leaves behind are named.
+TEST_F(PlayerDataServiceTest, ADeletedSlotStaysDeletedWhicheverSavesOfItCameBefore) {
+    std::string transcript;
+    for (const std::string order : {"sd", "ssd", "od", "sa", "s.sd", "sds", "ds", "s.td"}) {
+        Restart();
+        std::filesystem::remove_all(Paths::Folder(SlotPath(0)));
+        Start();
+        Save()->SetLevel(5);
+        std::vector<Task<>> asked;
+        for (const char step : order) {
+            if (step == 's') {
+                Save()->SetLevel(Save()->Level() + 1);
+                asked.push_back(Slots()->SaveToDiskAsync());
+            } else if (step == 'o') {
+                asked.push_back(Slots()->SaveToDiskAsync(0, NewSave(9)));
+            } else if (step == 'd') {
+                asked.push_back(Slots()->DeleteSlotAsync(0));
+            } else if (step == 'a') {
+                asked.push_back(Slots()->DeleteAllSlotsAsync());
+            } else if (step == '.') {
+                Await(WhenAll(std::exchange(asked, {})));
+            } else if (step == 't') {
+                std::filesystem::rename(SlotPath(0), SlotPath(0) + ".tmp");
+                Files::Delete(SlotPath(0) + ".lss");
+            }
+        }
+        Await(WhenAll(asked));
+        Step(3);
+
+        StartAgain();
+        const bool isLoaded = TakeEvents() == EventLog{"loaded 0"};
+        transcript += Format(" {0}:{1}", order, isLoaded ? std::to_string(Save()->Level()) : "-");
+        for (const std::string& file : Files::List(Paths::Folder(SlotPath(0)))) {
+            if (!isLoaded && Paths::FileName(file).starts_with("save_0")) {
+                transcript += " " + Paths::FileName(file);
+            }
+        }
+    }
+    EXPECT_EQ(transcript, " sd:- ssd:- od:- sa:- s.sd:- sds:2 ds:2 s.td:-");
 }
 
 TEST_F(PlayerDataServiceTest, DropsSavesWhileSuspended) {

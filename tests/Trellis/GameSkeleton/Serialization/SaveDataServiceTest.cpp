@@ -119,7 +119,7 @@ TEST_F(SaveDataServiceTest, DeletingTakesTheMetaFileAndTheBackupsAlong) {
     Save(7);
     Files::Delete(PathOf("save_0.dat"));
     EXPECT_EQ(Saves()->DeleteDataFileOnDisk<Purse>(Slot(0)).ResultCode, DeleteFileResultCode::FileNotFound);
-    EXPECT_THAT(FileNames(), ElementsAre("save_0.dat.meta"));
+    EXPECT_THAT(FileNames(), IsEmpty()) << "with the file gone, what its saves left goes all the same";
 }
 
 TEST_F(SaveDataServiceTest, ACallerMayBringItsOwnLoaderAndSaver) {
