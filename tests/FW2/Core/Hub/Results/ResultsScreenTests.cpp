@@ -158,6 +158,8 @@ TEST_F(ResultsScreenTest, TheStarsTipOpensOnTheScreenWithItsTextWrappedInsideIts
         const Rect bubble = Testing::WorldRectOf(Find("Buttons/Star/Tooltip"));
         const Handle<Text> text = Find<Text>("Buttons/Star/Tooltip/Container/Text");
         EXPECT_TRUE(Testing::Encloses(screen, bubble)) << width << "x" << height;
+        EXPECT_FALSE(bubble.Overlaps(Testing::WorldRectOf(Find("WinPanel(Clone)/Buttons/Continue"))))
+            << "the tip leaves Continue clear, at " << width << "x" << height;
         EXPECT_TRUE(Testing::Encloses(bubble, Testing::WorldRectOf(text->GetObject()))) << width << "x" << height;
         EXPECT_LE(text->PreferredHeight(), text->GetObject()->EnsureRectTransform()->Size().y + 1.0f)
             << "every line of the text is inside its box, at " << width << "x" << height;
