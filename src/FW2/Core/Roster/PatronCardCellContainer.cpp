@@ -21,22 +21,16 @@
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
-#include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
-#include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(PatronCardCellContainer, UICellContainer);
+QUILL_REGISTER(PatronCardCellContainer, CharacterCardCellContainer);
 
 namespace {
-
-const Color LockedColor = Color::FromBytes(128, 128, 128);
-const Color UnlockedColor = Color::FromBytes(255, 255, 255);
 
 int MaxPatronLevel() {
     const Ref<IGameConfig> config = GameSessionUtility::GetGameConfig();
@@ -72,59 +66,23 @@ void PatronCardCellContainer::Describe(TypeBuilder<PatronCardCellContainer>& typ
 }
 
 void PatronCardCellContainer::OnEnable() {
-    if (!_onLevelChanged.IsActive()) {
-        _onLevelChanged = PatronWorkerUIEventBroadcaster::Subscribe<OnLevelChangedData>(
-            this, [this](const OnLevelChangedData& e) { OnLevelChanged(e); });
-    }
-    if (!_onSkinEquipped.IsActive()) {
-        _onSkinEquipped = PatronWorkerUIEventBroadcaster::Subscribe<OnCharacterSkinEquippedData>(
-            this, [this](const OnCharacterSkinEquippedData& e) { static_cast<void>(OnSkinEquipped(e)); });
-    }
+    CharacterCardCellContainer::OnEnable();
     ApplyLock();
 }
 
-void PatronCardCellContainer::OnDisable() {
-    _onLevelChanged.Dispose();
-    _onSkinEquipped.Dispose();
-}
-
-Handle<IUICell> PatronCardCellContainer::Cell() const {
-    return _characterCell;
-}
-
-void PatronCardCellContainer::SetCell(const Handle<IUICell>& cell) {
-    const Ref<CharacterCardCell> characterCell = cell.As<CharacterCardCell>();
-    if (characterCell) {
-        static_cast<void>(SetPatronCell(characterCell));
-    }
-}
-
 Ref<IPatronDefinitionBridge> PatronCardCellContainer::PatronDefinition() const {
-    return _characterCell ? _characterCell->Definition().As<IPatronDefinitionBridge>() : nullptr;
+    return _cell ? _cell->Definition().As<IPatronDefinitionBridge>() : nullptr;
 }
 
 Ref<IPatronSaveData> PatronCardCellContainer::PatronData() const {
-    return _characterCell ? _characterCell->Data().As<IPatronSaveData>() : nullptr;
-}
-
-Vec2 PatronCardCellContainer::GetTargetSize(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return _size;
-}
-
-Vec2 PatronCardCellContainer::GetTargetPivot(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return _pivot;
-}
-
-UIEdgeSize PatronCardCellContainer::GetTargetPadding(const Handle<IUICell>& /*cell*/,
-                                                     const Handle<IUIStyle>& /*style*/) const {
-    return _padding;
+    return _cell ? _cell->Data().As<IPatronSaveData>() : nullptr;
 }
 
 Task<> PatronCardCellContainer::SetPatronCell(Ref<CharacterCardCell> characterCardCell) {
     if (!characterCardCell) {
         co_return;
     }
-    _characterCell = characterCardCell;
+    _cell = characterCardCell;
     _portraitInstance = co_await characterCardCell->GetPortrait(_portraitParent);
     if (!IsAlive()) {
         co_return;
@@ -168,12 +126,6 @@ void PatronCardCellContainer::LockPatron() {
     ApplyLock();
 }
 
-void PatronCardCellContainer::ColorCard(const Handle<Image>& image) const {
-    if (image) {
-        image->SetColor(_isUnlocked ? UnlockedColor : LockedColor);
-    }
-}
-
 void PatronCardCellContainer::ApplyLock() {
     if (_isUnlocked && _tokenGauge && _tokenGauge->GetObject()->IsActiveSelf() && _patronTokensToNext != 0 &&
         _patronTokens != 0 && _patronTokens >= _patronTokensToNext) {
@@ -206,16 +158,6 @@ void PatronCardCellContainer::OnShow() {
     GetObject()->SetActive(true);
     if (_portraitInstance) {
         ColorCard(_portraitInstance->GetComponent<Image>());
-    }
-}
-
-void PatronCardCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-}
-
-void PatronCardCellContainer::PrepareForCache() {
-    if (_portraitInstance) {
-        _portraitInstance->SetActive(false);
     }
 }
 
@@ -252,53 +194,32 @@ void PatronCardCellContainer::SetTokensOwned(int tokens) {
     }
 }
 
-void PatronCardCellContainer::OnLevelChanged(const OnLevelChangedData& e) {
-    const Ref<IPatronDefinitionBridge> definition = PatronDefinition();
+void PatronCardCellContainer::ShowRecordLevel() {
     const Ref<IPatronSaveData> record = PatronData();
-    if (!definition || e.characterKey != definition->Key() || !record) {
+    if (!PatronDefinition() || !record) {
         return;
     }
     SetPatronLevel(record->Level());
     SetTokensOwned(record->CurrentTokens());
 }
 
-Task<> PatronCardCellContainer::OnSkinEquipped(OnCharacterSkinEquippedData e) {
-    const Ref<IPatronDefinitionBridge> definition = PatronDefinition();
-    if (!definition || e.characterKey != definition->Key()) {
-        co_return;
-    }
-    const Ref<CharacterCardCell> cell = _characterCell;
-    cell->Initialize();
-    _portraitInstance = nullptr;
-    const Handle<SceneObject> portrait = co_await cell->GetPortrait(_portraitParent);
-    if (!IsAlive()) {
-        co_return;
-    }
-    _portraitInstance = portrait;
-    OnShow();
-}
-
 void PatronCardCellContainer::OnClick(const Click& click) {
-    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
-    if (const Handle<CharacterListSceneController> roster = owner.As<CharacterListSceneController>()) {
-        static_cast<void>(OpenDetailWindow(roster, click));
+    if (TryOpenInOwningRoster(click)) {
         return;
     }
-    if (owner.Is<TutorialSceneController>()) {
+    if (GameSceneUtility::GetOwningGameSceneController(*this).Is<TutorialSceneController>()) {
         // A tutorial that shows the roster's cards opens the window over the roster, when the roster is loaded.
         const Handle<GameSceneInstance> rosterScene = GameSceneUtility::GetGameSceneInstance(GameScene::PatronWorkerUI);
         const Handle<CharacterListSceneController> roster =
             rosterScene ? rosterScene->GetGameSceneController().As<CharacterListSceneController>() : nullptr;
         if (roster) {
             static_cast<void>(OpenDetailWindow(roster, click));
-        } else if (click && click->IsResolvable()) {
-            StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+        } else {
+            ResolveLater(click);
         }
         return;
     }
-    if (click && click->IsResolvable()) {
-        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
-    }
+    ResolveLater(click);
     OnPatronUISelectedEventData selected;
     selected.patron = PatronDefinition();
     selected.patronData = PatronData();
@@ -307,23 +228,7 @@ void PatronCardCellContainer::OnClick(const Click& click) {
 }
 
 Task<> PatronCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneController> sceneController, Click click) {
-    const Handle<UINavigationStack> stack = sceneController->NavigationStack();
-    if (!stack || !_detailWindowPrefab) {
-        if (click && click->IsResolvable()) {
-            StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
-        }
-        co_return;
-    }
-    const Handle<PatronCardCellContainer> self = this;
-    const UINavigationCompletion onComplete = [self, click](const Handle<IUINavigationStack>&,
-                                                            const Handle<IUIStackableContainer>&, const UIOptions&) {
-        if (self && click && click->IsResolvable()) {
-            self->StartRoutine(UIResolverExtensions::ResolveAfterFrame(self, click));
-        }
-    };
-    const Handle<UIView> view = sceneController->View();
-    const Placement placement{.parent = view ? view->GetObject() : nullptr};
-    const Handle<IUIStackableContainer> pushed = stack->InstantiateAndPush(_detailWindowPrefab, placement, onComplete);
+    const Handle<IUIStackableContainer> pushed = PushDetailWindow(sceneController, _detailWindowPrefab, click);
     const Handle<UIStackableContainer> pushedContainer = pushed.As<UIStackableContainer>();
     const Handle<PatronDetailWindow> window =
         pushedContainer ? pushedContainer->GetComponent<PatronDetailWindow>() : nullptr;
@@ -338,13 +243,9 @@ Task<> PatronCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneContro
         co_return;
     }
     window->GetObject()->SetActive(true);
-    if (!IsAlive() || !_isUnlocked || !record || !record->IsNew()) {
-        co_return;
+    if (IsAlive()) {
+        ClearNewMarker(record);
     }
-    if (_newIndicator) {
-        _newIndicator->SetAlpha(0.0f);
-    }
-    record->SetIsNew(false);
 }
 
 void PatronCardCellContainer::OnPresentCard() {

@@ -1,3 +1,4 @@
+#include "Engine/Async/Task.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -98,6 +99,22 @@ TEST_F(PatronCardCellContainerTest, OnlyItsOwnPatronsLevelSignalRereadsTheRecord
     EXPECT_EQ(Find<Text>("Card/Gauge/Count")->GetText(), "0/5");
     PatronWorkerUIEventBroadcaster::Publish(OnLevelChangedData{{}, "maple"});
     EXPECT_EQ(Find<Text>("Card/Gauge/Count")->GetText(), "4/5");
+}
+
+TEST_F(PatronCardCellContainerTest, ACardHandedAnotherPatronWhileANewSkinLoadsKeepsTheOtherPatronsPortrait) {
+    Open();
+    Ref<PatronDefinition> tobin;
+    ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("tobin", tobin));
+    const Ref<CharacterCardCell> tobinCell = New<CharacterCardCell>(tobin);
+    tobinCell->Initialize();
+    const Task<Handle<SceneObject>> tobinPortrait = tobinCell->GetPortrait(nullptr);
+    Step(3);
+    ASSERT_TRUE(tobinPortrait.Result());
+    // Maple's new portrait is still loading when the pooled card is handed Tobin, whose portrait is at hand.
+    PatronWorkerUIEventBroadcaster::Publish(OnCharacterSkinEquippedData{{}, "maple", "default"});
+    card->SetCell(tobinCell);
+    Step(3);
+    EXPECT_EQ(card->PortraitInstance(), tobinPortrait.Result()) << "Maple's portrait arrives for a card that left her.";
 }
 
 TEST_F(PatronCardCellContainerTest, ATapOutsideTheRosterTellsWhoWasChosenAndOpensNothing) {

@@ -14,30 +14,19 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/Workers/WorkerDetailWindow.h"
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
-#include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(WorkerCardCellContainer, UICellContainer);
-
-namespace {
-
-const Color LockedColor = Color::FromBytes(128, 128, 128);
-const Color UnlockedColor = Color::FromBytes(255, 255, 255);
-
-} // namespace
+QUILL_REGISTER(WorkerCardCellContainer, CharacterCardCellContainer);
 
 void WorkerCardCellContainer::Describe(TypeBuilder<WorkerCardCellContainer>& type) {
     using Self = WorkerCardCellContainer;
@@ -61,52 +50,12 @@ void WorkerCardCellContainer::Describe(TypeBuilder<WorkerCardCellContainer>& typ
         .Method<&Self::ToggleTooltip>("ToggleTooltip");
 }
 
-void WorkerCardCellContainer::OnEnable() {
-    if (!_onLevelChanged.IsActive()) {
-        _onLevelChanged = PatronWorkerUIEventBroadcaster::Subscribe<OnLevelChangedData>(
-            this, [this](const OnLevelChangedData& e) { OnLevelChanged(e); });
-    }
-    if (!_onSkinEquipped.IsActive()) {
-        _onSkinEquipped = PatronWorkerUIEventBroadcaster::Subscribe<OnCharacterSkinEquippedData>(
-            this, [this](const OnCharacterSkinEquippedData& e) { static_cast<void>(OnSkinEquipped(e)); });
-    }
-}
-
-void WorkerCardCellContainer::OnDisable() {
-    _onLevelChanged.Dispose();
-    _onSkinEquipped.Dispose();
-}
-
-Handle<IUICell> WorkerCardCellContainer::Cell() const {
-    return _cell;
-}
-
-void WorkerCardCellContainer::SetCell(const Handle<IUICell>& cell) {
-    const Ref<CharacterCardCell> characterCell = cell.As<CharacterCardCell>();
-    if (characterCell) {
-        static_cast<void>(SetWorkerCell(characterCell));
-    }
-}
-
 Ref<IWorkerDefinition> WorkerCardCellContainer::WorkerDefinition() const {
     return _cell ? _cell->Definition().As<IWorkerDefinition>() : nullptr;
 }
 
 Ref<IWorkerSaveData> WorkerCardCellContainer::WorkerData() const {
     return _cell ? _cell->Data().As<IWorkerSaveData>() : nullptr;
-}
-
-Vec2 WorkerCardCellContainer::GetTargetSize(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return _size;
-}
-
-Vec2 WorkerCardCellContainer::GetTargetPivot(const Handle<IUICell>& /*cell*/, const Handle<IUIStyle>& /*style*/) const {
-    return _pivot;
-}
-
-UIEdgeSize WorkerCardCellContainer::GetTargetPadding(const Handle<IUICell>& /*cell*/,
-                                                     const Handle<IUIStyle>& /*style*/) const {
-    return _padding;
 }
 
 Task<> WorkerCardCellContainer::SetWorkerCell(Ref<CharacterCardCell> cell) {
@@ -200,12 +149,6 @@ void WorkerCardCellContainer::LockWorker() {
     ApplyLock();
 }
 
-void WorkerCardCellContainer::ColorCard(const Handle<Image>& image) const {
-    if (image) {
-        image->SetColor(_isUnlocked ? UnlockedColor : LockedColor);
-    }
-}
-
 void WorkerCardCellContainer::ApplyLock() {
     SetShown(_lockIconObject, !_isUnlocked);
     SetShown(_proficiencyGauge, _isUnlocked);
@@ -224,39 +167,12 @@ void WorkerCardCellContainer::OnShow() {
     ApplyLock();
 }
 
-void WorkerCardCellContainer::OnHide() {
-    GetObject()->SetActive(false);
-}
-
-void WorkerCardCellContainer::PrepareForCache() {
-    if (_portraitInstance) {
-        _portraitInstance->SetActive(false);
-    }
-}
-
-void WorkerCardCellContainer::OnLevelChanged(const OnLevelChangedData& e) {
-    const Ref<IWorkerDefinition> definition = WorkerDefinition();
+void WorkerCardCellContainer::ShowRecordLevel() {
     const Ref<IWorkerSaveData> record = WorkerData();
-    if (!definition || e.characterKey != definition->Key() || !record) {
+    if (!WorkerDefinition() || !record) {
         return;
     }
     SetWorkerLevel(record->Level());
-}
-
-Task<> WorkerCardCellContainer::OnSkinEquipped(OnCharacterSkinEquippedData e) {
-    const Ref<IWorkerDefinition> definition = WorkerDefinition();
-    if (!definition || e.characterKey != definition->Key()) {
-        co_return;
-    }
-    const Ref<CharacterCardCell> cell = _cell;
-    cell->Initialize();
-    _portraitInstance = nullptr;
-    const Handle<SceneObject> portrait = co_await cell->GetPortrait(_portraitParent);
-    if (!IsAlive() || _cell != cell) {
-        co_return;
-    }
-    _portraitInstance = portrait;
-    ApplyLock();
 }
 
 void WorkerCardCellContainer::ToggleTooltip() {
@@ -264,36 +180,14 @@ void WorkerCardCellContainer::ToggleTooltip() {
 }
 
 void WorkerCardCellContainer::OnClick(const Click& click) {
-    const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
-    if (const Handle<CharacterListSceneController> roster = owner.As<CharacterListSceneController>()) {
-        static_cast<void>(OpenDetailWindow(roster, click));
-        return;
-    }
     // Outside the roster the card opens nothing, but its click must not stay locked.
-    if (click && click->IsResolvable()) {
-        StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
+    if (!TryOpenInOwningRoster(click)) {
+        ResolveLater(click);
     }
 }
 
 Task<> WorkerCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneController> sceneController, Click click) {
-    const Handle<UINavigationStack> stack = sceneController->NavigationStack();
-    if (!stack || !_detailWindowTemplate) {
-        if (click && click->IsResolvable()) {
-            StartRoutine(UIResolverExtensions::ResolveAfterFrame(this, click));
-        }
-        co_return;
-    }
-    const Handle<WorkerCardCellContainer> self = this;
-    const UINavigationCompletion onComplete = [self, click](const Handle<IUINavigationStack>&,
-                                                            const Handle<IUIStackableContainer>&, const UIOptions&) {
-        if (self && click && click->IsResolvable()) {
-            self->StartRoutine(UIResolverExtensions::ResolveAfterFrame(self, click));
-        }
-    };
-    const Handle<UIView> view = sceneController->View();
-    const Placement placement{.parent = view ? view->GetObject() : nullptr};
-    const Handle<IUIStackableContainer> pushed =
-        stack->InstantiateAndPush(_detailWindowTemplate, placement, onComplete);
+    const Handle<IUIStackableContainer> pushed = PushDetailWindow(sceneController, _detailWindowTemplate, click);
     if (const Handle<WorkerDetailWindow> window = pushed ? pushed->View().As<WorkerDetailWindow>() : nullptr) {
         window->GetObject()->SetActive(false);
         co_await window->Initialize(WorkerDefinition(), WorkerData());
@@ -305,11 +199,7 @@ Task<> WorkerCardCellContainer::OpenDetailWindow(Handle<CharacterListSceneContro
     if (!IsAlive()) {
         co_return;
     }
-    const Ref<IWorkerSaveData> record = WorkerData();
-    if (_isUnlocked && record && record->IsNew()) {
-        SetNewMarker(0.0f);
-        record->SetIsNew(false);
-    }
+    ClearNewMarker(WorkerData());
 }
 
 } // namespace Quill::FW2
