@@ -3,6 +3,7 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
 
 #include <cmath>
@@ -46,6 +47,7 @@ TEST_F(TextTest, BreaksLinesAndReadsOnlyTheTagsItKnows) {
         {"<wand><", "<wand><"},
         {"<size=0%>", "<size=0%>"},
         {"<color=#1>", "<color=#1>"},
+        {"<lt>b<gt>a<lt>/b>", "<b>a</b>"},
     };
     for (const auto& [text, shown] : cases) {
         label->SetText(text);
@@ -67,6 +69,29 @@ TEST_F(TextTest, TagsStyleWhatTheyEnclose) {
     EXPECT_GT(glyphs[4].pen.y, glyphs[3].pen.y);
     EXPECT_EQ(glyphs[5].style.spriteIndex, 2);
     EXPECT_EQ(glyphs[5].pen.y, glyphs[3].pen.y);
+}
+
+TEST_F(TextTest, AnEscapedTextIsShownAsTypedWhateverTagsItHoldsOrSurroundIt) {
+    const Handle<Text> label = ShowLabel();
+    const std::string names[] = {
+        "<color=#00000000>Bo", "<sprite index=3>", "<b>Bo</b>", "a<br>b", "</color></size>", "<lt>", "<<b>>", "Zoë>",
+    };
+    for (const std::string& name : names) {
+        // The label's own tags around the name still act; a `<` left open before it does not take the name's `>`.
+        label->SetText("<color=#FF0000>" + EscapeRichText(name) + "</color><" + EscapeRichText(name));
+        const std::vector<PlacedGlyph>& glyphs = label->Glyphs();
+        std::string shown;
+        for (const PlacedGlyph& glyph : glyphs) {
+            AppendCodePoint(shown, glyph.style.character);
+            EXPECT_FALSE(glyph.style.spriteIndex || glyph.style.bold) << name;
+        }
+        EXPECT_EQ(shown, name + "<" + name);
+        const std::size_t named = ToCodePoints(name).size();
+        ASSERT_EQ(glyphs.size(), 2 * named + 1) << name;
+        EXPECT_EQ(glyphs.front().style.color, (Color32{255, 0, 0, 255})) << name;
+        EXPECT_EQ(glyphs[named - 1].style.color, (Color32{255, 0, 0, 255})) << name;
+        EXPECT_FALSE(glyphs.back().style.color) << name;
+    }
 }
 
 TEST_F(TextTest, ALabelAtItsPreferredWidthDoesNotWrap) {

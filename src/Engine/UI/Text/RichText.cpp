@@ -74,6 +74,10 @@ private:
             _superscript = true;
         } else if (tag == "br") {
             Append('\n');
+        } else if (tag == "lt") {
+            Append('<');
+        } else if (tag == "gt") {
+            Append('>');
         } else {
             return false;
         }
@@ -156,6 +160,22 @@ private:
 
 std::vector<StyledCharacter> ParseRichText(std::string_view text) {
     return RichTextParser().Parse(text);
+}
+
+std::string EscapeRichText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        // Each bracket is a byte of its own in UTF-8, never part of a longer character.
+        if (character == '<') {
+            escaped += "<lt>";
+        } else if (character == '>') {
+            escaped += "<gt>";
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
 }
 
 std::vector<StyledCharacter> ParsePlainText(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Color32.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,8 +22,14 @@ struct StyledCharacter {
 };
 
 /// Understands `<b>`, `<sup>`, `<size=125%>`, `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, their closing tags,
-/// `<sprite index=3>` and `<br>`. A tag left open lasts to the end. Anything else is shown as it was typed.
+/// `<sprite index=3>`, `<br>`, and `<lt>` and `<gt>`, which stand for a `<` and a `>` that neither begin nor end a tag.
+/// A tag left open lasts to the end. Anything else is shown as it was typed.
 std::vector<StyledCharacter> ParseRichText(std::string_view text);
+
+/// `text` as a rich label is to show it as it stands, each `<` written `<lt>` and each `>` `<gt>`: what the player
+/// typed, such as a name, then neither styles nor hides anything, nor ends a tag that the game's own text around it
+/// began.
+std::string EscapeRichText(std::string_view text);
 
 /// Shows tags as they were typed.
 std::vector<StyledCharacter> ParsePlainText(std::string_view text);

@@ -29,6 +29,8 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { ChangeWording(_fontSize, size); }
     void SetBold(bool isBold) { ChangeWording(_bold, isBold); }
+    /// Whether it reads the tags of `RichText.h`, rather than showing them as typed.
+    bool RichText() const { return _richText; }
     void SetRichText(bool isRichText) { ChangeWording(_richText, isRichText); }
     void SetAlignment(Alignment alignment) { ChangeWording(_alignment, alignment); }
     void SetWraps(bool wraps) { ChangeWording(_wrap, wraps); }

@@ -1,5 +1,6 @@
 #include "FW2/Core/Profile/PlayerNameTextLocalizer.h"
 
+#include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
@@ -31,7 +32,9 @@ void PlayerNameTextLocalizer::UpdateString() {
     const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
     const std::string nickname = save ? save->Profile()->Nickname() : std::string();
     NamedArguments arguments;
-    arguments[std::string(PlayerNameArgument)] = TextArgument(nickname);
+    // The name is shown as typed, whatever tags the text around it uses.
+    arguments[std::string(PlayerNameArgument)] =
+        TextArgument(_promptTextObject->RichText() ? EscapeRichText(nickname) : nickname);
     _promptTextObject->SetText(_promptTextLocalizedString.GetLocalizedString(arguments));
 }
 

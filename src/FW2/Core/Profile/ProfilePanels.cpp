@@ -40,6 +40,8 @@ void ProfileNameEditPanel::SetObservables(const Observable<std::string>& onNameC
     DisposeListeners();
     _subscriptions += onNameChanged.Subscribe(this, [this](const std::string& name) {
         if (_nameLabel) {
+            // The label holds the name alone, so it shows it as typed, tags and all.
+            _nameLabel->SetRichText(false);
             _nameLabel->SetText(name);
         }
     });

@@ -24,6 +24,8 @@ void PlayerSaveMetaView::SetPlayerSaveMeta(const Ref<FW2::PlayerSaveMeta>& meta)
     }
     _onLoadAvatar.Raise(meta->Avatar());
     if (_playerName) {
+        // The label holds the name alone, so it shows it as typed, tags and all.
+        _playerName->SetRichText(false);
         _playerName->SetText(meta->Nickname());
     }
     const auto show = [](const Handle<ResourceIndicator>& indicator, int value) {

@@ -73,6 +73,8 @@ void FilledSaveSlotView::SetNumber(const Handle<Text>& text, int value) {
 
 void FilledSaveSlotView::SetName(const std::string& name) {
     if (_nameText) {
+        // The label holds the name alone, so it shows it as typed, tags and all.
+        _nameText->SetRichText(false);
         _nameText->SetText(name);
     }
 }

@@ -139,6 +139,8 @@ void OverworldProfileButton::ShowProfile() {
     }
     const Ref<IPlayerProfileData>& profile = playerData->Profile();
     if (!profile->Nickname().empty() && _playerName) {
+        // The label holds the name alone, so it shows it as typed, tags and all.
+        _playerName->SetRichText(false);
         _playerName->SetText(profile->Nickname());
     }
     if (!profile->EquippedBadge().empty()) {

@@ -219,11 +219,11 @@ Routine DialogueSequenceController::EntryRoutine(int index) {
     BeginLine(entry, index);
     const DialogueText::Line line = ComposeLine(index);
     if (_parser) {
-        _parser->SetText(line.Text());
+        _parser->SetText(line.LabelText());
     }
     _message->SetText("");
     const std::u32string& characters = line.characters;
-    const std::u32string whole = ToCodePoints(DialogueText::StripEscapeCodes(line));
+    const DialogueText::Line whole = DialogueText::WithoutEscapeCodes(line);
     std::size_t codes = 0;
     bool wait = true;
     for (std::size_t position = 0; position < characters.size(); ++position) {

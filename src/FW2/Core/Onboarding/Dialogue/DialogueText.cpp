@@ -2,11 +2,35 @@
 
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Text/RichText.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
+namespace {
+
+/// A stretch of a line with the flags of its characters, so that the name in it is still known for what it is.
+DialogueText::Line Part(const DialogueText::Line& line, std::size_t start, std::size_t count) {
+    const std::size_t end = std::min(line.characters.size(), start + count);
+    const auto flags = line.isName.begin();
+    return {line.characters.substr(start, end - start),
+            std::vector<bool>(flags + static_cast<std::ptrdiff_t>(start), flags + static_cast<std::ptrdiff_t>(end))};
+}
+
+} // namespace
+
 std::string DialogueText::Line::Text() const {
     return FromCodePoints(characters);
+}
+
+std::string DialogueText::Line::LabelText() const {
+    std::string text;
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const std::string character = FromCodePoints(std::u32string_view(&characters[index], 1));
+        text += isName[index] ? EscapeRichText(character) : character;
+    }
+    return text;
 }
 
 DialogueText::Line DialogueText::WithName(std::string_view text, std::string_view nickname) {
@@ -47,23 +71,30 @@ std::string DialogueText::StripEscapeCodes(std::string_view text) {
     return StripEscapeCodes(Line{characters, std::vector<bool>(characters.size(), false)});
 }
 
-std::string DialogueText::StripEscapeCodes(const Line& line) {
-    std::u32string stripped;
+DialogueText::Line DialogueText::WithoutEscapeCodes(const Line& line) {
+    Line stripped;
     for (std::size_t index = 0; index < line.characters.size(); ++index) {
         if (EscapeCodeAt(line, index) != 0) {
             ++index;
             continue;
         }
-        stripped.push_back(line.characters[index]);
+        stripped.characters.push_back(line.characters[index]);
+        stripped.isName.push_back(line.isName[index]);
     }
-    return FromCodePoints(stripped);
+    return stripped;
 }
 
-std::string DialogueText::Revealed(std::u32string_view whole, std::size_t count) {
-    if (count >= whole.size()) {
-        return FromCodePoints(whole);
+std::string DialogueText::StripEscapeCodes(const Line& line) {
+    return WithoutEscapeCodes(line).LabelText();
+}
+
+std::string DialogueText::Revealed(const Line& whole, std::size_t count) {
+    if (count >= whole.characters.size()) {
+        return whole.LabelText();
     }
-    return FromCodePoints(whole.substr(0, count)) + std::string(HiddenTextTag) + FromCodePoints(whole.substr(count));
+    // The rest is escaped too, since a name's "</color>" there would show what is not typed yet.
+    return Part(whole, 0, count).LabelText() + std::string(HiddenTextTag) +
+           Part(whole, count, whole.characters.size()).LabelText();
 }
 
 std::string DialogueText::LineKey(std::string_view id, std::string_view separator, int index) {

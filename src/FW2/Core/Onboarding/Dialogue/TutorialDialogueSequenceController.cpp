@@ -147,17 +147,14 @@ Routine TutorialDialogueSequenceController::EntryRoutine(int index, bool disable
 }
 
 std::string TutorialDialogueSequenceController::BuildLine(const DialogueText::Line& line, const std::string& speaker) {
-    std::u32string shown;
     for (std::size_t position = 0; position < line.characters.size(); ++position) {
         // A pause means nothing to a line that is shown whole.
         if (const char code = DialogueText::EscapeCodeAt(line, position)) {
             RunEscapeCode(code, speaker);
             ++position;
-            continue;
         }
-        shown.push_back(line.characters[position]);
     }
-    return FromCodePoints(shown);
+    return DialogueText::StripEscapeCodes(line);
 }
 
 void TutorialDialogueSequenceController::AnimateCharacters(const Tutorial::TutorialStep& step) {

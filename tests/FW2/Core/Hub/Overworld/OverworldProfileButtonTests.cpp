@@ -1,4 +1,5 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -57,6 +58,18 @@ TEST_F(OverworldProfileButtonTest, LevelsThePlayerUpWithTheLevelsRewardsBeforeSh
     EXPECT_EQ(TextOf("Experience"), "50/200");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Profile/Bar")->TargetProgress(), 0.25f);
     EXPECT_EQ(button->CurrentLevelNumber(), 3);
+}
+
+TEST_F(OverworldProfileButtonTest, ANameThatHoldsTagsIsShownAsItWasTyped) {
+    const std::string name = "<color=#00000000>Bo<sprite index=3></b>";
+    Save()->Profile()->SetNickname(name);
+    Open();
+    std::string shown;
+    for (const PlacedGlyph& glyph : Find<Text>("Profile/Name")->Glyphs()) {
+        AppendCodePoint(shown, glyph.style.character);
+        EXPECT_FALSE(glyph.style.color || glyph.style.spriteIndex) << "the name's tags neither hide nor draw";
+    }
+    EXPECT_EQ(shown, name);
 }
 
 TEST_F(OverworldProfileButtonTest, AtTheTopOfTheTableItShowsThePlayersLevelWithAnEmptyBar) {

@@ -1,6 +1,8 @@
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
 #include "FW2/Core/Onboarding/Dialogue/CharacterSkeleton.h"
@@ -182,6 +184,35 @@ TEST_F(DialogueSequenceTest, ANameThatHoldsCodesIsTypedAsItStandsAndNeitherPause
     EXPECT_EQ(Message(), R"(Hi Bo\f\p!)");
     EXPECT_EQ(Skipped(), R"(Hi Bo\f\p!)");
     EXPECT_GT(figure->LocalScale().x, 0.0f) << "the name's flip acts on nobody";
+}
+
+TEST_F(DialogueSequenceTest, ANameThatHoldsTagsIsShownAsTypedWhileTheLineIsTypedAndOnceItIsWhole) {
+    Save()->Profile()->SetNickname("<sprite index=3>Bo</color><br>");
+    Play(R"([{"rawText": "Hi [Name], <b>friend</b>!"}])");
+    // What the label shows: its characters that are not hidden, "*" before each bold one.
+    const auto shown = [](const std::string& text) {
+        std::string characters;
+        for (const Engine::StyledCharacter& styled : Engine::ParseRichText(text)) {
+            if (!(styled.color && styled.color->a == 0)) {
+                characters += styled.bold ? "*" : "";
+                characters += styled.spriteIndex ? "[sprite]" : FromCodePoints(std::u32string(1, styled.character));
+            }
+        }
+        return characters;
+    };
+    const std::string whole = "Hi <sprite index=3>Bo</color><br>, *f*r*i*e*n*d!";
+    std::vector<std::string> typed;
+    while (!Find("Caret")->IsActiveSelf() && typed.size() < 100) {
+        typed.push_back(shown(Message()));
+        StepSeconds(0.016f);
+    }
+    ASSERT_FALSE(typed.empty());
+    EXPECT_EQ(typed.front(), "H");
+    for (const std::string& part : typed) {
+        EXPECT_TRUE(whole.starts_with(part)) << "the name's tags neither act nor show what is not typed yet: " << part;
+    }
+    EXPECT_EQ(shown(Message()), whole);
+    EXPECT_EQ(shown(Skipped()), whole);
 }
 
 TEST_F(DialogueSequenceTest, TapsBeforeTheFirstLineBeginsPassNothingOver) {

@@ -1,7 +1,10 @@
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Text/RichText.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -32,9 +35,51 @@ TEST(DialogueTextTest, TheCodeAtAPositionIsFoundByCharacterNotByByte) {
 }
 
 TEST(DialogueTextTest, TheUntypedRestIsLaidOutButHidden) {
-    const std::u32string whole = ToCodePoints("Naïve!");
+    const DialogueText::Line whole = DialogueText::WithName("Naïve!", "");
     EXPECT_EQ(DialogueText::Revealed(whole, 3), "Naï<color=#00000000>ve!");
     EXPECT_EQ(DialogueText::Revealed(whole, 6), "Naïve!");
+}
+
+/// What a rich label shows of `text`: the characters that its tags leave to be seen.
+std::u32string Visible(const std::string& text) {
+    std::u32string shown;
+    for (const Engine::StyledCharacter& styled : Engine::ParseRichText(text)) {
+        if (!styled.spriteIndex && !styled.bold && !(styled.color && styled.color->a == 0)) {
+            shown.push_back(styled.character);
+        }
+    }
+    return shown;
+}
+
+TEST(DialogueTextTest, TheNamesTagsAreShownAsTypedWhileTheLineIsTypedAndOnceItIsWhole) {
+    const struct {
+        std::string line;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"Hi [Name]!", "<color=#00000000>Bo", "Hi <color=#00000000>Bo!"},
+        {"Hi [Name]!", "<sprite index=3>", "Hi <sprite index=3>!"},
+        {"Hi [Name]!", "Bo</color>", "Hi Bo</color>!"},
+        {"Hi [Name]!", "<br><size=900%>", "Hi <br><size=900%>!"},
+        {"Hi [Name]!", "<lt>", "Hi <lt>!"},
+        {"Hi <[Name]", "b>Bo", "Hi <b>Bo"},
+        {R"(Hi [Name]\p, <b>friend</b>!)", "<b>", "Hi <b>, !"},
+    };
+    for (const auto& [text, name, shown] : cases) {
+        const DialogueText::Line line = DialogueText::WithName(text, name);
+        const std::u32string whole = ToCodePoints(shown);
+        EXPECT_EQ(Visible(DialogueText::StripEscapeCodes(line)), whole) << text << " with " << name;
+        const DialogueText::Line typed = DialogueText::WithoutEscapeCodes(line);
+        // Up to the end of the name: a line's own tag is typed at once, and never shows cut in two.
+        const std::size_t nameEnd =
+            typed.isName.size() -
+            (std::ranges::find(typed.isName.rbegin(), typed.isName.rend(), true) - typed.isName.rbegin());
+        for (std::size_t count = 0; count <= nameEnd; ++count) {
+            const std::u32string revealed = Visible(DialogueText::Revealed(typed, count));
+            EXPECT_TRUE(whole.starts_with(revealed)) << text << " with " << name << ", " << count << " typed";
+        }
+        EXPECT_EQ(Visible(DialogueText::Revealed(typed, typed.characters.size())), whole) << text << " with " << name;
+    }
 }
 
 TEST(DialogueTextTest, TheNameIsPutInOnceSoThatANameThatHoldsThePlaceholderStaysAsTyped) {
