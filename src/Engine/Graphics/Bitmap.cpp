@@ -3,14 +3,55 @@
 #include "Engine/Core/Errors.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
+#include <span>
 
 namespace Quill::Engine {
+
+namespace {
+
+void FreeOwnPixels(void* pixels) {
+    ::operator delete(pixels);
+}
+
+/// Room for `count` pixels, or nothing for none. Left unwritten, since every caller writes each pixel at once.
+Color32* AllocatePixels(size_t count) {
+    return count == 0 ? nullptr : static_cast<Color32*>(::operator new(count * sizeof(Color32)));
+}
+
+} // namespace
 
 Bitmap::Bitmap(int width, int height, Color32 fill) : _width(width), _height(height) {
     if (width < 0 || height < 0) {
         throw ArgumentError("A bitmap cannot have a negative size.");
     }
-    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
+    _pixels = {AllocatePixels(Count()), Releaser{FreeOwnPixels}};
+    std::uninitialized_fill_n(_pixels.get(), Count(), fill);
+}
+
+Bitmap::Bitmap(int width, int height, Color32* pixels, Release release)
+    : _width(width), _height(height), _pixels(pixels, Releaser{release}) {
+    if (width < 0 || height < 0) {
+        throw ArgumentError("A bitmap cannot have a negative size.");
+    }
+    if (Count() == 0) {
+        _pixels.reset();
+    }
+}
+
+Bitmap::Bitmap(const Bitmap& other) : _width(other._width), _height(other._height) {
+    if (!other.IsEmpty()) {
+        _pixels = {AllocatePixels(Count()), Releaser{FreeOwnPixels}};
+        std::uninitialized_copy_n(other.Data(), Count(), _pixels.get());
+    }
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) {
+        *this = Bitmap(other);
+    }
+    return *this;
 }
 
 Color32 Bitmap::At(int column, int row) const {
@@ -35,7 +76,7 @@ void Bitmap::Paste(const Bitmap& source, int column, int row) {
 
 Bitmap Bitmap::Grayed() const {
     Bitmap result = *this;
-    for (Color32& pixel : result._pixels) {
+    for (Color32& pixel : std::span(result.Data(), result.IsEmpty() ? 0 : result.Count())) {
         const auto luminance = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
         pixel = {luminance, luminance, luminance, pixel.a};
     }

@@ -60,6 +60,8 @@ struct DrawCall {
 class IRenderDevice : public virtual Object {
 public:
     virtual Ref<DeviceTexture> CreateTexture(const Bitmap& pixels) = 0;
+    /// The same for a picture that the caller gives up, whose memory the device may take over rather than copy.
+    virtual Ref<DeviceTexture> CreateTextureFrom(Bitmap&& pixels) { return CreateTexture(pixels); }
 
     /// Replaces the pixels of a texture that `CreateTexture` made with those of `pixels`, whose top left pixel lands on
     /// the given one. What does not fit is cut off.

@@ -32,13 +32,10 @@ inline __m128i PremultiplyPair(__m128i pair) {
 }
 #endif
 
-} // namespace
-
-std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
-    std::vector<PackedPixel> result(static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height()));
-    const Engine::Color32* source = picture.Data();
-    PackedPixel* pixel = result.data();
-    PackedPixel* const end = result.data() + result.size();
+/// Premultiplies `count` pixels from `source` into `pixel`, which may be the same memory: each group of pixels is read
+/// whole before it is written.
+void PremultiplyInto(const Engine::Color32* source, PackedPixel* pixel, size_t count) {
+    PackedPixel* const end = pixel + count;
 #if defined(__SSE2__)
     // Four at a time, as pictures are premultiplied while the program starts.
     for (; end - pixel >= 4; pixel += 4, source += 4) {
@@ -52,7 +49,24 @@ std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
     for (; pixel != end; ++pixel, ++source) {
         *pixel = PremultiplyOne(*source);
     }
+}
+
+size_t CountOf(const Engine::Bitmap& picture) {
+    return static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
+}
+
+} // namespace
+
+std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
+    std::vector<PackedPixel> result(CountOf(picture));
+    PremultiplyInto(picture.Data(), result.data(), result.size());
     return result;
+}
+
+void PremultiplyInPlace(Engine::Bitmap& picture) {
+    if (!picture.IsEmpty()) {
+        PremultiplyInto(picture.Data(), reinterpret_cast<PackedPixel*>(picture.Data()), CountOf(picture));
+    }
 }
 
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height) {

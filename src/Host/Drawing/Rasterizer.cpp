@@ -571,8 +571,19 @@ private:
 
 } // namespace
 
-PixelSurface::PixelSurface(int width, int height, std::vector<PackedPixel> pixels)
-    : width(width), height(height), pixels(std::move(pixels)) {}
+PixelSurface::PixelSurface(int width, int height) : PixelSurface(Engine::Bitmap(width, height)) {}
+
+PixelSurface::PixelSurface(int width, int height, std::span<const PackedPixel> pixels) : PixelSurface(width, height) {
+    std::copy_n(pixels.begin(), std::min(pixels.size(), this->pixels.size()), this->pixels.begin());
+}
+
+// A transparent pixel is the same whether premultiplied or not, so a blank picture serves as it is.
+PixelSurface::PixelSurface(Engine::Bitmap premultiplied)
+    : width(premultiplied.Width()),
+      height(premultiplied.Height()),
+      pixels(reinterpret_cast<PackedPixel*>(premultiplied.Data()),
+             static_cast<size_t>(premultiplied.IsEmpty() ? 0 : width) * static_cast<size_t>(height)),
+      _held(std::move(premultiplied)) {}
 
 void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {
     const PixelBox box = area.Intersection(target.Area());

@@ -10,17 +10,26 @@ namespace Quill::Host {
 /// Pixels in main memory, which the rasteriser samples or draws into.
 class PixelSurface final : public Engine::DeviceTexture {
 public:
-    PixelSurface(int width, int height, std::vector<PackedPixel> pixels);
+    /// A transparent surface.
+    PixelSurface(int width, int height);
+    /// A copy of `width` times `height` packed pixels.
+    PixelSurface(int width, int height, std::span<const PackedPixel> pixels);
+    /// Takes over the memory of a picture whose pixels `PremultiplyInPlace` has made packed ones.
+    explicit PixelSurface(Engine::Bitmap premultiplied);
 
     Engine::PixelBox Area() const { return {0, 0, width, height}; }
 
     const int width;
     const int height;
-    std::vector<PackedPixel> pixels;
+    /// The pixels of `_held`.
+    const std::span<PackedPixel> pixels;
     /// Drawn into, so that what it shows may change from one draw to the next.
     bool isTarget = false;
     /// How often its pixels have been replaced since it was made.
     uint32_t version = 0;
+
+private:
+    Engine::Bitmap _held;
 };
 
 /// Sets every pixel of the area that lies on the target.

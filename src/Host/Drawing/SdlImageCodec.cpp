@@ -31,6 +31,29 @@ SDL_Surface* LoadKnownFormat(SDL_RWops* stream) {
     return IMG_isSVG(stream) != 0 ? IMG_LoadSVG_RW(stream) : nullptr;
 }
 
+void FreeSdlPixels(void* pixels) {
+    SDL_free(pixels);
+}
+
+void FreeAlignedSdlPixels(void* pixels) {
+    SDL_SIMDFree(pixels);
+}
+
+/// The surface's pixels as a bitmap that owns them, when they are laid out as a bitmap's are; empty otherwise. The
+/// surface is marked as not owning them, so that freeing it leaves them be: a drawing rasterised for a big screen is
+/// tens of megabytes, and a copy would hold it twice.
+Bitmap TakePixels(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || surface.pitch != surface.w * 4 ||
+        (surface.flags & SDL_PREALLOC) != 0 || SDL_MUSTLOCK(&surface) || surface.refcount != 1 ||
+        surface.pixels == nullptr) {
+        return {};
+    }
+    const Bitmap::Release release = (surface.flags & SDL_SIMD_ALIGNED) != 0 ? FreeAlignedSdlPixels : FreeSdlPixels;
+    Bitmap picture(surface.w, surface.h, static_cast<Engine::Color32*>(surface.pixels), release);
+    surface.flags |= SDL_PREALLOC;
+    return picture;
+}
+
 Engine::Bytes& WrittenBytes(SDL_RWops* stream) {
     return *static_cast<Engine::Bytes*>(stream->hidden.unknown.data1);
 }
@@ -71,6 +94,9 @@ Bitmap SdlImageCodec::Decode(Engine::ByteView bytes) {
     const OwnedSurface loaded(stream ? LoadKnownFormat(stream.get()) : nullptr, SDL_FreeSurface);
     if (!loaded) {
         return {};
+    }
+    if (Bitmap taken = TakePixels(*loaded); !taken.IsEmpty()) {
+        return taken;
     }
     Bitmap picture(loaded->w, loaded->h);
     SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);

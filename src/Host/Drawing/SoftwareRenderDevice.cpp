@@ -11,8 +11,7 @@ using namespace Engine;
 namespace {
 
 Ref<PixelSurface> MakeBlankSurface(int width, int height) {
-    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    return New<PixelSurface>(width, height, std::vector<PackedPixel>(count));
+    return New<PixelSurface>(width, height);
 }
 
 } // namespace
@@ -50,7 +49,12 @@ std::vector<PixelBox> SoftwareRenderDevice::FinishFrame() {
 }
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTexture(const Bitmap& pixels) {
-    return New<PixelSurface>(pixels.Width(), pixels.Height(), Premultiply(pixels));
+    return CreateTextureFrom(Bitmap(pixels));
+}
+
+Ref<DeviceTexture> SoftwareRenderDevice::CreateTextureFrom(Bitmap&& pixels) {
+    PremultiplyInPlace(pixels);
+    return New<PixelSurface>(std::move(pixels));
 }
 
 void SoftwareRenderDevice::Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) {

@@ -27,6 +27,7 @@ public:
     std::vector<Engine::PixelBox> FinishFrame();
 
     Engine::Ref<Engine::DeviceTexture> CreateTexture(const Engine::Bitmap& pixels) override;
+    Engine::Ref<Engine::DeviceTexture> CreateTextureFrom(Engine::Bitmap&& pixels) override;
     void Update(Engine::DeviceTexture& texture, const Engine::Bitmap& pixels, int column, int row) override;
     Engine::Ref<Engine::DeviceTexture> CreateTarget(int width, int height) override;
     void Clear(Engine::DeviceTexture* target, const Engine::PixelBox& area, Engine::Color32 color) override;

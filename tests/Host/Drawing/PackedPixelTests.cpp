@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace Quill::Testing {
@@ -58,6 +59,10 @@ TEST(PackedPixelTest, PremultiplyingRoundsEachChannelTimesItsAlphaToTheNearest) 
             wrong += premultiplied[static_cast<size_t>(index)] == expected ? 0 : 1;
         }
         EXPECT_EQ(wrong, 0) << width << " by " << height;
+        Engine::Bitmap inPlace = picture;
+        Host::PremultiplyInPlace(inPlace);
+        EXPECT_EQ(std::memcmp(inPlace.Data(), premultiplied.data(), premultiplied.size() * sizeof(PackedPixel)), 0)
+            << "premultiplying a picture's own pixels gives what a copy holds, " << width << " by " << height;
     }
 }
 

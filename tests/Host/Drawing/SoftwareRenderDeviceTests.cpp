@@ -54,7 +54,7 @@ public:
         Draw(_changesOnly, *_changesOnlyPicture, scene);
         const Boxes changed = _changesOnly.FinishFrame();
         Draw(_everything, *_everythingPicture, scene);
-        EXPECT_EQ(_changesOnly.ScreenSurface().pixels, _everything.ScreenSurface().pixels)
+        EXPECT_TRUE(std::ranges::equal(_changesOnly.ScreenSurface().pixels, _everything.ScreenSurface().pixels))
             << "after the square at " << scene.squareLeft;
         return changed;
     }

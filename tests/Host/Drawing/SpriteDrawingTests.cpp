@@ -6,6 +6,11 @@
 #include "Host/Drawing/SdlImageCodec.h"
 #include "Host/Support/DrawingTest.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
 namespace Quill::Testing {
 namespace {
 
@@ -217,6 +222,36 @@ TEST_F(SpriteDrawingTest, APictureTakesItsLayoutFromASideFile) {
 
     const Bytes jpeg = GetPort<IImageCodec>().EncodeJpeg(Bitmap(8, 8, Hex("#ff8000")), 75);
     EXPECT_THAT(GetPort<IImageCodec>().Decode(jpeg).At(4, 4), IsColor("#ff8000"));
+}
+
+TEST_F(SpriteDrawingTest, ADecodedPictureHoldsWhatSdlConvertsTheFileTo) {
+    // A drawing and a picture with alpha come out of SDL laid out as a bitmap, whose memory the codec then keeps; a
+    // picture without alpha is converted. Either way every pixel is what SDL's own conversion gives.
+    Bitmap picture(5, 3, Hex("#40302010"));
+    picture.Set(4, 2, Hex("#ff00ff80"));
+    const Bytes png = GetPort<IImageCodec>().EncodePng(picture);
+    const Bytes jpeg = GetPort<IImageCodec>().EncodeJpeg(Bitmap(8, 8, Hex("#ff8000")), 75);
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="7" height="5">)"
+                            R"(<circle cx="3" cy="2" r="2.3" fill="#3080c0" opacity="0.7"/></svg>)";
+    for (const ByteView bytes : {ByteView(png), ByteView(jpeg), AsBytes(svg)}) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(expected, nullptr);
+        const Bitmap decoded = GetPort<IImageCodec>().Decode(bytes);
+        ASSERT_EQ(decoded.Width(), expected->w);
+        ASSERT_EQ(decoded.Height(), expected->h);
+        for (int row = 0; row < expected->h; ++row) {
+            EXPECT_EQ(std::memcmp(decoded.Data() + row * expected->w,
+                                  static_cast<const uint8_t*>(expected->pixels) + row * expected->pitch,
+                                  size_t{4} * static_cast<size_t>(expected->w)),
+                      0)
+                << "row " << row << " of a file of " << bytes.size() << " bytes";
+        }
+        SDL_FreeSurface(expected);
+    }
 }
 
 TEST_F(SpriteDrawingTest, AMissingOrDamagedImageIsNamedAndShowsThePlaceholder) {

@@ -75,7 +75,7 @@ DeviceTexture* VectorTexture::Prepare(IRenderDevice& device, float scale, bool g
 VectorTexture::Raster& VectorTexture::Rasterize(IRenderDevice& device, float scale, bool grayed) {
     const Vec2 size = Size() * scale;
     const std::string text = _document.TextAtSize(WholePixels(size.x), WholePixels(size.y));
-    const Bitmap pixels = Global<RasterCache>().Rasterize(text);
+    Bitmap pixels = Global<RasterCache>().Rasterize(text);
     if (pixels.IsEmpty() && !_placeholder) {
         Log::Error(_source + ": the drawing cannot be rasterised.");
         _placeholder = BitmapTexture::Placeholder();
@@ -84,7 +84,8 @@ VectorTexture::Raster& VectorTexture::Rasterize(IRenderDevice& device, float sca
     if (pixels.IsEmpty()) {
         texture = _placeholder->Prepare(device, scale, grayed);
     } else {
-        texture = grayed ? device.CreateTexture(pixels.Grayed()) : device.CreateTexture(pixels);
+        // The raster is given up to the device, which may keep its memory rather than hold a copy beside it.
+        texture = device.CreateTextureFrom(grayed ? pixels.Grayed() : std::move(pixels));
     }
     if (_rasters.empty()) {
         Global<RasterizedDrawings>().textures.push_back(this);
