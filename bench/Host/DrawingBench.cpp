@@ -4,6 +4,7 @@
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Text/Format.h"
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/Drawing/RendererProbe.h"
 #include "Host/Drawing/SdlRenderDevice.h"
 #include "Host/Window.h"
 #include "Support/SourceTree.h"
