@@ -53,17 +53,11 @@ void AvatarHUDIndicator::OnDestroy() {
 }
 
 Ref<IPlayerSaveData> AvatarHUDIndicator::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = ProfileWindows::RunningPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 Ref<IGameConfig> AvatarHUDIndicator::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = ProfileWindows::RunningGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 void AvatarHUDIndicator::Initialize() {
@@ -194,12 +188,11 @@ void AvatarHUDIndicator::AddCalculatedLevelXP() {
 }
 
 void AvatarHUDIndicator::PrepareTargetAddValue(int xpDeducted) {
-    const Ref<IPlayerSaveData> save = PlayerSaveData();
-    const Ref<IGameConfig> config = GameConfig();
-    if (!save || !config) {
+    if (!_session.HasBoth()) {
         return;
     }
-    const Ref<GameProgressionConfig> progression = config->Progression();
+    const Ref<IPlayerSaveData> save = PlayerSaveData();
+    const Ref<GameProgressionConfig> progression = GameConfig()->Progression();
     ShowLevel(save->Level());
     const int experience = save->Inventory()->CountResource(progression->PlayerXP());
     _remainingXPToAdd = static_cast<float>(xpDeducted);

@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
 #include "FW2/Core/Economy/Fwd.h"
@@ -76,8 +77,7 @@ private:
     Handle<ProgressBar> _progressBar;
     bool _onEnableSetupXP = true;
     std::string _equippedAvatarName;
-    Ref<IPlayerSaveData> _playerSaveData;
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session{GameSessionCache::WithoutService::AnswersNone};
     Subscription _onBarFullDisposable;
     int _currentLevelNumber = 0;
     int _currentXP = 0;

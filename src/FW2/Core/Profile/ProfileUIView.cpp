@@ -134,17 +134,11 @@ void ProfileUIView::OnDisable() {
 }
 
 Ref<IPlayerSaveData> ProfileUIView::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = ProfileWindows::RunningPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 Ref<IGameConfig> ProfileUIView::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = ProfileWindows::RunningGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 void ProfileUIView::OnGameSceneInitialized(const Ref<ProfileSceneOptions>& options) {
@@ -164,13 +158,12 @@ void ProfileUIView::Initialize() {
     if (_playerTitleDataProvider) {
         _playerTitleDataProvider->Initialize();
     }
-    const Ref<IPlayerSaveData> save = PlayerSaveData();
-    const Ref<IGameConfig> config = GameConfig();
-    if (!save || !config) {
+    if (!_session.HasBoth()) {
         return;
     }
+    const Ref<IPlayerSaveData> save = PlayerSaveData();
     Ref<CountableResourceData> experience;
-    save->Inventory()->TryAddResource(config->Progression()->PlayerXP(), experience);
+    save->Inventory()->TryAddResource(GameConfig()->Progression()->PlayerXP(), experience);
     if (save->Level() == 0) {
         save->SetLevel(1);
     }
@@ -218,12 +211,11 @@ void ProfileUIView::PushEquipment() {
 }
 
 void ProfileUIView::IncreaseXPAndInvoke(int xpAmount) {
-    const Ref<IPlayerSaveData> save = PlayerSaveData();
-    const Ref<IGameConfig> config = GameConfig();
-    if (!save || !config) {
+    if (!_session.HasBoth()) {
         return;
     }
-    const Ref<GameProgressionConfig> progression = config->Progression();
+    const Ref<IPlayerSaveData> save = PlayerSaveData();
+    const Ref<GameProgressionConfig> progression = GameConfig()->Progression();
     if (xpAmount != 0) {
         save->Inventory()->ModifyResource(progression->PlayerXP(), xpAmount);
     }

@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Subscription.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
@@ -156,8 +157,7 @@ private:
     Handle<ProfileStatItem> _upgradesPurchasedStat;
     Handle<ProfileStatItem> _venuesCompletedStat;
 
-    Ref<IPlayerSaveData> _playerSaveData;
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session{GameSessionCache::WithoutService::AnswersNone};
     Ref<ProfileSceneOptions> _options;
     Ref<UIButtonClickEvent> _resolvableEvent;
     Event<std::string> _onNameChanged;

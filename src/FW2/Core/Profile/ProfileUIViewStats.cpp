@@ -120,12 +120,10 @@ void ShowCounter(const Handle<ProfileStatItem>& item, const Counter& counter) {
 } // namespace
 
 void ProfileUIView::UpdateProfileStats() {
-    const Ref<IPlayerSaveData> save = PlayerSaveData();
-    const Ref<IGameConfig> config = GameConfig();
-    if (!save || !config) {
+    if (!_session.HasBoth()) {
         return;
     }
-    const ProfileCounters counters = CountProgress(*config, *save);
+    const ProfileCounters counters = CountProgress(*GameConfig(), *PlayerSaveData());
     ShowCounter(_starCollectedStat, counters.stars);
     ShowCounter(_patronsUnlockedStat, counters.patrons);
     ShowCounter(_workersUnlockedStat, counters.workers);

@@ -67,17 +67,11 @@ PatronWorkerGameDataProvider::PatronWorkerGameDataProvider() : _baseWorkerKeys{"
 PatronWorkerGameDataProvider::~PatronWorkerGameDataProvider() = default;
 
 const Ref<IPlayerSaveData>& PatronWorkerGameDataProvider::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 const Ref<IGameConfig>& PatronWorkerGameDataProvider::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 const Ref<IPatronCatalogBridge>& PatronWorkerGameDataProvider::PatronCatalog() {

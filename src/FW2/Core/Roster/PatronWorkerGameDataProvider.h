@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/Component.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
@@ -65,8 +66,7 @@ private:
     void AppendChapterWorkers(const Ref<IChapterDefinition>& chapter);
     bool IsBaseWorker(const std::string& workerKey) const;
 
-    Ref<IPlayerSaveData> _playerSaveData;
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session;
     Ref<IPatronCatalogBridge> _patronCatalog;
     Ref<ISeasonCatalog> _seasonCatalog;
     Ref<IWorkerCatalog> _workerCatalog;

@@ -115,12 +115,7 @@ void EpicListDataProvider::OnDisable() {
 }
 
 void EpicListDataProvider::FillReferences() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
+    _session.Fill();
 }
 
 void EpicListDataProvider::Initialize() {
@@ -140,7 +135,8 @@ const std::optional<EpicListDataProvider::EpicList>& EpicListDataProvider::Colle
 }
 
 Ref<EpicCatalog> EpicListDataProvider::Catalog() const {
-    const Ref<EpicCatalog> catalog = _gameConfig && _gameConfig->Content() ? _gameConfig->Content()->Epics() : nullptr;
+    const Ref<IGameConfig>& config = _session.GameConfig();
+    const Ref<EpicCatalog> catalog = config && config->Content() ? config->Content()->Epics() : nullptr;
     if (catalog && !catalog->IsInitialized()) {
         catalog->Initialize();
     }
@@ -165,8 +161,8 @@ Ref<PlayerEpicData> EpicListDataProvider::BuildEntry(const Ref<IEpicDefinition>&
         return New<PlayerEpicData>(QuestState::Invalid, nullptr, nullptr, nullptr);
     }
     Ref<IEpicSaveData> record;
-    if (_playerSaveData && _playerSaveData->Progress()) {
-        _playerSaveData->Progress()->TryGetEpic(epic->Key(), record);
+    if (const Ref<IPlayerSaveData>& save = _session.PlayerSaveData(); save && save->Progress()) {
+        save->Progress()->TryGetEpic(epic->Key(), record);
     }
     _epicTierEvaluator->AssignEpic(epic, record);
     _epicClaimableEvaluator->AssignEpic(epic, record);
@@ -199,11 +195,12 @@ bool EpicListDataProvider::GetEpicQuestTier(const std::string& key, int tierInde
         Log::Info("epicDefinition.Config is null");
         return false;
     }
-    if (!_playerSaveData || !_playerSaveData->Progress()) {
+    const Ref<IPlayerSaveData>& save = _session.PlayerSaveData();
+    if (!save || !save->Progress()) {
         return false;
     }
-    if (!_playerSaveData->Progress()->TryGetEpic(key, epicData)) {
-        _playerSaveData->Progress()->InitializeEpic(epic, epicData);
+    if (!save->Progress()->TryGetEpic(key, epicData)) {
+        save->Progress()->InitializeEpic(epic, epicData);
     }
     Ref<TaskTier> tier;
     if (!epic->Config()->TryGetTier(tierIndex, tier)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
 #include "FW2/Core/Profile/Quests/QuestListDataProvider.h"
 
@@ -107,8 +108,8 @@ private:
     EpicList BuildList();
     Ref<PlayerEpicData> BuildEntry(const Ref<IEpicDefinition>& epic);
 
-    Ref<IGameConfig> _gameConfig;
-    Ref<IPlayerSaveData> _playerSaveData;
+    // Kept once taken, so the const look-ups may take it too.
+    mutable GameSessionCache _session;
     std::optional<EpicList> _epicDataList;
     Ref<EpicTierEvaluator> _epicTierEvaluator;
     Ref<EpicClaimableEvaluator> _epicClaimableEvaluator;

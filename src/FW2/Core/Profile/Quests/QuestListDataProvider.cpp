@@ -127,12 +127,7 @@ void QuestListDataProvider::OnDisable() {
 }
 
 void QuestListDataProvider::FillReferences() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
+    _session.Fill();
 }
 
 void QuestListDataProvider::Initialize() {
@@ -154,8 +149,9 @@ const std::optional<QuestListDataProvider::QuestList>& QuestListDataProvider::Co
 bool QuestListDataProvider::FindChapter(Ref<IChapterDefinition>& chapter) const {
     Ref<SeasonDefinition> season;
     Ref<ChapterDefinition> found;
-    if (!_gameConfig || !_gameConfig->Content() || !_gameConfig->Content()->Seasons() ||
-        !_gameConfig->Content()->Seasons()->TryGetSeason(_seasonKey, season) || !season->Config() ||
+    const Ref<IGameConfig>& config = _session.GameConfig();
+    if (!config || !config->Content() || !config->Content()->Seasons() ||
+        !config->Content()->Seasons()->TryGetSeason(_seasonKey, season) || !season->Config() ||
         !season->Config()->TryGetChapter(_chapterKey, found)) {
         return false;
     }
@@ -166,8 +162,8 @@ bool QuestListDataProvider::FindChapter(Ref<IChapterDefinition>& chapter) const 
 Ref<IChapterSaveData> QuestListDataProvider::FindChapterData() const {
     Ref<ISeasonSaveData> seasonData;
     Ref<IChapterSaveData> chapterData;
-    if (!_playerSaveData || !_playerSaveData->Progress() ||
-        !_playerSaveData->Progress()->TryGetSeason(_seasonKey, seasonData) ||
+    const Ref<IPlayerSaveData>& save = _session.PlayerSaveData();
+    if (!save || !save->Progress() || !save->Progress()->TryGetSeason(_seasonKey, seasonData) ||
         !seasonData->TryGetChapter(_chapterKey, chapterData)) {
         return nullptr;
     }
@@ -192,8 +188,9 @@ QuestListDataProvider::CollectChapterQuestListData(const Ref<IChapterDefinition>
     _chapterQuestCompletionCount = 0;
     _chapterQuestCompletedCount = 0;
     Ref<SeasonDefinition> season;
-    if (_gameConfig && _gameConfig->Content() && _gameConfig->Content()->Seasons() &&
-        _gameConfig->Content()->Seasons()->TryGetSeason(_seasonKey, season)) {
+    const Ref<IGameConfig>& config = _session.GameConfig();
+    if (config && config->Content() && config->Content()->Seasons() &&
+        config->Content()->Seasons()->TryGetSeason(_seasonKey, season)) {
         _questLockEvaluator->SetSeason(season->Config());
     }
     for (const Ref<ChapterQuestEvaluator> evaluator : std::initializer_list<Ref<ChapterQuestEvaluator>>{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Economy/Fwd.h"
@@ -167,8 +168,8 @@ private:
     /// Adds the tier steps that the quest's current tier stands for to the chapter's counts.
     void CountTier(const Ref<IQuestTierData>& tierData);
 
-    Ref<IGameConfig> _gameConfig;
-    Ref<IPlayerSaveData> _playerSaveData;
+    // Kept once taken, so the const look-ups may take it too.
+    mutable GameSessionCache _session;
     std::optional<QuestList> _questDataList;
     Ref<QuestTierEvaluator> _questTierEvaluator;
     Ref<QuestClaimableEvaluator> _questClaimableEvaluator;

@@ -35,17 +35,11 @@ PartyHostUIView::PartyHostUIView() = default;
 PartyHostUIView::~PartyHostUIView() = default;
 
 Ref<IGameConfig> PartyHostUIView::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 Ref<IPlayerSaveData> PartyHostUIView::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 std::vector<std::string> PartyHostUIView::GuaranteedPatrons() const {

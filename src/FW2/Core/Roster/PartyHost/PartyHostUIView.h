@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Fwd.h"
@@ -51,8 +52,7 @@ private:
     Handle<ResourceIndicator> _coinResourceIndicator;
     Handle<ResourceIndicator> _gemResourceIndicator;
     Event<> _onPartySequenceEnded;
-    Ref<IGameConfig> _gameConfig;
-    Ref<IPlayerSaveData> _playerSaveData;
+    GameSessionCache _session;
     Handle<PartyHostSceneController> _sceneController;
 };
 
