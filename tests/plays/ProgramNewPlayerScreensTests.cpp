@@ -78,15 +78,14 @@ std::string NameOf(const testing::TestParamInfo<ScreenPlay>& info) {
            (std::string(info.param.locale) == "en" ? "" : "InFrench");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ProgramNewPlayerScreensTest,
-                         testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"},
-                                         ScreenPlay{"level-list-open-worker-places", "540x960"},
-                                         ScreenPlay{"potluck-vouchers", "540x960"},
-                                         ScreenPlay{"rank-to-claim", "540x960"}, ScreenPlay{"pause-recipes", "540x960"},
-                                         ScreenPlay{"tool-upgrade-level-up", "540x960"},
-                                         ScreenPlay{"results-tip", "540x960"}, ScreenPlay{"landscape-hub", "1280x720"},
-                                         ScreenPlay{"french-names", "540x960", "fr"}),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ProgramNewPlayerScreensTest,
+    testing::Values(ScreenPlay{"patron-not-yet-won", "540x960"}, ScreenPlay{"level-list-open-worker-places", "540x960"},
+                    ScreenPlay{"potluck-vouchers", "540x960"}, ScreenPlay{"rank-to-claim", "540x960"},
+                    ScreenPlay{"pause-recipes", "540x960"}, ScreenPlay{"tool-upgrade-level-up", "540x960"},
+                    ScreenPlay{"results-tip", "540x960"}, ScreenPlay{"worker-picker", "540x960"},
+                    ScreenPlay{"landscape-hub", "1280x720"}, ScreenPlay{"french-names", "540x960", "fr"}),
+    NameOf);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "FW2/Core/Roster/Workers/WorkerDataProvider.h"
 #include "FW2/Core/Roster/Workers/WorkerInfoController.h"
 #include "FW2/Core/Roster/Workers/WorkerSelectionCell.h"
+#include "FW2/Core/Roster/Workers/WorkerSelectionCellContainer.h"
 #include "FW2/Core/Roster/Workers/WorkerSelectionController.h"
 #include "FW2/Core/Roster/Workers/WorkerSelectionDataSource.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
@@ -222,6 +223,21 @@ TEST_F(SummonWorkersScreenTest, TheManaPillStandsInsideThePanelClearOfItsBorder)
     EXPECT_TRUE(Encloses(panel, mana));
     // At this size the panel's border is some 3 pixels wide; the level list's pill stands 20 in.
     EXPECT_GE(mana.Min().x - panel.Min().x, 10.0f) << "the pill stands clear of the panel's border";
+}
+
+TEST_F(SummonWorkersScreenTest, TwoRowsOfCardsStandWholeInTheListAboveClose) {
+    Open({"ember", "bram", "wisp", "tansy"});
+    const Rect list = WorldRectOf(Find("Screen/Panel/List"));
+    std::vector<Handle<WorkerSelectionCellContainer>> cards;
+    ASSERT_TRUE(StepUntil([&cards] {
+        cards = Global<SceneManager>().FindComponents<WorkerSelectionCellContainer>();
+        return cards.size() == 4;
+    }));
+    for (const Handle<WorkerSelectionCellContainer>& card : cards) {
+        EXPECT_TRUE(Encloses(list, WorldRectOf(card->GetObject())))
+            << "a card of the second row is cut off by the list's edge";
+    }
+    EXPECT_GE(list.Min().y, WorldRectOf(Find("Screen/Panel/Back")).Max().y) << "Close stands below the list";
 }
 
 TEST_F(SummonWorkersScreenTest, AWorkerMovingUpTakesHerLoadedFiguresAlong) {
