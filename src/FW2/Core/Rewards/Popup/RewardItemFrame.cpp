@@ -31,9 +31,9 @@ QUILL_REGISTER(RewardChestAnimator, BaseBehaviour);
 
 namespace {
 
-/// "3x" for an amount above 1; a single one, or none, has no number to show.
+/// "3x", and "1x" for a single one, which is a figure like any other; none has no number to show.
 std::string AmountText(float amount) {
-    return amount > 1.0f ? Format("{0}x", amount) : std::string("N/A");
+    return amount >= 1.0f ? Format("{0}x", amount) : std::string();
 }
 
 int DuplicatePatronTokens() {
@@ -112,7 +112,7 @@ void RewardItemFrame::Initialize(const Ref<IRewardable>& reward, float amount, c
         SetText(_rewardNumber, AmountText(amount));
     } else if (token) {
         const int tokens = token->PatronToken() ? token->PatronToken()->StartingQuantity() : 0;
-        SetText(_rewardNumber, tokens >= 2 ? Format("{0}x", tokens) : std::string("N/A"));
+        SetText(_rewardNumber, AmountText(static_cast<float>(tokens)));
     } else {
         SetShown(_rewardName, true);
         SetText(_rewardName, name);
@@ -128,7 +128,7 @@ void RewardItemFrame::Initialize(const Ref<IRewardable>& reward, float amount, c
     if (reward.Is<PatronConfig>()) {
         if (isDuplicatePatronReward) {
             const int tokens = DuplicatePatronTokens();
-            SetText(_rewardNumber, tokens >= 2 ? Format("{0}x", tokens) : std::string("N/A"));
+            SetText(_rewardNumber, AmountText(static_cast<float>(tokens)));
             _onShowUnmaxedDuplicatePatron.Raise();
         }
         if (_patronBackground) {

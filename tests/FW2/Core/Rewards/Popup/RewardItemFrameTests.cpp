@@ -46,7 +46,7 @@ TEST_F(RewardItemFrameTest, AResourceShowsItsAmountAndATimedPowerUpItsMinutesAnd
         std::string shown;
     } cases[] = {
         {Resource("gem"), 3.0f, "3x"},
-        {Resource("gem"), 1.0f, "N/A"},
+        {Resource("gem"), 1.0f, "1x"},
         {timed(30.0f), 1.0f, "30m Gems"},
         {timed(1.5f), 1.0f, "1.5m Gems"},
     };

@@ -252,7 +252,7 @@ TEST_F(RewardPopupTest, TokensAreConvertedWithoutThePickerWhenEveryPatronIsAtThe
     StepSeconds(1.0f);
     EXPECT_FALSE(Shows("Popup/GiveTokens"));
     EXPECT_EQ(Count("gem"), gems + 1) << "Five tokens are worth a gem.";
-    EXPECT_EQ(Listed(), std::vector<std::string>{"N/A"}) << "One gem shows no number.";
+    EXPECT_EQ(Listed(), std::vector<std::string>{"1x"}) << "One gem shows its number, as more would.";
 }
 
 TEST_F(RewardPopupTest, TheCountersAreSetBackByWhatIsListedSoThatTheFlyingIconsCountThemUp) {
