@@ -39,13 +39,21 @@ void PartyHostButton::Initialize(const Ref<PartyConfig>& config) {
     if (!config || !_priceIndicator) {
         return;
     }
+    // A party paid only in vouchers, as the potluck, shows its voucher price rather than none.
+    Ref<IPriceDefinition> voucherPrice;
     for (const Ref<IPriceDefinition>& price : config->GetDefaultPrice(gameConfig ? gameConfig->Balance() : nullptr)) {
         const Ref<IDataConfig> content = price->Config() ? price->Config()->UntypedContent() : nullptr;
+        if (content.Is<PartyVoucherConfig>() && !voucherPrice) {
+            voucherPrice = price;
+        }
         if (content.Is<PartyVoucherConfig>() || content.Is<IncentivizedAdTicketConfig>()) {
             continue;
         }
         _priceIndicator->SetPrice(price);
         return;
+    }
+    if (voucherPrice) {
+        _priceIndicator->SetPrice(voucherPrice);
     }
 }
 

@@ -140,6 +140,9 @@ TEST_F(PartyHostScreenTest, TheWaysToPayCloseUpOverTheHiddenVoucher) {
 }
 
 TEST_F(PartyHostScreenTest, APotluckIsHostedWithTheVoucherAPlayerStartsWithAndHasNoPriceInCoins) {
+    EXPECT_EQ(Find<Text>("Screen/Panel/Parties/Potluck/Price/Amount")->GetText(), "1")
+        << "the party's card shows its price in vouchers, its only price";
+    EXPECT_EQ(Find<Text>("Screen/Panel/Parties/Shindig/Price/Amount")->GetText(), "500");
     Open("Potluck");
     const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
     EXPECT_FALSE(Find(ways + "Coins")->IsActiveSelf()) << "the potluck costs a voucher and nothing else";
