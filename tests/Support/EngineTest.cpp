@@ -44,7 +44,7 @@ EngineTest::EngineTest() : _userFolder(MakeTemporaryUserFolder()) {
     _previousSink = Log::SetSink([this](LogLevel level, std::string_view message) {
         (level == LogLevel::Error ? _errors : level == LogLevel::Warning ? _warnings : _infos).emplace_back(message);
     });
-    Restart();
+    Relaunch(false);
 }
 
 EngineTest::~EngineTest() {
@@ -58,8 +58,21 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart() {
+    Relaunch(false);
+}
+
+void EngineTest::RestartOnAnEmptyUserFolder() {
+    Relaunch(true);
+}
+
+void EngineTest::Relaunch(bool emptyUserFolder) {
     const DateTime now = _application ? DateTime::UtcNow() : DateTime(2024, 5, 1, 12);
     _application.reset();
+    if (emptyUserFolder) {
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_userFolder)) {
+            std::filesystem::remove_all(entry.path());
+        }
+    }
     _application = std::make_unique<Application>(ApplicationOptions{
         .contentFolders = {SourcePath("tests/data"), SourcePath("content")},
         .userFolder = _userFolder,

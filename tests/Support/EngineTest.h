@@ -32,6 +32,9 @@ public:
 
     /// Shuts the application down and starts another on the same user folder, with the same added files.
     void Restart();
+    /// Shuts the application down, empties the user folder and starts another, as on a machine where the game never
+    /// ran: what the first application saved, as it ended too, is gone.
+    void RestartOnAnEmptyUserFolder();
     Application& App() { return *_application; }
     const std::string& UserFolder() const { return _userFolder; }
 
@@ -78,6 +81,7 @@ protected:
     void TearDown() override { _application.reset(); }
 
 private:
+    void Relaunch(bool emptyUserFolder);
     Handle<SceneObject> FindObject(std::string_view pathEnd) const;
 
     std::string _userFolder;

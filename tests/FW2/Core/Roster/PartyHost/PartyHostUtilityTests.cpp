@@ -212,7 +212,8 @@ TEST_F(PartyHostUtilityTest, ASeededRunRepeatsItsDraws) {
         return labels;
     };
     const std::string first = hostShindig();
-    Restart();
+    // The same draws come to the same player: the patrons that the first run met were saved as it ended.
+    RestartOnAnEmptyUserFolder();
     BootGame();
     EXPECT_EQ(hostShindig(), first);
     EXPECT_EQ(std::ranges::count(first, '\n'), 5);
@@ -240,7 +241,8 @@ TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsComeOnceEachAnd
         EXPECT_EQ(arrivals("maple"), 1) << "seed " << seed << ": granted, and never drawn again";
         EXPECT_EQ(arrivals("tobin"), 1) << "seed " << seed;
         EXPECT_EQ(granted, 2) << "seed " << seed << ": a key the catalog does not know takes no draw";
-        Restart();
+        // Each seed is tried on a new player, where the one before was saved with the patrons it was granted.
+        RestartOnAnEmptyUserFolder();
         BootGame();
     }
 }
