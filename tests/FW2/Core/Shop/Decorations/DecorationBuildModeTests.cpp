@@ -310,8 +310,9 @@ TEST_F(BuildModeTest, LeavingDecorationModeSavesTheDecorationsSeenOnceAndPutsOut
     EXPECT_EQ(ChapterSave()->SeenDecorations(), ChapterSave()->AvailableDecorations()) << "decoration mode saw them";
     Hand(*this).Tap("Picker/Done");
     ASSERT_TRUE(StepUntil([&] { return IsActive("Hub/View/Buttons"); }));
-    // The dot goes out once the save has landed.
-    EXPECT_TRUE(StepUntil([&] { return !IsActive("Buttons/Decorate/Dot/Dot"); }, 30));
+    // The saves that the hub asked for as it opened may still be under way: this one begins once they are done.
+    EXPECT_TRUE(StepUntil([&] { return saves == 1 && !IsActive("Buttons/Decorate/Dot/Dot"); }, 30));
+    Step(5);
     EXPECT_EQ(saves, 1);
 
     Hand(*this).Tap("Hub/View/Buttons/Decorate");
