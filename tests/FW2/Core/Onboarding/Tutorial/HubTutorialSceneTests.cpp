@@ -101,6 +101,33 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     EXPECT_EQ(cell->Parent()->Name(), "Section") << "The cell went back into its list.";
 }
 
+TEST_F(HubTutorialSceneTest, TheFirstLevelIsLitAsTheOpenListShowsItOnASlowDevice) {
+    OpenLesson();
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    Hand(*this).Tap("Layer/Play(Clone)");
+    // Frames of a tenth of a second: the lesson's last step comes while the list is still growing open.
+    for (int frame = 0; frame < 20 && StepCount() < 2; ++frame) {
+        Step(1, 0.1f);
+    }
+    ASSERT_EQ(StepCount(), 2);
+    Step(10, 0.1f);
+    const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
+    EXPECT_EQ(cell->GetTransform()->WorldScale(), Find("List/Frame")->GetTransform()->WorldScale())
+        << "The lit cell stands at the size that the open list gives its cells.";
+    const Vec3 second = Find("Section/VenueLevelCell(Clone)")->GetTransform()->Position();
+    EXPECT_EQ(second - cell->GetTransform()->Position(), Vec3(220.0f, 0.0f, 0.0f))
+        << "It stands where the open list shows it, a cell and a gap left of the second level.";
+    const Vec3 offset(20.0f, -10.0f, 0.0f);
+    EXPECT_EQ(Find("Screen/Hand/Pointer")->GetTransform()->Position(), cell->GetTransform()->Position() + offset)
+        << "The hand points at the cell.";
+
+    Hand(*this).Tap(cell);
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
+        << "A tap on the lit cell ends the lesson.";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+}
+
 } // namespace
 
 } // namespace Quill::FW2
