@@ -12,6 +12,7 @@
 #include "Support/LoopbackHttpServer.h"
 #include "Support/SilentServer.h"
 #include "Support/SourceTree.h"
+#include "Support/VirtualDisplay.h"
 #include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +48,10 @@ protected:
         return outcome.exitCode;
     }
 
-    Outcome Run(const std::string& playFile, std::vector<std::string> moreArguments) {
+    /// Without a window the game's clock runs ahead of the real one; in a window the two agree.
+    enum class Window { None, Real };
+
+    Outcome Run(const std::string& playFile, std::vector<std::string> moreArguments, Window window = Window::None) {
         std::vector<std::string> arguments = {ProgramPath(),
                                               "--content-dir",
                                               SourcePath("content"),
@@ -59,9 +63,11 @@ protected:
                                               "1",
                                               "--now",
                                               "2030-03-04T09:00:00Z",
-                                              "--headless",
                                               "--play",
                                               SourcePath("tests/plays/settings/" + playFile)};
+        if (window == Window::None) {
+            arguments.emplace_back("--headless");
+        }
         arguments.insert(arguments.end(), moreArguments.begin(), moreArguments.end());
         ChildProcess process(arguments, UserFolder() + "/output");
         const int exitCode = process.Wait();
@@ -124,8 +130,11 @@ TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStart
 }
 
 TEST_F(ProgramSettingsTest, ABugReportToAnEndpointThatNeverAnswersFailsOnceItsTimeIsUpAndCanBeSentAgain) {
+    // The network's time is real time, so the play waits it out in a window, where the game's clock keeps to it.
+    const VirtualDisplay display(UserFolder() + "/display");
+    ASSERT_TRUE(display.IsOpen());
     const SilentServer server;
-    const Outcome outcome = Run("bug-report-unanswered.play", {"--report-endpoint", server.BaseUrl()});
+    const Outcome outcome = Run("bug-report-unanswered.play", {"--report-endpoint", server.BaseUrl()}, Window::Real);
     EXPECT_EQ(outcome.exitCode, 1) << "the failure is logged as an error";
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr(".play, line"))) << "every check of the play held";
     EXPECT_THAT(outcome.output,

@@ -115,12 +115,12 @@ private:
 };
 
 /// Why a transfer that has taken `seconds` so far is given up, or nothing while it may go on.
-std::string TimeOut(double seconds, bool hasConnected) {
-    if (seconds >= CurlWebClient::AnswerSeconds) {
-        return Format("No whole answer came within {0} seconds", CurlWebClient::AnswerSeconds);
+std::string TimeOut(const CurlWebClient::Limits& limits, double seconds, bool hasConnected) {
+    if (seconds >= limits.answerSeconds) {
+        return Format("No whole answer came within {0} seconds", limits.answerSeconds);
     }
-    if (seconds >= CurlWebClient::ConnectSeconds && !hasConnected) {
-        return Format("No connection was made within {0} seconds", CurlWebClient::ConnectSeconds);
+    if (seconds >= limits.connectSeconds && !hasConnected) {
+        return Format("No connection was made within {0} seconds", limits.connectSeconds);
     }
     return {};
 }
@@ -133,7 +133,9 @@ bool LeadsOutside(const ifaddrs& link) {
 
 } // namespace
 
-CurlWebClient::CurlWebClient() {
+CurlWebClient::CurlWebClient() : CurlWebClient(Limits{}) {}
+
+CurlWebClient::CurlWebClient(Limits limits) : _limits(limits) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -162,12 +164,14 @@ NetworkReachability CurlWebClient::Reachability() const {
 }
 
 Task<WebResponse> CurlWebClient::Send(WebRequest request) {
+    // Taken before the first wait: the transfer may outlive the client.
+    const Limits limits = _limits;
     CurlTransfer transfer(request);
-    const double start = Time::PreciseUnscaled();
+    const double start = Time::Steady();
     do {
         co_await NextFrame();
         // Ending the transfer closes its connection, so a server that answers late writes to nobody.
-        std::string timeOut = TimeOut(Time::PreciseUnscaled() - start, transfer.HasConnected());
+        std::string timeOut = TimeOut(limits, Time::Steady() - start, transfer.HasConnected());
         if (!timeOut.empty()) {
             co_return WebResponse{.transferError = std::move(timeOut)};
         }

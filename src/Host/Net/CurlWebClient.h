@@ -6,20 +6,26 @@ namespace Quill::Host {
 
 /// The real web, through libcurl. A transfer advances a little every frame and never blocks one.
 ///
-/// A transfer that has not connected within `ConnectSeconds`, or has no whole answer within `AnswerSeconds`, ends as a
-/// transfer error that says so. Both are read on the game's unscaled clock, so that a play or a test that steps it
-/// sees them come at the same moment every run.
+/// A transfer that has not connected within its `Limits`' `connectSeconds`, or has no whole answer within their
+/// `answerSeconds`, ends as a transfer error that says so. Both are read on the machine's steady clock, since a
+/// server takes real time to answer however fast the game's frames go.
 class CurlWebClient final : public Engine::IUploadWebClient {
 public:
-    static constexpr int ConnectSeconds = 5;
-    static constexpr int AnswerSeconds = 30;
+    struct Limits {
+        double connectSeconds = 5.0;
+        double answerSeconds = 30.0;
+    };
 
     CurlWebClient();
+    explicit CurlWebClient(Limits limits);
     CurlWebClient(const CurlWebClient&) = delete;
     ~CurlWebClient() override;
 
     Engine::NetworkReachability Reachability() const override;
     Engine::Task<Engine::WebResponse> Send(Engine::WebRequest request) override;
+
+private:
+    Limits _limits;
 };
 
 } // namespace Quill::Host

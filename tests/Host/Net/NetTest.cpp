@@ -1,3 +1,4 @@
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
@@ -117,27 +118,31 @@ TEST_F(NetTest, ARefusedConnectionOrALocalFileIsATransferError) {
     EXPECT_NE(Fetch({.url = "file://" + UserFolder() + "/secret"}).transferError, "");
 }
 
-TEST_F(NetTest, ATransferEndsOnceItsTimeIsUpOnTheGamesClock) {
+TEST_F(NetTest, ATransferEndsOnceItsRealTimeIsUpHoweverFarTheGamesClockRuns) {
+    const Host::CurlWebClient::Limits limits{.connectSeconds = 0.2, .answerSeconds = 0.4};
     const struct {
         const char* name;
         SilentServer::TakesConnections takesConnections;
-        float stillWaitingAt;
-        float endedAt;
+        double limit;
         std::string error;
     } cases[] = {
-        {"a server that never lets it connect", SilentServer::TakesConnections::No, 4.5f, 5.5f,
-         "No connection was made within 5 seconds"},
-        {"a server that takes the request and never answers", SilentServer::TakesConnections::Yes, 29.5f, 30.5f,
-         "No whole answer came within 30 seconds"},
+        {"a server that never lets it connect", SilentServer::TakesConnections::No, 0.2,
+         "No connection was made within 0.2 seconds"},
+        {"a server that takes the request and never answers", SilentServer::TakesConnections::Yes, 0.4,
+         "No whole answer came within 0.4 seconds"},
     };
     for (const auto& c : cases) {
         const SilentServer server(c.takesConnections);
-        const Task<WebResponse> task = New<Host::CurlWebClient>()->Send(
+        const double start = Time::Steady();
+        const Task<WebResponse> task = New<Host::CurlWebClient>(limits)->Send(
             {.method = WebMethod::Post, .url = server.BaseUrl() + "/report", .body = "{}"});
-        StepSeconds(c.stillWaitingAt);
-        EXPECT_FALSE(task.IsCompleted()) << c.name;
-        StepSeconds(c.endedAt - c.stillWaitingAt);
-        ASSERT_TRUE(task.IsCompleted()) << c.name;
+        // A minute of the game's clock in one frame, as a game without a window runs ahead of real time.
+        Step(1, 60.0f);
+        if (Time::Steady() - start < c.limit) {
+            EXPECT_FALSE(task.IsCompleted()) << c.name << ": the game's clock ended it";
+        }
+        ASSERT_TRUE(StepInRealTimeUntil([&] { return task.IsCompleted(); })) << c.name;
+        EXPECT_GE(Time::Steady() - start, c.limit) << c.name << ": it ended early";
         EXPECT_EQ(task.Result().transferError, c.error) << c.name;
     }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace Quill::Engine::Time {
 
@@ -54,6 +55,10 @@ double PreciseUnscaled() {
 
 int FrameCount() {
     return Global<ClockState>().frameCount;
+}
+
+double Steady() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 float Scale() {

@@ -19,6 +19,10 @@ double PreciseUnscaled();
 
 int FrameCount();
 
+/// Seconds on the machine's steady clock, read at the moment of the call. It follows no frame and nothing steps it, so
+/// it bounds what takes real time outside the game, such as an answer from the network, however fast frames go.
+double Steady();
+
 float Scale();
 void SetScale(float scale);
 

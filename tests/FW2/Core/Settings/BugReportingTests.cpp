@@ -1,3 +1,4 @@
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IWebClient.h"
@@ -193,15 +194,19 @@ TEST_F(BugReportingTest, EveryFailureSaysWhyAndReleasesTheClick) {
 }
 
 TEST_F(BugReportingTest, AnEndpointThatNeverAnswersFailsAsARefusalOnceTheRequestsTimeIsUp) {
+    ProvidePort<IUploadWebClient>(New<Host::CurlWebClient>(Host::CurlWebClient::Limits{.answerSeconds = 0.3}));
     const SilentServer server;
     UseEndpoint(server.BaseUrl());
+    const double start = Time::Steady();
     const Ref<UIButtonClickEvent> click = Send(Panel());
-    StepSeconds(29.0f);
-    EXPECT_TRUE(Panel()->IsUploading());
-    EXPECT_FALSE(click->IsResolved());
-    StepSeconds(2.0f);
-    EXPECT_TRUE(click->IsResolved());
-    EXPECT_TRUE(TookError("Failed to get upload URL: No whole answer came within 30 seconds"));
+    Step(1, 60.0f);
+    if (Time::Steady() - start < 0.3) {
+        EXPECT_TRUE(Panel()->IsUploading()) << "a minute of the game's clock is no time for the network";
+        EXPECT_FALSE(click->IsResolved());
+    }
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return click->IsResolved(); }));
+    EXPECT_GE(Time::Steady() - start, 0.3);
+    EXPECT_TRUE(TookError("Failed to get upload URL: No whole answer came within 0.3 seconds"));
     EXPECT_EQ(SettingsNotes::Take(), "send failed") << "the player reads what a refused report shows";
     EXPECT_FALSE(Panel()->IsUploading());
 }
