@@ -20,6 +20,9 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+#include <utility>
+
 namespace Quill::Testing {
 
 namespace {
@@ -57,6 +60,9 @@ void PrintTo(const Standing& standing, std::ostream* out) {
 /// a purchase. The save on disk is read back after each, and the next sitting goes on from it.
 class ProgramSittingsTest : public GameTest {
 protected:
+    /// The sittings' plays are in `folder` under tests/plays.
+    explicit ProgramSittingsTest(std::string folder = "sittings") : _playFolder(std::move(folder)) {}
+
     struct Outcome {
         int exitCode = 0;
         std::string output;
@@ -75,7 +81,7 @@ protected:
                 "--now",
                 now,
                 "--play",
-                SourcePath("tests/plays/sittings/" + play + ".play"),
+                SourcePath("tests/plays/" + _playFolder + "/" + play + ".play"),
                 "--headless"};
     }
 
@@ -137,7 +143,19 @@ protected:
     }
 
 private:
+    std::string _playFolder;
     bool _isBooted = false;
+};
+
+/// Sittings of one player with the device's clock set far ahead once and then put right, moved back and forward again.
+class ProgramClockSittingsTest : public ProgramSittingsTest {
+protected:
+    ProgramClockSittingsTest() : ProgramSittingsTest("clock") {}
+
+    /// Whether the login calendar was over the hub when the sitting printed what was on screen.
+    static bool OffersTheCalendar(const Outcome& outcome) {
+        return outcome.output.find("DailyLoginPopup(Clone)") != std::string::npos;
+    }
 };
 
 TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhetherItQuitOrWasKilled) {
@@ -215,6 +233,45 @@ TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhethe
     EXPECT_EQ(afterPurchase.gems, afterLost.gems + 50) << afterAPurchase << back.output;
     EXPECT_THAT(back.output, HasSubstr(Format("Market/Top/Gems/Amount \"{0}\"", afterPurchase.gems)));
     EXPECT_EQ(afterPurchase.stars, afterLost.stars);
+}
+
+// A start with the clock far ahead leaves the login calendar's last refresh at that date. Once the clock is put right,
+// the calendar comes round on the next real day, and a clock moved back and forward again within a day pays nothing
+// that the real days did not bring.
+TEST_F(ProgramClockSittingsTest, AClockPutRightAfterASittingFarAheadOffersTheLoginDayOfEachRealDayAndNoMore) {
+    ExpectWhole(Sit("1-far-ahead", "9999-06-01T10:00:00Z"));
+    const Standing farAhead = OnDisk();
+    ASSERT_EQ(farAhead.loginDay, 0) << "the far day of the calendar was claimed";
+
+    const Outcome putRight = Sit("2-put-right", "2030-03-04T10:00:00Z");
+    ExpectWhole(putRight);
+    EXPECT_FALSE(OffersTheCalendar(putRight)) << "the day of the far date is not paid again";
+    EXPECT_EQ(OnDisk(), farAhead);
+
+    // The calendar's second day holds 5 gems.
+    const Outcome nextDay = Sit("3-next-day", "2030-03-05T09:00:00Z");
+    ExpectWhole(nextDay);
+    const Standing afterNextDay = OnDisk();
+    EXPECT_EQ(afterNextDay.loginDay, 1) << "the next real day was offered and claimed";
+    EXPECT_EQ(afterNextDay.gems, farAhead.gems + 5);
+
+    const std::pair<const char*, const char*> withinTheDay[] = {
+        {"4-back-to-the-evening-before", "2030-03-04T20:00:00Z"},
+        {"5-later-that-day", "2030-03-05T12:00:00Z"},
+    };
+    for (const auto& [play, now] : withinTheDay) {
+        const Outcome outcome = Sit(play, now);
+        ExpectWhole(outcome);
+        EXPECT_FALSE(OffersTheCalendar(outcome)) << play << ": the day claimed is not offered twice";
+        EXPECT_EQ(OnDisk(), afterNextDay) << play;
+    }
+
+    // The calendar's third day holds a party voucher and no gems.
+    const Outcome dayAfter = Sit("6-the-day-after", "2030-03-06T09:00:00Z");
+    ExpectWhole(dayAfter);
+    const Standing afterDayAfter = OnDisk();
+    EXPECT_EQ(afterDayAfter.loginDay, 2) << "the real day after was offered and claimed";
+    EXPECT_EQ(afterDayAfter.gems, afterNextDay.gems);
 }
 
 } // namespace
