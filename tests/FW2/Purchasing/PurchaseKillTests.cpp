@@ -65,6 +65,25 @@ protected:
         Step(20);
     }
 
+    /// Buys a pouch on a disk that dies at that file operation, and tells whether the purchase got that far. A game
+    /// that has died writes nothing more, not even the changes that it saves as it shuts down, so it is ended before
+    /// the disk answers again.
+    bool BuyAPouchDyingAt(int operation) {
+        Testing::FaultyFileSystem disk(Testing::FileFault::Death, operation);
+        try {
+            BuyAPouch();
+        } catch (const IOError&) {
+            if (!disk.HasStruck()) {
+                throw;
+            }
+        }
+        if (!disk.HasStruck()) {
+            return false;
+        }
+        Restart();
+        return true;
+    }
+
     static int Gems() { return Save()->Inventory()->CountResource(Config()->Content()->UniversalGem()); }
     static LocalStoreBilling& Store() { return *FindPort<IStoreBilling>().Cast<LocalStoreBilling>(); }
 
@@ -87,7 +106,7 @@ TEST_F(PurchaseKillTest, APurchaseCutShortAnywhereIsGrantedOnceForEachPayment) {
     for (bool hasStruck = true; hasStruck && !HasFailure(); ++operation) {
         SCOPED_TRACE(Format("dying at file operation {0}", operation));
         StartOn(before);
-        hasStruck = Testing::FaultyFileSystem::Run(Testing::FileFault::Death, operation, [this] { BuyAPouch(); });
+        hasStruck = BuyAPouchDyingAt(operation);
         TakeErrors();
 
         Restart();
