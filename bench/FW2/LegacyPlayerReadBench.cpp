@@ -5,7 +5,7 @@
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Stream.h"
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Legacy/PlayerSaveData.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"

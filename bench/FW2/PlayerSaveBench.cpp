@@ -2,7 +2,7 @@
 // ten times the records may cost 12 times as much to load.
 
 #include "Engine/Application.h"
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/LateGameSave.h"
 

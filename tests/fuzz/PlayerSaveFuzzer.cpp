@@ -3,7 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/Serialization/SerializationError.h"
 

@@ -90,10 +90,10 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_a_folder_of_the_order_that_is_gone_fails(self):
         with tempfile.TemporaryDirectory() as project:
-            make_project(project, [], folders=[f for f in FW2_ORDER if f != "Core/Resolvers"])
+            make_project(project, [], folders=[f for f in FW2_ORDER if f != "Core/Data"])
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)
-            self.assertIn("FW2/Core/Resolvers, which is no folder", result.stderr)
+            self.assertIn("FW2/Core/Data, which is no folder", result.stderr)
 
 
 if __name__ == "__main__":

@@ -26,7 +26,7 @@ using ICountableResourceData = CountableResourceData;
 using IConsumableData = ConsumableResourceData;
 using IConsumableResourceData = ConsumableResourceData;
 
-// Every resource is countable. Which kinds a list can store is up to its union: see Resolvers/RecordUnions.h.
+// Every resource is countable. Which kinds a list can store is up to its union: see RecordUnions.h.
 using IPlayerResourceData = CountableResourceData;
 using IChapterResourceData = CountableResourceData;
 using IPatronResourceData = CountableResourceData;

@@ -6,10 +6,10 @@
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Characters/KeeperSaveData.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

@@ -3,7 +3,7 @@
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/Player/PlayerEventsData.h"

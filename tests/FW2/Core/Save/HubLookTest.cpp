@@ -1,4 +1,4 @@
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"

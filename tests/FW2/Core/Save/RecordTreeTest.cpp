@@ -1,7 +1,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Resources/AcquirableResourceData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"

@@ -6,7 +6,7 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"

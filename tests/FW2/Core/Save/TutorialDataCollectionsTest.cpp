@@ -1,8 +1,8 @@
 #include "FW2/Core/Save/Bases/TutorialDataCollections.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Bases/KeyedVersionedMessagePackMap.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {

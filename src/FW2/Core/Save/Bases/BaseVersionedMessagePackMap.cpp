@@ -1,8 +1,8 @@
 #include "FW2/Core/Save/Bases/BaseVersionedMessagePackMap.h"
 
 #include "Engine/Core/TypeNames.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
-#include "FW2/Core/Resolvers/RecordUnion.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 namespace Quill::FW2 {
 

@@ -6,8 +6,8 @@
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
-#include "FW2/Core/Resolvers/RecordUnions.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/RecordUnions.h"
 #include "FW2/Core/Save/Resources/ResourceDataUtility.h"
 
 namespace Quill::FW2 {

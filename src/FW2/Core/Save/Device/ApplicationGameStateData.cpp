@@ -3,7 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Localization.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "Trellis/GameSkeleton/Scenes/GameScene.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Device/AudioSettingsData.h"
 
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

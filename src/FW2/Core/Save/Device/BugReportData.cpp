@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Device/BugReportData.h"
 
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Purchasing/Billing/Transaction.h"
 
 #include <algorithm>

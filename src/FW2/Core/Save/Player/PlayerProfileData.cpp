@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Text/Format.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Bases/SavedTexts.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 #include <utility>
 

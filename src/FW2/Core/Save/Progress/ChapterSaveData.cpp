@@ -4,9 +4,9 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
-#include "FW2/Core/Resolvers/RecordUnion.h"
-#include "FW2/Core/Resolvers/RecordUnions.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
+#include "FW2/Core/Save/RecordUnions.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
 namespace Quill::FW2 {

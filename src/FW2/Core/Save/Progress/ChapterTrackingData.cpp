@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Progress/ChapterTrackingData.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 
 namespace Quill::FW2 {

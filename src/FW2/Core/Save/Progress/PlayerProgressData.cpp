@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Economy/Profile/LeaderboardCatalog.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

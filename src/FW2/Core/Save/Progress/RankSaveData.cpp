@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 
 #include "FW2/Core/Economy/Progression/RankConfig.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

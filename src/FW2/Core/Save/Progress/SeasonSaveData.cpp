@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Resources/AcquirableResourceData.h"
 
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
 
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Resources/ResourceDataUtility.h"
 
 namespace Quill::FW2 {

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/PowerUps/PowerUpCatalog.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Skins/SkinnableLoadoutData.h"
 
-#include "FW2/Core/Resolvers/KeyTable.h"
 #include "FW2/Core/Save/Bases/SavedTexts.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

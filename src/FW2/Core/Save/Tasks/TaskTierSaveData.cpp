@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Tasks/TaskTierSaveData.h"
 
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
-#include "FW2/Core/Resolvers/RecordUnions.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/RecordUnions.h"
 
 namespace Quill::FW2 {
 

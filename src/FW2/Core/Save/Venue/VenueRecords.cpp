@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/Structures/StructureCatalog.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/Resolvers/KeyTable.h"
+#include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
-#include "FW2/Core/Resolvers/SaveFormat.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/SaveFormat.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Purchasing/Billing/Product.h"
 #include "FW2/Purchasing/Billing/Transaction.h"

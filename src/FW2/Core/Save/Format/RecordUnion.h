@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Resolvers/RecordFormatter.h"
+#include "FW2/Core/Save/Format/RecordFormatter.h"
 
 #include <string>
 #include <typeindex>

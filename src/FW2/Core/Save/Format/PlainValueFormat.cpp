@@ -1,5 +1,5 @@
 #include "Engine/Core/TypeNames.h"
-#include "FW2/Core/Resolvers/SaveFormat.h"
+#include "FW2/Core/Save/Format/SaveFormat.h"
 #include "Trellis/Serialization/SerializationError.h"
 
 namespace Quill::FW2::SaveFormat {

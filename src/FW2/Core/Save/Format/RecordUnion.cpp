@@ -1,4 +1,4 @@
-#include "FW2/Core/Resolvers/RecordUnion.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 #include "Trellis/Serialization/SerializationError.h"
 

@@ -1,8 +1,8 @@
-#include "FW2/Core/Resolvers/RecordUnions.h"
+#include "FW2/Core/Save/RecordUnions.h"
 
-#include "FW2/Core/Resolvers/RecordUnion.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"

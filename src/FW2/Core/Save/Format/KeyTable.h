@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Resolvers/RecordListCodec.h"
-#include "FW2/Core/Resolvers/SaveFormat.h"
+#include "FW2/Core/Save/Format/RecordListCodec.h"
+#include "FW2/Core/Save/Format/SaveFormat.h"
 
 #include <string_view>
 #include <type_traits>

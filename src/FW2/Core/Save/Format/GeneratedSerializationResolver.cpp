@@ -1,9 +1,9 @@
-#include "FW2/Core/Resolvers/GeneratedSerializationResolver.h"
+#include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Resolvers/RecordFormatter.h"
+#include "FW2/Core/Save/Format/RecordFormatter.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Resolvers/RecordListCodec.h"
+#include "FW2/Core/Save/Format/RecordListCodec.h"
 
 #include "Engine/Reflection/Cloner.h"
 #include "Engine/Reflection/Serialization.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Resolvers/RecordFormatter.h"
+#include "FW2/Core/Save/Format/RecordFormatter.h"
 
 #include "Engine/Core/TypeNames.h"
 #include "Trellis/Serialization/SerializationError.h"

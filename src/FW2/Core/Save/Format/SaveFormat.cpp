@@ -1,6 +1,6 @@
-#include "FW2/Core/Resolvers/SaveFormat.h"
+#include "FW2/Core/Save/Format/SaveFormat.h"
 
-#include "FW2/Core/Resolvers/RecordUnion.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 #include "Trellis/Serialization/SerializationError.h"
 
 #include <utility>
