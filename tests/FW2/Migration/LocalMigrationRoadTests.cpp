@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -68,10 +69,19 @@ TEST_F(LocalMigrationRoadTest, ThePlayerOfTheDeviceLandsInAFreeSlotAndTheActiveO
     ASSERT_TRUE(Await(players->SaveToDiskAsync()));
 
     migrator->InvokeLoadLegacyPlayerDataAsync();
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(migrator->Summary()); }, 20000));
+    // The file is read on the worker thread: each frame waits for it, so that a busy machine only takes longer.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            WaitForWorkerThread();
+            return static_cast<bool>(migrator->Summary());
+        },
+        600));
     migrator->ToggleSkipLevelDataMigration(true);
     migrator->InvokeMigrateLegacyPlayerDataAsync();
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(controller->MigratedPlayerSaveData()); }));
+    ASSERT_TRUE(StepUntil([&] {
+        WaitForWorkerThread();
+        return static_cast<bool>(controller->MigratedPlayerSaveData());
+    }));
     EXPECT_EQ(players->PlayerSaveData(), before) << "Nothing is applied before confirming.";
 
     controller->OverwritePlayerSaveData();
