@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/Initialization.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "Vellum/Framework/DataConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Abilities/AbilityAttribute.h"
 #include "FW2/Core/Config/Attributes/AttributesMixIn.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 
 #include <optional>

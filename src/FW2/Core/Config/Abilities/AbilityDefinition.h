@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 
 #include <string_view>
 #include <vector>

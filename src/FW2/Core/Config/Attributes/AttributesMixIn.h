@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/DataIdentifier.h"
+#include "FW2/Core/Data/DataIdentifier.h"
 
 #include <vector>
 

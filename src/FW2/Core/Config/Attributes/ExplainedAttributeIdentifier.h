@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/DataIdentifier.h"
+#include "FW2/Core/Data/DataIdentifier.h"
 
 namespace Quill::FW2 {
 

@@ -4,7 +4,7 @@
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Attributes/AttributeBounds.h"
 #include "FW2/Core/Config/Attributes/AttributeValue.h"
-#include "FW2/Core/Config/DataIdentifier.h"
+#include "FW2/Core/Data/DataIdentifier.h"
 
 #include <optional>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/ContentRoles.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FW2/Core/Config/Affinity.h"
-#include "FW2/Core/Config/Initialization.h"
-#include "FW2/Core/Config/NamedConfig.h"
-#include "FW2/Core/Config/NumberedCatalog.h"
 #include "FW2/Core/Data/AssetTypes.h"
+#include "FW2/Core/Data/Initialization.h"
+#include "FW2/Core/Data/NamedConfig.h"
+#include "FW2/Core/Data/NumberedCatalog.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "Vellum/Core/Fwd.h"

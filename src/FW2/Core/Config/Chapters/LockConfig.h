@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/NumberedCatalog.h"
+#include "FW2/Core/Data/NumberedCatalog.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"

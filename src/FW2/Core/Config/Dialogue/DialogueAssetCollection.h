@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Dialogue/DialogueCatalogs.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 
 #include <optional>

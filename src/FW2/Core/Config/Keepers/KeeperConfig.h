@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 #include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"

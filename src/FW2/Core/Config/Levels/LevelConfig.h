@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Config/LabelledDefinition.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "FW2/Core/Economy/Containers/ContentRoles.h"
 
 #include <string>

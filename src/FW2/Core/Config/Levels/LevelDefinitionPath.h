@@ -3,7 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/GameConfigContentPath.h"
+#include "FW2/Core/Data/GameConfigContentPath.h"
 #include "FW2/Core/Economy/Fwd.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Config/ContentContracts.h"
 #include "FW2/Core/Config/Fwd.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "Vellum/Framework/DataConfig.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
 #include "FW2/Core/Config/Mutators/ILevelMutation.h"
 #include "FW2/Core/Config/Mutators/LevelMutatorConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 
 namespace Quill::FW2 {
 

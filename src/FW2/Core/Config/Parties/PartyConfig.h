@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FW2/Core/Config/NamedConfig.h"
 #include "FW2/Core/Config/Parties/PartyLuckFactorConfig.h"
 #include "FW2/Core/Config/Parties/PartyProbabilityConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 
 namespace Quill::FW2 {

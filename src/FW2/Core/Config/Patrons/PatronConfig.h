@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Config/Characters/CharacterMixIns.h"
-#include "FW2/Core/Config/LocalizedMixIns.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
 #include "FW2/Core/Economy/Containers/ContentRoles.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Attributes/AttributeValue.h"
-#include "FW2/Core/Config/DataIdentifier.h"
 #include "FW2/Core/Config/Fwd.h"
+#include "FW2/Core/Data/DataIdentifier.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Config/LabelledDefinition.h"
 #include "FW2/Core/Config/PowerUps/PowerUpConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 
 namespace Quill::FW2 {

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/ContentRoles.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Config/Attributes/AttributesMixIn.h"
-#include "FW2/Core/Config/NamedConfig.h"
 #include "FW2/Core/Config/Tools/ToolAttribute.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Text/LocalizedString.h"
-#include "FW2/Core/Config/ContentContracts.h"
 #include "FW2/Core/Config/Tutorials/TutorialCommands.h"
 #include "FW2/Core/Config/Tutorials/TutorialModifications.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "Trellis/AssetManagement/Evaluator.h"
 
 #include <optional>

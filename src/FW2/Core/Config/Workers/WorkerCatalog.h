@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Config/Characters/CharacterMixIns.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 
 namespace Quill::FW2 {

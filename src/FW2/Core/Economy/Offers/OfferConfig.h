@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/LocalizedMixIns.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Prices/BillableProduct.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"

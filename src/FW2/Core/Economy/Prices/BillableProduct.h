@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
+#include "FW2/Core/Economy/Fwd.h"
 
 #include <string>
 #include <vector>

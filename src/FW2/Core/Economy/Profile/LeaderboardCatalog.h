@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Config/LabelledDefinition.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 

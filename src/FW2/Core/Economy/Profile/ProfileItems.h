@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 

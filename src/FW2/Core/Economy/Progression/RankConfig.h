@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Config/NamedConfig.h"
-#include "FW2/Core/Config/NumberedCatalog.h"
+#include "FW2/Core/Data/NamedConfig.h"
+#include "FW2/Core/Data/NumberedCatalog.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
-#include "FW2/Core/Config/LocalizedMixIns.h"
-#include "FW2/Core/Config/NumberedCatalog.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
+#include "FW2/Core/Data/NumberedCatalog.h"
 #include "FW2/Core/Economy/Fwd.h"
 
 #include <string>

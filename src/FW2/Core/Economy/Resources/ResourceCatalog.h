@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/LabelledDefinition.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "Vellum/Framework/DefinitionCatalog.h"
 

@@ -4,7 +4,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Config/Initialization.h"
+#include "FW2/Core/Data/Initialization.h"
 
 namespace Quill::FW2 {
 

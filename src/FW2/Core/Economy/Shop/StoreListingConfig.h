@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Config/LocalizedMixIns.h"
 #include "FW2/Core/Data/AssetTypes.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 #include "FW2/Core/Economy/Containers/ContentContainerConfig.h"
 #include "FW2/Core/Economy/Containers/ContentRoles.h"
 #include "FW2/Core/Economy/Prices/BillableProduct.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Events/Event.h"
-#include "FW2/Core/Config/GameConfigContentPath.h"
+#include "FW2/Core/Data/GameConfigContentPath.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 

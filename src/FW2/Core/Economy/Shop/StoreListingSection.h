@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 
 #include <string>

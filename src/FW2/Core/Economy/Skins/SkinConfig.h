@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Config/NamedConfig.h"
 #include "FW2/Core/Data/AssetType.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
 #include "FW2/Core/Economy/Tasks/ITaskTracker.h"

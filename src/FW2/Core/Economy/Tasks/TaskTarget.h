@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Text/Format.h"
-#include "FW2/Core/Config/LocalizedMixIns.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 
 #include <cstdint>
 #include <string>

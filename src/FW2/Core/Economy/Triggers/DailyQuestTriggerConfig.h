@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Random.h"
-#include "FW2/Core/Config/Initialization.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
 

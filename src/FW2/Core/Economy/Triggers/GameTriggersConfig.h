@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/Initialization.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Time/DateTime.h"
-#include "FW2/Core/Config/LabelledDefinition.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Triggers/RefreshEvaluator.h"
 #include "Vellum/Framework/DefinitionCatalog.h"

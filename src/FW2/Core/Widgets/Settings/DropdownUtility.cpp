@@ -1,7 +1,6 @@
 #include "FW2/Core/Widgets/Settings/DropdownUtility.h"
 
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/ContentContracts.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
@@ -9,6 +8,7 @@
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/DataIdentifier.h"
+#include "FW2/Core/Data/DataIdentifier.h"
 
 namespace Quill::FW2 {
 

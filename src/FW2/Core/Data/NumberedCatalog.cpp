@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/NumberedCatalog.h"
+#include "FW2/Core/Data/NumberedCatalog.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeBuilder.h"

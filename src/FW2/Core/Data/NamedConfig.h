@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/LocalizedMixIns.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 #include "Vellum/Framework/DataConfig.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Config/ContentContracts.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "Vellum/Framework/RuntimeDefinition.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/ContentContracts.h"
+#include "FW2/Core/Data/ContentContracts.h"
 
 #include "Engine/Text/Format.h"
 

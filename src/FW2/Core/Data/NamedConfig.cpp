@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/NamedConfig.h"
+#include "FW2/Core/Data/NamedConfig.h"
 
 namespace Quill::FW2 {
 

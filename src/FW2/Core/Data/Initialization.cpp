@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Initialization.h"
+#include "FW2/Core/Data/Initialization.h"
 
 #include "Engine/Core/Collections/Collections.h"
 

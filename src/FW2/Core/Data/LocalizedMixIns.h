@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/ContentContracts.h"
+#include "FW2/Core/Data/ContentContracts.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Text/LocalizedString.h"
-#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
 #include "Vellum/Framework/Contracts.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/LocalizedMixIns.h"
+#include "FW2/Core/Data/LocalizedMixIns.h"
 
 namespace Quill::FW2 {
 

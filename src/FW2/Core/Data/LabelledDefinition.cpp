@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/LabelledDefinition.h"
+#include "FW2/Core/Data/LabelledDefinition.h"
 
 namespace Quill::FW2 {
 
