@@ -191,6 +191,20 @@ TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheSc
     }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILL_SANITIZER_OWNS_MALLOC
+#endif
+#endif
+
+/// The program is built as its tests are. Under the address sanitizer its shadow memory and the freed blocks that it
+/// holds back put its peak past any figure of the game's own, so there the peak is no measure of the import.
+#ifdef QUILL_SANITIZER_OWNS_MALLOC
+constexpr bool IsPeakMemoryTheGames = false;
+#else
+constexpr bool IsPeakMemoryTheGames = true;
+#endif
+
 TEST_F(ProgramMigrationTest, AHostileLegacyFileEndsWithItsPopupAndItsReasonAndCostsTheGameLittleMemory) {
     // The game itself peaks near 90 MB on this road; the hostile files took up to 700 MB before they were bounded.
     constexpr std::size_t MemoryCap = 150 << 20;
@@ -203,7 +217,9 @@ TEST_F(ProgramMigrationTest, AHostileLegacyFileEndsWithItsPopupAndItsReasonAndCo
         EXPECT_NE(output.find("The previous version's player file cannot be read: " + file.reason + "."),
                   std::string::npos)
             << output;
-        EXPECT_LT(peakMemory, MemoryCap);
+        if (IsPeakMemoryTheGames) {
+            EXPECT_LT(peakMemory, MemoryCap);
+        }
         EXPECT_FALSE(PlayerDataController::GetInstance()->HasDataFileOnDisk(1)) << "no slot is filled";
     }
 }
