@@ -147,6 +147,7 @@ bool RewardPopup::InitializePresentRewards(RewardAmounts rewards, const IAcquisi
     RewardAmounts converted;
     if (TryInitializeUnpackables(channel, converted)) {
         AddRewards(rewards, converted);
+        HoldHudBeforeRewards(rewards);
         _onFinishDelegate = [this, rewards, channel, rewardIconParent, showSingle] {
             return InitializePresentRewards(rewards, channel, rewardIconParent, showSingle);
         };

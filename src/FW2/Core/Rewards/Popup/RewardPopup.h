@@ -102,6 +102,7 @@ private:
     Task<> MakeRewardFrames(RewardAmounts rewards);
     Task<> PlayFrameIntros();
     Task<> OpenPatronSelection(Click click);
+    void HoldHudBeforeRewards(RewardAmounts granted);
     bool RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle);
     HudTarget HudTargetOf(const Ref<IRewardable>& reward, int added);
     static HudTarget CountingUp(const Handle<ResourceIndicator>& indicator, const Ref<CountableResourceData>& record,

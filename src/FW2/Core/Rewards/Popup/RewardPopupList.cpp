@@ -50,6 +50,7 @@ std::string KeyOf(const Ref<IRewardable>& reward) {
 Task<> RewardPopup::PresentRewardsList(RewardAmounts rewards, Click click) {
     DestroyTokenPicker();
     ShowListLayout();
+    HoldHudBeforeRewards(rewards);
     ClearRewardFrames();
     if (_gridLayout) {
         _gridLayout->GetTransform()->SetLocalScale(Vec3(rewards.Count() < 6 ? 1.25f : 1.0f));
@@ -149,6 +150,18 @@ Task<> RewardPopup::PlayFrameIntros() {
         co_await WaitSeconds(ListIntroInterval);
     }
     co_await WaitSeconds(ListSettleDelay);
+}
+
+void RewardPopup::HoldHudBeforeRewards(RewardAmounts granted) {
+    // A counter reads the save as it is enabled, and the save already holds every reward, those of the chest now shown
+    // too: until the list counts them in, each counter stands where the list will start it.
+    AddRewards(granted, _currentChestRewards);
+    for (const auto& [reward, amount] : granted) {
+        const HudTarget target = HudTargetOf(reward, ToWhole(amount));
+        if (target.indicator && target.before) {
+            target.indicator->SetValue(*target.before);
+        }
+    }
 }
 
 bool RewardPopup::RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle) {

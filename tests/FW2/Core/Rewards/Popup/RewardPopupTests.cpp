@@ -271,6 +271,43 @@ TEST_F(RewardPopupTest, TheCountersAreSetBackByWhatIsListedSoThatTheFlyingIconsC
     EXPECT_TRUE(vouchers->canPlayerAfter);
 }
 
+TEST_F(RewardPopupTest, TheCountersShowWhatWasHeldBeforeTheRewardsFromTheFirstChestToTheList) {
+    const int gems = Count("gem");
+    const int mana = Count("mana_global");
+    // A bundle as the market grants it, with a chest inside, before it opens the popup that reads the counters.
+    Popup()->GetObject()->SetActive(false);
+    ASSERT_TRUE(RewardUtility::TryClaim(Resource("gem"), 100, &IAcquisitionChannel::Shop));
+    ASSERT_TRUE(RewardUtility::TryClaim(Resource("mana_global"), 10, &IAcquisitionChannel::Shop));
+    Hold("chest_wood");
+    Hold("chest_lock");
+    RewardAmounts bundle;
+    AddReward(bundle, Resource("gem"), 100.0f);
+    AddReward(bundle, Resource("mana_global"), 10.0f);
+    Popup()->GetObject()->SetActive(true);
+
+    std::string shown;
+    const auto note = [this, &shown](const std::string& moment) {
+        shown += Format("{0} {1}/{2}; ", moment, Find<Text>("Popup/Counters/Gems/Amount")->GetText(),
+                        Find<Text>("Popup/Counters/Mana/Amount")->GetText());
+    };
+    EXPECT_TRUE(Popup()->InitializePresentRewards(bundle, &IAcquisitionChannel::Shop, nullptr, false));
+    Step();
+    note("first chest");
+    Hand(*this).Tap("Popup/Content/Chest/Button");
+    StepSeconds(1.5f);
+    note("opening");
+    StepSeconds(4.0f);
+    note("second chest");
+    OpenTheChest();
+    ASSERT_TRUE(Shows("Popup/Content/Collect"));
+    note("list");
+    const std::string before = Format("{0}/{1}; ", gems, mana);
+    EXPECT_EQ(shown, "first chest " + before + "opening " + before + "second chest " + before + "list " + before)
+        << "Never what the save holds with the rewards already in it.";
+    EXPECT_EQ(Find<ResourceIndicator>("Popup/Counters/Gems")->TargetValue(), Count("gem"))
+        << "The flight counts them in from there.";
+}
+
 class RewardPopupWithoutRatesTest : public RewardPopupTest {
 protected:
     void SetUp() override {
