@@ -4,11 +4,10 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
-#include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
+#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -44,30 +43,14 @@ void CharacterCardCell::Initialize() {
         _data = worker;
     }
     const Ref<ISkinnableConfig> skinnable = _definition->Config().As<ISkinnableConfig>();
-    if (!skinnable) {
-        return;
+    std::optional<AssetReference> portrait;
+    if (const Ref<PatronConfig> patronConfig = skinnable.As<PatronConfig>()) {
+        portrait = CharacterSkins::PatronAsset(patronConfig, patron, Constants::PatronAssetType::Portrait);
+    } else if (const Ref<WorkerConfig> workerConfig = skinnable.As<WorkerConfig>()) {
+        portrait = CharacterSkins::WorkerAsset(workerConfig, worker, Constants::WorkerAssetType::Portrait);
     }
-    Ref<ISkinConfig> skin = skinnable->GetDefaultSkin();
-    if (skinnable.Is<PatronConfig>()) {
-        Ref<ISkinConfig> worn;
-        if (patron && patron->TryGetEquippedSkin(skinnable, worn)) {
-            skin = worn;
-        }
-        if (skin) {
-            skin->TryGetAssetForType(
-                Constants::AssetType<Constants::PatronAssetType>(Constants::PatronAssetType::Portrait),
-                _portraitReference);
-        }
-    } else if (skinnable.Is<WorkerConfig>()) {
-        Ref<ISkinConfig> worn;
-        if (worker && worker->TryGetEquippedSkin(skinnable, worn)) {
-            skin = worn;
-        }
-        if (skin) {
-            skin->TryGetAssetForType(
-                Constants::AssetType<Constants::WorkerAssetType>(Constants::WorkerAssetType::Portrait),
-                _portraitReference);
-        }
+    if (portrait) {
+        _portraitReference = *portrait;
     }
     if (_portraitReference.IsSet()) {
         static_cast<void>(_portraitReference.LoadAsync<SceneObject>());

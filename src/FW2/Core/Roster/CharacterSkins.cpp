@@ -8,14 +8,26 @@
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 
+#include <string>
+
 namespace Quill::FW2 {
 
 namespace {
 
+template <class TConfig, class TData>
+Ref<ISkinConfig> ShownSkin(const Ref<TConfig>& config, const Ref<TData>& data) {
+    if (!config) {
+        return nullptr;
+    }
+    Ref<ISkinConfig> worn;
+    if (data && data->TryGetEquippedSkin(config, worn)) {
+        return worn;
+    }
+    return config->GetDefaultSkin();
+}
+
 template <class TAssetType>
-std::optional<AssetReference> ShownSkinAsset(const Ref<ISkinnableConfig>& config, const Ref<ISkinConfig>& worn,
-                                             TAssetType assetType) {
-    const Ref<ISkinConfig> skin = worn ? worn : (config ? config->GetDefaultSkin() : nullptr);
+std::optional<AssetReference> AssetOf(const Ref<ISkinConfig>& skin, TAssetType assetType) {
     AssetReference reference;
     if (!skin || !skin->TryGetAssetForType(Constants::AssetType<TAssetType>(assetType), reference)) {
         return std::nullopt;
@@ -25,24 +37,38 @@ std::optional<AssetReference> ShownSkinAsset(const Ref<ISkinnableConfig>& config
 
 } // namespace
 
+Ref<ISkinConfig> CharacterSkins::PatronSkin(const Ref<PatronConfig>& config, const Ref<IPatronSaveData>& data) {
+    return ShownSkin(config, data);
+}
+
+Ref<ISkinConfig> CharacterSkins::WorkerSkin(const Ref<WorkerConfig>& config, const Ref<IWorkerSaveData>& data) {
+    return ShownSkin(config, data);
+}
+
 std::optional<AssetReference> CharacterSkins::PatronAsset(const Ref<PatronConfig>& config,
                                                           const Ref<IPatronSaveData>& data,
                                                           Constants::PatronAssetType assetType) {
-    Ref<ISkinConfig> worn;
-    if (data && config) {
-        data->TryGetEquippedSkin(config, worn);
-    }
-    return ShownSkinAsset(config, worn, assetType);
+    return AssetOf(PatronSkin(config, data), assetType);
 }
 
 std::optional<AssetReference> CharacterSkins::WorkerAsset(const Ref<WorkerConfig>& config,
                                                           const Ref<IWorkerSaveData>& data,
                                                           Constants::WorkerAssetType assetType) {
-    Ref<ISkinConfig> worn;
-    if (data && config) {
-        data->TryGetEquippedSkin(config, worn);
+    return AssetOf(WorkerSkin(config, data), assetType);
+}
+
+Ref<ISkinConfig> CharacterSkins::WorkerSkinByWornKey(const Ref<WorkerConfig>& config,
+                                                     const Ref<IWorkerSaveData>& data) {
+    std::string skinKey = "default";
+    Ref<WorkerSkinData> worn;
+    if (data && data->TryGetEquippedSkin(worn) && worn) {
+        skinKey = worn->Key();
     }
-    return ShownSkinAsset(config, worn, assetType);
+    Ref<ISkinConfig> skin;
+    if (!config || !config->TryGetSkin(skinKey, skin)) {
+        return nullptr;
+    }
+    return skin;
 }
 
 } // namespace Quill::FW2

@@ -202,6 +202,25 @@ bool TryResolveName(std::string_view name, std::string_view library, LegacyBound
     return false;
 }
 
+constexpr std::string_view FirstArgumentOpening = "[[";
+constexpr std::string_view SecondArgumentOpening = "],[";
+
+/// The argument name that follows the first `opening` in a closed generic's name, up to the next ",", as it stands;
+/// false where the name lacks either. Whether the name is trimmed is each rule's own.
+bool TryCutArgument(std::string_view typeName, std::string_view opening, std::string_view& argument) {
+    const size_t open = typeName.find(opening);
+    if (open == std::string_view::npos) {
+        return false;
+    }
+    const size_t start = open + opening.size();
+    const size_t comma = typeName.find(',', start);
+    if (comma == std::string_view::npos) {
+        return false;
+    }
+    argument = typeName.substr(start, comma - start);
+    return true;
+}
+
 bool TryResolveArgument(std::string_view argument, std::string_view assemblyName, LegacyBoundType& type) {
     if (const LegacyStreamType* legacy = FindLegacy(argument)) {
         type = LegacyBound(*legacy);
@@ -341,15 +360,13 @@ bool LegacyPlayerSaveDataSerializationBinder::TryGetGenericSingleType(std::strin
                                                                       std::string_view genericTypeDefinition,
                                                                       LegacyBoundType& type) {
     type = {};
-    const size_t open = typeName.find("[[");
-    if (typeName.find(genericTypeDefinition) == std::string_view::npos || open == std::string_view::npos) {
+    std::string_view argument;
+    if (typeName.find(genericTypeDefinition) == std::string_view::npos ||
+        !TryCutArgument(typeName, FirstArgumentOpening, argument)) {
         return false;
     }
-    const size_t comma = typeName.find(',', open);
-    if (comma == std::string_view::npos) {
-        return false;
-    }
-    const LegacyStreamType* legacy = FindLegacy(typeName.substr(open + 2, comma - open - 2));
+    // A list's argument is looked up as it stands, unlike the other rules': padded with blanks it names no row.
+    const LegacyStreamType* legacy = FindLegacy(argument);
     if (!legacy) {
         return false;
     }
@@ -362,22 +379,17 @@ bool LegacyPlayerSaveDataSerializationBinder::TryGetGenericDoubleType(std::strin
                                                                       std::string_view genericTypeDefinition,
                                                                       LegacyBoundType& type) {
     type = {};
-    const size_t open = typeName.find("[[");
-    const size_t separator = typeName.find("],[");
-    if (typeName.find(genericTypeDefinition) == std::string_view::npos || open == std::string_view::npos ||
-        separator == std::string_view::npos) {
-        return false;
-    }
-    const size_t firstComma = typeName.find(',', open);
-    const size_t secondComma = typeName.find(',', separator + 3);
-    if (firstComma == std::string_view::npos || secondComma == std::string_view::npos) {
+    std::string_view firstArgument;
+    std::string_view secondArgument;
+    if (typeName.find(genericTypeDefinition) == std::string_view::npos ||
+        !TryCutArgument(typeName, FirstArgumentOpening, firstArgument) ||
+        !TryCutArgument(typeName, SecondArgumentOpening, secondArgument)) {
         return false;
     }
     LegacyBoundType first;
     LegacyBoundType second;
-    if (!TryResolveArgument(Trimmed(typeName.substr(open + 2, firstComma - open - 2)), assemblyName, first) ||
-        !TryResolveArgument(Trimmed(typeName.substr(separator + 3, secondComma - separator - 3)), assemblyName,
-                            second)) {
+    if (!TryResolveArgument(Trimmed(firstArgument), assemblyName, first) ||
+        !TryResolveArgument(Trimmed(secondArgument), assemblyName, second)) {
         return false;
     }
     type = {std::string(genericTypeDefinition) + "[" + first.name + "," + second.name + "]", nullptr};
@@ -388,19 +400,15 @@ bool LegacyPlayerSaveDataSerializationBinder::TryRewriteGenericSingleType(std::s
                                                                           std::string_view typeName,
                                                                           LegacyBoundType& rewritten) {
     rewritten = {};
-    const size_t open = typeName.find("[[");
-    if (open == std::string_view::npos) {
+    std::string_view argument;
+    if (!TryCutArgument(typeName, FirstArgumentOpening, argument)) {
         return false;
     }
-    const std::string_view definition = Trimmed(typeName.substr(0, open));
-    const size_t comma = typeName.find(',', open);
-    if (comma == std::string_view::npos) {
-        return false;
-    }
-    const LegacyStreamType* legacy = FindLegacy(Trimmed(typeName.substr(open + 2, comma - open - 2)));
+    const LegacyStreamType* legacy = FindLegacy(Trimmed(argument));
     if (!legacy) {
         return false;
     }
+    const std::string_view definition = Trimmed(typeName.substr(0, typeName.find(FirstArgumentOpening)));
     LegacyBoundType found;
     const bool isFound = TryResolveByName(std::string(definition) + ", " + std::string(assemblyName), found) ||
                          TryResolveByName(std::string(definition) + ", " + std::string(PlatformLibrary), found);

@@ -378,6 +378,29 @@ TEST_F(LegacyPlayerSaveDataLoaderTest, TheBinderKnowsOnlyItsTableThePlatformAndC
     EXPECT_EQ(LegacyPlayerSaveDataSerializationBinder::LEGACY_TYPE_MAP().Count(), 68);
 }
 
+TEST_F(LegacyPlayerSaveDataLoaderTest, TheListRuleTakesItsArgumentAsItStandsWhereTheOtherRulesTrimIt) {
+    using Binder = LegacyPlayerSaveDataSerializationBinder;
+    const std::string generic = "System.Collections.Generic.";
+    const std::string chest = "[[Fizzwick2.Chests.ChestType, Assembly-CSharp]]";
+    const std::string padded = "[[ Fizzwick2.Chests.ChestType , Assembly-CSharp]]";
+    const std::string bound = "Quill.FW2.Legacy.ChestType";
+    LegacyBoundType type;
+    ASSERT_TRUE(Binder::TryGetGenericSingleType(generic + "List`1" + chest, generic + "List`1", type));
+    EXPECT_EQ(type.name, generic + "List`1[" + bound + "]");
+    EXPECT_FALSE(Binder::TryGetGenericSingleType(generic + "List`1" + padded, generic + "List`1", type))
+        << "A list's argument padded with blanks names no row of the table.";
+    EXPECT_EQ(type.name, "") << "A rule that yields nothing leaves nothing behind.";
+    ASSERT_TRUE(Binder::TryRewriteGenericSingleType("mscorlib", generic + "EnumEqualityComparer`1" + padded, type));
+    EXPECT_EQ(type.name, generic + "EnumEqualityComparer`1[" + bound + "]");
+    const std::string pair = "[[ Fizzwick2.Chests.ChestType , Assembly-CSharp],[ System.String , mscorlib]]";
+    ASSERT_TRUE(
+        Binder::TryGetGenericDoubleType("mscorlib", generic + "Dictionary`2" + pair, generic + "Dictionary`2", type));
+    EXPECT_EQ(type.name, generic + "Dictionary`2[" + bound + ",System.String]");
+
+    EXPECT_EQ(Binder().BindToType("mscorlib", generic + "List`1" + padded).name, generic + "List`1[" + bound + "]")
+        << "The padded list still binds, by name, where the library's own look-up trims each name.";
+}
+
 TEST_F(LegacyPlayerSaveDataLoaderTest, BadFilesFailTheReadAndHandOnNothing) {
     EXPECT_EQ(Failure({}), "The previous version's player file cannot be read: the stream ends too soon (at byte 0).");
     EXPECT_EQ(Failure(Bytes{'{', '"', 'a', '"', '}'}),

@@ -44,21 +44,14 @@ void ChapterLevelListDataProvider::Describe(TypeBuilder<ChapterLevelListDataProv
 }
 
 void ChapterLevelListDataProvider::OnAwake() {
+    // Nothing can set the two before the component wakes, so there is nothing to keep.
     if (_isStaticProvider) {
-        if (!_gameConfig && _gameConfigProvider) {
-            _gameConfig = _gameConfigProvider->GetGameConfig();
-        }
-        if (!_playerSaveData && _playerSaveDataProvider) {
-            _playerSaveData = _playerSaveDataProvider->GetPlayerSaveData();
-        }
+        _gameConfig = _gameConfigProvider ? _gameConfigProvider->GetGameConfig() : nullptr;
+        _playerSaveData = _playerSaveDataProvider ? _playerSaveDataProvider->GetPlayerSaveData() : nullptr;
         return;
     }
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
+    _gameConfig = GameSessionUtility::GetGameConfig();
+    _playerSaveData = GameSessionUtility::GetPlayerSaveData();
 }
 
 void ChapterLevelListDataProvider::OnEnable() {

@@ -4,24 +4,17 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 
 namespace Quill::FW2 {
 
 const Ref<IGameConfig>& ManaTypeChecker::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 const Ref<IPlayerSaveData>& ManaTypeChecker::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 ManaTypeChecker::ManaType ManaTypeChecker::CheckAndGetManaType(const Ref<IChapterDefinition>& chapterDefinition,

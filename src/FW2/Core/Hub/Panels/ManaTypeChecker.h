@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
@@ -27,8 +28,7 @@ public:
     const Ref<IPlayerSaveData>& PlayerSaveData();
 
 private:
-    Ref<IGameConfig> _gameConfig;
-    Ref<IPlayerSaveData> _playerSaveData;
+    GameSessionCache _session;
 };
 
 } // namespace Quill::FW2

@@ -409,13 +409,21 @@ void TutorialSequenceController::OnLevelEnd(const Ref<ResultsOptions>& results) 
     // A won level completes its lesson at whatever step the lesson stands, as a quick player may win before the
     // lesson's last steps: a lesson left running after its level would keep saving suspended and its screen up for
     // good, over the hub and its own lesson.
-    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
-        _tutorialHighlightController->ResetHighlights();
-        step->ClearMods();
-        _stepCount = static_cast<int>(Steps().size());
+    if (SkipRemainingSteps()) {
         FinishSequence();
     }
     OnTutorialComplete();
+}
+
+bool TutorialSequenceController::SkipRemainingSteps() {
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (!step) {
+        return false;
+    }
+    _tutorialHighlightController->ResetHighlights();
+    step->ClearMods();
+    _stepCount = static_cast<int>(Steps().size());
+    return true;
 }
 
 void TutorialSequenceController::EndUnfinishedTutorial() {
@@ -429,11 +437,7 @@ void TutorialSequenceController::EndUnfinishedTutorial() {
     // A level lost, left or tried again takes its tutorial with it, at whatever step it stands, and the tutorial is
     // offered again on the level's next start. Left running, its screen would stay over the next one with saving
     // suspended, so that every later save of the player would be dropped.
-    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
-        _tutorialHighlightController->ResetHighlights();
-        step->ClearMods();
-        _stepCount = static_cast<int>(Steps().size());
-    }
+    SkipRemainingSteps();
     if (!_isFinished) {
         FinishSequence();
     }
@@ -582,10 +586,7 @@ void TutorialSequenceController::ForceNextTutorialStep() {
 }
 
 void TutorialSequenceController::OnSkipTutorialSequence(bool force) {
-    if (const Ref<Tutorial::TutorialStep> step = CurrentStep()) {
-        _tutorialHighlightController->ResetHighlights();
-        step->ClearMods();
-        _stepCount = static_cast<int>(Steps().size());
+    if (SkipRemainingSteps()) {
         HideWindowAndDoNextStep(WhileAlive(this, [this] { DoNextTutorialStep(false, false); }));
     }
     if (force) {

@@ -96,6 +96,9 @@ private:
     Task<> OnItemTarget(Ref<TutorialItemTargetEventData> record);
     Task<> OnTriggerSignal(Ref<ITutorialEventData> record);
     void OnLevelEnd(const Ref<ResultsOptions>& results);
+    /// Clears the shown step's highlights and changes and counts every step as passed, for a lesson that ends before
+    /// its last step; false when no step runs.
+    bool SkipRemainingSteps();
     /// Closes the screen of an in-level tutorial whose level ended other than won, leaving the tutorial undone.
     void EndUnfinishedTutorial();
     /// Dismisses and unloads the tutorial's screen.

@@ -28,7 +28,7 @@ void UICellTutorialObjectHandler::Describe(TypeBuilder<UICellTutorialObjectHandl
 void UICellTutorialObjectHandler::OnEnable() {
     if (!_tutorialEventListener.IsActive()) {
         _tutorialEventListener = GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(
-            this, [this](const Ref<ITutorialEventData>& record) { OnTutorialEvent(record); });
+            this, &UICellTutorialObjectHandler::OnTutorialEvent);
     }
     StartIfTutorialActive();
 }
@@ -97,16 +97,10 @@ Handle<UICellTutorialObject> UICellTutorialObjectHandler::CellAt(const std::stri
     return cell ? *cell : nullptr;
 }
 
-void UICellTutorialObjectHandler::OnTutorialEvent(const Ref<ITutorialEventData>& record) {
-    if (const Ref<TutorialNextEventData> next = record.As<TutorialNextEventData>()) {
-        OnTutorialNext(*next);
-    } else if (const Ref<TutorialActionEventData> action = record.As<TutorialActionEventData>()) {
-        OnTutorialAction(*action);
-    } else if (const Ref<TutorialEndedEventData> ended = record.As<TutorialEndedEventData>()) {
-        OnTutorialEnd();
-        SetObjectHighlight(false, false, "0", true);
-        _onTutorialSequenceEnd.Raise(ended->Key());
-    }
+void UICellTutorialObjectHandler::OnTutorialEnded(const TutorialEndedEventData& record) {
+    OnTutorialEnd();
+    SetObjectHighlight(false, false, "0", true);
+    _onTutorialSequenceEnd.Raise(record.Key());
 }
 
 void UICellTutorialObjectHandler::OnTutorialNext(const TutorialNextEventData& record) {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialEventFollower.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
@@ -21,7 +22,7 @@ class UICellTutorialObject;
 /// cell target below shares the handler's key and is told apart by its identifier, its place under the list.
 ///
 /// Highlights are kept by identifier, so a re-index during a step leaves them on the cells that now hold the place.
-class UICellTutorialObjectHandler : public BaseBehaviour {
+class UICellTutorialObjectHandler : public BaseBehaviour, public TutorialEventFollower {
 public:
     static void Describe(TypeBuilder<UICellTutorialObjectHandler>& type);
 
@@ -29,7 +30,6 @@ public:
     virtual void AssignUICellObjectsOnReindex();
 
     void OnTutorialStart();
-    void OnTutorialEvent(const Ref<ITutorialEventData>& record);
     /// Without `active`, un-highlights every cell highlighted so far.
     void SetObjectHighlight(bool active, bool interactable, const std::string& identifier, bool triggerItemTargetEvent);
     void SetHandTap(const std::string& identifier, Vec3 offset);
@@ -51,8 +51,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void OnTutorialNext(const TutorialNextEventData& record);
-    void OnTutorialAction(const TutorialActionEventData& record);
+    void OnTutorialNext(const TutorialNextEventData& record) override;
+    void OnTutorialAction(const TutorialActionEventData& record) override;
+    void OnTutorialEnded(const TutorialEndedEventData& record) override;
     void ForEachCell(const Action<UICellTutorialObject&>& action) const;
     Handle<UICellTutorialObject> CellAt(const std::string& identifier) const;
 

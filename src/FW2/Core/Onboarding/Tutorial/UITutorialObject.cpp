@@ -18,8 +18,8 @@ void UITutorialObject::Describe(TypeBuilder<UITutorialObject>& type) {
 
 void UITutorialObject::Initialize() {
     if (!_tutorialEventListener.IsActive()) {
-        _tutorialEventListener = GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(
-            this, [this](const Ref<ITutorialEventData>& record) { OnTutorialEvent(record); });
+        _tutorialEventListener =
+            GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEventData>>(this, &UITutorialObject::OnTutorialEvent);
     }
     SubscribeToButton();
     if (TutorialActiveState::IsTutorialActive()) {
@@ -32,21 +32,19 @@ void UITutorialObject::Dispose() {
     DisposeButtonSubscription();
 }
 
-void UITutorialObject::OnTutorialEvent(const Ref<ITutorialEventData>& record) {
-    if (const Ref<TutorialNextEventData> next = record.As<TutorialNextEventData>()) {
-        if (next->FreeControl()) {
-            OnFreeControl(next->Key());
-            return;
-        }
-        _freeControl = false;
-        _isProgressTarget = false;
-        _onTutorialSequenceProgress.Raise(next->Key());
-    } else if (const Ref<TutorialActionEventData> action = record.As<TutorialActionEventData>()) {
-        OnTutorialAction(*action);
-    } else if (const Ref<TutorialEndedEventData> ended = record.As<TutorialEndedEventData>()) {
-        OnTutorialEnd();
-        _onTutorialSequenceEnd.Raise(ended->Key());
+void UITutorialObject::OnTutorialNext(const TutorialNextEventData& record) {
+    if (record.FreeControl()) {
+        OnFreeControl(record.Key());
+        return;
     }
+    _freeControl = false;
+    _isProgressTarget = false;
+    _onTutorialSequenceProgress.Raise(record.Key());
+}
+
+void UITutorialObject::OnTutorialEnded(const TutorialEndedEventData& record) {
+    OnTutorialEnd();
+    _onTutorialSequenceEnd.Raise(record.Key());
 }
 
 void UITutorialObject::OnTutorialAction(const TutorialActionEventData& record) {

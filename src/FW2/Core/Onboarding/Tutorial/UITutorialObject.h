@@ -1,12 +1,13 @@
 #pragma once
 
+#include "FW2/Core/Onboarding/Tutorial/TutorialEventFollower.h"
 #include "FW2/Core/Onboarding/Tutorial/UITutorialObjectBase.h"
 
 namespace Quill::FW2 {
 
 /// Marks a fixed element of a screen as a tutorial target: it answers the steps that name it, reports taps on it to
 /// the running tutorial and locks its button while a step waits for something else.
-class UITutorialObject final : public UITutorialObjectBase {
+class UITutorialObject final : public UITutorialObjectBase, public TutorialEventFollower {
 public:
     /// Frames between a tap on a copy and its report, so that the copy is gone when the next step looks.
     static constexpr int CloneTapDelayFrames = 3;
@@ -19,7 +20,6 @@ public:
     void HideTargetObject() override;
 
     void OnTutorialStart() { SetCanvasGroup(true); }
-    void OnTutorialEvent(const Ref<ITutorialEventData>& record);
     void OnFreeControl(const std::string& targetKey);
     void OnTutorialEnd();
     void LockOnTapDuringTutorial();
@@ -30,7 +30,9 @@ private:
     void OnDestroy() override { Dispose(); }
 
     void OnTargetButtonClicked(const Ref<UIButtonClickEvent>& click) override;
-    void OnTutorialAction(const TutorialActionEventData& record);
+    void OnTutorialNext(const TutorialNextEventData& record) override;
+    void OnTutorialAction(const TutorialActionEventData& record) override;
+    void OnTutorialEnded(const TutorialEndedEventData& record) override;
     Routine ReportTapAfterFrames(int frames);
     void RemoveHighlightAndReportTap();
 

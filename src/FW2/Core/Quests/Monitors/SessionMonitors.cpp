@@ -3,7 +3,6 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
@@ -20,17 +19,11 @@ void DailyLoginMonitor::Describe(TypeBuilder<DailyLoginMonitor>& type) {
 }
 
 Ref<IGameConfig> DailyLoginMonitor::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 Ref<IPlayerSaveData> DailyLoginMonitor::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 void DailyLoginMonitor::DebugEnterDailyloginMode() {

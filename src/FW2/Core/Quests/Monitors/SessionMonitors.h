@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Data/DataDescriptor.h"
 #include "FW2/Core/Data/LevelIdentifier.h"
 #include "FW2/Core/Level/Fwd.h"
@@ -20,9 +21,8 @@ public:
     void DebugEnterDailyloginMode();
 
 private:
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session;
     Ref<DailyLoginTriggerData> _triggerData;
-    Ref<IPlayerSaveData> _playerSaveData;
     Event<> _onEnterDailyLoginModeEvent;
 };
 

@@ -95,17 +95,11 @@ void DailyLoginUIView::Describe(TypeBuilder<DailyLoginUIView>& type) {
 }
 
 const Ref<IGameConfig>& DailyLoginUIView::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 const Ref<IPlayerSaveData>& DailyLoginUIView::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 void DailyLoginUIView::OnAwake() {

@@ -4,6 +4,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Time/DateTime.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
@@ -70,7 +71,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session;
     Handle<Text> _countdownText;
     Handle<LocalizedText> _dayCountText;
     Handle<DailyRewardsContainer> _dayRewardContainer;
@@ -86,7 +87,6 @@ private:
     Handle<Canvas> _dailyLoginCanvas;
     Handle<UIView> _rootView;
     Subscriptions _sequenceDisposables;
-    Ref<IPlayerSaveData> _playerSaveData;
     Ref<DailyLoginTriggerConfig> _triggerConfig;
     Ref<DailyLoginTriggerData> _triggerData;
     Ref<ITriggerDefinition> _triggerDefinition;

@@ -295,6 +295,59 @@ Constants::PatronRarity PatronWorkerUI::SortByRarity(const CharacterCardCell& ce
     return patron ? patron->Rarity() : Constants::PatronRarity::Legendary;
 }
 
+/// How each sort mode orders the two sections, in the order of the mode's values.
+struct PatronWorkerUI::SortOrder {
+    using SectionSort = void (*)(const Handle<CharacterCardCellDataSource>& section);
+
+    const char* labelEntry;
+    SectionSort sortUnlocked;
+    SectionSort sortLocked;
+};
+
+namespace {
+
+template <auto Key>
+void SortSectionBy(const Handle<CharacterCardCellDataSource>& section) {
+    SortSection(section, Key);
+}
+
+using SortOrder = PatronWorkerUI::SortOrder;
+
+template <auto Key>
+constexpr SortOrder BothSectionsBy(const char* labelEntry) {
+    return {labelEntry, &SortSectionBy<Key>, &SortSectionBy<Key>};
+}
+
+constexpr SortOrder PatronSortOrders[] = {
+    BothSectionsBy<&PatronWorkerUI::SortByKey>("sort.name"),
+    BothSectionsBy<&PatronWorkerUI::SortByRarity>("sort.rarity"),
+    BothSectionsBy<&PatronWorkerUI::SortByLevel>("sort.level"),
+};
+
+constexpr SortOrder WorkerSortOrders[] = {
+    BothSectionsBy<&PatronWorkerUI::SortByKey>("sort.name"),
+    // The workers still to be won have no mana worth comparing yet: they stay in name order.
+    {"sort.mana", &SortSectionBy<&PatronWorkerUI::SortByMana>, &SortSectionBy<&PatronWorkerUI::SortByKey>},
+    BothSectionsBy<&PatronWorkerUI::SortByLocation>("sort.location"),
+    BothSectionsBy<&PatronWorkerUI::SortByLevel>("sort.level"),
+};
+
+/// The row of a mode, or none for a value that names no mode.
+template <class Mode, size_t Count>
+const SortOrder* OrderAt(const SortOrder (&orders)[Count], Mode mode) {
+    const auto index = static_cast<size_t>(mode);
+    return index < Count ? &orders[index] : nullptr;
+}
+
+/// The mode after a stored one, back to the first after the last or for a value that names no mode.
+template <class Mode, size_t Count>
+Mode ModeAfter(const SortOrder (&)[Count], Mode stored) {
+    const int next = static_cast<int>(stored) + 1;
+    return next >= 0 && next < static_cast<int>(Count) ? static_cast<Mode>(next) : Mode{};
+}
+
+} // namespace
+
 void PatronWorkerUI::SetSortLabel(const std::string& entry) {
     if (_sortButtonText) {
         _sortButtonText->SetEntry(entry);
@@ -302,49 +355,18 @@ void PatronWorkerUI::SetSortLabel(const std::string& entry) {
 }
 
 void PatronWorkerUI::SortPatrons() {
-    switch (_patronSortMode) {
-    case PatronSortMode::Level:
-        SetSortLabel("sort.level");
-        SortSection(_unlockedCharacterCardsData, &SortByLevel);
-        SortSection(_lockedCharacterCardsData, &SortByLevel);
-        break;
-    case PatronSortMode::Rarity:
-        SetSortLabel("sort.rarity");
-        SortSection(_unlockedCharacterCardsData, &SortByRarity);
-        SortSection(_lockedCharacterCardsData, &SortByRarity);
-        break;
-    case PatronSortMode::Alphabetical:
-        SetSortLabel("sort.name");
-        SortSection(_unlockedCharacterCardsData, &SortByKey);
-        SortSection(_lockedCharacterCardsData, &SortByKey);
-        break;
-    }
-    OnSort();
+    ApplySort(OrderAt(PatronSortOrders, _patronSortMode));
 }
 
 void PatronWorkerUI::SortWorkers() {
-    switch (_workerSortMode) {
-    case WorkerSortMode::Alphabetical:
-        SetSortLabel("sort.name");
-        SortSection(_unlockedCharacterCardsData, &SortByKey);
-        SortSection(_lockedCharacterCardsData, &SortByKey);
-        break;
-    case WorkerSortMode::Mana:
-        // The workers still to be won have no mana worth comparing yet: they stay in name order.
-        SetSortLabel("sort.mana");
-        SortSection(_unlockedCharacterCardsData, &SortByMana);
-        SortSection(_lockedCharacterCardsData, &SortByKey);
-        break;
-    case WorkerSortMode::Location:
-        SetSortLabel("sort.location");
-        SortSection(_unlockedCharacterCardsData, &SortByLocation);
-        SortSection(_lockedCharacterCardsData, &SortByLocation);
-        break;
-    case WorkerSortMode::Level:
-        SetSortLabel("sort.level");
-        SortSection(_unlockedCharacterCardsData, &SortByLevel);
-        SortSection(_lockedCharacterCardsData, &SortByLevel);
-        break;
+    ApplySort(OrderAt(WorkerSortOrders, _workerSortMode));
+}
+
+void PatronWorkerUI::ApplySort(const SortOrder* order) {
+    if (order) {
+        SetSortLabel(order->labelEntry);
+        order->sortUnlocked(_unlockedCharacterCardsData);
+        order->sortLocked(_lockedCharacterCardsData);
     }
     OnSort();
 }
@@ -356,17 +378,12 @@ void PatronWorkerUI::Sort() {
     }
     const Ref<IPlayerPreferenceData>& preferences = save->Preferences();
     if (_isPatronData) {
-        const int next = static_cast<int>(preferences->PatronSortingPreference()) + 1;
-        _patronSortMode = next >= 0 && next <= static_cast<int>(PatronSortMode::Level)
-                              ? static_cast<PatronSortMode>(next)
-                              : PatronSortMode::Alphabetical;
+        _patronSortMode = ModeAfter(PatronSortOrders, preferences->PatronSortingPreference());
         SortPatrons();
         preferences->SetPatronSortingPreference(_patronSortMode);
         return;
     }
-    const int next = static_cast<int>(preferences->WorkerSortingPreference()) + 1;
-    _workerSortMode = next >= 0 && next <= static_cast<int>(WorkerSortMode::Level) ? static_cast<WorkerSortMode>(next)
-                                                                                   : WorkerSortMode::Alphabetical;
+    _workerSortMode = ModeAfter(WorkerSortOrders, preferences->WorkerSortingPreference());
     SortWorkers();
     preferences->SetWorkerSortingPreference(_workerSortMode);
 }

@@ -83,12 +83,16 @@ public:
     static std::string SortByLocation(const CharacterCardCell& cell);
     static Constants::PatronRarity SortByRarity(const CharacterCardCell& cell);
 
+    struct SortOrder;
+
 private:
     void OnFirstFrame() override;
     /// Takes the list back to its top and fills it with the other tab's cards.
     void SwitchTab(bool patrons);
     void SetTabLabels();
     void SetSortLabel(const std::string& entry);
+    /// Labels the sort button and sorts both sections as the row says; re-indexes the list even without a row.
+    void ApplySort(const SortOrder* order);
 
     Handle<CanvasGroup> _frame;
     Handle<UIScrollable> _scrollable;

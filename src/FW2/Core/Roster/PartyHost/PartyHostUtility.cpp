@@ -57,6 +57,15 @@ Session RequireSession() {
     return session;
 }
 
+/// Grants a patron at a party, unless the player has met them already; true when the player holds them afterwards.
+bool AcquireAtParty(const Session& session, const Ref<IPatronDefinitionBridge>& definition) {
+    const Ref<IPlayerInventoryData>& inventory = session.playerData->Inventory();
+    Ref<IPatronSaveData> record;
+    PatronDataUtility::TryAcquirePatronIfNotAcquired(session.gameConfig->Progression(), inventory, definition,
+                                                     &Constants::AcquisitionChannel::Party, record);
+    return PatronDataUtility::IsPatronAcquired(inventory, definition);
+}
+
 /// Walks the chances with one roll: the first rarity whose running total passes the roll.
 bool TryPickRarity(const RarityChanceMap& chances, float roll, float& total, Constants::PatronRarity& picked) {
     total = 0.0f;
@@ -143,10 +152,7 @@ void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std:
     // one of them, where they went to nobody and the draw brought no guest.
     std::vector<Ref<IPatronDefinitionBridge>> granted;
     for (const Ref<IPatronDefinitionBridge>& definition : toGrant) {
-        Ref<IPatronSaveData> record;
-        PatronDataUtility::TryAcquirePatronIfNotAcquired(session.gameConfig->Progression(), inventory, definition,
-                                                         &Constants::AcquisitionChannel::Party, record);
-        if (PatronDataUtility::IsPatronAcquired(inventory, definition)) {
+        if (AcquireAtParty(session, definition)) {
             granted.push_back(definition);
         }
     }
@@ -249,15 +255,10 @@ std::string RewardPatron(Constants::PatronRarity selectedRarity, std::vector<std
     const std::string selected = keys.back();
     const Session session = RequireSession();
     Ref<IPatronDefinitionBridge> definition;
-    if (session.gameConfig->Content()->Patrons()->TryGetPatron(selected, definition)) {
-        const Ref<IPlayerInventoryData>& inventory = session.playerData->Inventory();
-        Ref<IPatronSaveData> record;
-        PatronDataUtility::TryAcquirePatronIfNotAcquired(session.gameConfig->Progression(), inventory, definition,
-                                                         &Constants::AcquisitionChannel::Party, record);
-        if (PatronDataUtility::IsPatronAcquired(inventory, definition)) {
-            shuffledKnownPatrons.push_back(selected);
-            Trellis::Extensions::Shuffle(shuffledKnownPatrons);
-        }
+    if (session.gameConfig->Content()->Patrons()->TryGetPatron(selected, definition) &&
+        AcquireAtParty(session, definition)) {
+        shuffledKnownPatrons.push_back(selected);
+        Trellis::Extensions::Shuffle(shuffledKnownPatrons);
     }
     if (Count(keys) >= 2) {
         keys.pop_back();

@@ -18,6 +18,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
 #include "FW2/Core/Roster/TemporaryAbilityCatalog.h"
@@ -43,23 +44,13 @@ constexpr std::string_view ProficiencyResourceKey = "wpp";
 /// A fitted figure's scale for a profession's override of 1.
 constexpr float ProfessionScaleUnit = 240.0f;
 
-/// The View of the config's skin with that key, if it has one.
-AssetReference ViewOfSkin(const Ref<WorkerConfig>& config, std::string_view skinKey) {
-    Ref<ISkinConfig> skin;
+/// The View of that skin, if it has one.
+AssetReference ViewOf(const Ref<ISkinConfig>& skin) {
     AssetReference view;
-    if (config && config->TryGetSkin(skinKey, skin) && skin) {
+    if (skin) {
         skin->TryGetAssetForType(Constants::WorkerAssetType::View, view);
     }
     return view;
-}
-
-/// The key of the skin that the worker wears, or nothing.
-std::optional<std::string> WornSkinKey(const Ref<IWorkerSaveData>& record) {
-    Ref<WorkerSkinData> worn;
-    if (record && record->TryGetEquippedSkin(worn) && worn) {
-        return worn->Key();
-    }
-    return std::nullopt;
 }
 
 void ShowTagName(const Handle<LocalizedText>& label, const Ref<NamedTagBase>& tag) {
@@ -164,11 +155,7 @@ Task<> WorkerDetailWindow::Initialize(Ref<FW2::WorkerDefinition> definition, Ref
     if (!config) {
         co_return;
     }
-    Ref<ISkinConfig> skin = config->GetDefaultSkin();
-    Ref<ISkinConfig> worn;
-    if (const std::optional<std::string> wornKey = WornSkinKey(data); wornKey && config->TryGetSkin(*wornKey, worn)) {
-        skin = worn;
-    }
+    const Ref<ISkinConfig> skin = CharacterSkins::WorkerSkin(config, data);
     if (data) {
         InitializeSkinSelection(definition);
     }
@@ -199,9 +186,8 @@ Task<> WorkerDetailWindow::Initialize(std::string characterKey, Handle<PatronWor
     BeginInitialize();
     FindWorker(characterKey, gameDataProvider);
     const Ref<WorkerConfig> config = Config();
-    const std::optional<std::string> wornKey = WornSkinKey(_workerData);
     // Without a worn skin the one keyed "default" is shown, whichever skin the config flags as its default.
-    skinViewReference = ViewOfSkin(config, wornKey ? *wornKey : std::string("default"));
+    skinViewReference = ViewOf(CharacterSkins::WorkerSkinByWornKey(config, _workerData));
     if (_workerData) {
         InitializeSkinSelection(_workerDefinition);
     }

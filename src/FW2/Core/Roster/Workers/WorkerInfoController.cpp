@@ -9,6 +9,7 @@
 #include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
+#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
@@ -27,21 +28,6 @@ namespace {
 
 Handle<SceneObject> ObjectOf(const Handle<Transform>& transform) {
     return transform ? transform->GetObject() : nullptr;
-}
-
-/// The skin that the worker wears, by its key, or "default"; a key that the config lacks gives none.
-Ref<ISkinConfig> WornSkin(const Ref<WorkerConfig>& config, const Ref<WorkerIdentifier>& identifier) {
-    std::string skinKey = "default";
-    Ref<WorkerSkinData> worn;
-    const Ref<IWorkerSaveData> record = identifier->Data();
-    if (record && record->TryGetEquippedSkin(worn) && worn) {
-        skinKey = worn->Key();
-    }
-    Ref<ISkinConfig> skin;
-    if (!config || !config->TryGetSkin(skinKey, skin)) {
-        return nullptr;
-    }
-    return skin;
 }
 
 } // namespace
@@ -162,7 +148,7 @@ Task<> WorkerInfoController::LoadSpirit(Ref<WorkerIdentifier> identifier, int re
 }
 
 Task<> WorkerInfoController::LoadFigure(Ref<WorkerIdentifier> identifier, int request) {
-    const Ref<ISkinConfig> skin = WornSkin(identifier->Config(), identifier);
+    const Ref<ISkinConfig> skin = CharacterSkins::WorkerSkinByWornKey(identifier->Config(), identifier->Data());
     AssetReference figure;
     if (!skin || !skin->TryGetAssetForType(Constants::WorkerAssetType::View, figure) || !figure.IsSet()) {
         co_return;

@@ -11,6 +11,7 @@
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
+#include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/Workers/WorkerSelectionCell.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
@@ -41,20 +42,6 @@ AssetReference PortraitOf(const Ref<ISkinConfig>& skin) {
         skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait);
     }
     return portrait;
-}
-
-/// The portrait of the skin that the worker wears, by its key; a key that the config lacks shows nothing.
-AssetReference WornPortrait(const Ref<WorkerConfig>& config, const Ref<IWorkerSaveData>& record) {
-    std::string skinKey = "default";
-    Ref<WorkerSkinData> worn;
-    if (record && record->TryGetEquippedSkin(worn) && worn) {
-        skinKey = worn->Key();
-    }
-    Ref<ISkinConfig> skin;
-    if (!config || !config->TryGetSkin(skinKey, skin)) {
-        return {};
-    }
-    return PortraitOf(skin);
 }
 
 } // namespace
@@ -230,7 +217,8 @@ void WorkerSelectionCellContainer::DisposeWorkerPortrait() {
 Task<> WorkerSelectionCellContainer::LoadPortrait() {
     DisposeWorkerPortrait();
     const Ref<WorkerConfig> config = _cell->WorkerConfig().As<WorkerConfig>();
-    const Handle<SceneObject> instance = co_await InstantiatePortrait(WornPortrait(config, _cell->WorkerSaveData()));
+    const Handle<SceneObject> instance =
+        co_await InstantiatePortrait(PortraitOf(CharacterSkins::WorkerSkinByWornKey(config, _cell->WorkerSaveData())));
     if (instance) {
         _workerPortrait = instance;
     }
