@@ -2,7 +2,6 @@
 
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -10,6 +9,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/ChapterCompletionText.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
@@ -154,7 +154,7 @@ void OverworldVenueLocker::ShowCompletion(const Ref<IPlayerSaveData>& playerData
     }
     _progressBar->GetObject()->SetActive(true);
     const float progress = chapterRecord->CompletionProgress();
-    _progressBar->SetProgress(progress, FormatNumber(progress * 100.0f, {}) + "%");
+    _progressBar->SetProgress(progress, ChapterCompletionText(progress));
 }
 
 void OverworldVenueLocker::InvokeOnUnlocked() {

@@ -8,6 +8,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/Channels.h"
+#include "FW2/Core/Hub/ChapterCompletionText.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
 #include "FW2/Core/Hub/LevelList/Panels/VenueLevelsGoalsPanel.h"
@@ -119,6 +120,15 @@ TEST_F(VenueLevelsViewTest, OpensOnTheChaptersNextLevelWithItsGoalStarsAndTabs) 
     EXPECT_TRUE(Find("List/Frame/Panel/Goals/Goal/Earnings")->IsActiveSelf());
     EXPECT_FALSE(Find("List/Frame/Panel/Goals/Fails")->IsActiveSelf()) << "the level fails on nothing";
     EXPECT_FALSE(Find("List/Frame/Panel/Goals/Separator")->IsActiveSelf());
+}
+
+// Two stars of the twelve of the venue's four levels: the tab writes the whole per cent, as the map's card does.
+TEST_F(VenueLevelsViewTest, TheTabWritesTheVenuesCompletionInWholePerCentAsTheMapDoes) {
+    GiveStars("l01", 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelsChapterTabs> tab = view->ChapterTabs().front();
+    EXPECT_EQ(tab->GetObject()->FindChild("Progress")->GetComponent<Text>()->GetText(), "16%");
+    EXPECT_EQ(ChapterCompletionText(ChapterSave()->CompletionProgress()), "16%");
 }
 
 TEST_F(VenueLevelsViewTest, TheVariantPlayedFollowsTheStarsAndFallsBackToTheHardTwin) {

@@ -2,6 +2,7 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Hub/ChapterCompletionText.h"
 #include "FW2/Core/Hub/Overworld/OverworldVenueLocker.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -133,15 +134,18 @@ TEST_F(OverworldVenueLockerTest, ASealOnTheChapterCountsOnlyOnceTheSeasonIsReach
     EXPECT_EQ(Text("c03/Tooltip"), "Coming soon");
 }
 
-TEST_F(OverworldVenueLockerTest, TheProgressBarShowsTheChaptersCompletionInPercent) {
+// The card writes the whole per cent as the level list's tab does, so that two stars of twelve read "16%" on both
+// where the card read "16.66%".
+TEST_F(OverworldVenueLockerTest, TheProgressBarShowsTheChaptersCompletionInWholePerCentAsTheLevelListDoes) {
     OpenMap();
     SeasonSave()->SetLastUnlockedChapter("c01");
-    for (const auto& [progress, text] :
-         std::vector<std::pair<float, std::string>>{{0.5f, "50%"}, {1.0f, "100%"}, {0.0f, "0%"}}) {
+    for (const auto& [progress, text] : std::vector<std::pair<float, std::string>>{
+             {0.5f, "50%"}, {1.0f, "100%"}, {0.0f, "0%"}, {2.0f / 12.0f, "16%"}, {11.0f / 12.0f, "91%"}}) {
         ChapterSave("c01")->SetCompletionProgress(progress);
         Check("c01");
         EXPECT_TRUE(IsShown("c01/Progress"));
         EXPECT_EQ(Text("c01/Progress/Label"), text) << progress;
+        EXPECT_EQ(ChapterCompletionText(progress), text) << "the level list's tab";
     }
 }
 

@@ -6,12 +6,11 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Hub/ChapterCompletionText.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Widgets/Visibility.h"
-
-#include <cmath>
 
 namespace Quill::FW2 {
 
@@ -100,7 +99,7 @@ void VenueLevelsChapterTabs::InitializeChapter() {
 
 void VenueLevelsChapterTabs::SetChapterProgress(float progress) {
     if (_progressText) {
-        _progressText->SetText(std::to_string(static_cast<int>(std::trunc(progress * 100.0f))) + "%");
+        _progressText->SetText(ChapterCompletionText(progress));
     }
 }
 
