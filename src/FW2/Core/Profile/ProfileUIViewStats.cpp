@@ -1,5 +1,6 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
@@ -97,12 +98,29 @@ int CountAcquired(const TRecords& records) {
     return count;
 }
 
+/// A season that is sealed, or whose every venue is, is not in the game yet: no map shows it, and nothing of it can be
+/// won. Counting it made the profile say "Venues completed 0/4" beside a map of three.
+bool IsInTheGame(const SeasonConfig& season) {
+    if (IsSealed(season.AvailabilityRequirements())) {
+        return false;
+    }
+    for (const Ref<ChapterDefinition>& chapter : season.Chapters()->Chapters()) {
+        if (!IsSealed(chapter->Config()->AvailabilityRequirements())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ProfileCounters CountProgress(const IGameConfig& config, const IPlayerSaveData& save) {
     ProfileCounters counters;
     const Ref<GameContentConfig> content = config.Content();
     counters.patrons = {CountAcquired(save.Inventory()->Patrons()), Count(content->Patrons()->Definitions())};
     counters.workers = {CountAcquired(save.Inventory()->Workers()), Count(content->Workers()->Definitions())};
     for (const Ref<SeasonDefinition>& season : content->Seasons()->Definitions()) {
+        if (!IsInTheGame(*season->Config())) {
+            continue;
+        }
         const Ref<ISeasonSaveData> seasonData = save.Progress()->GetSeason(season->Key());
         for (const Ref<ChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
             CountChapter(*chapter, seasonData ? seasonData->GetChapter(chapter->Key()) : nullptr, counters);

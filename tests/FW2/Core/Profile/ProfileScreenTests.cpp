@@ -124,7 +124,8 @@ TEST_F(ProfileScreenTest, StatisticsCountOnlyAcquiredCharactersAgainstTheWholeCo
     const int patrons = Count(Config()->Content()->Patrons()->Definitions());
     EXPECT_EQ(StatText("Patrons"), "1/" + std::to_string(patrons));
     EXPECT_EQ(StatText("Stars"), "0/21") << "seven levels of three stars, none played";
-    EXPECT_EQ(StatText("Venues"), "0/4");
+    EXPECT_EQ(StatText("Venues"), "0/3") << "the three venues of the map; the sealed second season is not counted";
+    EXPECT_EQ(StatText("Upgrades"), "0/18") << "two upgrades of each of three tools, in those three venues";
 }
 
 TEST_F(ProfileScreenTest, AStatisticWithNothingToCountShowsAnEmptyBar) {
