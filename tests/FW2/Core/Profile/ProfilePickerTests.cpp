@@ -148,6 +148,30 @@ TEST_F(ProfilePickerTest, ALockedAvatarOnlyShowsHowToGetIt) {
     EXPECT_FALSE(_profile->WillSaveOnExit());
 }
 
+TEST_F(ProfilePickerTest, ALockedBadgesHintHangsBelowTheBadgeAsAPortraitsDoes) {
+    const Handle<BadgeSelectorSpawnHandler> handler = Find<BadgeSelectorSpawnHandler>("Screen/Logic");
+    handler->SpawnBadgeSelector();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(handler->InstantiatedObject()); }));
+    Step(3);
+    Handle<BadgeCellContainer> cauldron;
+    for (const Handle<BadgeCellContainer>& cell : handler->InstantiatedObject()
+                                                      ->FindChild("Frame/List/Content/Section")
+                                                      ->GetComponentsInChildren<BadgeCellContainer>()) {
+        if (cell->Cell().As<BadgeCell>()->BadgeData()->Key() == "silver_cauldron") {
+            cauldron = cell;
+        }
+    }
+    ASSERT_TRUE(cauldron);
+    cauldron->GetComponent<UIButton>()->Click();
+    Step(3);
+    const Handle<SceneObject> hint = cauldron->GetObject()->FindChild("Hint/Tooltip/Container");
+    ASSERT_TRUE(hint->IsActiveInHierarchy());
+    EXPECT_EQ(hint->FindChild("Text")->GetComponent<Text>()->GetText(), "Upgrade every tool\nof a venue.");
+    EXPECT_LT(WorldRectOf(hint).Center().y, WorldRectOf(cauldron->GetObject()).Min().y)
+        << "the hint hangs below the badge that it is about, not over it";
+    EXPECT_EQ(Save()->Profile()->EquippedBadge(), "") << "a locked badge is only looked at";
+}
+
 TEST_F(ProfilePickerTest, ACellShownAgainKeepsOneSubscriptionAndCellsRefuseAnotherIdentifier) {
     const Handle<AvatarPickerView> picker = OpenAvatars();
     const Handle<AvatarCellContainer> owl = CellOf(Cells(picker), "night_owl");
