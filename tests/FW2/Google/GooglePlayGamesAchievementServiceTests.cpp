@@ -15,8 +15,8 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// The sample game, whose catalog mirrors the stars epic (tiers of 10, 30 and 60 stars) as "star_collector" and maps
-/// the serving epic to no achievement.
+/// The sample game, whose catalog mirrors the stars epic (tiers of 5, 12 and 21 stars, 38 in all) as "star_collector"
+/// and maps the serving epic to no achievement.
 class GooglePlayGamesAchievementServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
@@ -58,19 +58,19 @@ protected:
 };
 
 TEST_F(GooglePlayGamesAchievementServiceTest, TheFirstSaveAfterAChangeReportsTheEpicOnce) {
-    Epic("stars")->SetTotalProgress(37);
+    Epic("stars")->SetTotalProgress(7);
     EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "a change only raises the flag";
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 37);
+    EXPECT_EQ(Reported("star_collector"), 18) << "7 of 38";
     EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
 
     SaveGame();
     EXPECT_EQ(games->RequestCount("LoadAchievements"), 2) << "a save without a change asks the platform nothing";
-    Epic("stars")->SetTotalProgress(40);
+    Epic("stars")->SetTotalProgress(9);
     SaveGame();
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "two saves after one change report once";
-    EXPECT_EQ(Reported("star_collector"), 40);
+    EXPECT_EQ(Reported("star_collector"), 23) << "9 of 38";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThirtyTwoBitFloats) {
@@ -94,9 +94,9 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThi
         EXPECT_EQ(GooglePlayGamesAchievementService::ProgressPercentage(test.progress, test.total), test.percentage)
             << test.progress << " of " << test.total;
     }
-    Epic("stars")->SetTotalProgress(130);
+    Epic("stars")->SetTotalProgress(50);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 100) << "the platform keeps at most 100 of the 130 reported";
+    EXPECT_EQ(Reported("star_collector"), 100) << "the platform keeps at most 100 of the 131 reported";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, UnmappedUnstartedAndCompletedEpicsAreSkipped) {
@@ -135,10 +135,10 @@ TEST_F(GooglePlayGamesAchievementServiceTest, AReplacedSaveIsWatchedInPlaceOfThe
 
     Epic("stars", replacement)->SetTotalProgress(25);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 25) << "a new epic record marks a sync and is watched from then on";
+    EXPECT_EQ(Reported("star_collector"), 65) << "a new epic record marks a sync and is watched from then on";
     Epic("stars", replacement)->SetTotalProgress(26);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 26);
+    EXPECT_EQ(Reported("star_collector"), 68);
 }
 
 using GameWithASilentPlatformTest = Testing::GameTest;

@@ -156,7 +156,7 @@ protected:
 TEST_F(AchievementWindowTest, TheGamesListShowsThePlayersOwnProgressAndItsCloseButtonDismissesIt) {
     const Handle<AchievementsWindow> window = Open();
     ASSERT_TRUE(window);
-    EXPECT_EQ(Rows(window), "Free Hand 620/2000; First Light 1/10; Journeyman 3/5; ")
+    EXPECT_EQ(Rows(window), "Free Hand 620/2000; First Light 1/5; Journeyman 3/5; ")
         << "the coins spent, the stars won and the player's level, whatever the list has written";
     EXPECT_EQ(
         Global<AssetStore>().Load<AchievementList>("config/achievements/achievements")->Achievements()[0]->progress, 0)

@@ -1,6 +1,11 @@
 #include "Engine/Core/Enum.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Economy/Tasks/TaskTarget.h"
 #include "FW2/Core/Profile/Quests/EpicListDataProvider.h"
 #include "FW2/Core/Profile/Quests/EpicsController.h"
 #include "FW2/Core/Profile/Quests/EpicsDetailsTabView.h"
@@ -14,7 +19,7 @@ namespace {
 
 using Constants::QuestState;
 
-// The sample epics, in catalog order: "serve" (50, 200 and 500 patrons), "stars" (10, 30 and 60 stars) and "login"
+// The sample epics, in catalog order: "serve" (50, 200 and 500 patrons), "stars" (5, 12 and 21 stars) and "login"
 // (3 and 10 days).
 class EpicListDataProviderTest : public GameTest {
 protected:
@@ -54,6 +59,21 @@ protected:
 
     Handle<EpicListDataProvider> _provider;
 };
+
+// The profile counts three stars for each level there is, 21 in the sample; a tier that asks for more, as the night
+// owl's at 30 did, can never be won.
+TEST_F(EpicListDataProviderTest, TheStarsEpicAsksForNoMoreStarsThanTheSamplesLevelsHold) {
+    std::int64_t stars = 0;
+    for (const Ref<SeasonDefinition>& season : Config()->Content()->Seasons()->Definitions()) {
+        for (const Ref<ChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
+            stars += 3 * static_cast<std::int64_t>(chapter->Config()->Levels()->Levels().size());
+        }
+    }
+    EXPECT_EQ(stars, 21);
+    for (const Ref<TaskTier>& tier : Definition("stars")->Config()->Tiers()) {
+        EXPECT_LE(tier->Target()->LongValue(), stars);
+    }
+}
 
 TEST_F(EpicListDataProviderTest, APlayerWithoutRecordsSeesEveryEpicAvailableAndGetsNoRecords) {
     EXPECT_FALSE(_provider->CollectEpicListData(false)) << "nothing was built yet";
