@@ -76,6 +76,9 @@ public:
     virtual void Draw(const DrawCall& call) = 0;
 
     virtual Bitmap Read(DeviceTexture& target) = 0;
+    /// The same for a target that is drawn into and read no more, whose memory the device may hand over rather than
+    /// copy: a screenshot is as large as the screen.
+    virtual Bitmap TakePixels(DeviceTexture& target) { return Read(target); }
 };
 
 } // namespace Quill::Engine

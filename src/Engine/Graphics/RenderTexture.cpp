@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
@@ -51,6 +52,14 @@ void RenderTexture::Return(const Ref<RenderTexture>& texture) {
 
 Bitmap RenderTexture::ReadPixels() {
     return _target ? GetPort<IRenderDevice>().Read(*_target) : Bitmap(_width, _height);
+}
+
+Bitmap RenderTexture::TakePixels() {
+    if (!_target) {
+        return Bitmap(_width, _height);
+    }
+    const Ref<DeviceTexture> target = std::exchange(_target, {});
+    return GetPort<IRenderDevice>().TakePixels(*target);
 }
 
 DeviceTexture* RenderTexture::Prepare(IRenderDevice& device, float, bool) {

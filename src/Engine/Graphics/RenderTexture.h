@@ -20,6 +20,9 @@ public:
 
     /// All transparent if nothing has been drawn.
     Bitmap ReadPixels();
+    /// The same, where the texture is done with: the device may hand over its memory rather than copy it, and the
+    /// texture takes new memory if it is drawn into again.
+    Bitmap TakePixels();
 
     DeviceTexture* Prepare(IRenderDevice& device, float scale, bool grayed) override;
 

@@ -51,7 +51,7 @@ void DrawFrame() {
 Bitmap CaptureFrame() {
     const Ref<RenderTexture> target = New<RenderTexture>(Screen::Width(), Screen::Height());
     DrawEverything(target);
-    return target->ReadPixels();
+    return target->TakePixels();
 }
 
 Bitmap Capture(Camera& camera) {

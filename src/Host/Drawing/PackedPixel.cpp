@@ -71,9 +71,15 @@ void PremultiplyInPlace(Engine::Bitmap& picture) {
 
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height) {
     Engine::Bitmap result(width, height);
-    Engine::Color32* const end = result.Data() + pixels.size();
     std::memcpy(static_cast<void*>(result.Data()), pixels.data(), pixels.size_bytes());
-    for (Engine::Color32* pixel = result.Data(); pixel != end; ++pixel) {
+    UnpremultiplyInPlace(result);
+    return result;
+}
+
+void UnpremultiplyInPlace(Engine::Bitmap& picture) {
+    Engine::Color32* const end =
+        picture.Data() + static_cast<ptrdiff_t>(picture.Width()) * static_cast<ptrdiff_t>(picture.Height());
+    for (Engine::Color32* pixel = picture.Data(); pixel != end; ++pixel) {
         const int alpha = pixel->a;
         if (alpha == 0 || alpha == 255) {
             continue;
@@ -82,7 +88,6 @@ Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int
             *channel = static_cast<uint8_t>(std::min((*channel * 255 + alpha / 2) / alpha, 255));
         }
     }
-    return result;
 }
 
 void CopyWithRedAndBlueExchanged(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* destination,

@@ -18,6 +18,8 @@ std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture);
 /// Premultiplies the picture's own pixels, which then hold packed pixels: for a picture that is given up to a device.
 void PremultiplyInPlace(Engine::Bitmap& picture);
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height);
+/// Turns a picture that holds packed pixels back into one with straight alpha.
+void UnpremultiplyInPlace(Engine::Bitmap& picture);
 
 /// Copies `height` rows of `width` pixels, each row `sourceStride` and `destinationStride` pixels after the last, into
 /// words that hold blue in the lowest byte and red in the third, as most windows' surfaces do. The top byte keeps the

@@ -585,6 +585,15 @@ PixelSurface::PixelSurface(Engine::Bitmap premultiplied)
              static_cast<size_t>(premultiplied.IsEmpty() ? 0 : width) * static_cast<size_t>(height)),
       _held(std::move(premultiplied)) {}
 
+Engine::Bitmap PixelSurface::TakeUnpremultiplied() {
+    UnpremultiplyInPlace(_held);
+    width = 0;
+    height = 0;
+    pixels = {};
+    ++version;
+    return std::move(_held);
+}
+
 void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {
     const PixelBox box = area.Intersection(target.Area());
     for (ptrdiff_t row = box.top; row < box.bottom && !box.IsEmpty(); ++row) {

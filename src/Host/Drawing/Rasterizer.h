@@ -19,10 +19,15 @@ public:
 
     Engine::PixelBox Area() const { return {0, 0, width, height}; }
 
-    const int width;
-    const int height;
+    /// Gives up the pixels, with straight alpha as `Unpremultiply` gives them, and is left without any, so that nothing
+    /// is drawn on it again: a screenshot's target is read once, and a copy of it would take as much memory again.
+    Engine::Bitmap TakeUnpremultiplied();
+
+    // Not const only so that `TakeUnpremultiplied` can leave the surface empty.
+    int width;
+    int height;
     /// The pixels of `_held`.
-    const std::span<PackedPixel> pixels;
+    std::span<PackedPixel> pixels;
     /// Drawn into, so that what it shows may change from one draw to the next.
     bool isTarget = false;
     /// How often its pixels have been replaced since it was made.

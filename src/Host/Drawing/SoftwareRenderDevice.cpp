@@ -100,6 +100,10 @@ Bitmap SoftwareRenderDevice::Read(DeviceTexture& target) {
     return Unpremultiply(surface.pixels, surface.width, surface.height);
 }
 
+Bitmap SoftwareRenderDevice::TakePixels(DeviceTexture& target) {
+    return static_cast<PixelSurface&>(target).TakeUnpremultiplied();
+}
+
 PixelSurface& SoftwareRenderDevice::SurfaceOf(DeviceTexture* target) {
     return target != nullptr ? static_cast<PixelSurface&>(*target) : ScreenSurface();
 }

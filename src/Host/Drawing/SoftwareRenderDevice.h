@@ -33,6 +33,7 @@ public:
     void Clear(Engine::DeviceTexture* target, const Engine::PixelBox& area, Engine::Color32 color) override;
     void Draw(const Engine::DrawCall& call) override;
     Engine::Bitmap Read(Engine::DeviceTexture& target) override;
+    Engine::Bitmap TakePixels(Engine::DeviceTexture& target) override;
 
 private:
     PixelSurface& SurfaceOf(Engine::DeviceTexture* target);

@@ -3,6 +3,7 @@
 #include "Support/EngineTest.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,7 @@ using Engine::DeviceTexture;
 using Engine::DeviceVertex;
 using Engine::DrawCall;
 using Engine::PixelBox;
+using Host::PixelSurface;
 using Host::SoftwareRenderDevice;
 
 using Boxes = std::vector<PixelBox>;
@@ -165,6 +167,26 @@ TEST_F(SoftwareRenderDeviceTest, OnlyAnOpaqueRectangleOfOneColourHidesWhatWasDra
         EXPECT_EQ(Show({.squareLeft = 30, .panel = panel}), (Boxes{{10, 20, 22, 33}, {30, 20, 42, 33}}));
         EXPECT_EQ(Show({.squareLeft = 12, .panel = panel}), (Boxes{{12, 20, 24, 33}, {30, 20, 42, 33}}));
     }
+}
+
+TEST(SoftwareRenderDeviceTargetTest, ATargetThatIsDoneWithHandsOverItsPixelsAndIsDrawnOnNoMore) {
+    SoftwareRenderDevice device;
+    const Engine::Ref<DeviceTexture> target = device.CreateTarget(6, 4);
+    device.Clear(target.Get(), {0, 0, 6, 4}, {40, 20, 10, 128});
+    device.Clear(target.Get(), {2, 1, 5, 3}, {200, 100, 50, 255});
+    const Bitmap read = device.Read(*target);
+    const auto* memory = static_cast<PixelSurface&>(*target).pixels.data();
+
+    const Bitmap taken = device.TakePixels(*target);
+    ASSERT_EQ(taken.Width(), 6);
+    ASSERT_EQ(taken.Height(), 4);
+    EXPECT_EQ(static_cast<const void*>(taken.Data()), static_cast<const void*>(memory)) << "handed over, not copied";
+    EXPECT_EQ(std::memcmp(taken.Data(), read.Data(), 6 * 4 * sizeof(Color32)), 0) << "the pixels that Read gives";
+    EXPECT_EQ(taken.At(0, 0), (Color32{80, 40, 20, 128})) << "with straight alpha";
+
+    // Whatever is still sent to it lands nowhere.
+    device.Clear(target.Get(), {0, 0, 6, 4}, {1, 2, 3, 255});
+    EXPECT_EQ(device.Read(*target).Width(), 0);
 }
 
 } // namespace
