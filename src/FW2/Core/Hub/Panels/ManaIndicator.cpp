@@ -164,19 +164,10 @@ void ManaIndicator::UpdateManaAmountText() {
     const Ref<ManaDefinition> universal = gameConfig ? gameConfig->Content()->UniversalMana() : nullptr;
     if (universal && playerData && playerData->Inventory()->TryGetResource(universal, record) && record &&
         _manaRefillTriggerConfig) {
-        _manaCountText->SetText(UniversalManaText(record->Quantity(), _manaRefillTriggerConfig->ManaThreshold()));
+        _manaCountText->SetText(Format("{0}/{1}", record->Quantity(), _manaRefillTriggerConfig->ManaThreshold()));
         return;
     }
     _manaCountText->SetText("0");
-}
-
-std::string ManaIndicator::UniversalManaText(int quantity, int threshold) {
-    // The threshold is where the refills stop, not a cap: gifts and purchases go past it, and then nothing is
-    // refilling, so the count stands alone where "8/5" read as more than all there can be.
-    if (quantity > threshold) {
-        return ToText(quantity);
-    }
-    return Format("{0}/{1}", quantity, threshold);
 }
 
 void ManaIndicator::InitializeManaRefillTimerDisplay() {

@@ -75,8 +75,6 @@ public:
 
     /// "4:07" below an hour, "1:05:07" from one on.
     static std::string InfiniteManaText(TimeSpan remaining);
-    /// The game-wide mana against the threshold that refills stop at, "3/5"; past it, the count alone.
-    static std::string UniversalManaText(int quantity, int threshold);
 
 private:
     void OnAwake() override;

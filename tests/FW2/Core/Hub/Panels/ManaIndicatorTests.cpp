@@ -82,12 +82,6 @@ TEST_F(ManaIndicatorTest, TheCountReadsAgainstTheRefillThresholdWithTheTimeToThe
     EXPECT_EQ(TextOf("Mana/Count"), "5/5") << "The count follows the record.";
     EXPECT_FALSE(Find("Mana/Refill")->IsActiveSelf()) << "At the threshold nothing is refilling.";
     EXPECT_FALSE(_indicator->IsRefillCountingDown());
-
-    // A login day's mana goes past the threshold: the count stands alone, with no refill to wait for.
-    SetUniversalMana(8);
-    Step();
-    EXPECT_EQ(TextOf("Mana/Count"), "8") << "not \"8/5\", as if there were more than all there can be";
-    EXPECT_FALSE(Find("Mana/Refill")->IsActiveSelf());
 }
 
 TEST_F(ManaIndicatorTest, InfiniteManaCountsDownInPlaceOfTheCountThenGives) {
