@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Ads/AdModules.h"
 #include "FW2/Ads/AdPresenter.h"
 #include "FW2/Core/Config/GameAdModuleConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -29,12 +30,8 @@ void ForcedAdPresenter::Describe(TypeBuilder<ForcedAdPresenter>& type) {
 
 bool ForcedAdPresenter::ForcedAdEvaluator::Evaluate(const RequirementList& requirements) const {
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save)) {
-        return false;
-    }
-    const Ref<IPlayerAdModuleData>& adModule = save->AdModule();
-    if (!adModule || adModule->DisableForcedAds()) {
+    Ref<IPlayerAdModuleData> adModule;
+    if (!AdModules::TryGetRunning(gameConfig, adModule) || adModule->DisableForcedAds()) {
         return false;
     }
     const bool requirementsMet = RequirementEvaluator::Evaluate(requirements);
@@ -61,13 +58,13 @@ void ForcedAdResetter::ResetForcedAdTimer() {
         return;
     }
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+    Ref<IPlayerAdModuleData> adModule;
+    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
         return;
     }
     const Ref<GameAdModuleConfig> config = gameConfig->AdModule();
-    save->AdModule()->SetSecondsUntilNextForcedAd(config ? config->ForcedAdDelaySeconds() : 0.0);
-    save->AdModule()->SetLevelsUntilNextForcedAd(config ? config->ForcedAdDelayLevels() : 0);
+    adModule->SetSecondsUntilNextForcedAd(config ? config->ForcedAdDelaySeconds() : 0.0);
+    adModule->SetLevelsUntilNextForcedAd(config ? config->ForcedAdDelayLevels() : 0);
 }
 
 void ForcedAdCountdown::Describe(TypeBuilder<ForcedAdCountdown>& type) {
@@ -86,11 +83,10 @@ void ForcedAdCountdown::CountLevel() {
     const double seconds = Engine::Time::PreciseUnscaled() - *_levelStartedAt;
     _levelStartedAt.reset();
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+    Ref<IPlayerAdModuleData> adModule;
+    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
         return;
     }
-    const Ref<IPlayerAdModuleData>& adModule = save->AdModule();
     adModule->SetLevelsUntilNextForcedAd(std::max(adModule->LevelsUntilNextForcedAd() - 1, 0));
     adModule->SetSecondsUntilNextForcedAd(std::max(adModule->SecondsUntilNextForcedAd() - seconds, 0.0));
 }

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Ads/AdModules.h"
 #include "FW2/Ads/Max/ApplovinMaxAdNetwork.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
@@ -26,8 +26,8 @@ void ApplovinMaxConsentChoicesSaver::OnDisable() {
 
 void ApplovinMaxConsentChoicesSaver::OnMaxSdkInitialized(const AdSdkConfiguration& /*configuration*/) {
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+    Ref<IPlayerAdModuleData> adModule;
+    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
         return;
     }
     // Whichever of the two hears the service first, the saved choices go back to it before it is read.
@@ -40,15 +40,14 @@ void ApplovinMaxConsentChoicesSaver::SaveConsentChoices() {
         return;
     }
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save) || !save->AdModule()) {
+    Ref<IPlayerAdModuleData> adModule;
+    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
         return;
     }
     const IAdMediationSdk& sdk = GetPort<IAdMediationSdk>();
     if (!sdk.IsInitialized()) {
         return;
     }
-    const Ref<IPlayerAdModuleData>& adModule = save->AdModule();
     adModule->SetHasUserConsent(sdk.IsUserConsentSet() ? std::optional(sdk.HasUserConsent()) : std::nullopt);
     adModule->SetDoNotSell(sdk.IsDoNotSellSet() ? std::optional(sdk.IsDoNotSell()) : std::nullopt);
 }

@@ -39,7 +39,7 @@ public:
     const std::vector<Handle<T>>& Components() const { return _components; }
 
     virtual bool TryGetTarget(const Handle<Component>& component, Handle<T>& target) {
-        if (!TryFind(component, target)) {
+        if (!TryFindTarget(component, target)) {
             return false;
         }
         _onGet.Raise(target);
@@ -47,7 +47,7 @@ public:
     }
 
     virtual bool TryGetAndCacheTarget(const Handle<Component>& component, Handle<T>& target) {
-        if (!TryFind(component, target)) {
+        if (!TryFindTarget(component, target)) {
             return false;
         }
         AddToCache(target);
@@ -56,7 +56,7 @@ public:
     }
 
     virtual bool TryCacheTarget(const Handle<Component>& component, Handle<T>& target) {
-        if (!TryFind(component, target)) {
+        if (!TryFindTarget(component, target)) {
             return false;
         }
         AddToCache(target);
@@ -82,6 +82,12 @@ public:
     virtual void EmitCachedComponents() { EmitEach(_components, _onGet); }
 
 protected:
+    /// Where the `T` is found: on the component's object, unless a getter knows a better place.
+    virtual bool TryFindTarget(const Handle<Component>& component, Handle<T>& target) const {
+        target = component ? component->template GetComponent<T>() : nullptr;
+        return static_cast<bool>(target);
+    }
+
     const Event<Handle<T>>& OnGet() const { return _onGet; }
     void AddToCache(const Handle<T>& target) { AddUnique(_components, target); }
 
@@ -96,11 +102,6 @@ protected:
     }
 
 private:
-    static bool TryFind(const Handle<Component>& component, Handle<T>& target) {
-        target = component ? component->GetComponent<T>() : nullptr;
-        return static_cast<bool>(target);
-    }
-
     Event<Handle<T>> _onGet;
     std::vector<Handle<T>> _components;
 };

@@ -1,6 +1,7 @@
 #include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
 
 #include "Engine/Core/Time/DateTime.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -51,9 +52,8 @@ bool TrySpend(IHasGameResourceDataCollection& collection, const Ref<IResourceDef
 } // namespace
 
 bool CheckManaCost(const Ref<IChapterDefinition>& chapter, const Ref<ISeasonDefinition>& /*season*/, int cost) {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return false;
     }
     if (IsManaInfinite(gameConfig, playerData)) {

@@ -8,6 +8,7 @@
 #include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -119,9 +120,8 @@ void ManaIndicator::OnChapterChange(const Ref<ISeasonDefinition>& season, const 
 
 void ManaIndicator::SubscribeToManaPropertyChanged() {
     _manaDisposable.Dispose();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     Ref<CountableResourceData> followed;
@@ -171,9 +171,8 @@ void ManaIndicator::UpdateManaAmountText() {
 }
 
 void ManaIndicator::InitializeManaRefillTimerDisplay() {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     if (!_manaRefillTriggerConfig) {
@@ -253,9 +252,8 @@ void ManaIndicator::OnManaUpdated() {
 }
 
 void ManaIndicator::ActivateInfiniteManaTrigger(bool addTime) {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     Ref<TriggerConfig> config;

@@ -227,10 +227,7 @@ void PauseWindow::OnRecipeCloseButtonClicked(const Click& click) {
         }
         return;
     }
-    const Handle<FeedbackPlayer> player = _feedbackResolver;
-    player->OnCompleted().Clear();
-    player->OnCompleted().Subscribe(this, [this, click] {
-        _feedbackResolver = nullptr;
+    PlayFeedbackThen([this, click] {
         if (_recipeShowPlayer) {
             _recipeShowPlayer->Play();
         }
@@ -238,7 +235,6 @@ void PauseWindow::OnRecipeCloseButtonClicked(const Click& click) {
             ResolveNextFrame(click);
         }
     });
-    player->Play();
 }
 
 void PauseWindow::OnRecipeExitButtonClicked(const Click& click) {
@@ -247,13 +243,7 @@ void PauseWindow::OnRecipeExitButtonClicked(const Click& click) {
         OnResumeButtonClicked(click);
         return;
     }
-    const Handle<FeedbackPlayer> player = _feedbackResolver;
-    player->OnCompleted().Clear();
-    player->OnCompleted().Subscribe(this, [this, click] {
-        _feedbackResolver = nullptr;
-        OnResumeButtonClicked(click);
-    });
-    player->Play();
+    PlayFeedbackThen([this, click] { OnResumeButtonClicked(click); });
 }
 
 void PauseWindow::OnSettingsWindowDismissHandle(const Handle<SettingsSceneLoader>& loader) {
@@ -298,13 +288,19 @@ void PauseWindow::PlayThenResolve(const Click& click) {
     if (!_feedbackResolver) {
         return;
     }
-    const Handle<FeedbackPlayer> player = _feedbackResolver;
-    player->OnCompleted().Clear();
-    player->OnCompleted().Subscribe(this, [this, click] {
-        _feedbackResolver = nullptr;
+    PlayFeedbackThen([this, click] {
         if (click && click->IsResolvable()) {
             ResolveNextFrame(click);
         }
+    });
+}
+
+void PauseWindow::PlayFeedbackThen(Action<> then) {
+    const Handle<FeedbackPlayer> player = _feedbackResolver;
+    player->OnCompleted().Clear();
+    player->OnCompleted().Subscribe(this, [this, then] {
+        _feedbackResolver = nullptr;
+        then.InvokeIfSet();
     });
     player->Play();
 }

@@ -66,6 +66,8 @@ private:
 
     /// Plays the feedback resolver, if there is one, and then resolves the click.
     void PlayThenResolve(const Click& click);
+    /// Plays the closing feedback, then forgets it and runs `then`.
+    void PlayFeedbackThen(Action<> then);
     void ResolveNextFrame(const Click& click);
     void OnRetryConfirmed(const Click& click);
     void OnQuitConfirmed(const Click& quitClick, const Click& click);

@@ -25,6 +25,17 @@ void Show(const Handle<Text>& text, int value, const Handle<FeedbackPlayer>& fee
     }
 }
 
+/// The fame's feedback stops at once, even with nothing to show; a positive amount shows, and is forgotten either way.
+void ShowFame(const Handle<Text>& text, int& fame, const Handle<FeedbackPlayer>& feedback) {
+    if (feedback) {
+        feedback->Stop();
+    }
+    if (fame > 0) {
+        Show(text, fame, feedback);
+    }
+    fame = 0;
+}
+
 } // namespace
 
 void BonusView::Describe(TypeBuilder<BonusView>& type) {
@@ -69,13 +80,7 @@ void PestBonusView::Describe(TypeBuilder<PestBonusView>& type) {
 }
 
 void PestBonusView::AnimateFame() {
-    if (_fameFeedback) {
-        _fameFeedback->Stop();
-    }
-    if (_fame > 0) {
-        Show(_fameValue, _fame, _fameFeedback);
-    }
-    _fame = 0;
+    ShowFame(_fameValue, _fame, _fameFeedback);
 }
 
 void OrderBonusView::Describe(TypeBuilder<OrderBonusView>& type) {
@@ -93,13 +98,7 @@ void OrderBonusView::Describe(TypeBuilder<OrderBonusView>& type) {
 }
 
 void OrderBonusView::AnimateFame() {
-    if (_fameFeedback) {
-        _fameFeedback->Stop();
-    }
-    if (_fame > 0) {
-        Show(_fameValue, _fame, _fameFeedback);
-    }
-    _fame = 0;
+    ShowFame(_fameValue, _fame, _fameFeedback);
 }
 
 void OrderBonusView::AnimateLoyalty() {

@@ -220,39 +220,11 @@ void PatienceIndicatorInvoker::FadeIn(const Handle<PatienceIndicator>& indicator
 
 void GetPatienceIndicatorFromVisitorSlot::Describe(TypeBuilder<GetPatienceIndicatorFromVisitorSlot>& /*type*/) {}
 
-bool GetPatienceIndicatorFromVisitorSlot::TryFindIndicator(const Handle<Component>& slot,
-                                                           Handle<PatienceIndicator>& indicator) {
+bool GetPatienceIndicatorFromVisitorSlot::TryFindTarget(const Handle<Component>& slot,
+                                                        Handle<PatienceIndicator>& indicator) const {
     const Handle<VisitorSlotBehaviour> visitorSlot = slot.As<VisitorSlotBehaviour>();
     indicator = visitorSlot ? visitorSlot->PatienceIndicator() : nullptr;
     return static_cast<bool>(indicator);
-}
-
-bool GetPatienceIndicatorFromVisitorSlot::TryGetTarget(const Handle<Component>& slot,
-                                                       Handle<PatienceIndicator>& indicator) {
-    if (!TryFindIndicator(slot, indicator)) {
-        return false;
-    }
-    OnGet().Raise(indicator);
-    return true;
-}
-
-bool GetPatienceIndicatorFromVisitorSlot::TryGetAndCacheTarget(const Handle<Component>& slot,
-                                                               Handle<PatienceIndicator>& indicator) {
-    if (!TryFindIndicator(slot, indicator)) {
-        return false;
-    }
-    AddToCache(indicator);
-    OnGet().Raise(indicator);
-    return true;
-}
-
-bool GetPatienceIndicatorFromVisitorSlot::TryCacheTarget(const Handle<Component>& slot,
-                                                         Handle<PatienceIndicator>& indicator) {
-    if (!TryFindIndicator(slot, indicator)) {
-        return false;
-    }
-    AddToCache(indicator);
-    return true;
 }
 
 } // namespace Quill::FW2

@@ -86,13 +86,9 @@ class GetPatienceIndicatorFromVisitorSlot final : public GetComponent<PatienceIn
 public:
     static void Describe(TypeBuilder<GetPatienceIndicatorFromVisitorSlot>& type);
 
-    bool TryGetTarget(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator) override;
-    bool TryGetAndCacheTarget(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator) override;
-    bool TryCacheTarget(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator) override;
-
-private:
+protected:
     /// Only a visitor slot of the game's kind has one.
-    static bool TryFindIndicator(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator);
+    bool TryFindTarget(const Handle<Component>& slot, Handle<PatienceIndicator>& indicator) const override;
 };
 
 } // namespace Quill::FW2

@@ -170,34 +170,6 @@ void GetOrderIndicatorFromVisitorSlot::Describe(TypeBuilder<GetOrderIndicatorFro
             "Cache");
 }
 
-bool GetOrderIndicatorFromVisitorSlot::TryGetTarget(const Handle<Component>& component,
-                                                    Handle<OrderIndicator>& target) {
-    if (!TryFindOnSlot(component, target)) {
-        return false;
-    }
-    OnGet().Raise(target);
-    return true;
-}
-
-bool GetOrderIndicatorFromVisitorSlot::TryGetAndCacheTarget(const Handle<Component>& component,
-                                                            Handle<OrderIndicator>& target) {
-    if (!TryFindOnSlot(component, target)) {
-        return false;
-    }
-    AddToCache(target);
-    OnGet().Raise(target);
-    return true;
-}
-
-bool GetOrderIndicatorFromVisitorSlot::TryCacheTarget(const Handle<Component>& component,
-                                                      Handle<OrderIndicator>& target) {
-    if (!TryFindOnSlot(component, target)) {
-        return false;
-    }
-    AddToCache(target);
-    return true;
-}
-
 void GetOrderIndicatorFromVisitorSlot::Get(const Handle<IVisitorSlot>& slot) {
     if (const Handle<Component> component = slot.As<Component>()) {
         Get(component);
@@ -216,8 +188,8 @@ void GetOrderIndicatorFromVisitorSlot::Cache(const Handle<IVisitorSlot>& slot) {
     }
 }
 
-bool GetOrderIndicatorFromVisitorSlot::TryFindOnSlot(const Handle<Component>& component,
-                                                     Handle<OrderIndicator>& target) {
+bool GetOrderIndicatorFromVisitorSlot::TryFindTarget(const Handle<Component>& component,
+                                                     Handle<OrderIndicator>& target) const {
     // The slot carries its bubble on its own object or below it.
     const Handle<VisitorSlotBehaviour> slot = component.As<VisitorSlotBehaviour>();
     target = slot ? slot->GetComponentInChildren<OrderIndicator>(Inactive::Include) : nullptr;

@@ -95,16 +95,12 @@ public:
     using ComponentGetter<OrderIndicator>::GetAndCache;
     using ComponentGetter<OrderIndicator>::Cache;
 
-    bool TryGetTarget(const Handle<Component>& component, Handle<OrderIndicator>& target) override;
-    bool TryGetAndCacheTarget(const Handle<Component>& component, Handle<OrderIndicator>& target) override;
-    bool TryCacheTarget(const Handle<Component>& component, Handle<OrderIndicator>& target) override;
-
     void Get(const Handle<IVisitorSlot>& slot);
     void GetAndCache(const Handle<IVisitorSlot>& slot);
     void Cache(const Handle<IVisitorSlot>& slot);
 
-private:
-    static bool TryFindOnSlot(const Handle<Component>& component, Handle<OrderIndicator>& target);
+protected:
+    bool TryFindTarget(const Handle<Component>& component, Handle<OrderIndicator>& target) const override;
 };
 
 } // namespace Quill::FW2

@@ -56,36 +56,20 @@ void GetOrderFromPatron::Describe(TypeBuilder<GetOrderFromPatron>& type) {
     type.Base<ComponentGetter<IOrder, OrderBehaviourBridge>>();
 }
 
-bool GetOrderFromPatron::TryFindOrder(const Handle<Component>& patron, Handle<IOrder>& order) {
+bool GetOrderFromPatron::TryFindTarget(const Handle<Component>& patron, Handle<IOrder>& order) const {
     const Handle<IPatron> found = patron.As<IPatron>();
     order = found ? found->Order() : nullptr;
     return static_cast<bool>(order);
 }
 
-bool GetOrderFromPatron::TryGetTarget(const Handle<Component>& patron, Handle<IOrder>& order) {
-    if (!TryFindOrder(patron, order)) {
-        return false;
-    }
-    OnGet().Raise(order);
-    return TryEmitAsBehaviour(order);
-}
-
 bool GetOrderFromPatron::TryGetAndCacheTarget(const Handle<Component>& patron, Handle<IOrder>& order) {
-    if (!TryFindOrder(patron, order)) {
+    if (!TryFindTarget(patron, order)) {
         return false;
     }
     AddToCache(order);
     TryCacheAsBehaviour(order);
     OnGet().Raise(order);
     return TryEmitAsBehaviour(order);
-}
-
-bool GetOrderFromPatron::TryCacheTarget(const Handle<Component>& patron, Handle<IOrder>& order) {
-    if (!TryFindOrder(patron, order)) {
-        return false;
-    }
-    AddToCache(order);
-    return TryCacheAsBehaviour(order);
 }
 
 void GetPatienceFromPatron::Describe(TypeBuilder<GetPatienceFromPatron>& type) {
@@ -96,33 +80,19 @@ void GetPatronComponent::Describe(TypeBuilder<GetPatronComponent>& type) {
     type.Base<ComponentGetter<IPatron, PatronBehaviour>>();
 }
 
-bool GetPatronComponent::TryGetTarget(const Handle<Component>& patron, Handle<IPatron>& target) {
+bool GetPatronComponent::TryFindTarget(const Handle<Component>& patron, Handle<IPatron>& target) const {
     target = patron.As<IPatron>();
-    if (!target) {
-        return false;
-    }
-    OnGet().Raise(target);
-    return TryEmitAsBehaviour(target);
+    return static_cast<bool>(target);
 }
 
 bool GetPatronComponent::TryGetAndCacheTarget(const Handle<Component>& patron, Handle<IPatron>& target) {
-    target = patron.As<IPatron>();
-    if (!target) {
+    if (!TryFindTarget(patron, target)) {
         return false;
     }
     AddToCache(target);
     TryCacheAsBehaviour(target);
     OnGet().Raise(target);
     return TryEmitAsBehaviour(target);
-}
-
-bool GetPatronComponent::TryCacheTarget(const Handle<Component>& patron, Handle<IPatron>& target) {
-    target = patron.As<IPatron>();
-    if (!target) {
-        return false;
-    }
-    AddToCache(target);
-    return TryCacheAsBehaviour(target);
 }
 
 void GetSessionFromPatron::Describe(TypeBuilder<GetSessionFromPatron>& type) {

@@ -48,12 +48,11 @@ class GetOrderFromPatron final : public GetComponent<IOrder, OrderBehaviourBridg
 public:
     static void Describe(TypeBuilder<GetOrderFromPatron>& type);
 
-    bool TryGetTarget(const Handle<Component>& patron, Handle<IOrder>& order) override;
+    /// Remembers the order as a behaviour too before anyone hears of it.
     bool TryGetAndCacheTarget(const Handle<Component>& patron, Handle<IOrder>& order) override;
-    bool TryCacheTarget(const Handle<Component>& patron, Handle<IOrder>& order) override;
 
-private:
-    static bool TryFindOrder(const Handle<Component>& patron, Handle<IOrder>& order);
+protected:
+    bool TryFindTarget(const Handle<Component>& patron, Handle<IOrder>& order) const override;
 };
 
 /// Hands on the patience beside a patron.
@@ -67,9 +66,12 @@ class GetPatronComponent final : public GetComponent<IPatron, PatronBehaviour> {
 public:
     static void Describe(TypeBuilder<GetPatronComponent>& type);
 
-    bool TryGetTarget(const Handle<Component>& patron, Handle<IPatron>& target) override;
+    /// Remembers the patron as the game's too before anyone hears of it.
     bool TryGetAndCacheTarget(const Handle<Component>& patron, Handle<IPatron>& target) override;
-    bool TryCacheTarget(const Handle<Component>& patron, Handle<IPatron>& target) override;
+
+protected:
+    /// The component itself, where it is a patron.
+    bool TryFindTarget(const Handle<Component>& patron, Handle<IPatron>& target) const override;
 };
 
 /// Hands on the level that a patron is in.

@@ -36,6 +36,23 @@ Ref<IItemDefinition> RecipeResult(const Ref<IItemCatalog>& catalog, const Handle
     return result;
 }
 
+/// The running level's catalog; none, and an error logged, without one.
+Ref<IItemCatalog> ActiveCatalog() {
+    Ref<IItemCatalog> catalog;
+    if (!ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog)) {
+        Log::Error(NoCatalog);
+        return nullptr;
+    }
+    return catalog;
+}
+
+/// An item cannot be merged with itself, which would use it up twice, nor with one still being processed.
+bool CanMergeWith(const Handle<IItem>& occupant, const Handle<IItem>& item) {
+    Ref<IItemCatalog> catalog;
+    return occupant != item && !occupant->HasState<IProcessingItemState>() &&
+           ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog) && RecipeResult(catalog, occupant, item);
+}
+
 /// Not used up by a merge, served or thrown away.
 bool IsInPlay(const Handle<IItem>& item) {
     return item && !item->HasState<ISynthesizedItemState>() && !item->HasState<IServedItemState>() &&
@@ -115,17 +132,10 @@ bool ItemOrderPreparer::CanAddItem(const Handle<IItem>& item, const Handle<IItem
     if (!slot) {
         return !_itemSlots.empty() && _itemSlotRouter.TryGetRoute(definition, _itemSlots, route);
     }
-    if (const Handle<IItem> occupant = slot->Item()) {
-        Ref<IItemCatalog> catalog;
-        // An item cannot be merged with itself, which would use it up twice.
-        if (occupant == item || occupant->HasState<IProcessingItemState>() ||
-            !ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog) || !RecipeResult(catalog, occupant, item)) {
-            return false;
-        }
-        route = slot;
-        return true;
-    }
-    if (!definition->Attributes().Storable() || IsInOwnSlot(item)) {
+    const Handle<IItem> occupant = slot->Item();
+    const bool isAccepted =
+        occupant ? CanMergeWith(occupant, item) : definition->Attributes().Storable() && !IsInOwnSlot(item);
+    if (!isAccepted) {
         return false;
     }
     route = slot;
@@ -196,9 +206,8 @@ void ItemOrderPreparer::AddItem(const Handle<IItem>& item, const Handle<IItemSlo
         StoreItem(item, route);
         return;
     }
-    Ref<IItemCatalog> catalog;
-    if (!ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog)) {
-        Log::Error(NoCatalog);
+    const Ref<IItemCatalog> catalog = ActiveCatalog();
+    if (!catalog) {
         return;
     }
     if (const Ref<IItemDefinition> result = RecipeResult(catalog, occupant, item)) {
@@ -211,9 +220,8 @@ void ItemOrderPreparer::AddItem(const Ref<IItemConfig>& config) {
 }
 
 void ItemOrderPreparer::TransmuteItem(const Handle<IItemSlot>& slot, const Handle<IItem>& modifierItem) {
-    Ref<IItemCatalog> catalog;
-    if (!ItemCatalogUtility::TryGetActiveItemCatalogInstance(catalog)) {
-        Log::Error(NoCatalog);
+    const Ref<IItemCatalog> catalog = ActiveCatalog();
+    if (!catalog) {
         return;
     }
     const Handle<IItem> baseItem = slot ? slot->Item() : nullptr;
@@ -379,32 +387,36 @@ Task<> ItemOrderPreparer::SpawnAndAddItem(Ref<IItemConfig> config) {
     }
 }
 
+Task<Handle<IItem>> ItemOrderPreparer::SpawnMergedItem(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> slot,
+                                                       Handle<IItem> baseItem, Handle<IItem> modifierItem) {
+    const Handle<IItem> result = co_await SpawnItem(resultDefinition);
+    if (!result) {
+        co_return nullptr;
+    }
+    if (!IsAlive() || !CanStillMerge(slot, baseItem, modifierItem)) {
+        DestroyItem(result);
+        co_return nullptr;
+    }
+    MergeItems(baseItem, modifierItem, result);
+    co_return result;
+}
+
 Task<> ItemOrderPreparer::MergeIntoSlot(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> route,
                                         Handle<IItem> baseItem, Handle<IItem> modifierItem) {
-    const Handle<IItem> result = co_await SpawnItem(resultDefinition);
+    const Handle<IItem> result = co_await SpawnMergedItem(resultDefinition, route, baseItem, modifierItem);
     if (!result) {
         co_return;
     }
-    if (!IsAlive() || !CanStillMerge(route, baseItem, modifierItem)) {
-        DestroyItem(result);
-        co_return;
-    }
-    MergeItems(baseItem, modifierItem, result);
     AssignItem(result, route);
     GameSessionEventBroadcaster::Publish(OnItemMerged(result));
 }
 
 Task<> ItemOrderPreparer::TransmuteInSlot(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> slot,
                                           Handle<IItem> baseItem, Handle<IItem> modifierItem) {
-    const Handle<IItem> result = co_await SpawnItem(resultDefinition);
+    const Handle<IItem> result = co_await SpawnMergedItem(resultDefinition, slot, baseItem, modifierItem);
     if (!result) {
         co_return;
     }
-    if (!IsAlive() || !CanStillMerge(slot, baseItem, modifierItem)) {
-        DestroyItem(result);
-        co_return;
-    }
-    MergeItems(baseItem, modifierItem, result);
     const Ref<TransmutedItemState> transmuted = New<TransmutedItemState>();
     transmuted->SetTransmuter(this);
     result->AddState(transmuted);

@@ -65,6 +65,9 @@ private:
     Task<> StoreSpawnedItem(Ref<IItemConfig> config, Handle<IItemSlot> slot);
     Task<> SpawnAndAddItems(std::vector<Ref<IItemDefinition>> definitions);
     Task<> SpawnAndAddItem(Ref<IItemConfig> config);
+    /// The result of merging the two, spawned and merged; none when the level or the two changed while it loaded.
+    Task<Handle<IItem>> SpawnMergedItem(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> slot,
+                                        Handle<IItem> baseItem, Handle<IItem> modifierItem);
     Task<> MergeIntoSlot(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> route, Handle<IItem> baseItem,
                          Handle<IItem> modifierItem);
     Task<> TransmuteInSlot(Ref<IItemDefinition> resultDefinition, Handle<IItemSlot> slot, Handle<IItem> baseItem,

@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Queues/PestQueueSession.h"
@@ -167,12 +168,9 @@ Ref<PestMarker::PestSpawner> PestMarker::CuePestSpawner() const {
 
 bool PestMarker::TryGetPestDefinition(Ref<IPestDefinitionBridge>& definition) const {
     definition = nullptr;
-    const Ref<FW2::PestCatalog> catalog = PestCatalog();
+    const Ref<FW2::PestCatalog> catalog = Initialized(PestCatalog());
     if (!catalog) {
         return false;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
     }
     return _setPest && catalog->TryGetPest(_pestKey, definition);
 }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/IPatron.h"
@@ -62,11 +63,8 @@ std::vector<std::string> LayOrderKeys(const std::vector<std::string>& itemKeys, 
 
 std::vector<Ref<IItemDefinition>> FindItems(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys) {
     std::vector<Ref<IItemDefinition>> items;
-    if (!catalog) {
+    if (!Initialized(catalog)) {
         return items;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
     }
     for (const std::string& key : keys) {
         if (Ref<IItemDefinition> item; catalog->TryGetItem(key, item)) {
@@ -83,11 +81,8 @@ std::string TypeNameOf(const Handle<Object>& object) {
 bool TryFindEveryItem(const Ref<IItemCatalog>& catalog, const std::vector<std::string>& keys,
                       std::vector<Ref<IItemDefinition>>& definitions) {
     definitions = {};
-    if (!catalog) {
+    if (!Initialized(catalog)) {
         return false;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
     }
     for (const std::string& key : keys) {
         Ref<IItemDefinition> item;
@@ -231,12 +226,9 @@ void QueuePatronMarker::OnCue(const Ref<IPlayableCue>& cue) {
 
 bool QueuePatronMarker::TryGetPatronDefinition(Ref<IPatronDefinitionBridge>& definition) const {
     definition = nullptr;
-    const Ref<FW2::PatronCatalog> catalog = PatronCatalog();
+    const Ref<FW2::PatronCatalog> catalog = Initialized(PatronCatalog());
     if (!catalog) {
         return false;
-    }
-    if (!catalog->IsInitialized()) {
-        catalog->Initialize();
     }
     return _setPatron && catalog->TryGetPatron(_patronKey, definition);
 }

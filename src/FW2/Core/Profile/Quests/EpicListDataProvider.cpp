@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 
@@ -136,11 +137,7 @@ const std::optional<EpicListDataProvider::EpicList>& EpicListDataProvider::Colle
 
 Ref<EpicCatalog> EpicListDataProvider::Catalog() const {
     const Ref<IGameConfig>& config = _session.GameConfig();
-    const Ref<EpicCatalog> catalog = config && config->Content() ? config->Content()->Epics() : nullptr;
-    if (catalog && !catalog->IsInitialized()) {
-        catalog->Initialize();
-    }
-    return catalog;
+    return Initialized(config && config->Content() ? config->Content()->Epics() : nullptr);
 }
 
 EpicListDataProvider::EpicList EpicListDataProvider::BuildList() {

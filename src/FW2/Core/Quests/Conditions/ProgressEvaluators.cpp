@@ -66,9 +66,8 @@ void LastUnlockedChapterEvaluator::Describe(TypeBuilder<LastUnlockedChapterEvalu
 }
 
 bool LastUnlockedChapterEvaluator::Evaluate() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!StateConditions::TryGetGameData(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = StateConditions::GameData();
+    if (!playerData) {
         return false;
     }
     Ref<ISeasonDefinition> season;
@@ -95,9 +94,8 @@ void LevelDataStarEvaluator::Describe(TypeBuilder<LevelDataStarEvaluator>& type)
 }
 
 bool LevelDataStarEvaluator::Evaluate() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!StateConditions::TryGetGameData(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = StateConditions::GameData();
+    if (!playerData) {
         return _trueIfNotExist;
     }
     const Ref<IChapterSaveData> chapter = playerData->Progress()->FindChapter(_seasonKey, _chapterKey);
@@ -118,9 +116,8 @@ void OnboardingTriggeredEvaluator::Describe(TypeBuilder<OnboardingTriggeredEvalu
 }
 
 bool OnboardingTriggeredEvaluator::Evaluate() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!StateConditions::TryGetGameData(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = StateConditions::GameData();
+    if (!playerData) {
         return false;
     }
     const Ref<IPlayerOnboardingData> onboarding = playerData->Onboarding();
@@ -153,9 +150,8 @@ void CharacterSkinEvaluatorOf<Character>::Describe(TypeBuilder<CharacterSkinEval
 
 template <class Character>
 bool CharacterSkinEvaluatorOf<Character>::Evaluate() const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!StateConditions::TryGetGameData(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = StateConditions::GameData();
+    if (!playerData) {
         return false;
     }
     const Ref<IDataConfig> found = Character::FindConfig(*gameConfig, _key);

@@ -27,13 +27,13 @@ std::optional<bool> Compare(int value, Evaluator::ComparisonOperator comparison,
     return std::nullopt;
 }
 
-bool TryGetGameData(Ref<IGameConfig>& gameConfig, Ref<IPlayerSaveData>& playerData) {
+RunningGame GameData() {
     const Ref<GameDataController> game = GameDataController::GetInstance();
     const Ref<PlayerDataController> player = PlayerDataController::GetInstance();
     if (!game || !game->GameConfig() || !player) {
-        return false;
+        return {};
     }
-    return GameSessionUtility::GetAndInitialize(gameConfig, playerData);
+    return RunningGame::Get();
 }
 
 Handle<GameSceneController> InitializedControllerOf(const Handle<SceneObject>& owner) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Fwd.h"
@@ -30,8 +31,9 @@ std::string NameOf(const Handle<T>& component) {
     return component ? component->GetObject()->Name() : "none";
 }
 
-/// The game's configuration, initialised, and the player's save; false, and nothing raised, while either is missing.
-bool TryGetGameData(Ref<IGameConfig>& gameConfig, Ref<IPlayerSaveData>& playerData);
+/// The game's configuration, initialised, and the player's save; both none, and nothing raised, while either is
+/// missing.
+RunningGame GameData();
 
 /// The controller of the scene that holds `owner`, once that controller is initialised; else empty.
 Handle<GameSceneController> InitializedControllerOf(const Handle<SceneObject>& owner);

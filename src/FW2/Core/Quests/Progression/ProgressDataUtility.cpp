@@ -1,5 +1,6 @@
 #include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
 
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
@@ -14,6 +15,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
@@ -48,18 +50,6 @@ Results& Last() {
     return Global<Results>();
 }
 
-bool Fetch(Ref<IGameConfig>& gameConfig, Ref<IPlayerSaveData>& playerData) {
-    return GameSessionUtility::GetAndInitialize(gameConfig, playerData) && gameConfig && playerData;
-}
-
-template <class TCatalog>
-const Ref<TCatalog>& Initialized(const Ref<TCatalog>& catalog) {
-    if (catalog && !catalog->IsInitialized()) {
-        catalog->Initialize();
-    }
-    return catalog;
-}
-
 /// An absent or empty list is met.
 bool IsMet(const RequirementList& requirements) {
     return requirements.empty() || Last().evaluator->Evaluate(requirements);
@@ -68,9 +58,8 @@ bool IsMet(const RequirementList& requirements) {
 /// Grants what a character gets at its highest level, apart from resources, and lists what was granted.
 template <class TRecord>
 void ClaimMaxedRewards(const RewardList& rewards, const Ref<TRecord>& record, RewardList& granted) {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     granted.clear();
@@ -124,9 +113,8 @@ void Initialize() {
     Last().playerLevelUps.clear();
     Last().unlockedWorkers.clear();
     Last().leveledUpWorkers.clear();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     TryLevelUpPlayer();
@@ -145,9 +133,8 @@ void Initialize() {
 
 bool TryLevelUpPlayer() {
     Last().playerLevelUps.clear();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return false;
     }
     const Ref<GameProgressionConfig> progression = gameConfig->Progression();
@@ -192,9 +179,8 @@ void InitializeRank(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSa
 }
 
 void TakeBackRanksNotGiven() {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     for (const Ref<SeasonDefinition>& season : gameConfig->Content()->Seasons()->Seasons()) {
@@ -260,10 +246,9 @@ void InitializeWorkers(const Ref<IChapterDefinition>& chapter, bool clear) {
         Last().unlockedWorkers.clear();
         Last().leveledUpWorkers.clear();
     }
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
     const Ref<WorkerCatalog> workers = chapter ? Initialized(chapter->Config()->Workers()) : nullptr;
-    if (!Fetch(gameConfig, playerData) || !workers) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData || !workers) {
         return;
     }
     const Ref<GameProgressionConfig> progression = gameConfig->Progression();
@@ -314,9 +299,8 @@ void ClaimMaxedPatronRewards(const Ref<IPatronDefinitionBridge>& patron, const R
 
 void UnlockWorkerAvatars() {
     Last().leveledUpWorkers.clear();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     for (const Ref<IWorkerDefinition>& worker : Initialized(gameConfig->Content()->Workers())->Workers()) {
@@ -329,9 +313,8 @@ void UnlockWorkerAvatars() {
 
 void UnlockPatronAvatars() {
     Last().leveledUpPatrons.clear();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!Fetch(gameConfig, playerData)) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return;
     }
     for (const Ref<PatronDefinition>& patron : Initialized(gameConfig->Content()->Patrons())->Patrons()) {

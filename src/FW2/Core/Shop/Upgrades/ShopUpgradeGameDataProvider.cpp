@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -58,11 +59,7 @@ Ref<ToolCatalog> ShopUpgradeGameDataProvider::GetToolCatalog() {
     if (!_chapterDefinition || !_chapterDefinition->Config()) {
         return nullptr;
     }
-    const Ref<ToolCatalog> catalog = _chapterDefinition->Config()->Tools();
-    if (catalog && !catalog->IsInitialized()) {
-        catalog->Initialize();
-    }
-    return catalog;
+    return Initialized(_chapterDefinition->Config()->Tools());
 }
 
 bool ShopUpgradeGameDataProvider::GetToolDefinition(std::string_view toolKey, Ref<IToolDefinition>& toolDefinition) {

@@ -1,6 +1,7 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
@@ -99,9 +100,8 @@ bool NotEnoughCoinsController::TryExchange() {
     if (_hasExchanged || !OffersExchange()) {
         return false;
     }
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData) {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
         return false;
     }
     Ref<ISeasonSaveData> seasonData;
