@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenPlay{"potluck-vouchers", "540x960"}, ScreenPlay{"rank-to-claim", "540x960"},
                     ScreenPlay{"pause-recipes", "540x960"}, ScreenPlay{"tool-upgrade-level-up", "540x960"},
                     ScreenPlay{"results-tip", "540x960"}, ScreenPlay{"worker-picker", "540x960"},
-                    ScreenPlay{"landscape-hub", "1280x720"}, ScreenPlay{"french-names", "540x960", "fr"}),
+                    ScreenPlay{"landscape-hub", "1280x720"}, ScreenPlay{"landscape-title-signed-in", "1280x720"},
+                    ScreenPlay{"french-names", "540x960", "fr"}),
     NameOf);
 
 } // namespace
