@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -38,12 +39,15 @@ struct ProjectFile {
     static void Describe(TypeBuilder<ProjectFile>& type) {
         type.Field<&ProjectFile::scenes>("scenes")
             .Field<&ProjectFile::layers>("layers")
-            .Field<&ProjectFile::sortingLayers>("sortingLayers");
+            .Field<&ProjectFile::sortingLayers>("sortingLayers")
+            .Field<&ProjectFile::frame>("frame");
     }
 
     std::vector<std::string> scenes;
     std::vector<std::string> layers = {"Default", "UI"};
     std::vector<std::string> sortingLayers = {"Default", "UI"};
+    /// The shape that the game is shown in on a wider screen.
+    std::optional<Vec2> frame;
 };
 
 void ReadProjectFile() {
@@ -59,6 +63,7 @@ void ReadProjectFile() {
     Global<SceneManager>().SetBuildList(project.scenes);
     Global<Layers>().objects.Assign(project.layers);
     Global<Layers>().sorting.Assign(project.sortingLayers);
+    Screen::SetFrameShape(project.frame);
 }
 
 /// The one that runs, for a process that ends by `exit` without unwinding the stack that holds it.

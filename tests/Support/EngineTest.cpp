@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/IO/FileJobs.h"
 #include "Support/SourceTree.h"
 
@@ -80,6 +81,9 @@ void EngineTest::Relaunch(bool emptyUserFolder) {
     Global<WallClock>().Fix(now);
     Global<WallClock>().SetUtcOffset(TimeSpan());
     Global<SystemInfo>().languageCode = "en";
+    // The game's frame is the program's: a test draws on a screen of any shape, in the whole of it, unless it gives
+    // one.
+    Screen::SetFrameShape(std::nullopt);
     Random::SeedRun(++_runCount);
     _isBooted = false;
     for (const auto& [name, text] : _addedFiles) {

@@ -1,6 +1,8 @@
 #include "Engine/Core/Json.h"
+#include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Localization.h"
+#include "Host/Drawing/DrawingPorts.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
@@ -27,7 +29,8 @@ struct ScreenPlay {
     const char* locale = "en";
 };
 
-class ProgramNewPlayerScreensTest : public EngineTest, public testing::WithParamInterface<ScreenPlay> {
+/// The program played by a new player, who plays the first session and then starts the game again.
+class NewPlayerProgramTest : public EngineTest {
 protected:
     std::string Folder() const { return UserFolder() + "/player"; }
 
@@ -49,7 +52,30 @@ protected:
         output = process.Output();
         return exitCode;
     }
+
+    /// A screenshot that a play took.
+    Bitmap Screenshot(const std::string& name) const {
+        Host::ProvideDrawingPorts();
+        return GetPort<IImageCodec>().Decode(Files::ReadBytes(Folder() + ".output.folder/screenshots/" + name));
+    }
 };
+
+class ProgramNewPlayerScreensTest : public NewPlayerProgramTest, public testing::WithParamInterface<ScreenPlay> {};
+
+using ProgramWideWindowTest = NewPlayerProgramTest;
+
+/// How many pixels of the picture are not black outside the columns from `left` on, `width` of them.
+int LitPixelsBeside(const Bitmap& picture, int left, int width) {
+    int lit = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color32 pixel = picture.At(x, y);
+            const bool isBeside = x < left || x >= left + width;
+            lit += isBeside && (pixel.r != 0 || pixel.g != 0 || pixel.b != 0) ? 1 : 0;
+        }
+    }
+    return lit;
+}
 
 TEST_P(ProgramNewPlayerScreensTest, TheScreenShowsWhatItsPlayExpects) {
     std::string output;
@@ -61,6 +87,20 @@ TEST_P(ProgramNewPlayerScreensTest, TheScreenShowsWhatItsPlayExpects) {
         Play(std::string("program/") + GetParam().play + ".play", GetParam().size, "2030-03-04T10:00:00Z", output), 0)
         << output;
     EXPECT_THAT(output, Not(HasSubstr("rror"))) << output;
+}
+
+TEST_F(ProgramWideWindowTest, ALevelShowsTheFrameAloneWithBlackBesideItAsThePauseWindowDimsIt) {
+    std::string output;
+    ASSERT_EQ(Play("first_level.play", "540x960", "2030-03-04T09:00:00Z", output), 0) << output;
+    ASSERT_EQ(Play("program/landscape-level.play", "1280x720", "2030-03-04T10:00:00Z", output), 0) << output;
+    // A frame of the 1080 by 1920 layout is 405 pixels wide at a height of 720, from the 437th column.
+    for (const char* name : {"landscape-level-01-shop.png", "landscape-level-02-paused.png"}) {
+        SCOPED_TRACE(name);
+        const Bitmap shot = Screenshot(name);
+        ASSERT_EQ(shot.Width(), 1280);
+        EXPECT_EQ(LitPixelsBeside(shot, 437, 405), 0) << "nothing of the shop is drawn beside the frame";
+        EXPECT_GT(LitPixelsBeside(shot, 438, 403), 0) << "the shop runs to the frame's edges";
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<ScreenPlay>& info) {

@@ -50,7 +50,8 @@ std::vector<Handle<Camera>> Camera::InDrawingOrder() {
 }
 
 Rect Camera::PixelRect() const {
-    return {_viewport.position * Screen::Size(), _viewport.size * Screen::Size()};
+    const Rect frame = Screen::Frame();
+    return {frame.position + _viewport.position * frame.size, _viewport.size * frame.size};
 }
 
 int Camera::PixelWidth() const {

@@ -36,7 +36,8 @@ public:
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
-    /// Its part of the screen, from 0 to 1 on both axes.
+    /// Its part of the screen's frame, from 0 to 1 on both axes: on a screen wider than the game's shape, a camera
+    /// shows nothing beside the frame.
     const Rect& Viewport() const { return _viewport; }
     void SetViewport(const Rect& viewport) { _viewport = viewport; }
     Rect PixelRect() const;

@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Numeric.h"
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@ struct ScreenState {
     int width = DesignWidth;
     int height = DesignHeight;
     std::optional<Rect> safeArea;
+    std::optional<Vec2> frameShape;
     float dpi = 0.0f;
     int targetFrameRate = 60;
     Event<> resized;
@@ -33,6 +35,26 @@ Vec2 Size() {
 
 Rect Area() {
     return {{}, Size()};
+}
+
+Rect Frame() {
+    const std::optional<Vec2>& shape = Global<ScreenState>().frameShape;
+    if (!shape) {
+        return Area();
+    }
+    // In whole pixels, so that what is drawn in the frame and the black beside it meet on a pixel's edge.
+    const int width = RoundToInt(static_cast<double>(Height()) * shape->x / shape->y);
+    if (width >= Width()) {
+        return Area();
+    }
+    const int left = (Width() - width) / 2;
+    return {{static_cast<float>(left), 0.0f}, {static_cast<float>(width), static_cast<float>(Height())}};
+}
+
+void SetFrameShape(std::optional<Vec2> shape) {
+    // A shape with no width or no height has no ratio.
+    const bool isShape = shape && shape->x > 0.0f && shape->y > 0.0f;
+    Global<ScreenState>().frameShape = isShape ? shape : std::nullopt;
 }
 
 void SetSize(int width, int height) {

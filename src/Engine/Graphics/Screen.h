@@ -29,6 +29,12 @@ int Height();
 Vec2 Size();
 Rect Area();
 
+/// The part of the screen that the game is shown in: all of it, unless the game has a frame's shape and the screen is
+/// wider than that; then that shape at the screen's height, in the middle and in whole pixels, with black beside it.
+Rect Frame();
+/// A width and a height whose ratio is the frame's shape; none shows the game on the whole screen.
+void SetFrameShape(std::optional<Vec2> shape);
+
 /// Raises `Resized` if this is a change. A side is at least one pixel long.
 void SetSize(int width, int height);
 Observable<> Resized();

@@ -104,7 +104,7 @@ const Canvas& Canvas::Root() const {
 
 Rect Canvas::PixelRect() const {
     const Handle<Camera> camera = EventCamera();
-    return camera ? camera->PixelRect() : Screen::Area();
+    return camera ? camera->PixelRect() : Screen::Frame();
 }
 
 float Canvas::ScaleFactor() const {
@@ -188,7 +188,7 @@ void Canvas::Fit() {
     // This runs on every frame, so the camera, its pixels and the scale are each worked out once, as the root that
     // this canvas is, without looking for its root again.
     const Handle<Camera> camera = EventCameraAsRoot();
-    const Rect pixels = camera ? camera->PixelRect() : Screen::Area();
+    const Rect pixels = camera ? camera->PixelRect() : Screen::Frame();
     const Handle<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     const bool scaled = scaler && scaler->IsEnabled();
     const float scale = scaled ? scaler->ScaleFor(pixels.size) : 1.0f;

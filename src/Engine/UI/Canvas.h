@@ -12,7 +12,7 @@
 namespace Quill::Engine {
 
 enum class CanvasMode {
-    /// Covers the screen, over all cameras. A world unit is a pixel.
+    /// Covers the screen's frame, over all cameras. A world unit is a pixel.
     Overlay,
     /// Covers the view of its camera, sorted among what else that shows. Without a camera it is an overlay.
     Camera,

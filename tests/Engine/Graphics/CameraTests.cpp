@@ -47,6 +47,36 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstMarkedOneThatIsOn) {
     EXPECT_FALSE(Camera::Main());
 }
 
+TEST_F(CameraTest, OnAScreenWiderThanTheGamesFrameACameraShowsOnlyTheFrameInTheMiddle) {
+    LoadScene(R"({"/Eye": {"Camera": {"size": 5}}, "/Inset": {"Camera": {"viewport": [0.5, 0, 0.5, 0.5]}}})");
+    const Handle<Camera> eye = Find<Camera>("Eye");
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(eye->PixelRect(), (Rect{{0, 0}, {1280, 720}})) << "a game without a frame's shape has the whole screen";
+
+    Screen::SetFrameShape(Vec2(1080, 1920));
+    const struct {
+        int width;
+        int height;
+        Rect frame;
+    } cases[] = {
+        {1280, 720, {{437, 0}, {405, 720}}},
+        // 607.5 pixels wide, rounded to whole pixels.
+        {1920, 1080, {{656, 0}, {608, 1080}}},
+        {540, 960, {{0, 0}, {540, 960}}},
+        {1080, 2400, {{0, 0}, {1080, 2400}}},
+    };
+    for (const auto& [width, height, frame] : cases) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Screen::SetSize(width, height);
+        EXPECT_EQ(Screen::Frame(), frame);
+        EXPECT_EQ(eye->PixelRect(), frame);
+        EXPECT_EQ(Find<Camera>("Inset")->PixelRect(),
+                  (Rect{frame.position + frame.size * Vec2(0.5f, 0.0f), frame.size * 0.5f}));
+        // The view's edges are the frame's, so what it shows keeps its shape.
+        EXPECT_THAT(eye->WorldToScreenPoint({eye->HalfViewAt(1.0f).x, 5, 0}), IsNearPoint(Vec3(frame.Max(), 0)));
+    }
+}
+
 TEST_F(CameraTest, TheScreenTellsOfARealResizeOnly) {
     int resizes = 0;
     Screen::Resized().Subscribe(this, [&resizes] { ++resizes; });

@@ -2,6 +2,7 @@
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
+#include "Engine/UI/Canvas.h"
 #include "Host/Support/DrawingTest.h"
 
 namespace Quill::Testing {
@@ -100,6 +101,26 @@ TEST_F(DrawOrderTest, WhatLiesBelowAnOverlayIsDrawnLastAndInPixels) {
     })");
     Find("Hud")->AddComponent<OverlayRoot>();
     EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#00ff00")), (Rect{{2, 15}, {4, 2}}));
+}
+
+TEST_F(DrawOrderTest, BesideTheFrameOfAWideScreenNothingIsDrawnAndWhatDimsTheFrameCoversAllOfIt) {
+    Screen::SetFrameShape(Vec2(9, 16));
+    Screen::SetSize(40, 16);
+    LoadScene(R"({
+        "/Camera": {"position": [0, 0, -10], "Camera": {"size": 8, "background": "#00ff00"}},
+        "/Floor": {"RectangleShape": {"color": "#ff0000", "size": [30, 10]}},
+        "/Dim": {"Canvas": {"enabled": false}, "/Shade": {"anchor": "fill", "Image": {"color": "#0000ff"}}}
+    })");
+    const Rect frame{{15, 0}, {9, 16}};
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), (Rect{{15, 3}, {9, 10}}))
+        << "the floor runs to the frame's edges";
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#00ff00")), frame) << "and the camera's background fills the frame only";
+    EXPECT_THAT(Frame::Draw().At(2, 8), IsColor("#000000"));
+    EXPECT_THAT(Frame::Draw().At(37, 8), IsColor("#000000"));
+
+    Find<Canvas>("Dim")->SetEnabled(true);
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#0000ff")), frame);
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), Rect()) << "nothing of the floor stays undimmed";
 }
 
 TEST_F(DrawOrderTest, ADrawableThatThrowsSpoilsNothingAfterIt) {

@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Screen.h"
 #include "Vellum/Core/Touch/HitTesting/HitComparers.h"
 #include "Vellum/Core/Touch/Tap/TapResponder.h"
 #include "Vellum/Core/Touch/TouchTest.h"
@@ -61,6 +62,18 @@ TEST_F(HitTestingTest, WithoutACameraNothingIsUnderTheFinger) {
     Destroy(Find("Camera"));
     Step();
     EXPECT_EQ(TappedAt(onA), "") << "and the touch is no error";
+}
+
+TEST_F(HitTestingTest, BesideTheFrameOfAWideScreenTheFloorTakesNoTouch) {
+    Screen::SetFrameShape(Vec2(1080, 1920));
+    Screen::SetSize(1920, 1080);
+    Open(Processor("TapProcessor"));
+    EXPECT_EQ(TappedAt("A"), "A");
+    // Where the camera would show it if it were not kept to the frame.
+    MoveObject("B", {4, -3, 0});
+    EXPECT_EQ(TappedAt("B"), "");
+    MoveObject("B", {2.5f, -3, 0});
+    EXPECT_EQ(TappedAt("B"), "B") << "inside the frame";
 }
 
 TEST_F(HitTestingTest, AFourthColliderIsNeverSeen) {

@@ -1,7 +1,6 @@
 #include "Vellum/Core/Touch/Gestures/TouchRecognizer.h"
 
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/Screen.h"
 #include "Trellis/Utilities/ScreenUtility.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ void TouchRecognizer::Describe(TypeBuilder<TouchRecognizer>& type) {
 void TouchRecognizer::Initialize(const Handle<Camera>& camera) {
     if (camera->IsOrthographic()) {
         const Vec2 halfView(camera->OrthographicSize() * camera->Aspect(), camera->OrthographicSize());
-        _pixelsToPoints = halfView * 2.0f / Screen::Size();
+        _pixelsToPoints = halfView * 2.0f / camera->PixelRect().size;
     } else {
         Log::Error("Attempting to set up pixel to points multiplier with a non-orthographic camera");
     }

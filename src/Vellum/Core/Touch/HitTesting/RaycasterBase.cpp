@@ -37,6 +37,14 @@ void RaycasterBase::RequireInitialized() const {
     }
 }
 
+bool RaycasterBase::CanTouchAt(Vec2 screenPoint) {
+    const Handle<Engine::Camera> camera = Camera();
+    if (camera && !camera->PixelRect().Contains(screenPoint)) {
+        return false;
+    }
+    return !IsBlockedByUI(screenPoint);
+}
+
 bool RaycasterBase::IsBlockedByUI(Vec2 screenPoint) const {
     return std::ranges::any_of(_ignoredGraphicRaycasters, [screenPoint](const Handle<GraphicRaycaster>& raycaster) {
         return raycaster && !raycaster->Raycast(screenPoint).empty();

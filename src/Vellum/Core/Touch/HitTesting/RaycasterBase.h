@@ -40,7 +40,9 @@ protected:
     virtual void AllocateResults(std::size_t count) = 0;
 
     void RequireInitialized() const;
-    bool IsBlockedByUI(Vec2 screenPoint) const;
+    /// Whether a touch there may find anything: its camera shows the point, which it does not beside the frame of a
+    /// wide screen, and no UI that it was told of covers it.
+    bool CanTouchAt(Vec2 screenPoint);
 
     /// The behaviour of that kind for which the collider stands, if it carries the tag.
     template <class Behaviour>
@@ -50,6 +52,7 @@ protected:
     }
 
 private:
+    bool IsBlockedByUI(Vec2 screenPoint) const;
     bool HasColliderTag(const Handle<Component>& collider) const;
 
     Handle<Engine::Camera> _camera;

@@ -18,7 +18,7 @@ void TouchableRaycaster::Describe(TypeBuilder<TouchableRaycaster>& type) {
 
 bool TouchableRaycaster::TryHit(Vec2 screenPoint, Handle<ITouchable>& hit) {
     hit = nullptr;
-    if (IsBlockedByUI(screenPoint)) {
+    if (!CanTouchAt(screenPoint)) {
         return false;
     }
     const std::span<RayHit> rayHits = CastRay(screenPoint);
@@ -45,7 +45,7 @@ std::span<RayHit> TouchableRaycaster::CastRay(Vec2 screenPoint) {
 
 bool TouchableRaycaster2D::TryHit(Vec2 screenPoint, Handle<ITouchable>& hit) {
     hit = nullptr;
-    if (IsBlockedByUI(screenPoint)) {
+    if (!CanTouchAt(screenPoint)) {
         return false;
     }
     const Vec3 point = ToWorld(screenPoint);

@@ -43,7 +43,7 @@ bool ZoneRaycaster2D::IsAmong(Hits colliders, const HandleBase& zone) const {
 
 bool DropZoneRaycaster2D::TryHit(Vec2 screenPoint, Handle<IDropZone>& hit) {
     hit = nullptr;
-    if (IsBlockedByUI(screenPoint)) {
+    if (!CanTouchAt(screenPoint)) {
         return false;
     }
     const Vec3 point = ToWorld(screenPoint);
@@ -75,7 +75,7 @@ bool DropZoneRaycaster2D::Accepts(const Handle<IDropZone>& zone) const {
 
 bool PlaceTargetRaycaster2D::TryHit(Vec2 screenPoint, Handle<IPlaceTarget>& hit) {
     hit = nullptr;
-    if (IsBlockedByUI(screenPoint)) {
+    if (!CanTouchAt(screenPoint)) {
         return false;
     }
     const Vec3 point = ToWorld(screenPoint);
