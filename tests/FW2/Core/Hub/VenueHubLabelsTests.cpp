@@ -30,7 +30,7 @@ protected:
 
 TEST_F(VenueHubLabelsTest, InFrenchNoLabelCutsAWordInTwo) {
     OpenHubIn("fr");
-    ASSERT_EQ(Find<Text>("Hub/View/Fame/Caption")->GetText(), "Renommée");
+    ASSERT_EQ(Find<Text>("Hub/View/Fame/Heading/Caption")->GetText(), "Renommée");
     for (const Handle<Text>& text : Global<SceneManager>().FindComponents<Text>()) {
         EXPECT_EQ(CutWords(*text), 0) << text->GetObject()->Path() << " \"" << text->GetText() << "\"";
     }
@@ -40,7 +40,7 @@ TEST_F(VenueHubLabelsTest, InFrenchNoLabelCutsAWordInTwo) {
 TEST_F(VenueHubLabelsTest, InFrenchTheFamesCaptionAndBarStandClearOfTheRanksEmblem) {
     OpenHubIn("fr");
     const Rect emblem = WorldRectOf(Find("Hub/View/Fame/Emblem"));
-    for (const std::string path : {"Hub/View/Fame/Caption", "Hub/View/Fame/Bar"}) {
+    for (const std::string path : {"Hub/View/Fame/Heading/Caption", "Hub/View/Fame/Bar"}) {
         EXPECT_FALSE(emblem.Overlaps(WorldRectOf(Find(path)))) << path;
     }
 }
