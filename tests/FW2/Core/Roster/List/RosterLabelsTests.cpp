@@ -53,12 +53,16 @@ protected:
             }
             cards += path.ends_with("/New/Label") ? 1 : 0;
             EXPECT_EQ(CutWords(*text), 0) << tab << ": " << path << " \"" << text->GetText() << "\"";
+            if (path.ends_with("/New/Label")) {
+                EXPECT_EQ(text->Glyphs().front().size, text->FontSize())
+                    << tab << ": " << path << " reads at the size of the card's other markers";
+            }
         }
         EXPECT_GE(cards, 2) << tab << ": the new cards' markers were measured";
     }
 };
 
-TEST_F(RosterLabelsTest, InFrenchTheNewPatronsAndWorkersCardsHoldTheirMarkerOnOneLine) {
+TEST_F(RosterLabelsTest, InFrenchTheNewPatronsAndWorkersCardsHoldTheirMarkerOnOneLineAtItsOwnSize) {
     OpenRosterIn("fr");
     ExpectNoCardCutsAWord("patrons");
     Find<UIButton>("Roster/Frame/Panel/Tabs/Workers")->Click();
@@ -75,7 +79,7 @@ std::pair<float, float> InkAcross(const Text& text) {
     return {shift + glyphs.front().pen.x, shift + glyphs.back().pen.x + glyphs.back().advance};
 }
 
-TEST_F(RosterLabelsTest, InFrenchANewGuestsMarkerAtAPartyStandsClearOfItsPillsRoundEnds) {
+TEST_F(RosterLabelsTest, InFrenchANewGuestsMarkerAtAPartyStandsClearOfItsPillsRoundEndsAtItsOwnSize) {
     BootGame();
     Global<Localization>().SelectLocale("fr");
     LoadGameScene(GameScene::Market,
@@ -89,6 +93,7 @@ TEST_F(RosterLabelsTest, InFrenchANewGuestsMarkerAtAPartyStandsClearOfItsPillsRo
     const float end = pill.size.y / 2.0f;
     EXPECT_GE(from, pill.Min().x + end) << "the first letter is on the pill's straight part";
     EXPECT_LE(to, pill.Max().x - end) << "and so is the mark after the word";
+    EXPECT_EQ(label->Glyphs().front().size, label->FontSize()) << "at the size of the English \"New!\"";
 }
 
 } // namespace
