@@ -587,11 +587,48 @@ PixelSurface::PixelSurface(Engine::Bitmap premultiplied)
 
 Engine::Bitmap PixelSurface::TakeUnpremultiplied() {
     UnpremultiplyInPlace(_held);
+    NoteChange(Area());
     width = 0;
     height = 0;
     pixels = {};
-    ++version;
     return std::move(_held);
+}
+
+void PixelSurface::NoteChange(const PixelBox& area) {
+    // Enough for the glyphs that a few labels add in a frame.
+    constexpr size_t mostChangesKept = 16;
+    ++_version;
+    if (_changes.size() == mostChangesKept) {
+        _changes.erase(_changes.begin());
+    }
+    _changes.push_back({_version, area});
+}
+
+bool PixelSurface::TryGetChangesBetween(uint32_t fromVersion, uint32_t toVersion, std::vector<PixelBox>& areas) const {
+    const uint32_t first = std::min(fromVersion, toVersion) + 1;
+    const uint32_t last = std::max(fromVersion, toVersion);
+    areas.clear();
+    if (first > last) {
+        return true;
+    }
+    if (_changes.empty() || _changes.front().version > first) {
+        return false;
+    }
+    for (const Change& change : _changes) {
+        if (change.version >= first && change.version <= last) {
+            areas.push_back(change.area);
+        }
+    }
+    return true;
+}
+
+bool PixelSurface::IsOpaque() const {
+    if (_opaqueVersion != _version) {
+        _isOpaque = !isTarget && !pixels.empty() &&
+                    std::ranges::all_of(pixels, [](PackedPixel pixel) { return pixel >> 24 == 0xFF; });
+        _opaqueVersion = _version;
+    }
+    return _isOpaque;
 }
 
 void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {

@@ -3,6 +3,7 @@
 #include "Engine/Graphics/RenderDevice.h"
 #include "Host/Drawing/PackedPixel.h"
 
+#include <optional>
 #include <vector>
 
 namespace Quill::Host {
@@ -23,6 +24,17 @@ public:
     /// is drawn on it again: a screenshot's target is read once, and a copy of it would take as much memory again.
     Engine::Bitmap TakeUnpremultiplied();
 
+    /// How often its pixels have been replaced since it was made.
+    uint32_t Version() const { return _version; }
+    /// Notes that the pixels of `area` have been replaced.
+    void NoteChange(const Engine::PixelBox& area);
+    /// The areas that the versions after `fromVersion` up to `toVersion` replaced, into `areas`; false if they are no
+    /// longer known. A glyph page gains glyphs as labels are drawn, and the labels drawn from it before need not be
+    /// drawn again for that.
+    bool TryGetChangesBetween(uint32_t fromVersion, uint32_t toVersion, std::vector<Engine::PixelBox>& areas) const;
+    /// Whether every pixel is opaque, so that a picture of it drawn over anything hides it whole.
+    bool IsOpaque() const;
+
     // Not const only so that `TakeUnpremultiplied` can leave the surface empty.
     int width;
     int height;
@@ -30,11 +42,21 @@ public:
     std::span<PackedPixel> pixels;
     /// Drawn into, so that what it shows may change from one draw to the next.
     bool isTarget = false;
-    /// How often its pixels have been replaced since it was made.
-    uint32_t version = 0;
 
 private:
+    /// The area that one version replaced.
+    struct Change {
+        uint32_t version = 0;
+        Engine::PixelBox area;
+    };
+
     Engine::Bitmap _held;
+    uint32_t _version = 0;
+    /// The latest changes, oldest first; what changed before them is not known.
+    std::vector<Change> _changes;
+    /// The version that `_isOpaque` was worked out for, if it was.
+    mutable std::optional<uint32_t> _opaqueVersion;
+    mutable bool _isOpaque = false;
 };
 
 /// Sets every pixel of the area that lies on the target.

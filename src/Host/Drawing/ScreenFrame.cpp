@@ -4,7 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <utility>
 
 namespace Quill::Host {
 
@@ -121,11 +126,27 @@ bool AreCornersOf(std::span<const DeviceVertex> vertices, float left, float top,
     return std::ranges::count(isCorner, true) == 4;
 }
 
-/// The pixels that a draw sets to one opaque colour, whatever they held: those of a rectangle of one such colour drawn
-/// as two triangles that tile it. The rasteriser gives each pixel along the diagonal to one of the two, so every pixel
-/// whose centre lies within the rectangle is filled. Any other draw gives none.
-PixelBox ReplacedBy(const DrawCall& call) {
-    if (call.texture != nullptr || call.blend != BlendMode::Alpha || call.vertices.size() != 4 ||
+/// The texels that a triangle reads from a texture of that size, filtered bilinearly: the two on either side of each
+/// texture position, with a sixteenth of a texel to spare for the rounding of positions across the triangle.
+PixelBox SampledBy(std::span<const DeviceVertex, 3> corners, int width, int height) {
+    const auto [leastU, mostU] = std::ranges::minmax({corners[0].u, corners[1].u, corners[2].u});
+    const auto [leastV, mostV] = std::ranges::minmax({corners[0].v, corners[1].v, corners[2].v});
+    const auto first = [](float position, int size) {
+        return static_cast<int>(std::floor(std::clamp(position * static_cast<float>(size), -1e8f, 1e8f) - 0.5625f));
+    };
+    const auto end = [](float position, int size) {
+        return static_cast<int>(std::floor(std::clamp(position * static_cast<float>(size), -1e8f, 1e8f) - 0.4375f)) + 2;
+    };
+    return {first(leastU, width), first(leastV, height), end(mostU, width), end(mostV, height)};
+}
+
+/// The pixels that a draw sets whatever they held, if its texture has one: those of a rectangle drawn as two triangles
+/// that tile it, in one opaque colour, or tinted by one over an opaque picture, whose every sample is opaque however it
+/// is filtered. The rasteriser gives each pixel along the diagonal to one of the two, so every pixel whose centre lies
+/// within the rectangle is filled. Any other draw gives none.
+PixelBox ReplacedIfOpaqueBy(const DrawCall& call) {
+    const auto* texture = static_cast<const PixelSurface*>(call.texture);
+    if ((texture != nullptr && texture->isTarget) || call.blend != BlendMode::Alpha || call.vertices.size() != 4 ||
         call.indices.size() != 6) {
         return {};
     }
@@ -165,6 +186,46 @@ bool HoldSameBytes(const std::vector<T>& first, const std::vector<T>& second) {
            (first.empty() || std::memcmp(first.data(), second.data(), first.size() * sizeof(T)) == 0);
 }
 
+/// The operations of two frames that draw alike, as pairs of their indices in drawing order. Where frames of different
+/// lengths part, the nearest operations that draw alike again are found, so that those which one frame has and the
+/// other lacks do not set every one after them apart; past `farthestApart` operations on either side, or where the
+/// frames are as long, the two operations at the same place are taken as changed, which costs a frame of moving
+/// pictures no search.
+template <class Operation>
+std::vector<std::pair<size_t, size_t>> MatchAlike(std::span<const Operation> now, std::span<const Operation> before) {
+    constexpr size_t farthestApart = 16;
+    std::vector<std::pair<size_t, size_t>> alike;
+    size_t index = 0;
+    size_t shownIndex = 0;
+    const auto findAgain = [&]() -> std::optional<std::pair<size_t, size_t>> {
+        for (size_t distance = 1; distance <= 2 * farthestApart; ++distance) {
+            for (size_t skipped = 0; skipped <= distance; ++skipped) {
+                const size_t nowSkipped = distance - skipped;
+                if (nowSkipped > farthestApart || skipped > farthestApart) {
+                    continue;
+                }
+                if (index + nowSkipped < now.size() && shownIndex + skipped < before.size() &&
+                    now[index + nowSkipped] == before[shownIndex + skipped]) {
+                    return std::pair(index + nowSkipped, shownIndex + skipped);
+                }
+            }
+        }
+        return std::nullopt;
+    };
+    while (index < now.size() && shownIndex < before.size()) {
+        if (now[index] == before[shownIndex]) {
+            alike.emplace_back(index++, shownIndex++);
+        } else if (const std::optional<std::pair<size_t, size_t>> again =
+                       now.size() != before.size() ? findAgain() : std::nullopt) {
+            std::tie(index, shownIndex) = *again;
+        } else {
+            ++index;
+            ++shownIndex;
+        }
+    }
+    return alike;
+}
+
 } // namespace
 
 ScreenFrame::ScreenFrame() = default;
@@ -172,19 +233,19 @@ ScreenFrame& ScreenFrame::operator=(ScreenFrame&&) noexcept = default;
 ScreenFrame::~ScreenFrame() = default;
 
 void ScreenFrame::AddClear(const PixelBox& area, Color32 color) {
-    _operations.push_back({.isClear = true, .color = color, .clip = area, .covered = area, .replaced = area});
+    _operations.push_back({.isClear = true, .color = color, .clip = area, .covered = area, .replacedIfOpaque = area});
 }
 
 void ScreenFrame::AddDraw(const DrawCall& call) {
     _operations.push_back({
         .texture = call.texture,
-        .textureVersion = call.texture != nullptr ? static_cast<const PixelSurface*>(call.texture)->version : 0,
+        .textureVersion = call.texture != nullptr ? static_cast<const PixelSurface*>(call.texture)->Version() : 0,
         .blend = call.blend,
         .clip = call.clip,
         .vertices = {call.vertices.begin(), call.vertices.end()},
         .indices = {call.indices.begin(), call.indices.end()},
         .covered = BoxAround(call.vertices).Intersection(call.clip),
-        .replaced = ReplacedBy(call),
+        .replacedIfOpaque = ReplacedIfOpaqueBy(call),
     });
 }
 
@@ -196,20 +257,39 @@ bool ScreenFrame::BeginsWithClearOf(const PixelBox& screen) const {
 }
 
 std::vector<PixelBox> ScreenFrame::ChangedSince(const ScreenFrame& shown, const PixelBox& screen) const {
+    const std::vector<std::pair<size_t, size_t>> alike =
+        MatchAlike(std::span<const Operation>(_operations), std::span<const Operation>(shown._operations));
+    // A pixel that an operation drawn alike in both frames replaces ends alike, whatever lay beneath it; so a change
+    // that a later one of them hides in both changes nothing.
+    std::vector<std::pair<size_t, size_t>> hiding;
+    std::ranges::copy_if(alike, std::back_inserter(hiding), [&](const std::pair<size_t, size_t>& pair) {
+        return !_operations[pair.first].Replaced().IsEmpty() && !shown._operations[pair.second].Replaced().IsEmpty();
+    });
     std::vector<PixelBox> changed;
-    const size_t count = std::max(_operations.size(), shown._operations.size());
-    for (size_t index = 0; index < count; ++index) {
-        const Operation* now = index < _operations.size() ? &_operations[index] : nullptr;
-        const Operation* before = index < shown._operations.size() ? &shown._operations[index] : nullptr;
-        if (now != nullptr && before != nullptr && *now == *before) {
-            continue;
+    const auto addUnlessHidden = [&](const Operation& operation, size_t index, bool isShown) {
+        const PixelBox box = operation.covered.Intersection(screen);
+        const auto hides = [&](const std::pair<size_t, size_t>& pair) {
+            return (isShown ? pair.second : pair.first) > index && Contains(_operations[pair.first].Replaced(), box) &&
+                   Contains(shown._operations[pair.second].Replaced(), box);
+        };
+        if (!std::ranges::any_of(hiding, hides)) {
+            AddChange(changed, box);
         }
-        // A pixel that neither covers is drawn alike in both frames, however the operations differ.
-        if (now != nullptr) {
-            AddChange(changed, now->covered.Intersection(screen));
+    };
+    std::vector<bool> isAlike(_operations.size());
+    std::vector<bool> wasAlike(shown._operations.size());
+    for (const auto& [index, shownIndex] : alike) {
+        isAlike[index] = true;
+        wasAlike[shownIndex] = true;
+    }
+    for (size_t index = 0; index < _operations.size(); ++index) {
+        if (!isAlike[index]) {
+            addUnlessHidden(_operations[index], index, false);
         }
-        if (before != nullptr) {
-            AddChange(changed, before->covered.Intersection(screen));
+    }
+    for (size_t index = 0; index < shown._operations.size(); ++index) {
+        if (!wasAlike[index]) {
+            addUnlessHidden(shown._operations[index], index, true);
         }
     }
     // In reading order, so that the same changes give the same boxes.
@@ -222,7 +302,7 @@ void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
     // Most frames clear the screen and lay an opaque backdrop over it, which hides the clear.
     auto first = _operations.begin();
     for (auto operation = _operations.begin(); operation != _operations.end(); ++operation) {
-        if (Contains(operation->replaced, drawn)) {
+        if (Contains(operation->Replaced(), drawn)) {
             first = operation;
         }
     }
@@ -244,10 +324,46 @@ void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
     }
 }
 
+PixelBox ScreenFrame::Operation::Replaced() const {
+    const auto* surface = static_cast<const PixelSurface*>(texture.Get());
+    // A picture changed since it was drawn may no longer be opaque.
+    if (surface != nullptr && (surface->Version() != textureVersion || !surface->IsOpaque())) {
+        return {};
+    }
+    return replacedIfOpaque;
+}
+
+bool ScreenFrame::Operation::Samples(std::span<const PixelBox> areas) const {
+    const auto* surface = static_cast<const PixelSurface*>(texture.Get());
+    for (size_t index = 0; index + 3 <= indices.size(); index += 3) {
+        std::array<DeviceVertex, 3> corners{};
+        for (size_t corner = 0; corner < 3; ++corner) {
+            const int vertex = indices[index + corner];
+            // A triangle that names a vertex the draw lacks may read anything.
+            if (vertex < 0 || static_cast<size_t>(vertex) >= vertices.size()) {
+                return true;
+            }
+            corners.at(corner) = vertices[static_cast<size_t>(vertex)];
+        }
+        const PixelBox sampled = SampledBy(corners, surface->width, surface->height);
+        if (std::ranges::any_of(areas, [&](const PixelBox& area) { return !area.Intersection(sampled).IsEmpty(); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ScreenFrame::Operation::operator==(const Operation& other) const {
-    return isClear == other.isClear && color == other.color && texture == other.texture &&
-           textureVersion == other.textureVersion && blend == other.blend && clip == other.clip &&
-           HoldSameBytes(vertices, other.vertices) && HoldSameBytes(indices, other.indices);
+    if (isClear != other.isClear || color != other.color || texture != other.texture || blend != other.blend ||
+        clip != other.clip || !HoldSameBytes(vertices, other.vertices) || !HoldSameBytes(indices, other.indices)) {
+        return false;
+    }
+    const auto* surface = static_cast<const PixelSurface*>(texture.Get());
+    if (surface == nullptr || textureVersion == other.textureVersion) {
+        return true;
+    }
+    std::vector<PixelBox> changes;
+    return surface->TryGetChangesBetween(textureVersion, other.textureVersion, changes) && !Samples(changes);
 }
 
 } // namespace Quill::Host

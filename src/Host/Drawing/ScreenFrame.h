@@ -3,6 +3,7 @@
 #include "Engine/Graphics/RenderDevice.h"
 #include "Host/Drawing/Rasterizer.h"
 
+#include <span>
 #include <vector>
 
 namespace Quill::Host {
@@ -25,7 +26,9 @@ public:
 
     /// Boxes that do not overlap, outside which this frame draws the same as `shown` did, within `screen`. Changes far
     /// apart, as a picture and a caption below it, keep boxes of their own, so that the pixels between them are
-    /// neither drawn nor sent to the window.
+    /// neither drawn nor sent to the window. Operations that one frame has and the other lacks, as when a scene loads
+    /// beneath a loading screen, change only what they cover; and a change that an opaque picture drawn alike in both
+    /// frames hides changes nothing.
     std::vector<Engine::PixelBox> ChangedSince(const ScreenFrame& shown, const Engine::PixelBox& screen) const;
 
     /// Draws the frame, each operation cut to `area`, over what `screen` holds. What the last operation that replaces
@@ -46,9 +49,14 @@ private:
         std::vector<int> indices;
         /// The pixels that it may change.
         Engine::PixelBox covered;
-        /// The pixels that it sets whatever they held, as a clear or an opaque backdrop does; none if it blends.
-        Engine::PixelBox replaced;
+        /// The pixels that it sets whatever they held, as a clear or an opaque backdrop does, if its texture is opaque;
+        /// none if it blends.
+        Engine::PixelBox replacedIfOpaque;
 
+        /// The pixels that it sets whatever they held, with its texture as it is now.
+        Engine::PixelBox Replaced() const;
+        /// Whether it reads any texel of `areas`.
+        bool Samples(std::span<const Engine::PixelBox> areas) const;
         bool operator==(const Operation& other) const;
     };
 

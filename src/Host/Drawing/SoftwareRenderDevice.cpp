@@ -66,7 +66,7 @@ void SoftwareRenderDevice::Update(DeviceTexture& texture, const Bitmap& pixels, 
         std::copy_n(premultiplied.data() + static_cast<ptrdiff_t>(line - row) * pixels.Width() + (box.left - column),
                     box.Width(), surface.pixels.data() + static_cast<ptrdiff_t>(line) * surface.width + box.left);
     }
-    ++surface.version;
+    surface.NoteChange(box);
 }
 
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTarget(int width, int height) {
