@@ -56,7 +56,7 @@ void LevelBullet::SetState(int state, bool isAnimating) {
     case 2:
         ShowImage(_bulletActive, true);
         if (_bulletActive) {
-            _bulletActive->SetColor(state == 1 ? NextLevelTint : Color::White());
+            _bulletActive->SetColor(state == 1 ? ReachedTint : Color::White());
         }
         ShowImage(_bulletMax, false);
         if (state == 2 && isAnimating && _bulletParticle) {

@@ -25,13 +25,13 @@ private:
     Color _finalColor;
 };
 
-/// One of a tool's three level bullets. Its states: 0 empty, 1 the next level (grey), 2 reached (white), 3 maxed; any
-/// other number is only kept. The windows decide which bullet takes which state.
+/// One of a tool's three level bullets. Its states: 0 empty, 1 reached (grey), 2 current (white), 3 maxed; any other
+/// number is only kept. The windows decide which bullet takes which state.
 class LevelBullet final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<LevelBullet>& type);
 
-    static constexpr Color NextLevelTint = Color::FromBytes(180, 180, 180);
+    static constexpr Color ReachedTint = Color::FromBytes(180, 180, 180);
 
     void SetState(int state, bool isAnimating);
     int State() const { return _state; }

@@ -13,8 +13,6 @@
 #include "FW2/Core/Shop/Upgrades/ToolUpgradeSteps.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
-#include <algorithm>
-
 namespace Quill::FW2 {
 
 QUILL_REGISTER(ShopToolWindow, BaseBehaviour);
@@ -40,13 +38,10 @@ ShopToolWindow::~ShopToolWindow() = default;
 
 ShopToolWindow::LevelDisplay ShopToolWindow::LevelDisplayFor(int level) {
     const bool isMaxed = level == ToolUpgradeSteps::MaxLevel;
-    // The bar joins the bullets of the levels reached, and no further: the grey bullet after them is the upgrade on
-    // offer, which a bar running up to it showed as had.
-    const float barFill = std::clamp(static_cast<float>(level - 1) / (ToolUpgradeSteps::MaxLevel - 1), 0.0f, 1.0f);
     return {.bullet1 = level > 2 ? 3 : 2,
             .bullet2 = level < 1 ? 1 : level,
             .bullet3 = isMaxed ? 3 : level - 1,
-            .barFill = barFill,
+            .barFill = level > 1 ? 1.0f : 0.5f,
             .isFinal = isMaxed};
 }
 

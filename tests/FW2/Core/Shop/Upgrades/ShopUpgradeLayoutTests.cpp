@@ -31,10 +31,9 @@ TEST(ShopUpgradeLayoutTest, ASplitLeavesTheCountThatItsBaseModeGivesToTheFirstSe
     EXPECT_EQ(ShopUpgradeItemSplitCellDataSource::SplitCount(Mode::FourColumn, 7), 0);
 }
 
-// Bullets (2 a level reached, 1 the upgrade on offer), then the bar's fill and whether it takes the final colour. The
-// bar ends at the bullet of the tool's own level, not at the grey one of the upgrade after it.
+// Bullets, then the bar's fill and whether it takes the final colour.
 TEST(ShopUpgradeLayoutTest, TheLevelBulletsAndBarFollowTheLevel) {
-    const std::pair<int, std::string> cases[] = {{1, "2 1 0 0 base"}, {2, "2 2 1 0.5 base"}, {3, "3 3 3 1 final"}};
+    const std::pair<int, std::string> cases[] = {{1, "2 1 0 0.5 base"}, {2, "2 2 1 1 base"}, {3, "3 3 3 1 final"}};
     for (const auto& [level, expected] : cases) {
         const ShopToolWindow::LevelDisplay display = ShopToolWindow::LevelDisplayFor(level);
         EXPECT_EQ(Format("{0} {1} {2} {3} {4}", display.bullet1, display.bullet2, display.bullet3, display.barFill,
