@@ -2,10 +2,10 @@
 
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/CurrentPlayerSave.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -80,7 +80,7 @@ void PlayerSaveMeta::Ingest(const Ref<PlayerSaveData>& playerSaveData) {
 
     Ref<IGameConfig> config;
     Ref<IPlayerSaveData> currentSave;
-    if (GameSessionUtility::GetAndInitialize(config, currentSave)) {
+    if (CurrentPlayerSave::GetAndInitialize(config, currentSave)) {
         IngestAmounts(*playerSaveData, *config);
     }
 }

@@ -40,6 +40,19 @@ void GameDataService::Describe(TypeBuilder<GameDataService>& type) {
         .Tagged<&GameDataService::InitializeService>("InitializeService", InitializeMethodAttribute);
 }
 
+bool GameDataService::RegisterWithGameServiceManager() {
+    if (!GameService::RegisterWithGameServiceManager()) {
+        return false;
+    }
+    CurrentGameConfig::SetHolder(this);
+    return true;
+}
+
+bool GameDataService::UnregisterWithGameServiceManager(bool destroy) {
+    CurrentGameConfig::ReleaseHolder(*this);
+    return GameService::UnregisterWithGameServiceManager(destroy);
+}
+
 const Ref<IGameConfig>& GameDataService::GameConfig() const {
     if (!IsInitialized()) {
         throw InvalidOperationError("Tried to retrieve GameConfig before GameDataService was initialized.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FW2/Core/AppServices/GameData/GameConfigVersions.h"
+#include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
@@ -14,12 +15,14 @@ namespace Quill::FW2 {
 class GameDataController;
 
 /// Holds the game's configuration: the one built in, or a stored copy that its selector prefers.
-class GameDataService final : public GameService<GameDataService, GameDataController> {
+///
+/// While registered, it is what `CurrentGameConfig` answers with.
+class GameDataService final : public GameService<GameDataService, GameDataController>, public IGameConfigHolder {
 public:
     static void Describe(TypeBuilder<GameDataService>& type);
 
     /// Throws before the service is initialised. It is for the reader to initialise the configuration.
-    const Ref<IGameConfig>& GameConfig() const;
+    const Ref<IGameConfig>& GameConfig() const override;
     const Handle<GameConfigAsset>& BundledGameConfig() const { return _bundledGameConfig; }
 
     /// Makes it the active one, unless the approver refuses, and stores it. Tells whether it was stored; it stays
@@ -35,6 +38,9 @@ public:
     Observable<OnGameConfigDataOverwrittenEvent> OnGameConfigDataOverwrittenAsObservable() const {
         return _onGameConfigOverwritten;
     }
+
+    bool RegisterWithGameServiceManager() override;
+    bool UnregisterWithGameServiceManager(bool destroy) override;
 
 private:
     Task<> InitializeService();

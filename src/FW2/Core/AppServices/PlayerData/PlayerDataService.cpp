@@ -52,6 +52,19 @@ void PlayerDataService::Describe(TypeBuilder<PlayerDataService>& type) {
         .Tagged<&PlayerDataService::InitializeService>("InitializeService", InitializeMethodAttribute);
 }
 
+bool PlayerDataService::RegisterWithGameServiceManager() {
+    if (!GameService::RegisterWithGameServiceManager()) {
+        return false;
+    }
+    CurrentPlayerSave::SetHolder(this);
+    return true;
+}
+
+bool PlayerDataService::UnregisterWithGameServiceManager(bool destroy) {
+    CurrentPlayerSave::ReleaseHolder(*this);
+    return GameService::UnregisterWithGameServiceManager(destroy);
+}
+
 const Ref<IPlayerSaveData>& PlayerDataService::PlayerSaveData() const {
     if (!IsInitialized()) {
         throw InvalidOperationError("Tried to retrieve PlayerSaveData before PlayerDataService was initialized.");

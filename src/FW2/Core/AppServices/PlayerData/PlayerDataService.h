@@ -3,6 +3,7 @@
 #include "Engine/Async/CompletionSource.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"
 #include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Core/Save/CurrentPlayerSave.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
 #include "Trellis/GameSkeleton/Serialization/FileResults.h"
@@ -26,7 +27,8 @@ class PlayerSaveDataPresetAsset;
 /// Owns the save slots: which one is active, its save, and the summaries of all. Nothing saves by itself.
 ///
 /// A slot outside 0 to `AvailableSlots` - 1 fails the operation with `OutOfRangeError`, unless it says otherwise.
-class PlayerDataService final : public GameService<PlayerDataService, PlayerDataController> {
+/// While registered, it is what `CurrentPlayerSave` answers with.
+class PlayerDataService final : public GameService<PlayerDataService, PlayerDataController>, public IPlayerSaveHolder {
 public:
     /// What happens when a slot has a file, but no copy of it can be read.
     enum class LoadErrorResolution { CreateNew, AbortRevert };
@@ -47,7 +49,7 @@ public:
     int ActiveSlot() const { return _activeSlot; }
     int AvailableSlots() const { return _availableSlots; }
     /// Throws before the service is initialised. Empty when the load at start-up was abandoned.
-    const Ref<IPlayerSaveData>& PlayerSaveData() const;
+    const Ref<IPlayerSaveData>& PlayerSaveData() const override;
 
     /// Loads the slot, also if it is the active one. When that is abandoned, the active slot stays as it was.
     Task<> SetActiveSlotAsync(int slot);
@@ -106,6 +108,9 @@ public:
     }
     /// Each time a slot that cannot be read gives way to a new game, and each time a save fails on the disk.
     Observable<OnPlayerDataTroubleEvent> OnPlayerDataTroubleAsObservable() const { return _onPlayerDataTrouble; }
+
+    bool RegisterWithGameServiceManager() override;
+    bool UnregisterWithGameServiceManager(bool destroy) override;
 
 private:
     /// The saves of one slot that wait for the write under way: each write after it serves every request for its save.

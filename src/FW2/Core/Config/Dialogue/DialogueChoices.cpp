@@ -1,9 +1,9 @@
 #include "FW2/Core/Config/Dialogue/DialogueChoices.h"
 
+#include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueAssetCollection.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 
 namespace Quill::FW2 {
 
@@ -12,7 +12,7 @@ namespace {
 template <class TCollection>
 Ref<TCollection> RunningCollection() {
     Ref<GameConfig> gameConfig;
-    GameSessionUtility::GetAndInitialize(gameConfig);
+    CurrentGameConfig::GetAndInitialize(gameConfig);
     const Ref<DialogueAssetCollectionCatalog> collections = gameConfig->Content()->DialogueAssetCollections();
     return collections ? collections->Find<TCollection>() : nullptr;
 }

@@ -1,10 +1,10 @@
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 
 namespace Quill::FW2 {
@@ -27,8 +27,7 @@ LevelDefinitionPath::LevelDefinitionPath(Ref<SeasonDefinition> season, Ref<Chapt
 
 Ref<SeasonDefinition> LevelDefinitionPath::Season() const {
     Ref<GameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!_season && GameSessionUtility::GetAndInitialize(gameConfig, playerData)) {
+    if (!_season && CurrentGameConfig::GetAndInitialize(gameConfig)) {
         _season = gameConfig->Content()->Seasons()->GetSeason(_seasonKey);
     }
     return _season;

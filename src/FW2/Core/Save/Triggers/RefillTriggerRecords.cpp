@@ -3,9 +3,9 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
+#include "FW2/Core/Save/CurrentPlayerSave.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
@@ -33,7 +33,7 @@ std::int64_t WholeIntervals(TimeSpan elapsed, TimeSpan interval) {
 void ManaRefillTriggerData::Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData)) {
+    if (!CurrentPlayerSave::GetAndInitialize(gameConfig, playerData)) {
         return;
     }
     const Ref<ManaDefinition> mana = gameConfig->Content()->UniversalMana();
@@ -74,7 +74,7 @@ int ManaRefillTriggerData::RefillAmount(const Ref<ITriggerDefinition>& definitio
 void IncentivizedAdAllowanceTriggerData::Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
-    if (GameSessionUtility::GetAndInitialize(gameConfig, playerData)) {
+    if (CurrentPlayerSave::GetAndInitialize(gameConfig, playerData)) {
         const Ref<IPlayerInventoryData> inventory = playerData->Inventory();
         for (const Ref<IResourceDefinition>& resource : gameConfig->Content()->Resources()->Resources()) {
             if (!resource.Is<IncentivizedAdTicketDefinition>()) {

@@ -1,10 +1,11 @@
 #include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 
 #include "Engine/Async/Streams.h"
+#include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Save/CurrentPlayerSave.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 
@@ -18,7 +19,7 @@ namespace {
 constexpr float TimerIntervalInSeconds = 1.0f;
 
 Ref<IGameConfig> InitializedGameConfig() {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
+    const Ref<IGameConfig> gameConfig = CurrentGameConfig::Get();
     if (!gameConfig) {
         throw InvalidOperationError("No game config available.");
     }
@@ -29,7 +30,7 @@ Ref<IGameConfig> InitializedGameConfig() {
 }
 
 Ref<IPlayerSaveData> CurrentSave() {
-    const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
+    const Ref<IPlayerSaveData> save = CurrentPlayerSave::Get();
     if (!save) {
         throw InvalidOperationError("No player save data available.");
     }
