@@ -5,7 +5,6 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
-#include "FW2/Core/Hub/Results/ResultsSceneController.h"
 #include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
@@ -31,8 +30,7 @@ void InitializeIfNeeded(const Ref<TCatalog>& catalog) {
 void VenueGameplaySceneController::Describe(TypeBuilder<VenueGameplaySceneController>& type) {
     type.Method<&VenueGameplaySceneController::OnWinOutro>("OnWinOutro")
         .Method<&VenueGameplaySceneController::OnHome>("OnHome")
-        .Method<&VenueGameplaySceneController::OnRetry>("OnRetry")
-        .Method<&VenueGameplaySceneController::OnResultSceneLoaded>("OnResultSceneLoaded");
+        .Method<&VenueGameplaySceneController::OnRetry>("OnRetry");
 }
 
 void VenueGameplaySceneController::InitializeOnSceneLoaded() {
@@ -60,25 +58,6 @@ void VenueGameplaySceneController::InitializeOnSceneLoaded() {
 
 Observable<Handle<VenueGameplayController>> VenueGameplaySceneController::OnSceneUnloadingAsObservable() const {
     return _gameplayController->OnUnloadingAsObservable();
-}
-
-void VenueGameplaySceneController::OnResultSceneLoaded(
-    const SceneEventData<ResultsSceneController, ResultsOptions>& e) {
-    const Handle<ResultsSceneController> results = e.gameSceneController;
-    if (!results) {
-        return;
-    }
-    if (!_resultDisposables) {
-        _resultDisposables.emplace();
-    }
-    *_resultDisposables += results->OnWinOutroAsObservable().Subscribe(this, &VenueGameplaySceneController::OnWinOutro);
-    *_resultDisposables += results->OnHomeAsObservable().Subscribe(this, &VenueGameplaySceneController::OnHome);
-    *_resultDisposables += results->OnRetryAsObservable().Subscribe(this, &VenueGameplaySceneController::OnRetry);
-}
-
-void VenueGameplaySceneController::OnDestroy() {
-    _resultDisposables.reset();
-    GameSceneControllerWithOptions::OnDestroy();
 }
 
 void VenueGameplaySceneController::LeaveLevel() {

@@ -1,8 +1,10 @@
 #include "FW2/Core/Hub/Results/ResultsSceneController.h"
 
 #include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
 #include "FW2/Core/Hub/Results/ResultsRootView.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -58,9 +60,25 @@ Observable<> ResultsSceneController::OnWinOutroAsObservable() const {
     return _controller ? _controller->OnWinOutroAsObservable() : Observable<>();
 }
 
+void ResultsSceneController::HandExitsTo(const Handle<VenueGameplaySceneController>& level) {
+    // After the screen's own subscriptions, so that it has begun to close when the level hears the exit.
+    _disposables += OnWinOutroAsObservable().Subscribe(level.Get(), &VenueGameplaySceneController::OnWinOutro);
+    _disposables += OnHomeAsObservable().Subscribe(level.Get(), &VenueGameplaySceneController::OnHome);
+    _disposables += OnRetryAsObservable().Subscribe(level.Get(), &VenueGameplaySceneController::OnRetry);
+}
+
 void ResultsSceneController::OnDestroy() {
     UINavigationStackViewSceneController::OnDestroy();
     _disposables.Clear();
+}
+
+void ResultsSceneLoader::OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) {
+    const Handle<VenueGameplaySceneController> level =
+        GameSceneUtility::GetOwningGameSceneController(*this).As<VenueGameplaySceneController>();
+    if (level && loaded.gameSceneController) {
+        loaded.gameSceneController->HandExitsTo(level);
+    }
+    GameSceneLoaderWithOptionsOf::OnLoadSceneCompleted(loaded);
 }
 
 } // namespace Quill::FW2

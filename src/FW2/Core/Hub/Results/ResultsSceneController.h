@@ -7,6 +7,7 @@
 namespace Quill::FW2 {
 
 class ResultsController;
+class VenueGameplaySceneController;
 
 /// The controller of the results screen. It hands the level's outcome to the root view, and closes the screen on
 /// each of its exits: retry, home and the end of the win outro.
@@ -30,6 +31,9 @@ public:
 
     const Handle<ResultsController>& Controller() const { return _controller; }
 
+    /// Retry restarts the level, Home and the end of the win outro leave it, for as long as this screen is open.
+    void HandExitsTo(const Handle<VenueGameplaySceneController>& level);
+
 private:
     using UINavigationStackViewSceneController::TryGetOptionsFromParams;
 
@@ -40,7 +44,11 @@ private:
     Subscriptions _disposables;
 };
 
-/// Opens the results screen over the level that has just ended, with that level's outcome.
-class ResultsSceneLoader final : public GameSceneLoaderWithOptionsOf<ResultsSceneController, ResultsOptions> {};
+/// Opens the results screen over the level that has just ended, with that level's outcome, and hands the screen's
+/// exits to the level scene that it lies in.
+class ResultsSceneLoader final : public GameSceneLoaderWithOptionsOf<ResultsSceneController, ResultsOptions> {
+protected:
+    void OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) override;
+};
 
 } // namespace Quill::FW2
