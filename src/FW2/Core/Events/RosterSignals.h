@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Events/Event.h"
 #include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Events/Channels.h"
@@ -10,7 +11,7 @@
 /// What the cards and windows of patrons and workers tell each other, on `PatronWorkerUIEventBroadcaster`.
 namespace Quill::FW2 {
 
-class PatronCardCellContainer;
+class PatronTokenGauge;
 
 using PatronWorkerUISignal = IScopedSignal<IPatronWorkerUIEventChannel>;
 
@@ -40,10 +41,21 @@ struct OnCharacterSkinEquippedData : PatronWorkerUISignal {
     std::string skinKey;
 };
 
+/// A patron's card as a screen that hands out tokens uses it: the card comes forward, then its gauge fills.
+class IPatronTokenCard : public virtual Object {
+public:
+    virtual Handle<SceneObject> CardObject() const = 0;
+    virtual const Handle<PatronTokenGauge>& TokenGauge() const = 0;
+    virtual void OnPresentCard() = 0;
+    virtual Observable<> OnPresentCardCompleteAsObservable() const = 0;
+    /// The tokens that have just arrived, once the first of them reaches the card.
+    virtual void OnTokenValueUpdate(int amount) = 0;
+};
+
 struct OnPatronUISelectedEventData : PatronWorkerUISignal {
     Ref<IPatronDefinitionBridge> patron;
     Ref<IPatronSaveData> patronData;
-    Handle<PatronCardCellContainer> container;
+    Handle<IPatronTokenCard> container;
 };
 
 using IPatronUISelectedEventData = OnPatronUISelectedEventData;

@@ -7,13 +7,14 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/Patrons/PatronDetailWindow.h"
@@ -207,7 +208,8 @@ void PatronCardCellContainer::OnClick(const Click& click) {
     if (TryOpenInOwningRoster(click)) {
         return;
     }
-    if (GameSceneUtility::GetOwningGameSceneController(*this).Is<TutorialSceneController>()) {
+    if (GameSceneUtility::GetOwningGameSceneController(*this)
+            .Is<UIViewSceneControllerWithOptions<TutorialSceneControllerOptions>>()) {
         // A tutorial that shows the roster's cards opens the window over the roster, when the roster is loaded.
         const Handle<GameSceneInstance> rosterScene = GameSceneUtility::GetGameSceneInstance(GameScene::PatronWorkerUI);
         const Handle<CharacterListSceneController> roster =

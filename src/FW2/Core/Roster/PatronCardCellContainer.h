@@ -4,6 +4,7 @@
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Enumerations.h"
+#include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/Roster/CharacterCardCellContainer.h"
 #include "FW2/Core/Save/Fwd.h"
 
@@ -19,13 +20,14 @@ class ShieldIconImage;
 /// One patron's card in a list: portrait, short name, level badge, token gauge and a "new" marker. It greys itself
 /// while the patron is not acquired. In the roster a tap opens the patron's detail window; anywhere else it tells who
 /// was chosen, for a screen that picks a patron.
-class PatronCardCellContainer final : public CharacterCardCellContainer {
+class PatronCardCellContainer final : public CharacterCardCellContainer, public IPatronTokenCard {
 public:
     static void Describe(TypeBuilder<PatronCardCellContainer>& type);
 
     Ref<IPatronDefinitionBridge> PatronDefinition() const;
     Ref<IPatronSaveData> PatronData() const;
-    const Handle<PatronTokenGauge>& TokenGauge() const { return _tokenGauge; }
+    Handle<SceneObject> CardObject() const override { return GetObject(); }
+    const Handle<PatronTokenGauge>& TokenGauge() const override { return _tokenGauge; }
     int PatronLevel() const { return _patronLevel; }
     int PatronTokens() const { return _patronTokens; }
     int PatronTokensToNext() const { return _patronTokensToNext; }
@@ -43,11 +45,11 @@ public:
     void LockPatron();
 
     void OnClick(const Click& click);
-    void OnPresentCard();
+    void OnPresentCard() override;
     void OnPresentCardComplete();
-    void OnTokenValueUpdate(int amount);
+    void OnTokenValueUpdate(int amount) override;
     void ToggleTooltip();
-    Observable<> OnPresentCardCompleteAsObservable() const { return _onPresentCardComplete; }
+    Observable<> OnPresentCardCompleteAsObservable() const override { return _onPresentCardComplete; }
 
 private:
     void OnEnable() override;

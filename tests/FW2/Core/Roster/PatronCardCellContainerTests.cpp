@@ -25,19 +25,27 @@ namespace {
 /// The sample game's card template, bound to Maple, who needs 5 tokens to reach level 2 of 2.
 class PatronCardCellContainerTest : public GameTest {
 protected:
-    void Open(bool acquired = true) {
+    /// In a scene of the market's kind, or in a lesson's own scene.
+    void Open(bool acquired = true, bool inALesson = false) {
         BootGame();
         ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
         if (acquired) {
             ASSERT_TRUE(RewardUtility::TryClaim(maple->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
             record = Save()->Inventory()->GetPatron("maple");
         }
-        LoadGameScene(GameScene::Market, R"({"/Events": {"EventSystem": {}},
-          "/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "/Card": {"template": "@templates/roster/PatronCard"}}})");
-        card = Find<PatronCardCellContainer>("Card");
+        const std::string card = R"("/Events": {"EventSystem": {}},
+          "/Screen": {"Canvas": {}, "GraphicRaycaster": {}, "/Card": {"template": "@templates/roster/PatronCard"}})";
+        if (inALesson) {
+            LoadGameScene(GameScene::Tutorial, "{" + card + R"(, "/View": {"UICanvasView": {}},
+              "/Controller": {"TutorialSceneController": {"gameSceneKey": "Tutorial", "view": "/View",
+                "initializationSequence": ["OnObjectsLoaded"]}}})");
+        } else {
+            LoadGameScene(GameScene::Market, "{" + card + "}");
+        }
+        this->card = Find<PatronCardCellContainer>("Card");
         cell = New<CharacterCardCell>(maple);
         cell->Initialize();
-        card->SetCell(cell);
+        this->card->SetCell(cell);
         Step(3);
     }
 
@@ -119,7 +127,7 @@ TEST_F(PatronCardCellContainerTest, ACardHandedAnotherPatronWhileANewSkinLoadsKe
 
 TEST_F(PatronCardCellContainerTest, ATapOutsideTheRosterTellsWhoWasChosenAndOpensNothing) {
     Open();
-    std::vector<Handle<PatronCardCellContainer>> chosen;
+    std::vector<Handle<IPatronTokenCard>> chosen;
     PatronWorkerUIEventBroadcaster::Subscribe<OnPatronUISelectedEventData>(
         this, [&chosen, this](const OnPatronUISelectedEventData& e) {
             EXPECT_EQ(e.patron, maple);
@@ -133,6 +141,16 @@ TEST_F(PatronCardCellContainerTest, ATapOutsideTheRosterTellsWhoWasChosenAndOpen
     Hand(*this).Tap("Card");
     Step(2);
     EXPECT_EQ(chosen.size(), 2u) << "The click was resolved, so the card answers again.";
+}
+
+TEST_F(PatronCardCellContainerTest, ACardInALessonsOwnSceneTellsNobodyThatItWasChosen) {
+    Open(true, true);
+    int chosen = 0;
+    PatronWorkerUIEventBroadcaster::Subscribe<OnPatronUISelectedEventData>(
+        this, [&chosen](const OnPatronUISelectedEventData&) { ++chosen; });
+    Hand(*this).Tap("Card");
+    Step(2);
+    EXPECT_EQ(chosen, 0) << "A lesson's card opens the window over the roster, which is not loaded here.";
 }
 
 } // namespace

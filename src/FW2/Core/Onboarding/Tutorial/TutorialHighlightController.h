@@ -5,7 +5,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Tutorials/TutorialConfig.h"
-#include "FW2/Core/Onboarding/Tutorial/IUITutorialObject.h"
+#include "FW2/Core/Widgets/Tutorial/IUITutorialObject.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <optional>

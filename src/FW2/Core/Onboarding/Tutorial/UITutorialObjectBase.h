@@ -2,7 +2,7 @@
 
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Events/TutorialSignals.h"
-#include "FW2/Core/Onboarding/Tutorial/IUITutorialObject.h"
+#include "FW2/Core/Widgets/Tutorial/IUITutorialObject.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

@@ -14,7 +14,6 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
-#include "FW2/Core/Roster/PatronCardCellContainer.h"
 #include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -118,7 +117,7 @@ void PatronTokenRewarder::OnConfirm(const Click& click) {
 }
 
 void PatronTokenRewarder::PresentChosenCard(const Click& click) {
-    const Handle<PatronCardCellContainer> card = _eventData.container;
+    const Handle<IPatronTokenCard> card = _eventData.container;
     const auto flyAndResolve = [this, click] {
         FlyTokens();
         if (click && click->IsResolvable()) {
@@ -130,8 +129,8 @@ void PatronTokenRewarder::PresentChosenCard(const Click& click) {
         return;
     }
     if (_parentTransform) {
-        card->GetObject()->SetParent(_parentTransform->GetObject(), Keep::LocalPlacement);
-        if (const Handle<RectTransform> rect = card->GetObject()->GetComponent<RectTransform>()) {
+        card->CardObject()->SetParent(_parentTransform->GetObject(), Keep::LocalPlacement);
+        if (const Handle<RectTransform> rect = card->CardObject()->GetComponent<RectTransform>()) {
             // A list lays its cards out from a corner; here the card sits at the middle of its new parent.
             rect->SetAnchors(Vec2(0.5f), Vec2(0.5f));
             rect->SetAnchoredPosition(Vec2(0.0f));
@@ -159,7 +158,7 @@ void PatronTokenRewarder::FlyTokens() {
 }
 
 void PatronTokenRewarder::FillChosenGauge() {
-    if (const Handle<PatronCardCellContainer> card = _eventData.container) {
+    if (const Handle<IPatronTokenCard> card = _eventData.container) {
         card->OnTokenValueUpdate(_tokenQuantity);
     }
     if (_tokenGauge) {

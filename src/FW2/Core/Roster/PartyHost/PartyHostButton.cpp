@@ -1,7 +1,9 @@
 #include "FW2/Core/Roster/PartyHost/PartyHostButton.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+#include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Parties/PartyConfig.h"
@@ -9,11 +11,10 @@
 #include "FW2/Core/Economy/Prices/PriceConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
-#include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
+#include "FW2/Core/Widgets/Tutorial/IUITutorialObject.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
@@ -60,8 +61,8 @@ void PartyHostButton::Initialize(const Ref<PartyConfig>& config) {
 void PartyHostButton::OnClick(const Ref<UIButtonClickEvent>& e) {
     const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(*this);
     // A copy that a tutorial lifted over the screen: the tap is meant for the real button beneath.
-    if (owner.Is<TutorialSceneController>()) {
-        if (const Handle<UITutorialObject> original = GetComponentInChildren<UITutorialObject>()) {
+    if (owner.Is<UIViewSceneControllerWithOptions<TutorialSceneControllerOptions>>()) {
+        if (const Handle<IUITutorialObject> original = GetComponentInChildren<IUITutorialObject>()) {
             original->ClickOriginalUIButton();
         }
         PartyHostClicks::ResolveThen(this, e);

@@ -14,6 +14,7 @@
 #include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
+#include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
@@ -24,9 +25,11 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/ResponderProbe.h"
 #include "Support/Hand.h"
 #include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 
 #include <string>
@@ -247,6 +250,23 @@ TEST_F(PartyHostScreenTest, ARevealOfDrawsThatNameNoPatronGoesStraightToItsCards
         Reveal({{.patronKey = "", .rewardQuantity = 3}, {.patronKey = std::nullopt, .rewardQuantity = 0}});
     EXPECT_TRUE(reveal->IsShowingResults());
     EXPECT_EQ(Find("Screen/PartySequence(Clone)/Results/Cards")->ChildCount(), 0);
+}
+
+TEST_F(PartyHostScreenTest, APartyButtonThatALessonCopiedOverTheScreenTapsTheButtonItStandsFor) {
+    LoadGameScene(GameScene::Tutorial, R"json({"/Probe": {"ResponderProbe": {}},
+      "/Controller": {"TutorialSceneController": {"gameSceneKey": "Tutorial", "view": "/Canvas",
+        "initializationSequence": ["OnObjectsLoaded"]}},
+      "/Canvas": {"anchor": "fill", "Canvas": {}, "GraphicRaycaster": {}, "UICanvasView": {},
+        "/Real": {"size": [100, 40], "Image": {}, "Button": {},
+          "UIButton": {"onClick": {"event": "/Probe:Note('real')"}},
+          "UITutorialObject": {"key": "party", "objectButton": "."}},
+        "/Copy": {"template": "@templates/party/PartyButton", "/Lesson": {"UITutorialObject": {"key": "party"}}}}})json");
+    Find<UITutorialObject>("Canvas/Copy/Lesson")->SetAsCloneOf(Find<UITutorialObject>("Canvas/Real"));
+    // Clicked as a tap would, since the copy lies under the party screen here.
+    Find<UIButton>("Canvas/Copy")->Click();
+    Step(3);
+    EXPECT_EQ(Find<ResponderProbe>("Probe")->TakeNotes(), std::vector<std::string>{"real"});
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<PartyHostDetails>()) << "The copy opens no details of its own.";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/AssetReference.h"
-#include "FW2/Core/Onboarding/ITutorialObject.h"
+#include "FW2/Core/Widgets/Tutorial/ITutorialObject.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
 namespace Quill::Engine {
