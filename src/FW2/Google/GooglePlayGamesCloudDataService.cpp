@@ -47,6 +47,14 @@ bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud) {
     return local.PlayerId() == cloud.PlayerId() && local.CreatedUTC() == cloud.CreatedUTC();
 }
 
+/// The slot's copy as the conflict weighs it against the cloud's.
+Ref<PlayerSaveDataVersion> LocalVersion(const Ref<PlayerSaveData>& save, std::uint32_t version) {
+    const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
+    local->SetPlayerSaveData(save);
+    local->SetDataVersion(version);
+    return local;
+}
+
 } // namespace
 
 QUILL_REGISTER(GooglePlayGamesCloudDataService,
@@ -282,10 +290,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
             co_return;
         }
         // No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about again.
-        const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
-        local->SetPlayerSaveData(localSave);
-        local->SetDataVersion(version);
-        co_await ResolveConflictIn(book, local, cloud, syncDelegate);
+        co_await ResolveConflictIn(book, LocalVersion(localSave, version), cloud, syncDelegate);
         co_return;
     }
     const bool isSynced = GetSyncStatus(book);
@@ -303,10 +308,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         if (isSynced) {
             co_await OverwriteLocalIn(book, cloud);
         } else {
-            const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
-            local->SetPlayerSaveData(localSave);
-            local->SetDataVersion(version);
-            co_await ResolveConflictIn(book, local, cloud, syncDelegate);
+            co_await ResolveConflictIn(book, LocalVersion(localSave, version), cloud, syncDelegate);
         }
     } else if (version > cloudVersion) {
         co_await PushTo(book, localSave, false);

@@ -18,6 +18,13 @@ std::vector<Engine::DateTime> ReadPurchaseDates(ListRef<std::optional<std::strin
 }
 
 /// Promotion dates start as the local time written as it is, and an unreadable one is repaired through its property.
+/// A stream that left the list out reads as one of no purchases.
+void RepairPurchaseDates(ListRef<std::optional<std::string>>& dates) {
+    if (!dates) {
+        dates = NewList<std::optional<std::string>>();
+    }
+}
+
 void RepairShownDate(std::optional<std::string>& text) {
     if (!DateText::IsReadable(text)) {
         const Engine::DateTime now = Engine::DateTime::Now();
@@ -74,9 +81,7 @@ void PromoItemSaveData::Describe(RecordBuilder<PromoItemSaveData>& type) {
 }
 
 void PromoItemSaveData::OnPostDeserialize() {
-    if (!_pd) {
-        _pd = NewList<std::optional<std::string>>();
-    }
+    RepairPurchaseDates(_pd);
     RepairShownDate(_lsd);
 }
 
@@ -117,9 +122,7 @@ void PromoSetSaveData::OnPostDeserialize() {
     for (const Engine::Ref<PromoItemSaveData>& item : _itms->Items()) {
         item->OnPostDeserialize();
     }
-    if (!_pd) {
-        _pd = NewList<std::optional<std::string>>();
-    }
+    RepairPurchaseDates(_pd);
     RepairShownDate(_lsd);
     RepairShownDate(_fsd);
 }

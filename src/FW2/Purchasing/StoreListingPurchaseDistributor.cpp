@@ -50,12 +50,20 @@ int QuantityOf(const Ref<IBundledContentConfig>& entry) {
 
 void StoreListingPurchaseDistributor::Distribute(const std::string& what, const Function<bool()>& award,
                                                  const Action<>& confirm, const Action<>& onConfirmCallback) {
+    GrantThenAnswer(
+        [&] {
+            if (award()) {
+                confirm();
+            } else {
+                Log::Warning("Nothing of " + what + " could be granted; the purchase stays with the store.");
+            }
+        },
+        onConfirmCallback);
+}
+
+void StoreListingPurchaseDistributor::GrantThenAnswer(const Action<>& grant, const Action<>& onConfirmCallback) {
     try {
-        if (award()) {
-            confirm();
-        } else {
-            Log::Warning("Nothing of " + what + " could be granted; the purchase stays with the store.");
-        }
+        grant();
     } catch (...) {
         Log::Exception(std::current_exception(), this);
     }
@@ -75,12 +83,7 @@ void StoreListingPurchaseDistributor::OnStoreListingsPurchased(const Ref<IOnStor
                                                                const Action<>& onConfirmCallback) {
     // Each listing is confirmed by its own grant, so that one that failed is neither claimed nor finished. With nothing
     // granted, the confirmation still closes what earlier grants left open.
-    try {
-        e->ConfirmReceived(AwardEach(e->StoreListingDefinitions()));
-    } catch (...) {
-        Log::Exception(std::current_exception(), this);
-    }
-    onConfirmCallback.InvokeIfSet();
+    GrantThenAnswer([this, &e] { e->ConfirmReceived(AwardEach(e->StoreListingDefinitions())); }, onConfirmCallback);
 }
 
 std::vector<bool>
@@ -155,8 +158,7 @@ bool StoreListingPurchaseDistributor::HandleBundleBillable(const Ref<IStoreListi
         return false;
     }
     if (!TryPresentRewardPopup(claimed, gemCount, coinCount)) {
-        DoGemResourceAnimation(gemCount);
-        DoCoinResourceAnimation(coinCount);
+        DoResourceAnimations(gemCount, coinCount);
     }
     return true;
 }
@@ -193,18 +195,21 @@ bool StoreListingPurchaseDistributor::TryPresentRewardPopup(const RewardAmounts&
     _onRewardPopupDismiss =
         popup->OnRewardsClaimedAsObservable().Subscribe(this, [this, popupObject, gemCount, coinCount] {
             Destroy(popupObject);
-            DoGemResourceAnimation(gemCount);
-            DoCoinResourceAnimation(coinCount);
+            DoResourceAnimations(gemCount, coinCount);
             _onRewardPopupDismiss.Dispose();
         });
     if (!popup->InitializePresentRewards(rewardables, &IAcquisitionChannel::Shop, nullptr, false)) {
         // A bundle of a single resource is shown by its counter alone: the popup leaves at once and is never claimed,
         // so the flights that count the counter up start now.
         _onRewardPopupDismiss.Dispose();
-        DoGemResourceAnimation(gemCount);
-        DoCoinResourceAnimation(coinCount);
+        DoResourceAnimations(gemCount, coinCount);
     }
     return true;
+}
+
+void StoreListingPurchaseDistributor::DoResourceAnimations(int gemCount, int coinCount) {
+    DoGemResourceAnimation(gemCount);
+    DoCoinResourceAnimation(coinCount);
 }
 
 void StoreListingPurchaseDistributor::DoGemResourceAnimation(int quantity) {

@@ -36,11 +36,15 @@ public:
                                const Ref<ISeasonDefinition>& season);
     bool TryPresentRewardPopup(const RewardAmounts& rewardables, int gemCount, int coinCount);
 
+    /// The gems' flight, then the coins'.
+    void DoResourceAnimations(int gemCount, int coinCount);
     void DoGemResourceAnimation(int quantity);
     void DoCoinResourceAnimation(int quantity);
 
 private:
     /// Grants, then confirms only when something was granted, then calls back, whatever fails on the way.
+    /// Runs the grant, logging what it throws, and answers the store's callback either way.
+    void GrantThenAnswer(const Action<>& grant, const Action<>& onConfirmCallback);
     void Distribute(const std::string& what, const Function<bool()>& award, const Action<>& confirm,
                     const Action<>& onConfirmCallback);
 

@@ -1,6 +1,7 @@
 #include "FW2/Core/Data/AcquisitionChannel.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Object.h"
 
 #include <array>
 
@@ -24,6 +25,13 @@ constexpr std::array AllChannels = {
 
 const AcquisitionChannel* AcquisitionChannel::FromId(int id) {
     return FirstOrDefault(AllChannels, [id](const AcquisitionChannel* channel) { return channel->_id == id; });
+}
+
+int AcquisitionChannel::IdOf(const AcquisitionChannel* channel) {
+    if (!channel) {
+        ThrowNullReference();
+    }
+    return channel->_id;
 }
 
 const AcquisitionChannel* AcquisitionChannel::FromKey(std::string_view key) {

@@ -35,6 +35,8 @@ public:
     /// Null when no channel has it.
     static const AcquisitionChannel* FromId(int id);
     static const AcquisitionChannel* FromKey(std::string_view key);
+    /// The id that a record stores; throws `NullReferenceError` for no channel, which no record may store.
+    static int IdOf(const AcquisitionChannel* channel);
 
     std::string Key() const { return _key; }
     constexpr int Id() const { return _id; }

@@ -200,12 +200,7 @@ void TutorialGameplayUIController::StartQueue(const Ref<ITutorialQueueEventData>
     ToggleInteraction(false);
     if (queue->waitForPatron) {
         _patronCount = 0;
-        if (_overlayButton) {
-            _overlayButton->SetEnabled(true);
-        }
-        if (_overlay) {
-            _overlay->Enable();
-        }
+        CoverLevel();
     }
     _waitingForPest = queue->waitForPest;
     if (queue->waitForPest) {
@@ -235,13 +230,17 @@ void TutorialGameplayUIController::WaitForCoinsPaid() {
         }
         _triggerDisposables += slot->PaymentHandler()->OnPaidAsObservable().Subscribe(this, [this] {
             ToggleInteraction(false);
-            if (_overlayButton) {
-                _overlayButton->SetEnabled(true);
-            }
-            if (_overlay) {
-                _overlay->Enable();
-            }
+            CoverLevel();
         });
+    }
+}
+
+void TutorialGameplayUIController::CoverLevel() {
+    if (_overlayButton) {
+        _overlayButton->SetEnabled(true);
+    }
+    if (_overlay) {
+        _overlay->Enable();
     }
 }
 

@@ -71,6 +71,8 @@ private:
     void OnPestPestered(const OnPestPesteredEventData& pestered);
     void StartQueue(const Ref<ITutorialQueueEventData>& queue);
     void WaitForCoinsPaid();
+    /// The overlay over the level, and its button that takes the tap meant for the lesson.
+    void CoverLevel();
     void EndQueue();
     void CompleteTutorial();
 

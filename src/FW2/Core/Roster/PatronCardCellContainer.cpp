@@ -187,12 +187,7 @@ void PatronCardCellContainer::SetTokensOwned(int tokens) {
         required = -1;
     }
     _patronTokensToNext = required;
-    if (_tokenGauge->SetValues(tokens, _patronTokensToNext)) {
-        _tokenGauge->ToggleIconDisplayed(true);
-        _tokenGauge->PlayIdleFeedback();
-    } else {
-        _tokenGauge->ToggleIconDisplayed(false);
-    }
+    _tokenGauge->ShowValues(tokens, _patronTokensToNext);
 }
 
 void PatronCardCellContainer::ShowRecordLevel() {

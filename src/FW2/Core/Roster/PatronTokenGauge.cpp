@@ -90,6 +90,15 @@ void PatronTokenGauge::OnDisable() {
     }
 }
 
+void PatronTokenGauge::ShowValues(int valueLeft, int valueRight) {
+    if (!SetValues(valueLeft, valueRight)) {
+        ToggleIconDisplayed(false);
+        return;
+    }
+    ToggleIconDisplayed(true);
+    PlayIdleFeedback();
+}
+
 bool PatronTokenGauge::SetValues(int valueLeft, int valueRight) {
     _valueLeft = std::min(valueLeft, valueRight);
     _trueValueLeft = valueLeft;

@@ -23,6 +23,8 @@ public:
 
     /// Returns whether the gauge is full. A left value above the right one fills the bar and is shown as it is.
     bool SetValues(int valueLeft, int valueRight);
+    /// The same, with the icon lit and idling while the gauge is full and plain otherwise.
+    void ShowValues(int valueLeft, int valueRight);
     void SetGaugeLength();
     /// Fills by newValue more than the current value, while the text counts to newValue itself.
     void AnimateGauge(float newValue);

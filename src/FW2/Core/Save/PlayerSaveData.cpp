@@ -68,14 +68,8 @@ bool PlayerSaveData::CanLevelUp(const Ref<IGameProgressionConfig>& progression, 
     return _inventory->CountResource(progression->PlayerXP()) >= requiredAmount;
 }
 
-bool PlayerSaveData::LevelUp(const Ref<IGameProgressionConfig>& progression) {
-    int requiredAmount = 0;
-    if (!CanLevelUp(progression, requiredAmount) ||
-        !_inventory->ConsumeResource(progression->PlayerXP(), requiredAmount)) {
-        return false;
-    }
-    SetLevel(_level + 1);
-    return true;
+bool PlayerSaveData::PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) {
+    return _inventory->ConsumeResource(progression->PlayerXP(), amount);
 }
 
 bool PlayerSaveData::TryEquipAvatar(const Ref<IPlayerAvatarDefinition>& definition, Ref<IPlayerAvatarData>& data) {

@@ -49,7 +49,6 @@ public:
     void SetLevel(int level) override { Change(_level, level); }
     bool IsMaxLevel(const Ref<IGameProgressionConfig>& progression) const override;
     bool CanLevelUp(const Ref<IGameProgressionConfig>& progression, int& requiredAmount) override;
-    bool LevelUp(const Ref<IGameProgressionConfig>& progression) override;
 
     // Only what the inventory holds can be equipped.
     bool TryEquipAvatar(const Ref<IPlayerAvatarDefinition>& definition, Ref<IPlayerAvatarData>& data);
@@ -68,6 +67,10 @@ public:
     /// Keeps the player's id and level.
     void Reset() override;
     void SoftReset(bool setDirty) override;
+
+protected:
+    bool PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) override;
+    void RaiseLevel() override { SetLevel(_level + 1); }
 
 private:
     void ForEachChild(const ChildVisitor& visit) const override;

@@ -24,6 +24,21 @@ std::int64_t WholeSeconds(float seconds) {
     return static_cast<std::int64_t>(std::trunc(seconds));
 }
 
+Ref<IToolConfig> ConfigOrError(const DataConfigWrapper<IToolConfig>& tool) {
+    const Ref<IToolConfig> config = tool.Config();
+    if (!config) {
+        Log::Error("_tool is null");
+    }
+    return config;
+}
+
+void PublishDurationEnded(const Ref<IToolConfig>& tool, std::int64_t durationInSeconds) {
+    OnToolActivatedDurationEnded record;
+    record.durationInSeconds = durationInSeconds;
+    record.toolConfig = tool;
+    GameSessionEventBroadcaster::Publish<IOnToolActivatedDurationEnded>(record);
+}
+
 } // namespace
 
 void ActiveToolTimeEventPublisher::Describe(TypeBuilder<ActiveToolTimeEventPublisher>& type) {
@@ -55,16 +70,12 @@ void ActiveToolTimeEventPublisher::OnTriggerSwitchOff() {
 }
 
 void ActiveToolTimeEventPublisher::PublishToolActivatedEvent() const {
-    const Ref<IToolConfig> tool = _tool.Config();
+    const Ref<IToolConfig> tool = ConfigOrError(_tool);
     if (!tool) {
-        Log::Error("_tool is null");
         return;
     }
     Log::Info(Format("Publishing {0} seconds", _deltaTime));
-    OnToolActivatedDurationEnded record;
-    record.durationInSeconds = WholeSeconds(_deltaTime);
-    record.toolConfig = tool;
-    GameSessionEventBroadcaster::Publish<IOnToolActivatedDurationEnded>(record);
+    PublishDurationEnded(tool, WholeSeconds(_deltaTime));
 }
 
 void ToolTimerEventPublisher::Describe(TypeBuilder<ToolTimerEventPublisher>& type) {
@@ -78,15 +89,11 @@ void ToolTimerEventPublisher::PublishToolTimerEndedEvent() const {
         Log::Error("_toolTimer is null");
         return;
     }
-    const Ref<IToolConfig> tool = _tool.Config();
+    const Ref<IToolConfig> tool = ConfigOrError(_tool);
     if (!tool) {
-        Log::Error("_tool is null");
         return;
     }
-    OnToolActivatedDurationEnded record;
-    record.durationInSeconds = WholeSeconds(_toolTimer->Duration());
-    record.toolConfig = tool;
-    GameSessionEventBroadcaster::Publish<IOnToolActivatedDurationEnded>(record);
+    PublishDurationEnded(tool, WholeSeconds(_toolTimer->Duration()));
 }
 
 } // namespace Quill::FW2

@@ -26,7 +26,8 @@ void PaymentEventResponderBase::Observe(const Handle<IVisitorSlot>& slot) {
     if (Subscription* held = _disposableDict.Find(slot)) {
         held->Dispose();
     }
-    _disposableDict[slot] = ObservePayments(visitorSlot);
+    const Handle<PaymentHandler> payments = visitorSlot->PaymentHandler();
+    _disposableDict[slot] = payments ? ObservePayments(visitorSlot, *payments) : Subscription();
 }
 
 void PaymentEventResponderBase::Unobserve(const Handle<IVisitorSlot>& slot) {
@@ -46,12 +47,9 @@ void InvokeOnPaymentCollected::Describe(TypeBuilder<InvokeOnPaymentCollected>& t
     type.Field<&InvokeOnPaymentCollected::_onCollected>("onCollected");
 }
 
-Subscription InvokeOnPaymentCollected::ObservePayments(const Handle<VisitorSlotBehaviour>& slot) {
-    const Handle<PaymentHandler> payments = slot->PaymentHandler();
-    if (!payments) {
-        return {};
-    }
-    return payments->OnCollectedAsObservable().Subscribe(
+Subscription InvokeOnPaymentCollected::ObservePayments(const Handle<VisitorSlotBehaviour>& slot,
+                                                       PaymentHandler& payments) {
+    return payments.OnCollectedAsObservable().Subscribe(
         this, [this, slot] { _onCollected.Raise(Handle<IVisitorSlot>(slot)); });
 }
 
@@ -68,12 +66,8 @@ void InvokeOnPaymentPaid::Observe(const Handle<IVisitorSlot>& slot) {
     }
 }
 
-Subscription InvokeOnPaymentPaid::ObservePayments(const Handle<VisitorSlotBehaviour>& slot) {
-    const Handle<PaymentHandler> payments = slot->PaymentHandler();
-    if (!payments) {
-        return {};
-    }
-    return payments->OnPaidAsObservable().Subscribe(this, [this, slot] { InvokeOnPaid(slot); });
+Subscription InvokeOnPaymentPaid::ObservePayments(const Handle<VisitorSlotBehaviour>& slot, PaymentHandler& payments) {
+    return payments.OnPaidAsObservable().Subscribe(this, [this, slot] { InvokeOnPaid(slot); });
 }
 
 void InvokeOnPaymentPaid::InvokeOnPaid(const Handle<IVisitorSlot>& slot) const {

@@ -7,6 +7,7 @@
 
 namespace Quill::FW2 {
 
+class PaymentHandler;
 class VisitorSlotBehaviour;
 
 /// Base of the responders of the payments left at visitor slots, which content hands over through `Observe`. A
@@ -23,7 +24,8 @@ public:
 protected:
     void OnDisable() override { Unobserve(); }
 
-    virtual Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot) = 0;
+    /// Called only for a slot that takes payments.
+    virtual Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot, PaymentHandler& payments) = 0;
 
 private:
     OrderedMap<Handle<IVisitorSlot>, Subscription> _disposableDict;
@@ -35,7 +37,7 @@ public:
     static void Describe(TypeBuilder<InvokeOnPaymentCollected>& type);
 
 private:
-    Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot) override;
+    Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot, PaymentHandler& payments) override;
 
     Event<Handle<IVisitorSlot>> _onCollected;
 };
@@ -50,7 +52,7 @@ public:
     void InvokeOnPaid(const Handle<IVisitorSlot>& slot) const;
 
 private:
-    Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot) override;
+    Subscription ObservePayments(const Handle<VisitorSlotBehaviour>& slot, PaymentHandler& payments) override;
 
     bool _invokeOnObserve = false;
     Event<Handle<IVisitorSlot>> _onPaid;

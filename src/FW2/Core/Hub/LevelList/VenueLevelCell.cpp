@@ -1,6 +1,7 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Hub/LevelList/LevelVariantChoice.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"
@@ -71,6 +72,11 @@ Constants::LevelVariantType VenueLevelCell::GetCurrentLevelVariantType() {
         _levelVariantType = variant;
     }
     return variant;
+}
+
+Ref<LevelVariant> VenueLevelCell::GetCurrentLevelVariant() {
+    const Ref<IChapterStandardLevelDefinition>& level = _venueLevelData.LevelDefinition();
+    return level && level->Config() ? level->Config()->GetVariant(GetCurrentLevelVariantType()) : nullptr;
 }
 
 int VenueLevelCell::LevelNumber() const {

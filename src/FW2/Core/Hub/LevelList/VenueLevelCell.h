@@ -83,6 +83,8 @@ public:
     void SetUpdatedLevelData(const ChapterLevelListData& level);
     /// The variant the cell shows; remembered once the level has a record.
     Constants::LevelVariantType GetCurrentLevelVariantType();
+    /// The config of that variant; none without a level or where the level lacks it.
+    Ref<LevelVariant> GetCurrentLevelVariant();
     /// The level's number in the chapter, or 0 for an invalid entry.
     int LevelNumber() const;
     void Dispose() {}

@@ -42,7 +42,6 @@ void UICellTutorialObjectHandler::AssignUICellObjectsOnReindex() {
     int index = 0;
     for (const Handle<UICellTutorialObject>& cell : GetComponentsInChildren<UICellTutorialObject>()) {
         const std::string identifier = Format("{0}", index++);
-        cell->AssignKeyAndIdentifier(_key, identifier);
         Register(identifier, cell);
     }
     StartIfTutorialActive();
@@ -58,13 +57,13 @@ void PatronUICellTutorialObjectHandler::AssignUICellObjectsOnReindex() {
             continue;
         }
         const std::string identifier = card->Definition()->Key();
-        cell->AssignKeyAndIdentifier(_key, identifier);
         Register(identifier, cell);
     }
     StartIfTutorialActive();
 }
 
 void UICellTutorialObjectHandler::Register(const std::string& identifier, const Handle<UICellTutorialObject>& cell) {
+    cell->AssignKeyAndIdentifier(_key, identifier);
     _cellObjects[identifier] = cell;
 }
 

@@ -40,6 +40,7 @@ public:
     const std::vector<std::string>& HighlightIndexList() const { return _highlightIndexList; }
 
 protected:
+    /// Gives the cell the handler's key and its identifier, and keeps it under that identifier.
     void Register(const std::string& identifier, const Handle<UICellTutorialObject>& cell);
     /// Empties the table for a re-index.
     void ClearCells() { _cellObjects.clear(); }

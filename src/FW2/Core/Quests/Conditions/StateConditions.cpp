@@ -36,19 +36,21 @@ RunningGame GameData() {
     return RunningGame::Get();
 }
 
+namespace {
+
+Handle<GameSceneController> ControllerOf(const Handle<SceneObject>& owner) {
+    return owner ? GameSceneUtility::GetOwningGameSceneController(*owner) : nullptr;
+}
+
+} // namespace
+
 Handle<GameSceneController> InitializedControllerOf(const Handle<SceneObject>& owner) {
-    if (!owner) {
-        return nullptr;
-    }
-    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*owner);
+    const Handle<GameSceneController> controller = ControllerOf(owner);
     return controller && controller->IsInitialized() ? controller : nullptr;
 }
 
 Handle<IGameSceneBehaviour> RegisteredBehaviour(const Handle<SceneObject>& owner, std::string_view identifier) {
-    if (!owner) {
-        return nullptr;
-    }
-    const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*owner);
+    const Handle<GameSceneController> controller = ControllerOf(owner);
     Handle<IGameSceneBehaviour> behaviour;
     if (!controller || !controller->TryGetRegisteredGameSceneBehaviour(identifier, behaviour)) {
         return nullptr;

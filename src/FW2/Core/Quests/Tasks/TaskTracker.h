@@ -37,6 +37,11 @@ public:
     std::int64_t AccumulatedProgress() const { return _accumulatedProgress; }
     std::int64_t CommittedProgress() const { return _committedProgress; }
     void SetCommittedProgress(std::int64_t progress) { _committedProgress = progress; }
+    /// Starts from the progress that the quest's record has committed.
+    void InitializeFrom(std::int64_t committedProgress) {
+        SetCommittedProgress(committedProgress);
+        TaskTracker::Initialize();
+    }
     /// Empty when content gives the tracker no list, which leaves it unable to start.
     std::vector<Ref<ITaskModule>> Modules() const { return _modules.value_or(std::vector<Ref<ITaskModule>>()); }
 

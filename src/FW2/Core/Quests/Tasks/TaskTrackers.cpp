@@ -59,8 +59,7 @@ void ChapterQuestTracker::Initialize() {
     }
     _questData = quest;
     if (_questData) {
-        SetCommittedProgress(_questData->TotalProgress());
-        TaskTracker::Initialize();
+        InitializeFrom(_questData->TotalProgress());
     }
 }
 
@@ -113,8 +112,7 @@ void DailyQuestTracker::Initialize() {
         _questData = quest;
     }
     if (_questData) {
-        SetCommittedProgress(_questData->TotalProgress());
-        TaskTracker::Initialize();
+        InitializeFrom(_questData->TotalProgress());
     }
 }
 
@@ -166,8 +164,7 @@ void EpicTracker::Initialize() {
         _epicData = epic;
     }
     if (_epicData) {
-        SetCommittedProgress(_epicData->TotalProgress());
-        TaskTracker::Initialize();
+        InitializeFrom(_epicData->TotalProgress());
     }
 }
 

@@ -234,12 +234,16 @@ void ResourceAnimator::FillPool(Config& config) {
     }
 }
 
-void ResourceAnimator::DropPool(Config& config) {
-    // Copies of the old icon would otherwise stay under the animator for good; one in flight ends its flight.
+void ResourceAnimator::StopFlights(Config& config) {
     for (const RoutineHandle& routine : config.activeRoutines) {
         routine.Stop();
     }
     config.activeRoutines.clear();
+}
+
+void ResourceAnimator::DropPool(Config& config) {
+    // Copies of the old icon would otherwise stay under the animator for good; one in flight ends its flight.
+    StopFlights(config);
     for (const Handle<SceneObject>& copy : config.objectPool) {
         if (copy) {
             Destroy(copy);
@@ -321,10 +325,7 @@ Vec3 ResourceAnimator::OwnPosition() const {
 
 void ResourceAnimator::ClearFlights() {
     for (Config& config : _resourceConfigs) {
-        for (const RoutineHandle& routine : config.activeRoutines) {
-            routine.Stop();
-        }
-        config.activeRoutines.clear();
+        StopFlights(config);
         config.reachedCount = 0;
         config.isAnimating = false;
         config.animatingCount = 0;

@@ -143,6 +143,7 @@ private:
 
     Task<> LoadTemplateAsync(int configIndex);
     void FillPool(Config& config);
+    void StopFlights(Config& config);
     void DropPool(Config& config);
 
     Routine WaitForTarget(int configIndex, std::string id);

@@ -33,6 +33,12 @@ Ref<ManaStoreListingConfig> FindManaListing(const Ref<StoreListingDefinitionPath
     return listing->Config().As<ManaStoreListingConfig>();
 }
 
+void ShowListedQuantity(const Handle<BuyManaQuantityIndicator>& indicator, const ManaStoreListingConfig& listing) {
+    if (indicator) {
+        indicator->UpdateQuantity(listing.Quantity());
+    }
+}
+
 } // namespace
 
 void BuyManaQuantityIndicator::Describe(TypeBuilder<BuyManaQuantityIndicator>& type) {
@@ -70,9 +76,7 @@ void BuyManaWithResourceButton::UpdateComponents() {
     if (_priceIndicator && !prices.empty()) {
         _priceIndicator->SetPrice(prices.front());
     }
-    if (_quantityIndicator) {
-        _quantityIndicator->UpdateQuantity(listing->Quantity());
-    }
+    ShowListedQuantity(_quantityIndicator, *listing);
     StartRoutine(RebuildLayout());
 }
 
@@ -127,15 +131,11 @@ void WatchAdForManaButton::UpdateRemainingAttempts() {
 
 void WatchAdForManaButton::UpdateComponents() {
     Ref<IGameConfig> gameConfig;
-    const Ref<ManaStoreListingConfig> listing = FindManaListing(_manaStoreListingPath, gameConfig);
-    if (!listing) {
-        return;
+    if (const Ref<ManaStoreListingConfig> listing = FindManaListing(_manaStoreListingPath, gameConfig)) {
+        UpdateRemainingAttempts();
+        ShowListedQuantity(_quantityIndicator, *listing);
+        StartRoutine(RebuildLayout());
     }
-    UpdateRemainingAttempts();
-    if (_quantityIndicator) {
-        _quantityIndicator->UpdateQuantity(listing->Quantity());
-    }
-    StartRoutine(RebuildLayout());
 }
 
 Routine WatchAdForManaButton::RebuildLayout() {

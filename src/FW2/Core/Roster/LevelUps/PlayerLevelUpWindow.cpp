@@ -9,6 +9,7 @@
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Rewards/Popup/RewardItemFrame.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
 
@@ -120,9 +121,7 @@ void PlayerLevelUpWindow::SetTextWidth(const Handle<SceneObject>& label) {
 }
 
 void PlayerLevelUpWindow::ResetState() {
-    if (_mmfFeedback) {
-        _mmfFeedback->SetActive(false);
-    }
+    SetShown(_mmfFeedback, false);
     GetObject()->SetActive(false);
 }
 

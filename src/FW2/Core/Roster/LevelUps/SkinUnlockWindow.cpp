@@ -44,6 +44,13 @@ void SetActiveIfAny(const Handle<SceneObject>& object, bool active) {
     }
 }
 
+/// The banner and its feedback come up once the figure stands, and then the sequence goes on.
+void ShowUnlocked(const Handle<SceneObject>& banner, const Handle<SceneObject>& feedback, const Action<>& callback) {
+    SetActiveIfAny(banner, true);
+    SetActiveIfAny(feedback, true);
+    callback.InvokeIfSet();
+}
+
 /// The skin of that key and its figure, when the config has both.
 template <class TAssetType>
 bool TryGetSkinFigure(const Ref<ISkinnableConfig>& config, const std::string& skinKey, TAssetType assetType,
@@ -74,9 +81,7 @@ Task<> PatronSkinUnlockWindow::InitializeData(CharacterSequence sequence, Action
         }
         SetPatronName(skin->FullName());
     }
-    SetActiveIfAny(_unlockBanner, true);
-    SetActiveIfAny(_mmfFeedback, true);
-    callback.InvokeIfSet();
+    ShowUnlocked(_unlockBanner, _mmfFeedback, callback);
 }
 
 void PatronSkinUnlockWindow::SetPatronName(const LocalizedString& name) {
@@ -109,9 +114,7 @@ Task<> WorkerSkinUnlockWindow::InitializeData(CharacterSequence sequence, Action
         }
         SetWorkerName(skin->FullName());
     }
-    SetActiveIfAny(_unlockBanner, true);
-    SetActiveIfAny(_mmfFeedback, true);
-    callback.InvokeIfSet();
+    ShowUnlocked(_unlockBanner, _mmfFeedback, callback);
 }
 
 void WorkerSkinUnlockWindow::SetWorkerName(const LocalizedString& name) {

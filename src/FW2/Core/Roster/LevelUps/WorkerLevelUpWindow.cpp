@@ -17,6 +17,7 @@
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Visibility.h"
 
 #include <cmath>
 
@@ -211,9 +212,7 @@ void WorkerLevelUpWindow::ReleaseAbilityInstance() {
 }
 
 void WorkerLevelUpWindow::ResetState() {
-    if (_mmfFeedback) {
-        _mmfFeedback->SetActive(false);
-    }
+    SetShown(_mmfFeedback, false);
     GetObject()->SetActive(false);
 }
 

@@ -214,12 +214,7 @@ void PatronDetailWindow::SetTokens() {
         required = config->Content()->UniversalPatronToken()->MaxQuantity();
     }
     _tokensToNextLevel = required;
-    if (_tokenGauge->SetValues(_tokens, _tokensToNextLevel)) {
-        _tokenGauge->ToggleIconDisplayed(true);
-        _tokenGauge->PlayIdleFeedback();
-    } else {
-        _tokenGauge->ToggleIconDisplayed(false);
-    }
+    _tokenGauge->ShowValues(_tokens, _tokensToNextLevel);
 }
 
 void PatronDetailWindow::OnTokensChanged() {

@@ -20,6 +20,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/Utilities/LayerExtensions.h"
 
@@ -110,12 +111,8 @@ void CharacterSkinScrollerCellContainer::OnShow() {
         _skinSelectDisposable = PatronWorkerUIEventBroadcaster::Subscribe<OnCharacterSkinSelectedData>(
             this, [this](const OnCharacterSkinSelectedData& e) { OnSelect(e); });
     }
-    if (_lockObject) {
-        _lockObject->SetActive(false);
-    }
-    if (_priceRootObject) {
-        _priceRootObject->SetActive(false);
-    }
+    SetShown(_lockObject, false);
+    SetShown(_priceRootObject, false);
     RefreshState();
     LoadCharacterSkinPreview();
     GetObject()->SetActive(true);
@@ -190,12 +187,8 @@ void CharacterSkinScrollerCellContainer::OnPurchase(const OnCharacterSkinPurchas
     if (!_cell || e.skinKey != _cell->Data()->GetKey()) {
         return;
     }
-    if (_lockObject) {
-        _lockObject->SetActive(false);
-    }
-    if (_priceRootObject) {
-        _priceRootObject->SetActive(false);
-    }
+    SetShown(_lockObject, false);
+    SetShown(_priceRootObject, false);
     _cell->Data()->SetIsOwned(true);
     RefreshState();
 }

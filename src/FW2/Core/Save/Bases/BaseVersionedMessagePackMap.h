@@ -32,6 +32,14 @@ protected:
         SetDirty(true);
     }
 
+    /// Becomes dirty where an edit changed something, and answers whether it did.
+    bool DirtyIfChanged(bool changed) {
+        if (changed) {
+            SetDirty(true);
+        }
+        return changed;
+    }
+
     /// Observes a new child and becomes dirty.
     void OnAdded(const Ref<MessagePackData>& record);
     void OnRemoved(const Ref<MessagePackData>& record);

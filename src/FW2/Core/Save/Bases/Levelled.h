@@ -19,7 +19,19 @@ public:
     /// `requiredAmount` is the price of the next level, affordable or not, and 0 when there is no such level.
     virtual bool CanLevelUp(const Ref<IGameProgressionConfig>& progression, int& requiredAmount) = 0;
     /// Pays for one level, never more.
-    virtual bool LevelUp(const Ref<IGameProgressionConfig>& progression) = 0;
+    bool LevelUp(const Ref<IGameProgressionConfig>& progression) {
+        int requiredAmount = 0;
+        if (!CanLevelUp(progression, requiredAmount) || !PayForLevel(progression, requiredAmount)) {
+            return false;
+        }
+        RaiseLevel();
+        return true;
+    }
+
+protected:
+    /// Takes the price from what the levels are bought with; false, and nothing taken, where it falls short.
+    virtual bool PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) = 0;
+    virtual void RaiseLevel() = 0;
 };
 
 } // namespace Quill::FW2

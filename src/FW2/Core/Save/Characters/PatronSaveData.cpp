@@ -69,13 +69,8 @@ bool PatronSaveData::CanLevelUp(const Ref<IGameProgressionConfig>& progression, 
     return CurrentTokens() >= requiredAmount;
 }
 
-bool PatronSaveData::LevelUp(const Ref<IGameProgressionConfig>& progression) {
-    int requiredAmount = 0;
-    if (!CanLevelUp(progression, requiredAmount) || !ConsumeTokens(requiredAmount)) {
-        return false;
-    }
-    SetLevel(_level + 1);
-    return true;
+bool PatronSaveData::PayForLevel(const Ref<IGameProgressionConfig>& /*progression*/, int amount) {
+    return ConsumeTokens(amount);
 }
 
 bool PatronSaveData::ConsumeTokens(int quantity) {

@@ -65,7 +65,6 @@ public:
 
     bool IsMaxLevel(const Ref<IGameProgressionConfig>& progression) const override;
     bool CanLevelUp(const Ref<IGameProgressionConfig>& progression, int& requiredAmount) override;
-    bool LevelUp(const Ref<IGameProgressionConfig>& progression) override;
 
     // These go by the record under the key "token". Without one the patron has no tokens, and a setter makes it.
     Ref<IPatronTokenData> Tokens() const { return GetResource<PatronTokenData>(Constants::PatronTokenResourceKey); }
@@ -103,6 +102,10 @@ public:
     bool TryGetEquippedPerks(std::vector<Ref<IPatronPerkData>>& perks) const;
     bool TryGetEquippedPerks(const Ref<IPatronDefinitionBridge>& definition,
                              std::vector<Ref<IPatronPerkDefinition>>& perks) const;
+
+protected:
+    bool PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) override;
+    void RaiseLevel() override { SetLevel(_level + 1); }
 
 private:
     std::span<const ResourceKind> ResourceKinds() const override;

@@ -58,13 +58,8 @@ bool WorkerSaveData::CanLevelUp(const Ref<IGameProgressionConfig>& progression, 
     return CountResource(progression->WorkerPP()) >= requiredAmount;
 }
 
-bool WorkerSaveData::LevelUp(const Ref<IGameProgressionConfig>& progression) {
-    int requiredAmount = 0;
-    if (!CanLevelUp(progression, requiredAmount) || !ConsumeResource(progression->WorkerPP(), requiredAmount)) {
-        return false;
-    }
-    SetLevel(_level + 1);
-    return true;
+bool WorkerSaveData::PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) {
+    return ConsumeResource(progression->WorkerPP(), amount);
 }
 
 bool WorkerSaveData::HasAbility(const Ref<IWorkerAbilityDefinition>& ability) const {

@@ -60,7 +60,6 @@ public:
 
     bool IsMaxLevel(const Ref<IGameProgressionConfig>& progression) const override;
     bool CanLevelUp(const Ref<IGameProgressionConfig>& progression, int& requiredAmount) override;
-    bool LevelUp(const Ref<IGameProgressionConfig>& progression) override;
 
     // `CharacterSaveData` has the rules of these.
     const KeyedList<WorkerAbilityData>& Abilities() const { return _abilities; }
@@ -74,6 +73,10 @@ public:
     bool TryGetEquippedAbilities(std::vector<Ref<IWorkerAbilityData>>& abilities) const;
     bool TryGetEquippedAbilities(const Ref<IWorkerDefinition>& definition,
                                  std::vector<Ref<IWorkerAbilityDefinition>>& abilities) const;
+
+protected:
+    bool PayForLevel(const Ref<IGameProgressionConfig>& progression, int amount) override;
+    void RaiseLevel() override { SetLevel(_level + 1); }
 
 private:
     std::span<const ResourceKind> ResourceKinds() const override;

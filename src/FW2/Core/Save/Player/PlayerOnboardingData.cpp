@@ -24,11 +24,7 @@ bool PlayerOnboardingData::IsTutorialCompleted(std::string_view tutorialSaveKey)
 }
 
 bool PlayerOnboardingData::TryCompleteTutorial(std::string_view tutorialSaveKey) {
-    if (!SavedTexts::TryAdd(_completedTutorials, tutorialSaveKey)) {
-        return false;
-    }
-    SetDirty(true);
-    return true;
+    return DirtyIfChanged(SavedTexts::TryAdd(_completedTutorials, tutorialSaveKey));
 }
 
 void PlayerOnboardingData::OnFieldsReplaced() {

@@ -35,10 +35,7 @@ const IAcquisitionChannel* AcquirableResourceData::AcquisitionChannel() const {
 }
 
 void AcquirableResourceData::SetAcquisitionChannel(const IAcquisitionChannel* channel) {
-    if (!channel) {
-        ThrowNullReference();
-    }
-    Change(_acquisitionChannel, channel->Id());
+    Change(_acquisitionChannel, IAcquisitionChannel::IdOf(channel));
 }
 
 void ClaimableResourceData::Describe(TypeBuilder<ClaimableResourceData>& type) {

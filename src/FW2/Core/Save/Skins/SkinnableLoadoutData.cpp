@@ -47,19 +47,11 @@ bool CharacterLoadoutData::HasEquipped(std::string_view key) const {
 }
 
 bool CharacterLoadoutData::TryEquip(std::string_view key) {
-    if (!SavedTexts::TryAdd(_equippedKeys, key)) {
-        return false;
-    }
-    SetDirty(true);
-    return true;
+    return DirtyIfChanged(SavedTexts::TryAdd(_equippedKeys, key));
 }
 
 bool CharacterLoadoutData::TryUnequip(std::string_view key) {
-    if (!SavedTexts::TryRemove(_equippedKeys, key)) {
-        return false;
-    }
-    SetDirty(true);
-    return true;
+    return DirtyIfChanged(SavedTexts::TryRemove(_equippedKeys, key));
 }
 
 } // namespace Quill::FW2

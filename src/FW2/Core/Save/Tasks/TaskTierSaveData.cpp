@@ -37,10 +37,7 @@ const IAcquisitionChannel* TaskTierSaveData::AcquisitionChannel() const {
 }
 
 void TaskTierSaveData::SetAcquisitionChannel(const IAcquisitionChannel* channel) {
-    if (!channel) {
-        ThrowNullReference();
-    }
-    Change(_acquisitionChannel, channel->Id());
+    Change(_acquisitionChannel, IAcquisitionChannel::IdOf(channel));
 }
 
 void TaskTierSaveData::SetIsClaimed(bool isClaimed) {

@@ -86,23 +86,21 @@ MarketInfoBoxController::FailureTexts MarketInfoBoxController::TextsFor(BillingE
 
 bool MarketInfoBoxController::ShowInfoBoxOnPurchaseFailure(BillingErrorCode errorCode, const Action<>& resolveOnOpen,
                                                            const Action<>& onCloseCallback) {
-    if (IsOpening()) {
-        return false;
-    }
     const FailureTexts texts = TextsFor(errorCode);
-    ShowMessageFace(*texts.header, *texts.body);
-    _onCloseCallback = onCloseCallback;
-    _resolveOnOpen = resolveOnOpen ? resolveOnOpen : Action<>([] {});
-    _onShowOnPurchaseFailure.Raise(this);
-    return true;
+    return OpenWithMessage(*texts.header, *texts.body, resolveOnOpen, onCloseCallback);
 }
 
 bool MarketInfoBoxController::ShowInfoBoxOnPurchaseDeferred(const Action<>& resolveOnOpen) {
+    return OpenWithMessage(_purchasePendingHeader, _purchasePendingBody, resolveOnOpen, Action<>([] {}));
+}
+
+bool MarketInfoBoxController::OpenWithMessage(const LocalizedString& header, const LocalizedString& body,
+                                              const Action<>& resolveOnOpen, const Action<>& onCloseCallback) {
     if (IsOpening()) {
         return false;
     }
-    ShowMessageFace(_purchasePendingHeader, _purchasePendingBody);
-    _onCloseCallback = [] {};
+    ShowMessageFace(header, body);
+    _onCloseCallback = onCloseCallback;
     _resolveOnOpen = resolveOnOpen ? resolveOnOpen : Action<>([] {});
     _onShowOnPurchaseFailure.Raise(this);
     return true;

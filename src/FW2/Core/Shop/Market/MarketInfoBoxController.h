@@ -50,6 +50,9 @@ private:
     };
     FailureTexts TextsFor(Constants::BillingErrorCode errorCode) const;
     void ShowMessageFace(const LocalizedString& header, const LocalizedString& body);
+    /// Opens on a message, unless the box is opening already.
+    bool OpenWithMessage(const LocalizedString& header, const LocalizedString& body, const Action<>& resolveOnOpen,
+                         const Action<>& onCloseCallback);
     Task<> ShowConfirmation(Ref<IStoreListingDefinition> storeListing, Action<> resolveOnOpen,
                             Action<> onCloseCallback);
     Routine CloseAfterFrame(Ref<UIButtonClickEvent> click, bool runCallback);

@@ -32,9 +32,13 @@ Ref<ShopUpgradeItemCell> ShopUpgradeItemCellDataSource::BuildCell(const std::str
     return cell;
 }
 
-void ShopUpgradeItemCellDataSource::InitializeCells() {
+Ref<ToolCatalog> ShopUpgradeItemCellDataSource::DisposeCellsForCatalog() {
     DisposeCells();
-    const Ref<ToolCatalog> catalog = _gameDataProvider ? _gameDataProvider->GetToolCatalog() : nullptr;
+    return _gameDataProvider ? _gameDataProvider->GetToolCatalog() : nullptr;
+}
+
+void ShopUpgradeItemCellDataSource::InitializeCells() {
+    const Ref<ToolCatalog> catalog = DisposeCellsForCatalog();
     if (!catalog) {
         return;
     }
@@ -81,8 +85,7 @@ int ShopUpgradeItemSplitCellDataSource::SplitCount(Mode baseMode, int toolCount)
 }
 
 void ShopUpgradeItemSplitCellDataSource::InitializeCells() {
-    DisposeCells();
-    const Ref<ToolCatalog> catalog = _gameDataProvider ? _gameDataProvider->GetToolCatalog() : nullptr;
+    const Ref<ToolCatalog> catalog = DisposeCellsForCatalog();
     if (!catalog) {
         return;
     }

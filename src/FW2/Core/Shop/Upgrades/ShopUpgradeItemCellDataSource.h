@@ -27,6 +27,8 @@ public:
     const Handle<ShopUpgradeGameDataProvider>& GameDataProvider() const { return _gameDataProvider; }
 
 protected:
+    /// Disposes the cells and hands on the catalog of tools to build new ones from; none without one.
+    Ref<ToolCatalog> DisposeCellsForCatalog();
     void OnDestroy() override;
     Ref<ShopUpgradeItemCell> BuildCell(const std::string& toolKey) const;
 

@@ -30,41 +30,49 @@ void VenueLevelsGoalsPanel::UpdateGoalDetails(const Handle<VenueLevelCell>& cell
     if (!cell) {
         return;
     }
-    const Ref<IChapterStandardLevelDefinition>& level = cell->VenueLevelData().LevelDefinition();
-    const Ref<LevelVariant> variant =
-        level && level->Config() ? level->Config()->GetVariant(cell->GetCurrentLevelVariantType()) : nullptr;
+    const Ref<LevelVariant> variant = cell->GetCurrentLevelVariant();
     if (!variant) {
         return;
     }
+    ShowGoal(*variant);
+    ShowLimit(*variant);
+    ShowFailFlags(*variant);
+}
+
+void VenueLevelsGoalsPanel::ShowGoal(const LevelVariant& variant) {
     if (_goalText) {
-        _goalText->SetText(std::to_string(variant->GoalValue()));
+        _goalText->SetText(std::to_string(variant.GoalValue()));
     }
     for (const Handle<SceneObject>& goalType : _goalTypes) {
         SetShown(goalType, false);
     }
-    const auto goalIndex = static_cast<std::size_t>(variant->GoalType());
+    const auto goalIndex = static_cast<std::size_t>(variant.GoalType());
     if (goalIndex < _goalTypes.size()) {
         SetShown(_goalTypes[goalIndex], true);
     }
+}
 
+void VenueLevelsGoalsPanel::ShowLimit(const LevelVariant& variant) {
     for (const Handle<SceneObject>& limitType : _limitTypes) {
         SetShown(limitType, false);
     }
-    const bool timed = variant->LimitType() == Constants::LimitType::Time;
+    const bool timed = variant.LimitType() == Constants::LimitType::Time;
     if (_limitText) {
-        _limitText->SetText(std::to_string(variant->LimitValue()) + (timed ? "s" : ""));
+        _limitText->SetText(std::to_string(variant.LimitValue()) + (timed ? "s" : ""));
     }
     const std::size_t limitIndex = timed ? 1 : 0;
     if (limitIndex < _limitTypes.size()) {
         SetShown(_limitTypes[limitIndex], true);
     }
+}
 
+void VenueLevelsGoalsPanel::ShowFailFlags(const LevelVariant& variant) {
     SetShown(_failFlagsParent, true);
     SetShown(_separator, true);
     for (const Handle<SceneObject>& failFlag : _failFlags) {
         SetShown(failFlag, false);
     }
-    const int flags = static_cast<int>(variant->FailFlags());
+    const int flags = static_cast<int>(variant.FailFlags());
     if (flags == 0) {
         SetShown(_failFlagsParent, false);
         SetShown(_separator, false);

@@ -25,6 +25,10 @@ public:
 
 private:
     void DisposeListeners() override { _venueLevelDataChanged.Dispose(); }
+    void ShowGoal(const LevelVariant& variant);
+    void ShowLimit(const LevelVariant& variant);
+    /// Bit n of the variant's flags shows the flag at position n; without flags the row and its separator hide.
+    void ShowFailFlags(const LevelVariant& variant);
 
     Handle<Text> _goalText;
     /// One per goal type, in the order of the enumeration.

@@ -80,9 +80,7 @@ Task<> VenueLevelsRewardsPanel::UpdateRewardsContent(Handle<VenueLevelCell> cell
     if (!cell || !_rewardItemTemplate) {
         co_return;
     }
-    const Ref<IChapterStandardLevelDefinition>& level = cell->VenueLevelData().LevelDefinition();
-    const Ref<LevelVariant> variant =
-        level && level->Config() ? level->Config()->GetVariant(cell->GetCurrentLevelVariantType()) : nullptr;
+    const Ref<LevelVariant> variant = cell->GetCurrentLevelVariant();
     if (!variant) {
         co_return;
     }
