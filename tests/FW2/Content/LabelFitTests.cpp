@@ -112,6 +112,17 @@ TEST_P(LabelFitTest, TheMarketsCardsNamesReadAtOneSizeOnOneLineOrTwo) {
     });
 }
 
+TEST_P(LabelFitTest, AnEmptySaveSlotsNewGameReadsAtTheSizeOfTheSlotsOtherButtons) {
+    Open(GameScene::SaveSlotSelection);
+    ExpectEachReadsAtItsNeighboursSize({{"Slot0/Empty/New/Label", "Slot0/Empty/New/Label"}});
+}
+
+TEST_P(LabelFitTest, AClaimableRankSaysSoAtItsOwnSize) {
+    Open(GameScene::VenueProgress);
+    ExpectEachReadsAtItsNeighboursSize(
+        {{"VenueProgressCell(Clone)/Claim/Label", "VenueProgressCell(Clone)/Claim/Label"}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LabelFitTest, testing::Values("en", "fr"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param) == "en" ? "English" : "French";
