@@ -1,5 +1,4 @@
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Support/GameTest.h"
