@@ -31,6 +31,60 @@ struct VenueWalk {
     std::string lastChapterKey;
 };
 
+/// Without the game's services the venue is shown locked.
+bool TryGetSession(Ref<IGameConfig>& gameConfig, Ref<IPlayerSaveData>& playerData) {
+    try {
+        return GameSessionUtility::GetAndInitialize(gameConfig, playerData);
+    } catch (const InvalidOperationError&) {
+        return false;
+    }
+}
+
+void WalkChapters(const SeasonDefinition& season, ISeasonSaveData& seasonRecord, bool isVenueSeason,
+                  const std::string& chapterKey, VenueWalk& walk) {
+    for (const Ref<ChapterDefinition>& chapter : season.Config()->Chapters()->Chapters()) {
+        const bool isVenueChapter = isVenueSeason && chapter->Key() == chapterKey;
+        if (isVenueChapter && OverworldVenueLocker::IsSealed(*chapter->Config())) {
+            walk.sealed = true;
+        }
+        Ref<IChapterSaveData> chapterRecord;
+        if (!seasonRecord.TryGetChapter(chapter->Key(), chapterRecord)) {
+            continue;
+        }
+        walk.lastChapterKey = chapter->Key();
+        if (isVenueChapter) {
+            walk.unlocked = true;
+        }
+    }
+}
+
+/// Ends on the last season the player has reached, in catalog order, and on the last chapter of any reached season
+/// that has a record.
+VenueWalk WalkSeasons(IGameConfig& gameConfig, IPlayerSaveData& playerData, const std::string& seasonKey,
+                      const std::string& chapterKey) {
+    VenueWalk walk;
+    for (const Ref<SeasonDefinition>& season : gameConfig.Content()->Seasons()->Seasons()) {
+        const bool isVenueSeason = season->Key() == seasonKey;
+        if (isVenueSeason && OverworldVenueLocker::IsSealed(*season->Config())) {
+            walk.sealed = true;
+        }
+        Ref<ISeasonSaveData> seasonRecord;
+        if (!playerData.Progress()->TryGetSeason(season->Key(), seasonRecord)) {
+            continue;
+        }
+        walk.lastSeasonRecord = seasonRecord;
+        walk.lastSeasonKey = season->Key();
+        WalkChapters(*season, *seasonRecord, isVenueSeason, chapterKey, walk);
+    }
+    return walk;
+}
+
+/// The venue's chapter is the furthest the player has reached, and its season does not know it yet.
+bool IsJustUnlocked(const VenueWalk& walk, const std::string& seasonKey, const std::string& chapterKey) {
+    return walk.lastSeasonRecord && walk.lastSeasonKey == seasonKey && walk.lastChapterKey == chapterKey &&
+           walk.lastSeasonRecord->LastUnlockedChapter() != chapterKey;
+}
+
 } // namespace
 
 QUILL_REGISTER(OverworldVenueLocker, BaseBehaviour);
@@ -67,45 +121,12 @@ Task<> OverworldVenueLocker::CheckLockState() {
     }
     const std::string seasonKey = venueSeason->Key();
     const std::string chapterKey = venueChapter->Key();
-
     VenueWalk walk;
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
-    bool haveSession = false;
-    try {
-        haveSession = GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    } catch (const InvalidOperationError&) {
-        // Without the game's services the venue is shown locked.
-        haveSession = false;
+    if (TryGetSession(gameConfig, playerData)) {
+        walk = WalkSeasons(*gameConfig, *playerData, seasonKey, chapterKey);
     }
-    if (haveSession) {
-        for (const Ref<SeasonDefinition>& season : gameConfig->Content()->Seasons()->Seasons()) {
-            const bool isVenueSeason = season->Key() == seasonKey;
-            if (isVenueSeason && IsSealed(*season->Config())) {
-                walk.sealed = true;
-            }
-            Ref<ISeasonSaveData> seasonRecord;
-            if (!playerData->Progress()->TryGetSeason(season->Key(), seasonRecord)) {
-                continue;
-            }
-            walk.lastSeasonRecord = seasonRecord;
-            walk.lastSeasonKey = season->Key();
-            for (const Ref<ChapterDefinition>& chapter : season->Config()->Chapters()->Chapters()) {
-                if (isVenueSeason && chapter->Key() == chapterKey && IsSealed(*chapter->Config())) {
-                    walk.sealed = true;
-                }
-                Ref<IChapterSaveData> chapterRecord;
-                if (!seasonRecord->TryGetChapter(chapter->Key(), chapterRecord)) {
-                    continue;
-                }
-                walk.lastChapterKey = chapter->Key();
-                if (isVenueSeason && chapter->Key() == chapterKey) {
-                    walk.unlocked = true;
-                }
-            }
-        }
-    }
-
     if (walk.sealed) {
         SetSealedTooltipText();
         _onSealed.Raise();
@@ -118,17 +139,17 @@ Task<> OverworldVenueLocker::CheckLockState() {
     if (!walk.unlocked) {
         UpdateTooltipText();
         _onLocked.Raise();
-        co_return;
-    }
-    const bool justUnlocked = walk.lastSeasonRecord && walk.lastSeasonKey == seasonKey &&
-                              walk.lastChapterKey == chapterKey &&
-                              walk.lastSeasonRecord->LastUnlockedChapter() != chapterKey;
-    if (!justUnlocked) {
+    } else if (IsJustUnlocked(walk, seasonKey, chapterKey)) {
+        co_await CelebrateJustUnlocked(walk.lastSeasonRecord, playerData, seasonKey, chapterKey);
+    } else {
         _onUnlocked.Raise();
-        co_return;
     }
+}
+
+Task<> OverworldVenueLocker::CelebrateJustUnlocked(Ref<ISeasonSaveData> seasonRecord, Ref<IPlayerSaveData> playerData,
+                                                   std::string seasonKey, std::string chapterKey) {
     if (_setsLastUnlockedChapter) {
-        walk.lastSeasonRecord->SetLastUnlockedChapter(chapterKey);
+        seasonRecord->SetLastUnlockedChapter(chapterKey);
     }
     if (_setsLastUnlockedSeason) {
         playerData->Progress()->SetLastUnlockedSeason(seasonKey);

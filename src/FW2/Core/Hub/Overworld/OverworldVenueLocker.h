@@ -34,6 +34,9 @@ public:
 private:
     void OnDestroy() override;
     void ShowCompletion(const Ref<IPlayerSaveData>& playerData) const;
+    /// Records the venue as the season's last unlocked chapter, then celebrates once the map has settled.
+    Task<> CelebrateJustUnlocked(Ref<ISeasonSaveData> seasonRecord, Ref<IPlayerSaveData> playerData,
+                                 std::string seasonKey, std::string chapterKey);
     Handle<LocalizedText> TooltipString() const;
 
     bool _ignoreLocking = false;

@@ -52,6 +52,24 @@ void Activate(const Handle<UIProgressableResource>& indicator) {
     }
 }
 
+/// The chapter's own mana of that kind, else the player's.
+int StoredMana(IChapterSaveData& chapterData, IPlayerInventoryData& inventory, const std::string& key) {
+    Ref<ChapterManaData> chapterMana;
+    Ref<ManaData> mana;
+    if (chapterData.TryGetResource(key, chapterMana)) {
+        return chapterMana->Quantity();
+    }
+    if (inventory.TryGetResource(key, mana)) {
+        return mana->Quantity();
+    }
+    return 0;
+}
+
+int StoredAppetizers(IChapterSaveData& chapterData, const std::string& key) {
+    Ref<ChapterAppetizerData> appetizer;
+    return chapterData.TryGetResource(key, appetizer) ? appetizer->Quantity() : 0;
+}
+
 } // namespace
 
 ResultsItemListView::ResultsItemListView()
@@ -111,15 +129,35 @@ Task<> ResultsItemListView::LoadWinAssets(Ref<ResultsOptions> options, Handle<Re
     }
     const Ref<ILevelProgress> progress = options->LevelProgress();
     const Handle<ILevelSession> session = progress->Session();
-    Ref<ISeasonSaveData> seasonData;
     Ref<IChapterSaveData> chapterData;
-    if (!session || !session->Season() || !session->Chapter() ||
-        !_playerSaveData->Progress()->TryGetSeason(session->Season()->Key(), seasonData) ||
-        !seasonData->TryGetChapter(session->Chapter()->Key(), chapterData)) {
+    if (!TryGetChapterData(session, chapterData)) {
         co_return;
     }
+    // The coin counter starts from the inventory the rewards were read against.
+    const Ref<IPlayerInventoryData> inventory = _playerSaveData->Inventory();
+    WinCards cards;
+    for (const Ref<IRewardDefinition>& reward : OrderedRewards(options->LevelResult()->Rewards())) {
+        AddRewardCard(reward, chapterData, winUI, cards);
+    }
+    cards.tasks.push_back(InstantiateFame(progress, winUI));
+    co_await WhenAll(std::move(cards.tasks));
+    if (!IsAlive() || !winUI) {
+        co_return;
+    }
+    RefreshIndicators(*winUI);
+    const int totalMoney = cards.coinQuantity + progress->Earnings()->TotalWhole();
+    PrepareCoinIndicator(*winUI, *inventory, session->Season(), totalMoney);
+    co_await InstantiateCoin(cards.coinIndex, totalMoney, winUI, controller, progress, cards.coinQuantity);
+}
 
-    RewardList rewards = options->LevelResult()->Rewards();
+bool ResultsItemListView::TryGetChapterData(const Handle<ILevelSession>& session, Ref<IChapterSaveData>& out) const {
+    Ref<ISeasonSaveData> seasonData;
+    return session && session->Season() && session->Chapter() &&
+           _playerSaveData->Progress()->TryGetSeason(session->Season()->Key(), seasonData) &&
+           seasonData->TryGetChapter(session->Chapter()->Key(), out);
+}
+
+RewardList ResultsItemListView::OrderedRewards(RewardList rewards) const {
     const auto orderOf = [this](const Ref<IRewardDefinition>& reward) {
         const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
         if (!config) {
@@ -130,89 +168,80 @@ Task<> ResultsItemListView::LoadWinAssets(Ref<ResultsOptions> options, Handle<Re
         return found == _rewardTypeOrder.end() ? -1 : static_cast<int>(found - _rewardTypeOrder.begin());
     };
     std::ranges::stable_sort(rewards, {}, orderOf);
+    return rewards;
+}
 
-    const Ref<IPlayerInventoryData> inventory = _playerSaveData->Inventory();
-    int coinQuantity = 0;
-    int coinIndex = 0;
-    std::vector<Task<>> cards;
-    for (const Ref<IRewardDefinition>& reward : rewards) {
-        const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
-        if (!config) {
-            continue;
-        }
-        // Read once: a ranged reward would draw again.
-        const int quantity = GrantedQuantity(*reward);
-        if (config.Is<KeyRewardConfig>()) {
-            cards.push_back(InstantiateItem(_itemKeyAssetRef, ToText(quantity)));
-            ++coinIndex;
-        } else if (config.Is<CoinRewardConfig>()) {
-            coinQuantity = quantity;
-        } else if (config.Is<GemRewardConfig>()) {
-            ++coinIndex;
-            const Handle<ResourceIndicator> gems = winUI->GemIndicator();
-            _progressableResources.push_back(gems);
-            if (gems) {
-                gems->SetValueFromSaveData("gem", -quantity);
-            }
-            Activate(gems);
-            cards.push_back(InstantiateReward(reward, gems));
-        } else if (config.Is<ManaRewardConfig>()) {
-            ++coinIndex;
-            int amount = 0;
-            Ref<ChapterManaData> chapterMana;
-            Ref<ManaData> mana;
-            if (chapterData->TryGetResource(config->Key(), chapterMana)) {
-                amount = chapterMana->Quantity();
-            } else if (inventory->TryGetResource(config->Key(), mana)) {
-                amount = mana->Quantity();
-            }
-            const Handle<ResourceIndicator> manaIndicator = winUI->ManaIndicator();
-            _progressableResources.push_back(manaIndicator);
-            if (manaIndicator) {
-                manaIndicator->SetValue(amount - quantity);
-            }
-            Activate(manaIndicator);
-            cards.push_back(InstantiateReward(reward, manaIndicator));
-        } else if (config.Is<AppetizerRewardConfig>()) {
-            ++coinIndex;
-            Ref<ChapterAppetizerData> appetizer;
-            const int amount = chapterData->TryGetResource(config->Key(), appetizer) ? appetizer->Quantity() : 0;
-            const Handle<ResourceIndicator> appetizers = winUI->AppetizerIndicator();
-            _progressableResources.push_back(appetizers);
-            if (appetizers) {
-                appetizers->SetValue(amount - quantity);
-            }
-            Activate(appetizers);
-            cards.push_back(InstantiateReward(reward, appetizers));
-        } else if (config.Is<PlayerXPRewardConfig>()) {
-            const Handle<UIProgressableResource> avatar = winUI->AvatarHUDIndicator();
-            _progressableResources.push_back(avatar);
-            RefreshAvatar(avatar);
-            cards.push_back(InstantiateReward(reward, avatar));
-        }
+void ResultsItemListView::AddRewardCard(const Ref<IRewardDefinition>& reward, const Ref<IChapterSaveData>& chapterData,
+                                        const Handle<ResultsWinUIView>& winUI, WinCards& cards) {
+    const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
+    if (!config) {
+        return;
     }
-    cards.push_back(InstantiateFame(progress, winUI));
-    co_await WhenAll(std::move(cards));
-    if (!IsAlive() || !winUI) {
-        co_return;
+    // Read once: a ranged reward would draw again.
+    const int quantity = GrantedQuantity(*reward);
+    if (config.Is<KeyRewardConfig>()) {
+        cards.tasks.push_back(InstantiateItem(_itemKeyAssetRef, ToText(quantity)));
+        ++cards.coinIndex;
+    } else if (config.Is<CoinRewardConfig>()) {
+        cards.coinQuantity = quantity;
+    } else if (config.Is<GemRewardConfig>()) {
+        ++cards.coinIndex;
+        const Handle<ResourceIndicator> gems = winUI->GemIndicator();
+        if (gems) {
+            gems->SetValueFromSaveData("gem", -quantity);
+        }
+        cards.tasks.push_back(InstantiateCountedReward(reward, gems));
+    } else if (config.Is<ManaRewardConfig>()) {
+        ++cards.coinIndex;
+        const int amount = StoredMana(*chapterData, *_playerSaveData->Inventory(), config->Key());
+        const Handle<ResourceIndicator> mana = winUI->ManaIndicator();
+        if (mana) {
+            mana->SetValue(amount - quantity);
+        }
+        cards.tasks.push_back(InstantiateCountedReward(reward, mana));
+    } else if (config.Is<AppetizerRewardConfig>()) {
+        ++cards.coinIndex;
+        const int amount = StoredAppetizers(*chapterData, config->Key());
+        const Handle<ResourceIndicator> appetizers = winUI->AppetizerIndicator();
+        if (appetizers) {
+            appetizers->SetValue(amount - quantity);
+        }
+        cards.tasks.push_back(InstantiateCountedReward(reward, appetizers));
+    } else if (config.Is<PlayerXPRewardConfig>()) {
+        const Handle<UIProgressableResource> avatar = winUI->AvatarHUDIndicator();
+        _progressableResources.push_back(avatar);
+        RefreshAvatar(avatar);
+        cards.tasks.push_back(InstantiateReward(reward, avatar));
     }
+}
+
+Task<> ResultsItemListView::InstantiateCountedReward(const Ref<IRewardDefinition>& reward,
+                                                     const Handle<ResourceIndicator>& indicator) {
+    _progressableResources.push_back(indicator);
+    Activate(indicator);
+    return InstantiateReward(reward, indicator);
+}
+
+void ResultsItemListView::RefreshIndicators(ResultsWinUIView& winUI) const {
     for (const Handle<ResourceIndicator>& indicator :
-         {winUI->GemIndicator(), winUI->ManaIndicator(), winUI->AppetizerIndicator()}) {
+         {winUI.GemIndicator(), winUI.ManaIndicator(), winUI.AppetizerIndicator()}) {
         if (indicator) {
             indicator->UpdateTextValue();
         }
     }
-    RefreshAvatar(winUI->AvatarHUDIndicator());
+    RefreshAvatar(winUI.AvatarHUDIndicator());
+}
 
-    const int totalMoney = coinQuantity + progress->Earnings()->TotalWhole();
-    if (totalMoney > 0 && winUI->CoinIndicator()) {
-        const Handle<ResourceIndicator> coins = winUI->CoinIndicator();
-        _progressableResources.push_back(coins);
-        Activate(coins);
-        coins->SetValue(inventory->GetCoinsForSeason(session->Season()) - totalMoney);
-        coins->PrepareTargetAddValue(totalMoney);
+void ResultsItemListView::PrepareCoinIndicator(ResultsWinUIView& winUI, IPlayerInventoryData& inventory,
+                                               const Ref<ISeasonDefinition>& season, int totalMoney) {
+    const Handle<ResourceIndicator> coins = winUI.CoinIndicator();
+    if (totalMoney <= 0 || !coins) {
+        return;
     }
-    co_await InstantiateCoin(coinIndex, totalMoney, winUI, controller, progress, coinQuantity);
+    _progressableResources.push_back(coins);
+    Activate(coins);
+    coins->SetValue(inventory.GetCoinsForSeason(season) - totalMoney);
+    coins->PrepareTargetAddValue(totalMoney);
 }
 
 Task<> ResultsItemListView::LoadLoseAssets(Ref<ILevelResult> result, bool hasWorker) {

@@ -19,6 +19,7 @@
 namespace Quill::FW2 {
 
 class CardItemContainerView;
+class ResourceIndicator;
 class ResultsController;
 class ResultsItemRewardView;
 class ResultsOptions;
@@ -69,8 +70,28 @@ public:
     Vec2 DelayToUse() const { return _delayToUse; }
 
 private:
+    /// What walking a win's rewards gathers: the cards it starts, the coin rewards' quantity, and how many cards come
+    /// before the coin card.
+    struct WinCards {
+        int coinQuantity = 0;
+        int coinIndex = 0;
+        std::vector<Task<>> tasks;
+    };
+
     void OnAwake() override;
     void OnDestroy() override { _showResultsContentDisposable.Dispose(); }
+
+    bool TryGetChapterData(const Handle<ILevelSession>& session, Ref<IChapterSaveData>& out) const;
+    /// In the order of `_rewardTypeOrder`; kinds it lacks come first.
+    RewardList OrderedRewards(RewardList rewards) const;
+    void AddRewardCard(const Ref<IRewardDefinition>& reward, const Ref<IChapterSaveData>& chapterData,
+                       const Handle<ResultsWinUIView>& winUI, WinCards& cards);
+    /// A resource's card, with its counter shown and set to count up by what the level gave.
+    Task<> InstantiateCountedReward(const Ref<IRewardDefinition>& reward, const Handle<ResourceIndicator>& indicator);
+    /// The counters show what the save holds now that the cards are made.
+    void RefreshIndicators(ResultsWinUIView& winUI) const;
+    void PrepareCoinIndicator(ResultsWinUIView& winUI, IPlayerInventoryData& inventory,
+                              const Ref<ISeasonDefinition>& season, int totalMoney);
 
     AssetReference _itemKeyAssetRef;
     AssetReference _itemRewardAssetRef;

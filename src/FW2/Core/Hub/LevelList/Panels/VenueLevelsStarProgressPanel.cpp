@@ -16,6 +16,43 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueLevelsStarProgressPanel, VenueLevelsPanel);
 
+namespace {
+
+using Constants::LevelVariantType;
+
+/// The star road of a level, a row for each step: the stars a variant's player has earned, and with them their key
+/// marks gone; the bar fills towards the extra shift. The first three rows are also the three stars.
+const std::array<StarStep, 4> StarSteps = {{
+    {&LevelVariantType::Star1, &LevelVariantType::HardStar1, 0, 0.0f, 1},
+    {&LevelVariantType::Star2, &LevelVariantType::HardStar2, 1, 0.0f, 2},
+    {&LevelVariantType::Star3, &LevelVariantType::HardStar3, 2, 0.5f, 3},
+    {&LevelVariantType::ExtraShift, &LevelVariantType::HardExtraShift, 3, 1.0f, 3},
+}};
+
+/// The step of either twin of a variant; none for a variant off the road.
+const StarStep* FindStarStep(const LevelVariantType& variantType) {
+    const auto found = std::ranges::find_if(
+        StarSteps, [&](const StarStep& step) { return variantType == *step.normal || variantType == *step.hard; });
+    return found == StarSteps.end() ? nullptr : &*found;
+}
+
+/// A level has the normal variant of a star or else its hard twin.
+Ref<LevelVariant> StarVariant(const LevelConfig& config, const StarStep& star) {
+    Ref<LevelVariant> variant;
+    if (!config.TryGetVariant(*star.normal, variant)) {
+        variant = config.GetVariant(*star.hard);
+    }
+    return variant;
+}
+
+bool GivesKey(const LevelVariant& variant) {
+    const RewardList rewards = variant.Rewards();
+    return std::ranges::any_of(
+        rewards, [](const Ref<IRewardDefinition>& reward) { return reward && reward->Config().Is<KeyRewardConfig>(); });
+}
+
+} // namespace
+
 void VenueLevelsStarProgressPanel::Describe(TypeBuilder<VenueLevelsStarProgressPanel>& type) {
     type.Field<&VenueLevelsStarProgressPanel::_levelNameText>("levelNameText")
         .Field<&VenueLevelsStarProgressPanel::_normalLevelBanner>("normalLevelBanner")
@@ -62,64 +99,42 @@ void VenueLevelsStarProgressPanel::UpdateLevelStar(const Handle<VenueLevelCell>&
     if (!level || !level->Config()) {
         return;
     }
-    using Constants::LevelVariantType;
-    const std::array<const LevelVariantType*, 3> normal = {&LevelVariantType::Star1, &LevelVariantType::Star2,
-                                                           &LevelVariantType::Star3};
-    const std::array<const LevelVariantType*, 3> hard = {&LevelVariantType::HardStar1, &LevelVariantType::HardStar2,
-                                                         &LevelVariantType::HardStar3};
+    ShowStarKeys(*level->Config());
+    const LevelVariantType variantType = cell->GetCurrentLevelVariantType();
+    ShowBanner(ContainsText(variantType.Key(), "h"));
+    if (const StarStep* step = FindStarStep(variantType)) {
+        ShowStarStep(*step, cell->LevelNumber());
+    }
+}
+
+void VenueLevelsStarProgressPanel::ShowStarKeys(const LevelConfig& config) {
     const std::array<Handle<SceneObject>, 3> keys = {_starKey1, _starKey2, _starKey3};
-    for (std::size_t star = 0; star < 3; ++star) {
-        Ref<LevelVariant> variant;
-        if (!level->Config()->TryGetVariant(*normal[star], variant)) {
-            variant = level->Config()->GetVariant(*hard[star]);
-        }
-        if (!variant) {
-            continue;
-        }
-        const RewardList rewards = variant->Rewards();
-        if (std::any_of(rewards.begin(), rewards.end(), [](const Ref<IRewardDefinition>& reward) {
-                return reward && reward->Config().Is<KeyRewardConfig>();
-            })) {
+    for (std::size_t star = 0; star < keys.size(); ++star) {
+        const Ref<LevelVariant> variant = StarVariant(config, StarSteps[star]);
+        if (variant && GivesKey(*variant)) {
             SetShown(keys[star], true);
         }
     }
+}
 
-    const LevelVariantType variantType = cell->GetCurrentLevelVariantType();
-    const bool isHard = ContainsText(variantType.Key(), "h");
+void VenueLevelsStarProgressPanel::ShowBanner(bool isHard) {
     SetShown(_normalLevelBanner, !isHard);
     SetShown(_hardLevelBanner, isHard);
     SetShown(_hardLevelLabelText, isHard);
+}
 
-    // The stars earned show, and their key marks go; the bar fills towards the extra shift.
-    int earned = 0;
-    float progress = 0.0f;
-    int suffix = 0;
-    if (variantType == LevelVariantType::Star1 || variantType == LevelVariantType::HardStar1) {
-        suffix = 1;
-    } else if (variantType == LevelVariantType::Star2 || variantType == LevelVariantType::HardStar2) {
-        earned = 1;
-        suffix = 2;
-    } else if (variantType == LevelVariantType::Star3 || variantType == LevelVariantType::HardStar3) {
-        earned = 2;
-        progress = 0.5f;
-        suffix = 3;
-    } else if (variantType == LevelVariantType::ExtraShift || variantType == LevelVariantType::HardExtraShift) {
-        earned = 3;
-        progress = 1.0f;
-        suffix = 3;
-    } else {
-        return;
-    }
+void VenueLevelsStarProgressPanel::ShowStarStep(const StarStep& step, int levelNumber) {
     const std::array<Handle<SceneObject>, 3> stars = {_star1, _star2, _star3};
-    for (std::size_t star = 0; star < static_cast<std::size_t>(earned); ++star) {
+    const std::array<Handle<SceneObject>, 3> keys = {_starKey1, _starKey2, _starKey3};
+    for (std::size_t star = 0; star < static_cast<std::size_t>(step.starsEarned); ++star) {
         SetShown(stars[star], true);
         SetShown(keys[star], false);
     }
     if (_starProgressBar) {
-        _starProgressBar->SetProgress(progress, "");
+        _starProgressBar->SetProgress(step.progress, "");
     }
     if (_levelNameText) {
-        _levelNameText->SetText(std::to_string(cell->LevelNumber()) + "-" + std::to_string(suffix));
+        _levelNameText->SetText(std::to_string(levelNumber) + "-" + std::to_string(step.suffix));
     }
     SetShown(_playButton, true);
     SetShown(_upgradesButton, true);

@@ -6,9 +6,23 @@ namespace Quill::Engine {
 class Text;
 } // namespace Quill::Engine
 
+namespace Quill::FW2::Constants {
+class LevelVariantType;
+} // namespace Quill::FW2::Constants
+
 namespace Quill::FW2 {
 
+class LevelConfig;
 class ProgressGroup;
+
+/// A step of a level's star road: its variant and hard twin, the stars earned by then, the bar and the name's suffix.
+struct StarStep {
+    const Constants::LevelVariantType* normal;
+    const Constants::LevelVariantType* hard;
+    int starsEarned;
+    float progress;
+    int suffix;
+};
 
 /// The star ladder of the selected level: the stars already earned, the stars that pay a key, the progress towards
 /// the extra shift, the level's name with its star, and the Play button.
@@ -32,6 +46,10 @@ public:
 
 private:
     void DisposeListeners() override { _venueLevelDataChanged.Dispose(); }
+    /// A star's key mark shows where that star's variant gives a key.
+    void ShowStarKeys(const LevelConfig& config);
+    void ShowBanner(bool isHard);
+    void ShowStarStep(const StarStep& step, int levelNumber);
 
     Handle<Text> _levelNameText;
     Handle<SceneObject> _normalLevelBanner;
