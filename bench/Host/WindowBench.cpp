@@ -15,6 +15,11 @@
 // Budgets: in a window with the engine's drawing, the wall time to the title is under 1.5 s, the CPU time to it at
 // most 1.5 times that without a window, and the peak memory through the first level under 150 MB. The splash before
 // the title plays for 1 s of its own, which the wall time to the title includes; `wallPastSplash_s` leaves it out.
+//
+// `FrameTimes` plays the first level in a window with the engine's drawing and then opens the profile, the roster and
+// the market from the hub, with the program writing what each of its frames cost (`--frame-times`), and gives the
+// longest frame, CPU and wall time, of opening each screen and of the first level's load under its loading screen:
+// none is to pass 16 ms, and none under the loading screen 50 ms. A program without the option has no such figures.
 
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
@@ -37,8 +42,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Quill::Host {
@@ -169,8 +177,10 @@ std::string ContentBeside(const std::string& program) {
 /// Whether any run of any program failed, which fails the bench.
 bool anyRunFailed = false;
 
-/// Plays `play` in `program` on a fresh user folder, with a cache folder of its own unless one is given.
-Run RunGame(const Program& program, Display display, const std::string& play, std::string cacheFolder = {}) {
+/// Plays `play` in `program` on a fresh user folder, with a cache folder of its own unless one is given, and the frame
+/// times written to `frameTimesPath` if one is given.
+Run RunGame(const Program& program, Display display, const std::string& play, std::string cacheFolder = {},
+            const std::string& frameTimesPath = {}) {
     const Testing::TemporaryFolder folder("fizzwick-bench");
     if (cacheFolder.empty()) {
         cacheFolder = folder.Path() + "/cache";
@@ -182,6 +192,9 @@ Run RunGame(const Program& program, Display display, const std::string& play, st
         "--play",     playPath};
     if (display == Display::Windowless) {
         arguments.insert(arguments.end(), {"--headless", "--size", "540x960"});
+    }
+    if (!frameTimesPath.empty()) {
+        arguments.insert(arguments.end(), {"--frame-times", frameTimesPath});
     }
     const std::string output = folder.Path() + "/output";
     const Run run = RunToEnd(arguments, EnvironmentFor(display, cacheFolder), output);
@@ -210,6 +223,47 @@ std::string PlayWithoutScreenshots(const std::string& path) {
 std::string FirstLevelPlay(const Program& program) {
     const std::filesystem::path checkout = std::filesystem::path(program.contentFolder).parent_path();
     return PlayWithoutScreenshots((checkout / "tests/plays/first_level.play").string()) + "quit\n";
+}
+
+/// What one frame cost, as the program wrote it with `--frame-times`.
+struct FrameCost {
+    double cpuMilliseconds = 0.0;
+    double wallMilliseconds = 0.0;
+    int playLine = 0;
+};
+
+std::vector<FrameCost> ReadFrameTimes(const std::string& path) {
+    std::ifstream file(path);
+    std::string header;
+    std::getline(file, header);
+    std::vector<FrameCost> frames;
+    int frame = 0;
+    for (FrameCost cost; file >> frame >> cost.cpuMilliseconds >> cost.wallMilliseconds >> cost.playLine;) {
+        frames.push_back(cost);
+    }
+    return frames;
+}
+
+/// The longest frame, by CPU and by wall time, of those that ran the play's lines from `first` to `last`.
+std::pair<double, double> LongestFrameOf(const std::vector<FrameCost>& frames, int first, int last) {
+    std::pair<double, double> longest;
+    for (const FrameCost& frame : frames) {
+        if (frame.playLine >= first && frame.playLine <= last) {
+            longest.first = std::max(longest.first, frame.cpuMilliseconds);
+            longest.second = std::max(longest.second, frame.wallMilliseconds);
+        }
+    }
+    return longest;
+}
+
+/// Whether the program can write its frame times, which builds before the option cannot.
+bool WritesFrameTimes(const Program& program) {
+    const Testing::TemporaryFolder folder("fizzwick-bench");
+    const std::string output = folder.Path() + "/help";
+    RunToEnd({program.path, "--help"}, EnvironmentFor(Display::Windowless, folder.Path()), output);
+    std::stringstream help;
+    help << std::ifstream(output).rdbuf();
+    return help.str().find("--frame-times") != std::string::npos;
 }
 
 /// The counters of `runs`, each name after `prefix`. `display` is none for runs that show no splash. A failed run
@@ -285,6 +339,78 @@ void FirstLevel(benchmark::State& state, const Program& program, Display display
     Report(state, runs, display);
 }
 
+/// The play of the first level, then the profile, the roster and the market opened from the hub in turn, and the lines
+/// of the play whose frames each measurement takes: from the tap that opens a screen through a second after it shows,
+/// and from the tap that ends the opening story until the level's sign shows.
+struct ScreensPlay {
+    std::string play;
+    std::vector<std::tuple<std::string, int, int>> measured;
+};
+
+ScreensPlay OpenScreensPlay(const Program& program) {
+    ScreensPlay result;
+    std::string firstLevel = FirstLevelPlay(program);
+    firstLevel.erase(firstLevel.rfind("quit\n"));
+    std::istringstream lines(firstLevel);
+    int line = 0;
+    int previous = 0;
+    for (std::string text; std::getline(lines, text);) {
+        ++line;
+        result.play += text + "\n";
+        if (text.starts_with("wait-for HUD/Sign/Board") && result.measured.empty()) {
+            result.measured.emplace_back("loading", previous, line);
+        }
+        if (!text.starts_with("#") && !text.empty()) {
+            previous = line;
+        }
+    }
+    const auto add = [&](const std::string& text) {
+        result.play += text + "\n";
+        return ++line;
+    };
+    add("tap List/Frame/Panel/Back");
+    add("wait-for Hub/View/Buttons/Profile 10");
+    add("wait 1.5");
+    const auto open = [&](const std::string& name, const std::string& button, const std::string& shown,
+                          const std::string& close) {
+        const int first = add("tap " + button);
+        add("wait-for " + shown + " 10");
+        const int last = add("wait 1");
+        result.measured.emplace_back(name, first, last);
+        add("tap " + close);
+        add("wait 1.5");
+    };
+    open("profile", "Hub/View/Buttons/Profile", "Screen/Frame/Panel/ProfileTab/Header/Avatar/Icon",
+         "Screen/Frame/Panel/Close");
+    open("roster", "Hub/View/Buttons/Roster", "Roster/Frame/Panel/Tabs/Patrons/Label", "Roster/Frame/Panel/Back");
+    const int first = add("tap Hub/View/Buttons/Market");
+    add("wait-for Gem.Pouch_Listing_50/Buy 10");
+    result.measured.emplace_back("market", first, add("wait 1"));
+    add("quit");
+    return result;
+}
+
+/// The longest frames of opening each screen and of the first level's load, in a window with the engine's drawing.
+void FrameTimes(benchmark::State& state, const Program& program) {
+    const ScreensPlay play = OpenScreensPlay(program);
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        const Testing::TemporaryFolder folder("fizzwick-bench");
+        const std::string frameTimes = folder.Path() + "/frames";
+        runs.push_back(RunGame(program, Display::EngineDrawing, play.play, {}, frameTimes));
+        if (runs.back().exitCode != 0) {
+            continue;
+        }
+        const std::vector<FrameCost> frames = ReadFrameTimes(frameTimes);
+        for (const auto& [name, first, last] : play.measured) {
+            const auto [cpu, wall] = LongestFrameOf(frames, first, last);
+            state.counters[name + "_longestFrame_ms"] = cpu;
+            state.counters[name + "_longestFrameWall_ms"] = wall;
+        }
+    }
+    Report(state, runs, Display::EngineDrawing);
+}
+
 /// What a window alone holds, shown through its own surface or through SDL's accelerated renderer: a run of this
 /// program with the flag, which prints the memory that the window added.
 void BareWindow(benchmark::State& state, const std::string& kind) {
@@ -352,6 +478,16 @@ void RegisterAll(const Programs& programs) {
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    for (const Program& program : programs) {
+        if (!WritesFrameTimes(program)) {
+            std::cerr << program.name << ": " << program.path
+                      << " cannot write its frame times (it has no --frame-times), so it gives no frame figures.\n";
+            continue;
+        }
+        benchmark::RegisterBenchmark(("FrameTimes/EngineDrawing/" + program.name).c_str(), FrameTimes, program)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     for (const char* kind : {"surface", "renderer"}) {
         benchmark::RegisterBenchmark((std::string("BareWindow/") + kind).c_str(), BareWindow, kind)

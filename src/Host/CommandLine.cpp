@@ -93,6 +93,10 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
     parser.add_flag("--offline", options.offline, "Start with the network away, as on a device without one");
     parser.add_option("--report-endpoint", options.reportEndpoint, "Send bug reports to this address, for this run")
         ->type_name("URL");
+    parser
+        .add_option("--frame-times", options.frameTimesFile,
+                    "Write each frame's CPU and wall time in milliseconds, and the line of the play, to a file")
+        ->type_name("FILE");
     parser.footer("The commands of a play file are described in docs/input.md.");
 }
 

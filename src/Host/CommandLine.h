@@ -42,6 +42,8 @@ struct LaunchOptions {
     bool offline = false;
     /// The base address that bug reports are sent to, for this run; empty to use the stored setting.
     std::string reportEndpoint;
+    /// Where to write what each frame cost (see `FrameTimes`); empty for nowhere.
+    std::string frameTimesFile;
 };
 
 /// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to

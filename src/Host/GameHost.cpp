@@ -5,6 +5,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Vector/RasterCache.h"
@@ -88,7 +89,8 @@ void QuitOnEndSignals() {
 
 GameHost::GameHost(const LaunchOptions& options)
     : _rendererProbe(options.headless ? nullptr : Window::ProbeRenderer()),
-      _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}) {
+      _application({{options.contentFolder}, options.userFolder, {options.firstScreen, options.reportEndpoint}}),
+      _frameTimes(options.frameTimesFile) {
     ContentCheck::Run(options.contentFolder);
     if (options.seed) {
         Random::SeedRun(*options.seed);
@@ -128,7 +130,9 @@ void GameHost::Run() {
         if (_window) {
             StepInWindow();
         } else {
+            _frameTimes.BeginFrame();
             _application.Step(HeadlessFrameSeconds);
+            EndFrameTimes();
         }
         // As a closed window does, within the frame, so that a play hears of it.
         if (endSignal != 0) {
@@ -146,9 +150,15 @@ void GameHost::StepInWindow() {
     // those frames made the start a third of a second longer for nothing to see.
     const bool mayHurry = _wasStill && Global<Scheduler>().AwaitsFramesAlone();
     const float seconds = _pacer.AwaitFrame(Screen::TargetFrameRate(), mayHurry);
+    _frameTimes.BeginFrame();
     HandleWindowEvents();
     _application.Step(seconds);
     _wasStill = !_window->IsMinimized() && !_window->Show();
+    EndFrameTimes();
+}
+
+void GameHost::EndFrameTimes() {
+    _frameTimes.EndFrame(Time::FrameCount(), _playDriver ? _playDriver->CurrentLine() : 0);
 }
 
 void GameHost::HandleWindowEvents() {

@@ -5,6 +5,7 @@
 #include "Host/CommandLine.h"
 #include "Host/Drawing/RendererProbe.h"
 #include "Host/FramePacer.h"
+#include "Host/FrameTimes.h"
 #include "Host/Input/SdlInput.h"
 #include "Host/Play/PlayDriver.h"
 #include "Host/Window.h"
@@ -27,6 +28,7 @@ public:
 private:
     void StepInWindow();
     void HandleWindowEvents();
+    void EndFrameTimes();
 
     /// First, so that it runs beside the application's start.
     std::unique_ptr<RendererProbe> _rendererProbe;
@@ -34,6 +36,7 @@ private:
     std::optional<Window> _window;
     SdlInput _input;
     FramePacer _pacer;
+    FrameTimes _frameTimes;
     /// Whether the last frame in the window changed nothing that it shows.
     bool _wasStill = false;
     Engine::Ref<PlayDriver> _playDriver;

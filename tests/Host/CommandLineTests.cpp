@@ -45,6 +45,9 @@ TEST_F(CommandLineTest, ReadsTheFlagsAndMakesTheUserFolder) {
     EXPECT_EQ(options.size, (Host::WindowSize{540, 960}));
     EXPECT_EQ(options.seed, 7u);
     EXPECT_TRUE(Files::FolderExists(saves));
+    EXPECT_EQ(options.frameTimesFile, "");
+    ASSERT_EQ(Parse({"--frame-times", "frames.txt"}), std::nullopt);
+    EXPECT_EQ(options.frameTimesFile, "frames.txt");
 }
 
 TEST_F(CommandLineTest, TheCloudIsBesideTheUsualUserFolderUnlessNamed) {

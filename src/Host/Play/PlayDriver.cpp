@@ -197,6 +197,10 @@ void PlayDriver::Advance() {
     frameLoop.RequestQuit();
 }
 
+int PlayDriver::CurrentLine() const {
+    return _current < _commands.size() ? _commands[_current].line : 0;
+}
+
 bool PlayDriver::TakeStep() {
     for (; _current < _commands.size(); ++_current) {
         if (!_performance) {

@@ -21,6 +21,9 @@ public:
     /// the game to quit.
     void Advance();
 
+    /// The line of the command in progress in the file that holds it, or 0 once the play is over.
+    int CurrentLine() const;
+
 private:
     /// False once there is nothing more to play.
     bool TakeStep();
