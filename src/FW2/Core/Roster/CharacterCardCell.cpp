@@ -20,6 +20,7 @@ QUILL_REGISTER(CharacterCardCell, UICell);
 void CharacterCardCell::Describe(TypeBuilder<CharacterCardCell>& /*type*/) {}
 
 void CharacterCardCell::Dispose() {
+    _isRead = true;
     _data = nullptr;
     _portraitReference.Release();
     _portraitReference = AssetReference();
@@ -29,11 +30,26 @@ void CharacterCardCell::Dispose() {
     _portraitInstance = nullptr;
 }
 
+const Ref<IAcquirableResourceData>& CharacterCardCell::Data() const {
+    Read();
+    return _data;
+}
+
+const AssetReference& CharacterCardCell::PortraitReference() const {
+    Read();
+    return _portraitReference;
+}
+
 void CharacterCardCell::Initialize() {
     Dispose();
-    if (!_definition) {
+    _isRead = false;
+}
+
+void CharacterCardCell::Read() const {
+    if (_isRead || !_definition) {
         return;
     }
+    _isRead = true;
     const Ref<IPlayerSaveData> save = GameSessionUtility::GetPlayerSaveData();
     Ref<IPatronSaveData> patron;
     Ref<IWorkerSaveData> worker;
@@ -64,7 +80,7 @@ Task<Handle<SceneObject>> CharacterCardCell::GetPortrait(Handle<Transform> paren
         _portraitInstance->SetActive(true);
         co_return _portraitInstance;
     }
-    if (!_portraitReference.IsSet()) {
+    if (!PortraitReference().IsSet()) {
         co_return nullptr;
     }
     const Handle<SceneObject> portrait = co_await _portraitReference.InstantiateAsync({.parent = parentObject});

@@ -10,7 +10,8 @@
 namespace Quill::FW2 {
 
 /// The model of one patron or worker card: the character, the inventory's record of it, and the portrait of the skin
-/// it wears.
+/// it wears. The record and the portrait are read when first asked for: a roster of thousands shows a few cards at a
+/// time, and sorts by the record only when it sorts by level.
 class CharacterCardCell : public UICell {
 public:
     static void Describe(TypeBuilder<CharacterCardCell>& type);
@@ -20,10 +21,10 @@ public:
 
     const Ref<IRuntimeDefinition>& Definition() const { return _definition; }
     /// The record may exist for a character not yet acquired.
-    const Ref<IAcquirableResourceData>& Data() const { return _data; }
-    const AssetReference& PortraitReference() const { return _portraitReference; }
+    const Ref<IAcquirableResourceData>& Data() const;
+    const AssetReference& PortraitReference() const;
 
-    /// Reads the record and the worn skin's portrait again; may run more than once.
+    /// Has the record and the worn skin's portrait read again when they are next asked for; may run more than once.
     void Initialize() override;
     bool ReusesContainer() const override { return true; }
 
@@ -33,9 +34,14 @@ public:
     void Dispose();
 
 private:
+    /// Reads the record and the portrait, and starts loading the portrait, unless that was done since `Initialize`.
+    void Read() const;
+
     Ref<IRuntimeDefinition> _definition;
-    Ref<IAcquirableResourceData> _data;
-    AssetReference _portraitReference;
+    // What `Read` fills in, on the first look after `Initialize`; before it and after `Dispose` there is nothing.
+    mutable bool _isRead = true;
+    mutable Ref<IAcquirableResourceData> _data;
+    mutable AssetReference _portraitReference;
     Handle<SceneObject> _portraitInstance;
 };
 

@@ -153,6 +153,27 @@ TEST_F(PatronCardCellContainerTest, ACardInALessonsOwnSceneTellsNobodyThatItWasC
     EXPECT_EQ(chosen, 0) << "A lesson's card opens the window over the roster, which is not loaded here.";
 }
 
+TEST_F(PatronCardCellContainerTest, ACardReadsItsRecordWhenFirstAskedForAndNotBefore) {
+    BootGame();
+    ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
+    ASSERT_FALSE(Save()->Inventory()->GetPatron("maple")) << "a new player holds no record of Maple";
+    cell = New<CharacterCardCell>(maple);
+    EXPECT_FALSE(cell->Data()) << "a card that was never initialised";
+
+    // A roster of thousands initialises every card as it opens and shows a few of them.
+    cell->Initialize();
+    ASSERT_TRUE(RewardUtility::TryClaim(maple->Config().As<IRewardable>(), 1, &IAcquisitionChannel::Default));
+    record = Save()->Inventory()->GetPatron("maple");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(cell->Data(), record) << "the record as it stands when the card is first shown";
+    EXPECT_TRUE(cell->PortraitReference().IsSet()) << "the worn skin's portrait";
+
+    cell->Dispose();
+    EXPECT_FALSE(cell->Data()) << "a disposed card forgets the record until it is initialised again";
+    cell->Initialize();
+    EXPECT_EQ(cell->Data(), record);
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -18,24 +18,49 @@ void CharacterCardCellDataSource::Describe(TypeBuilder<CharacterCardCellDataSour
     type.Field<&CharacterCardCellDataSource::_cellIntegratedContainer>("cellIntegratedContainer");
 }
 
-std::string CharacterCardCellDataSource::ReuseIdentifierFor(const Ref<IRuntimeDefinition>& definition) {
+namespace {
+
+/// The reuse identifiers of the patrons' rarities, each spelled once: a roster may hold thousands of cards of a few.
+class PatronIdentifiers {
+public:
+    const std::string& Of(Constants::PatronRarity rarity) {
+        for (const auto& [known, identifier] : _identifiers) {
+            if (known == rarity) {
+                return identifier;
+            }
+        }
+        return _identifiers.emplace_back(rarity, "patron_cell_" + ToLower(EnumName(rarity))).second;
+    }
+
+private:
+    std::vector<std::pair<Constants::PatronRarity, std::string>> _identifiers;
+};
+
+const std::string& ReuseIdentifierOf(const Ref<IRuntimeDefinition>& definition, PatronIdentifiers& patrons) {
+    static const std::string worker = "worker_cell";
+    static const std::string none;
     const Ref<IDataConfig> config = definition ? definition->UntypedConfig() : nullptr;
     if (const Ref<PatronConfig> patron = config.As<PatronConfig>()) {
-        return "patron_cell_" + ToLower(EnumName(patron->Rarity()));
+        return patrons.Of(patron->Rarity());
     }
-    if (config.Is<IWorkerConfig>()) {
-        return "worker_cell";
-    }
-    return std::string();
+    return config.Is<IWorkerConfig>() ? worker : none;
+}
+
+} // namespace
+
+std::string CharacterCardCellDataSource::ReuseIdentifierFor(const Ref<IRuntimeDefinition>& definition) {
+    PatronIdentifiers patrons;
+    return ReuseIdentifierOf(definition, patrons);
 }
 
 void CharacterCardCellDataSource::IngestData(const std::vector<Ref<IRuntimeDefinition>>& definitions) {
     DisposeCells();
     std::vector<Ref<CharacterCardCell>> cards;
     cards.reserve(definitions.size());
+    PatronIdentifiers patrons;
     for (const Ref<IRuntimeDefinition>& definition : definitions) {
         const Ref<CharacterCardCell> card = New<CharacterCardCell>(definition);
-        card->SetContainerReuseIdentifier(ReuseIdentifierFor(definition));
+        card->SetContainerReuseIdentifier(ReuseIdentifierOf(definition, patrons));
         if (_cellIntegratedContainer) {
             card->SetParentCell(_cellIntegratedContainer);
         }
