@@ -211,14 +211,14 @@ void AppendChapterResources(const ChapterConfig& config, ChapterSaveData& save, 
     }
 }
 
-void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, const ChapterSaveData& preset) {
-    const ChapterConfig& config = *definition.Config();
+void RaiseChapterProgress(ChapterSaveData& save, const ChapterSaveData& preset) {
     Raise(save.CompletionProgress(), preset.CompletionProgress(), [&](float v) { save.SetCompletionProgress(v); });
     Raise(save.AvailableDecorations(), preset.AvailableDecorations(), [&](int v) { save.SetAvailableDecorations(v); });
     Raise(save.HighestUnlockedLevelLockNumber(), preset.HighestUnlockedLevelLockNumber(),
           [&](int v) { save.SetHighestUnlockedLevelLockNumber(v); });
-    AppendChapterResources(config, save, preset);
+}
 
+void AppendChapterLevels(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<ChapterStandardLevelData>& level : preset.Levels()) {
         Ref<IChapterStandardLevelData> record;
         if (!save.TryGetLevel(level->Key(), record)) {
@@ -226,6 +226,9 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
         }
         Raise(record->TotalStars(), level->TotalStars(), [&](int v) { record->SetTotalStars(v); });
     }
+}
+
+void AppendChapterRanks(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<RankSaveData>& rank : preset.Ranks()) {
         Ref<IRankSaveData> record;
         if (!save.TryGetRank(rank->RankNumber(), record)) {
@@ -236,6 +239,9 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
             record->SetIsClaimed(true);
         }
     }
+}
+
+void AppendChapterTools(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<ToolSaveData>& tool : preset.Tools()) {
         Ref<IToolSaveData> record;
         if (!save.TryGetTool(tool->Key(), record)) {
@@ -243,6 +249,10 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
         }
         Raise(record->Level(), tool->Level(), [&](int v) { record->SetLevel(v); });
     }
+}
+
+/// A decoration the save has already is left as it is.
+void AppendChapterDecorations(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<DecorationSaveData>& decoration : preset.Decorations()) {
         Ref<IDecorationSaveData> record;
         if (!save.TryGetDecoration(decoration->Key(), record)) {
@@ -250,6 +260,9 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
                                       decoration->AcquisitionChannel(), record);
         }
     }
+}
+
+void AppendChapterQuests(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<ChapterQuestSaveData>& quest : preset.Quests()) {
         const Ref<IQuestDefinition> questDefinition = config.Quests()->GetDefinition(quest->Key());
         Ref<IChapterQuestData> record;
@@ -258,12 +271,18 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
         }
         CopyTiersIfBehind(*record, *quest, *questDefinition->Config());
     }
+}
+
+void AppendChapterStoryScenes(const ChapterConfig& config, ChapterSaveData& save, const ChapterSaveData& preset) {
     for (const Ref<ChapterStoryData>& episode : preset.Episodes()) {
         Ref<IChapterStoryData> record;
         if (!save.TryGetStoryScene(episode->Key(), record)) {
             save.InitializeStoryScene(config.Episodes()->GetDefinition(episode->Key()), record);
         }
     }
+}
+
+void RaiseChapterCounters(ChapterSaveData& save, const ChapterSaveData& preset) {
     Raise(save.Session()->LastSeenFame(), preset.Session()->LastSeenFame(),
           [&](int v) { save.Session()->SetLastSeenFame(v); });
     Raise(save.TotalStars(), preset.TotalStars(), [&](int v) { save.SetTotalStars(v); });
@@ -271,6 +290,19 @@ void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, c
           [&](int v) { save.Tracking()->SetLevelsCompleted(v); });
     Raise(save.Tracking()->LevelsPartiallyCompleted(), preset.Tracking()->LevelsPartiallyCompleted(),
           [&](int v) { save.Tracking()->SetLevelsPartiallyCompleted(v); });
+}
+
+void AppendChapter(const ChapterDefinition& definition, ChapterSaveData& save, const ChapterSaveData& preset) {
+    const ChapterConfig& config = *definition.Config();
+    RaiseChapterProgress(save, preset);
+    AppendChapterResources(config, save, preset);
+    AppendChapterLevels(config, save, preset);
+    AppendChapterRanks(config, save, preset);
+    AppendChapterTools(config, save, preset);
+    AppendChapterDecorations(config, save, preset);
+    AppendChapterQuests(config, save, preset);
+    AppendChapterStoryScenes(config, save, preset);
+    RaiseChapterCounters(save, preset);
 }
 
 void AppendProgress(const IGameConfig& config, PlayerProgressData& save, const PlayerProgressData& preset) {

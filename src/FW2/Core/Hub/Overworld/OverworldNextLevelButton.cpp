@@ -43,6 +43,27 @@ std::optional<int> ChapterNumberOfKey(const std::string& key) {
     return number;
 }
 
+/// The chapter the player unlocked last in the season, and its record; either is left empty, with an error logged,
+/// where the season's config or record lacks it.
+void FindLastUnlockedChapter(const ISeasonDefinition& season, IPlayerSaveData& playerData,
+                             Ref<IChapterDefinition>& chapter, Ref<IChapterSaveData>& chapterData) {
+    Ref<ISeasonSaveData> seasonData;
+    if (!playerData.Progress()->TryGetSeason(season.Key(), seasonData)) {
+        return;
+    }
+    const Ref<SeasonConfig> seasonConfig = season.Config();
+    if (!seasonConfig->IsInitialized()) {
+        seasonConfig->Initialize();
+    }
+    const std::string chapterKey = seasonData->LastUnlockedChapter();
+    if (!seasonConfig->TryGetChapter(chapterKey, chapter)) {
+        Log::Error(chapterKey + "def null");
+    }
+    if (!seasonData->TryGetChapter(chapterKey, chapterData)) {
+        Log::Error(chapterKey + "data null");
+    }
+}
+
 } // namespace
 
 QUILL_REGISTER(OverworldNextLevelButton, BaseBehaviour);
@@ -99,42 +120,11 @@ void OverworldNextLevelButton::UpdateNextLevelText() {
     if (_options->Season()->Key() == SecondSeasonKey) {
         CheckFirstSeason();
     }
-    const Ref<ISeasonDefinition> season = _options->Season();
     Ref<IChapterDefinition> chapter;
     Ref<IChapterSaveData> chapterData;
-    Ref<ISeasonSaveData> seasonData;
-    if (playerData->Progress()->TryGetSeason(season->Key(), seasonData)) {
-        const Ref<SeasonConfig> seasonConfig = season->Config();
-        if (!seasonConfig->IsInitialized()) {
-            seasonConfig->Initialize();
-        }
-        const std::string chapterKey = seasonData->LastUnlockedChapter();
-        if (!seasonConfig->TryGetChapter(chapterKey, chapter)) {
-            Log::Error(chapterKey + "def null");
-        }
-        if (!seasonData->TryGetChapter(chapterKey, chapterData)) {
-            Log::Error(chapterKey + "data null");
-        }
-    }
+    FindLastUnlockedChapter(*_options->Season(), *playerData, chapter, chapterData);
     _nextLevelEvaluator->AssignChapter(chapter, chapterData);
-
-    _levelListData.clear();
-    std::vector<Handle<IChapterStandardLevelDefinition>> candidates;
-    const Ref<ChapterLevelCatalog> levels = chapter ? chapter->Config()->Levels() : nullptr;
-    if (levels) {
-        for (const Ref<LevelDefinition>& level : levels->Levels()) {
-            NextLevelData entry;
-            if (const Ref<IChapterStandardLevelDefinition> standard = level.As<IChapterStandardLevelDefinition>()) {
-                entry.LevelDefinition = standard;
-                if (chapterData) {
-                    chapterData->TryGetLevel(standard->LevelNumber(), entry.LevelData);
-                }
-                candidates.push_back(standard);
-            }
-            _levelListData.push_back(entry);
-        }
-    }
-    const Handle<IChapterStandardLevelDefinition> next = _nextLevelEvaluator->Select(candidates);
+    const Handle<IChapterStandardLevelDefinition> next = _nextLevelEvaluator->Select(ListLevels(chapter, chapterData));
     // No chapter, or one without levels: the texts stay as they were.
     if (!next) {
         return;
@@ -145,6 +135,28 @@ void OverworldNextLevelButton::UpdateNextLevelText() {
     if (_latestChapterText) {
         _latestChapterText->SetText(chapter->Config()->ShortName().GetLocalizedString());
     }
+}
+
+std::vector<Handle<IChapterStandardLevelDefinition>>
+OverworldNextLevelButton::ListLevels(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData) {
+    _levelListData.clear();
+    std::vector<Handle<IChapterStandardLevelDefinition>> candidates;
+    const Ref<ChapterLevelCatalog> levels = chapter ? chapter->Config()->Levels() : nullptr;
+    if (!levels) {
+        return candidates;
+    }
+    for (const Ref<LevelDefinition>& level : levels->Levels()) {
+        NextLevelData entry;
+        if (const Ref<IChapterStandardLevelDefinition> standard = level.As<IChapterStandardLevelDefinition>()) {
+            entry.LevelDefinition = standard;
+            if (chapterData) {
+                chapterData->TryGetLevel(standard->LevelNumber(), entry.LevelData);
+            }
+            candidates.push_back(standard);
+        }
+        _levelListData.push_back(entry);
+    }
+    return candidates;
 }
 
 void OverworldNextLevelButton::CheckFirstSeason() {

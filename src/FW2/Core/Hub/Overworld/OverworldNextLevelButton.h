@@ -43,6 +43,9 @@ public:
 private:
     void OnFirstFrame() override;
     void OnDestroy() override;
+    /// The chapter's standard levels, which the selector chooses from; every level of it also goes in the list data.
+    std::vector<Handle<IChapterStandardLevelDefinition>> ListLevels(const Ref<IChapterDefinition>& chapter,
+                                                                    const Ref<IChapterSaveData>& chapterData);
 
     Handle<Engine::Text> _nextLevelText;
     Handle<Engine::Text> _latestChapterText;

@@ -32,6 +32,61 @@ int IndexOf(Constants::PatronRarity rarity) {
     return static_cast<int>(rarity);
 }
 
+using RarityPools = std::array<std::vector<Ref<PatronConfig>>, Rarities.size()>;
+
+/// The rarities that can be drawn, with their weights, and the sum of those weights.
+struct DrawTable {
+    std::vector<PatronQueueSession::RarityWeight> entries;
+    int total = 0;
+};
+
+/// Only the patrons the player has, by rarity: the inventory also keeps records of those who were only met.
+RarityPools OwnedPatronPools(const LevelSession& session, FW2::PatronCatalog& catalog) {
+    RarityPools pools;
+    for (const Ref<PatronSaveData>& record : session.PlayerData()->Inventory()->Patrons()) {
+        Ref<PatronDefinition> definition;
+        if (!catalog.TryGetPatron(record->Key(), definition) ||
+            !AcquirableDataUtility::IsDataAcquired(record, definition)) {
+            continue;
+        }
+        if (const Ref<PatronConfig> config = definition->Config()) {
+            pools[IndexOf(config->Rarity())].push_back(config);
+        }
+    }
+    return pools;
+}
+
+/// A rarity is drawn when it weighs something and the player has a patron of it.
+DrawTable MakeDrawTable(const std::vector<PatronQueueSession::RarityWeight>& weights, const RarityPools& pools) {
+    DrawTable table;
+    for (const PatronQueueSession::RarityWeight& entry : weights) {
+        if (entry.second >= 1 && !pools[IndexOf(entry.first)].empty()) {
+            table.entries.push_back(entry);
+            table.total += entry.second;
+        }
+    }
+    return table;
+}
+
+/// Draws rarities by weight, and from each drawn rarity its pool's next patron, until the roster is full or every
+/// rarity is spent; a spent rarity leaves the table.
+void DrawRoster(RarityPools& pools, DrawTable& table, int limit, std::vector<Ref<PatronConfig>>& roster) {
+    while (Count(roster) < limit && !table.entries.empty() && table.total > 0) {
+        int draw = Random::Shared().Range(0, table.total);
+        int chosen = 0;
+        while (draw >= table.entries[chosen].second) {
+            draw -= table.entries[chosen].second;
+            ++chosen;
+        }
+        std::vector<Ref<PatronConfig>>& pool = pools[IndexOf(table.entries[chosen].first)];
+        roster.push_back(RemoveAt(pool, 0));
+        if (pool.empty()) {
+            table.total -= table.entries[chosen].second;
+            RemoveAt(table.entries, chosen);
+        }
+    }
+}
+
 } // namespace
 
 PatronQueueSession::PatronQueueSession(const Handle<IPlayableSequence>& sequence, const Ref<IPlayableContext>& context)
@@ -62,35 +117,15 @@ void PatronQueueSession::OnInit(const Ref<IPlayableContext>& context) {
 }
 
 void PatronQueueSession::BuildRoster(const LevelSession& session, FW2::PatronCatalog& catalog) {
-    std::array<std::vector<Ref<PatronConfig>>, Rarities.size()> pools;
-    // Only the patrons the player has: the inventory also keeps records of those who were only met.
-    for (const Ref<PatronSaveData>& record : session.PlayerData()->Inventory()->Patrons()) {
-        Ref<PatronDefinition> definition;
-        if (!catalog.TryGetPatron(record->Key(), definition) ||
-            !AcquirableDataUtility::IsDataAcquired(record, definition)) {
-            continue;
-        }
-        if (const Ref<PatronConfig> config = definition->Config()) {
-            pools[IndexOf(config->Rarity())].push_back(config);
-        }
-    }
-
+    RarityPools pools = OwnedPatronPools(session, catalog);
     const int rankIndex = GetCurrentRankIndex(session.Season(), session.Chapter(), session.PlayerData());
-    std::vector<RarityWeight> drawTable;
-    int total = 0;
-    for (const RarityWeight& entry : GetSpawnRateWeights(session.GameConfig()->Balance(), rankIndex)) {
-        if (entry.second >= 1 && !pools[IndexOf(entry.first)].empty()) {
-            drawTable.push_back(entry);
-            total += entry.second;
-        }
-    }
-    if (total < 1) {
+    DrawTable drawTable = MakeDrawTable(GetSpawnRateWeights(session.GameConfig()->Balance(), rankIndex), pools);
+    if (drawTable.total < 1) {
         return;
     }
     for (std::vector<Ref<PatronConfig>>& pool : pools) {
         Trellis::Extensions::Shuffle(pool);
     }
-
     std::vector<Ref<PatronConfig>>& roster = _spawnableDistinctPatrons.emplace();
     const int limit = GetDistinctPatronLimit(session.Chapter(), rankIndex);
     const int owned = Sum(pools, [](const std::vector<Ref<PatronConfig>>& pool) { return Count(pool); });
@@ -101,20 +136,7 @@ void PatronQueueSession::BuildRoster(const LevelSession& session, FW2::PatronCat
         }
         return;
     }
-    while (Count(roster) < limit && !drawTable.empty() && total > 0) {
-        int draw = Random::Shared().Range(0, total);
-        int chosen = 0;
-        while (draw >= drawTable[chosen].second) {
-            draw -= drawTable[chosen].second;
-            ++chosen;
-        }
-        std::vector<Ref<PatronConfig>>& pool = pools[IndexOf(drawTable[chosen].first)];
-        roster.push_back(RemoveAt(pool, 0));
-        if (pool.empty()) {
-            total -= drawTable[chosen].second;
-            RemoveAt(drawTable, chosen);
-        }
-    }
+    DrawRoster(pools, drawTable, limit, roster);
 }
 
 Ref<PatronConfig> PatronQueueSession::GetNextPatron() {

@@ -34,6 +34,19 @@ struct DefaultPatronMarkerParts {
     Ref<QueuePatronMarker::PatronSpawner> spawner = New<QueuePatronMarker::PatronSpawner>();
 };
 
+/// A slot's own dispatcher goes first, then the track's queue; without either the patron waits in none.
+void PlacePatron(const Handle<IPatron>& patron, const Handle<IVisitorSlot>& preferredSlot,
+                 const Handle<IVisitorQueue>& preferredQueue) {
+    const Handle<VisitorSlotBehaviour> slot = preferredSlot.As<VisitorSlotBehaviour>();
+    const Handle<StandardVisitorDispatcher> dispatcher =
+        slot ? slot->GetComponent<StandardVisitorDispatcher>() : nullptr;
+    if (dispatcher) {
+        dispatcher->PriorityQueue()->Enqueue(patron);
+    } else if (preferredQueue) {
+        preferredQueue->Enqueue(patron);
+    }
+}
+
 } // namespace
 
 std::vector<std::string> LayOrderKeys(const std::vector<std::string>& itemKeys, ItemOverrideStyle style) {
@@ -238,39 +251,16 @@ bool QueuePatronMarker::TryGetItemDefinitions(std::vector<Ref<IItemDefinition>>&
 }
 
 Task<> QueuePatronMarker::RunCue(Ref<IPlayableCue> cue) {
-    const Handle<PatronQueueTrack> track = Track().As<PatronQueueTrack>();
-    if (!track || !cue->Session().Is<PatronQueueSession>()) {
-        Log::Error(Format("Queue Patron Marker must be used with a Patron Queue Track. Got types: {0} and {1}",
-                          TypeNameOf(Track()), TypeNameOf(cue->Session())));
+    const Handle<PatronQueueTrack> track = RequireQueueTrack(*cue);
+    if (!track) {
         co_return;
     }
     VisitorMarker::OnCue(cue);
-
     std::string key = _setPatron && !_patronKey.empty() ? _patronKey : CuePatronSelector()->SelectPatron(cue);
     const std::vector<std::string> orderKeys =
         _setOrder ? LayOrderKeys(_itemKeys, _itemOverrideStyle) : std::vector<std::string>();
-    Ref<PatronDefinition> definition;
-    const Ref<FW2::PatronCatalog> catalog = PatronCatalog();
-    if (catalog && !catalog->TryGetPatron(key, definition)) {
-        key = CuePatronSelector()->SelectPatron(cue);
-        catalog->TryGetPatron(key, definition);
-    }
-
-    PatronSpawnParams spawnParams{.patronDefinition = definition};
-    if (const Ref<ILevelSessionContext> context = cue->Context().As<ILevelSessionContext>()) {
-        const Handle<LevelSession> session = context->Session();
-        const Handle<LevelMap> map = session ? session->Map() : nullptr;
-        if (map) {
-            map->TryGetQueue(track->QueueId(), spawnParams.preferredQueue);
-            if (_setSlot) {
-                map->TryGetSlot(_slotId, spawnParams.preferredSlot);
-            }
-        }
-        if (session) {
-            session->PlayerData()->Inventory()->TryGetPatron(key, spawnParams.patronData);
-        }
-        spawnParams.levelSession = session;
-    }
+    PatronSpawnParams spawnParams{.patronDefinition = FindPatronDefinition(cue, key)};
+    AddLevelPlaces(*cue, *track, key, spawnParams);
     spawnParams.items = FindItems(ItemCatalog(), orderKeys);
 
     const Handle<IVisitorQueue> preferredQueue = spawnParams.preferredQueue;
@@ -290,14 +280,47 @@ Task<> QueuePatronMarker::RunCue(Ref<IPlayableCue> cue) {
     if (const Ref<PatronModifier> modifier = CuePatronModifier()) {
         modifier->ApplyModifications(patron);
     }
-    const Handle<VisitorSlotBehaviour> slot = preferredSlot.As<VisitorSlotBehaviour>();
-    const Handle<StandardVisitorDispatcher> dispatcher =
-        slot ? slot->GetComponent<StandardVisitorDispatcher>() : nullptr;
-    if (dispatcher) {
-        dispatcher->PriorityQueue()->Enqueue(patron);
-    } else if (preferredQueue) {
-        preferredQueue->Enqueue(patron);
+    PlacePatron(patron, preferredSlot, preferredQueue);
+}
+
+Handle<PatronQueueTrack> QueuePatronMarker::RequireQueueTrack(const IPlayableCue& cue) const {
+    const Handle<PatronQueueTrack> track = Track().As<PatronQueueTrack>();
+    if (!track || !cue.Session().Is<PatronQueueSession>()) {
+        Log::Error(Format("Queue Patron Marker must be used with a Patron Queue Track. Got types: {0} and {1}",
+                          TypeNameOf(Track()), TypeNameOf(cue.Session())));
+        return nullptr;
     }
+    return track;
+}
+
+Ref<PatronDefinition> QueuePatronMarker::FindPatronDefinition(const Ref<IPlayableCue>& cue, std::string& key) const {
+    Ref<PatronDefinition> definition;
+    const Ref<FW2::PatronCatalog> catalog = PatronCatalog();
+    if (catalog && !catalog->TryGetPatron(key, definition)) {
+        key = CuePatronSelector()->SelectPatron(cue);
+        catalog->TryGetPatron(key, definition);
+    }
+    return definition;
+}
+
+void QueuePatronMarker::AddLevelPlaces(const IPlayableCue& cue, const PatronQueueTrack& track, const std::string& key,
+                                       PatronSpawnParams& spawnParams) const {
+    const Ref<ILevelSessionContext> context = cue.Context().As<ILevelSessionContext>();
+    if (!context) {
+        return;
+    }
+    const Handle<LevelSession> session = context->Session();
+    const Handle<LevelMap> map = session ? session->Map() : nullptr;
+    if (map) {
+        map->TryGetQueue(track.QueueId(), spawnParams.preferredQueue);
+        if (_setSlot) {
+            map->TryGetSlot(_slotId, spawnParams.preferredSlot);
+        }
+    }
+    if (session) {
+        session->PlayerData()->Inventory()->TryGetPatron(key, spawnParams.patronData);
+    }
+    spawnParams.levelSession = session;
 }
 
 } // namespace Quill::FW2

@@ -116,6 +116,13 @@ public:
 
 private:
     Task<> RunCue(Ref<IPlayableCue> cue);
+    /// The marker's track, or nothing, with the error logged, off a patron queue track and session.
+    Handle<PatronQueueTrack> RequireQueueTrack(const IPlayableCue& cue) const;
+    /// The catalog's patron for the key; for a key it lacks, the selector chooses the key again.
+    Ref<PatronDefinition> FindPatronDefinition(const Ref<IPlayableCue>& cue, std::string& key) const;
+    /// The map's queue and slot, the player's record of the patron and the session, when the cue plays in a level.
+    void AddLevelPlaces(const IPlayableCue& cue, const PatronQueueTrack& track, const std::string& key,
+                        PatronSpawnParams& spawnParams) const;
 
     bool _setPatron = false;
     std::string _patronKey;
