@@ -42,6 +42,32 @@ void Report(const IProgress<TProgress>& progress, Ref<TProgress> step) {
     }
 }
 
+/// How one attempt at a load ended: the unit loaded, or an error and whether the SDK's failure allows another try.
+struct LoadAttempt {
+    std::string loadedAdUnitId;
+    Ref<IAdError> error;
+    bool mayRetry = false;
+};
+
+Task<LoadAttempt> LoadOnceAsync(AdFormat format, std::string adUnitId, CancellationToken token) {
+    LoadAttempt attempt;
+    try {
+        const MaxSdkAd loaded = format == AdFormat::Interstitial
+                                    ? co_await MaxSdkAsync::LoadInterstitialAdAsync(adUnitId, token)
+                                    : co_await MaxSdkAsync::LoadRewardedAdAsync(adUnitId, token);
+        attempt.loadedAdUnitId = loaded.adUnitId;
+    } catch (const MaxSdkErrorException& failure) {
+        attempt.mayRetry = true;
+        attempt.error = New<ApplovinMaxAdNetwork::AdError>(failure.Error());
+    } catch (const CanceledError&) {
+        attempt.error = New<ApplovinMaxAdNetwork::AdError>(AdErrorCode::UserCancelled);
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        attempt.error = New<ApplovinMaxAdNetwork::AdError>(AdErrorCode::Unknown);
+    }
+    co_return attempt;
+}
+
 /// What a show has seen so far: clicks and the latest reward.
 class ShowRecord final : public Object {
 public:
@@ -216,26 +242,14 @@ Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadInternalAsync(AdFormat format, s
             throw OutOfRangeError("Specified argument was out of the range of valid values. (Parameter 'maxAttempts')");
         }
         for (int attempt = 1;; ++attempt) {
-            Ref<IAdError> error;
-            bool retry = false;
-            try {
-                const MaxSdkAd loaded = format == AdFormat::Interstitial
-                                            ? co_await MaxSdkAsync::LoadInterstitialAdAsync(adUnitId, token)
-                                            : co_await MaxSdkAsync::LoadRewardedAdAsync(adUnitId, token);
+            const LoadAttempt tried = co_await LoadOnceAsync(format, adUnitId, token);
+            if (!tried.error) {
                 EndLoad(inflight, adUnitId, number);
-                co_return New<TResult>(loaded.adUnitId);
-            } catch (const MaxSdkErrorException& failure) {
-                retry = attempt < maxAttempts;
-                error = New<AdError>(failure.Error());
-            } catch (const CanceledError&) {
-                error = New<AdError>(AdErrorCode::UserCancelled);
-            } catch (const std::exception& failure) {
-                Log::Error(failure.what());
-                error = New<AdError>(AdErrorCode::Unknown);
+                co_return New<TResult>(tried.loadedAdUnitId);
             }
-            if (!retry) {
+            if (!tried.mayRetry || attempt >= maxAttempts) {
                 EndLoad(inflight, adUnitId, number);
-                co_return New<TResult>(adUnitId, error);
+                co_return New<TResult>(adUnitId, tried.error);
             }
             co_await Delay(static_cast<int>(GetRetryDelay(attempt) * 1000.0), token);
         }
@@ -327,6 +341,53 @@ Task<Ref<IShowRewardedAdResult>> ApplovinMaxAdNetwork::ShowRewardedAdAsync(std::
 }
 
 template <class TShow>
+Task<Ref<IAdError>> ApplovinMaxAdNetwork::LoadForShowAsync(std::string adUnitId, int maxLoadAttempts,
+                                                           CancellationToken token) {
+    if constexpr (TShow::Format == AdFormat::Interstitial) {
+        co_return (co_await LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token))->Error();
+    } else {
+        co_return (co_await LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token))->Error();
+    }
+}
+
+namespace {
+
+/// What a show listens to. Displayed and hidden are only heard with a listener to the steps; a click and the reward
+/// are always noted in the record.
+struct ShowListeners {
+    MaxSdkAdSink onDisplayed;
+    MaxSdkAdSink onClicked;
+    MaxSdkRewardSink onRewarded;
+    MaxSdkAdSink onHidden;
+};
+
+template <class TShow, class TReportStep>
+ShowListeners MakeShowListeners(const Ref<ShowRecord>& record, const TReportStep& step, bool hearsSteps) {
+    using Step = typename TShow::Step;
+    ShowListeners listeners;
+    if (hearsSteps) {
+        listeners.onDisplayed = [step](const MaxSdkAd& ad) {
+            step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed);
+        };
+        listeners.onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
+    }
+    listeners.onClicked = [record, step](const MaxSdkAd& ad) {
+        record->isClicked = true;
+        step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
+    };
+    if constexpr (TShow::HasReward) {
+        listeners.onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
+            record->reward = New<ApplovinMaxAdNetwork::AdReward>(ad.reward.label.value_or(""),
+                                                                 static_cast<double>(ad.reward.amount));
+            step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
+        };
+    }
+    return listeners;
+}
+
+} // namespace
+
+template <class TShow>
 Task<Ref<typename TShow::Result>>
 ApplovinMaxAdNetwork::ShowAsync(std::string adUnitId, std::string placement, std::string customData, bool autoLoad,
                                 int maxLoadAttempts, IProgress<typename TShow::Progress> progress,
@@ -337,12 +398,7 @@ ApplovinMaxAdNetwork::ShowAsync(std::string adUnitId, std::string placement, std
     };
     if (!Sdk().IsReady(TShow::Format, adUnitId) && autoLoad) {
         step(adUnitId, {}, Step::WaitingForAdToBeReady);
-        Ref<IAdError> loadError;
-        if constexpr (TShow::Format == AdFormat::Interstitial) {
-            loadError = (co_await LoadInterstitialAdAsync(adUnitId, maxLoadAttempts, token))->Error();
-        } else {
-            loadError = (co_await LoadRewardedAdAsync(adUnitId, maxLoadAttempts, token))->Error();
-        }
+        const Ref<IAdError> loadError = co_await LoadForShowAsync<TShow>(adUnitId, maxLoadAttempts, token);
         if (loadError) {
             co_return TShow::MakeResult(adUnitId, placement, nullptr, loadError)
                 .template Cast<typename TShow::Result>();
@@ -350,29 +406,14 @@ ApplovinMaxAdNetwork::ShowAsync(std::string adUnitId, std::string placement, std
     }
     // Clicks and the reward are noted whether or not anyone hears the steps.
     const Ref<ShowRecord> record = New<ShowRecord>();
-    MaxSdkAdSink onDisplayed;
-    MaxSdkAdSink onHidden;
-    MaxSdkRewardSink onRewarded;
-    if (progress) {
-        onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
-        onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
-    }
-    const MaxSdkAdSink onClicked = [record, step](const MaxSdkAd& ad) {
-        record->isClicked = true;
-        step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
-    };
-    if constexpr (TShow::HasReward) {
-        onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
-            record->reward = New<AdReward>(ad.reward.label.value_or(""), static_cast<double>(ad.reward.amount));
-            step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
-        };
-    }
+    const ShowListeners listeners = MakeShowListeners<TShow>(record, step, static_cast<bool>(progress));
     Ref<ShowAdResult> result;
     AdErrorCode failure = AdErrorCode::Unknown;
     try {
         step(adUnitId, {}, Step::AttemptingToShow);
         const MaxSdkRewardedAd shown =
-            co_await TShow::Show(adUnitId, placement, customData, onDisplayed, onClicked, onRewarded, onHidden, token);
+            co_await TShow::Show(adUnitId, placement, customData, listeners.onDisplayed, listeners.onClicked,
+                                 listeners.onRewarded, listeners.onHidden, token);
         TryAutoLoadOnConsumedAd(TShow::Format, adUnitId, autoLoad, maxLoadAttempts, token);
         result = TShow::MakeResult(shown.adUnitId, shown.adInfo.placement, record->reward);
         result->SetIsClicked(record->isClicked);

@@ -181,6 +181,9 @@ private:
     // What tells the two kinds of show apart.
     struct InterstitialShow;
     struct RewardedShow;
+    /// A show that finds its ad not ready loads it first; the error of that load, or none.
+    template <class TShow>
+    Task<Ref<IAdError>> LoadForShowAsync(std::string adUnitId, int maxLoadAttempts, CancellationToken token);
     template <class TShow>
     Task<Ref<typename TShow::Result>> ShowAsync(std::string adUnitId, std::string placement, std::string customData,
                                                 bool autoLoad, int maxLoadAttempts,

@@ -156,6 +156,66 @@ struct ShowSinks {
     MaxSdkAdSink onHidden;
 };
 
+/// Whether a notification is about this show: its ad unit, and its placement where it names one.
+struct ShowFilter {
+    std::string adUnitId;
+    std::string adPlacementId;
+
+    bool operator()(const std::string& unit, const AdSdkInfo& adInfo) const {
+        return IsForShow(adUnitId, adPlacementId, unit, adInfo);
+    }
+};
+
+/// The steps of a show that its caller hears while it goes on: displayed, clicked and, for a rewarded ad, the reward,
+/// which the request keeps for the result.
+void SubscribeShowSteps(MaxSdkRequest* self, const AdSdkNotifications& notifications, AdFormat format,
+                        const ShowFilter& isOurs, const ShowSinks& sinks) {
+    const auto report = [isOurs](const MaxSdkAdSink& sink) {
+        return [isOurs, sink](const std::string& unit, const AdSdkInfo& adInfo) {
+            if (isOurs(unit, adInfo)) {
+                sink.InvokeIfSet(MaxSdkAd{.adUnitId = unit, .adInfo = adInfo});
+            }
+        };
+    };
+    self->Handlers() += notifications.displayed.Subscribe(self, report(sinks.onDisplayed));
+    self->Handlers() += notifications.clicked.Subscribe(self, report(sinks.onClicked));
+    if (format != AdFormat::Rewarded) {
+        return;
+    }
+    self->Handlers() += notifications.rewardReceived.Subscribe(self, [self, isOurs, sinks](const std::string& unit,
+                                                                                           const AdSdkReward& reward,
+                                                                                           const AdSdkInfo& adInfo) {
+        if (!isOurs(unit, adInfo)) {
+            return;
+        }
+        self->Reward() = {.label = reward.label, .amount = reward.amount};
+        sinks.onRewarded.InvokeIfSet(MaxSdkRewardedAd{.adUnitId = unit, .adInfo = adInfo, .reward = self->Reward()});
+    });
+}
+
+/// The two ends of a show: a failure to display, or the ad hidden again with the reward it granted.
+void SubscribeShowEnd(MaxSdkRequest* self, const AdSdkNotifications& notifications,
+                      const CompletionSource<MaxSdkRewardedAd>& source, const ShowFilter& isOurs,
+                      const ShowSinks& sinks) {
+    self->Handlers() += notifications.displayFailed.Subscribe(
+        self, [self, source, isOurs](const std::string& unit, const AdSdkError& error, const AdSdkInfo& adInfo) {
+            if (isOurs(unit, adInfo)) {
+                self->Dispose();
+                source.TrySetError(std::make_exception_ptr(MaxSdkErrorException::ToException(unit, error, adInfo)));
+            }
+        });
+    self->Handlers() += notifications.hidden.Subscribe(
+        self, [self, source, isOurs, sinks](const std::string& unit, const AdSdkInfo& adInfo) {
+            if (!isOurs(unit, adInfo)) {
+                return;
+            }
+            sinks.onHidden.InvokeIfSet(MaxSdkAd{.adUnitId = unit, .adInfo = adInfo});
+            const MaxSdkReward reward = self->Reward();
+            self->Dispose();
+            source.TrySetResult(MaxSdkRewardedAd{.adUnitId = unit, .adInfo = adInfo, .reward = reward});
+        });
+}
+
 Task<MaxSdkRewardedAd> ShowAsync(AdFormat format, std::string adUnitId, std::string adPlacementId,
                                  std::string customData, ShowSinks sinks, CancellationToken token) {
     RequireAdUnitId(adUnitId);
@@ -168,47 +228,9 @@ Task<MaxSdkRewardedAd> ShowAsync(AdFormat format, std::string adUnitId, std::str
                                const AsyncWrapper::SetDispose& setDispose) {
         IAdMediationSdk& sdk = GetPort<IAdMediationSdk>();
         const AdSdkNotifications& notifications = sdk.Notifications(format);
-        const auto isOurs = [adUnitId, adPlacementId](const std::string& unit, const AdSdkInfo& adInfo) {
-            return IsForShow(adUnitId, adPlacementId, unit, adInfo);
-        };
-        const auto report = [isOurs](const MaxSdkAdSink& sink) {
-            return [isOurs, sink](const std::string& unit, const AdSdkInfo& adInfo) {
-                if (isOurs(unit, adInfo)) {
-                    sink.InvokeIfSet(MaxSdkAd{.adUnitId = unit, .adInfo = adInfo});
-                }
-            };
-        };
-        self->Handlers() += notifications.displayed.Subscribe(self, report(sinks.onDisplayed));
-        self->Handlers() += notifications.clicked.Subscribe(self, report(sinks.onClicked));
-        if (format == AdFormat::Rewarded) {
-            self->Handlers() += notifications.rewardReceived.Subscribe(
-                self,
-                [self, isOurs, sinks](const std::string& unit, const AdSdkReward& reward, const AdSdkInfo& adInfo) {
-                    if (!isOurs(unit, adInfo)) {
-                        return;
-                    }
-                    self->Reward() = {.label = reward.label, .amount = reward.amount};
-                    sinks.onRewarded.InvokeIfSet(
-                        MaxSdkRewardedAd{.adUnitId = unit, .adInfo = adInfo, .reward = self->Reward()});
-                });
-        }
-        self->Handlers() += notifications.displayFailed.Subscribe(
-            self, [self, source, isOurs](const std::string& unit, const AdSdkError& error, const AdSdkInfo& adInfo) {
-                if (isOurs(unit, adInfo)) {
-                    self->Dispose();
-                    source.TrySetError(std::make_exception_ptr(MaxSdkErrorException::ToException(unit, error, adInfo)));
-                }
-            });
-        self->Handlers() += notifications.hidden.Subscribe(
-            self, [self, source, isOurs, sinks](const std::string& unit, const AdSdkInfo& adInfo) {
-                if (!isOurs(unit, adInfo)) {
-                    return;
-                }
-                sinks.onHidden.InvokeIfSet(MaxSdkAd{.adUnitId = unit, .adInfo = adInfo});
-                const MaxSdkReward reward = self->Reward();
-                self->Dispose();
-                source.TrySetResult(MaxSdkRewardedAd{.adUnitId = unit, .adInfo = adInfo, .reward = reward});
-            });
+        const ShowFilter isOurs{.adUnitId = adUnitId, .adPlacementId = adPlacementId};
+        SubscribeShowSteps(self, notifications, format, isOurs, sinks);
+        SubscribeShowEnd(self, notifications, source, isOurs, sinks);
         setDispose([self] { self->Dispose(); });
         sdk.Show(format, adUnitId, adPlacementId, customData);
     };
