@@ -181,16 +181,7 @@ Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::st
     }
     switch (answer) {
     case PlayerSaveDataTransferResolution::DisallowTransfer:
-        if (FindPlayerDataController()) {
-            _isDiscardingLocalSlots = true;
-            try {
-                co_await _playerDataController->DeleteAllSlotsAsync();
-            } catch (...) {
-                _isDiscardingLocalSlots = false;
-                throw;
-            }
-            _isDiscardingLocalSlots = false;
-        }
+        co_await DiscardLocalSlotsAsync();
         break;
     case PlayerSaveDataTransferResolution::AllowTransfer:
         co_await SyncAllPlayerDataSlots(syncDelegate);
@@ -198,6 +189,20 @@ Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::st
     default:
         throw OutOfRangeError("The answer to an account transfer is none of the known ones.");
     }
+}
+
+Task<> GooglePlayGamesCloudDataService::DiscardLocalSlotsAsync() {
+    if (!FindPlayerDataController()) {
+        co_return;
+    }
+    _isDiscardingLocalSlots = true;
+    try {
+        co_await _playerDataController->DeleteAllSlotsAsync();
+    } catch (...) {
+        _isDiscardingLocalSlots = false;
+        throw;
+    }
+    _isDiscardingLocalSlots = false;
 }
 
 Task<> GooglePlayGamesCloudDataService::SyncActivePlayerData(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
@@ -266,55 +271,64 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     if (!IsAlive() || !read.isRead) {
         co_return;
     }
+    std::uint32_t version = 0;
+    switch (ChooseSyncAction(book, localSave, read, version)) {
+    case SyncAction::Nothing:
+        break;
+    case SyncAction::OverwriteLocal:
+        co_await OverwriteLocalIn(book, read.copy);
+        break;
+    case SyncAction::Push:
+        co_await PushTo(book, localSave, false);
+        break;
+    case SyncAction::PushWithIncrement:
+        co_await PushTo(book, localSave, true);
+        break;
+    case SyncAction::ResolveConflict:
+        co_await ResolveConflictIn(book, LocalVersion(localSave, version), read.copy, syncDelegate);
+        break;
+    }
+}
+
+GooglePlayGamesCloudDataService::SyncAction
+GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave,
+                                                  const CloudRead& read, std::uint32_t& version) const {
     const Ref<PlayerSaveDataVersion>& cloud = read.copy;
     if (!localSave) {
-        if (cloud) {
-            co_await OverwriteLocalIn(book, cloud);
-        }
-        co_return;
+        return cloud ? SyncAction::OverwriteLocal : SyncAction::Nothing;
     }
-    std::uint32_t version = 0;
     const bool hasVersion = TryGetDataVersion(book, version);
     // A damaged copy holds nothing that could be lost: the device's save takes its place, at the device's own
     // version, so that a device with a newer game still finds its own newer than this one.
     if (read.isDamaged) {
-        co_await PushTo(book, localSave, false);
-        co_return;
+        return SyncAction::Push;
     }
     // The stored version tells of the game that this slot held when it was last in step. A new game that has taken
     // the slot's place since (its files could not be read) is no next version of the cloud's: the two are put side
-    // by side.
+    // by side. No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about
+    // again.
     if (!hasVersion || (cloud && !IsSameGame(*localSave, *ConcreteSave(cloud->PlayerSaveData())))) {
-        if (!cloud) {
-            co_await PushTo(book, localSave, false);
-            co_return;
-        }
-        // No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about again.
-        co_await ResolveConflictIn(book, LocalVersion(localSave, version), cloud, syncDelegate);
-        co_return;
+        return cloud ? SyncAction::ResolveConflict : SyncAction::Push;
     }
     const bool isSynced = GetSyncStatus(book);
     if (!cloud) {
-        if (!isSynced) {
-            co_await PushTo(book, localSave, false);
-        }
-        co_return;
+        return isSynced ? SyncAction::Nothing : SyncAction::Push;
     }
-    const std::uint32_t cloudVersion = cloud->DataVersion();
+    return CompareVersions(version, cloud->DataVersion(), isSynced);
+}
+
+GooglePlayGamesCloudDataService::SyncAction
+GooglePlayGamesCloudDataService::CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced) {
     // At the largest version, a changed slot has no next version to go up as: which copy is newer is not known, so
     // the player is asked.
     const bool isAtLastVersion = version == std::numeric_limits<std::uint32_t>::max();
     if (version < cloudVersion || (version == cloudVersion && !isSynced && isAtLastVersion)) {
-        if (isSynced) {
-            co_await OverwriteLocalIn(book, cloud);
-        } else {
-            co_await ResolveConflictIn(book, LocalVersion(localSave, version), cloud, syncDelegate);
-        }
-    } else if (version > cloudVersion) {
-        co_await PushTo(book, localSave, false);
-    } else if (!isSynced) {
-        co_await PushTo(book, localSave, true);
+        return isSynced ? SyncAction::OverwriteLocal : SyncAction::ResolveConflict;
     }
+    if (version > cloudVersion) {
+        return SyncAction::Push;
+    }
+    return isSynced ? SyncAction::Nothing : SyncAction::PushWithIncrement;
 }
 
 Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::GetCloudSaveData(int slotNumber, bool useCache) {

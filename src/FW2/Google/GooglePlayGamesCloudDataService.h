@@ -152,6 +152,9 @@ private:
         std::string account;
     };
 
+    /// What one pass of a slot's sync does, by the device's save and version, the cloud's copy and the sync flag.
+    enum class SyncAction { Nothing, OverwriteLocal, Push, PushWithIncrement, ResolveConflict };
+
     Task<> InitializeService();
     void OnDestroy() override;
     void Observe(const Ref<PlayerDataController>& playerDataController);
@@ -175,6 +178,13 @@ private:
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// `version` is set to the stored version, where there is one and a local save to have it.
+    SyncAction ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave, const CloudRead& read,
+                                std::uint32_t& version) const;
+    /// For a slot with a stored version and a cloud copy, both of the same game.
+    static SyncAction CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced);
+    /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
+    Task<> DiscardLocalSlotsAsync();
     Task<CloudRead> ReadCloudSaveData(int slotNumber, bool useCache);
     Task<DecodedCopy> DecodeAsync(Bytes versionedData);
     Task<> ResolveConflictIn(SlotBook book, Ref<PlayerSaveDataVersion> localDataVersion,
