@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 
@@ -38,8 +39,10 @@ void RaycasterBase::RequireInitialized() const {
 }
 
 bool RaycasterBase::CanTouchAt(Vec2 screenPoint) {
+    // Beside the frame of a wide screen the camera shows nothing, so nothing there may be touched. A point off the
+    // screen is no player's touch: it is cast as it is given.
     const Handle<Engine::Camera> camera = Camera();
-    if (camera && !camera->PixelRect().Contains(screenPoint)) {
+    if (camera && Screen::Area().Contains(screenPoint) && !camera->PixelRect().Contains(screenPoint)) {
         return false;
     }
     return !IsBlockedByUI(screenPoint);
