@@ -23,6 +23,16 @@ void SetLabel(const Handle<Text>& label, const std::string& text) {
     }
 }
 
+/// The skins of every character, one character's after another's.
+template <class TInfo>
+std::vector<Ref<ISkinConfig>> SkinsOf(const std::vector<Ref<TInfo>>& characters) {
+    std::vector<Ref<ISkinConfig>> skins;
+    for (const Ref<TInfo>& character : characters) {
+        skins.insert(skins.end(), character->Skins().begin(), character->Skins().end());
+    }
+    return skins;
+}
+
 } // namespace
 
 void PlayerInfoSummaryViewController::Describe(TypeBuilder<PlayerInfoSummaryViewController>& type) {
@@ -118,27 +128,7 @@ void PlayerSaveDataSummaryController::SummarizeData() {
             _levelInfoCellDataSource->Clear();
         }
     }
-    const LegacyInventorySummary& inventory = *_summary->Inventory();
-    if (_patronInfoCellDataSource) {
-        _patronInfoCellDataSource->OnSummarized(inventory.Patrons());
-    }
-    std::vector<Ref<ISkinConfig>> patronSkins;
-    for (const Ref<LegacyPatronInfo>& patron : inventory.Patrons()) {
-        patronSkins.insert(patronSkins.end(), patron->Skins().begin(), patron->Skins().end());
-    }
-    std::vector<Ref<ISkinConfig>> workerSkins;
-    for (const Ref<LegacyWorkerInfo>& worker : inventory.Workers()) {
-        workerSkins.insert(workerSkins.end(), worker->Skins().begin(), worker->Skins().end());
-    }
-    if (_patronSkinCellDataSource) {
-        _patronSkinCellDataSource->OnSummarized(patronSkins);
-    }
-    if (_workerSkinCellDataSource) {
-        _workerSkinCellDataSource->OnSummarized(workerSkins);
-    }
-    if (_avatarInfoCellDataSource) {
-        _avatarInfoCellDataSource->OnSummarized(inventory.Avatars());
-    }
+    SummarizeInventory(*_summary->Inventory());
     if (_venueInfoCellDataSource) {
         _venueInfoCellDataSource->OnSummarized(venues);
     }
@@ -147,6 +137,21 @@ void PlayerSaveDataSummaryController::SummarizeData() {
     }
     if (_uiCellDataProvider) {
         _uiCellDataProvider->ReindexCells();
+    }
+}
+
+void PlayerSaveDataSummaryController::SummarizeInventory(const LegacyInventorySummary& inventory) {
+    if (_patronInfoCellDataSource) {
+        _patronInfoCellDataSource->OnSummarized(inventory.Patrons());
+    }
+    if (_patronSkinCellDataSource) {
+        _patronSkinCellDataSource->OnSummarized(SkinsOf(inventory.Patrons()));
+    }
+    if (_workerSkinCellDataSource) {
+        _workerSkinCellDataSource->OnSummarized(SkinsOf(inventory.Workers()));
+    }
+    if (_avatarInfoCellDataSource) {
+        _avatarInfoCellDataSource->OnSummarized(inventory.Avatars());
     }
 }
 

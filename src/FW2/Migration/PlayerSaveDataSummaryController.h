@@ -65,6 +65,9 @@ public:
     void SummarizeData();
 
 private:
+    /// The patrons, the patrons' and the workers' skins, and the avatars.
+    void SummarizeInventory(const LegacyInventorySummary& inventory);
+
     Handle<UIScrollable> _scrollable;
     Handle<UICellDataProvider> _uiCellDataProvider;
     Handle<PlayerInfoSummaryViewController> _playerInfo;

@@ -215,6 +215,35 @@ Task<> CancelEntry(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> 
     }
 }
 
+/// The ledger's unclaimed entries that pending transactions name, sorted by the store's answer: a paid one can be
+/// claimed; one that the store took back is withdrawn from the ledger, and its listing told of as refused. Entries of
+/// no known listing are left as they are.
+struct PendingClaims {
+    std::vector<Claim> claimable;
+    std::vector<Ref<IStoreListingDefinition>> listings;
+    std::vector<Ref<IBillingTransaction>> withdrawn;
+    std::vector<Ref<IStoreListingDefinition>> refused;
+};
+
+PendingClaims SortPendingClaims(const Ref<IPlayerLedgerData>& ledger,
+                                const std::vector<Ref<IBillingTransaction>>& transactions) {
+    PendingClaims sorted;
+    for (const Claim& claim : MatchUnclaimed(ledger, transactions)) {
+        Ref<IStoreListingDefinition> listing;
+        if (!StoreListingUtility::TryGetStoreListingForTransactionData(claim.entry, listing)) {
+            continue;
+        }
+        if (claim.transaction->TransactionState() == BillingTransactionState::Purchased) {
+            sorted.claimable.push_back(claim);
+            sorted.listings.push_back(listing);
+        } else if (ledger->TryCancelTransaction(claim.entry)) {
+            sorted.withdrawn.push_back(claim.transaction);
+            sorted.refused.push_back(listing);
+        }
+    }
+    return sorted;
+}
+
 } // namespace
 
 Ref<RequirementEvaluator> StoreListingPurchaseController::DefaultRequirementEvaluator() {
@@ -413,23 +442,9 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
         _onProcessPendingTransactionsFailed.Raise(New<PurchaseErrorEventData>(pending->Error()));
         co_return;
     }
-    std::vector<Claim> claimable;
-    std::vector<Ref<IStoreListingDefinition>> listings;
-    std::vector<Ref<IBillingTransaction>> withdrawn;
-    std::vector<Ref<IStoreListingDefinition>> refused;
-    for (const Claim& claim : MatchUnclaimed(ledger, pending->Transactions())) {
-        Ref<IStoreListingDefinition> listing;
-        if (!StoreListingUtility::TryGetStoreListingForTransactionData(claim.entry, listing)) {
-            continue;
-        }
-        if (claim.transaction->TransactionState() == BillingTransactionState::Purchased) {
-            claimable.push_back(claim);
-            listings.push_back(listing);
-        } else if (ledger->TryCancelTransaction(claim.entry)) {
-            withdrawn.push_back(claim.transaction);
-            refused.push_back(listing);
-        }
-    }
+    const PendingClaims sorted = SortPendingClaims(ledger, pending->Transactions());
+    const std::vector<Claim>& claimable = sorted.claimable;
+    const std::vector<Ref<IBillingTransaction>>& withdrawn = sorted.withdrawn;
     // Unclaimed entries that no pending transaction names are kept: they may be of a purchase that runs, or that
     // waits for approval, whose payment is still to come. The withdrawn entries are saved with the claims, and their
     // transactions then finished.
@@ -439,10 +454,10 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
     };
     // A purchase that the store refused after the game had stopped listening is told of as any other failure. The
     // store says why only to the purchase that ran, so the player reads the plain failure.
-    for (const Ref<IStoreListingDefinition>& listing : refused) {
+    for (const Ref<IStoreListingDefinition>& listing : sorted.refused) {
         RaiseFailed(listing, BillingErrorCode::Unknown);
     }
-    _onProcessedPendingTransactions.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
+    _onProcessedPendingTransactions.Raise(New<OnStoreListingsPurchasedEventData>(sorted.listings, confirm));
     co_await ForgetFinishedClaims(purchasing, ledger, claimedBefore, pending->Transactions(), token);
 }
 

@@ -83,6 +83,16 @@ Engine::Json KeyToJson(const ValueType& keyType, const void* key) {
     }
 }
 
+Engine::Json WriteText(const std::optional<std::string>& text) {
+    return text ? Engine::Json(*text) : Engine::Json();
+}
+
+/// Always in universal time, in the first of the patterns that the reader takes.
+Engine::Json WriteDate(const Engine::DateTime& time) {
+    const Engine::DateTime utc = time.Kind() == Engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
+    return utc.ToString(DatePatterns[0]);
+}
+
 } // namespace
 
 const std::vector<const Legacy::FieldInfo*>&
@@ -272,15 +282,10 @@ Engine::Json LegacyPlayerSaveDataSerializerStrategy::SerializeObject(const Value
         return *static_cast<const float*>(slot);
     case ValueKind::Double:
         return *static_cast<const double*>(slot);
-    case ValueKind::String: {
-        const auto& text = *static_cast<const std::optional<std::string>*>(slot);
-        return text ? Engine::Json(*text) : Engine::Json();
-    }
-    case ValueKind::DateTime: {
-        const auto time = *static_cast<const Engine::DateTime*>(slot);
-        const Engine::DateTime utc = time.Kind() == Engine::DateTimeKind::Utc ? time : time.ToUniversalTime();
-        return utc.ToString(DatePatterns[0]);
-    }
+    case ValueKind::String:
+        return WriteText(*static_cast<const std::optional<std::string>*>(slot));
+    case ValueKind::DateTime:
+        return WriteDate(*static_cast<const Engine::DateTime*>(slot));
     case ValueKind::Enumeration:
         return type.getNumber(slot);
     case ValueKind::Value:
@@ -290,7 +295,11 @@ Engine::Json LegacyPlayerSaveDataSerializerStrategy::SerializeObject(const Value
     case ValueKind::Dictionary:
         break;
     }
-    Engine::Object* object = type.getObject(slot);
+    return WriteReferenced(type, type.getObject(slot));
+}
+
+Engine::Json LegacyPlayerSaveDataSerializerStrategy::WriteReferenced(const ValueType& type,
+                                                                     Engine::Object* object) const {
     if (!object) {
         return {};
     }

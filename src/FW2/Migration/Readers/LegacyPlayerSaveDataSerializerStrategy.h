@@ -31,6 +31,8 @@ private:
     void ReadFields(const Engine::Json& value, const Legacy::RecordType& type, void* self) const;
     Engine::Json WriteFields(const Legacy::RecordType& type, void* self) const;
     Engine::Json WriteDictionary(const Legacy::ValueType& type, const Engine::Object& dictionary) const;
+    /// A record, list or dictionary that a slot refers to; null for none.
+    Engine::Json WriteReferenced(const Legacy::ValueType& type, Engine::Object* object) const;
 
     mutable std::unordered_map<const Legacy::RecordType*, std::vector<const Legacy::FieldInfo*>> _members;
 };
