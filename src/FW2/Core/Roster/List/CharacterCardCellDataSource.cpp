@@ -74,6 +74,7 @@ void CharacterCardCellDataSource::IngestData(const std::vector<Ref<IRuntimeDefin
 
 void CharacterCardCellDataSource::SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards) {
     _cards = cards;
+    _cells.assign(_cards.begin(), _cards.end());
     if (_cellIntegratedContainer) {
         _cellIntegratedContainer->SetChildCells(Cells());
     }
@@ -85,7 +86,7 @@ void CharacterCardCellDataSource::Initialize() {
 }
 
 UICellList CharacterCardCellDataSource::Cells() const {
-    return UICellList(_cards.begin(), _cards.end());
+    return _cells;
 }
 
 void CharacterCardCellDataSource::SetCells(const UICellList& cells) {
@@ -94,6 +95,7 @@ void CharacterCardCellDataSource::SetCells(const UICellList& cells) {
         cards.push_back(cell.Cast<CharacterCardCell>());
     }
     _cards = std::move(cards);
+    _cells = cells;
 }
 
 void CharacterCardCellDataSource::OnDestroy() {

@@ -40,6 +40,9 @@ private:
 
     Handle<UICellIntegratedContainerBase> _cellIntegratedContainer;
     std::vector<Ref<CharacterCardCell>> _cards;
+    /// The same cards as the list takes them. The list asks for them several times as it lays out, and making the
+    /// handles of thousands of cards each time would read every card again.
+    UICellList _cells;
 };
 
 } // namespace Quill::FW2

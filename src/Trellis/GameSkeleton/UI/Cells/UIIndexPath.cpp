@@ -8,7 +8,13 @@ void UIIndexPath::Describe(TypeBuilder<UIIndexPath>& type) {
     type.Field<&UIIndexPath::_indices>("indices");
 }
 
-UIIndexPath::UIIndexPath(const UIIndexPath& path, const std::vector<int>& indices) : _indices(path._indices) {
+UIIndexPath::UIIndexPath(const UIIndexPath& path, const std::vector<int>& indices)
+    : UIIndexPath(path, std::span<const int>(indices)) {}
+
+// A list lays out and indexes every one of its cells by path, so each new path takes a single allocation.
+UIIndexPath::UIIndexPath(const UIIndexPath& path, std::span<const int> indices) {
+    _indices.reserve(path._indices.size() + indices.size());
+    _indices.assign(path._indices.begin(), path._indices.end());
     _indices.insert(_indices.end(), indices.begin(), indices.end());
 }
 
@@ -31,7 +37,7 @@ std::string UIIndexPath::Address() const {
 }
 
 UIIndexPath UIIndexPath::ToIndexPathByAddingIndex(std::initializer_list<int> indices) const {
-    return UIIndexPath(*this, std::vector<int>(indices));
+    return UIIndexPath(*this, std::span<const int>(indices.begin(), indices.size()));
 }
 
 UIIndexPath UIIndexPath::ToIndexPathByRemovingLastIndex() const {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ public:
     explicit UIIndexPath(std::vector<int> indices) : _indices(std::move(indices)) {}
     /// The path's indices followed by the given ones.
     UIIndexPath(const UIIndexPath& path, const std::vector<int>& indices);
+    UIIndexPath(const UIIndexPath& path, std::span<const int> indices);
 
     std::vector<int> Indices() const { return _indices; }
     int Length() const { return static_cast<int>(_indices.size()); }
