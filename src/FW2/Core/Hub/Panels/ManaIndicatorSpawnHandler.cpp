@@ -47,40 +47,46 @@ Task<> ManaIndicatorSpawnHandler::SpawnManaIndicator() {
     _instantiatedManaIndicator = instance;
     _manaIndicator = instance ? instance->GetComponent<ManaIndicator>() : nullptr;
     if (_manaIndicator) {
-        _manaIndicator->SetBuyManaPopupHandlerKey(_buyManaPopupHandlerKey);
-        if (_onChapterChange) {
-            _chapterChangeSubscriptions +=
-                _onChapterChange->Subscribe(_manaIndicator.Get(), &ManaIndicator::OnChapterChange);
-        }
-        Ref<IChapterDefinition> chapter;
-        Ref<ISeasonDefinition> season;
-        if (_summoneWorkerOptions) {
-            chapter = _summoneWorkerOptions->Chapter();
-            season = _summoneWorkerOptions->Season();
-        } else if (_currentSeason && _currentChapter) {
-            chapter = _currentChapter;
-            season = _currentSeason;
-        } else if (_levelListOptions) {
-            chapter = _levelListOptions->Chapter();
-            season = _levelListOptions->Season();
-        }
-        if (chapter) {
-            _manaIndicator->SetOptionsData(GetTransform(), _resolver, season, chapter);
-        } else {
-            Log::Error("No Valid Options Set in ManaIndicator");
-        }
-        if (_infiniteManaResourceAnimator) {
-            _infiniteManaArrival = _infiniteManaResourceAnimator->AddOnFirstResourceReachTargetListener(
-                InfiniteManaAnimatorId, _manaIndicator,
-                [indicator = _manaIndicator](const Handle<SceneObject>& /*icon*/) {
-                    indicator->ActivateInfiniteManaTrigger(true);
-                });
-        }
-        if (_manaResourceAnimator) {
-            _manaIndicator->SetManaResourceAnimator(_manaResourceAnimator);
-        }
+        SetUpIndicator(*_manaIndicator);
     }
     _spawning = false;
+}
+
+void ManaIndicatorSpawnHandler::SetUpIndicator(ManaIndicator& indicator) {
+    indicator.SetBuyManaPopupHandlerKey(_buyManaPopupHandlerKey);
+    if (_onChapterChange) {
+        _chapterChangeSubscriptions += _onChapterChange->Subscribe(&indicator, &ManaIndicator::OnChapterChange);
+    }
+    HandOptionsChapter(indicator);
+    if (_infiniteManaResourceAnimator) {
+        _infiniteManaArrival = _infiniteManaResourceAnimator->AddOnFirstResourceReachTargetListener(
+            InfiniteManaAnimatorId, _manaIndicator, [indicator = _manaIndicator](const Handle<SceneObject>& /*icon*/) {
+                indicator->ActivateInfiniteManaTrigger(true);
+            });
+    }
+    if (_manaResourceAnimator) {
+        indicator.SetManaResourceAnimator(_manaResourceAnimator);
+    }
+}
+
+void ManaIndicatorSpawnHandler::HandOptionsChapter(ManaIndicator& indicator) const {
+    Ref<IChapterDefinition> chapter;
+    Ref<ISeasonDefinition> season;
+    if (_summoneWorkerOptions) {
+        chapter = _summoneWorkerOptions->Chapter();
+        season = _summoneWorkerOptions->Season();
+    } else if (_currentSeason && _currentChapter) {
+        chapter = _currentChapter;
+        season = _currentSeason;
+    } else if (_levelListOptions) {
+        chapter = _levelListOptions->Chapter();
+        season = _levelListOptions->Season();
+    }
+    if (chapter) {
+        indicator.SetOptionsData(GetTransform(), _resolver, season, chapter);
+    } else {
+        Log::Error("No Valid Options Set in ManaIndicator");
+    }
 }
 
 void ManaIndicatorSpawnHandler::AssignChapterChangeListener(const ChapterChange& chapterChange) {

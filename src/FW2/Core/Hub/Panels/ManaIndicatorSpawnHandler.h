@@ -43,6 +43,10 @@ public:
 
 private:
     void OnDestroy() override;
+    /// Its shop key, chapter, listeners and animators, once the indicator is in the scene.
+    void SetUpIndicator(ManaIndicator& indicator);
+    /// The worker screen's chapter first, then the tab's that was opened last, then the level list's.
+    void HandOptionsChapter(ManaIndicator& indicator) const;
 
     AssetReference _manaIndicatorAssetRef;
     Handle<Transform> _manaIndicatorParent;

@@ -20,6 +20,37 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ResultsWorkerView, BaseBehaviour);
 
+namespace {
+
+/// The portrait of the skin that the worker wears.
+void ShowPortrait(ResultsWorkerCardView& card, const IWorkerDefinition& definition,
+                  const Ref<IWorkerSaveData>& workerData) {
+    const Ref<ISkinConfig> skin = ShownWorkerSkin(definition.Config().As<WorkerConfig>(), workerData);
+    AssetReference portrait;
+    if (skin && skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait)) {
+        card.LoadAsset(portrait);
+    }
+}
+
+/// A worker at the top level shows only its level; any other its points towards the next, with what the level gave.
+void ShowProficiency(ResultsWorkerCardView& card, const Ref<IWorkerSaveData>& workerData,
+                     const Ref<GameProgressionConfig>& progression, int proficiencyGained) {
+    const int level = workerData->Level();
+    if (workerData->IsMaxLevel(progression)) {
+        card.SetMaxLevel(level);
+        return;
+    }
+    const Ref<WorkerPPData> points = progression && progression->WorkerPP()
+                                         ? workerData->GetResource<WorkerPPData>(progression->WorkerPP())
+                                         : nullptr;
+    int requiredPoints = 0;
+    if (points && progression->TryGetRequiredWorkerPP(level + 1, requiredPoints)) {
+        card.SetDataValues(level, points, proficiencyGained, requiredPoints);
+    }
+}
+
+} // namespace
+
 void ResultsWorkerView::Describe(TypeBuilder<ResultsWorkerView>& type) {
     type.Field<&ResultsWorkerView::_panelRoot>("panelRoot")
         .Field<&ResultsWorkerView::_onShow>("onShow")
@@ -86,21 +117,8 @@ Task<> ResultsWorkerView::LoadCards(int proficiencyGained) {
         if (!card) {
             co_return;
         }
-        const Ref<ISkinConfig> skin = ShownWorkerSkin(definition->Config().As<WorkerConfig>(), workerData);
-        AssetReference portrait;
-        if (skin && skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait)) {
-            card->LoadAsset(portrait);
-        }
-        const int level = workerData->Level();
-        int requiredPoints = 0;
-        if (workerData->IsMaxLevel(progression)) {
-            card->SetMaxLevel(level);
-        } else if (const Ref<WorkerPPData> points = progression && progression->WorkerPP()
-                                                        ? workerData->GetResource<WorkerPPData>(progression->WorkerPP())
-                                                        : nullptr;
-                   points && progression->TryGetRequiredWorkerPP(level + 1, requiredPoints)) {
-            card->SetDataValues(level, points, proficiencyGained, requiredPoints);
-        }
+        ShowPortrait(*card, *definition, workerData);
+        ShowProficiency(*card, workerData, progression, proficiencyGained);
         _workerCardViews.push_back(card);
     }
 }

@@ -89,6 +89,32 @@ void VenueLevelsWorkersPanel::SetObservables(const ChapterLevelListStream& worke
     _onWorkerLoadoutChanged = workerLoadoutChanged.Subscribe(this, &VenueLevelsWorkersPanel::OnWorkerLoadoutChanged);
 }
 
+namespace {
+
+/// The worker's portrait, level, mana and progress towards its next level; a top-level worker's bar is full. A worker
+/// the player has no record of, or whose skin has no portrait, leaves the slot empty.
+void ShowWorker(const Handle<VenueLevelsWorkerPortrait>& slot, ChapterLevelListDataProvider& provider,
+                const Ref<WorkerConfig>& worker, const Ref<GameProgressionConfig>& progression) {
+    Ref<IWorkerSaveData> workerData;
+    provider.TryGetWorkerData(worker->Key(), workerData);
+    int target = 0;
+    int current = 0;
+    provider.TryGetWorkerTargetProficiency(worker->Key(), target);
+    provider.TryGetWorkerCurrentProficiency(worker->Key(), current);
+    const Ref<ISkinConfig> skin = ShownWorkerSkin(worker, workerData);
+    AssetReference portrait;
+    if (!workerData || !skin || !skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait) || !slot) {
+        return;
+    }
+    const int level = workerData->Level();
+    const bool belowMax = progression && level < progression->MaxWorkerLevel();
+    const float progress =
+        belowMax ? (target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f) : 1.0f;
+    slot->EquipWorkerSlot(portrait, level, worker->ManaCost(), progress);
+}
+
+} // namespace
+
 void VenueLevelsWorkersPanel::OnWorkerLoadoutChanged(const Handle<ChapterLevelListDataProvider>& provider) {
     if (!provider) {
         return;
@@ -112,22 +138,7 @@ void VenueLevelsWorkersPanel::OnWorkerLoadoutChanged(const Handle<ChapterLevelLi
         if (!worker) {
             continue;
         }
-        Ref<IWorkerSaveData> workerData;
-        provider->TryGetWorkerData(worker->Key(), workerData);
-        int target = 0;
-        int current = 0;
-        provider->TryGetWorkerTargetProficiency(worker->Key(), target);
-        provider->TryGetWorkerCurrentProficiency(worker->Key(), current);
-        const Ref<ISkinConfig> skin = ShownWorkerSkin(worker, workerData);
-        AssetReference portrait;
-        if (workerData && skin && skin->TryGetAssetForType(Constants::WorkerAssetType::Portrait, portrait) &&
-            slots[index]) {
-            const int level = workerData->Level();
-            const bool belowMax = progression && level < progression->MaxWorkerLevel();
-            const float progress =
-                belowMax ? (target > 0 ? static_cast<float>(current) / static_cast<float>(target) : 0.0f) : 1.0f;
-            slots[index]->EquipWorkerSlot(portrait, level, worker->ManaCost(), progress);
-        }
+        ShowWorker(slots[index], *provider, worker, progression);
         // A worker without a portrait still costs its mana.
         total += worker->ManaCost();
     }

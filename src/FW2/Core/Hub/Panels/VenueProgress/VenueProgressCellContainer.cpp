@@ -101,10 +101,23 @@ void VenueProgressCellContainer::RefreshState() {
     }
     const Ref<VenueProgressBinding> binding = _cell->Data();
     SetShown(_patronBackground, false);
+    ShowRewardTexts(*binding);
+    ShowClaimability(*binding);
+    RefreshIcon();
+    if (binding->IsPatron()) {
+        SetShown(_patronBackground, true);
+    }
+    ShowRank(*binding);
+    if (_layout) {
+        Layout::Rebuild(_layout);
+    }
+}
+
+void VenueProgressCellContainer::ShowRewardTexts(const VenueProgressBinding& binding) {
     SetShown(_rewardName, false);
     SetShown(_rewardNumber, false);
-    const std::string display = binding->RankRewardsDisplay();
-    if (binding->IsFirstRewardANumber()) {
+    const std::string display = binding.RankRewardsDisplay();
+    if (binding.IsFirstRewardANumber()) {
         SetShown(_rewardNumber, true);
         if (_rewardNumber) {
             _rewardNumber->SetText(display);
@@ -116,35 +129,35 @@ void VenueProgressCellContainer::RefreshState() {
         _rewardName->SetText(display);
     }
     if (_rankString) {
-        _rankString->SetText(binding->RankRomanNum());
+        _rankString->SetText(binding.RankRomanNum());
     }
     if (_rewardTooltip) {
-        _rewardTooltip->SetText(binding->RankRewardsTooltip());
+        _rewardTooltip->SetText(binding.RankRewardsTooltip());
     }
     if (_fame) {
-        _fame->SetText(std::to_string(binding->Fame()));
+        _fame->SetText(std::to_string(binding.Fame()));
     }
-    const RewardClaimability claimability = binding->Claimability();
+}
+
+void VenueProgressCellContainer::ShowClaimability(const VenueProgressBinding& binding) {
+    const RewardClaimability claimability = binding.Claimability();
     SetShown(_claimed, claimability == RewardClaimability::Claimed);
     SetShown(_claimHint, claimability == RewardClaimability::Claimable);
     if (_rewardFrame) {
         _rewardFrame->SetLocalScale(Vec3(claimability == RewardClaimability::Claimable ? ClaimableFrameScale : 1.0f));
     }
     if (_frame) {
-        _frame->SetSprite(binding->GetContainerSprite(FrameSpriteName(claimability)));
+        _frame->SetSprite(binding.GetContainerSprite(FrameSpriteName(claimability)));
     }
-    RefreshIcon();
-    if (binding->IsPatron()) {
-        SetShown(_patronBackground, true);
+}
+
+void VenueProgressCellContainer::ShowRank(const VenueProgressBinding& binding) {
+    if (!_rank) {
+        return;
     }
-    if (_rank) {
-        _rank->SetSprite(binding->GetContainerSprite(binding->RankElement()));
-        if (_rank->Sprite()) {
-            _rank->SetNativeSize();
-        }
-    }
-    if (_layout) {
-        Layout::Rebuild(_layout);
+    _rank->SetSprite(binding.GetContainerSprite(binding.RankElement()));
+    if (_rank->Sprite()) {
+        _rank->SetNativeSize();
     }
 }
 

@@ -16,6 +16,7 @@ class Text;
 namespace Quill::FW2 {
 
 class TooltipSource;
+class VenueProgressBinding;
 class VenueProgressCell;
 
 /// Draws one rank of the venue progress list: emblem, numeral, threshold, the first reward with its icon, and a
@@ -49,6 +50,12 @@ public:
     const Handle<SceneObject>& Icon() const { return _icon; }
 
 private:
+    /// The rewards as a number or a name, the rank's numeral, the tooltip and the fame.
+    void ShowRewardTexts(const VenueProgressBinding& binding);
+    /// The tick of a claimed rank, the hint and larger frame of a claimable one, and the frame of either.
+    void ShowClaimability(const VenueProgressBinding& binding);
+    void ShowRank(const VenueProgressBinding& binding);
+
     Handle<VenueProgressCell> _cell;
     Handle<Text> _rewardName;
     Handle<Text> _rewardNumber;
