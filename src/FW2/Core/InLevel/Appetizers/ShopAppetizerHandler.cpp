@@ -191,43 +191,60 @@ void ShopAppetizerHandler::TryConsumeAppetizer() {
     }
     // With none left the player is offered the shop, whether or not anybody waits.
     if (!_limitedAppetizers && _appetizerData && _appetizerData->Quantity() < 1) {
-        SpawnAndOpenAppetizerShop(nullptr);
-        if (_gameplayController && (_spawning || _instantiatedAppetizerShop)) {
-            _gameplayController->Pause(true);
-        }
+        OfferAppetizerShop();
         return;
     }
+    std::vector<Handle<IPatron>> waiting = WaitingPatrons();
+    if (waiting.empty() || !TryPayForAppetizer()) {
+        return;
+    }
+    GiveAppetizer(std::move(waiting), *restoration);
+}
+
+void ShopAppetizerHandler::OfferAppetizerShop() {
+    SpawnAndOpenAppetizerShop(nullptr);
+    if (_gameplayController && (_spawning || _instantiatedAppetizerShop)) {
+        _gameplayController->Pause(true);
+    }
+}
+
+std::vector<Handle<IPatron>> ShopAppetizerHandler::WaitingPatrons() const {
     const Handle<LevelDirector> director = _gameplayController ? _gameplayController->LevelDirector() : nullptr;
     const Handle<LevelSession> session = director ? director->RootSession() : nullptr;
-    if (!session) {
-        return;
-    }
     std::vector<Handle<IPatron>> waiting;
+    if (!session) {
+        return waiting;
+    }
     for (const Handle<IPatron>& patron : session->ActivePatrons()) {
         if (patron && patron->Phase() == Constants::PatronPhase::Waiting && patron->HasPatience()) {
             waiting.push_back(patron);
         }
     }
-    if (waiting.empty()) {
-        return;
-    }
+    return waiting;
+}
+
+bool ShopAppetizerHandler::TryPayForAppetizer() {
     if (_limitedAppetizers) {
         if (_limitedCount == 0) {
-            return;
+            return false;
         }
         if (_limitedCount > 0) {
             // The count on the button follows what the level still allows.
             --_limitedCount;
             OnAppetizerQuantityChanged(_limitedCount);
         }
-    } else {
-        if (!_appetizerData) {
-            return;
-        }
-        _appetizerData->SetQuantity(_appetizerData->Quantity() - 1);
-        OnAppetizerQuantityChanged(_appetizerData->Quantity());
-        GameSessionUtility::SaveToDiskAsync();
+        return true;
     }
+    if (!_appetizerData) {
+        return false;
+    }
+    _appetizerData->SetQuantity(_appetizerData->Quantity() - 1);
+    OnAppetizerQuantityChanged(_appetizerData->Quantity());
+    GameSessionUtility::SaveToDiskAsync();
+    return true;
+}
+
+void ShopAppetizerHandler::GiveAppetizer(std::vector<Handle<IPatron>> waiting, const PatienceRestoration& restoration) {
     // The stable sort keeps the session's order among patrons with as many hearts.
     std::ranges::stable_sort(waiting, [](const Handle<IPatron>& first, const Handle<IPatron>& second) {
         return first->Patience()->CurrentHearts() < second->Patience()->CurrentHearts();
@@ -236,7 +253,7 @@ void ShopAppetizerHandler::TryConsumeAppetizer() {
     if (!patience) {
         return;
     }
-    patience->RestorePatience(*restoration);
+    patience->RestorePatience(restoration);
     patience->OnAppetizerRestore();
     OnAppetizerGiven given;
     given.infiniteAppetizerEnabled = _limitedCount < 0;
@@ -265,12 +282,7 @@ Task<> ShopAppetizerHandler::SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOp
     }
     _spawning = true;
     _onAppetizerShopOpened.Raise();
-    if (levelListTabChangedOptions) {
-        SelectAppetizerShop(levelListTabChangedOptions->Season(), levelListTabChangedOptions->Chapter());
-    } else if (_gameplayController && _gameplayController->GameplayOptions()) {
-        const Ref<VenueGameplayOptions>& options = _gameplayController->GameplayOptions();
-        SelectAppetizerShop(options->Season(), options->Chapter());
-    }
+    ChooseAppetizerShop(levelListTabChangedOptions);
     if (!_appetizerShopAssetRef.IsSet()) {
         _spawning = false;
         co_return;
@@ -288,7 +300,21 @@ Task<> ShopAppetizerHandler::SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOp
         OnViewDismissed({});
         co_return;
     }
-    if (const Handle<BuyAppetizerView> appetizerShop = shop->GetComponent<BuyAppetizerView>()) {
+    ListenToAppetizerShop(*shop, levelListTabChangedOptions);
+}
+
+void ShopAppetizerHandler::ChooseAppetizerShop(const Ref<LevelListSceneOptions>& levelListTabChangedOptions) {
+    if (levelListTabChangedOptions) {
+        SelectAppetizerShop(levelListTabChangedOptions->Season(), levelListTabChangedOptions->Chapter());
+    } else if (_gameplayController && _gameplayController->GameplayOptions()) {
+        const Ref<VenueGameplayOptions>& options = _gameplayController->GameplayOptions();
+        SelectAppetizerShop(options->Season(), options->Chapter());
+    }
+}
+
+void ShopAppetizerHandler::ListenToAppetizerShop(SceneObject& shop,
+                                                 const Ref<LevelListSceneOptions>& levelListTabChangedOptions) {
+    if (const Handle<BuyAppetizerView> appetizerShop = shop.GetComponent<BuyAppetizerView>()) {
         FillAppetizerShop(appetizerShop, levelListTabChangedOptions);
         _appetizerDisposable += appetizerShop->OnAppetizerPurchasedAsObservable().Subscribe(this, [this] {
             if (_appetizerData) {
@@ -298,7 +324,7 @@ Task<> ShopAppetizerHandler::SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOp
         });
     }
     // The shop is a view of its own; whatever it sells, closing it gives the level back.
-    if (const Handle<IUIView> view = shop->GetComponent<IUIView>()) {
+    if (const Handle<IUIView> view = shop.GetComponent<IUIView>()) {
         _appetizerDisposable += view->OnDismissAsObservable().Subscribe(this, &ShopAppetizerHandler::OnViewDismissed);
     }
 }

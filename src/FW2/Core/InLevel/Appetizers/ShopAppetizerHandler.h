@@ -23,6 +23,7 @@ class UIButtonClickEvent;
 namespace Quill::FW2 {
 
 class BuyAppetizerView;
+class PatienceRestoration;
 class LevelListSceneOptions;
 class ISceneOptions;
 class VenueGameplayOptions;
@@ -75,7 +76,19 @@ private:
     /// The appetizer record of the chapter in the player's progress, made with its starting stock if it has none yet.
     Ref<IChapterAppetizerData> FindAppetizerData(const Ref<ISeasonDefinition>& season,
                                                  const Ref<IChapterDefinition>& chapter) const;
+    /// Opens the shop and pauses the level while it is open or on its way.
+    void OfferAppetizerShop();
+    /// The root session's patrons who wait with patience, in the session's order.
+    std::vector<Handle<IPatron>> WaitingPatrons() const;
+    /// Takes one from what the level allows or from the chapter's stock, saved at once; false when there is none.
+    bool TryPayForAppetizer();
+    /// The least patient of the waiting patrons gets the restoration.
+    void GiveAppetizer(std::vector<Handle<IPatron>> waiting, const PatienceRestoration& restoration);
     Task<> SpawnAndOpenAppetizerShopAsync(Ref<LevelListSceneOptions> levelListTabChangedOptions);
+    /// The shop of the list's tab, else of the level being played.
+    void ChooseAppetizerShop(const Ref<LevelListSceneOptions>& levelListTabChangedOptions);
+    /// Fills the shop and follows its purchases and its closing.
+    void ListenToAppetizerShop(SceneObject& shop, const Ref<LevelListSceneOptions>& levelListTabChangedOptions);
     Task<> SpawnAppetizerIcon(AssetReference icon);
     void FillAppetizerShop(const Handle<BuyAppetizerView>& shop,
                            const Ref<LevelListSceneOptions>& levelListTabChangedOptions);

@@ -58,6 +58,30 @@ Ref<ToolConfig> ToolConfigIn(const Ref<IToolCatalog>& catalog, const std::string
     return isListed ? tool->Config().As<ToolConfig>() : nullptr;
 }
 
+/// The skin a tool wears in the level and the art of it to show.
+struct ToolLook {
+    Ref<ISkinConfig> skin;
+    Constants::ToolAssetLevelType levelType = Constants::ToolAssetLevelType::Level1;
+};
+
+/// An equipped skin's art serves every level; without one the default skin shows the tool's level. An equipped skin
+/// that the config lacks leaves none, rather than the default.
+ToolLook ToolLookOf(const ToolConfig& config, const Ref<IToolSaveData>& record) {
+    ToolLook look{.skin = config.GetDefaultSkin()};
+    if (!record) {
+        return look;
+    }
+    look.levelType = static_cast<Constants::ToolAssetLevelType>(record->Level());
+    const std::string equipped = EquippedSkinKey(record);
+    if (!equipped.empty()) {
+        look.skin = config.GetSkin(equipped);
+        if (look.skin) {
+            look.levelType = Constants::ToolAssetLevelType::Universal;
+        }
+    }
+    return look;
+}
+
 } // namespace
 
 int ToolLevelIn(const Ref<IChapterSaveData>& chapter, const std::string& toolKey) {
@@ -78,40 +102,31 @@ void ToolAssetLoader::OnFirstFrame() {
     bool isListed = false;
     const Ref<ToolConfig> config = ToolConfigIn(catalog, _toolKey, isListed);
     if (!isListed) {
-        for (const Handle<SceneObject>& locked : _lockedStates) {
-            if (locked) {
-                locked->SetActive(true);
-            }
-        }
+        ShowLockedStates();
         return;
     }
     const Ref<IChapterSaveData> chapter = LastVisitedChapterData();
     if (!config || !chapter) {
         return;
     }
-    Ref<ISkinConfig> skin = config->GetDefaultSkin();
-    Constants::ToolAssetLevelType levelType = Constants::ToolAssetLevelType::Level1;
-    const Ref<IToolSaveData> record = RecordOf(chapter, _toolKey);
-    if (record) {
-        levelType = static_cast<Constants::ToolAssetLevelType>(record->Level());
-        const std::string equipped = EquippedSkinKey(record);
-        if (!equipped.empty()) {
-            // An equipped skin that the config lacks leaves none, rather than the default.
-            skin = config->GetSkin(equipped);
-            if (skin) {
-                levelType = Constants::ToolAssetLevelType::Universal;
-            }
-        }
-    }
-    if (!skin) {
+    const ToolLook look = ToolLookOf(*config, RecordOf(chapter, _toolKey));
+    if (!look.skin) {
         Log::Error("Failed to load a skin for tool " + _toolKey);
         return;
     }
     AssetReference asset;
-    if (!skin->TryGetAssetForType(Constants::ToolAssetSceneType::Gameplay, levelType, asset)) {
+    if (!look.skin->TryGetAssetForType(Constants::ToolAssetSceneType::Gameplay, look.levelType, asset)) {
         return;
     }
     LoadAsync(asset);
+}
+
+void ToolAssetLoader::ShowLockedStates() {
+    for (const Handle<SceneObject>& locked : _lockedStates) {
+        if (locked) {
+            locked->SetActive(true);
+        }
+    }
 }
 
 Task<> ToolAssetLoader::LoadAsync(AssetReference asset) {

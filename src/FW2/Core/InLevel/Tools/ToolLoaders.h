@@ -26,6 +26,8 @@ public:
 
 private:
     void OnFirstFrame() override;
+    /// What a tool that the chapter's catalog does not list shows instead.
+    void ShowLockedStates();
     Task<> LoadAsync(AssetReference asset);
 
     std::string _toolKey;

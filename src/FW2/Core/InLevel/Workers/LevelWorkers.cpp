@@ -49,6 +49,40 @@ Ref<ISkinConfig> ShownSkinOf(const Handle<WorkerBehaviour>& worker) {
     return ShownWorkerSkin(worker->Config(), worker->Data());
 }
 
+bool IsInLevel(ILevelSession& session, const std::string& key) {
+    return Any(session.ActiveWorkers(), [&key](const Handle<IWorker>& active) {
+        return active && active->Config() && active->Config()->Key() == key;
+    });
+}
+
+/// The art of the skin that the player's worker wears; false for a worker the chapter or the player lacks.
+bool TryGetGameplayAsset(const Ref<WorkerCatalog>& catalog, ILevelSession& session, const std::string& key,
+                         AssetReference& gameplay) {
+    Ref<IWorkerDefinition> definition;
+    if (!catalog || !catalog->TryGetWorker(key, definition) || !definition->Config().Is<WorkerConfig>()) {
+        return false;
+    }
+    const Ref<WorkerConfig> config = definition->Config().As<WorkerConfig>();
+    Ref<IWorkerSaveData> record;
+    if (!session.PlayerData()->Inventory()->TryGetWorker(key, record)) {
+        return false;
+    }
+    const Ref<ISkinConfig> skin = ShownWorkerSkin(config, record);
+    if (!skin) {
+        Log::Error(Format("The worker \"{0}\" has no skin to bring into the level.", key));
+        return false;
+    }
+    return skin->TryGetAssetForType(WorkerAssetType::Gameplay, gameplay);
+}
+
+void AnnounceSummoned(const Handle<WorkerBehaviour>& worker, const Handle<ILevelSession>& session) {
+    OnWorkerSummonedEventData summoned;
+    summoned.definition = worker->Definition();
+    summoned.session = session;
+    summoned.worker = worker;
+    GameSessionEventBroadcaster::Publish(summoned);
+}
+
 } // namespace
 
 Ref<ISkinConfig> ShownWorkerSkin(const Ref<WorkerConfig>& config, const Ref<IWorkerSaveData>& data) {
@@ -81,27 +115,8 @@ Task<> LevelWorkersController::OnSessionInit(Handle<ILevelSession> session) {
         if (!IsAlive() || !session || session->IsDisposed()) {
             co_return;
         }
-        const auto isThisWorker = [&key](const Handle<IWorker>& active) {
-            return active && active->Config() && active->Config()->Key() == key;
-        };
-        if (Any(session->ActiveWorkers(), isThisWorker)) {
-            continue;
-        }
-        Ref<IWorkerDefinition> definition;
-        if (!catalog || !catalog->TryGetWorker(key, definition) || !definition->Config().Is<WorkerConfig>()) {
-            continue;
-        }
-        const Ref<WorkerConfig> config = definition->Config().As<WorkerConfig>();
-        Ref<IWorkerSaveData> record;
-        if (!session->PlayerData()->Inventory()->TryGetWorker(key, record)) {
-            continue;
-        }
-        const Ref<ISkinConfig> skin = ShownWorkerSkin(config, record);
         AssetReference gameplay;
-        if (!skin || !skin->TryGetAssetForType(WorkerAssetType::Gameplay, gameplay)) {
-            if (!skin) {
-                Log::Error(Format("The worker \"{0}\" has no skin to bring into the level.", key));
-            }
+        if (IsInLevel(*session, key) || !TryGetGameplayAsset(catalog, *session, key, gameplay)) {
             continue;
         }
         const Handle<SceneObject> spawned = co_await gameplay.InstantiateAsync({.parent = GetObject()});
@@ -114,11 +129,7 @@ Task<> LevelWorkersController::OnSessionInit(Handle<ILevelSession> session) {
         }
         worker->AssignEquipIndex(index);
         ++index;
-        OnWorkerSummonedEventData summoned;
-        summoned.definition = worker->Definition();
-        summoned.session = session;
-        summoned.worker = worker;
-        GameSessionEventBroadcaster::Publish(summoned);
+        AnnounceSummoned(worker, session);
     }
 }
 
