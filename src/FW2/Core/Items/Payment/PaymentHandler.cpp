@@ -43,6 +43,19 @@ Handle<PaymentHandler> PaymentHandlerOf(const Handle<IVisitorSlot>& slot) {
     return gameSlot ? gameSlot->GetComponent<PaymentHandler>() : nullptr;
 }
 
+/// A tipper's tip on a payment, never below nothing, and its bonus on top; nothing without a tipper.
+float TipOf(const Handle<IPaymentTipper>& tipper, float payments) {
+    if (!tipper) {
+        return 0.0f;
+    }
+    const PaymentTip tip = tipper->PaymentTip();
+    float amount = std::max(0.0f, tip.ValueTip() + payments * tip.PercentTip());
+    if (const Handle<IBonusTipper> bonus = tipper.As<IBonusTipper>()) {
+        amount += bonus->BonusTip();
+    }
+    return amount;
+}
+
 } // namespace
 
 void PaymentView::Describe(TypeBuilder<PaymentView>& type) {
@@ -132,8 +145,26 @@ void PaymentHandler::Pay(const Handle<IPatron>& patron) {
         return;
     }
     _slot = patron->Slot();
+    const int orderComplexity = AddServedPrices(*patron);
+    if (_payments <= 0.0f || !_slot || !_slot->OnBlocked(this)) {
+        return;
+    }
+    Ref<IGameConfig> gameConfig;
+    if (!GameSessionUtility::GetAndInitialize(gameConfig)) {
+        return;
+    }
+    KeepHearts(patron->Patience(), *gameConfig->Balance());
+    _tipAmount = TipOf(patron->PaymentTipper(), _payments);
+    const int group = PaymentGroupOf(orderComplexity);
+    if (_view) {
+        _view->OnPay(static_cast<Constants::PaymentGroup>(group), _hearts);
+    }
+    _onPaid.Raise(this);
+}
+
+int PaymentHandler::AddServedPrices(const IPatron& patron) {
     int orderComplexity = 0;
-    for (const Handle<IItem>& orderItem : patron->Order() ? patron->Order()->Items() : std::vector<Handle<IItem>>()) {
+    for (const Handle<IItem>& orderItem : patron.Order() ? patron.Order()->Items() : std::vector<Handle<IItem>>()) {
         const Ref<IFulfilledItemState> fulfilled = orderItem ? orderItem->FindState<IFulfilledItemState>() : nullptr;
         const Handle<ItemBehaviourBridge> served =
             fulfilled ? fulfilled->ServedItem().As<ItemBehaviourBridge>() : nullptr;
@@ -145,32 +176,13 @@ void PaymentHandler::Pay(const Handle<IPatron>& patron) {
         }
         _payments += static_cast<float>(TruncateToInt(served->Price()));
     }
-    if (_payments <= 0.0f || !_slot || !_slot->OnBlocked(this)) {
-        return;
-    }
-    Ref<IGameConfig> gameConfig;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig)) {
-        return;
-    }
-    const Ref<GameBalanceConfig> balance = gameConfig->Balance();
-    const Handle<IPatience> patience = patron->Patience();
-    _hearts = std::min(patience ? CeilToInt(patience->CurrentHearts()) : 0, balance->BasePatronHearts());
-    _goldenHearts =
-        std::min(patience ? CeilToInt(patience->CurrentGoldenHearts()) : 0, balance->BasePatronGoldenHearts());
+    return orderComplexity;
+}
 
-    _tipAmount = 0.0f;
-    if (const Handle<IPaymentTipper> tipper = patron->PaymentTipper()) {
-        const PaymentTip tip = tipper->PaymentTip();
-        _tipAmount = std::max(0.0f, tip.ValueTip() + _payments * tip.PercentTip());
-        if (const Handle<IBonusTipper> bonus = tipper.As<IBonusTipper>()) {
-            _tipAmount += bonus->BonusTip();
-        }
-    }
-    const int group = PaymentGroupOf(orderComplexity);
-    if (_view) {
-        _view->OnPay(static_cast<Constants::PaymentGroup>(group), _hearts);
-    }
-    _onPaid.Raise(this);
+void PaymentHandler::KeepHearts(const Handle<IPatience>& patience, const GameBalanceConfig& balance) {
+    _hearts = std::min(patience ? CeilToInt(patience->CurrentHearts()) : 0, balance.BasePatronHearts());
+    _goldenHearts =
+        std::min(patience ? CeilToInt(patience->CurrentGoldenHearts()) : 0, balance.BasePatronGoldenHearts());
 }
 
 void PaymentHandler::Collect() {

@@ -17,6 +17,7 @@ class SpineSkeletonAnimator;
 
 namespace Quill::FW2 {
 
+class GameBalanceConfig;
 class ResourceAnimator;
 
 /// The coin pile on a counter, and what it shows when the player collects it.
@@ -79,6 +80,10 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override { _stateDisposable.Clear(); }
     int PaymentGroupOf(int orderComplexity);
+    /// Adds the whole price of each served item of the patron's order; the order's complexity, of those items.
+    int AddServedPrices(const IPatron& patron);
+    /// The patron's hearts as they are, up to what a patron starts with.
+    void KeepHearts(const Handle<IPatience>& patience, const GameBalanceConfig& balance);
 
     Handle<PaymentView> _view;
     Event<Handle<PaymentHandler>> _onPaid;

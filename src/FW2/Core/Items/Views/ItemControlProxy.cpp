@@ -55,42 +55,52 @@ void ItemControlProxy::OnItemAdded(const Handle<IItem>& item) {
         .Subscribe(item, WhileAlive(this, [this, touchable] { StopTargeting(touchable); }));
     item->GetObject()->Destroyed().Subscribe(this, [this, touchable] { StopTargeting(touchable); });
     if (touchable) {
-        if (_touchableForwarder) {
-            _touchableForwarder->AddTarget(touchable);
-        }
-        EnableResponder<TapResponder>(*touchable);
-        EnableResponder<DragResponder>(*touchable);
-        EnableResponder<PickResponder>(*touchable);
+        ForwardTouches(touchable);
     }
     if (const Handle<TappableBehaviour> tappable = item->GetComponent<TappableBehaviour>()) {
         _itemDisposables += tappable->OnTapEndAsObservable().Subscribe(
             this, [this](const Handle<ITappable>& tapped) { _onTap.Raise(tapped); });
     }
     if (const Handle<DraggableBehaviour> draggable = item->GetComponentInChildren<DraggableBehaviour>()) {
-        const Handle<IHoldable> holdable = draggable;
-        const Handle<IDroppable> droppable = draggable;
-        _itemDisposables +=
-            draggable->OnHoldAsObservable().Subscribe(this, [this, holdable] { _onHold.Raise(holdable); });
-        _itemDisposables +=
-            draggable->OnHeldAsObservable().Subscribe(this, [this, holdable] { _onHeld.Raise(holdable); });
-        _itemDisposables +=
-            draggable->OnReleaseAsObservable().Subscribe(this, [this, holdable] { _onRelease.Raise(holdable); });
-        _itemDisposables +=
-            draggable->OnEnterAsObservable().Subscribe(this, [this, droppable] { _onEnter.Raise(droppable); });
-        _itemDisposables +=
-            draggable->OnExitAsObservable().Subscribe(this, [this, droppable] { _onExit.Raise(droppable); });
-        _itemDisposables +=
-            draggable->OnDropAsObservable().Subscribe(this, [this, droppable] { _onDrop.Raise(droppable); });
+        RelayDrags(draggable);
     }
     if (const Handle<PickableBehaviour> pickable = item->GetComponent<PickableBehaviour>()) {
-        const Handle<IPlaceable> placeable = pickable;
-        _itemDisposables +=
-            pickable->OnPickUpAsObservable().Subscribe(this, [this, placeable] { _onPickup.Raise(placeable); });
-        _itemDisposables +=
-            pickable->OnReturnAsObservable().Subscribe(this, [this, placeable] { _onReturn.Raise(placeable); });
-        _itemDisposables +=
-            pickable->OnPlaceAsObservable().Subscribe(this, [this, placeable] { _onPlace.Raise(placeable); });
+        RelayPicks(pickable);
     }
+}
+
+void ItemControlProxy::ForwardTouches(const Handle<TouchableBehaviour>& touchable) {
+    if (_touchableForwarder) {
+        _touchableForwarder->AddTarget(touchable);
+    }
+    EnableResponder<TapResponder>(*touchable);
+    EnableResponder<DragResponder>(*touchable);
+    EnableResponder<PickResponder>(*touchable);
+}
+
+void ItemControlProxy::RelayDrags(const Handle<DraggableBehaviour>& draggable) {
+    const Handle<IHoldable> holdable = draggable;
+    const Handle<IDroppable> droppable = draggable;
+    _itemDisposables += draggable->OnHoldAsObservable().Subscribe(this, [this, holdable] { _onHold.Raise(holdable); });
+    _itemDisposables += draggable->OnHeldAsObservable().Subscribe(this, [this, holdable] { _onHeld.Raise(holdable); });
+    _itemDisposables +=
+        draggable->OnReleaseAsObservable().Subscribe(this, [this, holdable] { _onRelease.Raise(holdable); });
+    _itemDisposables +=
+        draggable->OnEnterAsObservable().Subscribe(this, [this, droppable] { _onEnter.Raise(droppable); });
+    _itemDisposables +=
+        draggable->OnExitAsObservable().Subscribe(this, [this, droppable] { _onExit.Raise(droppable); });
+    _itemDisposables +=
+        draggable->OnDropAsObservable().Subscribe(this, [this, droppable] { _onDrop.Raise(droppable); });
+}
+
+void ItemControlProxy::RelayPicks(const Handle<PickableBehaviour>& pickable) {
+    const Handle<IPlaceable> placeable = pickable;
+    _itemDisposables +=
+        pickable->OnPickUpAsObservable().Subscribe(this, [this, placeable] { _onPickup.Raise(placeable); });
+    _itemDisposables +=
+        pickable->OnReturnAsObservable().Subscribe(this, [this, placeable] { _onReturn.Raise(placeable); });
+    _itemDisposables +=
+        pickable->OnPlaceAsObservable().Subscribe(this, [this, placeable] { _onPlace.Raise(placeable); });
 }
 
 void ItemControlProxy::OnItemAdded(const Handle<ItemSlot>& slot) {

@@ -5,6 +5,8 @@
 #include "Vellum/Framework/Interaction.h"
 
 namespace Quill::Vellum {
+class DraggableBehaviour;
+class PickableBehaviour;
 class TouchableBehaviour;
 class TouchableForwarder;
 } // namespace Quill::Vellum
@@ -22,6 +24,10 @@ public:
 private:
     void OnDestroy() override { _itemDisposables.Clear(); }
     void StopTargeting(const Handle<TouchableBehaviour>& touchable);
+    /// The forwarder hands the item's touches on, and the item answers taps, drags and picks.
+    void ForwardTouches(const Handle<TouchableBehaviour>& touchable);
+    void RelayDrags(const Handle<DraggableBehaviour>& draggable);
+    void RelayPicks(const Handle<PickableBehaviour>& pickable);
 
     Handle<TouchableForwarder> _touchableForwarder;
     Event<Handle<ITappable>> _onTap;
