@@ -352,37 +352,28 @@ Task<Ref<IAdError>> ApplovinMaxAdNetwork::LoadForShowAsync(std::string adUnitId,
 
 namespace {
 
-/// What a show listens to. Displayed and hidden are only heard with a listener to the steps; a click and the reward
-/// are always noted in the record.
-struct ShowListeners {
-    MaxSdkAdSink onDisplayed;
-    MaxSdkAdSink onClicked;
-    MaxSdkRewardSink onRewarded;
-    MaxSdkAdSink onHidden;
-};
-
+/// Displayed and hidden are only heard with a listener to the steps; a click and the reward are always noted in the
+/// record.
 template <class TShow, class TReportStep>
-ShowListeners MakeShowListeners(const Ref<ShowRecord>& record, const TReportStep& step, bool hearsSteps) {
+MaxSdkShowSinks MakeShowSinks(const Ref<ShowRecord>& record, const TReportStep& step, bool hearsSteps) {
     using Step = typename TShow::Step;
-    ShowListeners listeners;
+    MaxSdkShowSinks sinks;
     if (hearsSteps) {
-        listeners.onDisplayed = [step](const MaxSdkAd& ad) {
-            step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed);
-        };
-        listeners.onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
+        sinks.onDisplayed = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdDisplayed); };
+        sinks.onHidden = [step](const MaxSdkAd& ad) { step(ad.adUnitId, ad.adInfo.placement, Step::AdHidden); };
     }
-    listeners.onClicked = [record, step](const MaxSdkAd& ad) {
+    sinks.onClicked = [record, step](const MaxSdkAd& ad) {
         record->isClicked = true;
         step(ad.adUnitId, ad.adInfo.placement, Step::AdClicked);
     };
     if constexpr (TShow::HasReward) {
-        listeners.onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
+        sinks.onRewarded = [record, step](const MaxSdkRewardedAd& ad) {
             record->reward = New<ApplovinMaxAdNetwork::AdReward>(ad.reward.label.value_or(""),
                                                                  static_cast<double>(ad.reward.amount));
             step(ad.adUnitId, ad.adInfo.placement, Step::AdRewarded);
         };
     }
-    return listeners;
+    return sinks;
 }
 
 } // namespace
@@ -406,14 +397,13 @@ ApplovinMaxAdNetwork::ShowAsync(std::string adUnitId, std::string placement, std
     }
     // Clicks and the reward are noted whether or not anyone hears the steps.
     const Ref<ShowRecord> record = New<ShowRecord>();
-    const ShowListeners listeners = MakeShowListeners<TShow>(record, step, static_cast<bool>(progress));
+    const MaxSdkShowSinks sinks = MakeShowSinks<TShow>(record, step, static_cast<bool>(progress));
     Ref<ShowAdResult> result;
     AdErrorCode failure = AdErrorCode::Unknown;
     try {
         step(adUnitId, {}, Step::AttemptingToShow);
-        const MaxSdkRewardedAd shown =
-            co_await TShow::Show(adUnitId, placement, customData, listeners.onDisplayed, listeners.onClicked,
-                                 listeners.onRewarded, listeners.onHidden, token);
+        const MaxSdkRewardedAd shown = co_await TShow::Show(adUnitId, placement, customData, sinks.onDisplayed,
+                                                            sinks.onClicked, sinks.onRewarded, sinks.onHidden, token);
         TryAutoLoadOnConsumedAd(TShow::Format, adUnitId, autoLoad, maxLoadAttempts, token);
         result = TShow::MakeResult(shown.adUnitId, shown.adInfo.placement, record->reward);
         result->SetIsClicked(record->isClicked);

@@ -148,14 +148,6 @@ Task<MaxSdkAd> LoadAsync(AdFormat format, std::string adUnitId, CancellationToke
     co_return co_await AsyncWrapper::Wrap<MaxSdkAd>(start, token);
 }
 
-/// What a show listens to, for either kind.
-struct ShowSinks {
-    MaxSdkAdSink onDisplayed;
-    MaxSdkAdSink onClicked;
-    MaxSdkRewardSink onRewarded;
-    MaxSdkAdSink onHidden;
-};
-
 /// Whether a notification is about this show: its ad unit, and its placement where it names one.
 struct ShowFilter {
     std::string adUnitId;
@@ -169,7 +161,7 @@ struct ShowFilter {
 /// The steps of a show that its caller hears while it goes on: displayed, clicked and, for a rewarded ad, the reward,
 /// which the request keeps for the result.
 void SubscribeShowSteps(MaxSdkRequest* self, const AdSdkNotifications& notifications, AdFormat format,
-                        const ShowFilter& isOurs, const ShowSinks& sinks) {
+                        const ShowFilter& isOurs, const MaxSdkShowSinks& sinks) {
     const auto report = [isOurs](const MaxSdkAdSink& sink) {
         return [isOurs, sink](const std::string& unit, const AdSdkInfo& adInfo) {
             if (isOurs(unit, adInfo)) {
@@ -196,7 +188,7 @@ void SubscribeShowSteps(MaxSdkRequest* self, const AdSdkNotifications& notificat
 /// The two ends of a show: a failure to display, or the ad hidden again with the reward it granted.
 void SubscribeShowEnd(MaxSdkRequest* self, const AdSdkNotifications& notifications,
                       const CompletionSource<MaxSdkRewardedAd>& source, const ShowFilter& isOurs,
-                      const ShowSinks& sinks) {
+                      const MaxSdkShowSinks& sinks) {
     self->Handlers() += notifications.displayFailed.Subscribe(
         self, [self, source, isOurs](const std::string& unit, const AdSdkError& error, const AdSdkInfo& adInfo) {
             if (isOurs(unit, adInfo)) {
@@ -217,7 +209,7 @@ void SubscribeShowEnd(MaxSdkRequest* self, const AdSdkNotifications& notificatio
 }
 
 Task<MaxSdkRewardedAd> ShowAsync(AdFormat format, std::string adUnitId, std::string adPlacementId,
-                                 std::string customData, ShowSinks sinks, CancellationToken token) {
+                                 std::string customData, MaxSdkShowSinks sinks, CancellationToken token) {
     RequireAdUnitId(adUnitId);
     AsyncGate& gate = Gates()._showAdGate;
     co_await gate.Enter(AsyncGate::NoTimeout, token);
@@ -275,7 +267,7 @@ Task<MaxSdkAd> MaxSdkAsync::ShowInterstitialAdAsync(std::string adUnitId, std::s
                                                     std::string customData, MaxSdkAdSink onDisplayed,
                                                     MaxSdkAdSink onClicked, MaxSdkAdSink onHidden,
                                                     CancellationToken token) {
-    const ShowSinks sinks{.onDisplayed = onDisplayed, .onClicked = onClicked, .onHidden = onHidden};
+    const MaxSdkShowSinks sinks{.onDisplayed = onDisplayed, .onClicked = onClicked, .onHidden = onHidden};
     return WithoutReward(ShowAsync(AdFormat::Interstitial, std::move(adUnitId), std::move(adPlacementId),
                                    std::move(customData), sinks, std::move(token)));
 }
@@ -284,7 +276,7 @@ Task<MaxSdkRewardedAd> MaxSdkAsync::ShowRewardedAdAsync(std::string adUnitId, st
                                                         std::string customData, MaxSdkAdSink onDisplayed,
                                                         MaxSdkAdSink onClicked, MaxSdkRewardSink onRewarded,
                                                         MaxSdkAdSink onHidden, CancellationToken token) {
-    const ShowSinks sinks{
+    const MaxSdkShowSinks sinks{
         .onDisplayed = onDisplayed, .onClicked = onClicked, .onRewarded = onRewarded, .onHidden = onHidden};
     return ShowAsync(AdFormat::Rewarded, std::move(adUnitId), std::move(adPlacementId), std::move(customData), sinks,
                      std::move(token));

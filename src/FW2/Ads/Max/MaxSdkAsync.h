@@ -60,6 +60,14 @@ struct MaxSdkRewardedAd {
 using MaxSdkAdSink = Action<MaxSdkAd>;
 using MaxSdkRewardSink = Action<MaxSdkRewardedAd>;
 
+/// What a show listens to, for either kind; an interstitial is never rewarded.
+struct MaxSdkShowSinks {
+    MaxSdkAdSink onDisplayed;
+    MaxSdkAdSink onClicked;
+    MaxSdkRewardSink onRewarded;
+    MaxSdkAdSink onHidden;
+};
+
 /// Each exchange with the ad service as one task: it listens for exactly one request, asks, and ends with that
 /// request's final notification or when the caller cancels.
 ///
