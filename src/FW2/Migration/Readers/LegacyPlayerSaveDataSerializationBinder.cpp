@@ -17,6 +17,7 @@
 #include "FW2/Legacy/WorkersInfoSaveData.h"
 #include "Trellis/Serialization/SerializationError.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -155,29 +156,16 @@ bool TryResolveGeneric(std::string_view name, std::string_view library, LegacyBo
     return true;
 }
 
-/// Resolves the platform's standard types and its collections over them and over the table's classes, as loaded
-/// libraries would. Nesting is bounded, since the name comes from the file.
-bool TryResolveName(std::string_view name, std::string_view library, LegacyBoundType& type, int depth) {
-    if (depth > 16 || name.empty()) {
-        return false;
+/// A class of one of the two versions' tables, where the table knows it.
+bool TryBindTableType(const LegacyStreamType* found, LegacyBoundType& type) {
+    if (found) {
+        type = LegacyBound(*found);
     }
-    if (library.find(LegacyPlayerSaveDataSerializationBinder::OLD_ASSEMBLY) != std::string_view::npos) {
-        const LegacyStreamType* legacy = FindLegacy(name);
-        if (legacy) {
-            type = LegacyBound(*legacy);
-        }
-        return legacy != nullptr;
-    }
-    if (IsCurrentAssembly(library)) {
-        const LegacyStreamType* current = FindCurrent(name);
-        if (current) {
-            type = LegacyBound(*current);
-        }
-        return current != nullptr;
-    }
-    if (!library.starts_with(PlatformLibrary)) {
-        return false;
-    }
+    return found != nullptr;
+}
+
+/// An array, a closed generic or a standard type of the platform's library, as loaded libraries would know it.
+bool TryResolvePlatformName(std::string_view name, std::string_view library, LegacyBoundType& type, int depth) {
     if (name.ends_with("[]")) {
         if (!TryResolveName(name.substr(0, name.size() - 2), library, type, depth + 1)) {
             return false;
@@ -189,17 +177,27 @@ bool TryResolveName(std::string_view name, std::string_view library, LegacyBound
     if (name.find('[') != std::string_view::npos) {
         return TryResolveGeneric(name, library, type, depth);
     }
-    for (const std::string_view platform : PlatformTypes) {
-        if (platform == name) {
-            type = {std::string(name), nullptr};
-            return true;
-        }
-    }
-    if (DefinitionArity(name) > 0) {
+    const bool isStandard = std::ranges::find(PlatformTypes, name) != PlatformTypes.end();
+    if (isStandard || DefinitionArity(name) > 0) {
         type = {std::string(name), nullptr};
         return true;
     }
     return false;
+}
+
+/// Resolves the platform's standard types and its collections over them and over the table's classes, as loaded
+/// libraries would. Nesting is bounded, since the name comes from the file.
+bool TryResolveName(std::string_view name, std::string_view library, LegacyBoundType& type, int depth) {
+    if (depth > 16 || name.empty()) {
+        return false;
+    }
+    if (library.find(LegacyPlayerSaveDataSerializationBinder::OLD_ASSEMBLY) != std::string_view::npos) {
+        return TryBindTableType(FindLegacy(name), type);
+    }
+    if (IsCurrentAssembly(library)) {
+        return TryBindTableType(FindCurrent(name), type);
+    }
+    return library.starts_with(PlatformLibrary) && TryResolvePlatformName(name, library, type, depth);
 }
 
 constexpr std::string_view FirstArgumentOpening = "[[";
