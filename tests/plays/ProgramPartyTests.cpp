@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -31,9 +32,9 @@ protected:
                               std::filesystem::copy_options::recursive);
     }
 
-    /// Plays from the saved new game, and reads what the party left on disk. `cards` is the number of guests' cards on
-    /// the results.
-    std::string Play(int* cards = nullptr) {
+    /// Plays from the saved new game, and reads what the party left on disk. `cards` are the guests' cards on the
+    /// results in order, each as its name and then "New!" or the tokens it got.
+    std::string Play(std::vector<std::string>* cards = nullptr) {
         std::filesystem::remove_all(UserFolder() + "/Data");
         std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
                               std::filesystem::copy_options::recursive);
@@ -43,21 +44,32 @@ protected:
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         if (cards) {
-            *cards = CountCards(process.Output());
+            *cards = Cards(process.Output());
         }
         const Ref<IPlayerSaveData> onDisk =
             Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
         return onDisk ? Transcript(onDisk) : "no save";
     }
 
-    static int CountCards(const std::string& tree) {
-        constexpr std::string_view cards = "/Results/Cards/";
-        int count = 0;
+    static std::vector<std::string> Cards(const std::string& tree) {
+        constexpr std::string_view grid = "/Results/Cards/";
+        std::vector<std::string> cards;
         for (const std::string& line : SplitLines(tree)) {
-            const std::size_t at = line.find(cards);
-            count += at != std::string::npos && line.find('/', at + cards.size()) == std::string::npos ? 1 : 0;
+            const std::size_t at = line.find(grid);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const std::size_t quote = line.find(" \"", at);
+            const std::string_view path = std::string_view(line).substr(at + grid.size(), quote - at - grid.size());
+            if (path.find('/') == std::string_view::npos) {
+                cards.emplace_back();
+            } else if (quote != std::string::npos && !cards.empty() &&
+                       (path.ends_with("/Plate/Name") || path.ends_with("/New/Label") ||
+                        path.ends_with("/Count/Amount"))) {
+                cards.back() += (cards.back().empty() ? "" : " ") + line.substr(quote + 2, line.size() - quote - 3);
+            }
         }
-        return count;
+        return cards;
     }
 
     /// Each patron met, with its level and tokens, then the luck and the free parties left.
@@ -78,10 +90,13 @@ protected:
 };
 
 TEST_F(ProgramPartyTest, TheDrawsOfASeededPartyLandInTheSaveAndRepeat) {
-    int cards = 0;
+    std::vector<std::string> cards;
     const std::string first = Play(&cards);
     EXPECT_NE(first.find("maple 1 "), std::string::npos) << first << ": the screen's guaranteed patron came";
-    EXPECT_EQ(cards, 5) << "each of the shindig's five guests has a card, tokens rolled before a patron came too";
+    ASSERT_EQ(Count(cards), 5)
+        << "each of the shindig's five guests has a card, tokens rolled before a patron came too";
+    // Met before the draws, she is the first to come, so that the tokens the draws gave her follow her "New!".
+    EXPECT_EQ(cards.front(), "Maple New!") << Join(", ", cards);
     EXPECT_NE(first.find("free 0"), std::string::npos) << first << ": the day's free party was used";
     EXPECT_EQ(Play(), first) << "the same seed, the same draws";
 }

@@ -156,10 +156,15 @@ void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std:
             granted.push_back(definition);
         }
     }
-    Pull(request, Count(toGrant));
+    // Their cards lead the reveal, as they were met first: a token draw that went to one of them is shown after
+    // the card that brings them, where it was shown before they had come.
+    std::vector<PartyDrawInfo> arrivals;
     for (const Ref<IPatronDefinitionBridge>& definition : granted) {
-        request.result.drawInfos.push_back({.patronKey = definition->Key(), .rewardQuantity = -1});
+        arrivals.push_back({.patronKey = definition->Key(), .rewardQuantity = -1});
     }
+    Pull(request, Count(toGrant));
+    std::vector<PartyDrawInfo>& draws = request.result.drawInfos;
+    draws.insert(draws.begin(), arrivals.begin(), arrivals.end());
 }
 
 void PrepareKnownPatrons(const Ref<IPatronCatalogBridge>& patrons, std::vector<std::string>& shuffledKnownPatrons,

@@ -29,7 +29,7 @@ void Pull(PartyDrawRequest& request, int quantityModifier);
 
 /// Hosting from the party screen: the screen's guaranteed patrons that the catalog knows and the player has not
 /// acquired take the place of as many draws. They are met before the draws run, so that no draw brings them again and
-/// tokens can go to them, and join after the draws as patron draws of their own.
+/// tokens can go to them, and come before the draws' results as patron draws of their own.
 void PullWithGuaranteedPatrons(PartyDrawRequest& request, const std::vector<std::string>& guaranteedPatronKeys);
 
 // The steps of `Pull`.

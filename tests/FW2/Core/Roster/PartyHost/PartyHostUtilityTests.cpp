@@ -235,7 +235,16 @@ TEST_F(PartyHostUtilityTest, GuaranteedPatronsTakeThePlaceOfDrawsComeOnceEachAnd
             return std::ranges::count_if(
                 draws, [&key](const PartyDrawInfo& draw) { return draw.IsPatronDraw() && draw.patronKey == key; });
         };
-        EXPECT_EQ(Count(draws), 5) << "seed " << seed << ": 3 draws ran, and the guaranteed patrons joined after";
+        EXPECT_EQ(Count(draws), 5) << "seed " << seed << ": 3 draws ran, and the guaranteed patrons joined them";
+        // A guest's arrival comes before any tokens it took, so that no card reads "New!" after its tokens.
+        for (std::size_t index = 0; index < draws.size(); ++index) {
+            const auto arrival = std::ranges::find_if(draws, [&draws, index](const PartyDrawInfo& draw) {
+                return draw.IsPatronDraw() && draw.patronKey == draws[index].patronKey;
+            });
+            EXPECT_LE(arrival - draws.begin(), static_cast<std::ptrdiff_t>(index))
+                << "seed " << seed << ": draw " << index << " gave " << draws[index].patronKey.value_or("nobody")
+                << " tokens first";
+        }
         EXPECT_TRUE(std::ranges::all_of(draws, [](const PartyDrawInfo& draw) { return draw.NamesPatron(); }))
             << "seed " << seed << ": tokens rolled before any patron was drawn went to a guaranteed one";
         EXPECT_EQ(arrivals("maple"), 1) << "seed " << seed << ": granted, and never drawn again";
