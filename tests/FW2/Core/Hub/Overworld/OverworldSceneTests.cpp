@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
@@ -50,6 +51,10 @@ TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheN
     // The first venue is the newest the player has reached: it celebrates a moment later.
     StepSeconds(1.2f);
     EXPECT_TRUE(Find("Venues/c01/New")->IsActiveSelf());
+    // Its tag is seen whole: the profile bar above the first venue does not cover it, nor does it cover the name.
+    const Engine::Rect tag = WorldRectOf(Find("Venues/c01/New"));
+    EXPECT_FALSE(tag.Overlaps(WorldRectOf(Find("Map/View/Profile"))));
+    EXPECT_FALSE(tag.Overlaps(WorldRectOf(Find("Venues/c01/Name"))));
 
     // Each venue's figure plays its "locked" layer while the venue is locked, and its open venue's layers otherwise.
     const auto playing = [this](const std::string& venue, int track) {
