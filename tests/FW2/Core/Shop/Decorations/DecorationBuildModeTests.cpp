@@ -128,6 +128,9 @@ protected:
     std::string signals;
 };
 
+/// The fame's own picture, as its rewards and the venue's ranks show it.
+constexpr std::string_view FameIcon = "crown";
+
 TEST_F(BuildModeTest, ALockedMarkerShowsItsLockAndHintAndOpensNothingWhileAnUnbuiltOneAdvertisesItsRewards) {
     EXPECT_TRUE(IsActive("DecorationMode/TipJar/Pin/Lock"));
     EXPECT_FALSE(IsActive("DecorationMode/TipJar/Pin/Hammer"));
@@ -137,6 +140,8 @@ TEST_F(BuildModeTest, ALockedMarkerShowsItsLockAndHintAndOpensNothingWhileAnUnbu
     EXPECT_EQ(TextOf("DecorationMode/TipJar/Tooltip/Label"), "The tip jar comes with a later season.");
     EXPECT_TRUE(IsActive("DecorationMode/Lantern/Xp")) << "the lantern's first build gives experience and fame";
     EXPECT_TRUE(IsActive("DecorationMode/Lantern/Fame"));
+    EXPECT_EQ(Find<Image>("DecorationMode/Lantern/Fame")->Sprite()->AssetName(), FameIcon)
+        << "fame wears its own icon, which no star can be taken for";
 
     Hand(*this).Tap("DecorationMode/TipJar");
     Step(3);
@@ -178,6 +183,8 @@ TEST_F(BuildModeTest, AnUnbuiltDecorationGetsTheFirstBuildCardWithItsRewardsAndP
     EXPECT_FALSE(IsActive("BuildMode/Panel/Skins"));
     EXPECT_EQ(TextOf("BuildMode/Panel/Name"), "Glow-worm Lantern");
     EXPECT_EQ(TextOf("FirstBuild/Slot/Card/Rewards/Fame/Label"), "+500");
+    EXPECT_EQ(Find<Image>("FirstBuild/Slot/Card/Rewards/Fame/Icon")->Sprite()->AssetName(), FameIcon)
+        << "the 500 are fame, not stars";
     EXPECT_EQ(TextOf("FirstBuild/Slot/Card/Rewards/Xp/Label"), "+120");
     EXPECT_EQ(TextOf("FirstBuild/Slot/Card/Stat/Label"), "+25%");
     EXPECT_TRUE(IsActive("FirstBuild/Slot/Card/Price"));
