@@ -45,6 +45,13 @@ Handle<WorkerBehaviour> ConfiguredWorker(const Handle<IWorker>& worker) {
     return worker && worker->Config() ? Handle<WorkerBehaviour>(worker) : nullptr;
 }
 
+/// Whether the worker came into the level that the component belongs to. The signal reaches every level that is
+/// loaded, and a level that is going away while the next one starts would otherwise place the newcomers in its own
+/// places, which are gone with it.
+bool CameIntoLevelOf(const Handle<IWorker>& worker, const Component& component) {
+    return worker && worker->GetObject()->GetScene() == component.GetObject()->GetScene();
+}
+
 Ref<ISkinConfig> ShownSkinOf(const Handle<WorkerBehaviour>& worker) {
     return ShownWorkerSkin(worker->Config(), worker->Data());
 }
@@ -196,7 +203,7 @@ Handle<RectTransform> LevelWorkerAnimator::SlotOf(const Handle<IWorker>& worker)
 
 Task<> LevelWorkerAnimator::OnWorkerSummoned(IOnWorkerSummonedEventData e) {
     const Handle<WorkerBehaviour> worker = ConfiguredWorker(e.worker);
-    if (!worker || worker->View()) {
+    if (!worker || worker->View() || !CameIntoLevelOf(worker, *this)) {
         co_return;
     }
     const Ref<ISkinConfig> skin = ShownSkinOf(worker);
@@ -324,7 +331,7 @@ void WorkerSpiritViewController::OnFirstFrame() {
 }
 
 void WorkerSpiritViewController::OnWorkerSummoned(const IOnWorkerSummonedEventData& e) {
-    if (!e.worker) {
+    if (!CameIntoLevelOf(e.worker, *this)) {
         return;
     }
     const int index = e.worker->EquipIndex();

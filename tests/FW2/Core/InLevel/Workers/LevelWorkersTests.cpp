@@ -1,4 +1,5 @@
 #include "Engine/Animation/Skeleton/TrackEntry.h"
+#include "Engine/Scene/RectTransform.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -52,9 +53,8 @@ protected:
         const Ref<ILevelDefinition> level = this->Chapter()->Config()->GetLevel("l01");
         const Ref<ILevelVariant> variant =
             level->Config()->GetVariant(Constants::LevelVariantType::VariantForKey("v2"));
-        const Ref<VenueGameplayOptions> options = New<VenueGameplayOptions>(season, this->Chapter(), level, variant);
-        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
-                                                    {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
+        options = New<VenueGameplayOptions>(season, this->Chapter(), level, variant);
+        LoadLevel();
         ASSERT_TRUE(this->StepUntil([] { return FindAll<VenueGameplayController>().size() == 1; }));
         gameplay = FindAll<VenueGameplayController>()[0];
         animator = this->template Find<LevelWorkerAnimator>("HUD/WorkerPlaces");
@@ -62,6 +62,12 @@ protected:
             this, [this](const Handle<LevelWorkerAnimator>&) { ++flownOut; });
         ASSERT_TRUE(this->StepUntil([this] { return gameplay->State() == GameplayState::Started; }))
             << static_cast<int>(gameplay->State());
+    }
+
+    /// Another gameplay scene of the level, beside those already loaded.
+    void LoadLevel() {
+        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueGameplay, GameSceneLoadMode::Additive,
+                                                    {{std::string(VenueGameplayOptions::ParamKey), AnyValue(options)}});
     }
 
     template <class T>
@@ -75,6 +81,7 @@ protected:
         return current ? current->AnimationName() : "";
     }
 
+    Ref<VenueGameplayOptions> options;
     Handle<VenueGameplayController> gameplay;
     Handle<LevelWorkerAnimator> animator;
     int flownOut = 0;
@@ -232,6 +239,48 @@ TEST_F(LevelWorkersTest, AWorkerEquippedBeforeARetryTakesItsPlaceInTheRowOfTwo) 
         ASSERT_TRUE(worker->View()) << worker->EquipIndex();
         EXPECT_EQ(worker->View()->GetObject()->Parent(),
                   Find(worker->EquipIndex() == 0 ? "WorkerPlaces/Two/A" : "WorkerPlaces/Two/B"));
+    }
+}
+
+TEST_F(LevelWorkersTest, ALevelStartingBesideAnotherPlacesItsWorkersInItsOwnPlacesAndBarAlone) {
+    // Ember alone in the first level: its row of one place.
+    Open({"ember"});
+    const Handle<WorkerBehaviour> ember = FindAll<WorkerBehaviour>().at(0);
+    ASSERT_TRUE(StepUntil([&] { return ember->SpiritView() && ember->View(); }));
+    // Bram joins the loadout, and a second level starts while the first is still loaded.
+    Ref<WorkerDefinition> bram;
+    ASSERT_TRUE(Config()->Content()->Workers()->TryGetDefinition("bram", bram));
+    Ref<IWorkerSaveData> record;
+    Save()->Inventory()->TryAcquireWorker(Config()->Progression(), bram, &IAcquisitionChannel::Default, record);
+    ChapterSave()->Loadout()->EquipWorker("bram", 1);
+    LoadLevel();
+    ASSERT_TRUE(StepUntil([] { return FindAll<WorkerBehaviour>().size() == 3; }));
+    const Handle<Scene> second = FindAll<WorkerBehaviour>().back()->GetObject()->GetScene();
+    ASSERT_NE(second, ember->GetObject()->GetScene());
+    std::vector<Handle<WorkerBehaviour>> newcomers;
+    for (const Handle<WorkerBehaviour>& worker : FindAll<WorkerBehaviour>()) {
+        if (worker->GetObject()->GetScene() == second) {
+            newcomers.push_back(worker);
+        }
+    }
+    ASSERT_EQ(newcomers.size(), 2u);
+    ASSERT_TRUE(StepUntil([&] { return newcomers[0]->SpiritView() && newcomers[1]->SpiritView(); }));
+
+    EXPECT_THAT(animator->Workers(), ElementsAre(ember)) << "The first level's places keep to its own worker.";
+    EXPECT_EQ(ember->View()->GetObject()->Parent(), animator->SlotGroup().Slots.at(0)->GetObject());
+    Handle<LevelWorkerAnimator> secondAnimator;
+    for (const Handle<LevelWorkerAnimator>& each : FindAll<LevelWorkerAnimator>()) {
+        if (each->GetObject()->GetScene() == second) {
+            secondAnimator = each;
+        }
+    }
+    ASSERT_TRUE(secondAnimator);
+    ASSERT_EQ(secondAnimator->SlotGroup().Slots.size(), 2u) << "The second level's row of two.";
+    for (const Handle<WorkerBehaviour>& worker : newcomers) {
+        ASSERT_TRUE(worker->View()) << worker->EquipIndex();
+        EXPECT_EQ(worker->View()->GetObject()->Parent(),
+                  secondAnimator->SlotGroup().Slots.at(static_cast<size_t>(worker->EquipIndex()))->GetObject());
+        EXPECT_EQ(worker->SpiritView()->GetObject()->GetScene(), second) << worker->EquipIndex();
     }
 }
 
