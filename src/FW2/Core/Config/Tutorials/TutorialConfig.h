@@ -4,7 +4,7 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Handle.h"
 #include "Engine/Events/Event.h"
-#include "FW2/Core/Config/Tutorials/TutorialModifications.h"
+#include "FW2/Core/Config/Tutorials/TutorialModificationBase.h"
 #include "FW2/Core/Config/Tutorials/TutorialStepParts.h"
 
 #include <string>

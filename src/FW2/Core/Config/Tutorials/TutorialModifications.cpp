@@ -28,11 +28,9 @@
 
 namespace Quill::FW2 {
 
-QUILL_REGISTER(TutorialModificationBase, Object);
 QUILL_REGISTER(TutorialDisableButtonsModification, TutorialModificationBase);
 QUILL_REGISTER(TutorialDisableSavePersistentModification, TutorialModificationBase);
 QUILL_REGISTER(TutorialInputDelayModification, TutorialModificationBase);
-QUILL_REGISTER(TutorialModDelayModification, TutorialModificationBase);
 QUILL_REGISTER(TutorialModifyCoinsModification, TutorialModificationBase);
 QUILL_REGISTER(TutorialModifyFameModification, TutorialModificationBase);
 QUILL_REGISTER(TutorialModifyManaModification, TutorialModificationBase);
@@ -43,10 +41,6 @@ QUILL_REGISTER(TutorialUnequipWorkersModification, TutorialModificationBase);
 
 void TutorialInputDelayModification::Describe(TypeBuilder<TutorialInputDelayModification>& type) {
     type.Field<&TutorialInputDelayModification::inputDelay>("inputDelay");
-}
-
-void TutorialModDelayModification::Describe(TypeBuilder<TutorialModDelayModification>& type) {
-    type.Field<&TutorialModDelayModification::inputDelay>("inputDelay");
 }
 
 void TutorialModifyCoinsModification::Describe(TypeBuilder<TutorialModifyCoinsModification>& type) {

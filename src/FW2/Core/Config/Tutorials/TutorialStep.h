@@ -3,7 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Tutorials/TutorialCommands.h"
-#include "FW2/Core/Config/Tutorials/TutorialModifications.h"
+#include "FW2/Core/Config/Tutorials/TutorialModificationBase.h"
 #include "FW2/Core/Data/ContentContracts.h"
 #include "Trellis/AssetManagement/Evaluator.h"
 

@@ -3,6 +3,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Tutorials/TutorialModifications.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
