@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/Patrons/PatronContentConfigs.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Economy/Shop/StoreListingKinds.h"

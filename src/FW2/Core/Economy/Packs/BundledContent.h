@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Containers/ContentContainerDefinition.h"
 #include "FW2/Core/Economy/Containers/QuantityContainer.h"
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
@@ -28,7 +27,6 @@ class BundledGemsConfig final : public BundledResourceConfig<GemConfig> {};
 class BundledManaConfig final : public BundledResourceConfig<ManaConfig> {};
 class BundledGenericResourceConfig final : public BundledResourceConfig<ResourceConfig> {};
 class BundledChestsConfig final : public QuantityContainerOf<ChestConfig, IBundledContentConfig> {};
-class BundledPatronConfig final : public SkinnableBundledContentConfig<PatronConfig, Constants::PatronAssetType> {};
 
 /// An entry of a bundle. What a purchase grants is its container's quantity, not its own.
 using BundledContentDefinitionBase = CountedContentDefinition<IBundledContentConfig>;

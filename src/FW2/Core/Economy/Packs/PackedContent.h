@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Containers/ContentContainerDefinition.h"
 #include "FW2/Core/Economy/Containers/QuantityContainer.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -25,7 +24,6 @@ using PackedContentSkinConfig = SkinWrapperOf<Constants::PackedContentAssetType,
 class PackedCoinsConfig final : public PackedResourceConfig<CoinConfig> {};
 class PackedGemsConfig final : public PackedResourceConfig<GemConfig> {};
 class PackedGenericResourceConfig final : public PackedResourceConfig<ResourceConfig> {};
-class PackedPatronConfig final : public SkinnablePackedContentConfig<PatronConfig, Constants::PatronAssetType> {};
 
 /// An entry of a variety pack.
 using PackedContentDefinitionBase = CountedContentDefinition<IPackedContentConfig>;
