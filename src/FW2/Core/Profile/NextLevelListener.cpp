@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"

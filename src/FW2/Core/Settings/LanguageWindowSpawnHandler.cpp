@@ -5,7 +5,7 @@
 #include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
 #include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/TimelineSceneController.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Settings/LanguageSelectionView.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"

@@ -1,5 +1,6 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

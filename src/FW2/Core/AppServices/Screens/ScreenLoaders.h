@@ -4,7 +4,6 @@
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 
 namespace Quill::FW2 {
 

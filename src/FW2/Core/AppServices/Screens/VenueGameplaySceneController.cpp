@@ -1,20 +1,16 @@
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 
-#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Save/Player/PlayerSessionData.h"
-#include "FW2/Core/Save/PlayerSaveData.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(VenueGameplaySceneController, GameSceneControllerWithOptions<VenueGameplayOptions>);
-QUILL_REGISTER(VenueHubSceneController, GameSceneControllerWithOptions<VenueHubSceneOptions>);
 
 namespace {
 
@@ -75,18 +71,6 @@ void VenueGameplaySceneController::OnHome() {
 
 void VenueGameplaySceneController::OnRetry() {
     _gameplayController->Restart(false);
-}
-
-void VenueHubSceneController::OnInitialized() {
-    const Ref<VenueHubSceneOptions> options = GetOptions();
-    Ref<PlayerDataController> players;
-    if (options && PlayerDataController::TryGetInstance(players) && players->PlayerSaveData()) {
-        const Ref<IPlayerSessionData> session = players->PlayerSaveData()->Session();
-        session->SetLastVisitedSeason(options->Season() ? options->Season()->Key() : "");
-        session->SetLastVisitedChapter(options->Chapter() ? options->Chapter()->Key() : "");
-        players->SaveToDiskAsync();
-    }
-    GameSceneControllerWithOptions::OnInitialized();
 }
 
 } // namespace Quill::FW2

@@ -2,7 +2,6 @@
 
 #include "FW2/Core/AppServices/Screens/GameSceneControllerWithOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 
 namespace Quill::FW2 {
 
@@ -32,15 +31,6 @@ private:
     void LeaveLevel();
 
     Handle<VenueGameplayController> _gameplayController;
-};
-
-/// The controller of the venue hub's scene. Showing the hub makes its season and chapter the last visited ones.
-class VenueHubSceneController : public GameSceneControllerWithOptions<VenueHubSceneOptions> {
-public:
-    static constexpr std::string_view OptionsParamKey = VenueHubSceneOptions::ParamKey;
-
-protected:
-    void OnInitialized() override;
 };
 
 } // namespace Quill::FW2

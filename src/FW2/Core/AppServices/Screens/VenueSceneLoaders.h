@@ -4,6 +4,7 @@
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Events/LevelListEvents.h"
 #include "FW2/Core/Events/SceneEventData.h"

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/SaveDataPatcher.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"

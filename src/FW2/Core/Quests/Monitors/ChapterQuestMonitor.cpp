@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneManager.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"

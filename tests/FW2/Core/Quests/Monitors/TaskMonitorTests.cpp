@@ -2,7 +2,7 @@
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

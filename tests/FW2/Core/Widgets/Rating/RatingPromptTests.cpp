@@ -1,5 +1,6 @@
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
+#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
