@@ -44,8 +44,6 @@ QUILL_REGISTER(PartyHostSceneLoader, ViewSceneLoader<PartyHostSceneOptions>);
 QUILL_REGISTER(ProfileSceneLoader, ViewSceneLoader<ProfileSceneOptions>);
 QUILL_REGISTER(SaveSlotSelectionSceneLoader, ViewSceneLoader<SaveSlotSelectionSceneOptions>);
 QUILL_REGISTER(SettingsSceneLoader, ViewSceneLoader<SettingsSceneOptions>);
-QUILL_REGISTER(SummonWorkerSceneLoader, LevelListChapterSceneLoader<SummonWorkerSceneOptions>);
-QUILL_REGISTER(UpgradeShopSceneLoader, LevelListChapterSceneLoader<ShopUpgradeUISceneOptions>);
 QUILL_REGISTER(VenueProgressSceneLoader, ViewSceneLoader<VenueProgressSceneOptions>);
 QUILL_REGISTER(VenueQuestsSceneLoader, ViewSceneLoader<VenueQuestSceneOptions>);
 
@@ -122,23 +120,6 @@ void SaveSlotSelectionSceneLoader::OnHostInitialized(const Handle<GameSceneContr
     const Ref<SaveSlotSelectionSceneOptions> options = New<SaveSlotSelectionSceneOptions>();
     options->SetResponder(host.As<ISaveSlotSelectionResponder>());
     SetOptions(options);
-}
-
-void UpgradeShopSceneLoader::Describe(TypeBuilder<UpgradeShopSceneLoader>& type) {
-    type.Method<&UpgradeShopSceneLoader::OnVenueChange>("OnVenueChange");
-}
-
-void UpgradeShopSceneLoader::OnVenueChange(const Ref<ISeasonDefinition>& season,
-                                           const Ref<IChapterDefinition>& chapter) {
-    SetOptions(New<ShopUpgradeUISceneOptions>(season, chapter));
-}
-
-void UpgradeShopSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
-    if (const auto hub = OptionsOfHost<VenueHubSceneOptions>(host)) {
-        OnVenueChange(hub->Season(), hub->Chapter());
-        return;
-    }
-    LevelListChapterSceneLoader::OnHostInitialized(host);
 }
 
 void VenueProgressSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
