@@ -5,7 +5,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
-#include "FW2/Core/AppServices/Screens/DialogueSceneController.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::FW2 {

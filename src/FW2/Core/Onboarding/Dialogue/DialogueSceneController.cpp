@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/DialogueSceneController.h"
+#include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
