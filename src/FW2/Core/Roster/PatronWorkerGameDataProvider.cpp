@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/AppServices/Screens/ShopUpgradeUISceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -18,6 +17,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Shop/Upgrades/ShopUpgradeUISceneController.h"
 
 #include <algorithm>
 

@@ -1,7 +1,6 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/ShopUpgradeUISceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -23,6 +22,7 @@
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemCell.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemContainer.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeUI.h"
+#include "FW2/Core/Shop/Upgrades/ShopUpgradeUISceneController.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Support/GameTest.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/ShopUpgradeUISceneController.h"
+#include "FW2/Core/Shop/Upgrades/ShopUpgradeUISceneController.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
