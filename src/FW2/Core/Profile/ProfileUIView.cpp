@@ -3,7 +3,6 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
@@ -20,6 +19,7 @@
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 

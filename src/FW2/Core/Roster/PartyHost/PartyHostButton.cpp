@@ -2,7 +2,6 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -14,6 +13,7 @@
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Core/Widgets/Tutorial/IUITutorialObject.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

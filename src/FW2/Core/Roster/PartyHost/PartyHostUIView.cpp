@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Parties/PartyCatalog.h"
@@ -12,6 +11,7 @@
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostButton.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

@@ -2,7 +2,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
@@ -20,6 +19,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Placement.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/ScreenSceneControllers.h"
+#include "FW2/Core/Settings/ScreenSceneControllers.h"
 
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/AppServices/SceneLoading/UniversalGameSceneLoader.h"
