@@ -2,8 +2,8 @@
 
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
-#include "FW2/Core/Hub/VenueHubEvents.h"
 #include "FW2/Core/Shop/Decorations/DecorationCard.h"
+#include "FW2/Core/Shop/VenueHubEvents.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 

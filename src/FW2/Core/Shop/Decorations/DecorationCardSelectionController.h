@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "FW2/Core/Hub/VenueHubEvents.h"
 #include "FW2/Core/Shop/Decorations/DecorationCard.h"
 #include "FW2/Core/Shop/Decorations/DecorationMarker.h"
+#include "FW2/Core/Shop/VenueHubEvents.h"
 
 #include <vector>
 

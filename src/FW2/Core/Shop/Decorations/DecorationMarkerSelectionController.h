@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Hub/VenueHubEvents.h"
 #include "FW2/Core/Shop/Decorations/DecorationMarker.h"
+#include "FW2/Core/Shop/VenueHubEvents.h"
 
 #include <vector>
 
