@@ -18,9 +18,9 @@
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/ServiceSignals.h"
-#include "FW2/Core/Hub/Panels/VenueQuests/VenueQuestsController.h"
 #include "FW2/Core/Profile/Quests/EpicsController.h"
 #include "FW2/Core/Profile/Quests/QuestCellContainer.h"
+#include "FW2/Core/Profile/VenueQuests/VenueQuestsController.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 
 namespace Quill::FW2 {
