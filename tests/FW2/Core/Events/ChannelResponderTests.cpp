@@ -5,7 +5,7 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Responders/OnGameplayControllerResponder.h"
 #include "FW2/Core/Events/Responders/OnLevelEventResponder.h"
-#include "FW2/Core/Events/Responders/OnPlayerExpEventResponder.h"
+#include "FW2/Core/Roster/LevelUps/OnPlayerExpEventResponder.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"

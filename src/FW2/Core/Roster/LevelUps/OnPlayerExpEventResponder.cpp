@@ -1,4 +1,4 @@
-#include "FW2/Core/Events/Responders/OnPlayerExpEventResponder.h"
+#include "FW2/Core/Roster/LevelUps/OnPlayerExpEventResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
