@@ -1,4 +1,4 @@
-#include "FW2/Core/Rewards/Popup/UnlockAndPresentCharacterSkin.h"
+#include "FW2/Core/Roster/Popup/UnlockAndPresentCharacterSkin.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/LevelUpUISceneOptions.h"

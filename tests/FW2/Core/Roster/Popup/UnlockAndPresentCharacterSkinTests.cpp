@@ -5,7 +5,7 @@
 #include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
-#include "FW2/Core/Rewards/Popup/UnlockAndPresentCharacterSkin.h"
+#include "FW2/Core/Roster/Popup/UnlockAndPresentCharacterSkin.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
