@@ -1,7 +1,6 @@
 #include "FW2/Support/LevelPlayer.h"
 
 #include "Engine/Scene/SceneManager.h"
-#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Items/Orders/ItemDiscarder.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
@@ -13,6 +12,7 @@
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Highlighters/TutorialEventResponderSelector.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
+#include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 
 namespace Quill::FW2 {
 

@@ -2,7 +2,6 @@
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Onboarding/Highlighters/RendererMeshGroupHighlighter.h"
 #include "FW2/Core/Onboarding/Highlighters/RendererMeshHighlighter.h"
@@ -10,6 +9,7 @@
 #include "FW2/Core/Onboarding/Highlighters/SetRendererMeshGroupHighlighterInPatronView.h"
 #include "FW2/Core/Onboarding/Highlighters/SortingGroupHighlighter.h"
 #include "FW2/Core/Onboarding/Highlighters/TutorialEventResponderSelector.h"
+#include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 #include "FW2/Support/ResponderProbe.h"
 #include "Support/EngineTest.h"
 

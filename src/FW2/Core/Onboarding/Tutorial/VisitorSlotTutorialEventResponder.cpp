@@ -1,4 +1,4 @@
-#include "FW2/Core/Events/Responders/VisitorSlotTutorialEventResponder.h"
+#include "FW2/Core/Onboarding/Tutorial/VisitorSlotTutorialEventResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/Responders/OnTutorialEventResponder.h"
+#include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 
 namespace Quill::Vellum {
 class TappableBehaviour;

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Tutorials/TutorialModifications.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialModifications.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
