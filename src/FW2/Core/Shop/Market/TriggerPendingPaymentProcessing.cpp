@@ -1,9 +1,9 @@
 #include "FW2/Core/Shop/Market/TriggerPendingPaymentProcessing.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Widgets/SceneLoading/GameSceneLoaderInvoker.h"
 
 namespace Quill::FW2 {
 

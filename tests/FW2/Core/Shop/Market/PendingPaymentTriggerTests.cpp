@@ -1,10 +1,10 @@
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Shop/Market/TriggerPendingPaymentProcessing.h"
+#include "FW2/Core/Widgets/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::FW2 {

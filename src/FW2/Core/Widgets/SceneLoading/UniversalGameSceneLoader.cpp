@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SceneLoading/UniversalGameSceneLoader.h"
+#include "FW2/Core/Widgets/SceneLoading/UniversalGameSceneLoader.h"
 
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"

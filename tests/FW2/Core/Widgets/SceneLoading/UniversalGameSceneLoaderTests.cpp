@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SceneLoading/UniversalGameSceneLoader.h"
+#include "FW2/Core/Widgets/SceneLoading/UniversalGameSceneLoader.h"
 #include "Trellis/GameSkeleton/Loaders/ProgressIndicator.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/Support/KernelTest.h"

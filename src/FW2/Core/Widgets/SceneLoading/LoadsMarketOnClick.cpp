@@ -1,7 +1,7 @@
-#include "FW2/Core/AppServices/SceneLoading/LoadsMarketOnClick.h"
+#include "FW2/Core/Widgets/SceneLoading/LoadsMarketOnClick.h"
 
-#include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Widgets/SceneLoading/GameSceneLoaderInvoker.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {

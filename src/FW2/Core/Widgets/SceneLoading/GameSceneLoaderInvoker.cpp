@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderInvoker.h"
+#include "FW2/Core/Widgets/SceneLoading/GameSceneLoaderInvoker.h"
 
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Text/Format.h"
