@@ -2,7 +2,6 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
-#include "FW2/Core/AppServices/Screens/VenueProgressSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -14,6 +13,7 @@
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Scenes/VenueProgressSceneController.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 

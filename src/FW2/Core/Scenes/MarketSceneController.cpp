@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/MarketSceneController.h"
+#include "FW2/Core/Scenes/MarketSceneController.h"
 
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressBarController.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Settings/LanguageWindowSpawnHandler.h"
+#include "FW2/Core/Scenes/LanguageWindowSpawnHandler.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Localization.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SaveDataCorrectors.h"
+#include "FW2/Core/Scenes/SaveDataCorrectors.h"
 
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"

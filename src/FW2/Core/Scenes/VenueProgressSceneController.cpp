@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/VenueProgressSceneController.h"
+#include "FW2/Core/Scenes/VenueProgressSceneController.h"
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/Data/GameSessionUtility.h"

@@ -1,4 +1,3 @@
-#include "FW2/Core/AppServices/SaveDataCorrectors.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -13,6 +12,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
+#include "FW2/Core/Scenes/SaveDataCorrectors.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {
