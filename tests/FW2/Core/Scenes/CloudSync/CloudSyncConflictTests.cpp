@@ -1,10 +1,10 @@
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/AppServices/CloudSync/CloudSyncConflictController.h"
 #include "FW2/Core/AppServices/CloudSync/CloudSyncTestPort.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Core/Scenes/CloudSync/CloudSyncConflictController.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

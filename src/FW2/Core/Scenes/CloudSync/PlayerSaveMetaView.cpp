@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/CloudSync/PlayerSaveMetaView.h"
+#include "FW2/Core/Scenes/CloudSync/PlayerSaveMetaView.h"
 
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
