@@ -1,7 +1,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
+#include "FW2/Core/Scenes/Popups/DataMigrationAdvisoryUIView.h"
 #include "FW2/Core/Settings/SettingsNotes.h"
-#include "FW2/Core/Widgets/Popups/DataMigrationAdvisoryUIView.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalUrlOpener.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"

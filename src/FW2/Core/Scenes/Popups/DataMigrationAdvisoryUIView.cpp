@@ -1,4 +1,4 @@
-#include "FW2/Core/Widgets/Popups/DataMigrationAdvisoryUIView.h"
+#include "FW2/Core/Scenes/Popups/DataMigrationAdvisoryUIView.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
