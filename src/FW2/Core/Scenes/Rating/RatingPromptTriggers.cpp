@@ -1,4 +1,4 @@
-#include "FW2/Core/Widgets/Rating/RatingPromptTriggers.h"
+#include "FW2/Core/Scenes/Rating/RatingPromptTriggers.h"
 
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
