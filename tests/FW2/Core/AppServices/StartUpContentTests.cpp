@@ -1,6 +1,6 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotSelectionController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionController.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

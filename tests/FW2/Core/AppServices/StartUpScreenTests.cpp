@@ -1,5 +1,5 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSessionProgressIndicator.h"
 #include "FW2/Core/AppServices/Screens/TimelineSceneController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSessionProgressIndicator.h"
 #include "FW2/Core/Widgets/ColorApplicator.h"
 #include "Trellis/Support/KernelTest.h"
 

@@ -1,11 +1,11 @@
 #include "FW2/Core/Scenes/CloudSync/CloudSyncConflictController.h"
 
-#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Scenes/CloudSync/PlayerSaveMetaView.h"
+#include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
 
 namespace Quill::FW2 {
 

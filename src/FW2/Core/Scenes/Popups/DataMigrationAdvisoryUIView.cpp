@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Settings.h"
-#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
+#include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
 #include "FW2/Core/Settings/ChoiceWindowSpawnHandlers.h"
 #include "FW2/Core/Widgets/SettingsLinks.h"
 

@@ -1,7 +1,7 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotSelectionSceneController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionSceneController.h"
 
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotSelectionController.h"
 #include "FW2/Core/AppServices/Screens/ISaveSlotSelectionResponder.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionController.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
+#include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
 
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotViews.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotViews.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/LocalizedText.h"
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotViews.h"
 #include "FW2/Core/Save/Fwd.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotViews.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {

@@ -1,9 +1,9 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotController.h"
 
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
 #include "FW2/Core/Widgets/ColorApplicator.h"
 #include "FW2/Core/Widgets/UIPointerLongPressHandler.h"
 

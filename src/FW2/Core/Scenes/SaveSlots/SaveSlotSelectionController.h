@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotController.h"
 
 #include <vector>
 

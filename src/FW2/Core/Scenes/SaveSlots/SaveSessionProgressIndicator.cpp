@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSessionProgressIndicator.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSessionProgressIndicator.h"
 
 #include "Engine/Core/Numeric.h"
 #include "Engine/Core/Time/Time.h"

@@ -1,8 +1,8 @@
-#include "FW2/Core/AppServices/SaveSlots/SaveSlotSelectionController.h"
+#include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionController.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/AppServices/SaveSlots/ClickResolution.h"
+#include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
 
 namespace Quill::FW2 {
 
