@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/OverworldSceneController.h"
+#include "FW2/Core/Hub/Overworld/OverworldSceneController.h"
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
