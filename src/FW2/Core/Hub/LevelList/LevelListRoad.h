@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 
 // What the loaders that follow the level list share: the list they follow, and where Play leads.
 namespace Quill::FW2::LevelListRoad {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Shop/VenueHubEvents.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

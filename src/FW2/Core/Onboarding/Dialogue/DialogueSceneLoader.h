@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 #include "FW2/Core/Save/Fwd.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/VenueSceneLoaders.h"
+#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
