@@ -5,7 +5,7 @@
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataFiles.h"
-#include "FW2/Core/Events/ServiceEventPublishers.h"
+#include "FW2/Core/AppServices/ServiceEventPublishers.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataPreset.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Data/ChapterIdentifier.h"
+#include "FW2/Core/AppServices/ChapterIdentifier.h"
 #include "FW2/Core/Data/DataDescriptor.h"
 #include "FW2/Core/Quests/Monitors/TaskMonitor.h"
 #include "FW2/Core/Quests/Progression/RequirementEvaluator.h"

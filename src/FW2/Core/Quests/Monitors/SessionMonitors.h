@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/AppServices/GameSessionCache.h"
+#include "FW2/Core/AppServices/LevelIdentifier.h"
 #include "FW2/Core/Data/DataDescriptor.h"
-#include "FW2/Core/Data/LevelIdentifier.h"
 #include "FW2/Core/Level/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

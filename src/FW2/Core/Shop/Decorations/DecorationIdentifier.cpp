@@ -1,10 +1,10 @@
 #include "FW2/Core/Shop/Decorations/DecorationIdentifier.h"
 
+#include "FW2/Core/AppServices/ChapterIdentifier.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/ChapterIdentifier.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Quests/Progression/RequirementEvaluator.h"

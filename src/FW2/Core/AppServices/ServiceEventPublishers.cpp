@@ -1,4 +1,4 @@
-#include "FW2/Core/Events/ServiceEventPublishers.h"
+#include "FW2/Core/AppServices/ServiceEventPublishers.h"
 
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"

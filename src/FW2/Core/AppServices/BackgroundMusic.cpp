@@ -1,4 +1,4 @@
-#include "FW2/Core/Events/BackgroundMusic.h"
+#include "FW2/Core/AppServices/BackgroundMusic.h"
 
 #include "FW2/Core/AppServices/AudioService.h"
 

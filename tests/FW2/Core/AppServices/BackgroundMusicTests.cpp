@@ -1,6 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/AudioService.h"
-#include "FW2/Core/Events/BackgroundMusic.h"
+#include "FW2/Core/AppServices/BackgroundMusic.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Save/PlayerSaveDataObserver.h"
+#include "FW2/Core/AppServices/PlayerSaveDataObserver.h"
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

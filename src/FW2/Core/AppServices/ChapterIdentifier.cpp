@@ -1,4 +1,4 @@
-#include "FW2/Core/Data/ChapterIdentifier.h"
+#include "FW2/Core/AppServices/ChapterIdentifier.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
