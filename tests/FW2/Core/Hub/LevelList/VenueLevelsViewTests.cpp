@@ -171,6 +171,7 @@ TEST_F(VenueLevelsViewTest, ThePanelsShowATimedHardVariantAndItsFailFlag) {
     EXPECT_TRUE(Find("List/Frame/Panel/Goals/Separator")->IsActiveSelf());
     EXPECT_FALSE(Find("List/Frame/Panel/Goals/Fails/AngryPatron")->IsActiveSelf());
     EXPECT_TRUE(Find("List/Frame/Panel/Goals/Fails/StolenCoins")->IsActiveSelf());
+    EXPECT_EQ(TextOf("List/Frame/Panel/Goals/Fails/StolenCoins/Label"), "No coins stolen") << "the rule, in words";
     EXPECT_EQ(TextOf("List/Frame/Panel/Stars/Name"), "4-3");
     EXPECT_TRUE(stars->Star2()->IsActiveSelf());
     EXPECT_FALSE(stars->Star3()->IsActiveSelf());

@@ -240,7 +240,10 @@ TEST_F(ResultsScreenFailFlagTest, ALossByAFailFlagShowsItsCardBeforeTheGoal) {
     OpenResults();
     ASSERT_TRUE(StepUntil([&] { return CardNames().size() == 2; }));
     EXPECT_EQ(CardNames(), (std::vector<std::string>{"FailCard(Clone)", "GoalCard(Clone)"}));
-    ASSERT_TRUE(StepUntil([&] { return IsShown("FailCard(Clone)/Face/Icon/AngryPatronIcon(Clone)"); }));
+    ASSERT_TRUE(StepUntil([&] { return IsShown("FailCard(Clone)/Face/Icon/AngryPatron(Clone)/Picture"); }));
+    // The card says in words what ended the level, under its picture.
+    EXPECT_EQ(Find<Text>("FailCard(Clone)/Face/Title")->GetText(), "Failed by");
+    EXPECT_EQ(Find<Text>("FailCard(Clone)/Face/Icon/AngryPatron(Clone)/Label")->GetText(), "an angry patron");
     EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>0</color>/18");
 }
 
