@@ -56,12 +56,22 @@ protected:
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
         EXPECT_EQ(exitCode, 0) << process.Output();
+        _output = process.Output();
         return exitCode;
     }
 
     int _gems = 0;
     int _fame = 0;
+    std::string _output;
 };
+
+TEST_F(ProgramQuestsTest, TheHubsQuestsButtonShowsItsDotWhileATierWaitsToBeClaimed) {
+    // The play waits for the dot in the hub before the quests are opened.
+    ASSERT_EQ(Play("540x960"), 0);
+    EXPECT_EQ(_output.find("Buttons/Quests/Dot/Dot\n"), std::string::npos)
+        << "once both tiers are claimed the hub's dot goes out\n"
+        << _output;
+}
 
 TEST_F(ProgramQuestsTest, EachReachedTierPaysOnceAndTheClaimsAreSavedAsTheScreenCloses) {
     ASSERT_EQ(Play("540x960"), 0);
