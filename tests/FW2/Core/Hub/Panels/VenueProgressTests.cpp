@@ -317,17 +317,19 @@ TEST_F(VenueProgressBarSmallTest, WithoutARankItShowsTheFirstAndFollowsTheRanksA
     EXPECT_FALSE(Find("Fame/Reward")->IsActiveSelf());
 }
 
-TEST_F(VenueProgressBarSmallTest, OnTheLastRankARankNoticeEmptiesTheBarAndAFameNoticeFillsIt) {
+TEST_F(VenueProgressBarSmallTest, PastTheLastRankTheBarIsFullWhicheverNoticeCameLast) {
     for (const char* rank : {"rank_1", "rank_2", "rank_3"}) {
         ChapterSave()->AcquireRank(Chapter()->Config()->Ranks()->GetRank(rank));
     }
     SetFame(50);
     Open();
-    _bar->OnRankSaveDataAdded(std::nullopt);
-    EXPECT_FLOAT_EQ(BarProgress(), 0.0f);
+    EXPECT_FLOAT_EQ(BarProgress(), 1.0f);
     SetFame(51);
     EXPECT_FLOAT_EQ(BarProgress(), 1.0f);
     EXPECT_FLOAT_EQ(_bar->PreviousFame(), 51.0f);
+    // A rank record made after the fame came, as the ranks that a large gain reaches are.
+    _bar->OnRankSaveDataAdded(std::nullopt);
+    EXPECT_FLOAT_EQ(BarProgress(), 1.0f) << "an empty bar would read as no fame at all";
 }
 
 } // namespace

@@ -214,8 +214,10 @@ void VenueProgressBarSmall::OnRankSaveDataAdded(const std::optional<std::string>
     const Ref<RankDefinition> next = NextRank(visited.chapter, number);
     const int nextFame = next ? RankFameThreshold(next->Config()) : 0;
     const float target = static_cast<float>(FameCount(visited));
-    float from = 0.0f;
-    float to = 0.0f;
+    // Past the last rank there is nothing more to fill toward: the bar stays full, as the fame's own refresh and the
+    // ranks screen show it, where an empty bar would read as no fame at all.
+    float from = next ? 0.0f : 1.0f;
+    float to = from;
     if (nextFame >= 1) {
         from = _previousFame / static_cast<float>(nextFame);
         to = target / static_cast<float>(nextFame);
