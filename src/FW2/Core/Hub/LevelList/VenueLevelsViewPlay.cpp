@@ -21,12 +21,12 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 
 #include "Engine/Async/Wait.h"
-#include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
 #include "FW2/Core/Quests/Monitors/EpicMonitor.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
+#include "FW2/Core/Rewards/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"

@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Hub/Panels/ManaTypeChecker.h"
+#include "FW2/Core/Rewards/Panels/ManaTypeChecker.h"
 #include "FW2/Support/GameTest.h"
 
 #include <string>

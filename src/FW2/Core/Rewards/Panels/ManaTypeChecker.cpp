@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/Panels/ManaTypeChecker.h"
+#include "FW2/Core/Rewards/Panels/ManaTypeChecker.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

@@ -1,10 +1,10 @@
-#include "FW2/Core/Hub/Panels/ManaIndicatorSpawnHandler.h"
+#include "FW2/Core/Rewards/Panels/ManaIndicatorSpawnHandler.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/Hub/Panels/ManaIndicator.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Rewards/Panels/ManaIndicator.h"
 
 namespace Quill::FW2 {
 
