@@ -1,20 +1,17 @@
 #include "FW2/Ads/AdModules.h"
 
-#include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {
 
-bool AdModules::TryGetRunning(Ref<IGameConfig>& gameConfig, Ref<IPlayerAdModuleData>& adModule) {
-    adModule = nullptr;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save)) {
-        return false;
+RunningAdModule RunningAdModule::Get() {
+    const auto [gameConfig, playerData] = RunningGame::Get();
+    if (!playerData) {
+        return {};
     }
-    adModule = save->AdModule();
-    return static_cast<bool>(adModule);
+    return {gameConfig, playerData->AdModule()};
 }
 
 } // namespace Quill::FW2

@@ -4,11 +4,17 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 
-/// The player's advertisement record as the ad components read and write it.
-namespace Quill::FW2::AdModules {
+namespace Quill::FW2 {
 
-/// The game's configuration and the player's advertisement record; false while the game has no player, or the
-/// player's save no such record, and then nothing is counted or shown.
-bool TryGetRunning(Ref<IGameConfig>& gameConfig, Ref<IPlayerAdModuleData>& adModule);
+/// The game's configuration and the player's advertisement record, as the ad components read and write them:
+/// `const auto [gameConfig, adModule] = RunningAdModule::Get();` then `if (!adModule)`.
+struct RunningAdModule {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerAdModuleData> adModule;
 
-} // namespace Quill::FW2::AdModules
+    /// Both none while the game has no player, and no record while the player's save has none; then nothing is
+    /// counted or shown.
+    static RunningAdModule Get();
+};
+
+} // namespace Quill::FW2

@@ -110,13 +110,11 @@ void AdPresenterOf<TKind>::OnFirstFrame() {
 
 template <class TKind>
 Task<> AdPresenterOf<TKind>::ReadyOnStartAsync() {
-    const Ref<AdMediationController> controller = Controller();
-    if (!IsAdReady() && controller) {
-        co_await TKind::Load(*controller, Placement());
+    if (!IsAdReady()) {
+        co_await LoadAdPlacementAsync();
+        co_return;
     }
-    if (IsAlive()) {
-        EmitIfAdReady();
-    }
+    EmitIfAdReady();
 }
 
 template <class TKind>

@@ -29,9 +29,8 @@ void ForcedAdPresenter::Describe(TypeBuilder<ForcedAdPresenter>& type) {
 }
 
 bool ForcedAdPresenter::ForcedAdEvaluator::Evaluate(const RequirementList& requirements) const {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerAdModuleData> adModule;
-    if (!AdModules::TryGetRunning(gameConfig, adModule) || adModule->DisableForcedAds()) {
+    const auto [gameConfig, adModule] = RunningAdModule::Get();
+    if (!adModule || adModule->DisableForcedAds()) {
         return false;
     }
     const bool requirementsMet = RequirementEvaluator::Evaluate(requirements);
@@ -57,9 +56,8 @@ void ForcedAdResetter::ResetForcedAdTimer() {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerAdModuleData> adModule;
-    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
+    const auto [gameConfig, adModule] = RunningAdModule::Get();
+    if (!adModule) {
         return;
     }
     const Ref<GameAdModuleConfig> config = gameConfig->AdModule();
@@ -82,9 +80,8 @@ void ForcedAdCountdown::CountLevel() {
     }
     const double seconds = Engine::Time::PreciseUnscaled() - *_levelStartedAt;
     _levelStartedAt.reset();
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerAdModuleData> adModule;
-    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
+    const auto [gameConfig, adModule] = RunningAdModule::Get();
+    if (!adModule) {
         return;
     }
     adModule->SetLevelsUntilNextForcedAd(std::max(adModule->LevelsUntilNextForcedAd() - 1, 0));

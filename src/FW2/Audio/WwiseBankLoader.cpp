@@ -40,16 +40,20 @@ Task<> WwiseBankLoader::RunLoadAsync(CancellationToken /*token*/, LoadCallback r
     resultCallback.InvokeIfSet(_bank);
 }
 
+void WwiseBankLoader::EndUnload(const Action<>& resultCallback) {
+    if (IsAlive()) {
+        OnAssetUnloaded();
+    }
+    resultCallback.InvokeIfSet();
+}
+
 Task<> WwiseBankLoader::RunUnloadAsync(CancellationToken /*token*/, Action<> resultCallback) {
     Log::Info("WwiseBankLoader: UnloadAssetAsync: " + BankName());
     if (_isLoading) {
         co_await _loading.IgnoringErrors();
     }
     if (!_isLoaded) {
-        if (IsAlive()) {
-            OnAssetUnloaded();
-        }
-        resultCallback.InvokeIfSet();
+        EndUnload(resultCallback);
         co_return;
     }
     if (_isUnloading) {
@@ -62,10 +66,7 @@ Task<> WwiseBankLoader::RunUnloadAsync(CancellationToken /*token*/, Action<> res
     Global<SoundEngine>().UnloadBank(_bank);
     _isUnloading = false;
     _isLoaded = false;
-    if (IsAlive()) {
-        OnAssetUnloaded();
-    }
-    resultCallback.InvokeIfSet();
+    EndUnload(resultCallback);
 }
 
 void WwiseBankLoader::OnAwake() {

@@ -32,6 +32,8 @@ protected:
     Task<> RunUnloadAsync(CancellationToken token, Action<> resultCallback) override;
 
 private:
+    /// Tells of the unload where the loader still stands, and calls back either way.
+    void EndUnload(const Action<>& resultCallback);
     void OnAwake() override;
     void OnEnable() override;
     void OnFirstFrame() override;

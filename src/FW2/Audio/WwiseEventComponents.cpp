@@ -189,11 +189,7 @@ void WwiseRefillAudioLoop::EndRefill() {
     if (before >= 2) {
         return;
     }
-    _activeRefills = 0;
-    if (_isPlaying) {
-        _onStopRefill.Raise();
-        _isPlaying = false;
-    }
+    StopPlaying();
 }
 
 void WwiseRefillAudioLoop::PauseRefill() {
@@ -211,11 +207,16 @@ void WwiseRefillAudioLoop::ResumeRefill() {
 }
 
 void WwiseRefillAudioLoop::ForceStop() {
+    // A paused loop that is stopped starts afresh, not paused.
+    _isPaused = _isPaused && !_isPlaying;
+    StopPlaying();
+}
+
+void WwiseRefillAudioLoop::StopPlaying() {
     _activeRefills = 0;
     if (_isPlaying) {
         _onStopRefill.Raise();
         _isPlaying = false;
-        _isPaused = false;
     }
 }
 

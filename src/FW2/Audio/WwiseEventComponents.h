@@ -136,6 +136,9 @@ public:
     void ForceStop();
 
 private:
+    /// No refill runs any more, and the loop's sound stops if it plays.
+    void StopPlaying();
+
     Event<> _onPlayRefill;
     Event<> _onStopRefill;
     Event<> _onPauseRefill;

@@ -65,6 +65,20 @@ DictionaryRef<Key, Value> DictionaryOfZeros(int first, int last) {
     return dictionary;
 }
 
+/// Where the right side is one exact key, the left is everything else.
+std::uint32_t SoldOnLeft(const VenueTotals& totals, const CountByKey& orders) {
+    if (totals.rightIsExactKey) {
+        return SumWhere(orders, [&](std::int32_t key) { return key != totals.rightMask; });
+    }
+    return SumWhere(orders, [&](std::int32_t key) { return (key & totals.leftMask) != 0; });
+}
+
+std::uint32_t SoldOnRight(const VenueTotals& totals, const CountByKey& orders) {
+    if (totals.rightIsExactKey) {
+        return orders->Items().GetOrDefault(totals.rightMask, 0);
+    }
+    return SumWhere(orders, [&](std::int32_t key) { return (key & totals.rightMask) != 0; });
+}
 } // namespace
 
 GameStats::GameStats()
@@ -183,24 +197,12 @@ std::uint32_t VenueStatsSaveData::TotalSoldMysteryItem() const {
 
 std::uint32_t VenueStatsSaveData::TotalSoldLeftItem() const {
     const VenueTotals* totals = TotalsOf(CurrentVenue());
-    if (!totals) {
-        return 0;
-    }
-    if (totals->rightIsExactKey) {
-        return SumWhere(_osD, [&](std::int32_t key) { return key != totals->rightMask; });
-    }
-    return SumWhere(_osD, [&](std::int32_t key) { return (key & totals->leftMask) != 0; });
+    return totals ? SoldOnLeft(*totals, _osD) : 0;
 }
 
 std::uint32_t VenueStatsSaveData::TotalSoldRightItem() const {
     const VenueTotals* totals = TotalsOf(CurrentVenue());
-    if (!totals) {
-        return 0;
-    }
-    if (totals->rightIsExactKey) {
-        return _osD->Items().GetOrDefault(totals->rightMask, 0);
-    }
-    return SumWhere(_osD, [&](std::int32_t key) { return (key & totals->rightMask) != 0; });
+    return totals ? SoldOnRight(*totals, _osD) : 0;
 }
 
 std::uint32_t VenueStatsSaveData::TotalFoiledObstacle1() const {

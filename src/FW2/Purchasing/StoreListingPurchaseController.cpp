@@ -53,6 +53,24 @@ Ref<IPlayerLedgerData> LedgerOf(const Ref<PlayerDataController>& playerData) {
     return save ? save->Ledger() : nullptr;
 }
 
+/// What a pass over the store's transactions needs, with the player's ledger.
+struct PurchaseServices {
+    Ref<PurchasingController> purchasing;
+    Ref<PlayerDataController> playerData;
+    Ref<IPlayerLedgerData> ledger;
+};
+
+/// All none while the game runs without a store, a player or the player's ledger.
+PurchaseServices RunningPurchaseServices() {
+    PurchaseServices services;
+    if (!PurchasingController::TryGetInstance(services.purchasing) ||
+        !PlayerDataController::TryGetInstance(services.playerData)) {
+        return {};
+    }
+    services.ledger = LedgerOf(services.playerData);
+    return services.ledger ? services : PurchaseServices();
+}
+
 /// Saves, and says so when the save was not written: the store then keeps the purchase unfinished.
 Task<bool> SaveGrant(Ref<PlayerDataController> playerData) {
     const bool saved = co_await playerData->SaveToDiskAsync();
@@ -423,13 +441,10 @@ Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDe
 }
 
 Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(CancellationToken token) {
-    Ref<PurchasingController> purchasing;
-    Ref<PlayerDataController> playerData;
-    if (!PurchasingController::TryGetInstance(purchasing) || !PlayerDataController::TryGetInstance(playerData) ||
-        !LedgerOf(playerData)) {
+    const auto [purchasing, playerData, ledger] = RunningPurchaseServices();
+    if (!ledger) {
         co_return;
     }
-    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
     // Taken before the store is asked: a claim made meanwhile may be of a payment that is still to be finished.
     const std::vector<Ref<IPlayerTransactionData>> claimedBefore =
         Where(ledger->Transactions(), [](const Ref<IPlayerTransactionData>& entry) { return entry->IsClaimed(); });
@@ -462,13 +477,10 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
 }
 
 Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, CancellationToken token) {
-    Ref<PurchasingController> purchasing;
-    Ref<PlayerDataController> playerData;
-    if (!PurchasingController::TryGetInstance(purchasing) || !PlayerDataController::TryGetInstance(playerData) ||
-        !LedgerOf(playerData)) {
+    const auto [purchasing, playerData, ledger] = RunningPurchaseServices();
+    if (!ledger) {
         co_return;
     }
-    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
     const Ref<IRestorePurchasesBillingResult> restored = co_await purchasing->RestorePurchasesAsync(force, token);
     if (!IsAlive()) {
         co_return;

@@ -222,16 +222,22 @@ void ApplovinMaxAdNetwork::EndLoad(std::map<std::string, InflightLoad<TInterface
     }
 }
 
+template <>
+ApplovinMaxAdNetwork::InflightLoadMap<ILoadInterstitialAdResult>&
+ApplovinMaxAdNetwork::InflightLoads<ILoadInterstitialAdResult>() {
+    return _inflightInterstitialAdLoads;
+}
+
+template <>
+ApplovinMaxAdNetwork::InflightLoadMap<ILoadRewardedAdResult>&
+ApplovinMaxAdNetwork::InflightLoads<ILoadRewardedAdResult>() {
+    return _inflightRewardedAdLoads;
+}
+
 template <class TResult, class TInterface>
 Task<Ref<TInterface>> ApplovinMaxAdNetwork::LoadInternalAsync(AdFormat format, std::string adUnitId, int maxAttempts,
                                                               CancellationToken token, int number) {
-    auto& inflight = [this]() -> auto& {
-        if constexpr (std::is_same_v<TInterface, ILoadInterstitialAdResult>) {
-            return _inflightInterstitialAdLoads;
-        } else {
-            return _inflightRewardedAdLoads;
-        }
-    }();
+    auto& inflight = InflightLoads<TInterface>();
     // The entry goes before anyone who awaits the load resumes, so that a later load starts afresh.
     try {
         if (Sdk().IsReady(format, adUnitId)) {

@@ -173,6 +173,11 @@ private:
                                                                          CancellationToken token, int number);
     Task<Ref<ILoadRewardedAdResult>> LoadRewardedAdInternalAsync(std::string adUnitId, int maxAttempts,
                                                                  CancellationToken token, int number);
+    template <class TInterface>
+    using InflightLoadMap = std::map<std::string, InflightLoad<TInterface>>;
+    /// The loads of that kind of ad under way, by ad unit.
+    template <class TInterface>
+    InflightLoadMap<TInterface>& InflightLoads();
     template <class TResult, class TInterface>
     Task<Ref<TInterface>> LoadInternalAsync(AdFormat format, std::string adUnitId, int maxAttempts,
                                             CancellationToken token, int number);

@@ -25,9 +25,8 @@ void ApplovinMaxConsentChoicesSaver::OnDisable() {
 }
 
 void ApplovinMaxConsentChoicesSaver::OnMaxSdkInitialized(const AdSdkConfiguration& /*configuration*/) {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerAdModuleData> adModule;
-    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
+    const auto [gameConfig, adModule] = RunningAdModule::Get();
+    if (!adModule) {
         return;
     }
     // Whichever of the two hears the service first, the saved choices go back to it before it is read.
@@ -39,9 +38,8 @@ void ApplovinMaxConsentChoicesSaver::SaveConsentChoices() {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerAdModuleData> adModule;
-    if (!AdModules::TryGetRunning(gameConfig, adModule)) {
+    const auto [gameConfig, adModule] = RunningAdModule::Get();
+    if (!adModule) {
         return;
     }
     const IAdMediationSdk& sdk = GetPort<IAdMediationSdk>();

@@ -10,6 +10,13 @@ void BetaContentService::Describe(TypeBuilder<BetaContentService>& type) {
     type.Field<&BetaContentService::_betaFeedbackPopUp>("betaFeedbackPopUp");
 }
 
+void BetaContentController::TryOpenBetaFeedback() {
+    Ref<BetaContentController> beta;
+    if (TryGetInstance(beta)) {
+        beta->OpenBetaFeedback();
+    }
+}
+
 void BetaContentController::OpenBetaFeedback() const {
     if (const Handle<SceneObject> popUp = GetGameService()->BetaFeedbackPopUp()) {
         popUp->SetActive(true);

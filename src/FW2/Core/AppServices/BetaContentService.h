@@ -24,6 +24,8 @@ public:
     using GameServiceController::GameServiceController;
 
     void OpenBetaFeedback() const;
+    /// The same, where the game runs the service; nothing otherwise.
+    static void TryOpenBetaFeedback();
 
     bool HasFinishedChapter1() const { return _hasFinishedChapter1; }
     void SetHasFinishedChapter1(bool hasFinished) { _hasFinishedChapter1 = hasFinished; }

@@ -120,14 +120,18 @@ template <class T>
 void Moddable<T>::SetMinValue(T minValue) {
     _minValue = minValue;
     _hasMinValue = true;
-    _hasBaseClamps = false;
-    SetValue(Value());
+    ClampAgain();
 }
 
 template <class T>
 void Moddable<T>::SetMaxValue(T maxValue) {
     _maxValue = maxValue;
     _hasMaxValue = true;
+    ClampAgain();
+}
+
+template <class T>
+void Moddable<T>::ClampAgain() {
     _hasBaseClamps = false;
     SetValue(Value());
 }

@@ -59,6 +59,8 @@ private:
 
     static Json ExpandNumber(const Json& written);
     void MarkInvertsStale() { _hasInverts = false; }
+    /// Works the clamps out anew and holds the value to them.
+    void ClampAgain();
     void RefreshInverts();
     T BaseFor(T value) const;
 

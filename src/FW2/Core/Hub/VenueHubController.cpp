@@ -93,10 +93,7 @@ void VenueHubController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
 }
 
 void VenueHubController::OpenBetaFeedback(const Ref<UIButtonClickEvent>& click) {
-    Ref<BetaContentController> beta;
-    if (BetaContentController::TryGetInstance(beta)) {
-        beta->OpenBetaFeedback();
-    }
+    BetaContentController::TryOpenBetaFeedback();
     ResolveClicks(click);
 }
 

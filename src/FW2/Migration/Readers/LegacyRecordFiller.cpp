@@ -187,10 +187,17 @@ void LegacyRecordFiller::FillFromObject(const Legacy::ValueType& type, void* slo
     }
 }
 
-void LegacyRecordFiller::FillList(const Legacy::ValueType& type, void* slot, const NrbfObject& object, int depth) {
+bool LegacyRecordFiller::TryStoreShared(const Legacy::ValueType& type, void* slot, const NrbfObject& object) {
     Ref<Object> shared;
-    if (TryGetShared(object, shared)) {
-        Storing([&] { type.setObject(slot, shared.Get()); });
+    if (!TryGetShared(object, shared)) {
+        return false;
+    }
+    Storing([&] { type.setObject(slot, shared.Get()); });
+    return true;
+}
+
+void LegacyRecordFiller::FillList(const Legacy::ValueType& type, void* slot, const NrbfObject& object, int depth) {
+    if (TryStoreShared(type, slot, object)) {
         return;
     }
     const std::vector<NrbfValue>* items = &object.values;
@@ -229,9 +236,7 @@ void LegacyRecordFiller::FillList(const Legacy::ValueType& type, void* slot, con
 
 void LegacyRecordFiller::FillDictionary(const Legacy::ValueType& type, void* slot, const NrbfObject& object,
                                         int depth) {
-    Ref<Object> shared;
-    if (TryGetShared(object, shared)) {
-        Storing([&] { type.setObject(slot, shared.Get()); });
+    if (TryStoreShared(type, slot, object)) {
         return;
     }
     if (!_graph.ClassOf(object).name.starts_with(DictionaryClass)) {

@@ -54,6 +54,8 @@ private:
     const NrbfObject& ObjectOf(const NrbfValue& value) const;
     /// Whether the object was made already; throws when it is still being filled, for it would contain itself.
     bool TryGetShared(const NrbfObject& object, Ref<Object>& shared) const;
+    /// Stores the instance made for an object met before, which the stream refers to again.
+    bool TryStoreShared(const Legacy::ValueType& type, void* slot, const NrbfObject& object);
     void Spend(std::size_t bytes);
 
     const NrbfGraph& _graph;

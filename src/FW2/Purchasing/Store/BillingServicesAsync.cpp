@@ -130,21 +130,26 @@ void SettlePurchase(BillingServicesCall& call, const CompletionSource<StoreBilli
     }
 }
 
+/// Settles the call once the store answers: with its result, or with its error as a failure.
+template <class Result>
+auto SettleOnAnswer(BillingServicesCall* self, const CompletionSource<Result>& source) {
+    return [self, source](const Result& result, const std::optional<StoreBillingError>& error) {
+        self->Dispose();
+        if (error) {
+            source.TrySetError(StoreFailure(*error));
+        } else {
+            source.TrySetResult(result);
+        }
+    };
+}
+
 } // namespace
 
 Task<StoreBillingInitializeResult> BillingServicesAsync::InitProductsAsync(CancellationToken token) {
     using Result = StoreBillingInitializeResult;
     const auto start = [](BillingServicesCall* self, const CompletionSource<Result>& source) {
         IStoreBilling& store = GetPort<IStoreBilling>();
-        self->Handlers() += store.OnInitializeStoreComplete().Subscribe(
-            self, [self, source](const Result& result, const std::optional<StoreBillingError>& error) {
-                self->Dispose();
-                if (error) {
-                    source.TrySetError(StoreFailure(*error));
-                } else {
-                    source.TrySetResult(result);
-                }
-            });
+        self->Handlers() += store.OnInitializeStoreComplete().Subscribe(self, SettleOnAnswer(self, source));
         store.InitializeStore();
     };
     return GatedCall<Result>(Gate::Initialize, start, token);
@@ -155,15 +160,7 @@ Task<StoreBillingRestoreResult> BillingServicesAsync::RestorePurchasesAsync(bool
     using Result = StoreBillingRestoreResult;
     const auto start = [forceRefresh](BillingServicesCall* self, const CompletionSource<Result>& source) {
         IStoreBilling& store = GetPort<IStoreBilling>();
-        self->Handlers() += store.OnRestorePurchasesComplete().Subscribe(
-            self, [self, source](const Result& result, const std::optional<StoreBillingError>& error) {
-                self->Dispose();
-                if (error) {
-                    source.TrySetError(StoreFailure(*error));
-                } else {
-                    source.TrySetResult(result);
-                }
-            });
+        self->Handlers() += store.OnRestorePurchasesComplete().Subscribe(self, SettleOnAnswer(self, source));
         store.RestorePurchases(forceRefresh);
     };
     return GatedCall<Result>(Gate::Restore, start, token);

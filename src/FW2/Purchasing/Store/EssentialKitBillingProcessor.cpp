@@ -51,6 +51,17 @@ std::vector<Ref<IBillingTransaction>> ConvertTransactions(const std::vector<Stor
 
 /// Finishes at the store what the bridge made, and drops what the store refuses or what was cancelled. It uses
 /// nothing of the processor, since a finish action may run after its scene has gone.
+/// Logs a failure other than the store's own errors and a cancellation, which the caller meets with nothing.
+void LogUnexpected(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const BillingServicesErrorException&) {
+    } catch (const CanceledError&) {
+    } catch (...) {
+        Log::Exception(std::current_exception());
+    }
+}
+
 Task<> FinishStoreTransactions(std::vector<Ref<IBillingTransaction>> transactions, CancellationToken token) {
     std::vector<StoreBillingTransaction> sources;
     for (const Ref<IBillingTransaction>& transaction : transactions) {
@@ -58,16 +69,10 @@ Task<> FinishStoreTransactions(std::vector<Ref<IBillingTransaction>> transaction
             sources.push_back(made->SourceTransaction());
         }
     }
-    std::exception_ptr failure;
     try {
         co_await BillingServicesAsync::FinishTransactionsAsync(std::move(sources), token);
-    } catch (const BillingServicesErrorException&) {
-    } catch (const CanceledError&) {
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        Log::Exception(failure);
+        LogUnexpected(std::current_exception());
     }
 }
 
@@ -156,16 +161,10 @@ Task<> EssentialKitBillingProcessor::FinishTransactionsAsync(std::vector<Ref<IBi
 
 Task<std::vector<Ref<IBillingTransaction>>>
 EssentialKitBillingProcessor::GetPendingTransactionsAsync(CancellationToken token) {
-    std::exception_ptr failure;
     try {
         co_return ConvertTransactions(co_await BillingServicesAsync::GetPendingTransactionsAsync(token));
-    } catch (const BillingServicesErrorException&) {
-    } catch (const CanceledError&) {
     } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        Log::Exception(failure);
+        LogUnexpected(std::current_exception());
     }
     co_return std::vector<Ref<IBillingTransaction>>();
 }

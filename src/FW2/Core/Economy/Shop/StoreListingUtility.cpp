@@ -79,22 +79,32 @@ bool StoreListingUtility::TryGetStoreListingForTransactionData(const Ref<IPlayer
     return TryGetStoreListing(transactionData->ProductRef(), storeListingDefinition);
 }
 
-bool StoreListingUtility::TryGetStoreListingForUnclaimedTransaction(
-    const Ref<IBillingTransaction>& transaction, Ref<IStoreListingDefinition>& storeListingDefinition) {
+namespace {
+
+using LedgerLookUp = bool (IPlayerLedgerData::*)(const Ref<IBillingTransaction>&, Ref<IPlayerTransactionData>&) const;
+
+/// The listing of the record that the running ledger finds for the transaction in that way.
+bool TryGetStoreListingThroughLedger(LedgerLookUp lookUp, const Ref<IBillingTransaction>& transaction,
+                                     Ref<IStoreListingDefinition>& storeListingDefinition) {
     storeListingDefinition = nullptr;
     Ref<IPlayerTransactionData> transactionData;
     const Ref<IPlayerLedgerData> ledger = RunningLedger();
-    return ledger && ledger->TryGetUnclaimedTransaction(transaction, transactionData) &&
-           TryGetStoreListingForTransactionData(transactionData, storeListingDefinition);
+    return ledger && ((*ledger).*lookUp)(transaction, transactionData) &&
+           StoreListingUtility::TryGetStoreListingForTransactionData(transactionData, storeListingDefinition);
+}
+
+} // namespace
+
+bool StoreListingUtility::TryGetStoreListingForUnclaimedTransaction(
+    const Ref<IBillingTransaction>& transaction, Ref<IStoreListingDefinition>& storeListingDefinition) {
+    return TryGetStoreListingThroughLedger(&IPlayerLedgerData::TryGetUnclaimedTransaction, transaction,
+                                           storeListingDefinition);
 }
 
 bool StoreListingUtility::TryGetStoreListingForClaimedTransaction(
     const Ref<IBillingTransaction>& transaction, Ref<IStoreListingDefinition>& storeListingDefinition) {
-    storeListingDefinition = nullptr;
-    Ref<IPlayerTransactionData> transactionData;
-    const Ref<IPlayerLedgerData> ledger = RunningLedger();
-    return ledger && ledger->TryGetClaimedTransaction(transaction, transactionData) &&
-           TryGetStoreListingForTransactionData(transactionData, storeListingDefinition);
+    return TryGetStoreListingThroughLedger(&IPlayerLedgerData::TryGetClaimedTransaction, transaction,
+                                           storeListingDefinition);
 }
 
 } // namespace Quill::FW2

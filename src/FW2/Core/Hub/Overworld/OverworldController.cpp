@@ -55,10 +55,7 @@ void OverworldController::ResolveClicks(const Ref<UIButtonClickEvent>& click) {
 }
 
 void OverworldController::OpenBetaFeedback(const Ref<UIButtonClickEvent>& click) {
-    Ref<BetaContentController> beta;
-    if (BetaContentController::TryGetInstance(beta)) {
-        beta->OpenBetaFeedback();
-    }
+    BetaContentController::TryOpenBetaFeedback();
     ResolveClicks(click);
 }
 

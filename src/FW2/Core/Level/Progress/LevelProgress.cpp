@@ -76,10 +76,8 @@ bool LevelProgress::ApplyAffinityModifications(const Ref<IChapterDefinition>& ch
 
 bool LevelProgress::ApplyPatronTokenModifications(const Ref<IPlayerSaveData>& playerData) const {
     Ref<IGameConfig> gameConfig;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig) || !gameConfig || !playerData) {
-        return false;
-    }
-    if (_patronTokenModifications.Count() == 0) {
+    if (!GameSessionUtility::GetAndInitialize(gameConfig) || !gameConfig || !playerData ||
+        _patronTokenModifications.Count() == 0) {
         return false;
     }
     const Ref<GameContentConfig> content = gameConfig->Content();

@@ -152,10 +152,7 @@ void TutorialInterruptHandler::OnSceneLoaded(const Ref<VenueHubSceneOptions>& op
         return;
     }
     const Ref<IPlayerOnboardingData> onboarding = playerData->Onboarding();
-    const bool allCompleted = std::ranges::all_of(_forcedTutorialSequence, [&](const TutorialScenePair& step) {
-        return onboarding->IsTutorialCompleted(step.GetTutorialKey());
-    });
-    if (allCompleted) {
+    if (AreAllCompleted(*onboarding)) {
         Deactivate();
         return;
     }
@@ -179,6 +176,12 @@ void TutorialInterruptHandler::OnSceneLoaded(const Ref<VenueHubSceneOptions>& op
         }
     }
     Deactivate();
+}
+
+bool TutorialInterruptHandler::AreAllCompleted(const IPlayerOnboardingData& onboarding) const {
+    return std::ranges::all_of(_forcedTutorialSequence, [&onboarding](const TutorialScenePair& step) {
+        return onboarding.IsTutorialCompleted(step.GetTutorialKey());
+    });
 }
 
 std::optional<std::size_t> TutorialInterruptHandler::FindMissingStep(const Ref<IPlayerOnboardingData>& onboarding,
@@ -235,12 +238,8 @@ bool TutorialInterruptHandler::WalkStep(std::size_t index, const Ref<IPlayerOnbo
         return false;
     }
     if (onboarding->IsTutorialCompleted(step.GetTutorialKey())) {
-        if (step.IsGameplayTutorial && levelConfig && levelConfig->HasPostGameplayStory() && chapterData &&
-            !chapterData->GetStoryScene(levelConfig->PostGameplayStoryScene()->Key())) {
-            const Ref<DialogueSceneOptions> story = New<DialogueSceneOptions>(season, chapter);
-            story->SetStorySceneDefinition(levelConfig->PostGameplayStoryScene());
-            _loadVenueHubStoryEvent.Raise(story);
-            _deferNext = true;
+        if (step.IsGameplayTutorial) {
+            LoadStoryAfterLevel(levelConfig, chapterData, season, chapter);
         }
         return true;
     }
@@ -265,6 +264,20 @@ bool TutorialInterruptHandler::WalkStep(std::size_t index, const Ref<IPlayerOnbo
     }
     LaunchHubTutorial(step);
     return false;
+}
+
+void TutorialInterruptHandler::LoadStoryAfterLevel(const Ref<ILevelConfig>& levelConfig,
+                                                   const Ref<IChapterSaveData>& chapterData,
+                                                   const Ref<ISeasonDefinition>& season,
+                                                   const Ref<IChapterDefinition>& chapter) {
+    if (!levelConfig || !levelConfig->HasPostGameplayStory() || !chapterData ||
+        chapterData->GetStoryScene(levelConfig->PostGameplayStoryScene()->Key())) {
+        return;
+    }
+    const Ref<DialogueSceneOptions> story = New<DialogueSceneOptions>(season, chapter);
+    story->SetStorySceneDefinition(levelConfig->PostGameplayStoryScene());
+    _loadVenueHubStoryEvent.Raise(story);
+    _deferNext = true;
 }
 
 void TutorialInterruptHandler::LaunchHubTutorial(const TutorialScenePair& step) {

@@ -69,6 +69,7 @@ private:
     void OnDisable() override;
 
     void Deactivate();
+    bool AreAllCompleted(const IPlayerOnboardingData& onboarding) const;
     /// The index of the earliest step that is not completed while a later one is, or nothing.
     std::optional<std::size_t> FindMissingStep(const Ref<IPlayerOnboardingData>& onboarding,
                                                const Ref<IChapterSaveData>& chapterData) const;
@@ -78,6 +79,9 @@ private:
     bool WalkStep(std::size_t index, const Ref<IPlayerOnboardingData>& onboarding,
                   const Ref<IChapterSaveData>& chapterData, const Ref<ISeasonDefinition>& season,
                   const Ref<IChapterDefinition>& chapter);
+    /// Queues the story that follows a completed level, where the chapter has not seen it yet.
+    void LoadStoryAfterLevel(const Ref<ILevelConfig>& levelConfig, const Ref<IChapterSaveData>& chapterData,
+                             const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
     void LaunchHubTutorial(const TutorialScenePair& step);
     bool HasEndedFirstSession(const Ref<IPlayerSaveData>& playerData) const;
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
@@ -28,9 +29,8 @@ struct UnclaimedDayCheck {
 /// A day is offered as its refresh comes, and the save keeps the refresh. A day refreshed and not claimed, as when the
 /// game was quit before its calendar came or while it was open, would otherwise wait for the next day's refresh.
 bool SaveHasUnclaimedDay() {
-    Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> save;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, save)) {
+    const Ref<IPlayerSaveData> save = RunningGame::Get().playerData;
+    if (!save) {
         return false;
     }
     for (const Ref<ITriggerData>& trigger : save->Triggers()->Triggers()) {

@@ -203,12 +203,9 @@ bool WorkerDataProvider::TryGetWorkerData(const std::string& workerKey, Ref<IWor
 bool WorkerDataProvider::TryGetWorkerPP(const std::string& workerKey, int& currentProficiency) const {
     currentProficiency = 0;
     Ref<IWorkerSaveData> record;
-    if (!TryGetWorkerData(workerKey, record)) {
-        return false;
-    }
-    const Ref<WorkerPPDefinition>& points = _gameConfig->Progression()->WorkerPP();
     Ref<CountableResourceData> resource;
-    if (!points || !record->TryGetResource(points, resource)) {
+    if (!TryGetWorkerData(workerKey, record) || !_gameConfig->Progression()->WorkerPP() ||
+        !record->TryGetResource(_gameConfig->Progression()->WorkerPP(), resource)) {
         return false;
     }
     currentProficiency = resource->Quantity();

@@ -83,23 +83,9 @@ Task<> WorkerSelectionController::SetUpSlots() {
             Destroy(instance);
             co_return;
         }
-        if (!instance) {
-            continue;
+        if (instance) {
+            AddSlot(instance);
         }
-        if (_uiCanvasView && instance->GetComponent<UIView>()) {
-            _uiCanvasView->Present(instance);
-        }
-        const Handle<WorkerInfoController> slot = instance->GetComponent<WorkerInfoController>();
-        if (!slot) {
-            continue;
-        }
-        const Handle<WorkerSelectionDataSource> source = _workerSelectionDataSource;
-        slot->SetOnWorkerClicked([source](const std::string& workerKey) {
-            if (source) {
-                source->OnCellDeselect(workerKey);
-            }
-        });
-        _workerInfoControllers.push_back(slot);
     }
     _settingUpSlots = false;
     _slotsReady = true;
@@ -112,6 +98,23 @@ Task<> WorkerSelectionController::SetUpSlots() {
     for (const Ref<WorkerIdentifier>& worker : equipped) {
         OnWorkerSelected(worker);
     }
+}
+
+void WorkerSelectionController::AddSlot(const Handle<SceneObject>& instance) {
+    if (_uiCanvasView && instance->GetComponent<UIView>()) {
+        _uiCanvasView->Present(instance);
+    }
+    const Handle<WorkerInfoController> slot = instance->GetComponent<WorkerInfoController>();
+    if (!slot) {
+        return;
+    }
+    const Handle<WorkerSelectionDataSource> source = _workerSelectionDataSource;
+    slot->SetOnWorkerClicked([source](const std::string& workerKey) {
+        if (source) {
+            source->OnCellDeselect(workerKey);
+        }
+    });
+    _workerInfoControllers.push_back(slot);
 }
 
 void WorkerSelectionController::InstantiateManaIndicator(const Ref<SummonWorkerSceneOptions>& options) {

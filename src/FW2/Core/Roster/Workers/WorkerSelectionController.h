@@ -54,6 +54,8 @@ public:
 private:
     void OnDisable() override;
     Task<> SetUpSlots();
+    /// Presents a made place and lets its worker button give the worker back to the list.
+    void AddSlot(const Handle<SceneObject>& instance);
 
     AssetReference _unlockedVariant;
     std::vector<Handle<Transform>> _workerInfoTransforms;

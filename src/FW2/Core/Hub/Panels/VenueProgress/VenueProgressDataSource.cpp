@@ -81,11 +81,10 @@ bool VenueProgressBinding::IsAcquired() const {
 }
 
 std::string VenueProgressBinding::RankRewardsDisplay() const {
-    const Ref<IRewardDefinition> reward = FirstReward();
-    if (!reward) {
-        return _data && _data->RankDefinition() ? _data->RankDefinition()->Config()->Key() : std::string();
+    if (const Ref<IRewardDefinition> reward = FirstReward()) {
+        return reward->DisplayName();
     }
-    return reward->DisplayName();
+    return RankKey();
 }
 
 bool VenueProgressBinding::IsFirstRewardANumber() const {
@@ -97,12 +96,15 @@ bool VenueProgressBinding::IsFirstRewardANumber() const {
 }
 
 std::string VenueProgressBinding::RankRewardsTooltip() const {
-    const Ref<IRewardDefinition> reward = FirstReward();
-    if (!reward) {
-        return _data && _data->RankDefinition() ? _data->RankDefinition()->Config()->Key() : std::string();
+    if (const Ref<IRewardDefinition> reward = FirstReward()) {
+        const Ref<IRewardConfig> config = reward->Config();
+        return config ? config->DisplayType() : std::string();
     }
-    const Ref<IRewardConfig> config = reward->Config();
-    return config ? config->DisplayType() : std::string();
+    return RankKey();
+}
+
+std::string VenueProgressBinding::RankKey() const {
+    return _data && _data->RankDefinition() ? _data->RankDefinition()->Config()->Key() : std::string();
 }
 
 std::string VenueProgressBinding::RankRomanNum() const {

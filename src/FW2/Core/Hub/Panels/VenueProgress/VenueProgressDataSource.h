@@ -44,6 +44,8 @@ public:
     /// Whether the first reward is shown as an amount: gems, mana, appetizers, prestige medals or friendship tokens.
     bool IsFirstRewardANumber() const;
     std::string RankRewardsTooltip() const;
+    /// What a rank without a reward shows: its key, or nothing without a rank.
+    std::string RankKey() const;
     std::string RankRomanNum() const;
     /// The template of the first reward's icon, not instantiated; nothing when the reward has no icon.
     Task<Handle<SceneObject>> GetRewardIcon() const;

@@ -60,8 +60,7 @@ void SnapshotTaskModule<TModule>::CatchUp() {
         _initial = save && save->Progress()->TryGetEpic(QuestKey(), epic) ? epic->TotalProgress() : 0;
     }
     if (_initial < _current) {
-        Report();
-        this->Commit();
+        ReportAndCommit();
     }
 }
 
@@ -92,8 +91,7 @@ void DecorationUnlockedTaskModule::OnDecorationUnlocked(const IOnDecorationUnloc
     } else {
         SetCurrent(CountAll());
     }
-    Report();
-    Commit();
+    ReportAndCommit();
 }
 
 void StarsCompletedTaskModule::Describe(TypeBuilder<StarsCompletedTaskModule>& type) {
@@ -158,8 +156,7 @@ void ToolUpgradedTaskModule::OnToolUpgraded(const IOnToolUpgraded& e) {
     } else {
         SetCurrent(CountAll());
     }
-    Report();
-    Commit();
+    ReportAndCommit();
 }
 
 } // namespace Quill::FW2

@@ -60,6 +60,10 @@ protected:
     void SetCurrent(std::int64_t count) { _current = count; }
 
     void Report() { this->Update(DeltaProgress()); }
+    void ReportAndCommit() {
+        Report();
+        this->Commit();
+    }
 
 private:
     void CatchUp();
