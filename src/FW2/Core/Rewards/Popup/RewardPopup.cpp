@@ -14,7 +14,6 @@
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/PowerUps/PowerUpConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
 #include "FW2/Core/Economy/Packs/PackCatalogs.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
@@ -111,17 +110,11 @@ void RewardPopup::Describe(TypeBuilder<RewardPopup>& type) {
 }
 
 Ref<IPlayerSaveData> RewardPopup::PlayerSaveData() {
-    if (!_playerSaveData) {
-        _playerSaveData = GameSessionUtility::GetPlayerSaveData();
-    }
-    return _playerSaveData;
+    return _session.PlayerSaveData();
 }
 
 Ref<IGameConfig> RewardPopup::GameConfig() {
-    if (!_gameConfig) {
-        _gameConfig = GameSessionUtility::GetGameConfig();
-    }
-    return _gameConfig;
+    return _session.GameConfig();
 }
 
 void RewardPopup::OnDisable() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
+#include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Economy/Fwd.h"
@@ -124,8 +125,7 @@ private:
     /// Chests, packs and friendship tokens are opened before the list, never listed.
     static void RemovePacks(RewardAmounts& rewards);
 
-    Ref<IPlayerSaveData> _playerSaveData;
-    Ref<IGameConfig> _gameConfig;
+    GameSessionCache _session;
     std::string _seasonKey;
     std::string _chapterKey;
     Handle<CanvasGroup> _canvasGroup;
