@@ -105,21 +105,21 @@ void InvokeOnPestPestered::Describe(TypeBuilder<InvokeOnPestPestered>& type) {
 }
 
 Subscription InvokeOnPestPestered::ObserveBroadcasts() {
-    if (!_onPestered.IsWired()) {
-        return {};
-    }
-    return GameSessionEventBroadcaster::Subscribe<IOnPestPesteredEventData>(
-        this, [this](const IOnPestPesteredEventData& signal) { _onPestered.Raise(signal.pest); });
+    return ObservePestering(nullptr, false);
 }
 
 Subscription InvokeOnPestPestered::ObserveLocalizedEvents(const Handle<IPest>& pest) {
+    return ObservePestering(pest, true);
+}
+
+Subscription InvokeOnPestPestered::ObservePestering(const Handle<IPest>& pest, bool onlyThatPest) {
     if (!_onPestered.IsWired()) {
         return {};
     }
     return GameSessionEventBroadcaster::Subscribe<IOnPestPesteredEventData>(
-        this, [this, pest](const IOnPestPesteredEventData& signal) {
-            if (signal.pest == pest) {
-                _onPestered.Raise(pest);
+        this, [this, pest, onlyThatPest](const IOnPestPesteredEventData& signal) {
+            if (!onlyThatPest || signal.pest == pest) {
+                _onPestered.Raise(signal.pest);
             }
         });
 }

@@ -56,6 +56,8 @@ public:
 private:
     Subscription ObserveBroadcasts() override;
     Subscription ObserveLocalizedEvents(const Handle<IPest>& pest) override;
+    /// Every pestering, or only that pest's.
+    Subscription ObservePestering(const Handle<IPest>& pest, bool onlyThatPest);
 
     Event<Handle<IPest>> _onPestered;
 };

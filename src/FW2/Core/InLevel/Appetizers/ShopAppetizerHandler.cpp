@@ -125,24 +125,26 @@ Ref<IChapterAppetizerData> ShopAppetizerHandler::FindAppetizerData(const Ref<ISe
     return record.As<IChapterAppetizerData>();
 }
 
+void ShopAppetizerHandler::FollowAppetizerData(const Ref<ISeasonDefinition>& season,
+                                               const Ref<IChapterDefinition>& chapter) {
+    if (const Ref<IChapterAppetizerData> data = FindAppetizerData(season, chapter)) {
+        _appetizerData = data;
+        OnAppetizerQuantityChanged(data->Quantity());
+    }
+}
+
 void ShopAppetizerHandler::UpdateAppetizerQuantity(const Ref<VenueGameplayOptions>& options) {
     if (!options) {
         return;
     }
-    if (const Ref<IChapterAppetizerData> data = FindAppetizerData(options->Season(), options->Chapter())) {
-        _appetizerData = data;
-        OnAppetizerQuantityChanged(data->Quantity());
-    }
+    FollowAppetizerData(options->Season(), options->Chapter());
 }
 
 void ShopAppetizerHandler::UpdateAppetizerQuantity(const Ref<LevelListSceneOptions>& options) {
     if (!options || !options->Chapter()) {
         return;
     }
-    if (const Ref<IChapterAppetizerData> data = FindAppetizerData(options->Season(), options->Chapter())) {
-        _appetizerData = data;
-        OnAppetizerQuantityChanged(data->Quantity());
-    }
+    FollowAppetizerData(options->Season(), options->Chapter());
 }
 
 void ShopAppetizerHandler::UpdateAppetizerIcon(const Ref<VenueGameplayOptions>& options) {

@@ -76,6 +76,8 @@ private:
     /// The appetizer record of the chapter in the player's progress, made with its starting stock if it has none yet.
     Ref<IChapterAppetizerData> FindAppetizerData(const Ref<ISeasonDefinition>& season,
                                                  const Ref<IChapterDefinition>& chapter) const;
+    /// Shows the chapter's appetizers and keeps their record, where the chapter has one.
+    void FollowAppetizerData(const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
     /// Opens the shop and pauses the level while it is open or on its way.
     void OfferAppetizerShop();
     /// The root session's patrons who wait with patience, in the session's order.
