@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 
