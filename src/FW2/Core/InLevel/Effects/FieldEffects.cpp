@@ -1,10 +1,10 @@
 #include "FW2/Core/InLevel/Effects/FieldEffects.h"
 
 #include "Engine/Core/Log.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Quests/Tags/TaggableBehaviour.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
 
 namespace Quill::FW2 {
 

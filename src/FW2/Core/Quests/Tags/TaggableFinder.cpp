@@ -3,9 +3,9 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Quests/Tags/TaggableBehaviour.h"
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Collections/Collections.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/InLevel/Effects/FieldEffects.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
 
 namespace Quill::Testing {
 

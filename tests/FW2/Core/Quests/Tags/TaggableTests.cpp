@@ -1,8 +1,8 @@
 #include "FW2/Core/Data/Tags/TagDatabase.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Quests/Tags/TaggableBehaviour.h"
 #include "FW2/Core/Quests/Tags/TaggableFinder.h"
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Quests/Tags/TaggableRegistry.h"
+#include "FW2/Core/Data/Tags/TaggableRegistry.h"
 
 #include "Engine/Core/Collections/Collections.h"
 
