@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Async/Cancellation.h"
-#include "FW2/Core/Economy/Shop/StoreListingUtility.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 #include "FW2/Purchasing/PurchaseEvents.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Purchasing/PurchaseEvents.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -9,7 +9,7 @@
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
-#include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
+#include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

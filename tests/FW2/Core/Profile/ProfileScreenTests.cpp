@@ -10,7 +10,7 @@
 #include "FW2/Core/Profile/ProfileItemProviders.h"
 #include "FW2/Core/Profile/ProfileStats.h"
 #include "FW2/Core/Profile/ProfileUIView.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

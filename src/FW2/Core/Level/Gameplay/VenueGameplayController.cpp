@@ -21,7 +21,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
-#include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
+#include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
 namespace Quill::FW2 {

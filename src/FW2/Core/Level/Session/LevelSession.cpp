@@ -20,7 +20,7 @@
 #include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
 #include "FW2/Core/Level/Session/LevelTimeline.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

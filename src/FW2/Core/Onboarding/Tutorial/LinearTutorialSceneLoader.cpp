@@ -8,7 +8,7 @@
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/TutorialActiveState.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 
 namespace Quill::FW2 {

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Profile/Quests/EpicListDataProvider.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICell.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 

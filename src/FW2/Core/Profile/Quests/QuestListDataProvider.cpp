@@ -8,7 +8,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"

@@ -3,8 +3,8 @@
 #include "FW2/Core/AppServices/ChapterIdentifier.h"
 #include "FW2/Core/Data/DataDescriptor.h"
 #include "FW2/Core/Quests/Monitors/TaskMonitor.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Quests/Tasks/TaskTrackers.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 
 namespace Quill::Trellis {
 class GameSceneController;

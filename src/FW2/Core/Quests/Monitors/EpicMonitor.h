@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Quests/Monitors/TaskMonitor.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Quests/Tasks/TaskTrackers.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

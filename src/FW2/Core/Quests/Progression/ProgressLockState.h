@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Economy/Containers/Requirement.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Text/LocalizedString.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Economy/Shop/StoreListingDefinitionPath.h"
+#include "FW2/Core/Rules/Shop/StoreListingDefinitionPath.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

@@ -21,7 +21,7 @@
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Rewards/DailyLogin/DailyRewardsContainer.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"

@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Economy/Fwd.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"

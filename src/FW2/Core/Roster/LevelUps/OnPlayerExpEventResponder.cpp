@@ -5,8 +5,8 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {

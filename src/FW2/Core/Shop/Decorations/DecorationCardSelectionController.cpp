@@ -8,7 +8,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "FW2/Core/Shop/Decorations/DecorationPurchaser.h"
 #include "FW2/Core/Shop/Decorations/DecorationRewardAnimator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Economy/Shop/StoreListingDefinitionPath.h"
+#include "FW2/Core/Rules/Shop/StoreListingDefinitionPath.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

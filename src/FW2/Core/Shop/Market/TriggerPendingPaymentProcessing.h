@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Shop/Market/PendingPaymentChecks.h"
+#include "FW2/Core/Rules/Market/PendingPaymentChecks.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "FW2/Core/Events/ServiceSignals.h"
-#include "FW2/Core/Quests/Conditions/DeviceEvaluators.h"
+#include "FW2/Core/Rules/Conditions/DeviceEvaluators.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -6,7 +6,7 @@
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Shop/Decorations/DecorationCardSelectionController.h"

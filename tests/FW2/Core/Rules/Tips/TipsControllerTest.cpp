@@ -1,7 +1,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/UI/Text/LocalizedText.h"
-#include "FW2/Core/Economy/Tips/GameTipsController.h"
+#include "FW2/Core/Rules/Tips/GameTipsController.h"
 #include "FW2/Support/GameTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 

@@ -1,8 +1,8 @@
-#include "FW2/Core/Economy/Shop/StoreListingDefinitionPath.h"
+#include "FW2/Core/Rules/Shop/StoreListingDefinitionPath.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Economy/Shop/StoreListingUtility.h"
+#include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Shop/Market/PendingPaymentChecks.h"
+#include "FW2/Core/Rules/Market/PendingPaymentChecks.h"
 
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Onboarding/TutorialActiveState.h"

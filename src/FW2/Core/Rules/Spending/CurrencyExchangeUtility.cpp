@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
+#include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Triggers/RefillThresholdRefreshEvaluator.h"
+#include "FW2/Core/Rules/Triggers/RefillThresholdRefreshEvaluator.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Quests/Progression/RequirementUtility.h"
+#include "FW2/Core/Rules/Progression/RequirementUtility.h"
 
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Quests/Progression/RequirementUtility.h"
+#include "FW2/Core/Rules/Progression/RequirementUtility.h"
 
 namespace Quill::FW2 {
 

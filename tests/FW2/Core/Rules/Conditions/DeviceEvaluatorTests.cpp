@@ -1,7 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Quests/Conditions/DeviceEvaluators.h"
+#include "FW2/Core/Rules/Conditions/DeviceEvaluators.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Quests/Progression/ProgressDataUtility.h"
+#include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
 
 #include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -20,8 +20,8 @@
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
-#include "FW2/Core/Quests/Progression/RequirementEvaluator.h"
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/Characters/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"

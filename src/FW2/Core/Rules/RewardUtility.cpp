@@ -1,4 +1,4 @@
-#include "FW2/Core/Rewards/RewardUtility.h"
+#include "FW2/Core/Rules/RewardUtility.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"

@@ -2,7 +2,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
-#include "FW2/Core/Economy/Spending/CurrencyExchangeUtility.h"
+#include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Spending/PayableSpendUtility.h"
+#include "FW2/Core/Rules/Spending/PayableSpendUtility.h"
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Numeric.h"

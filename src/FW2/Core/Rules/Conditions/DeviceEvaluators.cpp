@@ -1,4 +1,4 @@
-#include "FW2/Core/Quests/Conditions/DeviceEvaluators.h"
+#include "FW2/Core/Rules/Conditions/DeviceEvaluators.h"
 
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Settings.h"
