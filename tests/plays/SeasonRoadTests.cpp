@@ -8,7 +8,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelListEvents.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCellContainers.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"

@@ -6,9 +6,9 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Migration/LegacyLevelTransfer.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 

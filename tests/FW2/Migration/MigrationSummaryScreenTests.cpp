@@ -4,7 +4,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Migration/MigrationSummaryCells.h"
 #include "FW2/Migration/PlayerSaveDataSummaryController.h"
 #include "FW2/Support/GameTest.h"

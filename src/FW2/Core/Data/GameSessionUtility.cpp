@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

@@ -2,9 +2,9 @@
 
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/PowerUps/PowerUpCatalog.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Characters/KeeperSaveData.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Config/Chapters/LockConfig.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Progression/StorySceneConfig.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
-#include "FW2/Core/Economy/Progression/StorySceneConfig.h"
 
 namespace Quill::FW2 {
 namespace {

@@ -8,10 +8,10 @@
 #include "FW2/Core/Config/Patrons/PatienceRestoration.h"
 #include "FW2/Core/Config/Patrons/PatronEvaluator.h"
 #include "FW2/Core/Config/Patrons/PatronRarityConfig.h"
+#include "FW2/Core/Config/Progression/StorySceneConfig.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
-#include "FW2/Core/Economy/Progression/StorySceneConfig.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 

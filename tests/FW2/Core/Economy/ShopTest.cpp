@@ -1,6 +1,6 @@
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
-#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
 
 namespace Quill::FW2 {
 namespace {

@@ -7,7 +7,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Hub/VenueHubController.h"
 #include "FW2/Core/Hub/VenueHubDecorationPicker.h"

@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"

@@ -3,9 +3,9 @@
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 
 namespace Quill::FW2 {
 

@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"

@@ -5,8 +5,8 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 
 namespace Quill::FW2 {
 

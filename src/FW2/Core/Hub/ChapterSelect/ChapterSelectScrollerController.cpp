@@ -6,7 +6,7 @@
 #include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectCells.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataProvider.h"
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectDataSource.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/Overworld/OverworldSceneController.h"
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/Overworld/OverworldController.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Profile/Quests/QuestDataSource.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Rewards/Animation/IndexBasedIconHandler.h"
 
 #include <algorithm>

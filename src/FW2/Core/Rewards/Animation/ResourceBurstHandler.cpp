@@ -1,8 +1,8 @@
 #include "FW2/Core/Rewards/Animation/ResourceBurstHandler.h"
 
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
-#include "FW2/Core/Economy/Rewards/CollectibleRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"

@@ -4,7 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Economy/Rewards/CollectibleRewardConfigs.h"
+#include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Events/Channels.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {

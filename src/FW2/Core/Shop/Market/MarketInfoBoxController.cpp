@@ -5,9 +5,9 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
-#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 

@@ -4,9 +4,9 @@
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Bundles/BundleConfig.h"
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
-#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
 
 namespace Quill::FW2 {
 

@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"

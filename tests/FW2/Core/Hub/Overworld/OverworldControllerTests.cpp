@@ -1,7 +1,7 @@
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Hub/Overworld/OverworldController.h"
 #include "FW2/Support/GameTest.h"

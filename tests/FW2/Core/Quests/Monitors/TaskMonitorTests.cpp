@@ -7,7 +7,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"

@@ -8,7 +8,7 @@
 #include "FW2/Core/Config/Parties/PartyCatalog.h"
 #include "FW2/Core/Config/Parties/PartyConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"

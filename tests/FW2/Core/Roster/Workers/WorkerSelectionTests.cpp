@@ -4,7 +4,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"

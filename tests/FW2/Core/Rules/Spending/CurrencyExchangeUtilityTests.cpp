@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

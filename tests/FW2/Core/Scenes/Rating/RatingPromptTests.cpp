@@ -4,7 +4,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"

@@ -1,5 +1,5 @@
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
-#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
 #include "FW2/Core/Shop/Market/MarketCells.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingPriceView.h"
 #include "FW2/Core/Shop/Market/MarketUIView.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Shop/StoreListingKinds.h"
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 

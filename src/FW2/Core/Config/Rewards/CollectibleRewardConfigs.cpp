@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Rewards/CollectibleRewardConfigs.h"
+#include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Resources/AppetizerIcon.h"
+#include "FW2/Core/Config/Resources/AppetizerIcon.h"
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
