@@ -1,6 +1,6 @@
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

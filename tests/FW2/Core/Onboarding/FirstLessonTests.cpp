@@ -5,8 +5,8 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Tutorials/TutorialConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 

@@ -1,5 +1,5 @@
 #include "FW2/Core/AppServices/ApplicationManager.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/TutorialLockState.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"

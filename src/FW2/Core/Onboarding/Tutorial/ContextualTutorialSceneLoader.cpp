@@ -8,8 +8,8 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/TutorialQueueTrack.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 

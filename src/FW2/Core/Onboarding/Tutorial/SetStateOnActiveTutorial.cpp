@@ -1,6 +1,6 @@
 #include "FW2/Core/Onboarding/Tutorial/SetStateOnActiveTutorial.h"
 
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {
 

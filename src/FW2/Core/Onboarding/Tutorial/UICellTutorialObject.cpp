@@ -3,7 +3,7 @@
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Format.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/Tutorial/UICellTutorialObject.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronCardCellContainer.h"
 #include "Trellis/GameSkeleton/UI/Cells/UISectionLayoutController.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"
 
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {
 

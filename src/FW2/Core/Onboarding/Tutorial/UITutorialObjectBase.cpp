@@ -4,7 +4,7 @@
 #include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Widgets/UIPointerHandlers.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"

@@ -14,7 +14,7 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostClicks.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostInfo.h"

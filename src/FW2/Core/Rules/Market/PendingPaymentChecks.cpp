@@ -1,7 +1,7 @@
 #include "FW2/Core/Rules/Market/PendingPaymentChecks.h"
 
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Onboarding/TutorialActiveState.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {
 
