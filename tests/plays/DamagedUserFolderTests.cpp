@@ -326,7 +326,7 @@ protected:
         ASSERT_EQ(first.exitCode, 0) << first.output;
         const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, LaterThatDay);
         ASSERT_EQ(second.exitCode, 0) << second.output;
-        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"11\"")) << "the second win brings 6 fame";
+        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"13\"")) << "the second win brings 8 fame";
         _won = ReadFolder();
     }
 
@@ -338,7 +338,7 @@ protected:
             tap Title/Play
             wait-for Hub/View/Buttons/Play 15
             wait 1
-            expect-text Hub/View/Fame/Heading/Fame "11"
+            expect-text Hub/View/Fame/Heading/Fame "13"
         )");
     }
 };

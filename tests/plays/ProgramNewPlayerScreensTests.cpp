@@ -2,6 +2,7 @@
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Localization.h"
+#include "Engine/Text/Strings.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
@@ -101,6 +102,74 @@ TEST_F(ProgramWideWindowTest, ALevelShowsTheFrameAloneWithBlackBesideItAsThePaus
         EXPECT_EQ(LitPixelsBeside(shot, 437, 405), 0) << "nothing of the shop is drawn beside the frame";
         EXPECT_GT(LitPixelsBeside(shot, 438, 403), 0) << "the shop runs to the frame's edges";
     }
+}
+
+/// The first level played to its results in English and in French, by the plays of the first session without the
+/// texts they expect, which are English.
+class ProgramFirstLevelInEitherLanguageTest : public EngineTest {
+protected:
+    /// Where a play of that name lands, with the plays it names beside it.
+    std::string PlayPath(const std::string& name) const { return UserFolder() + "/plays/" + name; }
+
+    void CopyWithoutExpectedTexts(const std::string& play) const {
+        std::string copy;
+        for (const std::string& line : Split(Files::ReadText(SourcePath("tests/plays/" + play)), '\n')) {
+            // The shift's play goes on past its results.
+            if (line == "tap Buttons/Continue") {
+                break;
+            }
+            if (!line.starts_with("expect-text ")) {
+                copy += line + "\n";
+            }
+        }
+        Files::WriteText(PlayPath(play), copy);
+    }
+
+    /// The fame on the results' card, after `before` was played on the title.
+    std::string FameOfTheFirstLevel(const std::string& locale, const std::string& before) const {
+        for (const char* play : {"first_story.play", "first_shift.play", "level/first-lesson.play"}) {
+            CopyWithoutExpectedTexts(play);
+        }
+        const std::string name = locale + ".play";
+        Files::WriteText(PlayPath(name), before + "play first_story.play\nplay first_shift.play\ntree\n");
+        const std::string folder = UserFolder() + "/" + locale;
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", folder, "--size",
+                              "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", PlayPath(name),
+                              "--headless"},
+                             folder + ".output");
+        EXPECT_EQ(process.Wait(), 0) << process.Output();
+        const std::string output = process.Output();
+        const std::string card = "FameCard(Clone)/Face/Amount \"";
+        const std::size_t start = output.find(card);
+        if (start == std::string::npos) {
+            ADD_FAILURE() << "no fame card on the results\n" << output;
+            return "";
+        }
+        const std::size_t amount = start + card.size();
+        return output.substr(amount, output.find('"', amount) - amount);
+    }
+};
+
+TEST_F(ProgramFirstLevelInEitherLanguageTest, APlayerWhoChoseFrenchOnTheTitleWinsTheSameFame) {
+    // Choosing French opens the settings and the language window and makes the title again: more screens than the
+    // English player opens, none of which may change who comes into the shop.
+    const std::string french = "wait-for Title/Play 10\n"
+                               "wait 0.5\n"
+                               "tap Title/Settings\n"
+                               "wait-for Screen/Panel/Save 10\n"
+                               "wait 0.6\n"
+                               "tap Screen/Panel/Choices/Language/Change\n"
+                               "wait-for LanguageWindow(Clone)/Panel/Second 5\n"
+                               "wait 0.5\n"
+                               "tap LanguageWindow(Clone)/Panel/Second\n"
+                               "wait 0.3\n"
+                               "tap LanguageWindow(Clone)/Panel/Confirm\n"
+                               "wait-for Title/Play 10\n"
+                               "expect-text Title/Play \"Jouer\"\n"
+                               "wait 1\n";
+    const std::string english = FameOfTheFirstLevel("en", "");
+    EXPECT_EQ(english, "5") << "Maple twice and Corvin, each with the fame of their rarity";
+    EXPECT_EQ(FameOfTheFirstLevel("fr", french), english);
 }
 
 std::string NameOf(const testing::TestParamInfo<ScreenPlay>& info) {

@@ -18,10 +18,14 @@ std::uint64_t SeedFromMachine() {
     return high << 32 | device();
 }
 
+/// Sets the identifiers' stream apart from the seeds' stream of the same run.
+constexpr std::uint64_t IdentifierStream = 0x6964656E74696669;
+
 /// What all generators of one run have in common.
 struct RunRandomness {
     Random seeds{SeedFromMachine()};
     Random shared{seeds.NextBits()};
+    Random identifiers{SeedFromMachine()};
     std::vector<int> scriptedIntegers;
     std::vector<double> scriptedFractions;
 };
@@ -43,9 +47,14 @@ Random& Random::Shared() {
     return Global<RunRandomness>().shared;
 }
 
+Random& Random::Identifiers() {
+    return Global<RunRandomness>().identifiers;
+}
+
 void Random::SeedRun(std::uint64_t seed) {
     Global<RunRandomness>().seeds = Random(seed);
     Shared() = Random();
+    Identifiers() = Random(seed ^ IdentifierStream);
 }
 
 void Random::ScriptIntegers(std::initializer_list<int> results) {

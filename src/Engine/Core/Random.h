@@ -19,6 +19,9 @@ public:
 
     /// The generator that the whole game shares.
     static Random& Shared();
+    /// The generator of identifiers. It follows the run's seed on a stream of its own, so that the identifiers made
+    /// along the way, as each screen opens, take nothing from the seeds of the game's generators.
+    static Random& Identifiers();
     /// Restarts the shared generator and the seeds of those made from now on. Without it, each run differs.
     static void SeedRun(std::uint64_t seed);
 

@@ -57,5 +57,21 @@ TEST_F(RandomTest, GuidsAreLowerCaseVersionFour) {
     EXPECT_NE(NewGuid(), NewGuid());
 }
 
+TEST_F(RandomTest, IdentifiersFollowTheSeedAndLeaveTheOtherGeneratorsAsTheyWere) {
+    // A run that opens more screens on the way makes more identifiers; what the game draws afterwards is the same.
+    const auto play = [](int seed, int identifiers) {
+        Random::SeedRun(seed);
+        std::vector<std::string> made;
+        for (int identifier = 0; identifier < identifiers; ++identifier) {
+            made.push_back(NewGuid());
+        }
+        const std::vector<int> draws{Random::Shared().Next(), Random().Next()};
+        return std::pair{made, draws};
+    };
+    EXPECT_EQ(play(7, 0).second, play(7, 3).second);
+    EXPECT_EQ(play(7, 2).first, play(7, 2).first) << "a seed repeats the identifiers too";
+    EXPECT_NE(play(7, 2).first, play(8, 2).first);
+}
+
 } // namespace
 } // namespace Quill::Engine
