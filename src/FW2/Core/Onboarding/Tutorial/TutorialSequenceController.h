@@ -4,6 +4,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Events/Subscription.h"
+#include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
