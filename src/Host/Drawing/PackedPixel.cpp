@@ -71,6 +71,10 @@ void PremultiplyInPlace(Engine::Bitmap& picture) {
 
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height) {
     Engine::Bitmap result(width, height);
+    // A surface that has handed its pixels over has none, and no memory to copy from.
+    if (pixels.empty()) {
+        return result;
+    }
     std::memcpy(static_cast<void*>(result.Data()), pixels.data(), pixels.size_bytes());
     UnpremultiplyInPlace(result);
     return result;
