@@ -1,6 +1,8 @@
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Graphics/Vector/RasterCache.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Drawing/SdlImageCodec.h"
@@ -10,6 +12,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace Quill::Testing {
 namespace {
@@ -28,6 +31,41 @@ public:
 
 private:
     Host::SdlImageCodec _codec;
+};
+
+/// Passes every operation on to the disk, and notes which thread opens each file under `folder` for writing: "m" for
+/// the main thread, "w" for the worker.
+class WriterWatch final : public IFileSystem {
+public:
+    explicit WriterWatch(std::string folder) : _folder(std::move(folder)) {}
+
+    std::string Writers() {
+        const std::lock_guard lock(_mutex);
+        return _writers;
+    }
+
+    std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override {
+        if (mode != FileMode::Read && path.starts_with(_folder)) {
+            const std::lock_guard lock(_mutex);
+            _writers += IsOnWorkerThread() ? "w" : "m";
+        }
+        return _disk.Open(path, mode);
+    }
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        _disk.Rename(from, to, ifExists);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void CreateFolder(const std::string& path) override { _disk.CreateFolder(path); }
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override { return _disk.ReadFolder(path); }
+    void SyncFolder(const std::string& path) override { _disk.SyncFolder(path); }
+
+private:
+    std::string _folder;
+    std::mutex _mutex;
+    std::string _writers;
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
 };
 
 /// A screen of 40 by 40 pixels with a camera at its middle, one world unit to the pixel.
@@ -114,6 +152,21 @@ TEST_F(RasterCacheTest, ALaterRunReadsTheRasterBackAndADamagedOneIsMadeAgain) {
         EXPECT_EQ(afterDamage->decodeCount, 1) << damage;
         EXPECT_EQ(Files::ReadBytes(entries.front()), whole) << damage << ": the entry is made whole again";
     }
+}
+
+TEST_F(RasterCacheTest, TheFrameThatRasterisesADrawingLeavesWritingItsEntryToTheWorkerThread) {
+    WriterWatch watch(Folder());
+    StartRun();
+    RedArea();
+    Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
+    RedArea();
+    WaitForFileJobs();
+    EXPECT_EQ(watch.Writers(), "ww") << "each raster's entry is written off the frame";
+    EXPECT_EQ(Files::List(Folder()).size(), 2u);
+
+    const Ref<CountingCodec> later = StartRun();
+    RedArea();
+    EXPECT_EQ(later->decodeCount, 0) << "an entry written on the worker is read back by the next run";
 }
 
 TEST_F(RasterCacheTest, AChangedDrawingOrANewSizeIsRasterisedAfresh) {

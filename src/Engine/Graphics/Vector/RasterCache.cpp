@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/ImageCodec.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
@@ -86,6 +87,31 @@ Bytes EntryOf(std::string_view svg, const Bitmap& pixels) {
     return entry;
 }
 
+/// Writes the entry and then forgets the oldest ones beyond the most that are kept. False if the disk refused, which
+/// only means that the next run rasterises the drawing again.
+bool WriteEntry(const std::string& folder, const std::string& path, const Bytes& entry) {
+    try {
+        Files::WriteBytes(path, entry);
+        std::vector<std::string> entries = Files::List(folder);
+        std::erase_if(entries, [](const std::string& listed) { return !listed.ends_with(Extension); });
+        if (entries.size() <= MostEntries) {
+            return true;
+        }
+        std::vector<std::pair<std::chrono::system_clock::time_point, std::string>> byAge;
+        for (std::string& listed : entries) {
+            byAge.emplace_back(Files::CreationTime(listed), std::move(listed));
+        }
+        std::ranges::stable_sort(byAge, {}, &std::pair<std::chrono::system_clock::time_point, std::string>::first);
+        for (size_t index = 0; index + MostEntries < byAge.size(); ++index) {
+            Files::Delete(byAge[index].second);
+        }
+        return true;
+    } catch (const IOError& error) {
+        Log::Info(error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 void RasterCache::SetFolder(std::string folder) {
@@ -119,25 +145,10 @@ std::string RasterCache::PathOf(std::string_view svg) const {
 }
 
 void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitmap& pixels) const {
-    // The drawing is shown all the same; only the next run rasterises it again.
-    try {
-        Files::WriteBytes(path, EntryOf(svg, pixels));
-        std::vector<std::string> entries = Files::List(_folder);
-        std::erase_if(entries, [](const std::string& entry) { return !entry.ends_with(Extension); });
-        if (entries.size() <= MostEntries) {
-            return;
-        }
-        std::vector<std::pair<std::chrono::system_clock::time_point, std::string>> byAge;
-        for (std::string& entry : entries) {
-            byAge.emplace_back(Files::CreationTime(entry), std::move(entry));
-        }
-        std::ranges::stable_sort(byAge, {}, &std::pair<std::chrono::system_clock::time_point, std::string>::first);
-        for (size_t index = 0; index + MostEntries < byAge.size(); ++index) {
-            Files::Delete(byAge[index].second);
-        }
-    } catch (const IOError& error) {
-        Log::Info(error.what());
-    }
+    // On the worker thread: writing the entry, and looking over the folder for old ones, took as long as rasterising a
+    // small drawing did, in the frame that first shows it.
+    static_cast<void>(RunFileJob<bool>(
+        {path}, [folder = _folder, path, entry = EntryOf(svg, pixels)] { return WriteEntry(folder, path, entry); }));
 }
 
 } // namespace Quill::Engine

@@ -12,7 +12,8 @@ namespace Quill::Engine {
 ///
 /// An entry is found by the whole text that is rasterised, which holds the drawing and the size that it is drawn at,
 /// and the entry holds that text too: a drawing that has changed, or a new size, is rasterised afresh and is never
-/// served the pixels of another. Any entry that cannot be read is rasterised again and replaced.
+/// served the pixels of another. Any entry that cannot be read is rasterised again and replaced. Entries are written on
+/// the worker thread, so that no frame waits for the disk.
 class RasterCache final {
 public:
     /// Where to keep the rasters. Without a folder, as at first, nothing is kept.
@@ -23,7 +24,7 @@ public:
 
 private:
     std::string PathOf(std::string_view svg) const;
-    /// Writes the entry and then forgets the oldest ones beyond the most that are kept.
+    /// Writes the entry on the worker thread, and then forgets the oldest ones beyond the most that are kept.
     void Keep(const std::string& path, std::string_view svg, const Bitmap& pixels) const;
 
     std::string _folder;
