@@ -3,7 +3,7 @@
 #include "Engine/Audio/SoundNames.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Data/Enumerations.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Support/Hand.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Fwd.h"
 
 #include <string>

@@ -2,8 +2,7 @@
 
 #include "Engine/Scene/Transform.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/InLevel/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <string>
 

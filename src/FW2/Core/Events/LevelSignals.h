@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Framework/Interaction.h"
 

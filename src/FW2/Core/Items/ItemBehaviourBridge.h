@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Fwd.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
 namespace Quill::FW2 {

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Numeric.h"
 #include "Engine/Events/Event.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 namespace Quill::FW2 {
 

@@ -2,12 +2,12 @@
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
-#include "FW2/Core/InLevel/Timers/Timer.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/Timer.h"
 
 // What a step of a level's tutorial does to the level's timers and its shop floor.
 namespace Quill::FW2 {

@@ -8,11 +8,11 @@
 #include "FW2/Core/Events/Responders/InvokeOnTutorialEvents.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/ResponderProbe.h"
 

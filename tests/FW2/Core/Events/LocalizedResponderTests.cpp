@@ -2,7 +2,7 @@
 #include "FW2/Core/Events/Responders/InvokeOnTimerEvents.h"
 #include "FW2/Core/Events/Responders/OnGameplayControllerResponder.h"
 #include "FW2/Core/Events/ServiceSignals.h"
-#include "FW2/Core/InLevel/Timers/Timer.h"
+#include "FW2/Core/Mechanics/Timers/Timer.h"
 #include "FW2/Support/ResponderProbe.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/Support/KernelTest.h"

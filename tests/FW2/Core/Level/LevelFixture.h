@@ -2,9 +2,9 @@
 
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Support/GameTest.h"
 
 #include <string>

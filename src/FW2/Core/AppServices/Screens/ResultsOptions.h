@@ -2,7 +2,7 @@
 
 #include "FW2/Core/AppServices/Screens/LevelUpUISceneOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <string_view>
 

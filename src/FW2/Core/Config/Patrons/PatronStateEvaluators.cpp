@@ -1,8 +1,8 @@
 #include "FW2/Core/Config/Patrons/PatronStateEvaluators.h"
 
 #include "Engine/Core/Numeric.h"
-#include "FW2/Core/Level/IPatience.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 #include <limits>
 

@@ -2,8 +2,7 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Events/ProgressSignals.h"
-#include "FW2/Core/InLevel/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Framework/DataConfig.h"

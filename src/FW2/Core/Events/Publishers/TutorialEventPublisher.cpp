@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 namespace Quill::FW2 {
 

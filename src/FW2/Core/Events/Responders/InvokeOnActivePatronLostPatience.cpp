@@ -1,9 +1,9 @@
 #include "FW2/Core/Events/Responders/InvokeOnActivePatronLostPatience.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Level/IPatience.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 #include <limits>
 

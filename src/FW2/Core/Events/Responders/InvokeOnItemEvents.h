@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Events/Responders/OnBroadcastEventResponder.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Fwd.h"
 
 namespace Quill::Vellum {

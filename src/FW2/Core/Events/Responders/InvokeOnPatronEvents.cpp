@@ -2,8 +2,8 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Level/IPatience.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 namespace Quill::FW2 {
 

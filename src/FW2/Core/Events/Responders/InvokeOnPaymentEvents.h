@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 

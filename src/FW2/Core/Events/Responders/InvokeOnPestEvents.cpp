@@ -2,8 +2,8 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Events/Responders/InvokeOnTimerEvents.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/InLevel/Tools/ToolProgress.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Vellum/Core/Touch/TriggerSwitch.h"
 
 #include <stdexcept>

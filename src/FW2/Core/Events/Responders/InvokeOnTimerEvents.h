@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/Responders/InvokeOnTargetBase.h"
-#include "FW2/Core/InLevel/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/AssetManagement/Evaluator.h"
 
 namespace Quill::Vellum {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Events/TutorialSignals.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Events/Responders/OnBroadcastEventResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Level/IPest.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

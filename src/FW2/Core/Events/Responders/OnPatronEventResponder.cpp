@@ -1,7 +1,7 @@
 #include "FW2/Core/Events/Responders/OnPatronEventResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 namespace Quill::FW2 {
 

@@ -6,7 +6,7 @@
 #include "Engine/Core/Math.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Views/IUIView.h"

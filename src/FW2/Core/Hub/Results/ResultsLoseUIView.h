@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

@@ -8,7 +8,7 @@
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"

@@ -6,7 +6,7 @@
 #include "FW2/Core/Data/Tags/TagRef.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -4,7 +4,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 #include <optional>

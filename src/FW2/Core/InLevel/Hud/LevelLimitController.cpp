@@ -3,9 +3,9 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Queues/QueuePatronMarker.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 #include <algorithm>
 

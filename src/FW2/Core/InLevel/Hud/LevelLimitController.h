@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Session/LevelLimit.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Text/LocalizedString.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 

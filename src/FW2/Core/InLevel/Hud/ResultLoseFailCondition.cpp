@@ -13,9 +13,9 @@
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 namespace Quill::FW2 {
 

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Math.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 

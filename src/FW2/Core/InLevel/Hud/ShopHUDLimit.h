@@ -4,7 +4,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 #include <string>

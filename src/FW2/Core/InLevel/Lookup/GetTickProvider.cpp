@@ -1,8 +1,8 @@
 #include "FW2/Core/InLevel/Lookup/GetTickProvider.h"
 
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Enum.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

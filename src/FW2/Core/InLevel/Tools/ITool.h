@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Items/Modifications/IModifiable.h"
+#include "FW2/Core/Mechanics/Modifications/IModifiable.h"
 #include "Vellum/Framework/Contracts.h"
 
 #include <vector>

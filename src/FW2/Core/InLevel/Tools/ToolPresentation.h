@@ -3,7 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/Curve.h"
 #include "Engine/Core/Math.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

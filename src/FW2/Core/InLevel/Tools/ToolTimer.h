@@ -2,8 +2,8 @@
 
 #include "Engine/Events/Subscription.h"
 #include "Engine/Graphics/Shapes/DiscShape.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 
 #include <vector>

@@ -7,8 +7,7 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/InLevel/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -4,13 +4,13 @@
 #include "Engine/Graphics/Shapes/DiscShape.h"
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
-#include "FW2/Core/Items/Abilities/AbilityBehaviour.h"
-#include "FW2/Core/Items/Abilities/AbilityInstantiator.h"
-#include "FW2/Core/Items/Abilities/AbilityView.h"
 #include "FW2/Core/Items/Abilities/Responders/AbilityResponder.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityInstantiator.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityView.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 
 #include <vector>
 

@@ -7,11 +7,11 @@
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
 #include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Pests/StatusEffects.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 

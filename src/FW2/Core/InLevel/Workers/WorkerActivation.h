@@ -4,8 +4,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Framework/DataConfig.h"
 

@@ -2,9 +2,9 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/DataDescriptor.h"
-#include "FW2/Core/InLevel/Fwd.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
-#include "FW2/Core/Items/Abilities/AbilityUserMixIn.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityUserMixIn.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Vellum/Framework/DataConfig.h"
 #include "Vellum/Framework/Interaction.h"

@@ -8,7 +8,7 @@
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/ScreenSignals.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "SpineExtensions/Controllers/SpineSkeletonController.h"
 #include "Trellis/Utilities/LayerExtensions.h"

@@ -7,8 +7,8 @@
 #include "Engine/Graphics/Sortable.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
-#include "FW2/Core/Items/Abilities/IAbility.h"
-#include "FW2/Core/Level/ViewBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/IAbility.h"
+#include "FW2/Core/Mechanics/ViewBehaviour.h"
 
 #include <optional>
 #include <vector>

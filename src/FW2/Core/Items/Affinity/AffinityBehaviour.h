@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Data/Moddable.h"
 #include "FW2/Core/Items/Affinity/IAffinity.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Badges/BonusViewControllers.h"
 
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #include "FW2/Core/Items/Givers/HeartBasedFameGivenAdjuster.h"
 
 #include "Engine/Core/Numeric.h"
-#include "FW2/Core/InLevel/Timers/HeartsTimerBehaviour.h"
 #include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/HeartsTimerBehaviour.h"
 
 namespace Quill::FW2 {
 

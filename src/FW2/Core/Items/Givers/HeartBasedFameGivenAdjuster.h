@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/ResourceGivers.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

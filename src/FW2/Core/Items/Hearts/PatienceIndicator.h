@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Data/GetComponent.h"
 #include "FW2/Core/Items/Hearts/PatienceHeartBehaviour.h"
-#include "FW2/Core/Level/IPatience.h"
+#include "FW2/Core/Mechanics/IPatience.h"
 
 #include <optional>
 #include <vector>

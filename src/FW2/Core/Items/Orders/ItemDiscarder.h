@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Stations/StationRoles.h"
 #include "Vellum/Core/Touch/Drag/DropEvents.h"

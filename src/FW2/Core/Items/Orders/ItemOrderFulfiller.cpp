@@ -3,7 +3,7 @@
 #include "FW2/Core/Items/GameplayLookup.h"
 #include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 #include "Vellum/Core/Stations/ItemSlot.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Touch/Drag/DropEvents.h"

@@ -5,8 +5,8 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 

@@ -2,8 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Data/Tags/TagRef.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 #include <optional>

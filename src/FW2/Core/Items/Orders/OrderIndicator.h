@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/GetComponent.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 
 #include <optional>

@@ -5,8 +5,8 @@
 #include "Engine/Core/Curve.h"
 #include "Engine/Graphics/Materials/MaterialProperties.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Items/Views/ItemView.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/InLevel/Timers/HeartsTimerBehaviour.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Items/Patience/IBonusPatienceRestorer.h"
-#include "FW2/Core/Level/IPatience.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/Timers/HeartsTimerBehaviour.h"
 
 namespace Quill::FW2 {
 

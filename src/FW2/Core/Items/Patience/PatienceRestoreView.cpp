@@ -2,8 +2,8 @@
 
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"

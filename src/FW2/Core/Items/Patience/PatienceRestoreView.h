@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Items/Abilities/Responders/PatronModificationValueApplicators.h"
 #include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 
 #include <vector>
 

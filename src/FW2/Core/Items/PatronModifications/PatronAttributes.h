@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Text/LocalizedString.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Text/Format.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Items/Modifications/StackableModification.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Mechanics/Modifications/StackableModification.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Gameplay/OrderComplexity.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"

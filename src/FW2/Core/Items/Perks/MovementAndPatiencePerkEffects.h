@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Items/Perks/PerkEffectAttacher.h"
-#include "FW2/Core/Level/IPatience.h"
+#include "FW2/Core/Mechanics/IPatience.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

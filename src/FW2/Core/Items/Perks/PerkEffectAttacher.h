@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "FW2/Core/Items/Abilities/IAbility.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/IAbility.h"
 #include <vector>
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Items/Abilities/Responders/PatronModificationValueApplicators.h"
 #include "FW2/Core/Items/PatronModifications/StackablePatronModification.h"
+#include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 
 namespace Quill::FW2 {
 

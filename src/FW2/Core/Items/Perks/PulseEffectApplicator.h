@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "FW2/Core/Items/Abilities/IAbility.h"
+#include "FW2/Core/Mechanics/Abilities/IAbility.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/ShuffleComparer.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Catalog/ItemAttributesBase.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Events/Event.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

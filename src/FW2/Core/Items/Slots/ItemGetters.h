@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/GetComponent.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 #include <vector>

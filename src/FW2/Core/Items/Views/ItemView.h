@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/ViewBehaviour.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/ViewBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 
 namespace Quill::Engine {

@@ -3,7 +3,7 @@
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Decorations/DecorationAttribute.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Gameplay/OrderComplexity.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
 namespace Quill::FW2 {

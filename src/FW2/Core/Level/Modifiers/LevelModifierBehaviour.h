@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Items/Modifications/IModifier.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Modifications/IModifier.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <vector>

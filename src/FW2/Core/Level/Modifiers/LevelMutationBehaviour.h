@@ -2,10 +2,10 @@
 
 #include "FW2/Core/Config/Mutators/AppetizerLimitMutator.h"
 #include "FW2/Core/Config/Mutators/ILevelMutation.h"
-#include "FW2/Core/Config/Mutators/PatronMutator.h"
 #include "FW2/Core/Config/Mutators/TableContentMutator.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Mutators/PatronMutator.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "SpineExtensions/Controllers/SpineSkeletonController.h"
 #include "Vellum/Core/Fwd.h"
 

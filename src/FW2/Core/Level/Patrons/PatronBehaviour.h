@@ -3,11 +3,11 @@
 #include "Engine/Async/Routine.h"
 #include "FW2/Core/Data/DataDescriptor.h"
 #include "FW2/Core/Data/Moddable.h"
-#include "FW2/Core/Items/Abilities/AbilityUserMixIn.h"
-#include "FW2/Core/Items/Modifications/ModifiableMixIn.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Patrons/PatronIdentifier.h"
 #include "FW2/Core/Level/Visitors/WaypointMover.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityUserMixIn.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Modifications/ModifiableMixIn.h"
 
 #include <vector>
 

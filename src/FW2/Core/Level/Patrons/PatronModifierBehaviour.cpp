@@ -3,9 +3,9 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedSet.h"
-#include "FW2/Core/Items/Modifications/IModifier.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Modifications/IModifier.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 

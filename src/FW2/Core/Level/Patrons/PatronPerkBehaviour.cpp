@@ -2,10 +2,10 @@
 
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Patrons/PatronIdentifier.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 namespace Quill::FW2 {
 

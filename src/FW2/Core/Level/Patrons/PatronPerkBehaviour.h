@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
-#include "FW2/Core/Items/Abilities/AbilityBehaviour.h"
-#include "FW2/Core/Items/Abilities/AbilityInstantiator.h"
-#include "FW2/Core/Items/Abilities/AbilityView.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityInstantiator.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityView.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 namespace Quill::FW2 {
 

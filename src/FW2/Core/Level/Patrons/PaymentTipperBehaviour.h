@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/Moddable.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/PaymentTippers.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <initializer_list>

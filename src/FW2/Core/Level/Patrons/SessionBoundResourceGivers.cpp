@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 
 #include "Engine/Core/Log.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 namespace Quill::FW2 {
 

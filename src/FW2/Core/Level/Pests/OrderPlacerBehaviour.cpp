@@ -1,9 +1,9 @@
 #include "FW2/Core/Level/Pests/OrderPlacerBehaviour.h"
 
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"

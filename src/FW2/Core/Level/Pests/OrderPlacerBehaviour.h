@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 

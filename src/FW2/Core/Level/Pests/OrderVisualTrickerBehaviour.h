@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -3,12 +3,12 @@
 #include "FW2/Core/Data/DataDescriptor.h"
 #include "FW2/Core/Data/Moddable.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Items/Abilities/AbilityUserMixIn.h"
-#include "FW2/Core/Items/Modifications/ModifiableMixIn.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
 #include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Visitors/WaypointMover.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityUserMixIn.h"
+#include "FW2/Core/Mechanics/IPest.h"
+#include "FW2/Core/Mechanics/Modifications/ModifiableMixIn.h"
 
 namespace Quill::FW2 {
 

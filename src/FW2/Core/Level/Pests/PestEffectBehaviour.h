@@ -2,10 +2,10 @@
 
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
-#include "FW2/Core/Items/Abilities/AbilityBehaviour.h"
-#include "FW2/Core/Items/Abilities/AbilityInstantiator.h"
-#include "FW2/Core/Items/Abilities/AbilityView.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityInstantiator.h"
+#include "FW2/Core/Mechanics/Abilities/AbilityView.h"
 
 namespace Quill::FW2 {
 

@@ -5,8 +5,8 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/StealerKinds.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Items/Modifications/IModification.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Modifications/IModification.h"
 
 namespace Quill::FW2 {
 

@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
-#include "FW2/Core/Level/ViewBehaviour.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/ViewBehaviour.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 
 #include <string>
 #include <vector>

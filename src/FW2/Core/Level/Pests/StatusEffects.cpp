@@ -6,9 +6,9 @@
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

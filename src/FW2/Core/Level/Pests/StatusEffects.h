@@ -4,8 +4,8 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/InLevel/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorQueue.h"
 

@@ -2,10 +2,10 @@
 
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"

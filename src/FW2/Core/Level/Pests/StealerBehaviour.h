@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Data/Moddable.h"
-#include "FW2/Core/InLevel/Fwd.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 

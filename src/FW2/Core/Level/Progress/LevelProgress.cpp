@@ -6,7 +6,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Level/IPatron.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

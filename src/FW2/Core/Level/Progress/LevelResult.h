@@ -3,7 +3,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 namespace Quill::FW2 {
 

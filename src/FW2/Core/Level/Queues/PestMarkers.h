@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Queues/QueuePatronMarker.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

@@ -4,8 +4,8 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Enum.h"
 #include "FW2/Core/Data/ShuffleComparer.h"
-#include "FW2/Core/Items/Modifications/IModifier.h"
 #include "FW2/Core/Level/Queues/Fwd.h"
+#include "FW2/Core/Mechanics/Modifications/IModifier.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/ReactiveQueue.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorQueue.h"
 

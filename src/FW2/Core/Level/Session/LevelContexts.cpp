@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Session/LevelContexts.h"
 
-#include "FW2/Core/InLevel/Timers/Tick.h"
+#include "FW2/Core/Mechanics/Timers/Tick.h"
 
 namespace Quill::FW2 {
 

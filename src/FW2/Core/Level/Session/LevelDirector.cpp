@@ -6,10 +6,10 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/InLevel/Timers/Timer.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Timers/Timer.h"
 
 namespace Quill::FW2 {
 

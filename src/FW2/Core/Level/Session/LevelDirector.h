@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Session/LevelTimers.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Scenario/ScenarioDirector.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/Enumerations.h"
-#include "FW2/Core/Items/Modifications/StackableModification.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Modifications/StackableModification.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Session/LevelTimers.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/InLevel/Timers/Timer.h"
+#include "FW2/Core/Mechanics/Timers/Timer.h"
 
 namespace Quill::FW2 {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Reflection/TypeInfo.h"
-#include "FW2/Core/InLevel/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <array>
 

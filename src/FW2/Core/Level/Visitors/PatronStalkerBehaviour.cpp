@@ -1,10 +1,10 @@
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 

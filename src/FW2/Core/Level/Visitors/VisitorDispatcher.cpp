@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorQueue.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"

@@ -5,9 +5,9 @@
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
-#include "FW2/Core/Level/IPatience.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 
 namespace Quill::FW2 {

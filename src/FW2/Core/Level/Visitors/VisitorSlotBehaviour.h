@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotStates.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 
 #include <limits>

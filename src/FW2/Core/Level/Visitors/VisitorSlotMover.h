@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
 #include "FW2/Core/Level/Visitors/WaypointMover.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Collections/OrderedSet.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 #include "Vellum/Framework/StateComponent.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Curve.h"
-#include "FW2/Core/InLevel/Timers/Tick.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Timers/Tick.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IWaypoint.h"
 

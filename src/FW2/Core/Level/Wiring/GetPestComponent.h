@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/GetComponent.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {
 

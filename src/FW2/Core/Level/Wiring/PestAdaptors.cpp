@@ -1,16 +1,16 @@
 #include "FW2/Core/Level/Wiring/PestAdaptors.h"
 
-#include "FW2/Core/Items/Abilities/IAbility.h"
-#include "FW2/Core/Items/Abilities/IAbilityUser.h"
 #include "FW2/Core/Items/Badges/BonusViewControllers.h"
 #include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Abilities/IAbility.h"
+#include "FW2/Core/Mechanics/Abilities/IAbilityUser.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
 #include "Vellum/Core/Visitors/IVisitorQueue.h"
 
 namespace Quill::FW2 {

@@ -2,9 +2,9 @@
 
 #include "FW2/Core/Config/Pests/PestAttribute.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
-#include "FW2/Core/Level/Fwd.h"
-#include "FW2/Core/Level/IPest.h"
-#include "FW2/Core/Level/Visitors/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/IPest.h"
+#include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Framework/DataConfig.h"
 

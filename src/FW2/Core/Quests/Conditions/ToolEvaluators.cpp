@@ -1,8 +1,6 @@
 #include "FW2/Core/Quests/Conditions/ToolEvaluators.h"
 
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/InLevel/Tools/ITool.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
@@ -10,6 +8,8 @@
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Data/IBoolEvaluator.h"
-#include "FW2/Core/InLevel/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Framework/DataConfig.h"
 
 #include <string>

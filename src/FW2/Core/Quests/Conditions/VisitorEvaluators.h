@@ -3,8 +3,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Data/Constants.h"
 #include "FW2/Core/Data/IBoolEvaluator.h"
-#include "FW2/Core/Items/Fwd.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 
 #include <string>
 

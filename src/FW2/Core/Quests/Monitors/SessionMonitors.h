@@ -3,7 +3,7 @@
 #include "FW2/Core/AppServices/GameSessionCache.h"
 #include "FW2/Core/AppServices/LevelIdentifier.h"
 #include "FW2/Core/Data/DataDescriptor.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 /// Monitors of the same family as the task monitors that track nothing.

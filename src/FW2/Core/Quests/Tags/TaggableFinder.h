@@ -3,7 +3,7 @@
 #include "FW2/Core/Data/GetComponent.h"
 #include "FW2/Core/Data/Tags/TagRef.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
 
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 

@@ -3,7 +3,7 @@
 #include "Engine/Events/Event.h"
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
-#include "FW2/Core/Level/ViewBehaviour.h"
+#include "FW2/Core/Mechanics/ViewBehaviour.h"
 #include "FW2/Core/Shop/Decorations/DecorationIdentifier.h"
 
 namespace Quill::FW2 {

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Vellum/Core/Fwd.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Data/DynamicRuntimeInstantiator.h"
-#include "FW2/Core/Items/Fwd.h"
 #include "FW2/Core/Items/Views/ItemView.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Vellum/Core/Fwd.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #include "FW2/Core/Config/Mutators/AppetizerLimitMutator.h"
-#include "FW2/Core/Config/Mutators/PatronMutator.h"
 #include "FW2/Core/Config/Mutators/TableContentMutator.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
-#include "FW2/Core/Items/Modifications/IModification.h"
+#include "FW2/Core/Mechanics/Modifications/IModification.h"
+#include "FW2/Core/Mechanics/Mutators/PatronMutator.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/InLevel/Effects/FeedbackEffects.h"
 #include "FW2/Core/InLevel/Effects/VFXPoolController.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Support/EngineTest.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/LevelLimitController.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
 #include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 namespace Quill::Testing {
 

@@ -5,7 +5,7 @@
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
-#include "FW2/Core/InLevel/Timers/ITimer.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Support/Hand.h"
 
 namespace Quill::Testing {

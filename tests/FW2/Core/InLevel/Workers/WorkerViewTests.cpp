@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/TrackEntry.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "SpineExtensions/Support/FigureTest.h"
 
 namespace Quill::FW2 {

@@ -1,9 +1,9 @@
 #include "Engine/Core/Random.h"
-#include "FW2/Core/InLevel/Timers/HeartsTimerBehaviour.h"
 #include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Items/Givers/HeartBasedFameGivenAdjuster.h"
 #include "FW2/Core/Items/Givers/ResourceGiverBehaviours.h"
 #include "FW2/Core/Items/Givers/ShopFloorTest.h"
+#include "FW2/Core/Mechanics/Timers/HeartsTimerBehaviour.h"
 
 namespace Quill::Testing {
 

@@ -1,5 +1,4 @@
 #include "Engine/Core/Random.h"
-#include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Items/Givers/HeartBasedFameGivenAdjuster.h"
 #include "FW2/Core/Items/Givers/ShopFloorTest.h"
@@ -8,6 +7,7 @@
 #include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Items/PatronModifications/ResourceGiverPatronModifications.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 
 #include <functional>
 

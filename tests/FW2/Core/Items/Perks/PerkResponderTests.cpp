@@ -1,5 +1,4 @@
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/InLevel/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Items/Affinity/AffinityBehaviour.h"
 #include "FW2/Core/Items/Givers/ShopFloorTest.h"
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
@@ -10,6 +9,7 @@
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

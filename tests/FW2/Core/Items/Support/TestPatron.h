@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Items/Modifications/ModifiableMixIn.h"
-#include "FW2/Core/Level/IPatron.h"
 #include "FW2/Core/Level/PaymentTippers.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Modifications/ModifiableMixIn.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 

@@ -1,6 +1,6 @@
-#include "FW2/Core/Items/Modifications/StackableModification.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
+#include "FW2/Core/Mechanics/Modifications/StackableModification.h"
 
 namespace Quill::Testing {
 

@@ -1,6 +1,5 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
@@ -8,6 +7,7 @@
 #include "FW2/Core/Level/Pests/StealerKinds.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 
 namespace Quill::Testing {
 

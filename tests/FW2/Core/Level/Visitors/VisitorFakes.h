@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FW2/Core/Items/Modifications/ModifiableMixIn.h"
-#include "FW2/Core/Level/IPatron.h"
-#include "FW2/Core/Level/IPest.h"
 #include "FW2/Core/Level/Visitors/WaypointMover.h"
+#include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/IPest.h"
+#include "FW2/Core/Mechanics/Modifications/ModifiableMixIn.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

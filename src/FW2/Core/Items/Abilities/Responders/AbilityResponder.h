@@ -1,10 +1,9 @@
 #pragma once
 
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
-#include "FW2/Core/InLevel/Fwd.h"
-#include "FW2/Core/Items/Abilities/IAbility.h"
-#include "FW2/Core/Items/Abilities/IAbilityUser.h"
-#include "FW2/Core/Level/Fwd.h"
+#include "FW2/Core/Mechanics/Abilities/IAbility.h"
+#include "FW2/Core/Mechanics/Abilities/IAbilityUser.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Framework/DataConfig.h"
 

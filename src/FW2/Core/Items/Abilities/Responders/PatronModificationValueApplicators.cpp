@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Abilities/Responders/PatronModificationValueApplicators.h"
 
 #include "Engine/Text/Format.h"
-#include "FW2/Core/InLevel/Timers/TimerModification.h"
+#include "FW2/Core/Mechanics/Timers/TimerModification.h"
 
 namespace Quill::FW2 {
 

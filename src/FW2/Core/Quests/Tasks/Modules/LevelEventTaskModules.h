@@ -4,7 +4,7 @@
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/ProgressSignals.h"
-#include "FW2/Core/Items/Fwd.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Quests/Tasks/TaskModule.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Framework/DataConfig.h"

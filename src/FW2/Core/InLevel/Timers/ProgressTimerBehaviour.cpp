@@ -1,7 +1,0 @@
-#include "FW2/Core/InLevel/Timers/ProgressTimerBehaviour.h"
-
-namespace Quill::FW2 {
-
-QUILL_REGISTER(ProgressTimerBehaviour, ProgressTimerBehaviourOf<ProgressTimer>);
-
-} // namespace Quill::FW2

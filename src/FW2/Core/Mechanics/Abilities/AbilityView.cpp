@@ -1,0 +1,9 @@
+#include "FW2/Core/Mechanics/Abilities/AbilityView.h"
+
+namespace Quill::FW2 {
+
+QUILL_REGISTER(AbilityView, ViewBehaviour);
+
+void AbilityView::Describe(TypeBuilder<AbilityView>& /*type*/) {}
+
+} // namespace Quill::FW2
