@@ -4,6 +4,7 @@
 #include "FW2/Core/AppServices/BetaContentService.h"
 #include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
+#include "Trellis/GameSkeleton/UI/Traits/LockTraits.h"
 
 namespace Quill::FW2 {
 
@@ -22,13 +23,15 @@ void VenueHubController::Describe(TypeBuilder<VenueHubController>& type) {
         .Field<&VenueHubController::_onExitPlayMode>("onExitPlayMode")
         .Field<&VenueHubController::_onEnterDailyLoginModeEvent>("onEnterDailyLoginModeEvent")
         .Field<&VenueHubController::_onExitDailyLoginModeEvent>("onExitDailyLoginModeEvent")
+        .Field<&VenueHubController::_interfaceLock>("interfaceLock")
         .Method<&VenueHubController::OnDecorateButtonPressed>("OnDecorateButtonPressed")
         .Method<&VenueHubController::HidePreview>("HidePreview")
         .Method<&VenueHubController::OnDecorationCardSelected>("OnDecorationCardSelected")
         .Method<&VenueHubController::OnDecorationCardConfirmed>("OnDecorationCardConfirmed")
         .Method<&VenueHubController::OpenBetaFeedback>("OpenBetaFeedback")
         .Method<&VenueHubController::ResolveClicks>("ResolveClicks")
-        .Method<&VenueHubController::OnSceneLoaded>("OnSceneLoaded");
+        .Method<&VenueHubController::OnSceneLoaded>("OnSceneLoaded")
+        .Method<&VenueHubController::AwaitLevel>("AwaitLevel");
 }
 
 void VenueHubController::OnAwake() {
@@ -108,11 +111,32 @@ void VenueHubController::OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLo
         this, [this](const Handle<VenueGameplayController>& gameplay) { OnGameplaySceneUnloading(gameplay); });
 }
 
+void VenueHubController::AwaitLevel() {
+    if (_isAwaitingLevel || !_interfaceLock) {
+        return;
+    }
+    _isAwaitingLevel = true;
+    _interfaceLock->Retain(_interfaceLock->Channel(), _interfaceLock->ChannelMask());
+}
+
+void VenueHubController::StopAwaitingLevel() {
+    if (!_isAwaitingLevel) {
+        return;
+    }
+    _isAwaitingLevel = false;
+    if (_interfaceLock) {
+        _interfaceLock->Release(_interfaceLock->Channel(), _interfaceLock->ChannelMask());
+    }
+}
+
 void VenueHubController::OnGameplayInitialized(const Handle<GameSceneController>& /*controller*/) {
+    StopAwaitingLevel();
     EnterPlayMode();
 }
 
 void VenueHubController::OnGameplaySceneUnloading(const Handle<VenueGameplayController>& /*gameplayController*/) {
+    // A level that goes before it played leaves the hub answering again.
+    StopAwaitingLevel();
     ExitPlayMode();
     DisposeListeners();
 }
@@ -131,6 +155,7 @@ void VenueHubController::DisposeListeners() {
 
 void VenueHubController::OnDestroy() {
     DisposeListeners();
+    StopAwaitingLevel();
 }
 
 } // namespace Quill::FW2

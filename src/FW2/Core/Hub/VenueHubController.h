@@ -7,6 +7,10 @@
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
+namespace Quill::Trellis {
+class InvokesOnUILockMessages;
+} // namespace Quill::Trellis
+
 namespace Quill::FW2 {
 
 class DecorationDescriptor;
@@ -14,7 +18,8 @@ class VenueGameplayController;
 
 /// The venue hub's own behaviour: it turns a level opened over the hub into the hub's play mode, enters decoration
 /// mode from the decorate button, shows the venue's decorations and the skin that build mode previews, and answers the
-/// hub's button clicks a frame after they happen.
+/// hub's button clicks a frame after they happen. From the moment a level is asked for until it plays, the hub takes no
+/// taps: its Play would open a level list over the level on its way, and start a second level from there.
 class VenueHubController : public BaseBehaviour, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<VenueHubController>& type);
@@ -37,6 +42,9 @@ public:
 
     /// Bound to the gameplay loader's loaded event: the hub follows that level until it starts to go.
     virtual void OnSceneLoaded(const VenueGameplaySceneLoader::OnSceneLoadedEventData& loaded);
+    /// Bound to each step of the road that asks for a level: the hub locks its interface until that level reports
+    /// initialised, or starts to go before it does. Asking again while it waits changes nothing.
+    void AwaitLevel();
 
 protected:
     /// Throws `ArgumentError` when two of the venue's decorations share a key.
@@ -51,6 +59,7 @@ protected:
 
 private:
     void DisposeListeners();
+    void StopAwaitingLevel();
     Handle<DecorationDescriptor> FindDecorationOf(const Handle<DecorationCard>& card) const;
 
     Handle<Camera> _mainCamera;
@@ -64,6 +73,9 @@ private:
     // Content may listen to these; the hub has no daily-login mode of its own to enter.
     Event<Ref<OnEnterDailyLoginModeEvent>> _onEnterDailyLoginModeEvent;
     Event<Ref<OnExitDailyLoginModeEvent>> _onExitDailyLoginModeEvent;
+    /// What makes the hub's controls deaf while it holds a lock.
+    Handle<InvokesOnUILockMessages> _interfaceLock;
+    bool _isAwaitingLevel = false;
 
     Ref<UIButtonClickEvent> _resolvableEvent;
     Subscriptions _gameplayDisposables;

@@ -105,6 +105,60 @@ TEST_F(VenueHubTest, ALevelListClosedWithoutPlayLoadsNothing) {
     EXPECT_FALSE(Find<VenueGameplaySceneLoader>("Loaders/Gameplay")->LevelEventData());
 }
 
+TEST_F(VenueHubTest, AfterPlayOnItsOwnLevelListTheHubTakesNoTapsUntilTheLevelPlays) {
+    ChapterSave();
+    OpenHub(FirstLevel());
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    Handle<LevelListSceneController> list;
+    ASSERT_TRUE(StepUntil([&] {
+        list = Global<SceneManager>().FindComponent<LevelListSceneController>();
+        return list && list->IsInitialized();
+    }));
+    StepSeconds(0.5f);
+    Hand(*this).Tap("List/Frame/Panel/Stars/Play");
+    ASSERT_TRUE(StepUntil([&] { return !list; })) << "the list goes after Play";
+    Handle<VenueGameplaySceneController> level;
+    ASSERT_TRUE(StepUntil([&] {
+        level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
+        if (level && level->IsInitialized()) {
+            return true;
+        }
+        Hand(*this).Tap("Hub/View/Buttons/Play");
+        return false;
+    }));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<LevelListSceneController>()) << "no second list over the level";
+}
+
+// The map's Play opens the venue's hub to start the level there: until the level plays, a tap on the hub's own Play
+// opened its level list over the level on its way, and that list's Play started a second level beside it.
+TEST_F(VenueHubTest, AHubOpenedToStartALevelTakesNoTapsUntilTheLevelPlaysAndAnswersAgainOnceItHasGone) {
+    ChapterSave();
+    const Ref<VenueHubSceneOptions> options = FirstLevel();
+    options->SetLoadLevel(true);
+    OpenHub(options);
+    Handle<VenueGameplaySceneController> level;
+    int taps = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
+        if (level && level->IsInitialized()) {
+            return true;
+        }
+        Hand(*this).Tap("Hub/View/Buttons/Play");
+        ++taps;
+        return false;
+    })) << "the hub starts the level that it was opened for";
+    EXPECT_GT(taps, 10) << "the hub's Play was tapped all the while the level was on its way";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Global<SceneManager>().FindComponent<LevelListSceneController>()) << "no level list opened over it";
+    EXPECT_EQ(Global<SceneManager>().FindComponents<VenueGameplaySceneController>().size(), 1u);
+    EXPECT_EQ(level->GetOptions()->Level(), options->Level());
+
+    level->OnHome();
+    ASSERT_TRUE(StepUntil([&] { return !level; }));
+    EXPECT_TRUE(Find<CanvasGroup>("Hub")->IsInteractable()) << "back from the level, the hub answers again";
+}
+
 TEST_F(VenueHubTest, AChapterWhoseLookHasNoHubPictureShowsNone) {
     const Ref<VenueHubSceneOptions> options = New<VenueHubSceneOptions>();
     options->SetSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));

@@ -65,6 +65,7 @@ void DialogueSceneLoader::Describe(TypeBuilder<DialogueSceneLoader>& type) {
         .Field<&DialogueSceneLoader::_onResumePostGameplay>("onResumePostGameplay")
         .Field<&DialogueSceneLoader::_onLoadPostGameDialogue>("onLoadPostGameDialogue")
         .Field<&DialogueSceneLoader::_onSetPlayLevel>("onSetPlayLevel")
+        .Field<&DialogueSceneLoader::_onPlayFromOverworld>("onPlayFromOverworld")
         .Field<&DialogueSceneLoader::_onResumePreGameplayFromOverworld>("onResumePreGameplayFromOverworld")
         .Field<&DialogueSceneLoader::_onResumePostGameplayFromOverworld>("onResumePostGameplayFromOverworld")
         .Field<&DialogueSceneLoader::_onLoadGameplayAfterTutorialInterrupt>("onLoadGameplayAfterTutorialInterrupt")
@@ -219,6 +220,7 @@ void DialogueSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelLi
 
 Routine DialogueSceneLoader::OnPlayFromOverworld(Ref<VenueHubSceneOptions> options) {
     SetDialogueOptions(PreGameplayOptions(*options));
+    _onPlayFromOverworld.Raise();
     co_await WaitRealSeconds(ResumeDelaySeconds);
     _onSetPlayLevel.Raise();
     ComputeStoryCatalog();

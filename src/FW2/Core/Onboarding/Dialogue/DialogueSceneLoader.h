@@ -79,6 +79,8 @@ private:
     Event<VenueGameplaySceneEventData> _onResumePostGameplay;
     Event<> _onLoadPostGameDialogue;
     Event<> _onSetPlayLevel;
+    /// Raised as a hub opened to play a level sets out for it, before its story or the level is asked for.
+    Event<> _onPlayFromOverworld;
     Event<> _onResumePreGameplayFromOverworld;
     Event<> _onResumePostGameplayFromOverworld;
     Event<Ref<DialogueSceneOptions>> _onLoadGameplayAfterTutorialInterrupt;
