@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
@@ -181,6 +182,11 @@ PlayDriver::PlayDriver(std::string path, std::ostream& output) : _path(std::move
 }
 
 void PlayDriver::Advance() {
+    // As a player waits for what the screen is loading. Without a window the frames run far ahead of the real clock,
+    // so a screen that waits on the worker thread would otherwise pass many seconds of the game's clock on a busy
+    // machine, and the random taps would take it for one that has stopped answering; waiting here also hands each job
+    // back in the same frame however slow the machine.
+    WaitForWorkerThread();
     FrameLoop& frameLoop = Global<FrameLoop>();
     try {
         if (TakeStep() && !frameLoop.IsQuitRequested()) {

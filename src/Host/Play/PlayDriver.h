@@ -17,8 +17,8 @@ public:
     /// Throws if the file cannot be read or has a bad line.
     PlayDriver(std::string path, std::ostream& output);
 
-    /// To be called after each frame. When the play is over, or a command has failed with an error in the log, it asks
-    /// the game to quit.
+    /// To be called after each frame. It waits for the worker thread's jobs, so that the next frame hands them back.
+    /// When the play is over, or a command has failed with an error in the log, it asks the game to quit.
     void Advance();
 
     /// The line of the command in progress in the file that holds it, or 0 once the play is over.
