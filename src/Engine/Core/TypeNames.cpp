@@ -17,9 +17,13 @@ std::string FullTypeName(const std::type_info& type) {
 }
 
 std::string ShortTypeName(const std::type_info& type) {
+    return ShortTypeName(FullTypeName(type));
+}
+
+std::string ShortTypeName(std::string_view fullName) {
     std::string name;
     int templateDepth = 0;
-    for (const char character : FullTypeName(type)) {
+    for (const char character : fullName) {
         if (character == '<') {
             ++templateDepth;
         } else if (character == '>') {

@@ -84,8 +84,7 @@ void* TypeInfo::Ancestor::Locate(void* instance) const {
     return instance;
 }
 
-TypeInfo::TypeInfo(const std::type_info& info)
-    : _info(info), _fullName(FullTypeName(info)), _names{ShortTypeName(info)} {}
+TypeInfo::TypeInfo(const std::type_info& info) : _info(info) {}
 
 TypeInfo& TypeInfo::For(const std::type_info& info) {
     // Hashing a type_index hashes its whole mangled name; the address is far cheaper, though not always unique. A few
@@ -143,11 +142,27 @@ std::vector<const TypeInfo*> TypeInfo::DerivedFrom(const std::type_info& base) {
     return derived;
 }
 
+const std::string& TypeInfo::Name() const {
+    if (_names.empty()) {
+        _names.push_back(ShortTypeName(FullName()));
+    }
+    return _names.front();
+}
+
+const std::string& TypeInfo::FullName() const {
+    if (_fullName.empty()) {
+        _fullName = FullTypeName(_info);
+    }
+    return _fullName;
+}
+
 bool TypeInfo::HasName(std::string_view name) const {
     const auto endsWithName = [name](std::string_view whole) {
         return whole == name || (whole.ends_with(name) && whole[whole.size() - name.size() - 1] == '.');
     };
-    return endsWithName(_fullName) || std::ranges::any_of(_names, endsWithName);
+    // The names it was given first, since most content spells one of them and the full name takes demangling.
+    Name();
+    return std::ranges::any_of(_names, endsWithName) || endsWithName(FullName());
 }
 
 bool TypeInfo::IsA(const std::type_info& base) const {

@@ -95,8 +95,8 @@ public:
     static std::vector<const TypeInfo*> DerivedFrom(const std::type_info& base);
 
     /// The name it was registered under ("ToolConfig.Attribute"), or else its short name.
-    const std::string& Name() const { return _names.front(); }
-    const std::string& FullName() const { return _fullName; }
+    const std::string& Name() const;
+    const std::string& FullName() const;
     bool HasName(std::string_view name) const;
     const std::type_info& Info() const { return _info; }
 
@@ -131,8 +131,10 @@ private:
     void Inherit(const BaseClass& base) const;
 
     const std::type_info& _info;
-    std::string _fullName;
-    std::vector<std::string> _names;
+    // Both spelled out on first use: every class registers before `main`, and demangling the names of them all took
+    // a seventh of a start's instructions, where few of them are ever asked for.
+    mutable std::string _fullName;
+    mutable std::vector<std::string> _names;
     bool _isRegistered = false;
     Factory _factory = nullptr;
     Describer _describer = nullptr;
