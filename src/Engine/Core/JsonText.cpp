@@ -1,5 +1,6 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/JsonTextReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -149,6 +150,9 @@ nlohmann::ordered_json ToLibraryJson(const Json& json) {
 } // namespace
 
 Json Json::Parse(std::string_view text) {
+    if (Json json; JsonTextReader::TryRead(text, json)) {
+        return json;
+    }
     constexpr bool strict = true;
     constexpr bool ignoreComments = true;
     JsonTreeBuilder builder;
