@@ -5,11 +5,13 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/JsonTextReader.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/SceneManager.h"
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <string_view>
 
 namespace Quill::Host {
@@ -21,18 +23,21 @@ namespace {
 constexpr std::string_view ConfigurationFolder = "config/";
 
 /// The configuration file that a link such as "@config/prices:Table" names, or nothing for any other text.
-std::string_view ConfigurationNamedBy(const std::string& text) {
-    if (!text.starts_with('@') || !std::string_view(text).substr(1).starts_with(ConfigurationFolder)) {
+std::string_view ConfigurationNamedBy(std::string_view text) {
+    if (!text.starts_with('@') || !text.substr(1).starts_with(ConfigurationFolder)) {
         return {};
     }
-    return std::string_view(text).substr(1, text.find(':') - 1);
+    return text.substr(1, text.find(':') - 1);
+}
+
+bool IsMissingConfiguration(std::string_view named) {
+    return !named.empty() && !Global<AssetStore>().Contains(named);
 }
 
 /// Hands `complain` each configuration file that `json` names and the store does not hold.
 void RequireNamedConfiguration(const Json& json, const Function<void(std::string_view)>& complain) {
     if (json.IsString()) {
-        const std::string_view named = ConfigurationNamedBy(json.AsString());
-        if (!named.empty() && !Global<AssetStore>().Contains(named)) {
+        if (const std::string_view named = ConfigurationNamedBy(json.AsString()); IsMissingConfiguration(named)) {
             complain(named);
         }
     } else if (json.IsArray()) {
@@ -80,7 +85,7 @@ void ContentCheck::CheckScenes() const {
             throw FormatError(
                 fmt::format("{} lists the scene \"{}\", and there is no {}.", PathOf("project"), scene, PathOf(scene)));
         }
-        CheckFile(scene);
+        ScanFile(scene);
     }
 }
 
@@ -98,10 +103,28 @@ void ContentCheck::CheckFile(const std::string& id) const {
         // The store names the file in the content folder, and the player has to look for it in theirs.
         throw FormatError(Paths::Join(_folder, error.what()));
     }
-    RequireNamedConfiguration(*json, [&](std::string_view named) {
-        throw FormatError(
-            fmt::format("{} names \"@{}\", and there is no {}.", PathOf(id), named, PathOf(std::string(named))));
-    });
+    RequireNamedConfiguration(*json, [&](std::string_view named) { RefuseMissing(id, named); });
+}
+
+void ContentCheck::ScanFile(const std::string& id) const {
+    const std::optional<std::string> text = Global<AssetStore>().ReadFile(id + ".json");
+    std::string firstMissing;
+    const bool isRead = text && JsonTextReader::TryScan(*text, [&](std::string_view value) {
+                            if (const std::string_view named = ConfigurationNamedBy(value);
+                                firstMissing.empty() && IsMissingConfiguration(named)) {
+                                firstMissing = named;
+                            }
+                        });
+    if (!isRead) {
+        CheckFile(id);
+    } else if (!firstMissing.empty()) {
+        RefuseMissing(id, firstMissing);
+    }
+}
+
+void ContentCheck::RefuseMissing(const std::string& id, std::string_view named) const {
+    throw FormatError(
+        fmt::format("{} names \"@{}\", and there is no {}.", PathOf(id), named, PathOf(std::string(named))));
 }
 
 std::string ContentCheck::PathOf(const std::string& id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace Quill::Host {
 
@@ -23,6 +24,10 @@ private:
     void CheckConfiguration() const;
     /// Reads one file, and looks for every configuration file that it names.
     void CheckFile(const std::string& id) const;
+    /// The same, keeping nothing, for a scene: the game opens few of them before the title, and reads each as it
+    /// opens it. A text that cannot be read so goes to `CheckFile`, which names its mistake as the parser does.
+    void ScanFile(const std::string& id) const;
+    [[noreturn]] void RefuseMissing(const std::string& id, std::string_view named) const;
     std::string PathOf(const std::string& id) const;
 
     std::string _folder;

@@ -216,6 +216,16 @@ TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
          {{"project.json", R"({"scenes": ["Shop"]})"},
           {"Shop.json", R"({"/Till": {"Till": {"prices": "@config/prices:Table"}}})"}},
          "{folder}/Shop.json names \"@config/prices\", and there is no {folder}/config/prices.json."},
+        // A scene is read through without its tree, and the text that reading declines is parsed whole: a mistake
+        // after a missing configuration is still the one named, and a key with an escape still finds it missing.
+        {"scene broken after the configuration that it names is missing",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", "{\"/Till\": {\"Till\": {\"prices\": \"@config/prices\"}},\n}"}},
+         "{folder}/Shop.json: parse error at line 2, column 1: syntax error while parsing object key"},
+        {"configuration that a scene with an escaped key names missing",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", R"({"/Ti\u006cl": {"Till": {"prices": "@config/prices:Table"}}})"}},
+         "{folder}/Shop.json names \"@config/prices\", and there is no {folder}/config/prices.json."},
     };
     int run = 0;
     for (const Case& c : cases) {

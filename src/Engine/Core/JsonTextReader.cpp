@@ -1,8 +1,11 @@
 #include "Engine/Core/JsonTextReader.h"
 
+#include "Engine/Text/Strings.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -56,28 +59,12 @@ size_t Utf8SequenceAt(const unsigned char* at, const unsigned char* end) {
     return 0;
 }
 
-void AppendUtf8(std::string& text, uint32_t codePoint) {
-    if (codePoint < 0x80) {
-        text += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        text += static_cast<char>(0xC0 | (codePoint >> 6));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        text += static_cast<char>(0xE0 | (codePoint >> 12));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (codePoint >> 18));
-        text += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
-/// Each `Read` answers false, leaving the text where it was declined, for anything outside what it is sure of.
+/// Each `Read` answers false, leaving the text where it was declined, for anything outside what it is sure of. Without
+/// a tree to fill it only reads the text through, handing each text value to `_visitText`.
 class TextReader {
 public:
-    explicit TextReader(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
+    TextReader(std::string_view text, const Function<void(std::string_view)>* visitText)
+        : _at(text.data()), _end(text.data() + text.size()), _visitText(visitText) {}
 
     bool ReadWhole(Json& out) {
         constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -88,6 +75,8 @@ public:
     }
 
 private:
+    bool KeepsTree() const { return _visitText == nullptr; }
+
     /// Whitespace and comments, up to the next token or the end. A zero byte is no token, and ends the text for the
     /// library parser, so it stops here and is declined by what comes next.
     bool SkipSpace() {
@@ -138,15 +127,19 @@ private:
         }
         switch (*_at) {
         case '{':
-            return depth < MaxDepth && ReadObject(out, depth + 1);
+            return depth < MaxDepth && (KeepsTree() ? ReadObject(out, depth + 1) : ScanObject(depth + 1));
         case '[':
             return depth < MaxDepth && ReadArray(out, depth + 1);
         case '"': {
-            std::string text;
+            std::string_view text;
             if (!ReadString(text)) {
                 return false;
             }
-            out = Json(std::move(text));
+            if (KeepsTree()) {
+                out = Json(std::string(text));
+            } else {
+                (*_visitText)(text);
+            }
             return true;
         }
         case 't':
@@ -170,31 +163,92 @@ private:
     }
 
     bool ReadObject(Json& out, int depth) {
-        ++_at;
         std::vector<Json::Member> members;
         std::unordered_set<std::string> keys;
+        const auto readMember = [&](std::string_view key) {
+            Json::Member& member = members.emplace_back(Json::Member{std::string(key), Json()});
+            return !IsRepeated(member.key, members, keys) && ReadValue(member.value, depth);
+        };
+        if (!ReadMembers(readMember)) {
+            return false;
+        }
+        out = Json::MakeObject(std::move(members));
+        return true;
+    }
+
+    /// A repeated key is declined, so that the library parser names it and where it is.
+    static bool IsRepeated(const std::string& key, const std::vector<Json::Member>& members,
+                           std::unordered_set<std::string>& keys) {
+        const size_t earlier = members.size() - 1;
+        if (earlier < KeysComparedInTurn) {
+            for (size_t index = 0; index < earlier; ++index) {
+                if (members[index].key == key) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        if (keys.empty()) {
+            for (size_t index = 0; index < earlier; ++index) {
+                keys.insert(members[index].key);
+            }
+        }
+        return !keys.insert(key).second;
+    }
+
+    /// The same without a tree: the keys stay where they are in the text, on a stack that every object shares.
+    bool ScanObject(int depth) {
+        const size_t first = _keys.size();
+        std::unordered_set<std::string_view> keys;
+        const auto scanMember = [&](std::string_view key) {
+            // A key with an escape has been written out in `_text`, where the next text overwrites it.
+            if (key.data() == _text.data()) {
+                return false;
+            }
+            const std::span<const std::string_view> earlier(_keys.data() + first, _keys.size() - first);
+            if (earlier.size() < KeysComparedInTurn) {
+                if (std::ranges::find(earlier, key) != earlier.end()) {
+                    return false;
+                }
+            } else {
+                if (keys.empty()) {
+                    keys.insert(earlier.begin(), earlier.end());
+                }
+                if (!keys.insert(key).second) {
+                    return false;
+                }
+            }
+            _keys.push_back(key);
+            Json unread;
+            return ReadValue(unread, depth);
+        };
+        const bool isRead = ReadMembers(scanMember);
+        _keys.resize(first);
+        return isRead;
+    }
+
+    /// From "{" to past "}", handing `readMember` each key with the text at its value.
+    template <class ReadMember>
+    bool ReadMembers(const ReadMember& readMember) {
+        ++_at;
         if (!SkipSpace()) {
             return false;
         }
         if (_at != _end && *_at == '}') {
             ++_at;
-            out = Json::MakeObject();
             return true;
         }
         while (true) {
-            std::string key;
-            if (_at == _end || *_at != '"' || !ReadString(key) || IsRepeated(key, members, keys) || !SkipSpace() ||
-                _at == _end || *_at != ':') {
+            std::string_view key;
+            if (_at == _end || *_at != '"' || !ReadString(key) || !SkipSpace() || _at == _end || *_at != ':') {
                 return false;
             }
             ++_at;
-            Json& value = members.emplace_back(Json::Member{std::move(key), Json()}).value;
-            if (!SkipSpace() || !ReadValue(value, depth) || !SkipSpace() || _at == _end) {
+            if (!SkipSpace() || !readMember(key) || !SkipSpace() || _at == _end) {
                 return false;
             }
             if (*_at == '}') {
                 ++_at;
-                out = Json::MakeObject(std::move(members));
                 return true;
             }
             if (*_at != ',') {
@@ -205,25 +259,6 @@ private:
                 return false;
             }
         }
-    }
-
-    /// A repeated key is declined, so that the library parser names it and where it is.
-    static bool IsRepeated(const std::string& key, const std::vector<Json::Member>& members,
-                           std::unordered_set<std::string>& keys) {
-        if (members.size() < KeysComparedInTurn) {
-            for (const Json::Member& member : members) {
-                if (member.key == key) {
-                    return true;
-                }
-            }
-            return false;
-        }
-        if (keys.empty()) {
-            for (const Json::Member& member : members) {
-                keys.insert(member.key);
-            }
-        }
-        return !keys.insert(key).second;
     }
 
     bool ReadArray(Json& out, int depth) {
@@ -237,13 +272,16 @@ private:
             out = Json::MakeArray();
             return true;
         }
+        Json unread;
         while (true) {
-            if (!ReadValue(items.emplace_back(), depth) || !SkipSpace() || _at == _end) {
+            if (!ReadValue(KeepsTree() ? items.emplace_back() : unread, depth) || !SkipSpace() || _at == _end) {
                 return false;
             }
             if (*_at == ']') {
                 ++_at;
-                out = Json::MakeArray(std::move(items));
+                if (KeepsTree()) {
+                    out = Json::MakeArray(std::move(items));
+                }
                 return true;
             }
             if (*_at != ',') {
@@ -256,29 +294,41 @@ private:
         }
     }
 
-    /// From the opening quote to past the closing one. Most text has no escapes and is taken whole.
-    bool ReadString(std::string& out) {
+    /// From the opening quote to past the closing one. Text without escapes is given where it stands in the text;
+    /// text with them is written out in `_text`, until the next.
+    bool ReadString(std::string_view& out) {
         const char* start = ++_at;
         while (_at != _end) {
             const auto character = static_cast<unsigned char>(*_at);
             if (character == '"') {
-                out.assign(start, _at);
+                out = std::string_view(start, _at);
                 ++_at;
                 return true;
             }
-            if (character == '\\' || character >= 0x80) {
-                out.assign(start, _at);
-                return ReadRestOfString(out);
+            if (character == '\\') {
+                _text.assign(start, _at);
+                if (!ReadRestOfString()) {
+                    return false;
+                }
+                out = _text;
+                return true;
             }
             if (character < 0x20) {
                 return false;
             }
-            ++_at;
+            if (character < 0x80) {
+                ++_at;
+            } else if (const size_t length = Utf8SequenceAt(reinterpret_cast<const unsigned char*>(_at),
+                                                            reinterpret_cast<const unsigned char*>(_end))) {
+                _at += length;
+            } else {
+                return false;
+            }
         }
         return false;
     }
 
-    bool ReadRestOfString(std::string& out) {
+    bool ReadRestOfString() {
         while (_at != _end) {
             const auto character = static_cast<unsigned char>(*_at);
             if (character == '"') {
@@ -289,7 +339,7 @@ private:
                 return false;
             }
             if (character == '\\') {
-                if (!ReadEscape(out)) {
+                if (!ReadEscape()) {
                     return false;
                 }
             } else if (character >= 0x80) {
@@ -298,16 +348,16 @@ private:
                 if (length == 0) {
                     return false;
                 }
-                out.append(_at, length);
+                _text.append(_at, length);
                 _at += length;
             } else {
-                out += *_at++;
+                _text += *_at++;
             }
         }
         return false;
     }
 
-    bool ReadEscape(std::string& out) {
+    bool ReadEscape() {
         if (_end - _at < 2) {
             return false;
         }
@@ -316,7 +366,7 @@ private:
         constexpr std::string_view plain = "\"\\/bfnrt";
         constexpr std::string_view meant = "\"\\/\b\f\n\r\t";
         if (const size_t index = plain.find(escaped); index != std::string_view::npos) {
-            out += meant[index];
+            _text += meant[index];
             return true;
         }
         if (escaped != 'u') {
@@ -340,7 +390,7 @@ private:
             }
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(out, codePoint);
+        AppendCodePoint(_text, codePoint);
         return true;
     }
 
@@ -427,12 +477,22 @@ private:
 
     const char* _at;
     const char* _end;
+    const Function<void(std::string_view)>* _visitText;
+    /// The text last read that had escapes.
+    std::string _text;
+    /// The keys of the objects being scanned, each object's after its parent's.
+    std::vector<std::string_view> _keys;
 };
 
 } // namespace
 
 bool JsonTextReader::TryRead(std::string_view text, Json& out) {
-    return TextReader(text).ReadWhole(out);
+    return TextReader(text, nullptr).ReadWhole(out);
+}
+
+bool JsonTextReader::TryScan(std::string_view text, const Function<void(std::string_view)>& visitText) {
+    Json unread;
+    return TextReader(text, &visitText).ReadWhole(unread);
 }
 
 } // namespace Quill::Engine

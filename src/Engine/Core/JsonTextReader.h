@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "Engine/Core/Json.h"
 
 #include <string_view>
@@ -17,6 +18,11 @@ class JsonTextReader final {
 public:
     /// False, with `out` unspecified, for any text that it declines.
     static bool TryRead(std::string_view text, Json& out);
+
+    /// Reads the text through as `TryRead` would, keeping nothing, and hands `visitText` each text value (not the
+    /// keys) in the order of the text. False for a text that `TryRead` would decline, which may have been visited in
+    /// part.
+    static bool TryScan(std::string_view text, const Function<void(std::string_view)>& visitText);
 };
 
 } // namespace Quill::Engine

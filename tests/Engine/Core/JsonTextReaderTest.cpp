@@ -88,6 +88,7 @@ TEST(JsonTextReader, DeclinesWhatItIsUnsureOfAndTheLibraryParserSaysWhatIsWrong)
     for (const Case& declined : cases) {
         Json json;
         EXPECT_FALSE(JsonTextReader::TryRead(declined.text, json)) << declined.text;
+        EXPECT_FALSE(JsonTextReader::TryScan(declined.text, [](std::string_view) {})) << declined.text;
         if (declined.refusal.empty()) {
             EXPECT_NO_THROW(Json::Parse(declined.text)) << declined.text;
             continue;
@@ -99,6 +100,18 @@ TEST(JsonTextReader, DeclinesWhatItIsUnsureOfAndTheLibraryParserSaysWhatIsWrong)
             EXPECT_EQ(error.what(), declined.refusal);
         }
     }
+}
+
+TEST(JsonTextReader, AScanVisitsEachTextValueInTheOrderOfTheText) {
+    std::string visited;
+    const auto visit = [&](std::string_view text) { visited += std::string(text) + "|"; };
+    EXPECT_TRUE(
+        JsonTextReader::TryScan(R"({"a": "x", "b": ["y", {"c": "\u00e9", "d": 1}], "e": {}, "f": "z"})", visit));
+    EXPECT_EQ(visited, "x|y|é|z|") << "values, not keys";
+    Json json;
+    const std::string escapedKey = R"({"\u0061": "x"})";
+    EXPECT_TRUE(JsonTextReader::TryRead(escapedKey, json));
+    EXPECT_FALSE(JsonTextReader::TryScan(escapedKey, visit)) << "a scan compares keys as they stand in the text";
 }
 
 } // namespace
