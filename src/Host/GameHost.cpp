@@ -12,6 +12,7 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Host/Audio/SdlAudioDevice.h"
 #include "Host/ContentCheck.h"
 #include "Host/Drawing/DrawingPorts.h"
@@ -153,7 +154,10 @@ void GameHost::StepInWindow() {
     _frameTimes.BeginFrame();
     HandleWindowEvents();
     _application.Step(seconds);
-    _wasStill = !_window->IsMinimized() && !_window->Show();
+    // A frame that has built a screen has spent its time: the screen's first picture, with the rasters and glyphs that
+    // it draws for the first time, waits for the next frame, and the window goes on showing the last one meanwhile.
+    const bool showed = !Global<SceneManager>().HasOpenedInThisFrame() && _window->Show();
+    _wasStill = !_window->IsMinimized() && !showed;
     EndFrameTimes();
 }
 

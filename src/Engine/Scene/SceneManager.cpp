@@ -45,6 +45,10 @@ SceneManager::SceneManager() : _lasting(New<Scene>("Lasting", Scene::NoBuildInde
     Global<FrameLoop>().On(FramePhase::Loading).Subscribe(this, &SceneManager::RunOperations);
 }
 
+bool SceneManager::HasOpenedInThisFrame() const {
+    return _lastOpenFrame == Time::FrameCount();
+}
+
 Ref<SceneOperation> SceneManager::LoadAsync(int buildIndex, SceneLoadMode mode) {
     if (buildIndex < 0 || buildIndex >= std::ssize(_buildList)) {
         throw OutOfRangeError("The project has no scene " + std::to_string(buildIndex) + ".");
@@ -83,6 +87,7 @@ Handle<Scene> SceneManager::Open(const std::string& path, SceneLoadMode mode) {
     const int buildIndex =
         listed != _buildList.end() ? static_cast<int>(listed - _buildList.begin()) : Scene::NoBuildIndex;
     const Ref<Scene> scene = New<Scene>(path, buildIndex, ++_lastSceneId);
+    _lastOpenFrame = Time::FrameCount();
     SceneBuilder::BuildScene(scene->Node(), path, *json);
     _scenes.push_back(scene);
     ListNodes();

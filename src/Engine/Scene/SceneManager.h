@@ -59,6 +59,8 @@ public:
 
     /// Opens a scene inside the call. Empty, with an error logged, when its file is missing or no JSON.
     Handle<Scene> Open(const std::string& path, SceneLoadMode mode);
+    /// Whether a scene has been opened in the frame under way, which has then spent much of its time building it.
+    bool HasOpenedInThisFrame() const;
 
     /// The open scenes, in the order they were opened. The lasting scene is not among them.
     int SceneCount() const { return static_cast<int>(_scenes.size()); }
@@ -119,6 +121,7 @@ private:
 
     std::vector<std::string> _buildList;
     int _lastSceneId = 0;
+    std::optional<int> _lastOpenFrame;
     Ref<Scene> _lasting;
     std::vector<Ref<Scene>> _scenes;
     std::vector<SceneObject*> _nodes;

@@ -251,6 +251,24 @@ TEST_F(LifecycleTest, UnloadingWaitsAFrameAndPassesTheActiveSceneOn) {
     EXPECT_THROW(scenes.SceneAt(1), OutOfRangeError);
 }
 
+TEST_F(LifecycleTest, AFrameTellsWhetherItHasOpenedASceneSoThatTheHostCanShowItsPictureInTheNext) {
+    const Handle<Scene> first = LoadScene("{}");
+    SceneManager& scenes = Global<SceneManager>();
+    Step();
+    std::string frames;
+    const auto note = [&] { frames += scenes.HasOpenedInThisFrame() ? "o" : "-"; };
+    scenes.LoadAsync(first->Path(), SceneLoadMode::Additive);
+    note();
+    Step();
+    note();
+    Step();
+    note();
+    scenes.UnloadAsync(first);
+    Step();
+    note();
+    EXPECT_EQ(frames, "-o--") << "a load opens its scene in the frame after it is asked for, and an unload opens none";
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheChosenPlacement) {
     LoadScene(R"({"/Tray": {"position": [10, 0], "rotation": 90, "scale": 2}, "/Cup": {"position": [10, 4]}})");
     const Handle<Transform> cup = Find("Cup")->GetTransform();
