@@ -341,7 +341,7 @@ void FirstLevel(benchmark::State& state, const Program& program, Display display
 
 /// The play of the first level, then the profile, the roster and the market opened from the hub in turn, and the lines
 /// of the play whose frames each measurement takes: from the tap that opens a screen through a second after it shows,
-/// and from the tap that ends the opening story until the level's sign shows.
+/// and from the tap that ends the opening story until the level's first lesson line shows.
 struct ScreensPlay {
     std::string play;
     std::vector<std::tuple<std::string, int, int>> measured;
@@ -354,11 +354,18 @@ ScreensPlay OpenScreensPlay(const Program& program) {
     std::istringstream lines(firstLevel);
     int line = 0;
     int previous = 0;
+    // The line that ends the opening story, before the level's sign is waited for.
+    int storyEnd = 0;
     for (std::string text; std::getline(lines, text);) {
         ++line;
         result.play += text + "\n";
-        if (text.starts_with("wait-for HUD/Sign/Board") && result.measured.empty()) {
-            result.measured.emplace_back("loading", previous, line);
+        if (text.starts_with("wait-for HUD/Sign/Board") && storyEnd == 0) {
+            storyEnd = previous;
+        }
+        // The level's first lesson line comes once the loading screen has gone: beneath it the level draws its first
+        // picture, and reads its patrons' figures, after its sign is made.
+        if (text.starts_with("wait-for Screen/Box/Panel/Line") && storyEnd != 0 && result.measured.empty()) {
+            result.measured.emplace_back("loading", storyEnd, line);
         }
         if (!text.starts_with("#") && !text.empty()) {
             previous = line;
