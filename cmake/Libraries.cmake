@@ -1,7 +1,9 @@
 # Third-party libraries. tools/check-includes decides where their headers may appear; tools/install-packages gets them.
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt msgpack liblz4 zlib libcrypto libcurl)
+pkg_check_modules(Common REQUIRED IMPORTED_TARGET fmt msgpack liblz4 zlib libcrypto)
+# Only its headers: the real web client opens the library at its first request, so that no start loads it.
+pkg_check_modules(Web REQUIRED libcurl)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

@@ -6,6 +6,7 @@
 #include "Engine/Text/Format.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -20,6 +21,76 @@ namespace {
 
 template <class Resource, auto Release>
 using Owned = std::unique_ptr<Resource, decltype([](Resource* resource) { Release(resource); })>;
+
+/// The functions of libcurl, from the library as the first request opens it. Only bug reports go to the real web, and
+/// loading libcurl with the thirty libraries that it needs took a tenth of the instructions of every start.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_global_cleanup) globalCleanup;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetOption;
+    decltype(&curl_easy_getinfo) easyGetInfo;
+    decltype(&curl_easy_strerror) easyError;
+    decltype(&curl_easy_nextheader) easyNextHeader;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAdd;
+    decltype(&curl_multi_remove_handle) multiRemove;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_slist_append) listAppend;
+    decltype(&curl_slist_free_all) listFree;
+};
+
+template <class Function>
+void Find(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function) {
+        throw IOError(Format("Cannot start a web request: libcurl has no {0}.", name));
+    }
+}
+
+/// Opened once, for as long as the process runs; throws `IOError` when it cannot be, and tries again at the next call.
+const Curl& OpenCurl() {
+    static const Curl curl = [] {
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            throw IOError(Format("Cannot start a web request: {0}.", dlerror()));
+        }
+        Curl found{};
+        Find(library, "curl_global_init", found.globalInit);
+        Find(library, "curl_global_cleanup", found.globalCleanup);
+        Find(library, "curl_easy_init", found.easyInit);
+        Find(library, "curl_easy_cleanup", found.easyCleanup);
+        Find(library, "curl_easy_setopt", found.easySetOption);
+        Find(library, "curl_easy_getinfo", found.easyGetInfo);
+        Find(library, "curl_easy_strerror", found.easyError);
+        Find(library, "curl_easy_nextheader", found.easyNextHeader);
+        Find(library, "curl_multi_init", found.multiInit);
+        Find(library, "curl_multi_cleanup", found.multiCleanup);
+        Find(library, "curl_multi_add_handle", found.multiAdd);
+        Find(library, "curl_multi_remove_handle", found.multiRemove);
+        Find(library, "curl_multi_perform", found.multiPerform);
+        Find(library, "curl_multi_info_read", found.multiInfoRead);
+        Find(library, "curl_slist_append", found.listAppend);
+        Find(library, "curl_slist_free_all", found.listFree);
+        return found;
+    }();
+    return curl;
+}
+
+void FreeList(curl_slist* list) {
+    OpenCurl().listFree(list);
+}
+
+void CleanUpMulti(CURLM* multi) {
+    OpenCurl().multiCleanup(multi);
+}
+
+void CleanUpEasy(CURL* easy) {
+    OpenCurl().easyCleanup(easy);
+}
 
 /// One request on its way.
 class CurlTransfer {
@@ -40,16 +111,16 @@ public:
         Set(CURLOPT_PREREQDATA, &_hasConnected);
         SetHeaders(request.headers);
         SetBody(request);
-        curl_multi_add_handle(_multi.get(), _easy.get());
+        _curl.multiAdd(_multi.get(), _easy.get());
     }
 
     CurlTransfer(const CurlTransfer&) = delete;
-    ~CurlTransfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~CurlTransfer() { _curl.multiRemove(_multi.get(), _easy.get()); }
 
     /// False once it has ended.
     bool Advance() {
         int runningCount = 0;
-        return curl_multi_perform(_multi.get(), &runningCount) == CURLM_OK && runningCount > 0;
+        return _curl.multiPerform(_multi.get(), &runningCount) == CURLM_OK && runningCount > 0;
     }
 
     /// Whether a connection was made, the first or one that a redirect asked for.
@@ -57,17 +128,17 @@ public:
 
     WebResponse TakeResponse() {
         int remainingCount = 0;
-        const CURLMsg* message = curl_multi_info_read(_multi.get(), &remainingCount);
+        const CURLMsg* message = _curl.multiInfoRead(_multi.get(), &remainingCount);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
         if (result != CURLE_OK) {
-            return {.transferError = curl_easy_strerror(result)};
+            return {.transferError = _curl.easyError(result)};
         }
         long status = 0;
-        curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        _curl.easyGetInfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
         _response.status = static_cast<int>(status);
         constexpr int LastRequest = -1;
         curl_header* header = nullptr;
-        while ((header = curl_easy_nextheader(_easy.get(), CURLH_HEADER, LastRequest, header))) {
+        while ((header = _curl.easyNextHeader(_easy.get(), CURLH_HEADER, LastRequest, header))) {
             _response.headers.push_back({header->name, header->value});
         }
         return std::move(_response);
@@ -86,12 +157,12 @@ private:
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(_easy.get(), option, value);
+        _curl.easySetOption(_easy.get(), option, value);
     }
 
     void SetHeaders(const std::vector<WebHeader>& headers) {
         for (const WebHeader& header : headers) {
-            _headers.reset(curl_slist_append(_headers.release(), (header.name + ": " + header.value).c_str()));
+            _headers.reset(_curl.listAppend(_headers.release(), (header.name + ": " + header.value).c_str()));
         }
         Set(CURLOPT_HTTPHEADER, _headers.get());
     }
@@ -107,11 +178,12 @@ private:
         }
     }
 
+    const Curl& _curl = OpenCurl();
     WebResponse _response;
     bool _hasConnected = false;
-    Owned<curl_slist, curl_slist_free_all> _headers;
-    Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
-    Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
+    Owned<curl_slist, FreeList> _headers;
+    Owned<CURLM, CleanUpMulti> _multi{_curl.multiInit()};
+    Owned<CURL, CleanUpEasy> _easy{_curl.easyInit()};
 };
 
 /// Why a transfer that has taken `seconds` so far is given up, or nothing while it may go on.
@@ -135,12 +207,12 @@ bool LeadsOutside(const ifaddrs& link) {
 
 CurlWebClient::CurlWebClient() : CurlWebClient(Limits{}) {}
 
-CurlWebClient::CurlWebClient(Limits limits) : _limits(limits) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+CurlWebClient::CurlWebClient(Limits limits) : _limits(limits) {}
 
 CurlWebClient::~CurlWebClient() {
-    curl_global_cleanup();
+    if (_hasStarted) {
+        OpenCurl().globalCleanup();
+    }
 }
 
 NetworkReachability CurlWebClient::Reachability() const {
@@ -166,6 +238,10 @@ NetworkReachability CurlWebClient::Reachability() const {
 Task<WebResponse> CurlWebClient::Send(WebRequest request) {
     // Taken before the first wait: the transfer may outlive the client.
     const Limits limits = _limits;
+    if (!_hasStarted) {
+        OpenCurl().globalInit(CURL_GLOBAL_DEFAULT);
+        _hasStarted = true;
+    }
     CurlTransfer transfer(request);
     const double start = Time::Steady();
     do {

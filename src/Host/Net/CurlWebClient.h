@@ -4,7 +4,8 @@
 
 namespace Quill::Host {
 
-/// The real web, through libcurl. A transfer advances a little every frame and never blocks one.
+/// The real web, through libcurl, which the first request opens. A transfer advances a little every frame and never
+/// blocks one.
 ///
 /// A transfer that has not connected within its `Limits`' `connectSeconds`, or has no whole answer within their
 /// `answerSeconds`, ends as a transfer error that says so. Both are read on the machine's steady clock, since a
@@ -26,6 +27,8 @@ public:
 
 private:
     Limits _limits;
+    /// Whether libcurl has been started for this client, which its first request does.
+    bool _hasStarted = false;
 };
 
 } // namespace Quill::Host

@@ -6,6 +6,7 @@
 #include "Support/SilentServer.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
@@ -116,6 +117,27 @@ TEST_F(NetTest, ARefusedConnectionOrALocalFileIsATransferError) {
 
     Files::WriteText(UserFolder() + "/secret", "hush");
     EXPECT_NE(Fetch({.url = "file://" + UserFolder() + "/secret"}).transferError, "");
+}
+
+TEST_F(NetTest, LibcurlIsOpenedByTheFirstRequestAndNotBefore) {
+    // In a process of its own, which no other test's request has opened it in.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto isOpen = [] {
+        void* curl = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+        if (curl) {
+            dlclose(curl);
+        }
+        return curl != nullptr;
+    };
+    const auto request = [&] {
+        const Ref<Host::CurlWebClient> client = New<Host::CurlWebClient>();
+        const bool isOpenBefore = isOpen();
+        OneRequestServer server("", "");
+        server.Finish();
+        const Task<WebResponse> task = client->Send({.url = server.Url()});
+        std::exit(!isOpenBefore && isOpen() ? 0 : 1);
+    };
+    EXPECT_EXIT(request(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(NetTest, ATransferEndsOnceItsRealTimeIsUpHoweverFarTheGamesClockRuns) {
