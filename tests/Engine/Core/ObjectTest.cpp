@@ -15,6 +15,11 @@ struct Flask final : IPourable, IShakable {
     Flask() { const Ref<Flask> duringConstruction = this; }
 };
 
+struct Vessel {};
+struct Jar : Vessel {};
+struct SealedJar : Jar {};
+struct LabelledJar : Jar, IPourable {};
+
 } // namespace
 
 using ObjectTest = EngineTest;
@@ -28,6 +33,23 @@ TEST_F(ObjectTest, LinksCompareByObjectThroughAnyInterface) {
     EXPECT_THROW(pourable.Cast<Asset>(), InvalidCastError);
     EXPECT_TRUE(IsDerivedFrom(typeid(Flask), typeid(IShakable)));
     EXPECT_FALSE(IsDerivedFrom(typeid(IPourable), typeid(IShakable)));
+}
+
+TEST_F(ObjectTest, ADerivedClassIsFoundThroughEveryKindOfBase) {
+    struct Case {
+        const std::type_info& derived;
+        const std::type_info& base;
+        bool isDerived;
+    };
+    const Case cases[] = {
+        {typeid(Vessel), typeid(Vessel), true},      {typeid(SealedJar), typeid(Vessel), true},
+        {typeid(Vessel), typeid(Jar), false},        {typeid(LabelledJar), typeid(Vessel), true},
+        {typeid(LabelledJar), typeid(Object), true}, {typeid(LabelledJar), typeid(IShakable), false},
+        {typeid(int), typeid(Vessel), false},        {typeid(Vessel*), typeid(Vessel), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsDerivedFrom(c.derived, c.base), c.isDerived) << c.derived.name() << " from " << c.base.name();
+    }
 }
 
 TEST_F(ObjectTest, AnUnreferencedObjectLastsToTheEndOfTheFrameAndCanBeTakenUpAgain) {
