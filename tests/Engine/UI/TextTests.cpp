@@ -2,6 +2,7 @@
 #include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasTest.h"
+#include "Engine/UI/Text/GlyphPainter.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
@@ -137,6 +138,40 @@ TEST_F(TextTest, AGrowingLabelKeepsItsGlyphsUntilItPassesARoughSize) {
     EXPECT_NEAR(drawnAt(1.3f).pixelsPerUnit, std::exp2(2.0f / 3.0f), 1e-5f) << "past it, the next rough size";
     EXPECT_EQ(drawnAt(1.3f), (GlyphScale{1.3f, true})) << "at rest, texel for pixel again";
     EXPECT_EQ(drawnAt(0.5f), (GlyphScale{0.5f, false})) << "0.5 is a rough size of its own";
+}
+
+/// Notes the sizes that glyphs are asked for at, as boxes.
+class SizeNotingFace final : public IFontFace {
+public:
+    float Ascent() const override { return 1.0f; }
+    float Descent() const override { return 0.25f; }
+    bool HasGlyph(char32_t) override { return true; }
+    float Advance(char32_t) override { return 0.5f; }
+    float Kerning(char32_t, char32_t) override { return 0.0f; }
+    GlyphImage Rasterize(char32_t, int pixelSize, int) override {
+        sizes.push_back(pixelSize);
+        return {.pixels = Bitmap(pixelSize / 2, pixelSize, {255, 255, 255, 255}), .top = pixelSize};
+    }
+
+    std::vector<int> sizes;
+};
+
+TEST_F(TextTest, AGrowingLabelsGlyphsAreRasterisedAtItsRoughScaleAndNoLarger) {
+    const Ref<SizeNotingFace> face = New<SizeNotingFace>();
+    const auto paintAt = [&](float fontSize, GlyphScale scale) {
+        const PlacedGlyph glyph{.style = {.character = U'g'}, .face = face.Get(), .size = fontSize};
+        Mesh mesh;
+        GlyphPainter{.color = Color::White(), .scale = scale}.Paint({&glyph, 1}, mesh);
+        return face->sizes.empty() ? 0 : face->sizes.back();
+    };
+    const float rough = std::exp2(1.0f / 3.0f);
+    // 30 at the rough scale of 1.26 is 37.8, which the next rough size above would have made 40.
+    EXPECT_EQ(paintAt(30.0f, {rough, false}), 38);
+    EXPECT_EQ(paintAt(30.0f, {1.1f, true}), 33) << "at rest, the size on screen";
+    // A label that settles where a growing one passed shares its glyphs.
+    const size_t rasterised = face->sizes.size();
+    paintAt(38.0f, {1.0f, true});
+    EXPECT_EQ(face->sizes.size(), rasterised);
 }
 
 TEST_F(TextTest, ALocalizedLabelFollowsItsVariablesAndTheLanguage) {

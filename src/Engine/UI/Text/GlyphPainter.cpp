@@ -17,12 +17,12 @@ constexpr float RoughSizesPerDoubling = 3.0f;
 /// The middle of the capital letters, as a fraction of the font size above the baseline.
 constexpr float InlineSpriteCenter = 0.35f;
 
-/// How far past a rough size a size may lie and still count as that size, so that a size made from a rough scale is
-/// not taken up a whole step by rounding.
+/// How far past a rough size a scale may lie and still count as that size, so that a scale that is one, give or take
+/// rounding, is not taken up a whole step.
 constexpr float RoughSizeTolerance = 1e-3f;
 
-float NextRoughSize(float pixelSize) {
-    const float steps = std::ceil(std::log2(pixelSize) * RoughSizesPerDoubling - RoughSizeTolerance);
+float NextRoughSize(float scale) {
+    const float steps = std::ceil(std::log2(scale) * RoughSizesPerDoubling - RoughSizeTolerance);
     return std::exp2(steps / RoughSizesPerDoubling);
 }
 
@@ -60,8 +60,10 @@ void GlyphPainter::AddGlyph(Mesh& mesh, const PlacedGlyph& glyph, float stroke, 
     if (glyphColor.a <= 0.0f || !(wantedSize > 0.0f)) {
         return;
     }
-    const int pixelSize =
-        Clamp(RoundToInt(scale.isExact ? wantedSize : NextRoughSize(wantedSize)), 1, LargestGlyphPixelSize);
+    // A rough scale is already at or above the scale on screen, and changes only at a rough size: rounding the size
+    // up once more rasterised a growing label's glyphs up to half as large again as it is drawn, at sizes that no
+    // label at rest shares.
+    const int pixelSize = Clamp(RoundToInt(wantedSize), 1, LargestGlyphPixelSize);
     const int outline = stroke > 0.0f ? Clamp(RoundToInt(stroke * static_cast<float>(pixelSize)), 1, pixelSize) : 0;
     const GlyphAtlas::Entry entry = Global<GlyphAtlas>().Find({glyph.face, glyph.style.character, pixelSize, outline});
     if (!entry.page) {
