@@ -3,6 +3,7 @@
 #include "Engine/Text/Strings.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -18,6 +19,16 @@ constexpr int MaxDepth = 199;
 
 // As in `Json::Parse`: a handful of keys are compared in turn faster than they are hashed.
 constexpr size_t KeysComparedInTurn = 16;
+
+/// The bytes that stand for themselves in a string: neither its end, an escape, a control character nor a part of a
+/// longer UTF-8 sequence.
+constexpr std::array<bool, 256> PlainTextBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
 
 bool IsDigit(char character) {
     return character >= '0' && character <= '9';
@@ -298,7 +309,11 @@ private:
     /// text with them is written out in `_text`, until the next.
     bool ReadString(std::string_view& out) {
         const char* start = ++_at;
-        while (_at != _end) {
+        while (true) {
+            SkipPlainText();
+            if (_at == _end) {
+                return false;
+            }
             const auto character = static_cast<unsigned char>(*_at);
             if (character == '"') {
                 out = std::string_view(start, _at);
@@ -313,48 +328,50 @@ private:
                 out = _text;
                 return true;
             }
-            if (character < 0x20) {
-                return false;
-            }
-            if (character < 0x80) {
-                ++_at;
-            } else if (const size_t length = Utf8SequenceAt(reinterpret_cast<const unsigned char*>(_at),
-                                                            reinterpret_cast<const unsigned char*>(_end))) {
-                _at += length;
-            } else {
+            if (!SkipUtf8Sequence()) {
                 return false;
             }
         }
-        return false;
+    }
+
+    void SkipPlainText() {
+        while (_at != _end && PlainTextBytes[static_cast<unsigned char>(*_at)]) {
+            ++_at;
+        }
+    }
+
+    /// False for a control character, or a byte that begins no well-formed sequence.
+    bool SkipUtf8Sequence() {
+        const size_t length =
+            Utf8SequenceAt(reinterpret_cast<const unsigned char*>(_at), reinterpret_cast<const unsigned char*>(_end));
+        _at += length;
+        return length > 0;
     }
 
     bool ReadRestOfString() {
-        while (_at != _end) {
-            const auto character = static_cast<unsigned char>(*_at);
-            if (character == '"') {
+        while (true) {
+            const char* run = _at;
+            SkipPlainText();
+            _text.append(run, _at);
+            if (_at == _end) {
+                return false;
+            }
+            if (*_at == '"') {
                 ++_at;
                 return true;
             }
-            if (character < 0x20) {
-                return false;
-            }
-            if (character == '\\') {
+            if (*_at == '\\') {
                 if (!ReadEscape()) {
                     return false;
                 }
-            } else if (character >= 0x80) {
-                const size_t length = Utf8SequenceAt(reinterpret_cast<const unsigned char*>(_at),
-                                                     reinterpret_cast<const unsigned char*>(_end));
-                if (length == 0) {
+            } else {
+                const char* sequence = _at;
+                if (!SkipUtf8Sequence()) {
                     return false;
                 }
-                _text.append(_at, length);
-                _at += length;
-            } else {
-                _text += *_at++;
+                _text.append(sequence, _at);
             }
         }
-        return false;
     }
 
     bool ReadEscape() {
