@@ -199,6 +199,9 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
         return ExitCode::Failure;
     }
     QuitOnEndSignals();
+    if (!options.headless) {
+        Window::PrepareProcess();
+    }
     const ConsoleLog log(options.verbose);
     try {
         GameHost host(options);

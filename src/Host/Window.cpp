@@ -10,7 +10,10 @@
 #include "Host/SdlError.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -73,6 +76,18 @@ std::string_view NamedRenderDriver() {
     return named != nullptr ? named : "";
 }
 
+/// Whether D-Bus can find a session bus without starting one: one named in the environment, or the user's own bus in
+/// the runtime folder, which D-Bus looks for next.
+bool HasSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) {
+        return true;
+    }
+    const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    struct stat status{};
+    return runtimeFolder != nullptr && *runtimeFolder == '/' &&
+           stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
 /// The video subsystem runs for as long as the window is held.
 std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
     [[maybe_unused]] const DriverStartup startup;
@@ -101,6 +116,13 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
 }
 
 } // namespace
+
+void Window::PrepareProcess() {
+    if (!HasSessionBus()) {
+        // D-Bus's own word for an address that it is not to connect to, nor start a bus for.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    }
+}
 
 std::unique_ptr<RendererProbe> Window::ProbeRenderer() {
     return NamedRenderDriver().empty() ? std::make_unique<RendererProbe>() : nullptr;

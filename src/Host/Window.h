@@ -34,6 +34,12 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    /// Readies the process for a window; to be called before it starts any thread, since it may set the environment.
+    /// Where no session bus is to be found, D-Bus would start one for the display as SDL's video asks for the screen
+    /// saver and the input method: it forks the whole game to run dbus-launch, and a bus started for the game has
+    /// neither. So then the game asks for no session bus at all.
+    static void PrepareProcess();
+
     /// Starts asking what SDL's accelerated renderer draws on, unless the player named a renderer. The sooner it
     /// starts the less of it the start waits for.
     static std::unique_ptr<RendererProbe> ProbeRenderer();
