@@ -8,7 +8,7 @@
 #include "Engine/Text/Strings.h"
 #include "FW2/Audio/WwiseAudioEngine.h"
 #include "FW2/Core/AppServices/AudioService.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Signals/UIViewEventChannel.h"
 

@@ -4,7 +4,7 @@
 #include "FW2/Audio/SetWwiseSwitch.h"
 #include "FW2/Audio/WwiseControlComponents.h"
 #include "FW2/Audio/WwiseEventComponents.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/EngineTest.h"
 #include "Support/Hand.h"

@@ -10,11 +10,11 @@
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/PatronCardCellContainer.h"
-#include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 

@@ -24,12 +24,12 @@
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
 #include "FW2/Core/Quests/Monitors/EpicMonitor.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rewards/BuyMana/BuyManaPopupHandler.h"
 #include "FW2/Core/Rewards/Panels/ManaIndicatorSpawnHandler.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 

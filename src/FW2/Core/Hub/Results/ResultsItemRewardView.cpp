@@ -4,7 +4,7 @@
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

@@ -11,7 +11,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Vellum/Core/Items/ItemStates.h"
 

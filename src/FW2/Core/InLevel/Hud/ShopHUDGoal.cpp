@@ -14,7 +14,7 @@
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 
 #include <algorithm>
 

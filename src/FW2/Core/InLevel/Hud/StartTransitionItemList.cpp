@@ -9,7 +9,7 @@
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 
 #include <array>

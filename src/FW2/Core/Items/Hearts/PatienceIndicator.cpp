@@ -7,7 +7,7 @@
 #include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include <algorithm>
 

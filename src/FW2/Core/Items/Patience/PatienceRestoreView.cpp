@@ -4,7 +4,7 @@
 #include "FW2/Core/Items/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 

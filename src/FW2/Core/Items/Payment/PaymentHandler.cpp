@@ -13,7 +13,7 @@
 #include "FW2/Core/Level/PaymentTippers.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "Vellum/Core/Items/ItemStates.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"

@@ -3,7 +3,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Profile/Quests/EpicsController.h"
 #include "FW2/Core/Profile/Quests/QuestDataSource.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 
 namespace Quill::FW2 {
 

@@ -3,7 +3,7 @@
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"

@@ -3,8 +3,8 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rewards/Panels/ManaIndicator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 namespace Quill::FW2 {
 

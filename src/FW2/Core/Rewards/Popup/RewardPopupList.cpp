@@ -17,7 +17,6 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Events/ProgressSignals.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rewards/Popup/PatronTokenRewarder.h"
 #include "FW2/Core/Rewards/Popup/RewardItemFrame.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
@@ -27,6 +26,7 @@
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Visibility.h"
 

@@ -7,8 +7,8 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
-#include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 
 namespace Quill::FW2 {
 

@@ -12,8 +12,8 @@
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Shop/Decorations/DecorationMarkerSelectionController.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include <cmath>
 

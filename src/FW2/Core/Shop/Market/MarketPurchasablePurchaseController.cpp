@@ -6,10 +6,10 @@
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
 #include "FW2/Core/Rules/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "FW2/Core/Items/Patience/PatienceRestoreView.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include <fmt/format.h>
 

@@ -11,7 +11,7 @@
 #include "FW2/Core/InLevel/Combo/ShopHUDComboTimer.h"
 #include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Rewards/Animation/HeartAnimatorHandler.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Support/DrawingTest.h"

@@ -7,9 +7,9 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"
-#include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/Workers/WorkerCardCellContainer.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

@@ -4,12 +4,12 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
-#include "FW2/Core/Roster/PatronTokenGauge.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
 #include "FW2/Core/Roster/Workers/WorkerDetailWindow.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

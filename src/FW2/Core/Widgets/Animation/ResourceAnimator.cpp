@@ -1,10 +1,10 @@
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Rewards/Animation/IndexBasedIconHandler.h"
+#include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 
 #include "Engine/Animation/Feedback/CountToEffect.h"
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"

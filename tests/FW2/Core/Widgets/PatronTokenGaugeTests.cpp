@@ -1,7 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Roster/PatronTokenGauge.h"
+#include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "Support/EngineTest.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
 
 #include <algorithm>
 #include <cmath>

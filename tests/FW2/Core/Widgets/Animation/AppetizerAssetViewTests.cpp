@@ -1,5 +1,5 @@
-#include "FW2/Core/Rewards/Animation/AppetizerAssetViewController.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/AppetizerAssetViewController.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

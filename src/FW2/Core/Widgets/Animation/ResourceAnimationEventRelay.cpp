@@ -1,4 +1,4 @@
-#include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Strings.h"

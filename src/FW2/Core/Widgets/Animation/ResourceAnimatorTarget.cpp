@@ -1,8 +1,8 @@
-#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 
 #include "Engine/Text/Strings.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
-#include "FW2/Core/Rewards/Animation/IndexBasedIconHandler.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimationEventRelay.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Support/EngineTest.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "FW2/Core/Rewards/Animation/AppetizerAssetViewController.h"
+#include "FW2/Core/Widgets/Animation/AppetizerAssetViewController.h"
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Scene/Transform.h"
@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
 #include "FW2/Core/Events/ProgressSignals.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
-#include "FW2/Core/Rewards/Animation/ResourceBurstHandler.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceBurstHandler.h"
 #include "Support/EngineTest.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

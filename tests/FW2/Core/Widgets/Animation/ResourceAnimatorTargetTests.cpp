@@ -1,5 +1,5 @@
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimatorTarget.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {

@@ -1,11 +1,11 @@
-#include "FW2/Core/Rewards/Animation/ResourceBurstHandler.h"
+#include "FW2/Core/Widgets/Animation/ResourceBurstHandler.h"
 
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Rewards/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {

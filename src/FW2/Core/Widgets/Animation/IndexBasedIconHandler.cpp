@@ -1,4 +1,4 @@
-#include "FW2/Core/Rewards/Animation/IndexBasedIconHandler.h"
+#include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"
 
 #include "Engine/Text/Strings.h"
 
