@@ -17,6 +17,10 @@ using namespace Engine;
 
 namespace {
 
+/// Below this, setting a band's draws up takes about as long as its pixels would.
+constexpr int64_t FewestPixelsInABand = 16 * 1024;
+constexpr int64_t BandsAThread = 4;
+
 /// The whole pixels that the vertices reach into. Absurd positions are held within reach of an `int`.
 PixelBox BoxAround(std::span<const DeviceVertex> vertices) {
     float left = std::numeric_limits<float>::max();
@@ -322,6 +326,27 @@ void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
                             .indices = operation.indices};
         Rasterize(call, screen, static_cast<const PixelSurface*>(operation.texture.Get()));
     }
+}
+
+void ScreenFrame::DrawInto(PixelSurface& screen, std::span<const PixelBox> areas, FillThreads& threads) const {
+    // A picture works out once whether it is opaque and keeps the answer, which the threads must only read.
+    for (const Operation& operation : _operations) {
+        static_cast<void>(operation.Replaced());
+    }
+    std::vector<PixelBox> bands;
+    for (const PixelBox& area : areas) {
+        const PixelBox drawn = area.Intersection(screen.Area());
+        const int64_t pixels = int64_t{drawn.Width()} * drawn.Height();
+        // A few bands a thread, taken in turn, so that a thread that the system holds back leaves the others more.
+        const auto count =
+            static_cast<int>(std::clamp<int64_t>(pixels / FewestPixelsInABand, 1, BandsAThread * threads.Count()));
+        for (int band = 0; band < count && !drawn.IsEmpty(); ++band) {
+            const int top = drawn.top + drawn.Height() * band / count;
+            const int bottom = drawn.top + drawn.Height() * (band + 1) / count;
+            bands.push_back({drawn.left, top, drawn.right, bottom});
+        }
+    }
+    threads.Run(bands.size(), [&](size_t band) { DrawInto(screen, bands[band]); });
 }
 
 PixelBox ScreenFrame::Operation::Replaced() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/RenderDevice.h"
+#include "Host/Drawing/FillThreads.h"
 #include "Host/Drawing/Rasterizer.h"
 
 #include <span>
@@ -34,6 +35,9 @@ public:
     /// Draws the frame, each operation cut to `area`, over what `screen` holds. What the last operation that replaces
     /// all of `area` hides is not drawn.
     void DrawInto(PixelSurface& screen, const Engine::PixelBox& area) const;
+    /// The same for each of `areas`, a large one cut into bands of whole rows that `threads` draw side by side. A row
+    /// is drawn as it would be in the whole area, so the pixels are the same.
+    void DrawInto(PixelSurface& screen, std::span<const Engine::PixelBox> areas, FillThreads& threads) const;
 
 private:
     struct Operation {

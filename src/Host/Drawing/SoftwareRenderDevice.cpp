@@ -3,6 +3,7 @@
 #include "Engine/Graphics/Screen.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace Quill::Host {
 
@@ -14,10 +15,17 @@ Ref<PixelSurface> MakeBlankSurface(int width, int height) {
     return New<PixelSurface>(width, height);
 }
 
+/// Threads beside the main one to fill a window's frames with, a few at most: the game has other work on the others.
+int FillThreadsBeside(bool redrawsOnlyChanges) {
+    return redrawsOnlyChanges ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3) : 0;
+}
+
 } // namespace
 
 SoftwareRenderDevice::SoftwareRenderDevice(bool redrawsOnlyChanges)
-    : _redrawsOnlyChanges(redrawsOnlyChanges), _isHoldingBack(redrawsOnlyChanges) {}
+    : _redrawsOnlyChanges(redrawsOnlyChanges),
+      _isHoldingBack(redrawsOnlyChanges),
+      _fillThreads(FillThreadsBeside(redrawsOnlyChanges)) {}
 
 PixelSurface& SoftwareRenderDevice::ScreenSurface() {
     if (!_screen || _screen->width != Screen::Width() || _screen->height != Screen::Height()) {
@@ -35,9 +43,7 @@ std::vector<PixelBox> SoftwareRenderDevice::FinishFrame() {
         if (_isShownKnown && _frame.BeginsWithClearOf(screen.Area())) {
             changed = _frame.ChangedSince(_shown, screen.Area());
         }
-        for (const PixelBox& box : changed) {
-            _frame.DrawInto(screen, box);
-        }
+        _frame.DrawInto(screen, changed, _fillThreads);
         _shown = std::move(_frame);
         _isShownKnown = true;
     } else {

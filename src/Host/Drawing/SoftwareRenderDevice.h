@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Graphics/RenderDevice.h"
+#include "Host/Drawing/FillThreads.h"
 #include "Host/Drawing/Rasterizer.h"
 #include "Host/Drawing/ScreenFrame.h"
 
@@ -48,6 +49,8 @@ private:
     /// What the pixels of the screen show; none when they show something else, or nothing yet.
     ScreenFrame _shown;
     bool _isShownKnown = false;
+    /// Draw a window's frames side by side, band by band; a device that draws no window has none.
+    FillThreads _fillThreads;
 };
 
 } // namespace Quill::Host

@@ -175,5 +175,44 @@ TEST(ScreenFrameTest, ADrawIsDrawnAgainOnlyWhenTheTexelsItReadsChange) {
         << "changes older than those that the picture keeps may lie anywhere";
 }
 
+TEST(ScreenFrameTest, ALargeAreaDrawnInBandsSideBySideHasThePixelsOfOneDrawnWhole) {
+    // Large enough for a band on each thread: an opaque backdrop over part of it, and tilted, blended pictures that
+    // cross the bands' edges.
+    constexpr PixelBox screen{0, 0, 300, 400};
+    const Engine::Ref<PixelSurface> opaque = Picture(255);
+    const Engine::Ref<PixelSurface> seeThrough = Picture(120);
+    ScreenFrame frame;
+    frame.AddClear(screen, {10, 20, 30, 255});
+    const auto draw = [&](const PixelSurface& texture, std::array<DeviceVertex, 4> corners, Engine::BlendMode blend) {
+        frame.AddDraw({.texture = const_cast<PixelSurface*>(&texture),
+                       .blend = blend,
+                       .clip = screen,
+                       .vertices = corners,
+                       .indices = QuadIndices});
+    };
+    const Color32 white{255, 255, 255, 255};
+    draw(*opaque,
+         {DeviceVertex{0, 50, white, 0, 0}, {300, 50, white, 1, 0}, {300, 350, white, 1, 1}, {0, 350, white, 0, 1}},
+         Engine::BlendMode::Alpha);
+    for (int picture = 0; picture < 6; ++picture) {
+        const float left = 13.3f + 41.7f * static_cast<float>(picture);
+        const float top = 7.9f + 61.3f * static_cast<float>(picture);
+        draw(*seeThrough,
+             {DeviceVertex{left, top, white, 0, 0},
+              {left + 97.4f, top + 23.1f, {200, 150, 100, 230}, 1, 0},
+              {left + 71.2f, top + 131.6f, white, 1, 1},
+              {left - 26.2f, top + 108.5f, white, 0, 1}},
+             picture % 2 == 0 ? Engine::BlendMode::Alpha : Engine::BlendMode::Additive);
+    }
+    PixelSurface whole(screen.right, screen.bottom);
+    frame.DrawInto(whole, screen);
+
+    Host::FillThreads threads(3);
+    const std::vector<PixelBox> areas{{0, 0, 300, 330}, {0, 330, 300, 400}};
+    PixelSurface banded(screen.right, screen.bottom);
+    frame.DrawInto(banded, areas, threads);
+    EXPECT_TRUE(std::ranges::equal(banded.pixels, whole.pixels));
+}
+
 } // namespace
 } // namespace Quill::Testing
