@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace Quill::Host {
@@ -30,23 +31,19 @@ std::string_view ConfigurationNamedBy(std::string_view text) {
     return text.substr(1, text.find(':') - 1);
 }
 
-bool IsMissingConfiguration(std::string_view named) {
-    return !named.empty() && !Global<AssetStore>().Contains(named);
-}
-
-/// Hands `complain` each configuration file that `json` names and the store does not hold.
-void RequireNamedConfiguration(const Json& json, const Function<void(std::string_view)>& complain) {
+/// Hands `visit` each configuration file that `json` names, in the order of the file.
+void VisitNamedConfiguration(const Json& json, const Function<void(std::string_view)>& visit) {
     if (json.IsString()) {
-        if (const std::string_view named = ConfigurationNamedBy(json.AsString()); IsMissingConfiguration(named)) {
-            complain(named);
+        if (const std::string_view named = ConfigurationNamedBy(json.AsString()); !named.empty()) {
+            visit(named);
         }
     } else if (json.IsArray()) {
         for (const Json& item : json.Items()) {
-            RequireNamedConfiguration(item, complain);
+            VisitNamedConfiguration(item, visit);
         }
     } else if (json.IsObject()) {
         for (const Json::Member& member : json.Members()) {
-            RequireNamedConfiguration(member.value, complain);
+            VisitNamedConfiguration(member.value, visit);
         }
     }
 }
@@ -103,7 +100,11 @@ void ContentCheck::CheckFile(const std::string& id) const {
         // The store names the file in the content folder, and the player has to look for it in theirs.
         throw FormatError(Paths::Join(_folder, error.what()));
     }
-    RequireNamedConfiguration(*json, [&](std::string_view named) { RefuseMissing(id, named); });
+    VisitNamedConfiguration(*json, [&](std::string_view named) {
+        if (IsMissing(named)) {
+            RefuseMissing(id, named);
+        }
+    });
 }
 
 void ContentCheck::ScanFile(const std::string& id) const {
@@ -111,7 +112,7 @@ void ContentCheck::ScanFile(const std::string& id) const {
     std::string firstMissing;
     const bool isRead = text && JsonTextReader::TryScan(*text, [&](std::string_view value) {
                             if (const std::string_view named = ConfigurationNamedBy(value);
-                                firstMissing.empty() && IsMissingConfiguration(named)) {
+                                firstMissing.empty() && !named.empty() && IsMissing(named)) {
                                 firstMissing = named;
                             }
                         });
@@ -120,6 +121,17 @@ void ContentCheck::ScanFile(const std::string& id) const {
     } else if (!firstMissing.empty()) {
         RefuseMissing(id, firstMissing);
     }
+}
+
+bool ContentCheck::IsMissing(std::string_view named) const {
+    if (_present.contains(named)) {
+        return false;
+    }
+    if (!Global<AssetStore>().Contains(named)) {
+        return true;
+    }
+    _present.emplace(named);
+    return false;
 }
 
 void ContentCheck::RefuseMissing(const std::string& id, std::string_view named) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,15 @@ private:
     /// The same, keeping nothing, for a scene: the game opens few of them before the title, and reads each as it
     /// opens it. A text that cannot be read so goes to `CheckFile`, which names its mistake as the parser does.
     void ScanFile(const std::string& id) const;
+    /// Whether the store lacks a configuration file that the content names. Content names a few files many times
+    /// (the coins some thirty), and the store looks for each on the disk.
+    bool IsMissing(std::string_view named) const;
     [[noreturn]] void RefuseMissing(const std::string& id, std::string_view named) const;
     std::string PathOf(const std::string& id) const;
 
     std::string _folder;
+    /// The configuration files found so far.
+    mutable std::set<std::string, std::less<>> _present;
 };
 
 } // namespace Quill::Host
