@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Cells/UICellGeometryProvider.h"
 
+#include <optional>
+
 namespace Quill::Trellis {
 
 QUILL_REGISTER(UICellGeometryProviderBase, UIBehaviour);
@@ -53,8 +55,50 @@ struct UICellGeometryProvider::MeasureRules {
     const char* exhausted;
 };
 
+/// The cell being measured, with what the measures look up on the way: its container, and the blueprint and style
+/// of the container it will be shown in. Each is looked up when a measure first needs it, and kept for the others.
+class UICellGeometryProvider::CellLookup {
+public:
+    CellLookup(const UICellGeometryProvider& provider, const Handle<IUICell>& cell)
+        : _provider(provider), _cell(cell) {}
+
+    const Handle<IUICell>& Cell() const { return _cell; }
+
+    const Handle<IUICellContainer>& Container() {
+        if (!_container) {
+            _container = _cell->Container();
+        }
+        return *_container;
+    }
+
+    /// False when the manifest has no blueprint for the cell's reuse identifier.
+    bool TryGetBlueprint(Handle<UICellContainerBlueprint>& blueprint, Handle<IUIStyle>& style) {
+        if (!_hasLookedUpBlueprint) {
+            std::string styleIdentifier;
+            if (_cell->TryGetPreferredStyleIdentifier(styleIdentifier) && _provider._styleLibrary) {
+                _provider._styleLibrary->TryGetStyleWithIdentifier(styleIdentifier, _style);
+            }
+            _hasBlueprint = _provider._containerManifest->TryGetBlueprintWithReuseIdentifier(
+                _cell->ContainerReuseIdentifier(), _blueprint);
+            _hasLookedUpBlueprint = true;
+        }
+        blueprint = _blueprint;
+        style = _style;
+        return _hasBlueprint;
+    }
+
+private:
+    const UICellGeometryProvider& _provider;
+    const Handle<IUICell>& _cell;
+    std::optional<Handle<IUICellContainer>> _container;
+    bool _hasLookedUpBlueprint = false;
+    bool _hasBlueprint = false;
+    Handle<UICellContainerBlueprint> _blueprint;
+    Handle<IUIStyle> _style;
+};
+
 template <class T>
-T UICellGeometryProvider::Measure(const MeasureRules<T>& rules, const Handle<IUICell>& cell) const {
+T UICellGeometryProvider::Measure(const MeasureRules<T>& rules, CellLookup& cell) const {
     T value{};
     if (this->*rules.useUniform) {
         if (const UniformFunction<T>& function = this->*rules.uniformFunction) {
@@ -63,28 +107,24 @@ T UICellGeometryProvider::Measure(const MeasureRules<T>& rules, const Handle<IUI
         TrySelectVariantValue(this->*rules.uniformVariants, value);
         return value;
     }
-    if (const Handle<IUICellContainer> container = cell->Container()) {
+    if (const Handle<IUICellContainer>& container = cell.Container()) {
         return ((*container).*rules.ofContainer)();
     }
-    if (((*cell).*rules.preferred)(value)) {
+    if (((*cell.Cell()).*rules.preferred)(value)) {
         return value;
     }
-    if (!cell->ReusesContainer() || !_containerManifest) {
+    if (!cell.Cell()->ReusesContainer() || !_containerManifest) {
         throw ArgumentError(rules.noReusableContainer);
     }
-    Handle<IUIStyle> style;
-    std::string styleIdentifier;
-    if (cell->TryGetPreferredStyleIdentifier(styleIdentifier) && _styleLibrary) {
-        _styleLibrary->TryGetStyleWithIdentifier(styleIdentifier, style);
-    }
     Handle<UICellContainerBlueprint> blueprint;
-    if (!_containerManifest->TryGetBlueprintWithReuseIdentifier(cell->ContainerReuseIdentifier(), blueprint)) {
+    Handle<IUIStyle> style;
+    if (!cell.TryGetBlueprint(blueprint, style)) {
         throw ArgumentError(rules.exhausted);
     }
-    return ((*blueprint).*rules.ofBlueprint)(cell, style);
+    return ((*blueprint).*rules.ofBlueprint)(cell.Cell(), style);
 }
 
-Vec2 UICellGeometryProvider::GetSizeForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
+const UICellGeometryProvider::MeasureRules<Vec2>& UICellGeometryProvider::SizeRules() {
     static const MeasureRules<Vec2> rules{
         .useUniform = &UICellGeometryProvider::_useUniformSize,
         .uniformFunction = &UICellGeometryProvider::_getUniformSizeDelegate,
@@ -95,10 +135,10 @@ Vec2 UICellGeometryProvider::GetSizeForCell(const UIIndexPath& /*indexPath*/, co
         .noReusableContainer = "Unable to get size for cell. Cell has no identifiable reusable container.",
         .exhausted = "Unable to get size for cell. All options exhausted.",
     };
-    return Measure(rules, cell);
+    return rules;
 }
 
-Vec2 UICellGeometryProvider::GetPivotForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
+const UICellGeometryProvider::MeasureRules<Vec2>& UICellGeometryProvider::PivotRules() {
     static const MeasureRules<Vec2> rules{
         .useUniform = &UICellGeometryProvider::_useUniformPivot,
         .uniformFunction = &UICellGeometryProvider::_getUniformPivotDelegate,
@@ -109,11 +149,10 @@ Vec2 UICellGeometryProvider::GetPivotForCell(const UIIndexPath& /*indexPath*/, c
         .noReusableContainer = "Unable to get pivot for cell. Cell has no identifiable reusable container.",
         .exhausted = "Unable to get pivot for cell. All options exhausted.",
     };
-    return Measure(rules, cell);
+    return rules;
 }
 
-UIEdgeSize UICellGeometryProvider::GetPaddingForCell(const UIIndexPath& /*indexPath*/,
-                                                     const Handle<IUICell>& cell) const {
+const UICellGeometryProvider::MeasureRules<UIEdgeSize>& UICellGeometryProvider::PaddingRules() {
     static const MeasureRules<UIEdgeSize> rules{
         .useUniform = &UICellGeometryProvider::_useUniformPadding,
         .uniformFunction = &UICellGeometryProvider::_getUniformPaddingDelegate,
@@ -124,7 +163,33 @@ UIEdgeSize UICellGeometryProvider::GetPaddingForCell(const UIIndexPath& /*indexP
         .noReusableContainer = "Unable to get padding for cell. Cell has no identifiable reusable container.",
         .exhausted = "Unable to get padding for cell. All options exhausted.",
     };
-    return Measure(rules, cell);
+    return rules;
+}
+
+Vec2 UICellGeometryProvider::GetSizeForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
+    CellLookup lookup(*this, cell);
+    return Measure(SizeRules(), lookup);
+}
+
+Vec2 UICellGeometryProvider::GetPivotForCell(const UIIndexPath& /*indexPath*/, const Handle<IUICell>& cell) const {
+    CellLookup lookup(*this, cell);
+    return Measure(PivotRules(), lookup);
+}
+
+UIEdgeSize UICellGeometryProvider::GetPaddingForCell(const UIIndexPath& /*indexPath*/,
+                                                     const Handle<IUICell>& cell) const {
+    CellLookup lookup(*this, cell);
+    return Measure(PaddingRules(), lookup);
+}
+
+UICellGeometry UICellGeometryProvider::GetGeometryForCell(const UIIndexPath& /*indexPath*/,
+                                                          const Handle<IUICell>& cell) const {
+    CellLookup lookup(*this, cell);
+    UICellGeometry geometry;
+    geometry.size = Measure(SizeRules(), lookup);
+    geometry.padding = Measure(PaddingRules(), lookup);
+    geometry.pivot = Measure(PivotRules(), lookup);
+    return geometry;
 }
 
 void UICellStyleAsset::Describe(TypeBuilder<UICellStyleAsset>& type) {

@@ -6,6 +6,13 @@
 
 namespace Quill::Trellis {
 
+/// The three measures of one cell, in the order in which a layout takes them.
+struct UICellGeometry {
+    Vec2 size{0.0f};
+    UIEdgeSize padding;
+    Vec2 pivot{0.5f};
+};
+
 /// What a layout reserves for a cell: its size, pivot and padding.
 class IUICellGeometryProvider : public virtual Object {
 public:
@@ -14,6 +21,15 @@ public:
     virtual Vec2 GetSizeForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
     virtual Vec2 GetPivotForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
     virtual UIEdgeSize GetPaddingForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const = 0;
+    /// The size, then the padding, then the pivot, as the three calls give them and failing as the first of them
+    /// that fails. A provider that finds the three in the same places looks them up once here.
+    virtual UICellGeometry GetGeometryForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const {
+        UICellGeometry geometry;
+        geometry.size = GetSizeForCell(indexPath, cell);
+        geometry.padding = GetPaddingForCell(indexPath, cell);
+        geometry.pivot = GetPivotForCell(indexPath, cell);
+        return geometry;
+    }
 };
 
 /// Base of the measurers that a scene holds.
@@ -33,6 +49,8 @@ public:
     Vec2 GetSizeForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
     Vec2 GetPivotForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
     UIEdgeSize GetPaddingForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
+    /// Finds the cell's container, and its blueprint and style, once for the three measures.
+    UICellGeometry GetGeometryForCell(const UIIndexPath& indexPath, const Handle<IUICell>& cell) const override;
 
     const UniformFunction<Vec2>& GetUniformSizeDelegate() const { return _getUniformSizeDelegate; }
     void SetGetUniformSizeDelegate(UniformFunction<Vec2> function) { _getUniformSizeDelegate = std::move(function); }
@@ -50,11 +68,16 @@ private:
 
     template <class T>
     struct MeasureRules;
+    class CellLookup;
+
+    static const MeasureRules<Vec2>& SizeRules();
+    static const MeasureRules<Vec2>& PivotRules();
+    static const MeasureRules<UIEdgeSize>& PaddingRules();
 
     /// The uniform measure, else the container's, else the cell's wish, else the blueprint's for the style that the
     /// cell names, if the library knows it.
     template <class T>
-    T Measure(const MeasureRules<T>& rules, const Handle<IUICell>& cell) const;
+    T Measure(const MeasureRules<T>& rules, CellLookup& cell) const;
 
     Ref<UIStyleLibrary> _styleLibrary;
     Ref<UICellContainerManifest> _containerManifest;

@@ -51,6 +51,11 @@ void UICompositeLayoutController::HideEverything() {
     }
 }
 
+void UICompositeLayoutController::RecurseIndexPathForContentSize_Internal(Vec2& contentSize,
+                                                                          const UIIndexPath& indexPath) {
+    ProcessIndexPathForContentSize(contentSize, indexPath);
+}
+
 void UICompositeLayoutController::ProcessIndexPathForContentSize(Vec2& contentSize, const UIIndexPath& indexPath) {
     const Ref<UISection> section = New<UISection>();
     section->layoutController = GetLayoutControllerForSectionIndex(indexPath.ItemIndex());

@@ -38,6 +38,9 @@ public:
     virtual void ShowSection(const Ref<UISection>& section);
 
 protected:
+    /// A root path only: the cells under a section are its own layout's to measure, which it does as the section is
+    /// measured.
+    void RecurseIndexPathForContentSize_Internal(Vec2& contentSize, const UIIndexPath& indexPath) override;
     void ProcessIndexPathForContentSize(Vec2& contentSize, const UIIndexPath& indexPath) override;
     void OnBoundsLayoutChanged(const UIScrollableEvent& event) override;
     void OnContentLayoutChanged(const UIScrollableEvent& event) override;

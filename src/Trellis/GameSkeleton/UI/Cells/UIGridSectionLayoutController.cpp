@@ -100,6 +100,13 @@ Vec2 UIGridSectionLayoutController::RefreshContentSize(const UIIndexPath& indexP
                                                              alongCount * _cellSize.y + alongGaps * _cellSpacing.y);
     _minBoundsLocal = -SectionPivot() * size;
     _maxBoundsLocal = _minBoundsLocal + size;
+    // Room for the cells and lines is made before the walk: growing the lines as cells arrive would copy each line's
+    // cells every time.
+    const int lines = _cellCount > 0 ? _axisLines : 0;
+    const int alongLine = std::min(perLine, _cellCount);
+    _cells.reserve(static_cast<size_t>(std::max(_cellCount, 0)));
+    _rows.reserve(static_cast<size_t>(_axis == UIGridAxis::Horizontal ? lines : alongLine));
+    _columns.reserve(static_cast<size_t>(_axis == UIGridAxis::Horizontal ? alongLine : lines));
     _containerSize = UICellLayoutController::RefreshContentSize(indexPath, size);
     _actualSize = size;
     return _containerSize;
@@ -111,11 +118,11 @@ void UIGridSectionLayoutController::ProcessIndexPathForContentSize(Vec2& /*conte
     if (!cell) {
         return;
     }
-    const Handle<IUICellGeometryProvider> geometry = GeometryProvider();
+    // The pivot is measured too, though the slot does not use it, so that a cell without one fails here.
+    const UICellGeometry geometry = GeometryProvider()->GetGeometryForCell(indexPath, cell);
     const Ref<UIGridCell> gridCell = New<UIGridCell>();
-    gridCell->cellSize = geometry->GetSizeForCell(indexPath, cell);
-    gridCell->cellPadding = geometry->GetPaddingForCell(indexPath, cell);
-    geometry->GetPivotForCell(indexPath, cell);
+    gridCell->cellSize = geometry.size;
+    gridCell->cellPadding = geometry.padding;
     const int arrival = _totalCells;
     const int perLine = std::max(_cellsPerAxis, 1);
     if (_axis == UIGridAxis::Horizontal) {
@@ -162,30 +169,30 @@ UIEdgeSize UIGridSectionLayoutController::SectionContainerPadding() const {
     return container ? container->Padding() : UIEdgeSize{};
 }
 
-float UIGridSectionLayoutController::ColumnCentre(int index) const {
+float UIGridSectionLayoutController::ColumnCentre(int index, const UIEdgeSize& padding) const {
     const float slack = _containerSize.x - _actualSize.x;
     const float offset = _cellSize.x / 2.0f + static_cast<float>(index) * Step().x;
     switch (_horizontalAlignment) {
     case UIGridHorizontalAlignment::Left:
-        return _minBoundsLocal.x + SectionContainerPadding().left + offset;
+        return _minBoundsLocal.x + padding.left + offset;
     case UIGridHorizontalAlignment::Center:
         return _minBoundsLocal.x + slack / 2.0f + offset;
     case UIGridHorizontalAlignment::Right:
-        return _minBoundsLocal.x + slack - SectionContainerPadding().right + offset;
+        return _minBoundsLocal.x + slack - padding.right + offset;
     }
     ThrowOutOfRange("horizontalAlignment", static_cast<int>(_horizontalAlignment));
 }
 
-float UIGridSectionLayoutController::RowCentre(int index) const {
+float UIGridSectionLayoutController::RowCentre(int index, const UIEdgeSize& padding) const {
     const float slack = _containerSize.y - _actualSize.y;
     const float offset = _cellSize.y / 2.0f + static_cast<float>(index) * Step().y;
     switch (_verticalAlignment) {
     case UIGridVerticalAlignment::Top:
-        return _minBoundsLocal.y + slack - SectionContainerPadding().top + offset;
+        return _minBoundsLocal.y + slack - padding.top + offset;
     case UIGridVerticalAlignment::Middle:
         return _minBoundsLocal.y + slack / 2.0f + offset;
     case UIGridVerticalAlignment::Bottom:
-        return _minBoundsLocal.y + SectionContainerPadding().bottom + offset;
+        return _minBoundsLocal.y + padding.bottom + offset;
     }
     ThrowOutOfRange("verticalAlignment", static_cast<int>(_verticalAlignment));
 }
@@ -200,6 +207,7 @@ void UIGridSectionLayoutController::AssignRowAndColumnBounds(Vec2 min, Vec2 max)
 void UIGridSectionLayoutController::PlotCellsY() {
     const Vec2 step = Step();
     const int centres = RowCentreCount();
+    const UIEdgeSize padding = SectionContainerPadding();
     for (UIGridLine& column : _columns) {
         const float along = static_cast<float>(column.index) * step.x;
         if (IsLeft()) {
@@ -217,7 +225,8 @@ void UIGridSectionLayoutController::PlotCellsY() {
         column.boundsMax.y = _maxBounds.y;
         for (int position = 0; position < Count(column.cells); ++position) {
             // Upper corners count rows from the top; a line that is partly filled packs against its start.
-            At(column.cells, position)->cellPosition.y = RowCentre(IsUpper() ? centres - 1 - position : position);
+            At(column.cells, position)->cellPosition.y =
+                RowCentre(IsUpper() ? centres - 1 - position : position, padding);
         }
     }
 }
@@ -225,6 +234,7 @@ void UIGridSectionLayoutController::PlotCellsY() {
 void UIGridSectionLayoutController::PlotCellsX() {
     const Vec2 step = Step();
     const int centres = ColumnCentreCount();
+    const UIEdgeSize padding = SectionContainerPadding();
     for (UIGridLine& row : _rows) {
         const float along = static_cast<float>(row.index) * step.y;
         if (IsUpper()) {
@@ -241,7 +251,8 @@ void UIGridSectionLayoutController::PlotCellsX() {
         row.boundsMin.x = _minBounds.x;
         row.boundsMax.x = _maxBounds.x;
         for (int position = 0; position < Count(row.cells); ++position) {
-            At(row.cells, position)->cellPosition.x = ColumnCentre(IsLeft() ? position : centres - 1 - position);
+            At(row.cells, position)->cellPosition.x =
+                ColumnCentre(IsLeft() ? position : centres - 1 - position, padding);
         }
     }
 }
@@ -312,10 +323,7 @@ void UIGridSectionLayoutController::ShowCell(const Ref<UIGridCell>& gridCell, bo
         _visibleCells.push_back(gridCell);
     }
     const Handle<IUICell> cell = gridCell->cell;
-    const Handle<IUICellGeometryProvider> geometry = GeometryProvider();
-    const Vec2 size = geometry->GetSizeForCell(gridCell->indexPath, cell);
-    const UIEdgeSize padding = geometry->GetPaddingForCell(gridCell->indexPath, cell);
-    const Vec2 pivot = geometry->GetPivotForCell(gridCell->indexPath, cell);
+    const UICellGeometry geometry = GeometryProvider()->GetGeometryForCell(gridCell->indexPath, cell);
     if (!cell->Container()) {
         const Handle<IUICellContainer> container =
             ContainerProvider()->DequeueReusableContainer(gridCell->indexPath, cell);
@@ -326,9 +334,9 @@ void UIGridSectionLayoutController::ShowCell(const Ref<UIGridCell>& gridCell, bo
             return;
         }
         container->SetCell(cell);
-        container->SetPivot(pivot);
-        container->SetPadding(padding);
-        container->SetSize(size);
+        container->SetPivot(geometry.pivot);
+        container->SetPadding(geometry.padding);
+        container->SetSize(geometry.size);
         cell->SetContainer(container);
     }
     const Handle<IUICellContainer> container = cell->Container();

@@ -114,9 +114,9 @@ private:
     bool IsLeft() const;
     int ColumnCentreCount() const;
     int RowCentreCount() const;
-    /// The centre of slot `index` from the left, and from the bottom.
-    float ColumnCentre(int index) const;
-    float RowCentre(int index) const;
+    /// The centre of slot `index` from the left, and from the bottom, inside the section container's padding.
+    float ColumnCentre(int index, const UIEdgeSize& padding) const;
+    float RowCentre(int index, const UIEdgeSize& padding) const;
     UIEdgeSize SectionContainerPadding() const;
     Vec2 Step() const { return _cellSize + _cellSpacing; }
     static void AddToLine(std::vector<UIGridLine>& lines, int index, const Ref<UIGridCell>& cell);

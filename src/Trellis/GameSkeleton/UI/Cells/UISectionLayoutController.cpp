@@ -12,9 +12,10 @@ UISectionLayoutController::GetDimensionsForSectionCell(const UIIndexPath& indexP
                                                        const Handle<IUICellGeometryProvider>& geometryProvider) {
     _sectionIndexPath = indexPath;
     _sectionCell = cell;
-    _sectionContentSize = geometryProvider->GetSizeForCell(indexPath, cell);
-    _sectionPadding = geometryProvider->GetPaddingForCell(indexPath, cell);
-    _sectionPivot = geometryProvider->GetPivotForCell(indexPath, cell);
+    const UICellGeometry geometry = geometryProvider->GetGeometryForCell(indexPath, cell);
+    _sectionContentSize = geometry.size;
+    _sectionPadding = geometry.padding;
+    _sectionPivot = geometry.pivot;
     Reload();
     _sectionContentSize = _contentSize;
     if (const Handle<IUICellContainer> container = cell.As<IUICellContainer>()) {

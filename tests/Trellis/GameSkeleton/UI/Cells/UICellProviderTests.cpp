@@ -227,6 +227,36 @@ TEST_F(UICellGeometryProviderTest, ACellIsMeasuredByItsContainerThenItselfThenIt
                     "Unable to get pivot for cell. Cell has no identifiable reusable container."));
 }
 
+TEST_F(UICellGeometryProviderTest, TheThreeMeasuresAtOnceAreTheThreeCallsAndFailAsTheFirstOfThemThatFails) {
+    const Handle<UICellGeometryProvider> geometry = Load(R"("useUniformPivot": true, "containerManifest": {
+        "blueprints": [{"overrideReuseIdentifier": true, "reuseIdentifier": "wide", "overrideSize": true,
+                        "size": [500, 10], "overridePadding": true, "padding": {"top": 4},
+                        "cellContainerPrefab": "@templates/Tile"}]})");
+    geometry->SetGetUniformPivotDelegate([](const UICellGeometryProvider&) { return Vec2(1.0f, 0.0f); });
+    const Ref<UICell> shown = Cell("{}");
+    const Handle<UICellContainer> container = Find("Geometry")->AddComponent<UICellContainer>();
+    container->SetSize({300.0f, 120.0f});
+    container->SetPadding({.left = 2.0f});
+    shown->SetContainer(container);
+    for (const Ref<UICell>& cell : {shown, Cell(R"({"reusesContainer": true, "reuseIdentifier": "wide"})"),
+                                    Cell(R"({"setPreferredSize": true, "preferredSize": [7, 8], "reusesContainer": true,
+                                             "reuseIdentifier": "wide"})")}) {
+        const UICellGeometry measures = geometry->GetGeometryForCell({0}, cell);
+        EXPECT_EQ(measures.size, geometry->GetSizeForCell({0}, cell));
+        EXPECT_EQ(measures.padding, geometry->GetPaddingForCell({0}, cell));
+        EXPECT_EQ(measures.pivot, geometry->GetPivotForCell({0}, cell));
+    }
+    EXPECT_EQ(geometry->GetGeometryForCell({0}, shown).size, Vec2(300.0f, 120.0f));
+
+    EXPECT_THAT(
+        [&] { geometry->GetGeometryForCell({0}, Cell(R"({"setPreferredSize": true, "preferredSize": [7, 8]})")); },
+        testing::ThrowsMessage<ArgumentError>(
+            "Unable to get padding for cell. Cell has no identifiable reusable container."));
+    EXPECT_THAT(
+        [&] { geometry->GetGeometryForCell({0}, Cell(R"({"reusesContainer": true, "reuseIdentifier": "x"})")); },
+        testing::ThrowsMessage<ArgumentError>("Unable to get size for cell. All options exhausted."));
+}
+
 TEST_F(UICellGeometryProviderTest, AManifestWithTwoBlueprintsForOneIdentifierNeverAnswers) {
     const Ref<UICellContainerManifest> manifest = New<UICellContainerManifest>();
     ReadFields(Json::Parse(R"({"blueprints": [{"overrideReuseIdentifier": true, "reuseIdentifier": "a"},

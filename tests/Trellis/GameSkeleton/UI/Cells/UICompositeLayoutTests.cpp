@@ -28,6 +28,17 @@ public:
     void OnShow() override { GetObject()->SetActive(true); }
 };
 
+/// A cell that counts how often a measure looks up the container it will be shown in.
+class LookedUpCell final : public UICell {
+public:
+    std::string ContainerReuseIdentifier() const override {
+        ++lookups;
+        return UICell::ContainerReuseIdentifier();
+    }
+
+    mutable int lookups = 0;
+};
+
 /// A section that is as large as the geometry provider says.
 class FixedSectionLayout final : public UISectionLayoutController {
 public:
@@ -38,6 +49,7 @@ public:
 
 QUILL_REGISTER(CountedBlock, UICellWrapperContainer<UICell>);
 QUILL_REGISTER(ShowingContainer, UICellContainer);
+QUILL_REGISTER(LookedUpCell, UICell);
 QUILL_REGISTER(FixedSectionLayout, UISectionLayoutController);
 
 constexpr const char* Providers =
@@ -50,12 +62,15 @@ std::string Block(const std::string& name, Vec2 size, const std::string& cellFie
            std::to_string(size.y) + "], " + blockFields + R"("wrappedCell": {"$type": "UICell")" + cellFields + "}}}";
 }
 
-std::string Tiles(int count) {
+/// Cells shown in pooled tiles, the nth of them `heightOf(n)` high.
+std::string Tiles(int count, const std::string& type = "UICell", int (*heightOf)(int) = nullptr) {
     std::string tiles;
     for (int index = 0; index < count; ++index) {
-        tiles += std::string(index ? ", " : "") +
-                 R"({"$type": "UICell", "reusesContainer": true, "reuseIdentifier": "tile", "setPreferredSize": true,
-                      "preferredSize": [100, 100]})";
+        const int height = heightOf ? heightOf(index) : 100;
+        tiles += std::string(index ? ", " : "") + R"({"$type": ")" + type +
+                 R"(", "reusesContainer": true, "reuseIdentifier": "tile", "setPreferredSize": true,
+                      "preferredSize": [100, )" +
+                 std::to_string(height) + "]}";
     }
     return tiles;
 }
@@ -214,7 +229,12 @@ class UIGridLayoutTest : public UICompositeLayoutTest {
 protected:
     void LoadGrid(int tiles, const std::string& grid, const std::string& geometry = "",
                   const std::string& sectionFields = "") {
-        Load(Block("Section", {340, 0}, R"(, "childCells": [)" + Tiles(tiles) + "]", sectionFields),
+        LoadCells(Tiles(tiles), grid, geometry, sectionFields);
+    }
+
+    void LoadCells(const std::string& cells, const std::string& grid, const std::string& geometry = "",
+                   const std::string& sectionFields = "") {
+        Load(Block("Section", {340, 0}, R"(, "childCells": [)" + cells + "]", sectionFields),
              R"("contentPivot": [0.5, 1], "boundsSize": [340, 320], "boundsAnchor": [0.5, 1])",
              R"("layoutDirection": "TopToBottom", "sectionLayoutControllers": ["/Grid"])", geometry,
              std::string(grid.find("cellSize") == std::string::npos ? R"(, "cellSize": [100, 100])" : "") +
@@ -260,6 +280,38 @@ TEST_F(UIGridLayoutTest, FillsRowsFromTheChosenCornerInsideTheSectionsWidth) {
     _layout->Reload();
     EXPECT_EQ(CellPositions()[0], Vec2(120.0f, 110.0f));
     EXPECT_EQ(CellPositions()[6], Vec2(120.0f, -110.0f));
+}
+
+TEST_F(UIGridLayoutTest, ACellIsMeasuredOnceToBePlacedAndOnceEachTimeItIsShownWhateverItsSize) {
+    LoadCells(Tiles(7, "LookedUpCell", [](int index) { return 60 + 20 * index; }), R"("corner": "UpperLeft")");
+    const std::vector<Vec2> slots = {{-120, 110}, {0, 110}, {120, 110}, {-120, 0}, {0, 0}, {120, 0}, {-120, -110}};
+    EXPECT_EQ(CellPositions(), slots) << "cells of any height sit in the grid's slots";
+    EXPECT_EQ(ContainerPositions(), slots);
+    std::vector<Vec2> sizes;
+    std::vector<int> lookups;
+    for (const Ref<UIGridCell>& cell : _grid->Cells()) {
+        sizes.push_back(cell->cell->Container()->Size());
+        lookups.push_back(cell->cell.Cast<LookedUpCell>()->lookups);
+    }
+    EXPECT_EQ(sizes,
+              (std::vector<Vec2>{{100, 60}, {100, 80}, {100, 100}, {100, 120}, {100, 140}, {100, 160}, {100, 180}}))
+        << "each container takes its own cell's size";
+    // Its padding and pivot come from one look-up as it is placed, and one as it is shown; the pool looks up the
+    // third, to give it a container.
+    EXPECT_EQ(lookups, std::vector<int>(7, 3));
+
+    // The view shrinks to two rows and grows back: only the row that left and came back is measured again, once, and
+    // the pool looks it up as it takes the containers back and gives them out again.
+    _log.clear();
+    Find<UIScrollable>("Content")->SetBoundsSize({340.0f, 150.0f});
+    Find<UIScrollable>("Content")->SetBoundsSize({340.0f, 320.0f});
+    EXPECT_EQ(_log, (std::vector<std::string>{"-2", "-1", "-0", "+0", "+1", "+2"}));
+    EXPECT_EQ(ContainerPositions(), slots);
+    lookups.clear();
+    for (const Ref<UIGridCell>& cell : _grid->Cells()) {
+        lookups.push_back(cell->cell.Cast<LookedUpCell>()->lookups);
+    }
+    EXPECT_EQ(lookups, (std::vector<int>{6, 6, 6, 3, 3, 3, 3}));
 }
 
 TEST_F(UIGridLayoutTest, AlignsItsSlotsInsideTheSectionsPadding) {
