@@ -57,6 +57,21 @@ TEST_F(TextTest, BreaksLinesAndReadsOnlyTheTagsItKnows) {
     }
 }
 
+TEST_F(TextTest, ALineNeverBeginsWithAMarkThatClosesTheTextBefore) {
+    const Handle<Text> label = ShowLabel();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Sûr de ça ?", "Sûr de |ça ?"},     {"abc defgh !", "abc |defgh !"},     {"abc defgh :", "abc |defgh :"},
+        {"abc defgh ;", "abc |defgh ;"},     {"(abc (def )", "(abc |(def )"},     {"abc [defg ]", "abc |[defg ]"},
+        {"abc {defg }", "abc |{defg }"},     {"abc defgh   ?", "abc |defgh   ?"}, {"abc well- ?", "abc |well- ?"},
+        {"abc defgh ?ok", "abc |defgh ?ok"}, {"abc defgh x?", "abc defgh |x?"},   {"abc defgh\n?", "abc defgh\n|?"},
+        {"abcdefghij ?", "abcdefghij |?"},
+    };
+    for (const auto& [text, shown] : cases) {
+        label->SetText(text);
+        EXPECT_EQ(Shown(*label), shown) << text;
+    }
+}
+
 TEST_F(TextTest, TagsStyleWhatTheyEnclose) {
     const Handle<Text> label = ShowLabel();
     label->SetText(

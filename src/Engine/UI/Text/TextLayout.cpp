@@ -23,6 +23,22 @@ bool AllowsBreakAfter(char32_t character) {
     return IsBreakingSpace(character) || character == '-' || isKanaOrIdeograph;
 }
 
+/// Marks that close what stands before them: a line never begins with one, even where a space sets it apart.
+bool ForbidsBreakBefore(char32_t character) {
+    switch (character) {
+    case '?':
+    case '!':
+    case ':':
+    case ';':
+    case ')':
+    case ']':
+    case '}':
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 TextLayout::TextLayout(const std::vector<StyledCharacter>& characters, const std::string& family, bool bold,
@@ -116,11 +132,20 @@ size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth, bool& cutsAWord) c
             cutsAWord |= lastBreak == begin;
             return lastBreak == begin ? index : lastBreak;
         }
-        if (AllowsBreakAfter(character)) {
+        if (AllowsBreakAfter(character) && !StartsWithForbiddenBreak(index + 1)) {
             lastBreak = index + 1;
         }
     }
     return _items.size();
+}
+
+bool TextLayout::StartsWithForbiddenBreak(size_t index) const {
+    while (index < _items.size() && IsBreakingSpace(_items[index].style.character) &&
+           _items[index].style.character != '\n') {
+        ++index;
+    }
+    return index < _items.size() && !_items[index].style.spriteIndex &&
+           ForbidsBreakBefore(_items[index].style.character);
 }
 
 void TextLayout::AddLine(Block& block, size_t begin, size_t end) const {

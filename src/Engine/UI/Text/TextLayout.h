@@ -67,6 +67,8 @@ private:
 
     Block BreakLines(float wrapWidth) const;
     size_t FindLineEnd(size_t begin, float wrapWidth, bool& cutsAWord) const;
+    /// Whether a line that began at `index` would begin, past its white space, with a mark that closes the text before.
+    bool StartsWithForbiddenBreak(size_t index) const;
     void AddLine(Block& block, size_t begin, size_t end) const;
 
     std::vector<Item> _items;
