@@ -3,6 +3,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Text/Localization.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -23,6 +24,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
+
+#include <algorithm>
 
 namespace Quill::Testing {
 
@@ -258,6 +261,35 @@ TEST_F(SettingsWindowTest, TheScreensVolumesAreHeardAtOnceAndItsLevelLayoutHides
     Hand(*this).Tap("Screen/Panel/Audio/Sound/Toggle");
     Step(2);
     EXPECT_EQ(Global<SoundEngine>().GetState("Sfx"), "Off");
+}
+
+TEST_F(SettingsWindowTest, TheResetWarningIsDrawnAsTheScreensOtherWindowsAreWithItsNameOverTheQuestion) {
+    const Ref<SettingsSceneOptions> options = New<SettingsSceneOptions>();
+    options->SetSource(SettingsSource::Title);
+    const Handle<GameSceneInstance> settings =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::Settings, GameSceneLoadMode::Additive,
+                            {{std::string(SettingsSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return settings->IsInitialized(); }));
+    Step();
+    Hand(*this).Tap("Screen/Panel/System/Links/Reset");
+    ASSERT_TRUE(StepUntil([&] {
+        const std::vector<Handle<SceneObject>> children = Find("Screen")->Children();
+        return std::ranges::any_of(
+            children, [](const Handle<SceneObject>& child) { return child->GetComponent<ActionPopup>() != nullptr; });
+    }));
+
+    const auto sprite = [&](const std::string& path) { return Find<Image>(path)->Sprite(); };
+    EXPECT_EQ(sprite("ResetWarning(Clone)/Panel"), sprite("Screen/Panel"));
+    EXPECT_EQ(Find<Image>("ResetWarning(Clone)/Dim")->Color(), Find<Image>("Screen/Dim")->Color());
+    for (const char* button : {"Action1", "Action2", "Close"}) {
+        EXPECT_EQ(sprite(std::string("ResetWarning(Clone)/Panel/") + button), sprite("Screen/Panel/System/Links/Reset"))
+            << button;
+    }
+    const Handle<Text> title = Find<Text>("ResetWarning(Clone)/Panel/Title");
+    EXPECT_EQ(title->GetText(), "Reset");
+    EXPECT_EQ(title->FontSize(), 58);
 }
 
 } // namespace
