@@ -132,7 +132,7 @@ private:
 
     const std::type_info& _info;
     // Both spelled out on first use: every class registers before `main`, and demangling the names of them all took
-    // a seventh of a start's instructions, where few of them are ever asked for.
+    // an eighth of a start's instructions, where few of them are ever asked for.
     mutable std::string _fullName;
     mutable std::vector<std::string> _names;
     bool _isRegistered = false;
