@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Hand.h"
 #include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -18,20 +19,27 @@ namespace Quill::Testing {
 namespace {
 
 /// The overworld as the game ships it.
-class OverworldSceneTest : public GameTest {};
+class OverworldSceneTest : public GameTest {
+protected:
+    Handle<GameSceneInstance> OpenMap() {
+        BootGame();
+        ChapterSave("c01");
+        const Handle<GameSceneInstance> map =
+            GameSceneManager::Instance()
+                ->LoadGameScene(GameScene::Overworld, GameSceneLoadMode::Additive,
+                                {{std::string(OverworldSceneOptions::ParamKey),
+                                  AnyValue(New<OverworldSceneOptions>(
+                                      Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)))}})
+                ->Owner();
+        EXPECT_TRUE(StepUntil([&] { return map->IsInitialized(); })) << "The map did not load.";
+        Step(2);
+        return map;
+    }
+};
 
 TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheNextLevel) {
-    BootGame();
-    ChapterSave("c01");
-    const Handle<GameSceneInstance> map =
-        GameSceneManager::Instance()
-            ->LoadGameScene(
-                GameScene::Overworld, GameSceneLoadMode::Additive,
-                {{std::string(OverworldSceneOptions::ParamKey),
-                  AnyValue(New<OverworldSceneOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey)))}})
-            ->Owner();
-    ASSERT_TRUE(StepUntil([&] { return map->IsInitialized(); })) << "The map did not load.";
-    Step(2);
+    const Handle<GameSceneInstance> map = OpenMap();
+    ASSERT_TRUE(map && map->IsInitialized());
     EXPECT_EQ(Global<SceneManager>().FindComponent<OverworldSceneController>()->OverworldController(),
               Find<OverworldController>("Map"));
     // The season's land comes from its default look.
@@ -66,6 +74,18 @@ TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheN
     EXPECT_EQ(playing("c02", 0), "locked");
     EXPECT_EQ(playing("c02", 1), "") << "a locked venue's windows are dark";
     EXPECT_EQ(playing("c03", 0), "locked") << "and so are those of a sealed one";
+}
+
+TEST_F(OverworldSceneTest, TheProfileBarOpensTheProfileOverTheMap) {
+    const Handle<GameSceneInstance> map = OpenMap();
+    ASSERT_TRUE(map && map->IsInitialized());
+    GameSceneManager& scenes = *GameSceneManager::Instance();
+    Hand(*this).Tap("Map/View/Profile");
+    ASSERT_TRUE(StepUntil([&] {
+        Handle<GameSceneInstance> profile;
+        return scenes.TryGetLoadedGameSceneInstance(GameScene::Profile, profile) && profile->IsInitialized();
+    })) << "The profile did not open.";
+    EXPECT_TRUE(map) << "the map stays beneath";
 }
 
 } // namespace
