@@ -19,6 +19,9 @@ QUILL_REGISTER(CharacterCardCell, UICell);
 
 void CharacterCardCell::Describe(TypeBuilder<CharacterCardCell>& /*type*/) {}
 
+CharacterCardCell::CharacterCardCell(const Ref<IRuntimeDefinition>& definition)
+    : _definition(definition), _key(definition ? definition->Key() : std::string()) {}
+
 void CharacterCardCell::Dispose() {
     _isRead = true;
     _data = nullptr;

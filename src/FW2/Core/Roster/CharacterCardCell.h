@@ -17,9 +17,12 @@ public:
     static void Describe(TypeBuilder<CharacterCardCell>& type);
 
     CharacterCardCell() = default;
-    explicit CharacterCardCell(const Ref<IRuntimeDefinition>& definition) : _definition(definition) {}
+    explicit CharacterCardCell(const Ref<IRuntimeDefinition>& definition);
 
     const Ref<IRuntimeDefinition>& Definition() const { return _definition; }
+    /// The character's key, read as the card is made; empty without a character. Sorting a roster by name reads the
+    /// keys of thousands of cards, and the configs that hold them lie far apart in memory.
+    const std::string& Key() const { return _key; }
     /// The record may exist for a character not yet acquired.
     const Ref<IAcquirableResourceData>& Data() const;
     const AssetReference& PortraitReference() const;
@@ -38,6 +41,7 @@ private:
     void Read() const;
 
     Ref<IRuntimeDefinition> _definition;
+    std::string _key;
     // What `Read` fills in, on the first look after `Initialize`; before it and after `Dispose` there is nothing.
     mutable bool _isRead = true;
     mutable Ref<IAcquirableResourceData> _data;

@@ -36,9 +36,10 @@ private:
     std::vector<std::pair<Constants::PatronRarity, std::string>> _identifiers;
 };
 
-const std::string& ReuseIdentifierOf(const Ref<IRuntimeDefinition>& definition, PatronIdentifiers& patrons) {
+const std::string& ReuseIdentifierOf(const Ref<IRuntimeDefinition>& definition) {
     static const std::string worker = "worker_cell";
     static const std::string none;
+    static PatronIdentifiers patrons;
     const Ref<IDataConfig> config = definition ? definition->UntypedConfig() : nullptr;
     if (const Ref<PatronConfig> patron = config.As<PatronConfig>()) {
         return patrons.Of(patron->Rarity());
@@ -49,22 +50,21 @@ const std::string& ReuseIdentifierOf(const Ref<IRuntimeDefinition>& definition, 
 } // namespace
 
 std::string CharacterCardCellDataSource::ReuseIdentifierFor(const Ref<IRuntimeDefinition>& definition) {
-    PatronIdentifiers patrons;
-    return ReuseIdentifierOf(definition, patrons);
+    return ReuseIdentifierOf(definition);
 }
 
-void CharacterCardCellDataSource::IngestData(const std::vector<Ref<IRuntimeDefinition>>& definitions) {
+Ref<CharacterCardCell> CharacterCardCellDataSource::MakeCard(const Ref<IRuntimeDefinition>& definition) {
+    const Ref<CharacterCardCell> card = New<CharacterCardCell>(definition);
+    card->SetContainerReuseIdentifier(ReuseIdentifierOf(definition));
+    return card;
+}
+
+void CharacterCardCellDataSource::IngestCards(const std::vector<Ref<CharacterCardCell>>& cards) {
     DisposeCells();
-    std::vector<Ref<CharacterCardCell>> cards;
-    cards.reserve(definitions.size());
-    PatronIdentifiers patrons;
-    for (const Ref<IRuntimeDefinition>& definition : definitions) {
-        const Ref<CharacterCardCell> card = New<CharacterCardCell>(definition);
-        card->SetContainerReuseIdentifier(ReuseIdentifierOf(definition, patrons));
-        if (_cellIntegratedContainer) {
+    if (_cellIntegratedContainer) {
+        for (const Ref<CharacterCardCell>& card : cards) {
             card->SetParentCell(_cellIntegratedContainer);
         }
-        cards.push_back(card);
     }
     SetCharacterCards(cards);
     for (const Ref<CharacterCardCell>& card : cards) {

@@ -23,8 +23,12 @@ public:
     CharacterCardCellDataSource();
     ~CharacterCardCellDataSource() override;
 
+    /// A card for the character, with what a section reads of every card: its reuse identifier, and its key. A tab
+    /// makes its cards as it reads each character, while the character's config is at hand: reading the configs of
+    /// thousands of characters again later finds none of them in the cache.
+    static Ref<CharacterCardCell> MakeCard(const Ref<IRuntimeDefinition>& definition);
     /// Replaces the cards, releasing the old ones' portraits, and initialises the new ones.
-    void IngestData(const std::vector<Ref<IRuntimeDefinition>>& definitions);
+    void IngestCards(const std::vector<Ref<CharacterCardCell>>& cards);
     const std::vector<Ref<CharacterCardCell>>& CharacterCards() const { return _cards; }
     /// Reorders the cards, in the section container too.
     void SetCharacterCards(const std::vector<Ref<CharacterCardCell>>& cards);

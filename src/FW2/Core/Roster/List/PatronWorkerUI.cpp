@@ -199,22 +199,22 @@ void PatronWorkerUI::RefreshPatronData() {
 void PatronWorkerUI::GetPatrons() {
     const Ref<IGameConfig> config = GameConfig();
     const Ref<IPlayerSaveData> save = PlayerData();
-    std::vector<Ref<IRuntimeDefinition>> acquired;
-    std::vector<Ref<IRuntimeDefinition>> available;
+    Cards acquired;
+    Cards available;
     int total = 0;
     for (const Ref<FW2::PatronDefinition>& patron : config->Content()->Patrons()->Definitions()) {
         ++total;
         if (save && PatronDataUtility::IsPatronAcquired(save->Inventory(), patron)) {
-            acquired.push_back(patron);
+            acquired.push_back(CharacterCardCellDataSource::MakeCard(patron));
         } else if (IsChapterUnlocked(*patron->Config())) {
-            available.push_back(patron);
+            available.push_back(CharacterCardCellDataSource::MakeCard(patron));
         }
     }
     if (_unlockedCharacterCardsData) {
-        _unlockedCharacterCardsData->IngestData(acquired);
+        _unlockedCharacterCardsData->IngestCards(acquired);
     }
     if (_lockedCharacterCardsData) {
-        _lockedCharacterCardsData->IngestData(available);
+        _lockedCharacterCardsData->IngestCards(available);
     }
     if (_patronTabButtonText) {
         _patronTabButtonText->SetText(CountedTitle(_patronTabLocale, Count(acquired), total));
@@ -227,22 +227,22 @@ void PatronWorkerUI::GetPatrons() {
 void PatronWorkerUI::GetWorkers() {
     const Ref<IGameConfig> config = GameConfig();
     const Ref<IPlayerSaveData> save = PlayerData();
-    std::vector<Ref<IRuntimeDefinition>> owned;
-    std::vector<Ref<IRuntimeDefinition>> available;
+    Cards owned;
+    Cards available;
     int total = 0;
     for (const Ref<IWorkerDefinition>& worker : config->Content()->Workers()->Workers()) {
         ++total;
         if (save && WorkerDataUtility::IsWorkerAcquired(save->Inventory(), worker)) {
-            owned.push_back(worker);
+            owned.push_back(CharacterCardCellDataSource::MakeCard(worker));
         } else if (IsChapterUnlocked(*worker->Config())) {
-            available.push_back(worker);
+            available.push_back(CharacterCardCellDataSource::MakeCard(worker));
         }
     }
     if (_unlockedCharacterCardsData) {
-        _unlockedCharacterCardsData->IngestData(owned);
+        _unlockedCharacterCardsData->IngestCards(owned);
     }
     if (_lockedCharacterCardsData) {
-        _lockedCharacterCardsData->IngestData(available);
+        _lockedCharacterCardsData->IngestCards(available);
     }
     if (_workerTabButtonText) {
         _workerTabButtonText->SetText(CountedTitle(_workerTabLocale, Count(owned), total));
@@ -269,7 +269,7 @@ bool PatronWorkerUI::IsChapterUnlocked(const IHasAvailabilityRequirements& requi
 }
 
 std::string PatronWorkerUI::SortByKey(const CharacterCardCell& cell) {
-    return cell.Definition() ? cell.Definition()->Key() : std::string();
+    return cell.Key();
 }
 
 int PatronWorkerUI::SortByLevel(const CharacterCardCell& cell) {
