@@ -1,9 +1,9 @@
 #include "FW2/Support/LevelPlayer.h"
 
 #include "Engine/Scene/SceneManager.h"
-#include "FW2/Core/Items/Orders/ItemDiscarder.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Orders/ItemDiscarder.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/BetaContentService.h"
-#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
+#include "FW2/Core/Level/Decorations/DecorationDescriptor.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Traits/LockTraits.h"
 

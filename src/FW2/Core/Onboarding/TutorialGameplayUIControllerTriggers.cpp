@@ -4,7 +4,7 @@
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Onboarding/Tutorial/VisitorSlotTutorialEventResponder.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"

@@ -4,8 +4,8 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Tools/ToolCatalogUtility.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
 namespace Quill::FW2 {

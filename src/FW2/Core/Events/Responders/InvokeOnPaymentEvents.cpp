@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 
 namespace Quill::FW2 {

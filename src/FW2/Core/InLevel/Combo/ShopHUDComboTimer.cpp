@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Image.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
-#include "FW2/Core/Items/GameplayLookup.h"
+#include "FW2/Core/Level/GameplayLookup.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 

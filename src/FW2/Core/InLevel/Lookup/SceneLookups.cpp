@@ -1,10 +1,10 @@
 #include "FW2/Core/InLevel/Lookup/SceneLookups.h"
 
 #include "Engine/Core/Errors.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -8,7 +8,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
-#include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
+#include "FW2/Core/Level/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"

@@ -6,8 +6,8 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/InLevel/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Items/Views/ItemView.h"
+#include "FW2/Core/Level/Tools/ToolCatalogUtility.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Items/GameplayLookup.h"
+#include "FW2/Core/Level/GameplayLookup.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 
 namespace Quill::FW2 {

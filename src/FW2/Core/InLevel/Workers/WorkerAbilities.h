@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/InLevel/Workers/WorkerBehaviour.h"
-#include "FW2/Core/Items/Abilities/Responders/AbilityResponder.h"
+#include "FW2/Core/Level/Responders/AbilityResponder.h"
 #include "FW2/Core/Mechanics/Abilities/AbilityBehaviour.h"
 #include "FW2/Core/Mechanics/Abilities/AbilityInstantiator.h"
 #include "FW2/Core/Mechanics/Abilities/AbilityView.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
+#include "FW2/Core/Level/Decorations/DecorationDescriptor.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Decorations/DecorationBonusInstantiator.h"
 
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
-#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
+#include "FW2/Core/Level/Decorations/DecorationDescriptor.h"
 
 namespace Quill::FW2 {
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Patrons/PatronEvaluator.h"
-#include "FW2/Core/Items/PatronModifications/StackablePatronModification.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
+#include "FW2/Core/Level/PatronModifications/StackablePatronModification.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelModifications.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -13,7 +13,7 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelMap.h"

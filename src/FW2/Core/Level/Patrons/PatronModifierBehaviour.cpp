@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Items/Hearts/PatienceIndicator.h"
-#include "FW2/Core/Items/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
+#include "FW2/Core/Level/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"

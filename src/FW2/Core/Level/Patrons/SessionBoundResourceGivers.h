@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Items/Givers/SessionBoundResourceGiverBehaviour.h"
+#include "FW2/Core/Level/Givers/SessionBoundResourceGiverBehaviour.h"
 
 namespace Quill::FW2 {
 

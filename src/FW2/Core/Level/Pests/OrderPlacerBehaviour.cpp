@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Pests/OrderPlacerBehaviour.h"
 
-#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Items/Abilities/Responders/PatronModificationValueApplicators.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Responders/PatronModificationValueApplicators.h"
 #include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 
 namespace Quill::FW2 {

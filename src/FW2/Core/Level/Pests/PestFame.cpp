@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Config/Pests/PestConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
-#include "FW2/Core/Items/Badges/BonusViewControllers.h"
-#include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
+#include "FW2/Core/Level/Badges/BonusViewControllers.h"
+#include "FW2/Core/Level/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Items/Badges/BonusView.h"
+#include "FW2/Core/Level/Badges/BonusView.h"
 #include "FW2/Core/Level/Pests/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

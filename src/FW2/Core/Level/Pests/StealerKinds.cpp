@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"

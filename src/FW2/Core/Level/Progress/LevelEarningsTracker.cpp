@@ -5,7 +5,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"

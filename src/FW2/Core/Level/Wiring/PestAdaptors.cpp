@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Wiring/PestAdaptors.h"
 
-#include "FW2/Core/Items/Badges/BonusViewControllers.h"
-#include "FW2/Core/Items/Givers/FameGiverBehaviour.h"
+#include "FW2/Core/Level/Badges/BonusViewControllers.h"
+#include "FW2/Core/Level/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestView.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Quests/Conditions/VisitorEvaluators.h"
 
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
 

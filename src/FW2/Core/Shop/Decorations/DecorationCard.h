@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Shop/Decorations/DecorationIdentifier.h"
-#include "FW2/Core/Shop/Decorations/DecorationView.h"
+#include "FW2/Core/Level/Decorations/DecorationIdentifier.h"
+#include "FW2/Core/Level/Decorations/DecorationView.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
-#include "FW2/Core/Shop/Decorations/DecorationIdentifier.h"
+#include "FW2/Core/Level/Decorations/DecorationIdentifier.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

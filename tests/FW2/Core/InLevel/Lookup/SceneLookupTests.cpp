@@ -4,10 +4,10 @@
 #include "FW2/Core/InLevel/Lookup/ImageMaterialTintChanger.h"
 #include "FW2/Core/InLevel/Lookup/SceneLookups.h"
 #include "FW2/Core/InLevel/Tools/ToolProbe.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Widgets/Graphics/RendererSilhouetteEffect.h"
 #include "FW2/Support/GameTest.h"
 

@@ -1,7 +1,7 @@
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
-#include "FW2/Core/Items/Orders/OrderIndicator.h"
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Orders/OrderIndicator.h"
 
 namespace Quill::Testing {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Items/Orders/OrderBehaviourBridge.h"
-#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Items/Support/CounterTest.h"
 #include "FW2/Core/Items/Support/TestPatron.h"
+#include "FW2/Core/Level/Orders/OrderBehaviourBridge.h"
+#include "FW2/Core/Level/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"

@@ -1,7 +1,7 @@
-#include "FW2/Core/Items/Orders/ItemDiscarder.h"
-#include "FW2/Core/Items/Orders/ItemOrderFulfiller.h"
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Orders/ItemDiscarder.h"
+#include "FW2/Core/Level/Orders/ItemOrderFulfiller.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Items/Slots/ItemBasedEventInvoker.h"
-#include "FW2/Core/Items/Slots/ItemGetters.h"
-#include "FW2/Core/Items/Slots/ItemSlotBridge.h"
 #include "FW2/Core/Items/Slots/ItemSlotInvoker.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Level/Slots/ItemGetters.h"
+#include "FW2/Core/Level/Slots/ItemSlotBridge.h"
 
 namespace Quill::Testing {
 

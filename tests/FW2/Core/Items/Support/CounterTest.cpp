@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Support/CounterTest.h"
 
 #include "FW2/Core/Items/Content/ItemConfig.h"
-#include "FW2/Core/Items/Orders/ItemOrderFulfiller.h"
+#include "FW2/Core/Level/Orders/ItemOrderFulfiller.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 
 namespace Quill::Testing {

@@ -1,9 +1,9 @@
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
 #include "FW2/Core/Level/Modifiers/LevelMutationBehaviour.h"
+#include "FW2/Core/Level/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelModifications.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Items/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 

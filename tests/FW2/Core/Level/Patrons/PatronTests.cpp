@@ -1,5 +1,5 @@
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
-#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Items/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PaymentTipperBehaviour.h"
 

@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Items/PatronModifications/PatronPatienceModifications.h"
+#include "FW2/Core/Level/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestEffectResponders.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
 #include "FW2/Core/Level/Pests/StealerInvoker.h"
 #include "FW2/Core/Level/Pests/StealerKinds.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Progress/LevelEarningsTracker.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"

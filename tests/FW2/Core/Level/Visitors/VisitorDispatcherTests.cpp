@@ -1,4 +1,4 @@
-#include "FW2/Core/Items/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"

@@ -3,11 +3,11 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"
+#include "FW2/Core/Level/Decorations/DecorationDescriptor.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
-#include "FW2/Core/Shop/Decorations/DecorationDescriptor.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/ResponderProbe.h"
 
