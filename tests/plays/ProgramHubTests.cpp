@@ -2,6 +2,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
+#include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
@@ -59,6 +60,9 @@ TEST_P(ProgramHubTest, EachDayTheHubOffersItsLoginRewardOnceAndALevelLeftLeadsTo
     EXPECT_TRUE(save->Triggers()->GetTrigger("mana_refill")) << "the mana refills in the game itself";
     EXPECT_TRUE(save->Triggers()->GetTrigger("infinite_mana"));
     const int gems = Owned(save, "gem");
+    // The forced advertisement's wait begins again, and the game left soon after keeps it for the next sitting.
+    EXPECT_EQ(save->AdModule()->LevelsUntilNextForcedAd(), 5);
+    EXPECT_EQ(save->AdModule()->SecondsUntilNextForcedAd(), 900.0);
     EXPECT_THAT(first.output, testing::HasSubstr("List/BuyManaPopup(Clone)"))
         << "the level list's mana counter asked the hub for the buy-mana popup";
 
