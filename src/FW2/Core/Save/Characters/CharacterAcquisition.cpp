@@ -7,6 +7,8 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/Resources/AcquirableDataUtility.h"
 
+#include <type_traits>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -53,11 +55,22 @@ bool TryRegister(const Roster<TDefinition, TRecord>& roster, const Ref<IGameProg
     return true;
 }
 
+/// The object seen as a `T`: by the type where it is one, so that a roster of thousands asks no cast of each.
+template <class T, class TObject>
+const T* SeenAs(const Ref<TObject>& object) {
+    if constexpr (std::is_base_of_v<T, TObject>) {
+        return object.Get();
+    } else {
+        return object.template As<T>().Get();
+    }
+}
+
 template <class TDefinition, class TRecord>
 bool IsAcquired(const Roster<TDefinition, TRecord>& roster, const Ref<TDefinition>& definition) {
     Ref<TRecord> record;
     roster.TryGetData(definition->Key(), record);
-    return AcquirableDataUtility::IsDataAcquired(record, definition);
+    return AcquirableDataUtility::IsDataAcquired(record.Get(), SeenAs<IHasLevel>(record),
+                                                 SeenAs<IHasStartingLevel>(definition));
 }
 
 } // namespace

@@ -9,18 +9,29 @@ namespace Quill::FW2::AcquirableDataUtility {
 
 namespace {
 
-int LowestAcquiredLevel(const Ref<IHasStartingLevel>& definition) {
+int LowestAcquiredLevel(const IHasStartingLevel* definition) {
     return definition ? std::max(definition->StartingLevel(), 1) : 1;
+}
+
+int LowestAcquiredLevel(const Ref<IHasStartingLevel>& definition) {
+    return LowestAcquiredLevel(definition.Get());
 }
 
 } // namespace
 
 bool IsDataAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition) {
+    if (!data) {
+        return false;
+    }
+    return IsDataAcquired(data.Get(), data.As<IHasLevel>().Get(), definition.As<IHasStartingLevel>().Get());
+}
+
+bool IsDataAcquired(const IAcquirableResourceData* data, const IHasLevel* levelled,
+                    const StartingLevelMixIn* definition) {
     if (!data || data->AcquisitionChannel() == &IAcquisitionChannel::Unacquired) {
         return false;
     }
-    const Ref<IHasLevel> levelled = data.As<IHasLevel>();
-    return !levelled || levelled->Level() >= LowestAcquiredLevel(definition.As<IHasStartingLevel>());
+    return !levelled || levelled->Level() >= LowestAcquiredLevel(definition);
 }
 
 bool TryAcquireDataIfNotAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition,

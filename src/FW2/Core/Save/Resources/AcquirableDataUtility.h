@@ -2,6 +2,11 @@
 
 #include "FW2/Core/Save/Resources/AcquirableResourceData.h"
 
+namespace Quill::FW2 {
+class IHasLevel;
+class StartingLevelMixIn;
+} // namespace Quill::FW2
+
 /// When a patron or a worker counts as the player's. A record alone is not enough: the roster also keeps records, with
 /// the channel `Unacquired` and level 0, for those who were only met.
 ///
@@ -11,6 +16,11 @@ namespace Quill::FW2::AcquirableDataUtility {
 
 /// False without a record.
 bool IsDataAcquired(const Ref<IAcquirableResourceData>& data, const Ref<IRuntimeDefinition>& definition);
+
+/// The same rule for a caller that has already seen the record as levelled, or not, and the definition as having a
+/// starting level, or not: working that out at run time costs more than the rest of the rule.
+bool IsDataAcquired(const IAcquirableResourceData* data, const IHasLevel* levelled,
+                    const StartingLevelMixIn* definition);
 
 /// Lifts a level that is too low to the starting one, and replaces the channel `Unacquired`. Says whether it did
 /// either, so it is usually false for a record that the inventory has just made.
