@@ -16,7 +16,7 @@
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Hub/Panels/Appetizers/BuyAppetizerView.h"
+#include "FW2/Core/InLevel/Appetizers/BuyAppetizerView.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"

@@ -1,7 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
-#include "FW2/Core/Events/Responders/OnTutorialUIEventResponder.h"
+#include "FW2/Core/InLevel/Responders/OnTutorialUIEventResponder.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 #include "FW2/Support/ResponderProbe.h"
