@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/TimelineMarkers.h"
 
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/VisitorSlotTutorialEventResponder.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Items/ItemSignals.h"

@@ -1,8 +1,8 @@
 #include "Engine/Animation/Timeline/TimelineTrack.h"
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/TimelineMarkers.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {

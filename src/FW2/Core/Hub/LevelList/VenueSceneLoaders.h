@@ -6,8 +6,8 @@
 #include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
-#include "FW2/Core/Events/LevelListEvents.h"
 #include "FW2/Core/Events/SceneEventData.h"
+#include "FW2/Core/Mechanics/LevelListEvents.h"
 
 namespace Quill::FW2 {
 

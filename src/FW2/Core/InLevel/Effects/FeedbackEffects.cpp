@@ -4,7 +4,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Stations/ItemSlot.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

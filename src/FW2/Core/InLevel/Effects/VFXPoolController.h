@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

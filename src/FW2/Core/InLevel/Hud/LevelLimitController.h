@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Session/LevelLimit.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 

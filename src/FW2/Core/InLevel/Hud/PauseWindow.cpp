@@ -14,10 +14,10 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 

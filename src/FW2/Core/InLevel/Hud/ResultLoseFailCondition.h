@@ -6,8 +6,8 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <string>

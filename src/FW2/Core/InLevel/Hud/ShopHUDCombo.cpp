@@ -9,7 +9,6 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/InLevel/Combo/ShopHUDComboTimer.h"
 #include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/Orders/OrderItemView.h"
@@ -18,6 +17,7 @@
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Vellum/Core/Items/ItemStates.h"
 
 namespace Quill::FW2 {

@@ -4,8 +4,8 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 

@@ -1,13 +1,13 @@
 #include "FW2/Core/InLevel/Hud/TaskCompleter.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 

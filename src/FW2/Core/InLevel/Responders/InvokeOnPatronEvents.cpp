@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Responders/InvokeOnPatronEvents.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/IPatience.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 

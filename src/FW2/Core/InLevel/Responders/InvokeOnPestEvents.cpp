@@ -1,8 +1,8 @@
 #include "FW2/Core/InLevel/Responders/InvokeOnPestEvents.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/IPest.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/InLevel/Responders/InvokeOnTargetBase.h"
 #include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Trellis/AssetManagement/Evaluator.h"
 
 namespace Quill::Vellum {

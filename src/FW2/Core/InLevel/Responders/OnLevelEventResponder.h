@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 

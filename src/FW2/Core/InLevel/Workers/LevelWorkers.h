@@ -6,7 +6,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/AssetTypes.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

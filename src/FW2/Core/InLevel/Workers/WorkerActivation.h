@@ -3,7 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Abilities/AbilityKinds.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Framework/DataConfig.h"

@@ -6,9 +6,9 @@
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Badges/BonusViewControllers.h"
 
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {

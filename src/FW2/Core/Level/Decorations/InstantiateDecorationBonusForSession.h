@@ -2,8 +2,8 @@
 
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

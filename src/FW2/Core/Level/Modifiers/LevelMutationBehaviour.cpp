@@ -2,11 +2,11 @@
 
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Items/Preparation/ItemOrderPreparer.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Modifications/IModification.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"

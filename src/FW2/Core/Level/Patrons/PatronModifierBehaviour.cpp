@@ -1,10 +1,10 @@
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

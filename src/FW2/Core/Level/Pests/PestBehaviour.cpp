@@ -7,9 +7,9 @@
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 
 namespace Quill::FW2 {
 

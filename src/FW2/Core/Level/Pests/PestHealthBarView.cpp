@@ -4,8 +4,8 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Shapes/LineShape.h"
 #include "Engine/Graphics/Shapes/RectangleShape.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 namespace Quill::FW2 {

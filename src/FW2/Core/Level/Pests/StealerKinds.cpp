@@ -1,10 +1,10 @@
 #include "FW2/Core/Level/Pests/StealerKinds.h"
 
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Stations/ItemSlot.h"

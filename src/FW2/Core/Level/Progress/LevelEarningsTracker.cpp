@@ -4,11 +4,11 @@
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 

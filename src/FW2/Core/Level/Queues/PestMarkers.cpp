@@ -5,7 +5,6 @@
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Queues/PestQueueSession.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
@@ -13,6 +12,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 

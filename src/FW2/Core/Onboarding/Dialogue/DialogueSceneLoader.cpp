@@ -11,8 +11,8 @@
 #include "FW2/Core/Config/Progression/StorySceneConfig.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Hub/LevelList/LevelListRoad.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 
 namespace Quill::FW2 {

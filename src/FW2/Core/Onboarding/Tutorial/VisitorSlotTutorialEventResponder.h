@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 
 namespace Quill::Vellum {

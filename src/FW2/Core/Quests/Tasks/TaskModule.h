@@ -3,7 +3,7 @@
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Economy/Tasks/ITaskTracker.h"
-#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Data/GameSessionUtility.h"
-#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneLoader.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

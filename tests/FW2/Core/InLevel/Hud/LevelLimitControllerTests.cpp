@@ -1,6 +1,6 @@
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Hud/LevelLimitController.h"
 #include "FW2/Core/Level/LevelFixture.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 namespace Quill::Testing {

@@ -1,10 +1,10 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Support/Hand.h"
 

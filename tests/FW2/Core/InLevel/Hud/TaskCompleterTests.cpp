@@ -1,7 +1,7 @@
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::Testing {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::FW2 {

@@ -1,9 +1,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/InLevel/Tools/ToolProbe.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilityGetters.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::FW2 {

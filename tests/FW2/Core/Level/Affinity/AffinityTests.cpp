@@ -1,7 +1,7 @@
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Affinity/AffinityBehaviour.h"
 #include "FW2/Core/Level/Givers/ShopFloorTest.h"
 #include "FW2/Core/Level/PatronModifications/PatronAttributeModifications.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

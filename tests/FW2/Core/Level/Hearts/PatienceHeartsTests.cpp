@@ -1,5 +1,3 @@
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/Affinity/AffinityBehaviour.h"
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
 #include "FW2/Core/Level/Badges/BonusViewControllers.h"
@@ -8,6 +6,8 @@
 #include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Host/Support/DrawingTest.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 

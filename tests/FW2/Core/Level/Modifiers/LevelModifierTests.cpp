@@ -1,11 +1,11 @@
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
 #include "FW2/Core/Level/Modifiers/LevelMutationBehaviour.h"
 #include "FW2/Core/Level/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 #include "FW2/Core/Level/Session/LevelModifications.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 #include <string>

@@ -1,4 +1,3 @@
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Affinity/AffinityBehaviour.h"
 #include "FW2/Core/Level/Givers/ShopFloorTest.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
@@ -9,6 +8,7 @@
 #include "FW2/Core/Level/Perks/PerkResponders.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Timers/StandardTimerModifications.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"

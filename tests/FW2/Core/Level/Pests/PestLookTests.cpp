@@ -1,8 +1,8 @@
 #include "Engine/Graphics/Shapes/LineShape.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestHealthBarView.h"
 #include "FW2/Core/Level/Pests/PestLooks.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

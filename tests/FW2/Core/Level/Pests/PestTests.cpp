@@ -2,7 +2,6 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/PatronModifications/PatronPatienceModifications.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
@@ -15,6 +14,7 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotMover.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

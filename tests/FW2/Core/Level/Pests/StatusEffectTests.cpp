@@ -1,10 +1,10 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
 #include "FW2/Core/Level/Pests/StatusEffects.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "FW2/Support/GameTest.h"
 

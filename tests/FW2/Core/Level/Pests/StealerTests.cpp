@@ -1,5 +1,3 @@
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelSignals.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/PestProbe.h"
@@ -7,6 +5,8 @@
 #include "FW2/Core/Level/Pests/StealerKinds.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 
 namespace Quill::Testing {

@@ -1,12 +1,12 @@
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Config/Pests/PestConfig.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Queues/PestMarkers.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelTimeline.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 
 namespace Quill::Testing {
 

@@ -13,7 +13,7 @@
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
-#include "FW2/Core/Events/CharacterSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
 #include "FW2/Core/Quests/Monitors/DailyQuestMonitor.h"
 #include "FW2/Core/Quests/Monitors/EpicMonitor.h"

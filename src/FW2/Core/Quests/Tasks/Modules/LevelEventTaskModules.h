@@ -2,8 +2,8 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
-#include "FW2/Core/Events/CharacterSignals.h"
 #include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Quests/Tasks/TaskModule.h"
 #include "Vellum/Core/Items/ItemSignals.h"

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
-#include "FW2/Core/Events/LevelSignals.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 

@@ -1,15 +1,12 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
-#include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Events/CharacterSignals.h"
-#include "FW2/Core/Events/LevelListEvents.h"
-#include "FW2/Core/Events/LevelSignals.h"
-#include "FW2/Core/Events/ProgressSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/LevelListEvents.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::FW2 {
 
@@ -44,18 +41,6 @@ Ref<IPestConfigBridge> PestEventData::Config() const {
 }
 
 Ref<IWorkerConfig> IWorkerEventData::Config() const {
-    return definition->Config();
-}
-
-Ref<IChapterConfig> ToolEventData::ChapterConfig() const {
-    return chapterDefinition->Config();
-}
-
-Ref<IToolConfig> ToolEventData::Config() const {
-    return definition->Config();
-}
-
-Ref<IDecorationConfig> DecorationEventData::Config() const {
     return definition->Config();
 }
 
