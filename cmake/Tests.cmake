@@ -1,6 +1,8 @@
 # Test programs, benchmarks and fuzzers, with the support code they share.
 
 set(QUILL_TEST_FILES_PER_SHARD 4)
+# Each test of the plays starts the game, so a file of them takes as long as a whole program of the others.
+set(QUILL_PLAY_FILES_PER_SHARD 1)
 set(QUILL_FUZZ_RUNS 20000)
 
 # Finds the support files that are told where the checkout is. The cache cannot share those, so they stay out of batches.
@@ -85,7 +87,11 @@ function(quill_add_test_program target)
     quill_add_check_program(${target} ${allUnits})
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
 
-    math(EXPR lastShard "(${fileCount} - 1) / ${QUILL_TEST_FILES_PER_SHARD}")
+    set(filesPerShard ${QUILL_TEST_FILES_PER_SHARD})
+    if(target MATCHES "^plays\\.")
+        set(filesPerShard ${QUILL_PLAY_FILES_PER_SHARD})
+    endif()
+    math(EXPR lastShard "(${fileCount} - 1) / ${filesPerShard}")
     math(EXPR shardCount "${lastShard} + 1")
     foreach(shard RANGE ${lastShard})
         add_test(NAME ${target}/${shard} COMMAND ${target} --gtest_brief=1)
