@@ -1,4 +1,4 @@
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"

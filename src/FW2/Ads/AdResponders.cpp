@@ -1,7 +1,7 @@
 #include "FW2/Ads/AdResponders.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 

@@ -1,12 +1,12 @@
 #include "FW2/Migration/LegacyPlayerSaveDataMapper.h"
 
 #include "Engine/Core/Global.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Migration/PlayerSaveDataMigrationMapAsset.h"
 

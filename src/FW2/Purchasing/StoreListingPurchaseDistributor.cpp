@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Patrons/PatronContentConfigs.h"
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"

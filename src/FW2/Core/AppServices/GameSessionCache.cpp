@@ -1,8 +1,8 @@
 #include "FW2/Core/AppServices/GameSessionCache.h"
 
 #include "Engine/Core/Errors.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {

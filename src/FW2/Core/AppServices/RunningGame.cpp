@@ -1,7 +1,7 @@
 #include "FW2/Core/AppServices/RunningGame.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
 namespace Quill::FW2 {

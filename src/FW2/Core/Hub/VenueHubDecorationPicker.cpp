@@ -5,8 +5,8 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 

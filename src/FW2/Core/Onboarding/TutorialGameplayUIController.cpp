@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"

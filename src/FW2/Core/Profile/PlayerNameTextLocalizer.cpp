@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AssetTypes.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"

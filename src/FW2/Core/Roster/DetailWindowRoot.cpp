@@ -4,7 +4,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Roster/DetailWindow.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"

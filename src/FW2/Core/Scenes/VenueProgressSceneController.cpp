@@ -1,7 +1,7 @@
 #include "FW2/Core/Scenes/VenueProgressSceneController.h"
 
 #include "Engine/Core/Log.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressBarController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Data/Enumerations.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Settings/ScreenSceneControllers.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
 #include "FW2/Core/Widgets/SceneLoading/UniversalGameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

@@ -3,8 +3,8 @@
 #include "Engine/Graphics/Color32.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 
 namespace Quill::FW2 {

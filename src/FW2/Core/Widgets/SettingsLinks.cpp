@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Net/IUrlOpener.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 
 namespace Quill::FW2::SettingsLinks {

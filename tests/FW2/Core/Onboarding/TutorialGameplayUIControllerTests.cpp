@@ -1,6 +1,6 @@
 #include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"

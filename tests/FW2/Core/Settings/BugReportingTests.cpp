@@ -3,7 +3,7 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IWebClient.h"
 #include "Engine/UI/Controls/TextField.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Roster/List/CharacterListController.h"
 #include "FW2/Core/Save/Device/BugReportData.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"

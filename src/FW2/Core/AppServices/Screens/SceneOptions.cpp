@@ -1,11 +1,11 @@
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,7 @@
 #include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
 
 #include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Chapters/LockConfig.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
@@ -9,7 +10,6 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Prices/PriceConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/Overworld/OverworldFocusTarget.h"
 
 #include "Engine/Core/Math.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 
 namespace Quill::FW2 {
 

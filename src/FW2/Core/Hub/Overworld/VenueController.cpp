@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetOperation.h"
 #include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"

@@ -1,11 +1,11 @@
 #include "FW2/Core/Hub/Results/ResultsWorkerView.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Hub/Results/ResultsWorkerCardView.h"
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"

@@ -1,11 +1,11 @@
 #include "FW2/Core/InLevel/Tools/ToolBehaviour.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

@@ -1,11 +1,11 @@
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Level/Pests/StatusEffects.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Views/ItemSkinLoader.h"
 
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 
 #include "Engine/Core/Time/Time.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Orders/OrderBehaviourBridge.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

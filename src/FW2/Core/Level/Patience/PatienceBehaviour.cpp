@@ -1,10 +1,10 @@
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Level/Pests/PestEffectBehaviour.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -10,7 +11,6 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Mutators/LevelMutatorDefinitionBase.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Data/Tags/TaggableRegistry.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Numeric.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
 #include "FW2/Core/Config/Progression/StorySceneConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSequenceController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

@@ -1,6 +1,7 @@
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneLoader.h"
 
 #include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -9,7 +10,6 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Progression/StorySceneConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Hub/LevelList/LevelListRoad.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"

@@ -1,10 +1,10 @@
 #include "FW2/Core/Onboarding/Tutorial/LinearTutorialSceneLoader.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"

@@ -1,5 +1,6 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialInterruptHandler.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/SaveDataPatcher.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
@@ -8,7 +9,6 @@
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Progression/StorySceneConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Events/TutorialSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"

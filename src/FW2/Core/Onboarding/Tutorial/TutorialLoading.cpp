@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Graphics/Camera.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"

@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerCells.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerContainers.h"
 #include "FW2/Core/Profile/ProfileUIView.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"

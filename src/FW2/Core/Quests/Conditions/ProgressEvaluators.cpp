@@ -1,11 +1,11 @@
 #include "FW2/Core/Quests/Conditions/ProgressEvaluators.h"
 
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
 
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Wait.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Quests/Tasks/TaskTracker.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "FW2/Core/Roster/List/CharacterListController.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"

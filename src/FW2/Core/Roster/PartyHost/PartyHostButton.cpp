@@ -1,12 +1,12 @@
 #include "FW2/Core/Roster/PartyHost/PartyHostButton.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Parties/PartyConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Prices/PriceConfig.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"

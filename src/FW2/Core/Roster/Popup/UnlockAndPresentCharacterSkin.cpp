@@ -1,6 +1,7 @@
 #include "FW2/Core/Roster/Popup/UnlockAndPresentCharacterSkin.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/Screens/LevelUpUISceneOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -9,7 +10,6 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"

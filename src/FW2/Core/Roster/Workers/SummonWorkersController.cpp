@@ -1,7 +1,7 @@
 #include "FW2/Core/Roster/Workers/SummonWorkersController.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

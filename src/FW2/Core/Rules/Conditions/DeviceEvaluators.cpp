@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Screen.h"
 #include "Engine/IO/Settings.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 

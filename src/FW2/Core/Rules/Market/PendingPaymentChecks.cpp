@@ -1,6 +1,6 @@
 #include "FW2/Core/Rules/Market/PendingPaymentChecks.h"
 
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

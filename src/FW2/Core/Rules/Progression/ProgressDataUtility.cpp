@@ -1,5 +1,6 @@
 #include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
@@ -15,7 +16,6 @@
 #include "FW2/Core/Config/Tools/ToolConfig.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Prices/ConversionRates.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"

@@ -3,9 +3,9 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/UI/Text/LocalizedText.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 

@@ -1,10 +1,10 @@
 #include "FW2/Core/Scenes/Rating/RatingPromptTriggers.h"
 
 #include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneLoader.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Shop/Decorations/DecorationMarkerSelectionController.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 

@@ -1,10 +1,10 @@
 #include "FW2/Core/Shop/Decorations/DecorationPurchaser.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Rules/Spending/PayableSpendUtility.h"

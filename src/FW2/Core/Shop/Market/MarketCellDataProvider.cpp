@@ -1,7 +1,7 @@
 #include "FW2/Core/Shop/Market/MarketCellDataProvider.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingSection.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"

@@ -1,10 +1,10 @@
 #include "FW2/Core/Shop/Market/MarketPurchasablePurchaseController.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Rules/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

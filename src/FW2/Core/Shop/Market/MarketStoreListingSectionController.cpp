@@ -1,8 +1,8 @@
 #include "FW2/Core/Shop/Market/MarketStoreListingSectionController.h"
 
 #include "Engine/Core/Log.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingSection.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingView.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Scene/Transform.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"
 
 #include <algorithm>

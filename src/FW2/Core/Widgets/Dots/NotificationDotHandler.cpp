@@ -1,11 +1,11 @@
 #include "FW2/Core/Widgets/Dots/NotificationDotHandler.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Events/ServiceSignals.h"

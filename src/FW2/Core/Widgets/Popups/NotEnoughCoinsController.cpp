@@ -1,11 +1,11 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/RunningGame.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/ScreenSignals.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 
 namespace Quill::FW2 {

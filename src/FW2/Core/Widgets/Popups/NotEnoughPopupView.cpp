@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"

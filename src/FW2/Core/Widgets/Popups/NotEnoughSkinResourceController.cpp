@@ -1,8 +1,8 @@
 #include "FW2/Core/Widgets/Popups/NotEnoughSkinResourceController.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {

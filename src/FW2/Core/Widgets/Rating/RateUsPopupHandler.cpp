@@ -1,8 +1,8 @@
 #include "FW2/Core/Widgets/Rating/RateUsPopupHandler.h"
 
 #include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/StringExtensions.h"

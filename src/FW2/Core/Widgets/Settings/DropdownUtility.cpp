@@ -1,5 +1,6 @@
 #include "FW2/Core/Widgets/Settings/DropdownUtility.h"
 
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -10,7 +11,6 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/ContentContracts.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingSection.h"

@@ -1,7 +1,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
 #include "FW2/Core/Hub/Results/ResultsLoseUIView.h"

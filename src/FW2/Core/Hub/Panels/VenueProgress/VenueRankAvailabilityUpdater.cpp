@@ -1,9 +1,9 @@
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueRankAvailabilityUpdater.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"

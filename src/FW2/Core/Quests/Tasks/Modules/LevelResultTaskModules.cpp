@@ -1,8 +1,8 @@
 #include "FW2/Core/Quests/Tasks/Modules/LevelResultTaskModules.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Save/Player/PlayerTrackingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

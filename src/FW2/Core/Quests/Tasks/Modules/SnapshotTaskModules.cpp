@@ -2,9 +2,9 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/Strings.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
-#include "FW2/Core/Data/GameSessionUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Data/GameSessionUtility.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
