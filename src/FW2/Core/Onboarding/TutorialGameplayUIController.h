@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"

@@ -4,7 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Queues/QueuePatronMarker.h"
 
 namespace Quill::FW2 {

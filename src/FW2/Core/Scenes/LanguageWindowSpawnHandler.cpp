@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Text/Localization.h"
-#include "FW2/Core/AppServices/Screens/TimelineSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/Hub/Overworld/OverworldSceneController.h"
+#include "FW2/Core/Level/Gameplay/TimelineSceneController.h"
 #include "FW2/Core/Settings/LanguageSelectionView.h"
 #include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"

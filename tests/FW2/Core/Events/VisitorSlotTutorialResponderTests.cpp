@@ -1,6 +1,6 @@
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"

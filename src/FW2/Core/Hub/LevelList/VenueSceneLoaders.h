@@ -3,10 +3,10 @@
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Events/SceneEventData.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Mechanics/LevelListEvents.h"
 
 namespace Quill::FW2 {

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/BetaContentService.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsRootView.h"
 
 #include "FW2/Core/AppServices/GameSessionUtility.h"
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Results/ResultsCharacterViews.h"
@@ -11,6 +10,7 @@
 #include "FW2/Core/Hub/Results/ResultsSceneController.h"
 #include "FW2/Core/Hub/Results/ResultsStarView.h"
 #include "FW2/Core/Hub/Results/ResultsWinUIView.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "FW2/Core/Level/Progress/LevelProgress.h"
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"

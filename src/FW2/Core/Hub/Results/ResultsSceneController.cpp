@@ -1,9 +1,9 @@
 #include "FW2/Core/Hub/Results/ResultsSceneController.h"
 
 #include "Engine/Core/Log.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
 #include "FW2/Core/Hub/Results/ResultsRootView.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {

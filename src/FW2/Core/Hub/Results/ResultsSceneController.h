@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
 namespace Quill::FW2 {

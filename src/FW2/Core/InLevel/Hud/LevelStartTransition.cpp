@@ -4,11 +4,11 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include "Engine/Text/NumberText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
 #include "FW2/Core/InLevel/Hud/LevelLimitController.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 
 namespace Quill::FW2 {
 

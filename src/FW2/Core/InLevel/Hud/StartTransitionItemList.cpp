@@ -6,9 +6,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Publishers/TutorialEventPublisher.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 
 namespace Quill::FW2 {

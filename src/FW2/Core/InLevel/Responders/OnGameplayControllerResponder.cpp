@@ -1,8 +1,8 @@
 #include "FW2/Core/InLevel/Responders/OnGameplayControllerResponder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"

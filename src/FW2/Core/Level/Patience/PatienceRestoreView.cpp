@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Patience/PatienceRestoreView.h"
 
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"

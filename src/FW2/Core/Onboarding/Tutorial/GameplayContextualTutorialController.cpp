@@ -1,6 +1,6 @@
 #include "FW2/Core/Onboarding/Tutorial/GameplayContextualTutorialController.h"
 
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Scene/SceneObject.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 
 namespace Quill::FW2 {
 

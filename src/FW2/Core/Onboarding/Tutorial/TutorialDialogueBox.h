@@ -3,7 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Tutorials/TutorialConfig.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 
 namespace Quill::FW2 {
 

@@ -6,7 +6,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialEventFollower.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"

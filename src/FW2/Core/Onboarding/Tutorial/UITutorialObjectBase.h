@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Events/Subscription.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Widgets/Tutorial/IUITutorialObject.h"
 #include "Trellis/Core/BaseBehaviour.h"
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
 #include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

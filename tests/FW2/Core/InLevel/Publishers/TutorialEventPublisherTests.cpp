@@ -1,5 +1,5 @@
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/InLevel/Publishers/TutorialEventPublisher.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {

@@ -1,4 +1,3 @@
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -8,6 +7,7 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Progress/LevelEarnings.h"

@@ -1,7 +1,7 @@
 #include "Engine/Graphics/MeshRenderer.h"
 #include "Engine/Graphics/Shapes/RectangleShape.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/TimelineSceneController.h"
+#include "FW2/Core/Level/Gameplay/TimelineSceneController.h"
 
 #include "FW2/Core/Level/TimelineMarkers.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/VenueGameplaySceneController.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"

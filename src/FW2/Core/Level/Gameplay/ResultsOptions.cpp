@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 
 #include "FW2/Core/Level/Session/LevelSession.h"
 

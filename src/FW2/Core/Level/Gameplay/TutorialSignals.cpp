@@ -1,7 +1,7 @@
-#include "FW2/Core/Events/TutorialSignals.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 
-#include "FW2/Core/AppServices/Screens/ResultsOptions.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
+#include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 
 namespace Quill::FW2 {
 
