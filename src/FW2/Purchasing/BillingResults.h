@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Function.h"
 #include "Engine/Core/Ref.h"
+#include "FW2/Billing/Fwd.h"
 #include "FW2/Core/Data/Enumerations.h"
-#include "FW2/Purchasing/Billing/Fwd.h"
 
 #include <string>
 #include <utility>

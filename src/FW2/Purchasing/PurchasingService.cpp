@@ -1,6 +1,6 @@
 #include "FW2/Purchasing/PurchasingService.h"
 
-#include "FW2/Purchasing/Billing/ProductCatalog.h"
+#include "FW2/Billing/ProductCatalog.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 
 #include <utility>

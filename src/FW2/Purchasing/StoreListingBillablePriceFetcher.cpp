@@ -1,7 +1,7 @@
 #include "FW2/Purchasing/StoreListingBillablePriceFetcher.h"
 
+#include "FW2/Billing/Product.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
-#include "FW2/Purchasing/Billing/Product.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
 
 namespace Quill::FW2 {

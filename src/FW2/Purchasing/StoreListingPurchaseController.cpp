@@ -3,13 +3,13 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "FW2/Billing/Product.h"
+#include "FW2/Billing/ProductCatalog.h"
+#include "FW2/Billing/Transaction.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Purchasing/Billing/Product.h"
-#include "FW2/Purchasing/Billing/ProductCatalog.h"
-#include "FW2/Purchasing/Billing/Transaction.h"
 #include "FW2/Purchasing/PurchasingService.h"
 
 #include <algorithm>

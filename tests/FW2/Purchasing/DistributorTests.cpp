@@ -1,4 +1,5 @@
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Billing/Product.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
@@ -6,7 +7,6 @@
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Purchasing/Billing/Product.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingBillablePriceFetcher.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"

@@ -1,5 +1,5 @@
-#include "FW2/Purchasing/Billing/ProductCatalog.h"
-#include "FW2/Purchasing/Billing/Transaction.h"
+#include "FW2/Billing/ProductCatalog.h"
+#include "FW2/Billing/Transaction.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"

@@ -3,8 +3,8 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "FW2/Purchasing/Billing/Product.h"
-#include "FW2/Purchasing/Billing/SubscriptionProduct.h"
+#include "FW2/Billing/Product.h"
+#include "FW2/Billing/SubscriptionProduct.h"
 #include "FW2/Purchasing/Store/BillingServicesAsync.h"
 #include "FW2/Purchasing/Store/EssentialKitTypeBridgeExtensions.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Purchasing/Store/EssentialKitTypeBridgeExtensions.h"
 
 #include "Engine/Core/Errors.h"
-#include "FW2/Purchasing/Billing/ProductCatalog.h"
-#include "FW2/Purchasing/Billing/SubscriptionProduct.h"
-#include "FW2/Purchasing/Billing/SubscriptionStatus.h"
+#include "FW2/Billing/ProductCatalog.h"
+#include "FW2/Billing/SubscriptionProduct.h"
+#include "FW2/Billing/SubscriptionStatus.h"
 
 #include <optional>
 #include <string>

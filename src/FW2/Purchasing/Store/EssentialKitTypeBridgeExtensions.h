@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Net/IStoreBilling.h"
+#include "FW2/Billing/Transaction.h"
 #include "FW2/Core/Data/Enumerations.h"
-#include "FW2/Purchasing/Billing/Transaction.h"
 
 #include <utility>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Ref.h"
+#include "FW2/Billing/Fwd.h"
 #include "FW2/Core/Data/Tags/TagKinds.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
-#include "FW2/Purchasing/Billing/Fwd.h"
 
 #include <string>
 #include <string_view>

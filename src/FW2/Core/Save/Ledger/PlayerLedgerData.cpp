@@ -4,8 +4,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Strings.h"
+#include "FW2/Billing/Transaction.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
-#include "FW2/Purchasing/Billing/Transaction.h"
 
 #include <algorithm>
 #include <utility>

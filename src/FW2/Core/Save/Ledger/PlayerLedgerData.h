@@ -1,7 +1,7 @@
 #pragma once
 
+#include "FW2/Billing/Fwd.h"
 #include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
-#include "FW2/Purchasing/Billing/Fwd.h"
 
 #include <string>
 #include <unordered_map>

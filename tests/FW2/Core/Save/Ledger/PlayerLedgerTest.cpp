@@ -1,9 +1,9 @@
 #include "Engine/Reflection/Serialization.h"
+#include "FW2/Billing/Product.h"
+#include "FW2/Billing/Transaction.h"
 #include "FW2/Core/Save/Format/GeneratedSerializationResolver.h"
 #include "FW2/Core/Save/Format/SaveFormat.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
-#include "FW2/Purchasing/Billing/Product.h"
-#include "FW2/Purchasing/Billing/Transaction.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
 

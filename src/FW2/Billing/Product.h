@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Decimal.h"
 #include "Engine/Core/Ref.h"
-#include "FW2/Purchasing/Billing/Fwd.h"
+#include "FW2/Billing/Fwd.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Time/DateTime.h"
-#include "FW2/Purchasing/Billing/Product.h"
+#include "FW2/Billing/Product.h"
 
 #include <string>
 #include <utility>

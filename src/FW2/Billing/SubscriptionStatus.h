@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Time/DateTime.h"
-#include "FW2/Purchasing/Billing/Fwd.h"
+#include "FW2/Billing/Fwd.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Purchasing/Billing/Product.h"
+#include "FW2/Billing/Product.h"
 
 #include <string>
 #include <utility>

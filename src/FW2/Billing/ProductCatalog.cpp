@@ -1,4 +1,4 @@
-#include "FW2/Purchasing/Billing/ProductCatalog.h"
+#include "FW2/Billing/ProductCatalog.h"
 
 namespace Quill::FW2::Purchasing {
 
