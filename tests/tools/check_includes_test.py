@@ -51,7 +51,7 @@ CASES = [
 ]
 
 
-def make_project(project, files, allowance=None, folders=FW2_ORDER):
+def make_project(project, files, folders=FW2_ORDER):
     """A project of the given files, each one include, with every folder of FW2's order."""
     for folder in folders:
         Path(project, "src", "FW2", folder).mkdir(parents=True, exist_ok=True)
@@ -59,9 +59,6 @@ def make_project(project, files, allowance=None, folders=FW2_ORDER):
         path = Path(project, file)
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(f"#include {included}\n")
-    if allowance is not None:
-        Path(project, "tools").mkdir()
-        Path(project, "tools", "upward-includes").write_text("# a comment\n" + "".join(f"{a}\n" for a in allowance))
 
 
 def run_checker(project):
@@ -76,17 +73,6 @@ class CheckIncludesTest(unittest.TestCase):
                 result = run_checker(project)
                 self.assertEqual(result.returncode, 1 if complaint else 0, result.stderr)
                 self.assertIn(complaint or "", result.stderr)
-
-    def test_an_upward_include_on_the_allowance_passes_and_a_line_left_over_fails(self):
-        upward = ("src/FW2/Core/Items/A.cpp", '"FW2/Core/Level/B.h"')
-        with tempfile.TemporaryDirectory() as project:
-            make_project(project, [upward], ["src/FW2/Core/Items/A.cpp: FW2/Core/Level/B.h"])
-            self.assertEqual(run_checker(project).returncode, 0, "an allowed include passes")
-        with tempfile.TemporaryDirectory() as project:
-            make_project(project, [], ["src/FW2/Core/Items/A.cpp: FW2/Core/Level/B.h"])
-            result = run_checker(project)
-            self.assertEqual(result.returncode, 1, "the allowance only shrinks: its line must go with the include")
-            self.assertIn("no longer points up", result.stderr)
 
     def test_a_folder_of_the_order_that_is_gone_fails(self):
         with tempfile.TemporaryDirectory() as project:
