@@ -8,7 +8,8 @@
 #include <vector>
 
 // What filling triangles costs a pixel, one pixel at a time against four: a logo scaled as the splash scales it,
-// tinted as text is, turned or shaded, and a backdrop of the game's size shown in a smaller window.
+// tinted as text is, turned or shaded, or drawn in flat colours as a logo's art is, and a backdrop of the game's size
+// shown in a smaller window.
 namespace Quill::Host {
 namespace {
 
@@ -34,6 +35,23 @@ Ref<PixelSurface> Logo() {
     return New<PixelSurface>(width, height, texels);
 }
 
+/// The same disc drawn as a logo's art is, in areas of one colour each: a dark ring, a pale body and a liquid in its
+/// lower half, with a soft rim and clear texels around it.
+Ref<PixelSurface> FlatLogo() {
+    constexpr int width = 256;
+    constexpr int height = 128;
+    std::vector<PackedPixel> texels;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const float distance = std::hypot((column - width / 2) / 2.0f, static_cast<float>(row - height / 2));
+            const auto alpha = static_cast<uint32_t>(std::fmin(std::fmax((60 - distance) * 32, 0), 255));
+            const PackedPixel colour = distance > 52 ? 0x4a2a3b : row > height / 2 ? 0x9acf3f : 0xf2ecd8;
+            texels.push_back(alpha == 255 ? colour | 0xFF000000 : (alpha * 0x3b / 255) << 16 | alpha << 24);
+        }
+    }
+    return New<PixelSurface>(width, height, texels);
+}
+
 /// An opaque picture of the game's size, with no two neighbours alike.
 Ref<PixelSurface> Backdrop() {
     std::vector<PackedPixel> texels;
@@ -44,16 +62,17 @@ Ref<PixelSurface> Backdrop() {
 }
 
 /// Which picture is drawn how.
-enum class Look { Plain, Tinted, Turned, Shaded, ColourAlone };
+enum class Look { Plain, Tinted, Turned, Shaded, ColourAlone, FlatColours };
 
 /// The logo over most of the screen's width, as the splash draws it as it grows.
 void FillAPicture(benchmark::State& state, Look look, RowFill fill) {
-    const Ref<PixelSurface> logo = Logo();
+    const Ref<PixelSurface> logo = look == Look::FlatColours ? FlatLogo() : Logo();
     const Ref<PixelSurface> screen =
         New<PixelSurface>(ScreenWidth, ScreenHeight, std::vector<PackedPixel>(ScreenWidth * ScreenHeight, 0xFF302010));
     const float turn = look == Look::Turned ? 0.2f : 0.0f;
-    const Color32 tint =
-        look == Look::Plain || look == Look::Turned ? Color32{255, 255, 255, 255} : Color32{230, 200, 255, 210};
+    const Color32 tint = look == Look::Plain || look == Look::Turned || look == Look::FlatColours
+                             ? Color32{255, 255, 255, 255}
+                             : Color32{230, 200, 255, 210};
     const std::array<std::array<float, 4>, 4> corners{
         {{-230.3f, -115.4f, 0, 0}, {230.6f, -115.4f, 1, 0}, {230.6f, 115.2f, 1, 1}, {-230.3f, 115.2f, 0, 1}}};
     std::array<DeviceVertex, 4> vertices;
@@ -131,11 +150,12 @@ void FillText(benchmark::State& state, RowFill fill) {
 }
 
 void Register() {
-    const std::array<std::pair<const char*, Look>, 5> looks{{{"Plain", Look::Plain},
+    const std::array<std::pair<const char*, Look>, 6> looks{{{"Plain", Look::Plain},
                                                              {"Tinted", Look::Tinted},
                                                              {"Turned", Look::Turned},
                                                              {"Shaded", Look::Shaded},
-                                                             {"ColourAlone", Look::ColourAlone}}};
+                                                             {"ColourAlone", Look::ColourAlone},
+                                                             {"FlatColours", Look::FlatColours}}};
     for (const auto& [name, look] : looks) {
         for (const auto& [fillName, fill] :
              {std::pair{"OneAtATime", RowFill::Portable}, {"FourAtATime", RowFill::Wide}}) {

@@ -495,11 +495,16 @@ private:
         const __m128i lastUpper = upperOf(2);
         const __m128i firstLower = lowerOf(0);
         const __m128i lastLower = lowerOf(2);
-        const __m128i any = _mm_or_si128(_mm_or_si128(firstUpper, lastUpper), _mm_or_si128(firstLower, lastLower));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF) {
-            first = _mm_setzero_si128();
+        // Texels that are all alike filter to that texel whatever the weights. A picture's flat areas and the clear
+        // texels around it are each some third of the fours that a start fills.
+        const __m128i alike = _mm_shuffle_epi32(firstUpper, 0);
+        const __m128i differences =
+            _mm_or_si128(_mm_or_si128(_mm_xor_si128(firstUpper, alike), _mm_xor_si128(lastUpper, alike)),
+                         _mm_or_si128(_mm_xor_si128(firstLower, alike), _mm_xor_si128(lastLower, alike)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(differences, _mm_setzero_si128())) == 0xFFFF) {
+            first = FirstPair(alike);
             last = first;
-            return false;
+            return _mm_cvtsi128_si32(alike) != 0;
         }
         const auto [firstAcross, lastAcross] = WeightPairs(across);
         LanePair firstDown = down;

@@ -105,7 +105,21 @@ struct FillCase {
     /// A picture of 9 by 6 texels, or one of 60 by 45 to be scaled down; none for colours alone.
     int textureWidth;
     Engine::PixelBox clip;
+    /// The side of the squares of alike texels that the picture is made of, as a picture's flat areas are.
+    int texelsAlike = 1;
 };
+
+/// Premultiplied texels in squares of `side` alike, of every kind that `MixedPixels` gives.
+std::vector<PackedPixel> Squares(int width, int height, int side) {
+    const std::vector<PackedPixel> kinds = MixedPixels(width * height, 7);
+    std::vector<PackedPixel> texels;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            texels.push_back(kinds[static_cast<size_t>(row / side * width + column / side)]);
+        }
+    }
+    return texels;
+}
 
 /// The two fills over the same triangles, each blend mode, and what a difference looks like.
 class RowFillTest : public EngineTest {
@@ -119,7 +133,7 @@ protected:
         }
         const int textureHeight = test.textureWidth * 2 / 3;
         const Engine::Ref<PixelSurface> texture = Engine::New<PixelSurface>(
-            test.textureWidth, textureHeight, MixedPixels(test.textureWidth * textureHeight, 7));
+            test.textureWidth, textureHeight, Squares(test.textureWidth, textureHeight, test.texelsAlike));
         for (const BlendMode blend :
              {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply, BlendMode::KeepCovered, BlendMode::Erase}) {
             std::array<Engine::Ref<PixelSurface>, 2> drawn;
@@ -198,6 +212,26 @@ TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
          Whole},
         {"shaded without a texture", Turned(3.3f, 2.2f, 34.4f, 26.6f, 0.3f), shaded, 0, Whole},
         {"a translucent colour", Turned(3.3f, 2.2f, 34.4f, 26.6f, 0), tinted, 0, Whole},
+        {"flat areas scaled down a little", Turned(0.7f, 0.4f, 36.1f, 27.7f, 0), white, 60, Whole, 6},
+        {"flat areas scaled down, tinted and clipped",
+         Turned(2.5f, 3.5f, 33.1f, 24.2f, 0),
+         tinted,
+         60,
+         {3, 2, 31, 25},
+         4},
+        {"flat areas scaled up and clipped to less than four pixels a row",
+         Turned(1.3f, 0.6f, 35.2f, 27.9f, 0),
+         white,
+         9,
+         {6, 1, 9, 27},
+         3},
+        {"flat areas turned and shaded", Turned(4.2f, 3.1f, 32.7f, 25.3f, 0.6f), shaded, 60, Whole, 5},
+        {"flat areas on the texture's last column and row",
+         {{{1, 1, 0.5f, 0.5f}, {36, 1, 1, 0.5f}, {36, 28, 1, 1}, {1, 28, 0.5f, 1}}},
+         tinted,
+         60,
+         Whole,
+         8},
     };
     for (const FillCase& test : cases) {
         ExpectFillsAlike(test);
@@ -215,7 +249,8 @@ TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
                        static_cast<uint8_t>(random() % 256), alpha};
     };
     for (int index = 0; index < 60; ++index) {
-        FillCase test{"random triangle " + std::to_string(index), {}, {}, index % 3 == 0 ? 60 : 9, Whole};
+        FillCase test{
+            "random triangle " + std::to_string(index), {}, {}, index % 3 == 0 ? 60 : 9, Whole, index % 4 == 1 ? 4 : 1};
         for (size_t corner = 0; corner < 4; ++corner) {
             test.corners[corner] = {between(-5, 42), between(-5, 34), between(-0.2f, 1.2f), between(-0.2f, 1.2f)};
             test.colors[corner] = index % 2 == 0 ? White : color();
