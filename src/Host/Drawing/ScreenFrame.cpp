@@ -20,6 +20,10 @@ namespace {
 /// Below this, setting a band's draws up takes about as long as its pixels would.
 constexpr int64_t FewestPixelsInABand = 16 * 1024;
 constexpr int64_t BandsAThread = 4;
+/// Below this a frame is drawn on the caller alone, in under a millisecond. Waking a thread and letting it sleep
+/// again takes some 25 microseconds of processor time, what filling some 3,000 of a frame's pixels does, and brings
+/// the caller less than it costs on a frame of a few small boxes, as most of the splash's are.
+constexpr int64_t FewestPixelsForThreads = 128 * 1024;
 
 /// The whole pixels that the vertices reach into. Absurd positions are held within reach of an `int`.
 PixelBox BoxAround(std::span<const DeviceVertex> vertices) {
@@ -329,21 +333,34 @@ void ScreenFrame::DrawInto(PixelSurface& screen, const PixelBox& area) const {
 }
 
 void ScreenFrame::DrawInto(PixelSurface& screen, std::span<const PixelBox> areas, FillThreads& threads) const {
+    std::vector<PixelBox> drawn;
+    int64_t pixels = 0;
+    for (const PixelBox& area : areas) {
+        const PixelBox within = area.Intersection(screen.Area());
+        if (!within.IsEmpty()) {
+            drawn.push_back(within);
+            pixels += AreaOf(within);
+        }
+    }
+    if (pixels < FewestPixelsForThreads) {
+        for (const PixelBox& area : drawn) {
+            DrawInto(screen, area);
+        }
+        return;
+    }
     // A picture works out once whether it is opaque and keeps the answer, which the threads must only read.
     for (const Operation& operation : _operations) {
         static_cast<void>(operation.Replaced());
     }
     std::vector<PixelBox> bands;
-    for (const PixelBox& area : areas) {
-        const PixelBox drawn = area.Intersection(screen.Area());
-        const int64_t pixels = int64_t{drawn.Width()} * drawn.Height();
+    for (const PixelBox& area : drawn) {
         // A few bands a thread, taken in turn, so that a thread that the system holds back leaves the others more.
-        const auto count =
-            static_cast<int>(std::clamp<int64_t>(pixels / FewestPixelsInABand, 1, BandsAThread * threads.Count()));
-        for (int band = 0; band < count && !drawn.IsEmpty(); ++band) {
-            const int top = drawn.top + drawn.Height() * band / count;
-            const int bottom = drawn.top + drawn.Height() * (band + 1) / count;
-            bands.push_back({drawn.left, top, drawn.right, bottom});
+        const auto count = static_cast<int>(
+            std::clamp<int64_t>(AreaOf(area) / FewestPixelsInABand, 1, BandsAThread * threads.Count()));
+        for (int band = 0; band < count; ++band) {
+            const int top = area.top + area.Height() * band / count;
+            const int bottom = area.top + area.Height() * (band + 1) / count;
+            bands.push_back({area.left, top, area.right, bottom});
         }
     }
     threads.Run(bands.size(), [&](size_t band) { DrawInto(screen, bands[band]); });

@@ -176,9 +176,9 @@ TEST(ScreenFrameTest, ADrawIsDrawnAgainOnlyWhenTheTexelsItReadsChange) {
 }
 
 TEST(ScreenFrameTest, ALargeAreaDrawnInBandsSideBySideHasThePixelsOfOneDrawnWhole) {
-    // Large enough for a band on each thread: an opaque backdrop over part of it, and tilted, blended pictures that
-    // cross the bands' edges.
-    constexpr PixelBox screen{0, 0, 300, 400};
+    // Large enough for the threads to be woken and a band on each: an opaque backdrop over part of it, and tilted,
+    // blended pictures that cross the bands' edges.
+    constexpr PixelBox screen{0, 0, 400, 400};
     const Engine::Ref<PixelSurface> opaque = Picture(255);
     const Engine::Ref<PixelSurface> seeThrough = Picture(120);
     ScreenFrame frame;
@@ -192,10 +192,10 @@ TEST(ScreenFrameTest, ALargeAreaDrawnInBandsSideBySideHasThePixelsOfOneDrawnWhol
     };
     const Color32 white{255, 255, 255, 255};
     draw(*opaque,
-         {DeviceVertex{0, 50, white, 0, 0}, {300, 50, white, 1, 0}, {300, 350, white, 1, 1}, {0, 350, white, 0, 1}},
+         {DeviceVertex{0, 50, white, 0, 0}, {400, 50, white, 1, 0}, {400, 350, white, 1, 1}, {0, 350, white, 0, 1}},
          Engine::BlendMode::Alpha);
     for (int picture = 0; picture < 6; ++picture) {
-        const float left = 13.3f + 41.7f * static_cast<float>(picture);
+        const float left = 13.3f + 55.7f * static_cast<float>(picture);
         const float top = 7.9f + 61.3f * static_cast<float>(picture);
         draw(*seeThrough,
              {DeviceVertex{left, top, white, 0, 0},
@@ -208,7 +208,7 @@ TEST(ScreenFrameTest, ALargeAreaDrawnInBandsSideBySideHasThePixelsOfOneDrawnWhol
     frame.DrawInto(whole, screen);
 
     Host::FillThreads threads(3);
-    const std::vector<PixelBox> areas{{0, 0, 300, 330}, {0, 330, 300, 400}};
+    const std::vector<PixelBox> areas{{0, 0, 400, 330}, {0, 330, 400, 400}};
     PixelSurface banded(screen.right, screen.bottom);
     frame.DrawInto(banded, areas, threads);
     EXPECT_TRUE(std::ranges::equal(banded.pixels, whole.pixels));
