@@ -1,8 +1,8 @@
 #include "Host/Fonts/SdlFontFace.h"
 
-#include "Engine/Graphics/RenderDevice.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
+#include "Host/Fonts/GlyphRasterizer.h"
 #include "Host/SdlError.h"
 
 #include <SDL_ttf.h>
@@ -11,7 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -26,40 +25,14 @@ using namespace Engine;
 namespace {
 
 constexpr int MeasuringSize = 1000;
+/// Past every character.
+constexpr std::uint64_t NoCharacter = std::uint64_t{1} << 32;
 
 float ToFontSizes(int measuredPixels) {
     return static_cast<float>(measuredPixels) / MeasuringSize;
 }
 
-std::uint8_t CoverageAt(const SDL_Surface& surface, int column, int row) {
-    const auto* pixels = static_cast<const std::uint32_t*>(surface.pixels);
-    return static_cast<std::uint8_t>(pixels[row * (surface.pitch / 4) + column] >> surface.format->Ashift);
-}
-
-PixelBox InkedArea(const SDL_Surface& surface) {
-    PixelBox area{surface.w, surface.h, 0, 0};
-    for (int row = 0; row < surface.h; ++row) {
-        for (int column = 0; column < surface.w; ++column) {
-            if (CoverageAt(surface, column, row) != 0) {
-                area = {std::min(area.left, column), std::min(area.top, row), std::max(area.right, column + 1),
-                        row + 1};
-            }
-        }
-    }
-    return area;
-}
-
-Bitmap CopyCoverage(const SDL_Surface& surface, const PixelBox& area) {
-    Bitmap pixels(area.Width(), area.Height());
-    for (int row = 0; row < area.Height(); ++row) {
-        for (int column = 0; column < area.Width(); ++column) {
-            pixels.Set(column, row, {255, 255, 255, CoverageAt(surface, area.left + column, area.top + row)});
-        }
-    }
-    return pixels;
-}
-
-/// A font file opened with SDL2_ttf.
+/// A font file measured with SDL2_ttf, whose glyphs FreeType draws.
 class SdlFontFace final : public IFontFace {
 public:
     SdlFontFace(const std::string& path, int index);
@@ -81,28 +54,34 @@ private:
     };
 
     using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-    /// The file mapped whole, which both sizes read from: read through a stream, every glyph's outline cost a seek
-    /// and a read of the disk.
+    /// The file mapped whole, which the measuring and the drawing read from: read through a stream, every glyph's
+    /// outline cost a seek and a read of the disk.
     struct MappedFile {
         explicit MappedFile(const std::string& path);
         MappedFile(const MappedFile&) = delete;
         MappedFile& operator=(const MappedFile&) = delete;
         ~MappedFile();
 
+        std::span<const std::byte> Bytes() const { return {static_cast<const std::byte*>(bytes), size}; }
+
         void* bytes = nullptr;
         size_t size = 0;
     };
 
     FontPointer OpenFile(const std::string& path, int index) const;
+    /// Only whole strings go through the shaper, which alone reads the kerning tables of modern fonts. The bars keep
+    /// the overhang of the characters' own glyphs out of the width.
+    int WidthBetweenBars(const std::u32string& characters);
+    int MeasureBetweenBars(const std::u32string& characters) const;
 
     LibraryUse _library;
     MappedFile _file;
     /// Stays at one large size, where rounding to whole pixels no longer matters.
     FontPointer _measuring;
-    FontPointer _drawing;
-    int _pixelSize = 0;
-    int _outline = 0;
+    GlyphRasterizer _drawing;
     std::unordered_map<std::uint64_t, float> _kernings;
+    /// The widths between bars of each character alone, and of none, which `NoCharacter` stands for.
+    std::unordered_map<std::uint64_t, int> _singleWidths;
 };
 
 SdlFontFace::LibraryUse::LibraryUse() {
@@ -116,10 +95,7 @@ SdlFontFace::LibraryUse::~LibraryUse() {
 }
 
 SdlFontFace::SdlFontFace(const std::string& path, int index)
-    : _file(path), _measuring(OpenFile(path, index)), _drawing(OpenFile(path, index)) {
-    // Full hinting would change the glyphs' widths, which the layout has already fixed.
-    TTF_SetFontHinting(_drawing.get(), TTF_HINTING_LIGHT);
-}
+    : _file(path), _measuring(OpenFile(path, index)), _drawing(_file.Bytes(), index, path) {}
 
 SdlFontFace::MappedFile::MappedFile(const std::string& path) {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -175,42 +151,34 @@ float SdlFontFace::Advance(char32_t character) {
 
 float SdlFontFace::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32 | right);
-    if (!isNew) {
-        return entry->second;
+    if (isNew) {
+        entry->second = ToFontSizes(WidthBetweenBars({left, right}) - WidthBetweenBars({left}) -
+                                    WidthBetweenBars({right}) + WidthBetweenBars({}));
     }
-    // Only whole strings go through the shaper, which alone reads the kerning tables of modern fonts.
-    // The bars keep the overhang of the pair's own glyphs out of the width.
-    const auto widthOf = [this](const std::u32string& characters) {
-        int width = 0;
-        TTF_SizeUTF8(_measuring.get(), FromCodePoints(U"|" + characters + U"|").c_str(), &width, nullptr);
-        return width;
-    };
-    entry->second = ToFontSizes(widthOf({left, right}) - widthOf({left}) - widthOf({right}) + widthOf({}));
     return entry->second;
 }
 
-GlyphImage SdlFontFace::Rasterize(char32_t character, int pixelSize, int outline) {
-    TTF_Font* font = _drawing.get();
-    if (pixelSize != _pixelSize || outline != _outline) {
-        TTF_SetFontSize(font, pixelSize);
-        TTF_SetFontOutline(font, outline);
-        _pixelSize = pixelSize;
-        _outline = outline;
+int SdlFontFace::WidthBetweenBars(const std::u32string& characters) {
+    // Each character of a text is met in many pairs, and the bars alone in all of them, so their widths are kept.
+    if (characters.size() < 2) {
+        const auto [entry, isNew] =
+            _singleWidths.try_emplace(characters.empty() ? NoCharacter : std::uint64_t{characters[0]});
+        if (isNew) {
+            entry->second = MeasureBetweenBars(characters);
+        }
+        return entry->second;
     }
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), &SDL_FreeSurface);
-    const PixelBox ink = surface ? InkedArea(*surface) : PixelBox{};
-    if (ink.IsEmpty()) {
-        return {};
-    }
+    return MeasureBetweenBars(characters);
+}
 
-    // The surface is a whole line of text, grown where the glyph reaches left of the pen or above the ascent.
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
-    const int pen = outline + std::max(0, -left);
-    const int baseline = outline + std::max(TTF_FontAscent(font) - 2 * outline, top - 2 * outline);
-    return {.pixels = CopyCoverage(*surface, ink), .left = ink.left - pen, .top = baseline - ink.top};
+int SdlFontFace::MeasureBetweenBars(const std::u32string& characters) const {
+    int width = 0;
+    TTF_SizeUTF8(_measuring.get(), FromCodePoints(U"|" + characters + U"|").c_str(), &width, nullptr);
+    return width;
+}
+
+GlyphImage SdlFontFace::Rasterize(char32_t character, int pixelSize, int outline) {
+    return _drawing.Rasterize(character, pixelSize, outline);
 }
 
 } // namespace
