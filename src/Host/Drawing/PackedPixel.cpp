@@ -55,6 +55,44 @@ size_t CountOf(const Engine::Bitmap& picture) {
     return static_cast<size_t>(picture.Width()) * static_cast<size_t>(picture.Height());
 }
 
+/// The rows of `CopyWithRedAndBlueExchanged`, made for each kind of surface so that its loops test nothing else.
+template <bool KeepsAlpha>
+void CopyRows(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* destination, ptrdiff_t destinationStride,
+              int width, int height) {
+    constexpr uint32_t fromSource = KeepsAlpha ? 0xFF00FF00 : 0x0000FF00;
+    constexpr uint32_t fromDestination = KeepsAlpha ? 0 : 0xFF000000;
+    for (int row = 0; row < height; ++row) {
+        const PackedPixel* from = source + row * sourceStride;
+        uint32_t* to = destination + row * destinationStride;
+        int column = 0;
+#if defined(__SSE2__)
+        // Eight at a time, red and blue exchanged as the two halves of the pixel's red and blue alone, which takes
+        // fewer operations than the shifts that the compiler makes of the loop below.
+        const auto copyFour = [](const PackedPixel* four, uint32_t* into) __attribute__((always_inline)) {
+            const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(four));
+            const __m128i redAndBlue = _mm_and_si128(pixels, _mm_set1_epi32(0x00FF00FF));
+            const __m128i exchanged = _mm_shufflehi_epi16(_mm_shufflelo_epi16(redAndBlue, 0xB1), 0xB1);
+            __m128i copied =
+                _mm_or_si128(exchanged, _mm_and_si128(pixels, _mm_set1_epi32(static_cast<int>(fromSource))));
+            if constexpr (!KeepsAlpha) {
+                const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(into));
+                copied = _mm_or_si128(copied, _mm_and_si128(held, _mm_set1_epi32(static_cast<int>(fromDestination))));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(into), copied);
+        };
+        for (; column + 8 <= width; column += 8) {
+            copyFour(from + column, to + column);
+            copyFour(from + column + 4, to + column + 4);
+        }
+#endif
+        for (; column < width; ++column) {
+            const uint32_t pixel = from[column];
+            to[column] =
+                (to[column] & fromDestination) | (pixel & fromSource) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
@@ -96,17 +134,10 @@ void UnpremultiplyInPlace(Engine::Bitmap& picture) {
 
 void CopyWithRedAndBlueExchanged(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* destination,
                                  ptrdiff_t destinationStride, int width, int height, bool keepsAlpha) {
-    const uint32_t fromSource = keepsAlpha ? 0xFF00FF00 : 0x0000FF00;
-    const uint32_t fromDestination = keepsAlpha ? 0 : 0xFF000000;
-    for (int row = 0; row < height; ++row) {
-        const PackedPixel* from = source + row * sourceStride;
-        uint32_t* to = destination + row * destinationStride;
-        // Plain word operations, so that the compiler copies many pixels at a time.
-        for (int column = 0; column < width; ++column) {
-            const uint32_t pixel = from[column];
-            to[column] =
-                (to[column] & fromDestination) | (pixel & fromSource) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
-        }
+    if (keepsAlpha) {
+        CopyRows<true>(source, sourceStride, destination, destinationStride, width, height);
+    } else {
+        CopyRows<false>(source, sourceStride, destination, destinationStride, width, height);
     }
 }
 

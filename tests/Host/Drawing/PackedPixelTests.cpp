@@ -12,30 +12,38 @@ namespace {
 
 using Host::PackedPixel;
 
-// A box three pixels wide and two high, inside rows of five, copied into rows of four.
-constexpr int SourceStride = 5;
-constexpr int DestinationStride = 4;
-constexpr int Width = 3;
-constexpr int Height = 2;
-
-std::vector<PackedPixel> SourceRows() {
-    return {0x00000000, 0xFFFFFFFF, 0x80402010, 0x01020304, 0xA0B0C0D0,
-            0x7F00FF00, 0x00FF0000, 0xFF0000FF, 0x12345678, 0xDEADBEEF};
+/// Two rows of a box, from the second pixel of rows two longer than it, with pixels of every kind: clear, opaque and
+/// between, and each channel alone.
+std::vector<PackedPixel> SourceRows(int width) {
+    const std::vector<PackedPixel> kinds{0x00000000, 0xFFFFFFFF, 0x80402010, 0x01020304, 0xA0B0C0D0,
+                                         0x7F00FF00, 0x00FF0000, 0xFF0000FF, 0x12345678, 0xDEADBEEF};
+    std::vector<PackedPixel> rows;
+    for (int index = 0; index < (width + 2) * 2; ++index) {
+        rows.push_back(kinds[static_cast<size_t>(index) % kinds.size()] ^
+                       static_cast<uint32_t>(index / 10) * 0x01010101);
+    }
+    return rows;
 }
 
 TEST(PackedPixelTest, ACopyForTheWindowMatchesSdlsConversionForEachUsualFormat) {
-    for (const uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        const std::vector<PackedPixel> source = SourceRows();
-        // The pixels between and after the rows show whether the copy stays within its box.
-        std::vector<uint32_t> expected(DestinationStride * Height + 1, 0x5A5A5A5A);
-        std::vector<uint32_t> copied = expected;
-        ASSERT_EQ(SDL_ConvertPixels(Width, Height, SDL_PIXELFORMAT_RGBA32, source.data() + 1,
-                                    SourceStride * int{sizeof(PackedPixel)}, format, expected.data(),
-                                    DestinationStride * int{sizeof(uint32_t)}),
-                  0);
-        Host::CopyWithRedAndBlueExchanged(source.data() + 1, SourceStride, copied.data(), DestinationStride, Width,
-                                          Height, format == SDL_PIXELFORMAT_ARGB8888);
-        EXPECT_EQ(copied, expected) << SDL_GetPixelFormatName(format);
+    // Three pixels a row, and eleven: two groups of four and three left.
+    for (const int width : {3, 11}) {
+        for (const uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+            const std::vector<PackedPixel> source = SourceRows(width);
+            const int sourceStride = width + 2;
+            const int destinationStride = width + 1;
+            // The pixels between and after the rows show whether the copy stays within its box, and their top bytes
+            // whether it keeps a surface's padding.
+            std::vector<uint32_t> expected(static_cast<size_t>(destinationStride) * 2 + 1, 0x5A5A5A5A);
+            std::vector<uint32_t> copied = expected;
+            ASSERT_EQ(SDL_ConvertPixels(width, 2, SDL_PIXELFORMAT_RGBA32, source.data() + 1,
+                                        sourceStride * int{sizeof(PackedPixel)}, format, expected.data(),
+                                        destinationStride * int{sizeof(uint32_t)}),
+                      0);
+            Host::CopyWithRedAndBlueExchanged(source.data() + 1, sourceStride, copied.data(), destinationStride, width,
+                                              2, format == SDL_PIXELFORMAT_ARGB8888);
+            EXPECT_EQ(copied, expected) << SDL_GetPixelFormatName(format) << ", " << width << " a row";
+        }
     }
 }
 
