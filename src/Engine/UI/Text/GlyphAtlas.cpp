@@ -54,7 +54,7 @@ void GlyphAtlas::MakeRoom(int width, int height) {
         _entries.clear();
         _pageCount = 1;
     }
-    _page = New<BitmapTexture>(Bitmap(std::max(GlyphPageSide, width), std::max(GlyphPageSide, height)));
+    _page = New<GlyphPage>(std::max(GlyphPageSide, width), std::max(GlyphPageSide, height));
     _column = 0;
     _shelfTop = 0;
     _shelfHeight = 0;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Graphics/Texture.h"
 #include "Engine/UI/Text/FontSystem.h"
+#include "Engine/UI/Text/GlyphPage.h"
 
 #include <map>
 
@@ -37,7 +38,7 @@ private:
 
     std::map<Key, Entry> _entries;
     /// The page being filled, in shelves from the top down.
-    Ref<BitmapTexture> _page;
+    Ref<GlyphPage> _page;
     int _pageCount = 0;
     int _column = 0;
     int _shelfTop = 0;
