@@ -166,11 +166,9 @@ void GameHost::EndFrameTimes() {
 }
 
 void GameHost::HandleWindowEvents() {
-    glm::ivec2 windowSize;
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        SDL_GetWindowSize(_window->Native(), &windowSize.x, &windowSize.y);
-        _input.Translate(event, windowSize);
+    _window->HandleEvents([this](const SDL_Event& event) {
+        const auto [width, height] = _window->Size();
+        _input.Translate(event, Vec2(width, height));
         if (event.type == SDL_QUIT) {
             Global<FrameLoop>().RequestQuit();
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -180,8 +178,7 @@ void GameHost::HandleWindowEvents() {
         } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
             _window->Expose();
         }
-    }
-    LogFailureOf(nullptr, [this] { _window->Measure(); });
+    });
 }
 
 ExitCode RunProgram(std::span<const char* const> arguments, const Action<const LaunchOptions&>& provideServices) {

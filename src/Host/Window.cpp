@@ -149,6 +149,27 @@ bool Window::IsMinimized() const {
     return (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
+std::pair<int, int> Window::Size() const {
+    std::pair<int, int> size;
+    SDL_GetWindowSize(Native(), &size.first, &size.second);
+    return size;
+}
+
+void Window::HandleEvents(const Action<const SDL_Event&>& handle) {
+    SDL_PumpEvents();
+    bool isResized = false;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        // A move to a display of another density may change the size in pixels alone.
+        isResized |= event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                       event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
+        handle(event);
+    }
+    if (isResized) {
+        LogFailureOf(nullptr, [this] { Measure(); });
+    }
+}
+
 void Window::Measure() {
     int width = 0;
     int height = 0;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Function.h"
 #include "Engine/Core/Ref.h"
 #include "Host/CommandLine.h"
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct SDL_Surface;
 struct SDL_Window;
+union SDL_Event;
 
 namespace Quill::Host {
 
@@ -46,9 +49,16 @@ public:
 
     SDL_Window* Native() const { return _window.get(); }
     bool IsMinimized() const;
+    /// In the window's own units, which its mouse events count in.
+    std::pair<int, int> Size() const;
 
     /// Tells `Screen` the window's present size.
     void Measure();
+
+    /// Hands each event that the display has sent since the last call to `handle`, in the order sent, and measures
+    /// the window again once they say that its size has changed. The display is read once for them all: each of SDL's
+    /// polls reads its socket anew.
+    void HandleEvents(const Engine::Action<const SDL_Event&>& handle);
 
     /// Draws the frame and shows it. Gives whether that changed what the window shows, which it may have when drawn by
     /// SDL's renderer, since that shows each frame whole.

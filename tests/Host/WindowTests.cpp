@@ -1,6 +1,11 @@
 #include "Host/Window.h"
+
+#include "Engine/Graphics/Screen.h"
+#include "Host/Drawing/RendererProbe.h"
+#include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -82,6 +87,51 @@ TEST(WindowTest, AProcessThatWouldStartASessionBusAsksForNone) {
         EXPECT_EQ(now ? std::optional<std::string>(now) : std::nullopt, test.expected)
             << test.address.value_or("no address") << ", " << test.runtimeFolder.value_or("no runtime folder");
     }
+}
+
+/// A window on SDL's offscreen display, which needs no display of the machine's.
+class WindowEventsTest : public EngineTest {
+protected:
+    WindowEventsTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE); }
+    ~WindowEventsTest() override { SDL_ResetHint(SDL_HINT_VIDEODRIVER); }
+
+    static void Send(int code) {
+        SDL_Event event{};
+        event.type = SDL_USEREVENT;
+        event.user.code = code;
+        SDL_PushEvent(&event);
+    }
+};
+
+TEST_F(WindowEventsTest, EachEventWaitingIsHandedOverOnceInTheOrderSent) {
+    Host::Window window(Host::WindowSize{200, 300}, false, nullptr);
+    std::string handed;
+    const auto note = [&handed](const SDL_Event& event) {
+        if (event.type == SDL_USEREVENT) {
+            handed += std::to_string(event.user.code);
+        }
+    };
+    window.HandleEvents(note);
+    Send(1);
+    Send(2);
+    Send(3);
+    window.HandleEvents(note);
+    EXPECT_EQ(handed, "123") << "all that waited, in one frame";
+    Send(4);
+    window.HandleEvents(note);
+    EXPECT_EQ(handed, "1234");
+}
+
+TEST_F(WindowEventsTest, TheScreenTakesTheWindowsNewSizeInTheFrameThatHearsOfIt) {
+    Host::Window window(Host::WindowSize{200, 300}, false, nullptr);
+    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(200, 300));
+    SDL_SetWindowSize(window.Native(), 240, 320);
+    bool isSizeChange = false;
+    window.HandleEvents([&isSizeChange](const SDL_Event& event) {
+        isSizeChange |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    });
+    EXPECT_TRUE(isSizeChange);
+    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(240, 320));
 }
 
 } // namespace
