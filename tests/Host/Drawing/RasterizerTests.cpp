@@ -107,15 +107,21 @@ struct FillCase {
     Engine::PixelBox clip;
     /// The side of the squares of alike texels that the picture is made of, as a picture's flat areas are.
     int texelsAlike = 1;
+    /// Whether the texels outside an ellipse within the picture are clear, as those around a logo are.
+    bool isClearAround = false;
 };
 
-/// Premultiplied texels in squares of `side` alike, of every kind that `MixedPixels` gives.
-std::vector<PackedPixel> Squares(int width, int height, int side) {
+/// Premultiplied texels in squares of `side` alike, of every kind that `MixedPixels` gives, clear outside the ellipse
+/// that the picture's sides touch if `isClearAround`.
+std::vector<PackedPixel> PictureTexels(int width, int height, int side, bool isClearAround) {
     const std::vector<PackedPixel> kinds = MixedPixels(width * height, 7);
     std::vector<PackedPixel> texels;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            texels.push_back(kinds[static_cast<size_t>(row / side * width + column / side)]);
+            const float across = (static_cast<float>(column) + 0.5f) / static_cast<float>(width) * 2 - 1;
+            const float down = (static_cast<float>(row) + 0.5f) / static_cast<float>(height) * 2 - 1;
+            const bool isClear = isClearAround && across * across + down * down > 0.8f;
+            texels.push_back(isClear ? 0 : kinds[static_cast<size_t>(row / side * width + column / side)]);
         }
     }
     return texels;
@@ -133,7 +139,8 @@ protected:
         }
         const int textureHeight = test.textureWidth * 2 / 3;
         const Engine::Ref<PixelSurface> texture = Engine::New<PixelSurface>(
-            test.textureWidth, textureHeight, Squares(test.textureWidth, textureHeight, test.texelsAlike));
+            test.textureWidth, textureHeight,
+            PictureTexels(test.textureWidth, textureHeight, test.texelsAlike, test.isClearAround));
         for (const BlendMode blend :
              {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply, BlendMode::KeepCovered, BlendMode::Erase}) {
             std::array<Engine::Ref<PixelSurface>, 2> drawn;
@@ -232,6 +239,44 @@ TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
          60,
          Whole,
          8},
+        {"clear around, scaled down a little", Turned(0.7f, 0.4f, 36.1f, 27.7f, 0), white, 60, Whole, 1, true},
+        {"clear around, scaled up and tinted", Turned(1.3f, 0.6f, 35.2f, 27.9f, 0), tinted, 9, Whole, 1, true},
+        {"clear around in flat areas, clipped",
+         Turned(0.5f, 0.5f, 36.5f, 28.5f, 0),
+         white,
+         60,
+         {7, 2, 33, 26},
+         4,
+         true},
+        {"clear around, clipped to less than four pixels a row",
+         Turned(0.5f, 0.5f, 36.5f, 28.5f, 0),
+         tinted,
+         60,
+         {2, 3, 5, 25},
+         1,
+         true},
+        {"clear around and shaded", Turned(2.5f, 3.5f, 33.1f, 24.2f, 0), shaded, 60, Whole, 1, true},
+        {"clear around and past the texture's edges",
+         {{{1, 1, -0.4f, -0.2f}, {36, 1, 1.3f, -0.2f}, {36, 28, 1.3f, 1.25f}, {1, 28, -0.4f, 1.25f}}},
+         white,
+         60,
+         Whole,
+         1,
+         true},
+        {"clear around, on the texture's last columns",
+         {{{1, 1, 0.6f, 0.1f}, {36, 1, 1, 0.1f}, {36, 28, 1, 0.9f}, {1, 28, 0.6f, 0.9f}}},
+         tinted,
+         60,
+         Whole,
+         1,
+         true},
+        {"clear around and mirrored",
+         {{{35, 2, 0, 1}, {2, 2, 1, 1}, {2, 27, 1, 0}, {35, 27, 0, 0}}},
+         white,
+         60,
+         Whole,
+         1,
+         true},
     };
     for (const FillCase& test : cases) {
         ExpectFillsAlike(test);
@@ -249,8 +294,13 @@ TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
                        static_cast<uint8_t>(random() % 256), alpha};
     };
     for (int index = 0; index < 60; ++index) {
-        FillCase test{
-            "random triangle " + std::to_string(index), {}, {}, index % 3 == 0 ? 60 : 9, Whole, index % 4 == 1 ? 4 : 1};
+        FillCase test{"random triangle " + std::to_string(index),
+                      {},
+                      {},
+                      index % 3 == 0 ? 60 : 9,
+                      Whole,
+                      index % 4 == 1 ? 4 : 1,
+                      index % 5 < 2};
         for (size_t corner = 0; corner < 4; ++corner) {
             test.corners[corner] = {between(-5, 42), between(-5, 34), between(-0.2f, 1.2f), between(-0.2f, 1.2f)};
             test.colors[corner] = index % 2 == 0 ? White : color();
