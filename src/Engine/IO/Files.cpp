@@ -1,11 +1,13 @@
 #include "Engine/IO/Files.h"
 
+#include "Engine/Core/Errors.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace Quill::Engine::Files {
 
@@ -28,23 +30,9 @@ void DiscardUnfinished(const std::string& path) {
 }
 
 void WriteAtomically(const std::string& path, ByteView bytes, FileMode mode, IfExists ifExists) {
-    WaitForFileJobsOn(path);
-    const std::string folder = ContainingFolder(path);
-    const std::string unfinished = path + UnfinishedSuffix;
-    CreateFolder(folder);
-
-    // Kept open across the rename, so that its lock keeps a second writer off the unfinished file.
-    const std::unique_ptr<IFile> file = FileSystem().Open(unfinished, mode);
-    try {
-        file->Write(0, bytes);
-        file->Sync();
-        FileSystem().Rename(unfinished, path, ifExists);
-    } catch (const IOError&) {
-        DiscardUnfinished(unfinished);
-        throw;
-    }
-    file->Close();
-    FileSystem().SyncFolder(folder);
+    PendingFile file(path, mode, ifExists);
+    file.Append(bytes);
+    file.Finish();
 }
 
 void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
@@ -105,6 +93,45 @@ void WriteText(const std::string& path, std::string_view text) {
 
 void CreateSecret(const std::string& path, ByteView bytes) {
     WriteAtomically(path, bytes, FileMode::CreatePrivate, IfExists::Fail);
+}
+
+PendingFile::PendingFile(std::string path, FileMode mode, IfExists ifExists)
+    : _path(std::move(path)), _ifExists(ifExists) {
+    WaitForFileJobsOn(_path);
+    CreateFolder(ContainingFolder(_path));
+    _file = FileSystem().Open(_path + UnfinishedSuffix, mode);
+}
+
+PendingFile::~PendingFile() {
+    if (_file) {
+        DiscardUnfinished(_path + UnfinishedSuffix);
+    }
+}
+
+void PendingFile::Append(ByteView bytes) {
+    if (!_file) {
+        throw InvalidOperationError("The file " + _path + " is finished.");
+    }
+    _file->Write(_length, bytes);
+    _length += static_cast<std::int64_t>(bytes.size());
+}
+
+void PendingFile::Finish() {
+    if (!_file) {
+        throw InvalidOperationError("The file " + _path + " is finished.");
+    }
+    const std::string unfinished = _path + UnfinishedSuffix;
+    try {
+        _file->Sync();
+        FileSystem().Rename(unfinished, _path, _ifExists);
+    } catch (const IOError&) {
+        DiscardUnfinished(unfinished);
+        _file.reset();
+        throw;
+    }
+    const std::unique_ptr<IFile> file = std::move(_file);
+    file->Close();
+    FileSystem().SyncFolder(ContainingFolder(_path));
 }
 
 void Copy(const std::string& from, const std::string& to) {

@@ -4,6 +4,8 @@
 #include "Engine/IO/FileSystem.h"
 
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,28 @@ void WriteBytes(const std::string& path, ByteView bytes);
 void WriteText(const std::string& path, std::string_view text);
 /// Writes a file that only this user can read, and fails rather than replace one.
 void CreateSecret(const std::string& path, ByteView bytes);
+
+/// A file written in two steps, so that a frame hands the bytes to the system without gathering them into one copy,
+/// and leaves the wait for the disk to a file job on the path: `Append` writes to an unfinished file beside the path,
+/// and `Finish`, which may run on the worker thread, makes that the file at the path, atomic and durable as
+/// `WriteBytes` is. Until then, and for good if it is dropped unfinished, the path keeps what it held.
+class PendingFile final {
+public:
+    explicit PendingFile(std::string path, FileMode mode = FileMode::Create, IfExists ifExists = IfExists::Replace);
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile();
+
+    void Append(ByteView bytes);
+    void Finish();
+
+private:
+    std::string _path;
+    IfExists _ifExists;
+    /// Kept open until the rename, so that its lock keeps a second writer off the unfinished file.
+    std::unique_ptr<IFile> _file;
+    std::int64_t _length = 0;
+};
 
 void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);

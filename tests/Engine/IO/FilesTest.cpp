@@ -75,6 +75,25 @@ TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldContentOrTheNew) {
     }
 }
 
+TEST_F(FilesTest, AFileWrittenInPiecesTakesThePathOnlyOnceFinished) {
+    const std::string path = UserFolder() + "/entry";
+    Files::WriteText(path, "old");
+    {
+        Files::PendingFile dropped(path);
+        dropped.Append(AsBytes("never"));
+    }
+    EXPECT_EQ(Files::ReadText(path), "old") << "one dropped unfinished leaves the path as it was";
+    Files::PendingFile file(path);
+    file.Append(AsBytes("new "));
+    file.Append(AsBytes(""));
+    file.Append(AsBytes("content"));
+    EXPECT_EQ(Files::ReadText(path), "old");
+    file.Finish();
+    EXPECT_EQ(Files::ReadText(path), "new content");
+    EXPECT_THAT(Files::List(UserFolder()), testing::ElementsAre(path)) << "nothing unfinished is left beside it";
+    EXPECT_THROW(file.Append(AsBytes("more")), InvalidOperationError);
+}
+
 TEST_F(FilesTest, ASecretIsPrivateAndNeverReplaced) {
     using std::filesystem::perms;
     const std::string path = UserFolder() + "/secret";

@@ -33,26 +33,24 @@ private:
     Host::SdlImageCodec _codec;
 };
 
-/// Passes every operation on to the disk, and notes which thread opens each file under `folder` for writing: "m" for
-/// the main thread, "w" for the worker.
+/// Passes every operation on to the disk, and notes which thread gives each file under `folder` its name, which a
+/// written file takes once it is durable: "m" for the main thread, "w" for the worker.
 class WriterWatch final : public IFileSystem {
 public:
     explicit WriterWatch(std::string folder) : _folder(std::move(folder)) {}
 
-    std::string Writers() {
+    std::string Finishers() {
         const std::lock_guard lock(_mutex);
-        return _writers;
+        return _finishers;
     }
 
     std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
-    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override {
-        if (mode != FileMode::Read && path.starts_with(_folder)) {
-            const std::lock_guard lock(_mutex);
-            _writers += IsOnWorkerThread() ? "w" : "m";
-        }
-        return _disk.Open(path, mode);
-    }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override { return _disk.Open(path, mode); }
     void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        if (to.starts_with(_folder)) {
+            const std::lock_guard lock(_mutex);
+            _finishers += IsOnWorkerThread() ? "w" : "m";
+        }
         _disk.Rename(from, to, ifExists);
     }
     void Remove(const std::string& path) override { _disk.Remove(path); }
@@ -63,7 +61,7 @@ public:
 private:
     std::string _folder;
     std::mutex _mutex;
-    std::string _writers;
+    std::string _finishers;
     IFileSystem& _disk = FileSystem();
     FileSystemOverride _override{*this};
 };
@@ -154,14 +152,14 @@ TEST_F(RasterCacheTest, ALaterRunReadsTheRasterBackAndADamagedOneIsMadeAgain) {
     }
 }
 
-TEST_F(RasterCacheTest, TheFrameThatRasterisesADrawingLeavesWritingItsEntryToTheWorkerThread) {
+TEST_F(RasterCacheTest, TheFrameThatRasterisesADrawingLeavesTheWaitForTheDiskToTheWorkerThread) {
     WriterWatch watch(Folder());
     StartRun();
     RedArea();
     Find<Transform>("Flag")->SetLocalScale(Vec3(4.0f));
     RedArea();
     WaitForFileJobs();
-    EXPECT_EQ(watch.Writers(), "ww") << "each raster's entry is written off the frame";
+    EXPECT_EQ(watch.Finishers(), "ww") << "each raster's entry is made durable off the frame";
     EXPECT_EQ(Files::List(Folder()).size(), 2u);
 
     const Ref<CountingCodec> later = StartRun();

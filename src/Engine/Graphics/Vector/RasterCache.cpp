@@ -73,25 +73,24 @@ Bitmap ReadEntry(const std::string& path, std::string_view svg) {
     return pixels;
 }
 
-Bytes EntryOf(std::string_view svg, const Bitmap& pixels) {
+/// Writes the entry's bytes in the order that `ReadEntry` reads them, each straight from where it lies.
+void WriteEntry(Files::PendingFile& entry, std::string_view svg, const Bitmap& pixels) {
     Header header{.width = static_cast<uint32_t>(pixels.Width()),
                   .height = static_cast<uint32_t>(pixels.Height()),
                   .textLength = static_cast<uint32_t>(svg.size())};
     std::memcpy(header.signature, Signature.data(), sizeof header.signature);
     const size_t pixelBytes =
         static_cast<size_t>(pixels.Width()) * static_cast<size_t>(pixels.Height()) * sizeof(Color32);
-    Bytes entry(sizeof header + svg.size() + pixelBytes);
-    std::memcpy(entry.data(), &header, sizeof header);
-    std::memcpy(entry.data() + sizeof header, svg.data(), svg.size());
-    std::memcpy(entry.data() + sizeof header + svg.size(), pixels.Data(), pixelBytes);
-    return entry;
+    entry.Append(ByteView(reinterpret_cast<const uint8_t*>(&header), sizeof header));
+    entry.Append(AsBytes(svg));
+    entry.Append(ByteView(reinterpret_cast<const uint8_t*>(pixels.Data()), pixelBytes));
 }
 
-/// Writes the entry and then forgets the oldest ones beyond the most that are kept. False if the disk refused, which
-/// only means that the next run rasterises the drawing again.
-bool WriteEntry(const std::string& folder, const std::string& path, const Bytes& entry) {
+/// Makes the written entry the one at its path, and then forgets the oldest ones beyond the most that are kept. False
+/// if the disk refused, which only means that the next run rasterises the drawing again.
+bool FinishEntry(const std::string& folder, Files::PendingFile& entry) {
     try {
-        Files::WriteBytes(path, entry);
+        entry.Finish();
         std::vector<std::string> entries = Files::List(folder);
         std::erase_if(entries, [](const std::string& listed) { return !listed.ends_with(Extension); });
         if (entries.size() <= MostEntries) {
@@ -145,10 +144,19 @@ std::string RasterCache::PathOf(std::string_view svg) const {
 }
 
 void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitmap& pixels) const {
-    // On the worker thread: writing the entry, and looking over the folder for old ones, took as long as rasterising a
-    // small drawing did, in the frame that first shows it.
-    static_cast<void>(RunFileJob<bool>(
-        {path}, [folder = _folder, path, entry = EntryOf(svg, pixels)] { return WriteEntry(folder, path, entry); }));
+    // The bytes go to the system at once, from the pixels themselves: a copy of a full-screen raster to hand to the
+    // worker took longer than writing it. The wait for the disk, and the look over the folder for old entries, go to
+    // the worker thread, since they took as long as rasterising a small drawing did, in the frame that first shows it.
+    std::unique_ptr<Files::PendingFile> entry;
+    try {
+        entry = std::make_unique<Files::PendingFile>(path);
+        WriteEntry(*entry, svg, pixels);
+    } catch (const IOError& error) {
+        Log::Info(error.what());
+        return;
+    }
+    static_cast<void>(
+        RunFileJob<bool>({path}, [folder = _folder, entry = std::move(entry)] { return FinishEntry(folder, *entry); }));
 }
 
 } // namespace Quill::Engine
