@@ -18,15 +18,17 @@ namespace {
 
 using namespace Engine;
 
-/// The file of an installed font, as fontconfig finds it; empty if it has none of that family.
+/// The file of an installed font, as fontconfig finds it; empty if it has none of that family. The catalogue is the
+/// search's own, as the font system's is, since the one that fontconfig would make for the process is never freed.
 std::string FontFileOf(const std::string& family, bool bold) {
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
     FcPattern* query = FcPatternCreate();
     FcPatternAddString(query, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(query, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    FcConfigSubstitute(config.get(), query, FcMatchPattern);
     FcDefaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPattern* match = FcFontMatch(config.get(), query, &result);
     std::string path;
     FcChar8* file = nullptr;
     FcChar8* found = nullptr;
