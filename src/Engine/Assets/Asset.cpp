@@ -11,8 +11,8 @@ std::vector<AssetImporter>& AssetImporters() {
     return importers;
 }
 
-Ref<Asset> ImportTextAsset(const std::string&, const std::string& bytes) {
-    return New<TextAsset>(bytes);
+Ref<Asset> ImportTextAsset(const std::string&, std::string bytes) {
+    return New<TextAsset>(std::move(bytes));
 }
 
 } // namespace

@@ -42,8 +42,8 @@ private:
 /// Makes the asset of each file whose name ends with `suffix` (".svg", ".skeleton.json").
 struct AssetImporter {
     std::string_view suffix;
-    /// Gets the file's id and all its bytes, and throws when they are damaged.
-    Ref<Asset> (*import)(const std::string& id, const std::string& bytes) = nullptr;
+    /// Gets the file's id and all its bytes, to keep if it likes, and throws when they are damaged.
+    Ref<Asset> (*import)(const std::string& id, std::string bytes) = nullptr;
     /// Optional: what stands in, after the error is logged, for a file that is damaged or missing.
     Ref<Asset> (*makePlaceholder)() = nullptr;
 };

@@ -47,8 +47,9 @@ float MeasureWave(std::string_view file) {
     return static_cast<float>(RequireChunk(file, "data").size()) / static_cast<float>(bytesPerSecond);
 }
 
-Ref<Asset> ImportAudioClip(const std::string& /*id*/, const std::string& bytes) {
-    return New<AudioClip>(bytes);
+Ref<Asset> ImportAudioClip(const std::string& /*id*/, std::string bytes) {
+    // A sound is kept as its file is, and a piece of music is a good part of a megabyte.
+    return New<AudioClip>(std::move(bytes));
 }
 
 Ref<Asset> MakeSilentClip() {

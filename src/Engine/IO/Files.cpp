@@ -78,9 +78,15 @@ Bytes ReadBytes(const std::string& path) {
 }
 
 std::string ReadText(const std::string& path) {
-    const Bytes bytes = ReadBytes(path);
-    const std::string_view text = AsText(bytes);
-    return std::string(text.starts_with(Utf8Mark) ? text.substr(Utf8Mark.size()) : text);
+    // Read straight into the text, since a copy of the bytes beside it costs as much again for a sound or a drawing.
+    WaitForFileJobsOn(path);
+    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    std::string text(static_cast<std::size_t>(file->Length()), '\0');
+    text.resize(file->Read(0, ByteSpan(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
+    if (text.starts_with(Utf8Mark)) {
+        text.erase(0, Utf8Mark.size());
+    }
+    return text;
 }
 
 void WriteBytes(const std::string& path, ByteView bytes) {

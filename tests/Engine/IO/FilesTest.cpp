@@ -21,6 +21,9 @@ TEST_F(FilesTest, WritesCopiesListsAndDeletes) {
     Files::Copy(root + "/b/deep/note.txt", root + "/a/copy.txt");
 
     EXPECT_EQ(Files::ReadText(root + "/a/copy.txt"), "short");
+    Files::WriteText(root + "/a/mark.txt", "\xEF\xBB\xBF");
+    EXPECT_EQ(Files::ReadText(root + "/a/mark.txt"), "");
+    Files::Delete(root + "/a/mark.txt");
     EXPECT_THAT(Files::List(root + "/"), testing::ElementsAre(root + "/a/copy.txt", root + "/b/deep/note.txt"));
     EXPECT_TRUE(Files::List(root + "/none").empty());
     EXPECT_FALSE(Files::Exists(root + "/a"));

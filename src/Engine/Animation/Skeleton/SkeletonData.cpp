@@ -19,7 +19,7 @@ namespace {
 constexpr float PlaceholderFigureSide = 200.0f;
 constexpr float PlaceholderClipSeconds = 0.5f;
 
-Ref<Asset> ImportSkeleton(const std::string&, const std::string& text) {
+Ref<Asset> ImportSkeleton(const std::string&, std::string text) {
     return SkeletonReader::Read(Json::Parse(text));
 }
 

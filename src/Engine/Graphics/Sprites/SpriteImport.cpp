@@ -43,7 +43,7 @@ Ref<Asset> MakeImportedSprite(const std::string& id, const Ref<Texture>& texture
     return New<Sprite>(texture, layout);
 }
 
-Ref<Asset> ImportDrawing(const std::string& id, const std::string& bytes) {
+Ref<Asset> ImportDrawing(const std::string& id, std::string bytes) {
     const std::optional<SvgDocument> document = SvgDocument::Parse(bytes);
     if (!document) {
         throw FormatError("expected a complete <svg> element with a width and height or a viewBox");
@@ -54,7 +54,7 @@ Ref<Asset> ImportDrawing(const std::string& id, const std::string& bytes) {
     return MakeImportedSprite(id, New<VectorTexture>(*document, id), LayoutFieldsOf(*document));
 }
 
-Ref<Asset> ImportPicture(const std::string& id, const std::string& bytes) {
+Ref<Asset> ImportPicture(const std::string& id, std::string bytes) {
     Bitmap pixels = GetPort<IImageCodec>().Decode(AsBytes(bytes));
     if (pixels.IsEmpty()) {
         throw FormatError("the picture is damaged");
