@@ -1,14 +1,12 @@
 #include "Engine/Graphics/Bitmap.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/FreshMemory.h"
 
 #include <algorithm>
 #include <memory>
 #include <new>
 #include <span>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace Quill::Engine {
 
@@ -16,26 +14,6 @@ namespace {
 
 void FreeOwnPixels(void* pixels) {
     ::operator delete(pixels);
-}
-
-/// Has the system map the pages of fresh memory that is about to be written whole in one go: taking a fault on each
-/// page as it was first written, as for a full screen's 470, took some twice as long. A system that does not know the
-/// request leaves the pages to be faulted in as before.
-void PrepareForWriting(void* data, size_t size) {
-#ifdef MADV_POPULATE_WRITE
-    // Below this the memory is most likely some the program has used before.
-    constexpr size_t LeastBytes = size_t{256} * 1024;
-    if (size < LeastBytes) {
-        return;
-    }
-    static const auto pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<uintptr_t>(data);
-    const uintptr_t first = (start + pageSize - 1) & ~(pageSize - 1);
-    const uintptr_t end = (start + size) & ~(pageSize - 1);
-    if (end > first) {
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-    }
-#endif
 }
 
 /// Room for `count` pixels, or nothing for none. Left unwritten, since every caller writes each pixel at once.

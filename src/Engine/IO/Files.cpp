@@ -1,6 +1,7 @@
 #include "Engine/IO/Files.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/FreshMemory.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 
@@ -72,7 +73,11 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path) {
 Bytes ReadBytes(const std::string& path) {
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
-    Bytes bytes(static_cast<std::size_t>(file->Length()));
+    const auto length = static_cast<std::size_t>(file->Length());
+    Bytes bytes;
+    bytes.reserve(length);
+    PrepareForWriting(bytes.data(), length);
+    bytes.resize(length);
     bytes.resize(file->Read(0, bytes));
     return bytes;
 }
@@ -81,7 +86,11 @@ std::string ReadText(const std::string& path) {
     // Read straight into the text, since a copy of the bytes beside it costs as much again for a sound or a drawing.
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
-    std::string text(static_cast<std::size_t>(file->Length()), '\0');
+    const auto length = static_cast<std::size_t>(file->Length());
+    std::string text;
+    text.reserve(length);
+    PrepareForWriting(text.data(), length);
+    text.resize(length);
     text.resize(file->Read(0, ByteSpan(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
     if (text.starts_with(Utf8Mark)) {
         text.erase(0, Utf8Mark.size());
