@@ -150,6 +150,9 @@ void FillText(benchmark::State& state, RowFill fill) {
 }
 
 void Register() {
+    // Eight at a time only where the processor has AVX2.
+    const std::array<std::pair<const char*, RowFill>, 3> fills{
+        {{"OneAtATime", RowFill::Portable}, {"FourAtATime", RowFill::Wide}, {"EightAtATime", RowFill::Wider}}};
     const std::array<std::pair<const char*, Look>, 6> looks{{{"Plain", Look::Plain},
                                                              {"Tinted", Look::Tinted},
                                                              {"Turned", Look::Turned},
@@ -157,14 +160,13 @@ void Register() {
                                                              {"ColourAlone", Look::ColourAlone},
                                                              {"FlatColours", Look::FlatColours}}};
     for (const auto& [name, look] : looks) {
-        for (const auto& [fillName, fill] :
-             {std::pair{"OneAtATime", RowFill::Portable}, {"FourAtATime", RowFill::Wide}}) {
+        for (const auto& [fillName, fill] : fills) {
             benchmark::RegisterBenchmark((std::string("FillAPicture/") + name + "/" + fillName).c_str(), FillAPicture,
                                          look, fill)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    for (const auto& [fillName, fill] : {std::pair{"OneAtATime", RowFill::Portable}, {"FourAtATime", RowFill::Wide}}) {
+    for (const auto& [fillName, fill] : fills) {
         benchmark::RegisterBenchmark((std::string("FillABackdrop/") + fillName).c_str(), FillABackdrop, fill)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((std::string("FillText/") + fillName).c_str(), FillText, fill)

@@ -8,7 +8,7 @@
 #include <utility>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Quill::Host {
@@ -147,6 +147,72 @@ template <BlendMode Blend>
     const __m128i doubled = _mm_unpacklo_epi16(narrow, narrow);
     return {_mm_unpacklo_epi32(doubled, doubled), _mm_unpackhi_epi32(doubled, doubled)};
 }
+
+/// The texels at `texel` and the one right of it, as the low half.
+[[gnu::always_inline]] inline __m128i TexelPairAt(const PackedPixel* texel) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texel));
+}
+
+// Eight pixels at a time where the processor has AVX2, chosen as the program runs, since the build is for any x86-64
+// machine. A register of eight packed pixels holds four in each half, and the instructions that widen and narrow work
+// on each half apart: so `FirstQuad` holds the first two pixels of each half and `LastQuad` the last two, and each is
+// worked as a pair is, twice over.
+
+/// Four pixels with each channel in a 16-bit lane: two pairs, one in each half.
+using LaneQuad = __m256i;
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad EveryLaneOfQuad(int value) {
+    return _mm256_set1_epi16(static_cast<short>(value));
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad FirstQuad(__m256i pixels) {
+    return _mm256_unpacklo_epi8(pixels, _mm256_setzero_si256());
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad LastQuad(__m256i pixels) {
+    return _mm256_unpackhi_epi8(pixels, _mm256_setzero_si256());
+}
+
+/// Eight packed pixels, in order, as `PackPairs` packs four.
+[[gnu::always_inline, gnu::target("avx2")]] inline __m256i PackQuads(LaneQuad first, LaneQuad last) {
+    return _mm256_packus_epi16(first, last);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad ScaleQuad(LaneQuad quad, LaneQuad factor) {
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(quad, factor), EveryLaneOfQuad(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), 8);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad MixQuad(LaneQuad from, LaneQuad to, LaneQuad weight) {
+    const __m256i rest = _mm256_sub_epi16(EveryLaneOfQuad(256), weight);
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(from, rest), _mm256_mullo_epi16(to, weight));
+    return _mm256_srli_epi16(_mm256_add_epi16(sum, EveryLaneOfQuad(0x80)), 8);
+}
+
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad ModulateQuad(LaneQuad first, LaneQuad second) {
+    const __m256i product = _mm256_add_epi16(_mm256_mullo_epi16(first, second), EveryLaneOfQuad(127));
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(product, _mm256_add_epi16(_mm256_srli_epi16(product, 8), EveryLaneOfQuad(1))), 8);
+}
+
+/// As `BlendPair` by alpha.
+[[gnu::always_inline, gnu::target("avx2")]] inline LaneQuad BlendQuadByAlpha(LaneQuad source, LaneQuad destination) {
+    const LaneQuad alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xFF), 0xFF);
+    return _mm256_add_epi16(source, ScaleQuad(destination, _mm256_sub_epi16(EveryLaneOfQuad(255), alpha)));
+}
+
+/// Eight weights as the lanes of two quads, as `WeightPairs` gives four.
+[[gnu::always_inline, gnu::target("avx2")]] inline std::pair<LaneQuad, LaneQuad> WeightQuads(__m256i weights) {
+    const __m256i narrow = _mm256_packs_epi32(weights, weights);
+    const __m256i doubled = _mm256_unpacklo_epi16(narrow, narrow);
+    return {_mm256_unpacklo_epi32(doubled, doubled), _mm256_unpackhi_epi32(doubled, doubled)};
+}
+
+/// Whether the processor has AVX2, asked once.
+bool HasEightAtATime() {
+    static const bool has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
+    return has;
+}
 #endif
 
 /// Cuts the fraction off a number that is kept within 0 and `limit`.
@@ -188,9 +254,17 @@ public:
         // The wide fill reads texels in pairs, and cuts texture positions to 32-bit integers, which hold those of any
         // picture narrower than 2^23.
         const bool isWide =
-            fill == RowFill::Wide && (texture == nullptr || (texture->width >= 2 && texture->width < 1 << 23));
-        _fillRow = isWide ? ChooseRowFiller<true>(_isShaded, texture != nullptr, blend)
-                          : ChooseRowFiller<false>(_isShaded, texture != nullptr, blend);
+            fill != RowFill::Portable && (texture == nullptr || (texture->width >= 2 && texture->width < 1 << 23));
+        // Eight at a time only for pictures drawn over what lies below and neither shaded nor turned, which are most
+        // of what a start fills; others go four at a time.
+        const bool isWider = isWide && fill == RowFill::Wider && FastestRowFill() == RowFill::Wider &&
+                             texture != nullptr && !_isShaded && blend == BlendMode::Alpha;
+        if (isWider) {
+            _fillRow = &TriangleFiller::FillRow<false, true, BlendMode::Alpha, RowFill::Wider>;
+        } else {
+            _fillRow = isWide ? ChooseRowFiller<RowFill::Wide>(_isShaded, texture != nullptr, blend)
+                              : ChooseRowFiller<RowFill::Portable>(_isShaded, texture != nullptr, blend);
+        }
     }
 
     void Fill(PixelSurface& target, const PixelBox& clip) const {
@@ -253,32 +327,32 @@ private:
     using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, int width, float y, int first, int end) const;
 
     /// A row filler made for the kind of triangle, since choosing within the row took most of its time.
-    template <bool IsWide>
+    template <RowFill Fill>
     static RowFiller ChooseRowFiller(bool isShaded, bool isTextured, BlendMode blend) {
         if (isShaded) {
-            return isTextured ? RowFillerFor<true, true, IsWide>(blend) : RowFillerFor<true, false, IsWide>(blend);
+            return isTextured ? RowFillerFor<true, true, Fill>(blend) : RowFillerFor<true, false, Fill>(blend);
         }
-        return isTextured ? RowFillerFor<false, true, IsWide>(blend) : RowFillerFor<false, false, IsWide>(blend);
+        return isTextured ? RowFillerFor<false, true, Fill>(blend) : RowFillerFor<false, false, Fill>(blend);
     }
 
-    template <bool IsShaded, bool IsTextured, bool IsWide>
+    template <bool IsShaded, bool IsTextured, RowFill Fill>
     static RowFiller RowFillerFor(BlendMode blend) {
         switch (blend) {
         case BlendMode::Alpha:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, IsWide>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, Fill>;
         case BlendMode::Additive:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Additive, IsWide>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Additive, Fill>;
         case BlendMode::Multiply:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Multiply, IsWide>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Multiply, Fill>;
         case BlendMode::KeepCovered:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::KeepCovered, IsWide>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::KeepCovered, Fill>;
         case BlendMode::Erase:
-            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Erase, IsWide>;
+            return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Erase, Fill>;
         }
-        return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, IsWide>;
+        return &TriangleFiller::FillRow<IsShaded, IsTextured, BlendMode::Alpha, Fill>;
     }
 
-    template <bool IsShaded, bool IsTextured, BlendMode Blend, bool IsWide>
+    template <bool IsShaded, bool IsTextured, BlendMode Blend, RowFill Fill>
     void FillRow(PackedPixel* pixels, [[maybe_unused]] int width, float y, int first, int end) const {
         // An opaque flat colour covers what lies below, as a backdrop does.
         if constexpr (!IsShaded && !IsTextured && Blend == BlendMode::Alpha) {
@@ -297,9 +371,20 @@ private:
         const TexelRows rows = IsTextured && !isTurned ? RowsAt(v) : TexelRows{};
         int column = first;
 #if defined(__SSE2__)
-        if constexpr (IsWide) {
-            column = isTurned ? FillFours<IsShaded, IsTextured, Blend, true>(pixels, width, y, first, end, u, v, rows)
-                              : FillFours<IsShaded, IsTextured, Blend, false>(pixels, width, y, first, end, u, v, rows);
+        if constexpr (Fill != RowFill::Portable) {
+            if constexpr (IsTextured) {
+                if (!isTurned) {
+                    AskForRowBelow(v, u, u + _u.perColumn * static_cast<float>(end - first));
+                }
+            }
+            if constexpr (Fill == RowFill::Wider && IsTextured && !IsShaded && Blend == BlendMode::Alpha) {
+                if (!isTurned) {
+                    column = FillEights(pixels, column, end, u, rows);
+                }
+            }
+            column = isTurned
+                         ? FillFours<IsShaded, IsTextured, Blend, true>(pixels, width, y, column, end, u, v, rows)
+                         : FillFours<IsShaded, IsTextured, Blend, false>(pixels, width, y, column, end, u, v, rows);
         }
 #endif
         // All the pixels, one at a time, unless the wide fill took them.
@@ -339,9 +424,6 @@ private:
         const TextureSteps steps{_u.perColumn, _v.perColumn, _lastU, static_cast<int>(_textureWidth) - 2};
         // A white tint leaves texels as they are, as `Modulate` would.
         const bool isTinted = IsShaded || _color != 0xFFFFFFFF;
-        if constexpr (IsTextured && !IsTurned) {
-            AskForRowBelow(v, u, u + steps.u * static_cast<float>(end - column));
-        }
         // `kept` marks the pixels of the four that are past the end, and so left as they are.
         const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart,
                                   __m128i kept) __attribute__((always_inline)) {
@@ -524,6 +606,92 @@ private:
         last = mix(lastUpper, lastLower, lastAcross, lastDown);
         return true;
     }
+
+    /// Fills eight pixels at a time of an unturned picture blended by alpha, neither shaded nor turned, from `column`
+    /// on, as `FillFours` fills four, and answers the column where it stopped, fewer than eight short of `end`.
+    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int column, int end, float& u,
+                                           const TexelRows& rows) const {
+        const LaneQuad flat = FirstQuad(_mm256_set1_epi32(static_cast<int>(_color)));
+        const LaneQuad down = EveryLaneOfQuad(static_cast<int>(rows.down));
+        const TextureSteps steps{_u.perColumn, 0, _lastU, static_cast<int>(_textureWidth) - 2};
+        const bool isTinted = _color != 0xFFFFFFFF;
+        for (; column + 8 <= end; column += 8) {
+            LaneQuad first;
+            LaneQuad last;
+            if (!SampleEight(steps, u, rows, down, first, last)) {
+                continue;
+            }
+            if (isTinted) {
+                first = ModulateQuad(first, flat);
+                last = ModulateQuad(last, flat);
+            }
+            BlendEight(pixels + column, first, last);
+        }
+        return column;
+    }
+
+    /// As `SampleFour` for eight pixels of an unturned picture. False where all the texels that they read are clear.
+    [[gnu::always_inline, gnu::target("avx2")]] static bool SampleEight(const TextureSteps& steps, float& u,
+                                                                        const TexelRows& rows, LaneQuad down,
+                                                                        LaneQuad& first, LaneQuad& last) {
+        // Stepped one pixel at a time, as the other fills step, so that each pixel has the same position as there.
+        alignas(32) std::array<float, 8> positions{};
+        for (float& position : positions) {
+            position = u;
+            u += steps.u;
+        }
+        const __m256i position = _mm256_cvttps_epi32(_mm256_min_ps(
+            _mm256_max_ps(_mm256_load_ps(positions.data()), _mm256_setzero_ps()), _mm256_set1_ps(steps.lastU)));
+        __m256i texel = _mm256_srli_epi32(position, 8);
+        __m256i across = _mm256_and_si256(position, _mm256_set1_epi32(0xFF));
+        const __m256i isLast = _mm256_cmpgt_epi32(texel, _mm256_set1_epi32(steps.lastPair));
+        texel = _mm256_add_epi32(texel, isLast);
+        across = _mm256_add_epi32(across, _mm256_and_si256(isLast, _mm256_set1_epi32(256)));
+        alignas(32) std::array<uint32_t, 8> texels{};
+        _mm256_store_si256(reinterpret_cast<__m256i*>(texels.data()), texel);
+        // As in `SampleFour`, each half holds the left and right texels of two pixels, the first half those of the
+        // first four pixels.
+        const auto pairsOf = [&texels](const PackedPixel* row, size_t pixel) __attribute__((always_inline)) {
+            return _mm_unpacklo_epi32(TexelPairAt(row + texels[pixel]), TexelPairAt(row + texels[pixel + 1]));
+        };
+        const __m256i firstUpper = _mm256_setr_m128i(pairsOf(rows.upper, 0), pairsOf(rows.upper, 4));
+        const __m256i lastUpper = _mm256_setr_m128i(pairsOf(rows.upper, 2), pairsOf(rows.upper, 6));
+        const __m256i firstLower = _mm256_setr_m128i(pairsOf(rows.lower, 0), pairsOf(rows.lower, 4));
+        const __m256i lastLower = _mm256_setr_m128i(pairsOf(rows.lower, 2), pairsOf(rows.lower, 6));
+        // Each four whose texels are all alike, as `SampleFour` finds them; where only one of the two is, the other is
+        // filtered with it, and a mix of texels alike is that texel at any weight.
+        const __m256i alike = _mm256_shuffle_epi32(firstUpper, 0);
+        const __m256i differences =
+            _mm256_or_si256(_mm256_or_si256(_mm256_xor_si256(firstUpper, alike), _mm256_xor_si256(lastUpper, alike)),
+                            _mm256_or_si256(_mm256_xor_si256(firstLower, alike), _mm256_xor_si256(lastLower, alike)));
+        if (_mm256_testz_si256(differences, differences) != 0) {
+            first = FirstQuad(alike);
+            last = first;
+            return _mm256_testz_si256(alike, alike) == 0;
+        }
+        const auto [firstAcross, lastAcross] = WeightQuads(across);
+        first = MixQuad(MixQuad(FirstQuad(firstUpper), LastQuad(firstUpper), firstAcross),
+                        MixQuad(FirstQuad(firstLower), LastQuad(firstLower), firstAcross), down);
+        last = MixQuad(MixQuad(FirstQuad(lastUpper), LastQuad(lastUpper), lastAcross),
+                       MixQuad(FirstQuad(lastLower), LastQuad(lastLower), lastAcross), down);
+        return true;
+    }
+
+    /// Blends eight sources by alpha over the pixels at `pixels`, as `BlendFour` blends four.
+    [[gnu::always_inline, gnu::target("avx2")]] static void BlendEight(PackedPixel* pixels, LaneQuad first,
+                                                                       LaneQuad last) {
+        const __m256i source = PackQuads(first, last);
+        if ((static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(source, _mm256_set1_epi8(-1)))) &
+             0x88888888) == 0x88888888) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), source);
+            return;
+        }
+        const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+        const __m256i blended =
+            PackQuads(BlendQuadByAlpha(first, FirstQuad(below)), BlendQuadByAlpha(last, LastQuad(below)));
+        const __m256i isClear = _mm256_cmpeq_epi32(source, _mm256_setzero_si256());
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_blendv_epi8(blended, below, isClear));
+    }
 #endif
 
     [[gnu::always_inline]] PackedPixel ShadeAt(float x, float y) const {
@@ -641,6 +809,14 @@ void Fill(PixelSurface& target, const PixelBox& area, PackedPixel pixel) {
     for (ptrdiff_t row = box.top; row < box.bottom && !box.IsEmpty(); ++row) {
         std::fill_n(target.pixels.data() + row * target.width + box.left, box.Width(), pixel);
     }
+}
+
+RowFill FastestRowFill() {
+#if defined(__SSE2__)
+    return HasEightAtATime() ? RowFill::Wider : RowFill::Wide;
+#else
+    return RowFill::Portable;
+#endif
 }
 
 void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture, RowFill fill) {

@@ -63,11 +63,16 @@ private:
 void Fill(PixelSurface& target, const Engine::PixelBox& area, PackedPixel pixel);
 
 /// The ways to fill a triangle's rows, which draw the same bytes. The wide one works on four pixels at a time with
-/// SSE2, which every x86-64 machine has; a build for a machine without it fills as the portable one does.
-enum class RowFill { Portable, Wide };
+/// SSE2, which every x86-64 machine has; a build for a machine without it fills as the portable one does. The wider one
+/// fills most pictures eight pixels at a time with AVX2, and the rest as the wide one; a processor without AVX2 fills
+/// all as the wide one does.
+enum class RowFill { Portable, Wide, Wider };
+
+/// The widest fill that this processor has, found once.
+RowFill FastestRowFill();
 
 /// Draws a call's triangles as a graphics card would: sampled at pixel centres, shared edges once, filtered bilinearly.
 void Rasterize(const Engine::DrawCall& call, PixelSurface& target, const PixelSurface* texture,
-               RowFill fill = RowFill::Wide);
+               RowFill fill = FastestRowFill());
 
 } // namespace Quill::Host

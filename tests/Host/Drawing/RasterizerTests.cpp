@@ -71,11 +71,11 @@ TEST_F(RasterizerTest, APictureIsSampledAsBeforeWhetherTurnedOrNotAndTintedOrNot
                                corners[index][3]};
         }
         const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
-        for (const RowFill fill : {RowFill::Portable, RowFill::Wide}) {
+        for (const RowFill fill : {RowFill::Portable, RowFill::Wide, RowFill::Wider}) {
             const Engine::Ref<PixelSurface> drawn = Engine::New<PixelSurface>(24, 20, target->pixels);
             Host::Rasterize({.texture = picture.Get(), .clip = drawn->Area(), .vertices = vertices, .indices = indices},
                             *drawn, picture.Get(), fill);
-            EXPECT_EQ(Checksum(*drawn), test.drawnBefore) << test.name << (fill == RowFill::Wide ? ", wide" : "");
+            EXPECT_EQ(Checksum(*drawn), test.drawnBefore) << test.name << ", fill " << static_cast<int>(fill);
         }
     }
 }
@@ -127,7 +127,8 @@ std::vector<PackedPixel> PictureTexels(int width, int height, int side, bool isC
     return texels;
 }
 
-/// The two fills over the same triangles, each blend mode, and what a difference looks like.
+/// The wide fills against the portable one over the same triangles, each blend mode, and what a difference looks like.
+/// The wider fill is that of eight pixels at a time only where the processor has AVX2, and the wide one elsewhere.
 class RowFillTest : public EngineTest {
 protected:
     void ExpectFillsAlike(const FillCase& test) {
@@ -143,9 +144,11 @@ protected:
             PictureTexels(test.textureWidth, textureHeight, test.texelsAlike, test.isClearAround));
         for (const BlendMode blend :
              {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply, BlendMode::KeepCovered, BlendMode::Erase}) {
-            std::array<Engine::Ref<PixelSurface>, 2> drawn;
-            for (const RowFill fill : {RowFill::Portable, RowFill::Wide}) {
-                Engine::Ref<PixelSurface>& target = drawn[fill == RowFill::Wide ? 1 : 0];
+            const std::array<RowFill, 3> fills{RowFill::Portable, RowFill::Wide, RowFill::Wider};
+            std::array<Engine::Ref<PixelSurface>, 3> drawn;
+            for (size_t index = 0; index < fills.size(); ++index) {
+                const RowFill fill = fills[index];
+                Engine::Ref<PixelSurface>& target = drawn[index];
                 target =
                     Engine::New<PixelSurface>(TargetWidth, TargetHeight, MixedPixels(TargetWidth * TargetHeight, 11));
                 const PixelSurface* picture = test.textureWidth > 0 ? texture.Get() : nullptr;
@@ -156,11 +159,13 @@ protected:
                                  .indices = indices},
                                 *target, picture, fill);
             }
-            const auto mismatch = std::ranges::mismatch(drawn[0]->pixels, drawn[1]->pixels);
-            EXPECT_TRUE(mismatch.in1 == drawn[0]->pixels.end())
-                << test.name << ", blend " << static_cast<int>(blend) << ": pixel "
-                << mismatch.in1 - drawn[0]->pixels.begin() << " is " << std::hex << *mismatch.in1
-                << " one at a time and " << *mismatch.in2 << " four at a time";
+            for (size_t index = 1; index < fills.size(); ++index) {
+                const auto mismatch = std::ranges::mismatch(drawn[0]->pixels, drawn[index]->pixels);
+                EXPECT_TRUE(mismatch.in1 == drawn[0]->pixels.end())
+                    << test.name << ", blend " << static_cast<int>(blend) << ": pixel "
+                    << mismatch.in1 - drawn[0]->pixels.begin() << " is " << std::hex << *mismatch.in1
+                    << " one at a time and " << *mismatch.in2 << (index == 1 ? " four" : " eight") << " at a time";
+            }
         }
     }
 
@@ -189,7 +194,7 @@ std::array<std::array<float, 4>, 4> Turned(float left, float top, float right, f
     return corners;
 }
 
-TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
+TEST_F(RowFillTest, FourOrEightPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
     const std::array<Color32, 4> white{White, White, White, White};
     const std::array<Color32, 4> tinted{Tint, Tint, Tint, Tint};
     const std::array<Color32, 4> shaded{White, Tint, Glow, Color32{0, 0, 0, 0}};
@@ -283,7 +288,7 @@ TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
     }
 }
 
-TEST_F(RowFillTest, FourPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
+TEST_F(RowFillTest, FourOrEightPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
     std::mt19937 random(5);
     const auto between = [&random](float low, float high) {
         return low + (high - low) * static_cast<float>(random() % 10000) / 10000.0f;
