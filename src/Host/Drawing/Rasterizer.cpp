@@ -379,7 +379,7 @@ private:
             }
             if constexpr (Fill == RowFill::Wider && IsTextured && !IsShaded && Blend == BlendMode::Alpha) {
                 if (!isTurned) {
-                    column = FillEights(pixels, column, end, u, rows);
+                    column = FillEights(pixels, width, column, end, u, rows);
                 }
             }
             column = isTurned
@@ -607,27 +607,51 @@ private:
         return true;
     }
 
-    /// Fills eight pixels at a time of an unturned picture blended by alpha, neither shaded nor turned, from `column`
-    /// on, as `FillFours` fills four, and answers the column where it stopped, fewer than eight short of `end`.
-    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int column, int end, float& u,
+    /// Fills eight pixels at a time of a picture blended by alpha, neither shaded nor turned, from `column` on,
+    /// as `FillFours` fills four, in a row `width` pixels long, and answers the column where it stopped: `end`, or
+    /// fewer than eight short of it at the end of the surface.
+    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int width, int column, int end, float& u,
                                            const TexelRows& rows) const {
-        const LaneQuad flat = FirstQuad(_mm256_set1_epi32(static_cast<int>(_color)));
-        const LaneQuad down = EveryLaneOfQuad(static_cast<int>(rows.down));
-        const TextureSteps steps{_u.perColumn, 0, _lastU, static_cast<int>(_textureWidth) - 2};
-        const bool isTinted = _color != 0xFFFFFFFF;
+        const EightSteps steps{{_u.perColumn, 0, _lastU, static_cast<int>(_textureWidth) - 2},
+                               FirstQuad(_mm256_set1_epi32(static_cast<int>(_color))),
+                               EveryLaneOfQuad(static_cast<int>(rows.down)),
+                               _color != 0xFFFFFFFF};
         for (; column + 8 <= end; column += 8) {
-            LaneQuad first;
-            LaneQuad last;
-            if (!SampleEight(steps, u, rows, down, first, last)) {
-                continue;
-            }
-            if (isTinted) {
-                first = ModulateQuad(first, flat);
-                last = ModulateQuad(last, flat);
-            }
-            BlendEight(pixels + column, first, last);
+            FillEight<false>(pixels + column, steps, u, rows, _mm256_setzero_si256());
+        }
+        // The one to seven left, with neighbours past them that are kept as they are, unless they are past the end of
+        // the surface, where four at a time takes them.
+        if (column < end && column + 8 <= width) {
+            FillEight<true>(
+                pixels + column, steps, u, rows,
+                _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(end - column - 1)));
+            return end;
         }
         return column;
+    }
+
+    /// What filling eight pixels reads at every step.
+    struct EightSteps {
+        TextureSteps texture;
+        LaneQuad flat;
+        LaneQuad down;
+        bool isTinted = false;
+    };
+
+    /// Fills the eight pixels at `eight` but for those that `kept` marks, a part of eight, and steps `u` past them.
+    template <bool IsPart>
+    [[gnu::always_inline, gnu::target("avx2")]] static void FillEight(PackedPixel* eight, const EightSteps& steps,
+                                                                      float& u, const TexelRows& rows, __m256i kept) {
+        LaneQuad first;
+        LaneQuad last;
+        if (!SampleEight(steps.texture, u, rows, steps.down, first, last)) {
+            return;
+        }
+        if (steps.isTinted) {
+            first = ModulateQuad(first, steps.flat);
+            last = ModulateQuad(last, steps.flat);
+        }
+        BlendEight<IsPart>(eight, first, last, kept);
     }
 
     /// As `SampleFour` for eight pixels of an unturned picture. False where all the texels that they read are clear.
@@ -677,20 +701,24 @@ private:
         return true;
     }
 
-    /// Blends eight sources by alpha over the pixels at `pixels`, as `BlendFour` blends four.
+    /// Blends eight sources by alpha over the pixels at `pixels`, but for those that `kept` marks, as `BlendFour`
+    /// blends four.
+    template <bool IsPart>
     [[gnu::always_inline, gnu::target("avx2")]] static void BlendEight(PackedPixel* pixels, LaneQuad first,
-                                                                       LaneQuad last) {
+                                                                       LaneQuad last, __m256i kept) {
         const __m256i source = PackQuads(first, last);
-        if ((static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(source, _mm256_set1_epi8(-1)))) &
-             0x88888888) == 0x88888888) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), source);
-            return;
+        if constexpr (!IsPart) {
+            if ((static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(source, _mm256_set1_epi8(-1)))) &
+                 0x88888888) == 0x88888888) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), source);
+                return;
+            }
         }
         const __m256i below = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
         const __m256i blended =
             PackQuads(BlendQuadByAlpha(first, FirstQuad(below)), BlendQuadByAlpha(last, LastQuad(below)));
-        const __m256i isClear = _mm256_cmpeq_epi32(source, _mm256_setzero_si256());
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_blendv_epi8(blended, below, isClear));
+        kept = _mm256_or_si256(kept, _mm256_cmpeq_epi32(source, _mm256_setzero_si256()));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_blendv_epi8(blended, below, kept));
     }
 #endif
 
