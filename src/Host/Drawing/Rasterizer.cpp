@@ -277,8 +277,10 @@ public:
             const float y = static_cast<float>(row) + 0.5f;
             const float longEdge = EdgeAt(top, bottom, y);
             const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
-            (this->*_fillRow)(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, target.width,
-                              y - top.y, FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
+            // A row is filled only within the clip, which may write back the pixels just past its end, unchanged:
+            // another thread may be filling a box beside this one, on the same rows.
+            (this->*_fillRow)(target.pixels.data() + static_cast<ptrdiff_t>(row) * target.width, clip.right, y - top.y,
+                              FirstCentreFrom(std::min(longEdge, shortEdge), clip.left, clip.right),
                               FirstCentreFrom(std::max(longEdge, shortEdge), clip.left, clip.right));
         }
     }
@@ -324,7 +326,7 @@ private:
         uint32_t down = 0;
     };
 
-    using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, int width, float y, int first, int end) const;
+    using RowFiller = void (TriangleFiller::*)(PackedPixel* pixels, int reach, float y, int first, int end) const;
 
     /// A row filler made for the kind of triangle, since choosing within the row took most of its time.
     template <RowFill Fill>
@@ -353,7 +355,7 @@ private:
     }
 
     template <bool IsShaded, bool IsTextured, BlendMode Blend, RowFill Fill>
-    void FillRow(PackedPixel* pixels, [[maybe_unused]] int width, float y, int first, int end) const {
+    void FillRow(PackedPixel* pixels, [[maybe_unused]] int reach, float y, int first, int end) const {
         // An opaque flat colour covers what lies below, as a backdrop does.
         if constexpr (!IsShaded && !IsTextured && Blend == BlendMode::Alpha) {
             if (_color >> 24 == 255) {
@@ -379,12 +381,12 @@ private:
             }
             if constexpr (Fill == RowFill::Wider && IsTextured && !IsShaded && Blend == BlendMode::Alpha) {
                 if (!isTurned) {
-                    column = FillEights(pixels, width, column, end, u, rows);
+                    column = FillEights(pixels, reach, column, end, u, rows);
                 }
             }
             column = isTurned
-                         ? FillFours<IsShaded, IsTextured, Blend, true>(pixels, width, y, column, end, u, v, rows)
-                         : FillFours<IsShaded, IsTextured, Blend, false>(pixels, width, y, column, end, u, v, rows);
+                         ? FillFours<IsShaded, IsTextured, Blend, true>(pixels, reach, y, column, end, u, v, rows)
+                         : FillFours<IsShaded, IsTextured, Blend, false>(pixels, reach, y, column, end, u, v, rows);
         }
 #endif
         // All the pixels, one at a time, unless the wide fill took them.
@@ -413,10 +415,11 @@ private:
     }
 
 #if defined(__SSE2__)
-    /// Fills four pixels at a time from `column` to `end` of a row `width` pixels long, and answers `end`. `rows` are
-    /// those of the whole row unless each pixel has its own.
+    /// Fills four pixels at a time from `column` to `end` of a row, and answers `end`. The pixels past `end` but short
+    /// of `reach` may be read and written back as they were; those from `reach` on are not touched. `rows` are those of
+    /// the whole row unless each pixel has its own.
     template <bool IsShaded, bool IsTextured, BlendMode Blend, bool IsTurned>
-    int FillFours(PackedPixel* pixels, int width, float y, int column, int end, float& u, float& v,
+    int FillFours(PackedPixel* pixels, int reach, float y, int column, int end, float& u, float& v,
                   const TexelRows& rows) const {
         const __m128i colour = _mm_set1_epi32(static_cast<int>(_color));
         const LanePair flat = FirstPair(colour);
@@ -453,11 +456,11 @@ private:
         // The one to three left, with neighbours past them that are kept as they are. Their texture positions are
         // kept within the texture like any other.
         const __m128i kept = _mm_cmpgt_epi32(_mm_setr_epi32(0, 1, 2, 3), _mm_set1_epi32(end - column - 1));
-        if (column + 4 <= width) {
+        if (column + 4 <= reach) {
             fillFour(pixels + column, column, std::true_type(), kept);
             return end;
         }
-        // At the end of the surface, through a copy.
+        // At the end of the reach, through a copy.
         alignas(16) std::array<PackedPixel, 4> four{};
         for (int pixel = 0; pixel < end - column; ++pixel) {
             four[static_cast<size_t>(pixel)] = pixels[column + pixel];
@@ -608,9 +611,9 @@ private:
     }
 
     /// Fills eight pixels at a time of a picture blended by alpha, neither shaded nor turned, from `column` on,
-    /// as `FillFours` fills four, in a row `width` pixels long, and answers the column where it stopped: `end`, or
-    /// fewer than eight short of it at the end of the surface.
-    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int width, int column, int end, float& u,
+    /// as `FillFours` fills four and with its `reach`, and answers the column where it stopped: `end`, or fewer than
+    /// eight short of it near `reach`.
+    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int reach, int column, int end, float& u,
                                            const TexelRows& rows) const {
         const EightSteps steps{{_u.perColumn, 0, _lastU, static_cast<int>(_textureWidth) - 2},
                                FirstQuad(_mm256_set1_epi32(static_cast<int>(_color))),
@@ -619,9 +622,9 @@ private:
         for (; column + 8 <= end; column += 8) {
             FillEight<false>(pixels + column, steps, u, rows, _mm256_setzero_si256());
         }
-        // The one to seven left, with neighbours past them that are kept as they are, unless they are past the end of
-        // the surface, where four at a time takes them.
-        if (column < end && column + 8 <= width) {
+        // The one to seven left, with neighbours past them that are kept as they are, unless they are past the reach,
+        // where four at a time takes them.
+        if (column < end && column + 8 <= reach) {
             FillEight<true>(
                 pixels + column, steps, u, rows,
                 _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(end - column - 1)));
