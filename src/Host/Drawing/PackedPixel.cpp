@@ -95,6 +95,10 @@ void CopyRows(const PackedPixel* source, ptrdiff_t sourceStride, uint32_t* desti
 
 } // namespace
 
+void PremultiplyInto(std::span<const Engine::Color32> source, PackedPixel* destination) {
+    PremultiplyInto(source.data(), destination, source.size());
+}
+
 std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture) {
     std::vector<PackedPixel> result(CountOf(picture));
     PremultiplyInto(picture.Data(), result.data(), result.size());

@@ -15,6 +15,8 @@ using PackedPixel = uint32_t;
 static_assert(std::endian::native == std::endian::little, "A packed pixel is laid out like the bytes of a Color32.");
 
 std::vector<PackedPixel> Premultiply(const Engine::Bitmap& picture);
+/// Premultiplies the pixels of `source` into as many at `destination`, as a picture's row is pasted into a device's.
+void PremultiplyInto(std::span<const Engine::Color32> source, PackedPixel* destination);
 /// Premultiplies the picture's own pixels, which then hold packed pixels: for a picture that is given up to a device.
 void PremultiplyInPlace(Engine::Bitmap& picture);
 Engine::Bitmap Unpremultiply(std::span<const PackedPixel> pixels, int width, int height);

@@ -65,12 +65,14 @@ Ref<DeviceTexture> SoftwareRenderDevice::CreateTextureFrom(Bitmap&& pixels) {
 
 void SoftwareRenderDevice::Update(DeviceTexture& texture, const Bitmap& pixels, int column, int row) {
     auto& surface = static_cast<PixelSurface&>(texture);
-    const std::vector<PackedPixel> premultiplied = Premultiply(pixels);
     const PixelBox box =
         PixelBox{column, row, column + pixels.Width(), row + pixels.Height()}.Intersection(surface.Area());
+    // Straight into the surface, row by row: a copy of the whole picture beside it cost as much as the pasting.
     for (int line = box.top; line < box.bottom; ++line) {
-        std::copy_n(premultiplied.data() + static_cast<ptrdiff_t>(line - row) * pixels.Width() + (box.left - column),
-                    box.Width(), surface.pixels.data() + static_cast<ptrdiff_t>(line) * surface.width + box.left);
+        const Color32* source =
+            pixels.Data() + static_cast<ptrdiff_t>(line - row) * pixels.Width() + (box.left - column);
+        PremultiplyInto(std::span(source, static_cast<size_t>(box.Width())),
+                        surface.pixels.data() + static_cast<ptrdiff_t>(line) * surface.width + box.left);
     }
     surface.NoteChange(box);
 }

@@ -1,4 +1,5 @@
 #include "Engine/Graphics/Screen.h"
+#include "Host/Drawing/PackedPixel.h"
 #include "Host/Drawing/SoftwareRenderDevice.h"
 #include "Support/EngineTest.h"
 
@@ -187,6 +188,29 @@ TEST(SoftwareRenderDeviceTargetTest, ATargetThatIsDoneWithHandsOverItsPixelsAndI
     // Whatever is still sent to it lands nowhere.
     device.Clear(target.Get(), {0, 0, 6, 4}, {1, 2, 3, 255});
     EXPECT_EQ(device.Read(*target).Width(), 0);
+}
+
+TEST(SoftwareRenderDeviceTextureTest, AnUpdatePastesItsPicturePremultipliedWithinTheTextureAlone) {
+    SoftwareRenderDevice device;
+    const Engine::Ref<DeviceTexture> texture = device.CreateTexture(Bitmap(4, 3, Color32{0, 0, 0, 0}));
+    // Three by two, from a column left of the texture's first and a row above it: only the last two pixels of the
+    // picture's lower row land, at the texture's top left.
+    Bitmap picture(3, 2, Color32{9, 9, 9, 255});
+    picture.Set(1, 1, {200, 100, 50, 128});
+    picture.Set(2, 1, {10, 20, 30, 255});
+    device.Update(*texture, picture, -1, -1);
+
+    const auto& surface = static_cast<PixelSurface&>(*texture);
+    const auto packedOf = [](Color32 color) { return Host::Premultiply(Bitmap(1, 1, color)).front(); };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Host::PackedPixel expected = 0;
+            if (row == 0 && column < 2) {
+                expected = packedOf(picture.At(column + 1, 1));
+            }
+            EXPECT_EQ(surface.pixels[static_cast<size_t>(row * 4 + column)], expected) << column << ", " << row;
+        }
+    }
 }
 
 } // namespace
