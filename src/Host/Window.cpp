@@ -10,9 +10,11 @@
 #include "Host/SdlError.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -74,6 +76,13 @@ bool HasFallenBackToNoDisplay() {
 std::string_view NamedRenderDriver() {
     const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return named != nullptr ? named : "";
+}
+
+/// Whether `driver` is the one named in SDL's own variable, which SDL reads regardless of case. SDL takes another
+/// where the one named is not to be had, and that one is the player's choice no more than any other.
+bool IsNamedByPlayer(std::string_view driver) {
+    const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
+    return std::ranges::equal(NamedRenderDriver(), driver, {}, lower, lower);
 }
 
 /// Whether D-Bus can find a session bus without starting one: one named in the environment, or the user's own bus in
@@ -225,11 +234,18 @@ bool Window::TryAccelerate(RendererProbe* probe) {
     }
     // Where the probe could not tell. A renderer that the player names is taken as named, even one that draws on the
     // processor.
-    if (NamedRenderDriver().empty() && !rasterizer.empty()) {
+    const std::string_view driver = info.name != nullptr ? info.name : "";
+    const bool isNamed = IsNamedByPlayer(driver);
+    if (!isNamed && !NamedRenderDriver().empty()) {
+        Log::Info(fmt::format("SDL has no renderer \"{}\" here, and took {}.", NamedRenderDriver(), driver));
+    }
+    if (!isNamed && !rasterizer.empty()) {
         Log::Info("SDL's accelerated renderer draws on the processor here (" + rasterizer +
                   "); the engine draws instead.");
         return false;
     }
+    Log::Info(fmt::format("Drawing with SDL's {} renderer{}.", driver,
+                          rasterizer.empty() ? std::string() : ", on the processor (" + rasterizer + ")"));
     _accelerated = New<SdlRenderDevice>(renderer);
     return true;
 }

@@ -338,6 +338,9 @@ TEST_F(WindowTest, DrawsWithItsOwnRendererWhereSdlsWouldDrawOnTheProcessorUnless
     const std::pair<std::vector<std::string>, bool> cases[] = {
         {{"env", "-u", "SDL_RENDER_DRIVER"}, true},
         {{"env", "SDL_RENDER_DRIVER=opengl"}, false},
+        {{"env", "SDL_RENDER_DRIVER=OpenGL"}, false},
+        // SDL takes its OpenGL renderer in place of one that it does not have, which the player did not ask for.
+        {{"env", "SDL_RENDER_DRIVER=nosuchdriver"}, true},
     };
     _display.emplace(UserFolder() + "/display");
     ASSERT_TRUE(_display->IsOpen());
@@ -350,6 +353,10 @@ TEST_F(WindowTest, DrawsWithItsOwnRendererWhereSdlsWouldDrawOnTheProcessorUnless
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_EQ(outcome.output.find(engineDraws) != std::string::npos, isEngines) << environment.back() << ":\n"
                                                                                     << outcome.output;
+        EXPECT_EQ(outcome.output.find("Drawing with SDL's opengl renderer, on the processor") != std::string::npos,
+                  !isEngines)
+            << environment.back() << ":\n"
+            << outcome.output;
     }
 }
 
