@@ -79,15 +79,22 @@ private:
     Owned<FcConfig> _config{FcInitLoadConfigAndFonts(), &FcConfigDestroy};
 };
 
-SdlFontSystem::SdlFontSystem() : _catalog(std::make_unique<Catalog>()) {}
+SdlFontSystem::SdlFontSystem() = default;
 
 SdlFontSystem::~SdlFontSystem() = default;
 
+SdlFontSystem::Catalog& SdlFontSystem::Installed() {
+    if (!_catalog) {
+        _catalog = std::make_unique<Catalog>();
+    }
+    return *_catalog;
+}
+
 Ref<IFontFace> SdlFontSystem::Open(const std::string& family, bool bold) {
     // A regular weight is too thin over the game's art, and the medium one is installed as a family of its own.
-    std::optional<FaceLocation> location = bold ? std::nullopt : _catalog->Find(family + " Medium", false);
+    std::optional<FaceLocation> location = bold ? std::nullopt : Installed().Find(family + " Medium", false);
     if (!location) {
-        location = _catalog->Find(family, bold);
+        location = Installed().Find(family, bold);
     }
     if (!location) {
         throw FontError(Format("The font \"{0}\" is not installed.", family));
@@ -96,7 +103,7 @@ Ref<IFontFace> SdlFontSystem::Open(const std::string& family, bool bold) {
 }
 
 Ref<IFontFace> SdlFontSystem::FindSubstitute(char32_t character, bool bold) {
-    const std::optional<FaceLocation> location = _catalog->Find(character, bold);
+    const std::optional<FaceLocation> location = Installed().Find(character, bold);
     return location ? FaceAt(*location) : nullptr;
 }
 

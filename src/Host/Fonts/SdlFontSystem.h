@@ -24,6 +24,10 @@ private:
     /// A path and the index of a face in that file.
     using FaceLocation = std::pair<std::string, int>;
 
+    /// fontconfig reads its configuration and looks over every installed font as the catalogue is made, which took a
+    /// sixth of a start that lays out no text, as one without a window does until a screenshot: it is made when a
+    /// font is first asked for.
+    Catalog& Installed();
     Engine::Ref<Engine::IFontFace> FaceAt(const FaceLocation& location);
 
     std::unique_ptr<Catalog> _catalog;
