@@ -1,3 +1,4 @@
+#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -13,6 +14,11 @@
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -38,10 +44,21 @@ protected:
                               SourcePath("tests/plays/program/hub-panels.play"), "--headless"},
                              UserFolder() + "/output");
         const int exitCode = process.Wait();
-        EXPECT_EQ(exitCode, 0) << process.Output();
+        _output = process.Output();
+        EXPECT_EQ(exitCode, 0) << _output;
         return exitCode;
     }
 
+    /// The texts of rank bubbles in the trees that the play prints.
+    std::vector<std::string> RankBubbles() const {
+        std::vector<std::string> bubbles = SplitLines(_output);
+        std::erase_if(bubbles, [](const std::string& line) {
+            return line.find("VenueProgressCell(Clone)/Reward/Tooltip/Container/Text") == std::string::npos;
+        });
+        return bubbles;
+    }
+
+    std::string _output;
     int _gems = 0;
     int _appetizers = 0;
 };
@@ -60,6 +77,9 @@ TEST_F(ProgramHubPanelsTest, ARankPaysOnceAndTheShopSellsAppetizersForTheSeasons
         << "the second tap paid nothing";
     EXPECT_EQ(chapter->CountResource(Chapter()->Config()->Appetizer()), _appetizers + 3);
     EXPECT_EQ(chapter->Session()->LastSeenFame(), 30);
+    // The play prints the tree after the claim, after the third rank's patron is tapped over the first rank's bubble,
+    // and after a second tap on the patron: only the middle one has a bubble up, and only the patron's.
+    EXPECT_THAT(RankBubbles(), testing::ElementsAre(testing::HasSubstr("Maple"))) << _output;
 }
 
 TEST_F(ProgramHubPanelsTest, TheSameMomentsFitALandscapeDisplay) {
