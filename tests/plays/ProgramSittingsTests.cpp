@@ -236,8 +236,8 @@ TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhethe
 }
 
 // A start with the clock far ahead leaves the login calendar's last refresh at that date. Once the clock is put right,
-// the calendar comes round on the next real day, and a clock moved back and forward again within a day pays nothing
-// that the real days did not bring.
+// the calendar comes round on the next real day, and a clock moved back and forward again, within a day or by up to a
+// month, pays nothing that the real days did not bring.
 TEST_F(ProgramClockSittingsTest, AClockPutRightAfterASittingFarAheadOffersTheLoginDayOfEachRealDayAndNoMore) {
     ExpectWhole(Sit("1-far-ahead", "9999-06-01T10:00:00Z"));
     const Standing farAhead = OnDisk();
@@ -272,6 +272,20 @@ TEST_F(ProgramClockSittingsTest, AClockPutRightAfterASittingFarAheadOffersTheLog
     const Standing afterDayAfter = OnDisk();
     EXPECT_EQ(afterDayAfter.loginDay, 2) << "the real day after was offered and claimed";
     EXPECT_EQ(afterDayAfter.gems, afterNextDay.gems);
+
+    // Put back two days, a week and four weeks, each time forward again later on the day claimed.
+    for (const char* now : {"2030-03-04T09:00:00Z", "2030-03-06T12:00:00Z", "2030-02-27T09:00:00Z",
+                            "2030-03-06T15:00:00Z", "2030-02-05T09:00:00Z", "2030-03-06T18:00:00Z"}) {
+        const Outcome outcome = Sit("hub-without-the-calendar", now);
+        ExpectWhole(outcome);
+        EXPECT_FALSE(OffersTheCalendar(outcome)) << now << ": the day claimed is not offered twice";
+        EXPECT_EQ(OnDisk(), afterDayAfter) << now;
+    }
+
+    // The calendar's fourth day holds the mana spring, which the save keeps apart from the calendar.
+    const Outcome fourthDay = Sit("claim-the-day", "2030-03-07T09:00:00Z");
+    ExpectWhole(fourthDay);
+    EXPECT_EQ(OnDisk().loginDay, 3) << "the next real day was offered and claimed";
 }
 
 } // namespace

@@ -282,62 +282,102 @@ TEST_F(ScheduledTriggerTest, PassesNearTheEndOfTheCalendarRefreshOnlyWhatCanStil
     EXPECT_EQ(Mana(), 1);
 }
 
-// One start with the clock far ahead leaves refresh times in the save that lie in that future. Once the clock is put
-// right, each schedule comes round within a round of its own, and nothing is paid at once for it.
-TEST_F(ScheduledTriggerTest, AClockPutRightAfterAStartFarAheadComesRoundWithinARoundAndPaysNothingAtOnce) {
+// A start with the clock plainly wrong, more than a month ahead, leaves refresh times in the save that lie in that
+// future. Once the clock is put right, each schedule comes round within a round of its own, and nothing is paid at once
+// for it.
+TEST_F(ScheduledTriggerTest, AClockPutRightAfterAStartMoreThanAMonthAheadComesRoundWithinARoundAndPaysNothingAtOnce) {
+    const std::map<std::string, TimeSpan> rounds = {{"mana_refill", TimeSpan::FromMinutes(10)},
+                                                    {"weekly_chest", TimeSpan::FromDays(7)},
+                                                    {"returning_player", TimeSpan::FromDays(14)}};
     BootWithRefresher("[]");
     refresher->RefreshTriggers(false, false);
-    Global<WallClock>().Fix(DateTime(9999, 6, 1, 10, 0, 0, DateTimeKind::Utc));
-    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
-    refresher->RefreshTriggers(false, false);
-    ASSERT_THAT(refreshed, testing::Contains("daily_login"));
-
-    const DateTime putRight = TenOClock.AddDays(1);
-    Global<WallClock>().Fix(putRight);
-    Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
-    Save()->SetDirty(false);
-    refreshed.clear();
-    refresher->RefreshTriggers(false, false);
-    EXPECT_THAT(refreshed, IsEmpty()) << "Nothing is due at once.";
-    EXPECT_EQ(Mana(), 0);
-    EXPECT_TRUE(Save()->IsDirty()) << "The records that now count from now are saved with the next save.";
-
-    // Ten minutes at a time through the longest round, the returning player's two weeks.
-    std::map<std::string, DateTime> firstRefresh;
-    for (DateTime now = putRight; now <= putRight.AddDays(14); now += TimeSpan::FromMinutes(10)) {
-        Global<WallClock>().Fix(now);
+    DateTime putRight = TenOClock.AddDays(1);
+    for (const DateTime farAhead : {putRight.AddDays(31).AddMinutes(1), putRight.AddDays(365),
+                                    DateTime(9999, 6, 1, 10, 0, 0, DateTimeKind::Utc)}) {
+        SCOPED_TRACE(farAhead.ToString());
+        Global<WallClock>().Fix(farAhead);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
         refresher->RefreshTriggers(false, false);
-        for (const std::string& key : std::exchange(refreshed, {})) {
-            firstRefresh.try_emplace(key, now);
+        ASSERT_THAT(refreshed, testing::Contains("daily_login"));
+
+        Global<WallClock>().Fix(putRight);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+        Save()->SetDirty(false);
+        refreshed.clear();
+        refresher->RefreshTriggers(false, false);
+        EXPECT_THAT(refreshed, IsEmpty()) << "Nothing is due at once.";
+        EXPECT_EQ(Mana(), 0);
+        EXPECT_TRUE(Save()->IsDirty()) << "The records that now count from now are saved with the next save.";
+
+        // Ten minutes at a time through the longest round, the returning player's two weeks.
+        std::map<std::string, DateTime> firstRefresh;
+        DateTime now = putRight;
+        for (; now <= putRight.AddDays(14); now += TimeSpan::FromMinutes(10)) {
+            Global<WallClock>().Fix(now);
+            refresher->RefreshTriggers(false, false);
+            for (const std::string& key : std::exchange(refreshed, {})) {
+                firstRefresh.try_emplace(key, now);
+            }
         }
-    }
-    for (const std::string& key : CatalogKeys) {
-        TimeSpan period;
-        ASSERT_TRUE(SampleTrigger(key)->Config()->TryGetPeriod(period)) << key;
-        ASSERT_TRUE(firstRefresh.contains(key)) << key << " never came round";
-        EXPECT_LE(firstRefresh.at(key) - putRight, period) << key;
+        for (const std::string& key : CatalogKeys) {
+            ASSERT_TRUE(firstRefresh.contains(key)) << key << " never came round";
+            const auto round = rounds.find(key);
+            EXPECT_LE(firstRefresh.at(key) - putRight, round == rounds.end() ? TimeSpan::FromDays(1) : round->second)
+                << key;
+        }
+        putRight = now;
     }
 }
 
-// Moved back by less than a round and forward again, as a player who tries it would, the clock finds nothing due that
-// the real days have not brought.
-TEST_F(ScheduledTriggerTest, TheClockMovedBackAndForthWithinARoundPaysNoMoreThanTheRealDays) {
+// Put back by up to a month and forward again, as a player who tries it would, the clock finds nothing due that the
+// real days have not brought, however far back it went.
+TEST_F(ScheduledTriggerTest, TheClockMovedBackUpToAMonthAndForwardAgainPaysNoMoreThanTheRealDays) {
     BootWithRefresher("[]");
     refresher->RefreshTriggers(false, false);
     refreshed.clear();
-    const double hoursBack[] = {1, 10, 20, 23, 23.9, 12, 6};
-    for (int day = 1; day <= 7; ++day) {
+    const double daysBack[] = {2, 7, 29, 1, 0.5, 30};
+    // From a Wednesday to the Monday three weeks on.
+    for (int day = 1; day <= 19; ++day) {
         const DateTime realTime = TenOClock.AddDays(day);
-        for (const DateTime shown :
-             {realTime, realTime.AddHours(-hoursBack[day - 1]), realTime, realTime.AddHours(1)}) {
+        for (const DateTime shown : {realTime, realTime.AddDays(-daysBack[day % 6]), realTime, realTime.AddHours(1)}) {
             Global<WallClock>().Fix(shown);
             refresher->RefreshTriggers(false, false);
         }
     }
     const std::pair<std::string, int> expected[] = {
-        {"daily_login", 7}, {"daily_quests", 7}, {"daily_party", 7}, {"weekly_chest", 1}, {"returning_player", 0}};
+        {"infinite_mana", 19}, {"daily_login", 19},   {"daily_quests", 19},
+        {"daily_party", 19},   {"daily_fortune", 19}, {"daily_offer", 19},
+        {"ad_allowance", 19},  {"weekly_chest", 3},   {"returning_player", 1}};
     for (const auto& [key, count] : expected) {
         EXPECT_EQ(std::ranges::count(refreshed, key), count) << key;
+    }
+}
+
+// Spent on a clock put back, the mana refills as the real minutes pass, not for the days that the clock was back, nor
+// does full mana held on that clock restart the refill there.
+TEST_F(ScheduledTriggerTest, ManaSpentOnAClockPutBackRefillsOnlyAsTheRealMinutesPass) {
+    BootWithRefresher("[]");
+    refresher->RefreshTriggers(false, false);
+    DateTime realTime = TenOClock;
+    for (const double daysBack : {2, 7, 29}) {
+        SCOPED_TRACE(daysBack);
+        realTime = realTime.AddDays(1);
+        Global<WallClock>().Fix(realTime);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 5);
+        refresher->RefreshTriggers(false, false);
+
+        Global<WallClock>().Fix(realTime.AddDays(-daysBack));
+        refresher->RefreshTriggers(false, false);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 0);
+        refresher->RefreshTriggers(false, false);
+        EXPECT_EQ(Mana(), 0);
+
+        Global<WallClock>().Fix(realTime.AddMinutes(9));
+        refresher->RefreshTriggers(false, false);
+        EXPECT_EQ(Mana(), 0) << "Nine real minutes after the mana was full.";
+        Global<WallClock>().Fix(realTime.AddMinutes(10));
+        refresher->RefreshTriggers(false, false);
+        EXPECT_EQ(Mana(), 1) << "One round.";
     }
 }
 

@@ -68,11 +68,6 @@ DateTime DailyRefreshEvaluator::NextAfter(DateTime last) {
     return last < cutOff ? cutOff : cutOff.AddDays(1);
 }
 
-bool DailyRefreshEvaluator::TryGetPeriod(TimeSpan& period) {
-    period = TimeSpan::FromDays(1);
-    return true;
-}
-
 void WeeklyRefreshEvaluator::Describe(TypeBuilder<WeeklyRefreshEvaluator>& type) {
     type.Field<&WeeklyRefreshEvaluator::_dayOfWeek>("dayOfWeek")
         .Field<&WeeklyRefreshEvaluator::_cutOffTimeInSeconds>("cutOffTimeInSeconds");
@@ -90,18 +85,8 @@ DateTime WeeklyRefreshEvaluator::NextAfter(DateTime last) {
     return last < cutOff ? cutOff : cutOff.AddDays(DaysPerWeek);
 }
 
-bool WeeklyRefreshEvaluator::TryGetPeriod(TimeSpan& period) {
-    period = TimeSpan::FromDays(DaysPerWeek);
-    return true;
-}
-
 void SetRefreshEvaluator::Describe(TypeBuilder<SetRefreshEvaluator>& type) {
     type.Field<&SetRefreshEvaluator::_setTimeInSeconds>("setTimeInSeconds");
-}
-
-bool SetRefreshEvaluator::TryGetPeriod(TimeSpan& period) {
-    period = TimeSpan::FromSeconds(_setTimeInSeconds);
-    return true;
 }
 
 } // namespace Quill::FW2

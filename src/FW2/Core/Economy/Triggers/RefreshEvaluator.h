@@ -12,8 +12,6 @@ class IRefreshEvaluator : public virtual Object {
 public:
     virtual bool Evaluate(DateTime lastRefreshTimeUTC, DateTime targetRefreshTimeUTC) = 0;
     virtual bool TryGetNextRefreshTimeUTC(DateTime lastRefreshTimeUTC, DateTime& nextRefreshTimeUTC) = 0;
-    /// How long one round lasts. False for a schedule that has no fixed round.
-    virtual bool TryGetPeriod(TimeSpan& period) = 0;
 };
 
 using RefreshEvaluatorBase = IRefreshEvaluator;
@@ -23,8 +21,6 @@ class RefreshEvaluator : public IRefreshEvaluator {
 public:
     bool Evaluate(DateTime lastRefreshTimeUTC, DateTime targetRefreshTimeUTC) override;
     bool TryGetNextRefreshTimeUTC(DateTime lastRefreshTimeUTC, DateTime& nextRefreshTimeUTC) override;
-    /// None: it is due at every moment.
-    bool TryGetPeriod(TimeSpan& /*period*/) override { return false; }
 
     // For designers.
     void PrintNextRefreshTimeFromTodayInUTC();
@@ -53,8 +49,6 @@ class DailyRefreshEvaluator final : public ClockRefreshEvaluator {
 public:
     static void Describe(TypeBuilder<DailyRefreshEvaluator>& type);
 
-    bool TryGetPeriod(TimeSpan& period) override;
-
 private:
     DateTime NextAfter(DateTime last) override;
 
@@ -67,7 +61,6 @@ public:
     static void Describe(TypeBuilder<WeeklyRefreshEvaluator>& type);
 
     DateTime GetNextWeeklyCutOff(DateTime referenceTime) const;
-    bool TryGetPeriod(TimeSpan& period) override;
 
 private:
     DateTime NextAfter(DateTime last) override;
@@ -80,8 +73,6 @@ private:
 class SetRefreshEvaluator final : public ClockRefreshEvaluator {
 public:
     static void Describe(TypeBuilder<SetRefreshEvaluator>& type);
-
-    bool TryGetPeriod(TimeSpan& period) override;
 
 private:
     DateTime NextAfter(DateTime last) override { return last.AddSeconds(_setTimeInSeconds); }

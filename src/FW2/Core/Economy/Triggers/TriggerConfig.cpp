@@ -22,8 +22,4 @@ bool TriggerConfig::TryGetNextRefreshTimeUTC(DateTime lastRefreshTimeUTC, DateTi
     return _scheduler->TryGetNextRefreshTimeUTC(lastRefreshTimeUTC, nextRefreshTimeUTC);
 }
 
-bool TriggerConfig::TryGetPeriod(TimeSpan& period) {
-    return _scheduler->TryGetPeriod(period);
-}
-
 } // namespace Quill::FW2

@@ -19,7 +19,6 @@ public:
     // Both ask the "scheduler", which every trigger needs.
     bool Evaluate(DateTime lastRefreshTimeUTC, DateTime targetRefreshTimeUTC) override;
     bool TryGetNextRefreshTimeUTC(DateTime lastRefreshTimeUTC, DateTime& nextRefreshTimeUTC) override;
-    bool TryGetPeriod(TimeSpan& period) override;
 
     std::string ListElementLabel() const override { return Key(); }
     std::string ToString() const override { return ListElementLabel(); }

@@ -30,6 +30,12 @@ std::vector<Ref<ManaRefillTriggerConfig>> ManaRefillsOf(const GameConfig& gameCo
     return refills;
 }
 
+/// Full mana holds the refill at the latest check. A clock put back does not take it back with it: the mana spent
+/// on that clock would refill, once the clock is put right, for the days that it was back.
+bool StartsOverAt(const ITriggerData& record, DateTime check) {
+    return record.LastRefreshUTC() <= check || record.IsFarAhead(check);
+}
+
 } // namespace
 
 QUILL_REGISTER(RefillThresholdRefreshEvaluator, ClockRefreshEvaluator);
@@ -54,16 +60,11 @@ bool RefillThresholdRefreshEvaluator::Evaluate(DateTime lastRefreshTimeUTC, Date
     // The record is looked up each time, since the configuration outlives a change of save slot.
     const std::vector<Ref<ManaRefillTriggerConfig>> refills = ManaRefillsOf(*gameConfig);
     Ref<ITriggerData> record;
-    if (!refills.empty() && playerData->Triggers()->TryGetTrigger(refills.back()->Key(), record)) {
+    if (!refills.empty() && playerData->Triggers()->TryGetTrigger(refills.back()->Key(), record) &&
+        StartsOverAt(*record, targetRefreshTimeUTC)) {
         record->SetLastRefreshUTC(targetRefreshTimeUTC);
     }
     return false;
-}
-
-bool RefillThresholdRefreshEvaluator::TryGetPeriod(TimeSpan& period) {
-    CopySettingsIfUnset();
-    period = TimeSpan::FromSeconds(_intervalInSeconds);
-    return true;
 }
 
 DateTime RefillThresholdRefreshEvaluator::NextAfter(DateTime last) {

@@ -14,7 +14,6 @@ public:
     static void Describe(TypeBuilder<RefillThresholdRefreshEvaluator>& type);
 
     bool Evaluate(DateTime lastRefreshTimeUTC, DateTime targetRefreshTimeUTC) override;
-    bool TryGetPeriod(TimeSpan& period) override;
 
 private:
     DateTime NextAfter(DateTime last) override;

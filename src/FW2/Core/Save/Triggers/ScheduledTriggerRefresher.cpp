@@ -56,13 +56,12 @@ void CleanUp(const IGameConfig& gameConfig, IPlayerTriggersData& triggers) {
     }
 }
 
-/// A refresh made while the clock was far ahead holds the schedule until that date once the clock is put right. A
-/// record refreshed more than a round ahead of now counts from now instead, and so comes round within a round; it is
-/// not refreshed for that, so nothing is paid at once. A clock put back by less than a round keeps its record: moved
-/// forward again, it must not find the round that it paid due once more.
-void KeepWithinOneRound(ITriggerConfig& config, ITriggerData& trigger, DateTime now) {
-    TimeSpan period;
-    if (!config.TryGetPeriod(period) || trigger.LastRefreshUTC() - now <= period) {
+/// A refresh made on a clock far ahead would hold the schedule until that date once the clock is put right, so a
+/// record refreshed further ahead than a record may lie counts from now instead, and comes round within a round. It is
+/// not refreshed for that, so nothing is paid at once. A record less far ahead, as a clock put back leaves the day's,
+/// keeps its time: moved forward again, the clock must not find the round that it paid due once more.
+void CountFromNowWhenFarAhead(ITriggerData& trigger, DateTime now) {
+    if (!trigger.IsFarAhead(now)) {
         return;
     }
     trigger.SetLastRefreshUTC(now);
@@ -96,7 +95,7 @@ void ScheduledTriggerRefresher::RefreshTriggers(bool cleanUpInactiveTriggers, bo
         }
         const DateTime now = DateTime::UtcNow();
         if (!forced && !definition->Config()->Evaluate(trigger->LastRefreshUTC(), now)) {
-            KeepWithinOneRound(*definition->Config(), *trigger, now);
+            CountFromNowWhenFarAhead(*trigger, now);
             continue;
         }
         trigger->Refresh(definition, now);
