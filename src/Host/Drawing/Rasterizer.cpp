@@ -42,6 +42,45 @@ struct Slope {
     }
 };
 
+/// A slope along one row of pixels, worked out at each column from the column alone, never stepped from the first
+/// column filled: a box of a frame drawn again then gives the pixels that the whole frame drawn again gives. Each
+/// width of fill does the same sums, so that each gives what `Slope::At` gives.
+struct AlongRow {
+    float atOrigin = 0;
+    float perColumn = 0;
+    /// The row's share, the same for every column.
+    float ofRow = 0;
+    /// Where column 0 lies from the slope's origin.
+    float origin = 0;
+
+    AlongRow() = default;
+    AlongRow(const Slope& slope, float slopeOrigin, float row)
+        : atOrigin(slope.atOrigin), perColumn(slope.perColumn), ofRow(slope.perRow * row), origin(slopeOrigin) {}
+
+    [[gnu::always_inline]] float At(int column) const {
+        return atOrigin + perColumn * (static_cast<float>(column) - origin) + ofRow;
+    }
+
+#if defined(__SSE2__)
+    /// The values at four columns from `column` on.
+    [[gnu::always_inline]] __m128 AtFour(int column) const {
+        const __m128 columns = _mm_sub_ps(
+            _mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(column), _mm_setr_epi32(0, 1, 2, 3))), _mm_set1_ps(origin));
+        return _mm_add_ps(_mm_add_ps(_mm_set1_ps(atOrigin), _mm_mul_ps(_mm_set1_ps(perColumn), columns)),
+                          _mm_set1_ps(ofRow));
+    }
+
+    /// The values at eight columns from `column` on.
+    [[gnu::always_inline, gnu::target("avx2")]] __m256 AtEight(int column) const {
+        const __m256 columns = _mm256_sub_ps(
+            _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(column), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7))),
+            _mm256_set1_ps(origin));
+        return _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(atOrigin), _mm256_mul_ps(_mm256_set1_ps(perColumn), columns)),
+                             _mm256_set1_ps(ofRow));
+    }
+#endif
+};
+
 /// Fills one triangle, row by row.
 class TriangleFiller final {
 public:
@@ -175,19 +214,17 @@ private:
             }
         }
         const float origin = _corners[0].x - 0.5f;
-        // The texture position steps along the row, rather than being worked out afresh for each pixel.
-        const float startX = static_cast<float>(first) - origin;
-        float u = IsTextured ? _u.At(startX, y) : 0.0f;
-        float v = IsTextured ? _v.At(startX, y) : 0.0f;
+        const AlongRow u = IsTextured ? AlongRow(_u, origin, y) : AlongRow();
+        const AlongRow v = IsTextured ? AlongRow(_v, origin, y) : AlongRow();
         // A picture that is not turned keeps to the same two rows of texels all along the row, as most do.
         const bool isTurned = IsTextured && _v.perColumn != 0;
-        const TexelRows rows = IsTextured && !isTurned ? RowsAt(v) : TexelRows{};
+        const TexelRows rows = IsTextured && !isTurned ? RowsAt(v.At(first)) : TexelRows{};
         int column = first;
 #if defined(__SSE2__)
         if constexpr (Fill != RowFill::Portable) {
             if constexpr (IsTextured) {
                 if (!isTurned) {
-                    AskForRowBelow(v, u, u + _u.perColumn * static_cast<float>(end - first));
+                    AskForRowBelow(v.At(first), u.At(first), u.At(end));
                 }
             }
             if constexpr (Fill == RowFill::Wider && IsTextured && !IsShaded && Blend == BlendMode::Alpha) {
@@ -208,10 +245,8 @@ private:
                     source = ShadeAt(static_cast<float>(column) - origin, y);
                 }
                 if constexpr (IsTextured) {
-                    const PackedPixel texel = texelAt(u, v);
+                    const PackedPixel texel = texelAt(u.At(column), v.At(column));
                     source = source == 0xFFFFFFFF || texel == 0 ? texel : Modulate(texel, source);
-                    u += _u.perColumn;
-                    v += _v.perColumn;
                 }
                 if (source != 0 || Blend == BlendMode::KeepCovered) {
                     pixels[column] = BlendPixel(Blend, source, pixels[column]);
@@ -230,34 +265,35 @@ private:
     /// of `reach` may be read and written back as they were; those from `reach` on are not touched. `rows` are those of
     /// the whole row unless each pixel has its own.
     template <bool IsShaded, bool IsTextured, BlendMode Blend, bool IsTurned>
-    int FillFours(PackedPixel* pixels, int reach, float y, int column, int end, float& u, float& v,
+    int FillFours(PackedPixel* pixels, int reach, float y, int column, int end, const AlongRow& u, const AlongRow& v,
                   const TexelRows& rows) const {
         const __m128i colour = _mm_set1_epi32(static_cast<int>(_color));
         const LanePair flat = FirstPair(colour);
         const LanePair down = EveryLane(static_cast<int>(rows.down));
-        const TextureSteps steps{_u.perColumn, _v.perColumn, _lastU, static_cast<int>(_textureWidth) - 2};
+        const TextureSteps steps{u, v, _lastU, static_cast<int>(_textureWidth) - 2};
         // A white tint leaves texels as they are, as `Modulate` would.
         const bool isTinted = IsShaded || _color != 0xFFFFFFFF;
         // `kept` marks the pixels of the four that are past the end, and so left as they are.
-        const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart,
-                                  __m128i kept) __attribute__((always_inline)) {
-            LanePair first = flat;
-            LanePair last = flat;
-            if constexpr (IsTextured) {
-                if (!SampleFour<IsTurned>(steps, u, v, rows, down, first, last) && Blend != BlendMode::KeepCovered) {
-                    return;
-                }
-            }
-            if constexpr (IsShaded) {
-                const auto [firstShade, lastShade] = ShadeFour(firstColumn, y);
-                first = IsTextured ? ModulatePair(first, firstShade) : firstShade;
-                last = IsTextured ? ModulatePair(last, lastShade) : lastShade;
-            } else if (IsTextured && isTinted) {
-                first = ModulatePair(first, flat);
-                last = ModulatePair(last, flat);
-            }
-            BlendFour<Blend, decltype(isPart)::value>(four, first, last, kept);
-        };
+        const auto fillFour = [&](PackedPixel* four, int firstColumn, auto isPart, __m128i kept)
+                                  __attribute__((always_inline)) {
+                                      LanePair first = flat;
+                                      LanePair last = flat;
+                                      if constexpr (IsTextured) {
+                                          if (!SampleFour<IsTurned>(steps, firstColumn, rows, down, first, last) &&
+                                              Blend != BlendMode::KeepCovered) {
+                                              return;
+                                          }
+                                      }
+                                      if constexpr (IsShaded) {
+                                          const auto [firstShade, lastShade] = ShadeFour(firstColumn, y);
+                                          first = IsTextured ? ModulatePair(first, firstShade) : firstShade;
+                                          last = IsTextured ? ModulatePair(last, lastShade) : lastShade;
+                                      } else if (IsTextured && isTinted) {
+                                          first = ModulatePair(first, flat);
+                                          last = ModulatePair(last, flat);
+                                      }
+                                      BlendFour<Blend, decltype(isPart)::value>(four, first, last, kept);
+                                  };
         for (; column + 4 <= end; column += 4) {
             fillFour(pixels + column, column, std::false_type(), _mm_setzero_si128());
         }
@@ -326,13 +362,9 @@ private:
 
     /// The shades of four pixels from `column` on, as `ShadeAt` gives each.
     [[gnu::always_inline]] std::pair<LanePair, LanePair> ShadeFour(int column, float y) const {
-        const __m128 columns =
-            _mm_sub_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(column), _mm_setr_epi32(0, 1, 2, 3))),
-                       _mm_set1_ps(_corners[0].x - 0.5f));
-        const auto channel = [&columns, y](const Slope& slope) __attribute__((always_inline)) {
-            const __m128 alongRow =
-                _mm_add_ps(_mm_set1_ps(slope.atOrigin), _mm_mul_ps(_mm_set1_ps(slope.perColumn), columns));
-            return TruncateFourWithin(_mm_add_ps(alongRow, _mm_set1_ps(slope.perRow * y)), 255);
+        const float origin = _corners[0].x - 0.5f;
+        const auto channel = [column, origin, y](const Slope& slope) __attribute__((always_inline)) {
+            return TruncateFourWithin(AlongRow(slope, origin, y).AtFour(column), 255);
         };
         const __m128i redGreen = _mm_packs_epi32(channel(_red), channel(_green));
         const __m128i blueAlpha = _mm_packs_epi32(channel(_blue), channel(_alpha));
@@ -344,30 +376,27 @@ private:
     /// What sampling reads at every step, copied out of the members, which the stores of pixels might otherwise
     /// change as far as the compiler knows.
     struct TextureSteps {
-        float u = 0;
-        float v = 0;
+        AlongRow u;
+        AlongRow v;
         float lastU = 0;
         /// The first texel of the last pair in a row.
         int lastPair = 0;
     };
 
-    /// Samples four pixels from the texture position `u`, `v` on, and steps it past them. False where all the texels
-    /// that they read are clear, and so are the four. `down` is the weight of `rows.lower` unless each pixel has rows
-    /// of its own.
+    /// Samples the four pixels from `column` on. False where all the texels that they read are clear, and so are the
+    /// four. `down` is the weight of `rows.lower` unless each pixel has rows of its own.
     template <bool IsTurned>
-    [[gnu::always_inline]] bool SampleFour(const TextureSteps& steps, float& u, float& v, const TexelRows& rows,
-                                           LanePair down, LanePair& first, LanePair& last) const {
-        alignas(16) std::array<float, 4> positions{};
+    [[gnu::always_inline]] bool SampleFour(const TextureSteps& steps, int column, const TexelRows& rows, LanePair down,
+                                           LanePair& first, LanePair& last) const {
         std::array<TexelRows, 4> rowsOf{rows, rows, rows, rows};
-        for (size_t pixel = 0; pixel < 4; ++pixel) {
-            positions[pixel] = u;
-            if constexpr (IsTurned) {
-                rowsOf[pixel] = RowsAt(v);
+        if constexpr (IsTurned) {
+            alignas(16) std::array<float, 4> downward{};
+            _mm_store_ps(downward.data(), steps.v.AtFour(column));
+            for (size_t pixel = 0; pixel < 4; ++pixel) {
+                rowsOf[pixel] = RowsAt(downward[pixel]);
             }
-            u += steps.u;
-            v += steps.v;
         }
-        const __m128i position = TruncateFourWithin(_mm_load_ps(positions.data()), steps.lastU);
+        const __m128i position = TruncateFourWithin(steps.u.AtFour(column), steps.lastU);
         __m128i texel = _mm_srli_epi32(position, 8);
         __m128i across = _mm_and_si128(position, _mm_set1_epi32(0xFF));
         // Texels are read in pairs. The last column, which is never blended with a right neighbour, is read as the
@@ -424,20 +453,20 @@ private:
     /// Fills eight pixels at a time of a picture blended by alpha, neither shaded nor turned, from `column` on,
     /// as `FillFours` fills four and with its `reach`, and answers the column where it stopped: `end`, or fewer than
     /// eight short of it near `reach`.
-    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int reach, int column, int end, float& u,
+    [[gnu::target("avx2")]] int FillEights(PackedPixel* pixels, int reach, int column, int end, const AlongRow& u,
                                            const TexelRows& rows) const {
-        const EightSteps steps{{_u.perColumn, 0, _lastU, static_cast<int>(_textureWidth) - 2},
+        const EightSteps steps{{u, {}, _lastU, static_cast<int>(_textureWidth) - 2},
                                FirstQuad(_mm256_set1_epi32(static_cast<int>(_color))),
                                EveryLaneOfQuad(static_cast<int>(rows.down)),
                                _color != 0xFFFFFFFF};
         for (; column + 8 <= end; column += 8) {
-            FillEight<false>(pixels + column, steps, u, rows, _mm256_setzero_si256());
+            FillEight<false>(pixels + column, steps, column, rows, _mm256_setzero_si256());
         }
         // The one to seven left, with neighbours past them that are kept as they are, unless they are past the reach,
         // where four at a time takes them.
         if (column < end && column + 8 <= reach) {
             FillEight<true>(
-                pixels + column, steps, u, rows,
+                pixels + column, steps, column, rows,
                 _mm256_cmpgt_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(end - column - 1)));
             return end;
         }
@@ -452,13 +481,13 @@ private:
         bool isTinted = false;
     };
 
-    /// Fills the eight pixels at `eight` but for those that `kept` marks, a part of eight, and steps `u` past them.
+    /// Fills the eight pixels at `eight`, those of `column` on, but for those that `kept` marks, a part of eight.
     template <bool IsPart>
     [[gnu::always_inline, gnu::target("avx2")]] static void FillEight(PackedPixel* eight, const EightSteps& steps,
-                                                                      float& u, const TexelRows& rows, __m256i kept) {
+                                                                      int column, const TexelRows& rows, __m256i kept) {
         LaneQuad first;
         LaneQuad last;
-        if (!SampleEight(steps.texture, u, rows, steps.down, first, last)) {
+        if (!SampleEight(steps.texture, column, rows, steps.down, first, last)) {
             return;
         }
         if (steps.isTinted) {
@@ -469,17 +498,11 @@ private:
     }
 
     /// As `SampleFour` for eight pixels of an unturned picture. False where all the texels that they read are clear.
-    [[gnu::always_inline, gnu::target("avx2")]] static bool SampleEight(const TextureSteps& steps, float& u,
+    [[gnu::always_inline, gnu::target("avx2")]] static bool SampleEight(const TextureSteps& steps, int column,
                                                                         const TexelRows& rows, LaneQuad down,
                                                                         LaneQuad& first, LaneQuad& last) {
-        // Stepped one pixel at a time, as the other fills step, so that each pixel has the same position as there.
-        alignas(32) std::array<float, 8> positions{};
-        for (float& position : positions) {
-            position = u;
-            u += steps.u;
-        }
-        const __m256i position = _mm256_cvttps_epi32(_mm256_min_ps(
-            _mm256_max_ps(_mm256_load_ps(positions.data()), _mm256_setzero_ps()), _mm256_set1_ps(steps.lastU)));
+        const __m256i position = _mm256_cvttps_epi32(
+            _mm256_min_ps(_mm256_max_ps(steps.u.AtEight(column), _mm256_setzero_ps()), _mm256_set1_ps(steps.lastU)));
         __m256i texel = _mm256_srli_epi32(position, 8);
         __m256i across = _mm256_and_si256(position, _mm256_set1_epi32(0xFF));
         const __m256i isLast = _mm256_cmpgt_epi32(texel, _mm256_set1_epi32(steps.lastPair));

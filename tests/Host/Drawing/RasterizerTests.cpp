@@ -298,6 +298,45 @@ TEST_F(RowFillTest, FourOrEightPixelsAtATimeDrawTheSameBytesAsOneAtATime) {
     }
 }
 
+TEST_F(RowFillTest, APictureDrawnInBoxesGivesThePixelsOfItDrawnWhole) {
+    // A frame that redraws only what changed draws a picture cut to the changed boxes, which begin at any column; each
+    // pixel must come out as the whole frame drawn again gives it, in every width of fill. A picture scaled far up and
+    // unevenly has texture positions that a sum stepped along the row would give otherwise at each start.
+    constexpr int Width = 541;
+    constexpr int Height = 9;
+    const Engine::Ref<PixelSurface> texture = Engine::New<PixelSurface>(60, 40, PictureTexels(60, 40, 1, false));
+    const std::array<int, 6> indices{0, 1, 2, 2, 3, 0};
+    for (const float turn : {0.0f, 0.01f}) {
+        const auto corners = Turned(-3.37f, -0.71f, 537.9f, 9.6f, turn);
+        std::array<DeviceVertex, 4> vertices;
+        for (size_t index = 0; index < 4; ++index) {
+            const auto& [x, y, u, v] = corners[index];
+            vertices[index] = {x, y, Tint, u * 0.3f + 0.011f, v * 0.8f};
+        }
+        for (const RowFill fill : {RowFill::Portable, RowFill::Wide, RowFill::Wider}) {
+            const std::vector<PackedPixel> below = MixedPixels(Width * Height, 3);
+            const auto draw = [&](PixelSurface& target, const Engine::PixelBox& clip) {
+                Host::Rasterize({.texture = texture.Get(), .clip = clip, .vertices = vertices, .indices = indices},
+                                target, texture.Get(), fill);
+            };
+            const Engine::Ref<PixelSurface> whole = Engine::New<PixelSurface>(Width, Height, below);
+            draw(*whole, whole->Area());
+            const Engine::Ref<PixelSurface> inBoxes = Engine::New<PixelSurface>(Width, Height, below);
+            // Boxes side by side, wide and narrow, one a single column wide.
+            const std::array<int, 7> edges{0, 13, 130, 131, 307, 498, Width};
+            for (size_t box = 0; box + 1 < edges.size(); ++box) {
+                draw(*inBoxes, {edges[box], 0, edges[box + 1], Height});
+            }
+            const auto mismatch = std::ranges::mismatch(whole->pixels, inBoxes->pixels);
+            EXPECT_TRUE(mismatch.in1 == whole->pixels.end())
+                << "turned " << turn << ", fill " << static_cast<int>(fill) << ": column "
+                << (mismatch.in1 - whole->pixels.begin()) % Width << " of row "
+                << (mismatch.in1 - whole->pixels.begin()) / Width << " is " << std::hex << *mismatch.in1
+                << " drawn whole and " << *mismatch.in2 << " drawn in boxes";
+        }
+    }
+}
+
 TEST_F(RowFillTest, FourOrEightPixelsAtATimeDrawTheSameBytesOverRandomTriangles) {
     std::mt19937 random(5);
     const auto between = [&random](float low, float high) {
