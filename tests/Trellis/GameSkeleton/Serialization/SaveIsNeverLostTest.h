@@ -19,7 +19,7 @@ inline constexpr int OldCoins = 2;
 inline constexpr int NewCoins = 3;
 inline constexpr int NewerCoins = 4;
 
-/// One way that the Parts let the slots be wired: a safety mechanism that keeps the old file whole, keys made once or
+/// One way that the slots may be wired: a safety mechanism that keeps the old file whole, keys made once or
 /// made afresh for each file's path with every save, and backups or none. The game's own is the first.
 struct Wiring {
     std::string safetyMechanism;
