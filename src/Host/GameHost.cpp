@@ -190,9 +190,15 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
         return *code;
     }
     const UserFolderLock userFolderLock(options.userFolder);
-    if (!userFolderLock.IsHeld()) {
+    if (userFolderLock.IsTakenByAnother()) {
         std::cerr << "fizzwick: The game is already running on the user folder " << Paths::Absolute(options.userFolder)
                   << ".\n";
+        return ExitCode::Failure;
+    }
+    if (!userFolderLock.MayRun()) {
+        std::cerr << "fizzwick: The user folder " << Paths::Absolute(options.userFolder)
+                  << " cannot be locked against a second copy of the game (" << userFolderLock.Failure()
+                  << "), so the game does not start.\n";
         return ExitCode::Failure;
     }
     QuitOnEndSignals();

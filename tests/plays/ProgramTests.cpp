@@ -10,7 +10,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -298,6 +301,45 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameUserFolderSaysSoAndEndsWhileTheFirstPlay
     const Outcome next = RunToEnd(second);
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_THAT(next.output, HasSubstr("Canvas/Sign"));
+}
+
+// The lock is the folder's own: nothing that becomes of a file in it lets a second copy in, and no link there is
+// followed.
+TEST_F(ProgramTest, ASecondCopyIsKeptOffTheUserFolderWhateverBecomesOfTheFilesInIt) {
+    const std::string lockFile = UserFolder() + "/fizzwick.lock";
+    const std::string outside = UserFolder() + "-outside";
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> whileRunning;
+    } cases[] = {
+        {"the lock file a folder", [&] { Files::CreateFolder(lockFile); }, [] {}},
+        {"the lock file a link to nowhere outside", [&] { ASSERT_EQ(symlink(outside.c_str(), lockFile.c_str()), 0); },
+         [] {}},
+        {"the lock file deleted under the running copy", [] {}, [&] { Files::Delete(lockFile); }},
+    };
+    std::vector<std::string> first = CommandLineFor("tree\nwait 100000");
+    first.emplace_back("--headless");
+    Files::WriteText(UserFolder() + "/second.play", "tree");
+    std::vector<std::string> second = first;
+    second[second.size() - 2] = UserFolder() + "/second.play";
+    for (const auto& [what, before, whileRunning] : cases) {
+        SCOPED_TRACE(what);
+        before();
+        ChildProcess running(first, UserFolder() + "/first");
+        ASSERT_TRUE(running.WaitForOutput("Canvas/Sign")) << running.Output();
+        whileRunning();
+
+        const Outcome outcome = RunToEnd(second);
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr("The game is already running on the user folder"));
+        EXPECT_FALSE(running.HasEnded()) << "the first copy plays on";
+        EXPECT_TRUE(running.Kill());
+        EXPECT_FALSE(Files::Exists(outside)) << "the link was not followed";
+        unlink(lockFile.c_str());
+        rmdir(lockFile.c_str());
+        unlink(outside.c_str());
+    }
 }
 
 /// The same in a real window on a display of its own, worked from outside as a person would.
