@@ -30,6 +30,8 @@ using testing::Not;
 
 constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
 constexpr const char* LaterThatDay = "2030-03-04T10:00:00Z";
+/// A clock set three days ahead of the others.
+constexpr const char* ThreeDaysAhead = "2030-03-07T09:00:00Z";
 
 /// A player whose game could not be read is told so over the title, and starts afresh: the hub has none of the first
 /// level's fame.
@@ -254,6 +256,20 @@ TEST_F(DamagedUserFolderTest, AKeyLostOrDamagedKeepsTheUnreadableFilesAsideAndSt
     }
 }
 
+TEST_F(DamagedUserFolderTest, AFolderInPlaceOfABackupIsKeptAsideAndTheBackupIsWrittenAgain) {
+    Files::Delete(PathOf("Data/save_0.dat.lss"));
+    Files::WriteText(PathOf("Data/save_0.dat.lss/notes.txt"), "a person's notes");
+    const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+    EXPECT_THAT(
+        outcome.LinesOf("warning"),
+        testing::Contains("warning: \"" + PathOf("Data/save_0.dat.lss") +
+                          "\" stood where a copy of the save goes, and is kept as \"save_0.dat.lss.damaged\"."));
+    EXPECT_EQ(Files::ReadText(PathOf("Data/save_0.dat.lss.damaged/notes.txt")), "a person's notes");
+    EXPECT_TRUE(Loads("Data/save_0.dat.lss")) << "the save's backup is there again";
+}
+
 TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhySavingFailed) {
     // Nobody but its owner can write there, and the owner is another user than the game's.
     std::vector<std::string> asAnotherUser;
@@ -321,10 +337,12 @@ TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySaving
 /// load backup holds the start of that sitting, and the overwrite backup the win.
 class SecondWinTest : public DamagedUserFolderTest {
 protected:
-    void SetUp() override {
-        const Outcome first = Play({"--play", SourcePath("tests/plays/first_level.play")}, FirstDay);
+    void SetUp() override { PlaySittings(FirstDay, LaterThatDay); }
+
+    void PlaySittings(const char* firstWin, const char* secondWin) {
+        const Outcome first = Play({"--play", SourcePath("tests/plays/first_level.play")}, firstWin);
         ASSERT_EQ(first.exitCode, 0) << first.output;
-        const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, LaterThatDay);
+        const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, secondWin);
         ASSERT_EQ(second.exitCode, 0) << second.output;
         ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"13\"")) << "the second win brings 8 fame";
         _won = ReadFolder();
@@ -362,6 +380,22 @@ TEST_F(SecondWinTest, AWholeSaveLeftOnlyInItsUnfinishedFileComesBack) {
                 testing::Contains("warning: \"" + PathOf("Data/save_0.dat") +
                                   "\" is missing, so \"save_0.dat.tmp\" was loaded in its place."));
     EXPECT_TRUE(Loads("Data/save_0.dat")) << "the first save writes it back in its place";
+}
+
+/// The first win came with the clock three days ahead; the player put it right and won the second level.
+class SecondWinAfterTheClockWasAheadTest : public SecondWinTest {
+protected:
+    void SetUp() override { PlaySittings(ThreeDaysAhead, LaterThatDay); }
+};
+
+TEST_F(SecondWinAfterTheClockWasAheadTest, ADamagedSaveComesBackWithTheLatestCopyNotTheOneStampedAhead) {
+    Bytes flipped = _won.at("Data/save_0.dat");
+    flipped[flipped.size() / 3] ^= 0x04;
+    Files::WriteBytes(PathOf("Data/save_0.dat"), flipped);
+    const Outcome outcome = ComeBack();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("), so \"save_0.dat.lss\" was loaded in its place"))
+        << "the load backup holds the start of the second sitting, before the win";
 }
 
 } // namespace

@@ -28,6 +28,8 @@ enum class IfExists { Replace, Fail };
 struct FileStatus {
     bool isFolder = false;
     std::chrono::system_clock::time_point created;
+    /// Neither a folder nor a plain file: a device, a pipe or a socket.
+    bool isSpecial = false;
 };
 
 struct FolderEntry {

@@ -170,6 +170,18 @@ bool Delete(const std::string& path) {
     return true;
 }
 
+std::vector<std::string> InTheWayOfWriting(const std::string& path) {
+    std::vector<std::string> inTheWay;
+    for (std::string candidate : {path, path + UnfinishedSuffix}) {
+        WaitForFileJobsOn(candidate);
+        const std::optional<FileStatus> status = FileSystem().Status(candidate);
+        if (status && (status->isFolder || status->isSpecial)) {
+            inTheWay.push_back(std::move(candidate));
+        }
+    }
+    return inTheWay;
+}
+
 void CreateFolder(const std::string& path) {
     if (FolderExists(path)) {
         return;

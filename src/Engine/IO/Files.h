@@ -58,6 +58,10 @@ void Move(const std::string& from, const std::string& to);
 /// False when there was no such file.
 bool Delete(const std::string& path);
 
+/// What stands where a write of the path must put a file, and is none: a folder, a device, a pipe or a socket, at the
+/// path or at the unfinished file that the write makes beside it. Empty when nothing is in the way.
+std::vector<std::string> InTheWayOfWriting(const std::string& path);
+
 /// Creates the folder and its missing parents.
 void CreateFolder(const std::string& path);
 /// The full path of every file in and below the folder, sorted; empty when there is no such folder.

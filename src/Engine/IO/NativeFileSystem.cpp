@@ -152,7 +152,9 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
     }
     const statx_timestamp stamp = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_mtime;
     const auto sinceEpoch = std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
-    return FileStatus{S_ISDIR(status.stx_mode), std::chrono::system_clock::time_point(sinceEpoch)};
+    const bool isFolder = S_ISDIR(status.stx_mode);
+    return FileStatus{isFolder, std::chrono::system_clock::time_point(sinceEpoch),
+                      !isFolder && !S_ISREG(status.stx_mode)};
 }
 
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedMessagePackMapData.h"
@@ -107,6 +108,32 @@ TEST_F(RecordBasesTest, TimesFollowChangesAndWrites) {
 
     ledger->SetFirstSerializedUTCString("soon");
     EXPECT_EQ(ledger->FirstSerializedUTC(), DateTime::MinValue());
+}
+
+TEST_F(RecordBasesTest, AWriteIsStampedAfterTheOneBeforeItWhateverTheClockDid) {
+    const Ref<Ledger> ledger = NewObservedLedger();
+    const DateTime today = DateTime::UtcNow();
+    const DateTime ahead = today.AddDays(2);
+    Global<WallClock>().Fix(ahead);
+    ledger->OnBeforeSerialize();
+    ASSERT_EQ(ledger->LastSerializedUTC(), ahead);
+
+    Global<WallClock>().Fix(today);
+    ledger->OnBeforeSerialize();
+    const DateTime afterAhead = ledger->LastSerializedUTC().value();
+    EXPECT_GT(afterAhead, ahead) << "the clock was put back, and the stamp orders the copies of the file";
+    EXPECT_LT(afterAhead, ahead.AddSeconds(1));
+    ledger->OnBeforeSerialize();
+    EXPECT_GT(ledger->LastSerializedUTC(), afterAhead) << "a second write in the same moment";
+
+    Global<WallClock>().Fix(ahead.AddDays(1));
+    ledger->OnBeforeSerialize();
+    EXPECT_EQ(ledger->LastSerializedUTC(), ahead.AddDays(1)) << "the clock takes over once it passes the stamp";
+
+    Global<WallClock>().Fix(DateTime::MaxValue());
+    ledger->OnBeforeSerialize();
+    ledger->OnBeforeSerialize();
+    EXPECT_EQ(ledger->LastSerializedUTC(), DateTime::MaxValue());
 }
 
 TEST_F(RecordBasesTest, RemovedObserversHearNoMoreButNewOnesDo) {

@@ -10,6 +10,11 @@ std::string TimestampText(std::optional<DateTime> time) {
     return time ? DateTimeExtensions::ToStringInvariantUTC(*time) : std::string();
 }
 
+/// The next moment that a time stamp can tell apart, or the last one of the calendar.
+DateTime JustAfter(DateTime time) {
+    return time.Ticks() < DateTime::MaxTicks ? DateTime(time.Ticks() + 1, time.Kind()) : time;
+}
+
 } // namespace
 
 std::string TimestampedRecord::ModifiedUTCString() const {
@@ -63,7 +68,12 @@ void TimestampedRecord::SoftReset(bool setDirty) {
 }
 
 void TimestampedRecord::OnBeforeSerialize() {
-    _lastSerializedUTC = DateTime::UtcNow();
+    // The copies of a file are told apart by when their records were written, so a write never goes back: one made
+    // after the clock was put back is stamped just after the write that it follows, and the clock takes over again
+    // once it passes that.
+    const DateTime now = DateTime::UtcNow();
+    const bool isClockBehind = _lastSerializedUTC && *_lastSerializedUTC > now;
+    _lastSerializedUTC = isClockBehind ? JustAfter(*_lastSerializedUTC) : now;
     if (!_firstSerializedUTC) {
         _firstSerializedUTC = _lastSerializedUTC;
     }

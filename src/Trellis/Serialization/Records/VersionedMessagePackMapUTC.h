@@ -6,6 +6,9 @@ namespace Quill::Trellis {
 
 /// A versioned record that knows when it was made, changed and written. The untyped half of
 /// `VersionedMessagePackMapUTC`.
+///
+/// Each write is stamped later than the one before it, even where the clock has been put back in between, since the
+/// stamp is what orders the copies of its file.
 class TimestampedRecord : public VersionedRecord,
                           public virtual ITimestampedUTC,
                           public virtual ISerializationTimestampedUTC {

@@ -1,5 +1,7 @@
+#include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
+#include "Engine/Text/Strings.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
@@ -10,6 +12,31 @@
 namespace Quill::Testing {
 namespace {
 
+/// The disk, but for one path that nothing can be renamed from or onto while it lives, as a folder that the system
+/// holds on to.
+class StuckPathFileSystem final : public IFileSystem {
+public:
+    explicit StuckPathFileSystem(std::string path) : _path(std::move(path)) {}
+
+    std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override { return _disk.Open(path, mode); }
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        if (from == _path || to == _path) {
+            throw IOError("Cannot replace \"" + to + "\": Device or resource busy");
+        }
+        _disk.Rename(from, to, ifExists);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void CreateFolder(const std::string& path) override { _disk.CreateFolder(path); }
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override { return _disk.ReadFolder(path); }
+    void SyncFolder(const std::string& path) override { _disk.SyncFolder(path); }
+
+private:
+    std::string _path;
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
+};
+
 class SaverAndBackupsTest : public SaveSlotsTest {
 protected:
     Handle<UniversalFileBackupProvider> Backups() const { return Find<UniversalFileBackupProvider>("Files"); }
@@ -17,6 +44,10 @@ protected:
 
     /// Every copy onto that file fails from now on, since its unfinished form cannot be written.
     void BlockCopiesTo(const std::string& name) const { Files::CreateFolder(PathOf(name + ".partial")); }
+
+    std::vector<std::string> WarningsWith(const std::string& text) const {
+        return Where(Warnings(), [&](const std::string& warning) { return ContainsText(warning, text); });
+    }
 
     int CoinsIn(const std::string& name) const {
         const LoadFileResultOf<Purse> result = Find<FileLoader>("Files")->LoadFile<Purse>(PathOf(name));
@@ -111,17 +142,91 @@ TEST_F(SaverAndBackupsTest, TheNewestCopyThatLoadsServesAndRestoresNothing) {
     EXPECT_EQ(failure.FilePath, PathOf("save_0.dat.lsl"));
 }
 
+TEST_F(SaverAndBackupsTest, TheCopyOfTheLatestWriteServesAfterTheClockWasPutBack) {
+    Boot();
+    const DateTime today = DateTime::UtcNow();
+    Global<WallClock>().Fix(today.AddDays(2));
+    ASSERT_EQ(Save(1), SaveFileResultCode::Success);
+    // The player comes back with the clock put right, and saves twice on the game that was loaded.
+    Global<WallClock>().Fix(today);
+    const Ref<Purse> purse = Await(Saves()->LoadDataFileFromDiskAsync<Purse>(Slot(0))).Data();
+    ASSERT_TRUE(purse);
+    for (const int coins : {2, 3}) {
+        purse->coins = coins;
+        ASSERT_EQ(Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0))).ResultCode, SaveFileResultCode::Success);
+    }
+    Damage("save_0.dat");
+    EXPECT_EQ(LoadCoins(), 2) << "the first save of the sitting, not the copy from the start, stamped two days ahead";
+}
+
 TEST_F(SaverAndBackupsTest, ABackupThatCouldNotBeRenewedKeepsItsKeys) {
     BootWithStreamKeys("TempStream");
     Save(1);
     Save(2);
-    BlockCopiesTo("save_0.dat.lss");
-    EXPECT_EQ(Save(3), SaveFileResultCode::Success);
-    EXPECT_FALSE(TakeErrors().empty());
+    {
+        BlockCopiesTo("save_0.dat.lss");
+        const StuckPathFileSystem stuck(PathOf("save_0.dat.lss.partial"));
+        EXPECT_EQ(Save(3), SaveFileResultCode::Success);
+    }
+    EXPECT_EQ(WarningsWith("save_0.dat.lss.partial\" stands where a copy of the save goes").size(), 1u);
     Files::Delete(PathOf("save_0.dat"));
     Save(4);
     Damage("save_0.dat");
     EXPECT_EQ(LoadCoins(), 1);
+}
+
+TEST_F(SaverAndBackupsTest, EachDamagedFileIsKeptUnderItsOwnName) {
+    Boot();
+    Save(1);
+    for (const int coins : {2, 3}) {
+        LoadCoins();
+        Save(coins);
+        Files::WriteText(PathOf("save_0.dat"), "damage " + std::to_string(coins));
+        EXPECT_EQ(LoadCoins(), 1);
+    }
+    EXPECT_EQ(Files::ReadText(PathOf("save_0.dat.damaged")), "damage 2");
+    EXPECT_EQ(Files::ReadText(PathOf("save_0.dat.2.damaged")), "damage 3") << "the first one is not written over";
+}
+
+TEST_F(SaverAndBackupsTest, WhatStandsInABackupsPlaceIsKeptAsideAndTheBackupIsWritten) {
+    for (const std::string name :
+         {"save_0.dat.lss", "save_0.dat.lsl", "save_0.dat.meta.lss", "save_0.dat.lss.partial"}) {
+        SCOPED_TRACE(name);
+        Restart();
+        std::filesystem::remove_all(PathOf(""));
+        Boot();
+        Save(1);
+        Files::WriteText(PathOf(name + "/left/there"), "a person's file");
+        LoadCoins();
+        EXPECT_EQ(Save(2), SaveFileResultCode::Success);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the copy is made, with no error on this save or the next";
+        EXPECT_EQ(Save(3), SaveFileResultCode::Success);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(
+            WarningsWith("\" stood where a copy of the save goes, and is kept as \"" + name + ".damaged\".").size(),
+            1u);
+        EXPECT_EQ(Files::ReadText(PathOf(name + ".damaged/left/there")), "a person's file");
+        const std::string backup = name.ends_with(".partial") ? name.substr(0, name.size() - 8) : name;
+        EXPECT_TRUE(Files::Exists(PathOf(backup)));
+        if (!ContainsText(backup, ".meta")) {
+            EXPECT_EQ(CoinsIn(backup), backup.ends_with(".lsl") ? 1 : 2);
+        }
+    }
+}
+
+TEST_F(SaverAndBackupsTest, WhatStandsInABackupsPlaceAndCannotBeMovedIsToldOfOnceASitting) {
+    Boot();
+    Save(1);
+    Files::CreateFolder(PathOf("save_0.dat.lss"));
+    const StuckPathFileSystem stuck(PathOf("save_0.dat.lss"));
+    for (const int coins : {2, 3, 4}) {
+        EXPECT_EQ(Save(coins), SaveFileResultCode::Success);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    const std::vector<std::string> told = WarningsWith("save_0.dat.lss\" stands where a copy of the save goes");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_THAT(told.front(), testing::HasSubstr("cannot be moved aside, so no such copy is kept (Cannot replace"));
+    EXPECT_EQ(CoinsIn("save_0.dat"), 4);
 }
 
 TEST_F(SaverAndBackupsTest, ASummaryThatCouldNotBeWrittenSaysWhyAndIsWrittenByTheNextSave) {

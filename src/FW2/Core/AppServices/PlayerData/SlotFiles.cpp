@@ -52,8 +52,8 @@ std::vector<std::string> SlotFiles::SetAside() const {
     std::vector<std::string> kept;
     for (const std::vector<std::string>* files : {&_saves, &_summaries}) {
         for (const std::string& path : *files) {
-            if (DamagedFiles::SetAside(path)) {
-                kept.push_back(Paths::FileName(DamagedFiles::GetDamagedFilePath(path)));
+            if (const std::optional<std::string> keptPath = DamagedFiles::SetAside(path)) {
+                kept.push_back(Paths::FileName(*keptPath));
             }
         }
     }

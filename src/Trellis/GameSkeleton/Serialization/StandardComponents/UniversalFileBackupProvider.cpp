@@ -1,5 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/IO/DiskUtility.h"
 
@@ -107,7 +108,7 @@ void UniversalFileBackupProvider::BackUp(const std::string& filePath, const std:
     if (!IsActiveAndEnabled()) {
         return;
     }
-    if (includeFile && !DiskUtility::CopyFile(filePath, backupPath)) {
+    if (includeFile && (!DamagedFiles::ClearTheWay(backupPath) || !DiskUtility::CopyFile(filePath, backupPath))) {
         // The older backup is still there, and needs the keys that it has.
         return;
     }
@@ -125,6 +126,10 @@ void UniversalFileBackupProvider::CopyKeys(const std::string& filePath, const st
 
 Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::string backupPath, bool includeFile) {
     if (!IsActiveAndEnabled()) {
+        co_return;
+    }
+    // Whatever stands in the copy's way and is no file would fail every copy, and leave the backup as it was long ago.
+    if (includeFile && !DamagedFiles::ClearTheWay(backupPath)) {
         co_return;
     }
     const bool hasKeysToCopy = (BackupDecryptionKey || BackupValidationKey) && FileKeys::HasKeyNamedAfter(filePath);

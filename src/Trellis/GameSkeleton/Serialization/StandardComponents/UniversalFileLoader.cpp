@@ -150,7 +150,8 @@ void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadF
         return;
     }
     const std::string reason = failure.Cause.empty() ? EnumName(failure.ResultCode) : failure.Cause;
-    if (!DamagedFiles::SetAside(filePath)) {
+    const std::optional<std::string> keptPath = DamagedFiles::SetAside(filePath);
+    if (!keptPath) {
         if (isNews) {
             Log::Warning(Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place.", filePath,
                                 reason, standIn));
@@ -160,7 +161,7 @@ void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadF
     // Each file that is moved aside is told of, since it is new damage.
     Log::Warning(Format("\"{0}\" could not be read ({1}), so \"{2}\" was loaded in its place, and the damaged file "
                         "is kept as \"{3}\".",
-                        filePath, reason, standIn, Paths::FileName(DamagedFiles::GetDamagedFilePath(filePath))));
+                        filePath, reason, standIn, Paths::FileName(*keptPath)));
 }
 
 } // namespace Quill::Trellis
