@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Net/WebResponse.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,16 @@ enum class NetworkReachability { None, Carrier, Local };
 enum class WebMethod { Get, Post, Put };
 
 struct WebRequest {
+    /// More than any answer that the game asks for.
+    static constexpr std::size_t DefaultAnswerLimit = std::size_t{1} << 20;
+
     WebMethod method = WebMethod::Get;
     std::string url;
     std::vector<WebHeader> headers;
     std::string body;
+    /// The most bytes that the answer may hold, its headers and its body together. A server's answer is outside
+    /// input: one that would hold more ends the transfer as an error, and is not taken in.
+    std::size_t answerLimit = DefaultAnswerLimit;
 };
 
 /// The port to the web: `co_await GetPort<IWebClient>().Send({.url = address})`.

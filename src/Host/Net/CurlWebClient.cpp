@@ -95,7 +95,7 @@ void CleanUpEasy(CURL* easy) {
 /// One request on its way.
 class CurlTransfer {
 public:
-    explicit CurlTransfer(const WebRequest& request) {
+    explicit CurlTransfer(const WebRequest& request) : _answerLimit(request.answerLimit) {
         if (!_easy || !_multi) {
             throw IOError("Cannot start a web request.");
         }
@@ -106,7 +106,11 @@ public:
         Set(CURLOPT_MAXREDIRS, 10L);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::AppendToBody);
-        Set(CURLOPT_WRITEDATA, &_response.body);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &CurlTransfer::CountHeader);
+        Set(CURLOPT_HEADERDATA, this);
+        // A body whose declared length is too long is refused before any of it comes.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_answerLimit));
         Set(CURLOPT_PREREQFUNCTION, &CurlTransfer::NoteConnection);
         Set(CURLOPT_PREREQDATA, &_hasConnected);
         SetHeaders(request.headers);
@@ -130,6 +134,9 @@ public:
         int remainingCount = 0;
         const CURLMsg* message = _curl.multiInfoRead(_multi.get(), &remainingCount);
         const CURLcode result = message ? message->data.result : CURLE_FAILED_INIT;
+        if (_isTooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            return {.transferError = Format("The answer held more than {0} bytes", _answerLimit)};
+        }
         if (result != CURLE_OK) {
             return {.transferError = _curl.easyError(result)};
         }
@@ -145,9 +152,29 @@ public:
     }
 
 private:
-    static size_t AppendToBody(char* data, size_t size, size_t count, void* body) {
-        static_cast<std::string*>(body)->append(data, size * count);
+    static size_t AppendToBody(char* data, size_t size, size_t count, void* transfer) {
+        auto& self = *static_cast<CurlTransfer*>(transfer);
+        if (!self.TryTake(size * count)) {
+            return 0;
+        }
+        self._response.body.append(data, size * count);
         return size * count;
+    }
+
+    /// libcurl keeps the headers itself, and only their length is counted here.
+    static size_t CountHeader(char*, size_t size, size_t count, void* transfer) {
+        return static_cast<CurlTransfer*>(transfer)->TryTake(size * count) ? size * count : 0;
+    }
+
+    /// Whether `bytes` more of the answer stay within its limit. Answering false ends the transfer, so a server that
+    /// sends without end costs no more than the limit.
+    bool TryTake(size_t bytes) {
+        if (bytes > _answerLimit - _answerBytes) {
+            _isTooLong = true;
+            return false;
+        }
+        _answerBytes += bytes;
+        return true;
     }
 
     static int NoteConnection(void* hasConnected, char*, char*, int, int) {
@@ -180,6 +207,10 @@ private:
 
     const Curl& _curl = OpenCurl();
     WebResponse _response;
+    size_t _answerLimit;
+    /// Of the answer's headers and body, those of redirects included.
+    size_t _answerBytes = 0;
+    bool _isTooLong = false;
     bool _hasConnected = false;
     Owned<curl_slist, FreeList> _headers;
     Owned<CURLM, CleanUpMulti> _multi{_curl.multiInit()};

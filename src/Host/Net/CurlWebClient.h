@@ -9,7 +9,8 @@ namespace Quill::Host {
 ///
 /// A transfer that has not connected within its `Limits`' `connectSeconds`, or has no whole answer within their
 /// `answerSeconds`, ends as a transfer error that says so. Both are read on the machine's steady clock, since a
-/// server takes real time to answer however fast the game's frames go.
+/// server takes real time to answer however fast the game's frames go. An answer that would hold more than its
+/// request's `answerLimit` ends as a transfer error as soon as it does, so that one which never ends costs no more.
 class CurlWebClient final : public Engine::IUploadWebClient {
 public:
     struct Limits {

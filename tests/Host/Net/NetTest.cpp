@@ -2,6 +2,7 @@
 #include "Engine/IO/Files.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
+#include "Support/EndlessServer.h"
 #include "Support/EngineTest.h"
 #include "Support/SilentServer.h"
 
@@ -167,6 +168,53 @@ TEST_F(NetTest, ATransferEndsOnceItsRealTimeIsUpHoweverFarTheGamesClockRuns) {
         EXPECT_GE(Time::Steady() - start, c.limit) << c.name << ": it ended early";
         EXPECT_EQ(task.Result().transferError, c.error) << c.name;
     }
+}
+
+TEST_F(NetTest, AnAnswerHoldsNoMoreThanItsRequestsLimitCountingItsHeaders) {
+    // A status line of 17 bytes, a header of 20, the blank line and the body of 10: 49 bytes.
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n0123456789";
+    for (const auto& [limit, error] : {std::pair<std::size_t, std::string>(49, ""),
+                                       std::pair<std::size_t, std::string>(48, "The answer held more than 48 bytes")}) {
+        OneRequestServer server("\r\n\r\n", answer);
+        const WebResponse response = Fetch({.url = server.Url(), .answerLimit = limit});
+        EXPECT_EQ(response.transferError, error) << limit;
+        EXPECT_EQ(response.body, error.empty() ? "0123456789" : "") << limit;
+    }
+}
+
+TEST_F(NetTest, AnAnswerThatWouldNeverEndIsCutOffAtItsLimitLongBeforeItsTimeIsUp) {
+    const std::string filler(64 * 1024, 'a');
+    const struct {
+        const char* name;
+        EndlessServer::Answer answer;
+    } cases[] = {
+        {"a body without a length",
+         {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"uploadUrl\": \"", filler}},
+        {"a body that says it is 200 MB long", {"HTTP/1.1 200 OK\r\nContent-Length: 200000000\r\n\r\n", filler}},
+        {"headers without end", {"HTTP/1.1 200 OK\r\n", "X-Filler: " + std::string(1000, 'a') + "\r\n"}},
+    };
+    for (const auto& c : cases) {
+        const EndlessServer server(c.answer);
+        const double start = Time::Steady();
+        const WebResponse response =
+            Fetch({.method = WebMethod::Post, .url = server.BaseUrl(), .body = "{}", .answerLimit = 16384});
+        EXPECT_EQ(response.transferError, "The answer held more than 16384 bytes") << c.name;
+        EXPECT_EQ(response.body, "") << c.name;
+        EXPECT_LT(Time::Steady() - start, 5.0) << c.name << ": it ran into the time limit";
+        // What the system's buffers took before the client hung up, and no more.
+        EXPECT_LT(server.SentBytes(), std::size_t{16} << 20) << c.name;
+    }
+}
+
+TEST_F(NetTest, AnAnswerThatTricklesWithoutEndEndsOnceItsTimeIsUp) {
+    const EndlessServer server({"HTTP/1.1 200 OK\r\n\r\n", "a", 20});
+    const double start = Time::Steady();
+    const Task<WebResponse> task =
+        New<Host::CurlWebClient>(Host::CurlWebClient::Limits{.answerSeconds = 0.4})->Send({.url = server.BaseUrl()});
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return task.IsCompleted(); }));
+    EXPECT_GE(Time::Steady() - start, 0.4);
+    EXPECT_EQ(task.Result().transferError, "No whole answer came within 0.4 seconds");
+    EXPECT_GT(server.SentBytes(), 0u) << "it did answer, a byte at a time";
 }
 
 TEST_F(NetTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {

@@ -1,6 +1,7 @@
 #include "FW2/Core/Settings/BugReporting.h"
 
 #include "Engine/Application.h"
+#include "Engine/Async/Wait.h"
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
@@ -45,6 +46,20 @@ IWebClient& UploadClient() {
         return *upload;
     }
     return GetPort<IWebClient>();
+}
+
+/// What came of a request. One that cannot even be made, as where the web's library is missing, tells why as a
+/// transfer error, so that the panel says the report was not sent rather than waiting on it for good. That answer
+/// too comes in a later frame, as any other does, after the panel has said that the report is on its way.
+Task<WebResponse> Request(WebRequest request) {
+    WebResponse failed;
+    try {
+        co_return co_await UploadClient().Send(std::move(request));
+    } catch (const std::exception& error) {
+        failed.transferError = error.what();
+    }
+    co_await NextFrame();
+    co_return failed;
 }
 
 std::string WithoutTrailingSlash(std::string address) {
@@ -126,10 +141,11 @@ Ref<BugReportData> BugReporting::MakeReport(const Ref<PlayerSaveData>& save) con
 }
 
 Routine BugReporting::Post(Bytes bytes) {
-    const WebResponse asked = co_await UploadClient().Send({.method = WebMethod::Post,
-                                                            .url = ReportingEndpoint() + std::string(UploadRequestPath),
-                                                            .headers = {{"Content-Type", "application/json"}},
-                                                            .body = "{}"});
+    const WebResponse asked = co_await Request({.method = WebMethod::Post,
+                                                .url = ReportingEndpoint() + std::string(UploadRequestPath),
+                                                .headers = {{"Content-Type", "application/json"}},
+                                                .body = "{}",
+                                                .answerLimit = AnswerLimit});
     if (asked.IsError()) {
         Fail("Failed to get upload URL: " + asked.GetErrorString());
         co_return;
@@ -139,10 +155,11 @@ Routine BugReporting::Post(Bytes bytes) {
         Fail("Failed to get upload URL: the answer names no upload address.");
         co_return;
     }
-    const WebResponse put = co_await UploadClient().Send({.method = WebMethod::Put,
-                                                          .url = upload.uploadUrl,
-                                                          .headers = {{"Content-type", "application/octet-stream"}},
-                                                          .body = std::string(bytes.begin(), bytes.end())});
+    const WebResponse put = co_await Request({.method = WebMethod::Put,
+                                              .url = upload.uploadUrl,
+                                              .headers = {{"Content-type", "application/octet-stream"}},
+                                              .body = std::string(bytes.begin(), bytes.end()),
+                                              .answerLimit = AnswerLimit});
     if (put.IsError()) {
         Fail("Upload error: " + put.GetErrorString());
         co_return;

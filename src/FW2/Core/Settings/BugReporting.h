@@ -8,6 +8,7 @@
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,9 @@ public:
 
     static constexpr std::string_view EndpointSettingKey = "report-endpoint";
     static constexpr std::string_view UploadRequestPath = "/default/fw2p-player-reporting";
+    /// The most that either request's answer may hold. The endpoint answers with one address, of a kilobyte or two,
+    /// and the upload's answer is not read; a longer one, or one that never ends, fails the send.
+    static constexpr std::size_t AnswerLimit = 16 * 1024;
 
     /// Empty when none is set.
     static std::string ReportingEndpoint();

@@ -1,3 +1,4 @@
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
@@ -12,6 +13,7 @@
 #include "FW2/Core/Settings/SettingsNotes.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Net/CurlWebClient.h"
+#include "Support/EndlessServer.h"
 #include "Support/EngineTest.h"
 #include "Support/LoopbackHttpServer.h"
 #include "Support/SilentServer.h"
@@ -209,6 +211,34 @@ TEST_F(BugReportingTest, AnEndpointThatNeverAnswersFailsAsARefusalOnceTheRequest
     EXPECT_TRUE(TookError("Failed to get upload URL: No whole answer came within 0.3 seconds"));
     EXPECT_EQ(SettingsNotes::Take(), "send failed") << "the player reads what a refused report shows";
     EXPECT_FALSE(Panel()->IsUploading());
+}
+
+TEST_F(BugReportingTest, AnAnswerThatNeverEndsFailsTheSendOnceItPassesTheLimit) {
+    const EndlessServer server(
+        {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"uploadUrl\": \"", std::string(64 * 1024, 'a')});
+    UseEndpoint(server.BaseUrl());
+    const Ref<UIButtonClickEvent> click = Send(Panel());
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return click->IsResolved(); }));
+    EXPECT_TRUE(TookError("Failed to get upload URL: The answer held more than 16384 bytes"));
+    EXPECT_EQ(SettingsNotes::Take(), "send failed") << "the player reads what a refused report shows";
+    EXPECT_FALSE(Panel()->IsUploading());
+}
+
+/// A web whose requests cannot even start, as where the library of the web is missing.
+class UnstartableWebClient final : public IUploadWebClient {
+public:
+    NetworkReachability Reachability() const override { return NetworkReachability::Local; }
+    Task<WebResponse> Send(WebRequest) override { throw IOError("Cannot start a web request."); }
+};
+
+TEST_F(BugReportingTest, ARequestThatCannotStartFailsTheSendAsARefusal) {
+    ProvidePort<IUploadWebClient>(New<UnstartableWebClient>());
+    UseEndpoint("http://127.0.0.1:9");
+    const Ref<UIButtonClickEvent> click = Send(Panel());
+    Step(2);
+    EXPECT_TRUE(click->IsResolved());
+    EXPECT_TRUE(TookError("Failed to get upload URL: Cannot start a web request."));
+    EXPECT_EQ(SettingsNotes::Take(), "send failed");
 }
 
 TEST_F(BugReportingTest, WithoutAnEndpointNothingIsSentAndThePanelStaysUsable) {
