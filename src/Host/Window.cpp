@@ -66,6 +66,25 @@ WindowSize DefaultWindowSize() {
     return {height * Screen::DesignWidth / Screen::DesignHeight, height};
 }
 
+/// A size that the display has room for: one larger than the display's usable area, which a window would hang out of
+/// and which would take memory for pixels that nobody sees, is made smaller to the same shape, so that the game's
+/// frame sits in it as it would in the size asked for. The window opens on the first display.
+WindowSize WithinDisplay(WindowSize wanted) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
+        (wanted.width <= usable.w && wanted.height <= usable.h)) {
+        return wanted;
+    }
+    const double scale =
+        std::min(static_cast<double>(usable.w) / wanted.width, static_cast<double>(usable.h) / wanted.height);
+    const WindowSize fitted{std::max(1, static_cast<int>(wanted.width * scale)),
+                            std::max(1, static_cast<int>(wanted.height * scale))};
+    Log::Warning(
+        fmt::format("The display has room for a window of {}x{} at most, so the window of {}x{} opens at {}x{}.",
+                    usable.w, usable.h, wanted.width, wanted.height, fitted.width, fitted.height));
+    return fitted;
+}
+
 /// With no display to be found, SDL falls back on a driver whose windows nobody can see.
 bool HasFallenBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -112,7 +131,7 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
     if (HasFallenBackToNoDisplay()) {
         throw NoDisplayError("There is no display to open a window on; --headless runs without one.");
     }
-    const WindowSize size = wantedSize.value_or(DefaultWindowSize());
+    const WindowSize size = wantedSize ? WithinDisplay(*wantedSize) : DefaultWindowSize();
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =

@@ -28,7 +28,8 @@ public:
 /// The game's window. It provides the render device that draws into it, and keeps `Screen` at its size in pixels.
 class Window final {
 public:
-    /// Without a size it is as large a portrait window as suits the display. Throws `NoDisplayError` or `SdlError`.
+    /// Without a size it is as large a portrait window as suits the display, and a size larger than the display is
+    /// made smaller to the same shape. Throws `NoDisplayError` or `SdlError`.
     ///
     /// It draws with SDL's accelerated renderer where that draws on a graphics card, as `probe` found, and otherwise
     /// with the engine's own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as

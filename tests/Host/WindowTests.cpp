@@ -122,6 +122,27 @@ TEST_F(WindowEventsTest, EachEventWaitingIsHandedOverOnceInTheOrderSent) {
     EXPECT_EQ(handed, "1234");
 }
 
+TEST_F(WindowEventsTest, AWindowLargerThanTheDisplayOpensAsLargeAsItHoldsInTheShapeAskedFor) {
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
+    ASSERT_EQ(std::pair(display.w, display.h), std::pair(1024, 768)) << "SDL's offscreen display";
+    const struct {
+        Host::WindowSize asked;
+        Host::WindowSize opened;
+    } cases[] = {
+        {{8192, 8192}, {768, 768}}, {{4096, 1024}, {1024, 256}}, {{540, 1920}, {216, 768}},
+        {{1024, 768}, {1024, 768}}, {{300, 200}, {300, 200}},
+    };
+    for (const auto& [asked, opened] : cases) {
+        const Host::Window window(asked, false, nullptr);
+        const std::string name = std::to_string(asked.width) + "x" + std::to_string(asked.height);
+        EXPECT_EQ(window.Size(), std::pair(opened.width, opened.height)) << name;
+        EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(opened.width, opened.height)) << name;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(WindowEventsTest, TheScreenTakesTheWindowsNewSizeInTheFrameThatHearsOfIt) {
     Host::Window window(Host::WindowSize{200, 300}, false, nullptr);
     EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(200, 300));
