@@ -6,6 +6,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -205,7 +206,17 @@ OrderedMap<std::string, std::string> LocalBackendAccountService::ReadUserData(co
     if (!Files::Exists(path)) {
         return userData;
     }
-    const Json stored = Json::Parse(Files::ReadText(path));
+    FileStream file(path, FileMode::Read);
+    Bytes bytes;
+    if (!file.TryReadToEnd(MaxUserDataFileSize, bytes)) {
+        throw IOError(Format("{0} holds more than {1} bytes", path, MaxUserDataFileSize));
+    }
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    // A byte-order mark, as a text editor may leave one, is no part of the text.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    const Json stored = Json::Parse(text);
     for (const Json::Member& member : stored.Members()) {
         // The service sends each value as a record; a plain text is taken as its value.
         const Json& value = member.value.IsObject() ? member.value.At("Value") : member.value;

@@ -2,6 +2,7 @@
 
 #include "Engine/Net/IBackendAccountService.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ enum class LocalBackendOutcome {
 class LocalBackendAccountService final : public Engine::IBackendAccountService {
 public:
     static constexpr const char* DefaultTitle = "F1Z2W";
+    /// The most that an account's "UserData.json" may hold, four times what the game takes in. A larger file is
+    /// refused unread, and the login fails as a service's does that cannot read its store.
+    static constexpr std::size_t MaxUserDataFileSize = 4 << 20;
 
     /// Empty for a "backend" folder in the user folder.
     explicit LocalBackendAccountService(std::string folder = {});

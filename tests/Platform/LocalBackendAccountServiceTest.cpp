@@ -100,6 +100,33 @@ TEST_F(LocalBackendAccountServiceTest, AnAccountThatCannotBeStoredFailsTheLoginW
     EXPECT_EQ(LogIn(*backend, "device-1"), id) << "once there is room, the same login creates the account";
 }
 
+TEST_F(LocalBackendAccountServiceTest, UserDataPastItsFilesBoundIsRefusedUnreadAndNamed) {
+    const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+    const auto file = [&](const std::string& id) { return backend->Folder() + "/" + id + "/UserData.json"; };
+    const auto logIn = [&] {
+        std::optional<BackendLoginAnswer> answer;
+        backend->Login(
+            {.kind = BackendLoginKind::AndroidDeviceId,
+             .titleId = LocalBackendAccountService::DefaultTitle,
+             .credential = "device-1",
+             .infoRequestParameters = BackendCombinedInfoRequest{.getUserData = true}},
+            [&answer](const BackendLoginAnswer& given) { answer = given; }, [](const BackendError&) {});
+        Step();
+        return answer;
+    };
+    const std::string id = backend->AddAccount(BackendLoginKind::AndroidDeviceId, "device-1", {});
+    // The file's own text around the value: {"PlayerInfo": {"Value": "..."}}.
+    const std::string around = R"({"PlayerInfo": {"Value": ""}})";
+    const std::size_t fits = LocalBackendAccountService::MaxUserDataFileSize - around.size();
+    for (const std::size_t length : {fits, fits + 1}) {
+        Files::WriteText(file(id), R"({"PlayerInfo": {"Value": ")" + std::string(length, 'a') + R"("}})");
+        const std::optional<BackendLoginAnswer> answer = logIn();
+        EXPECT_EQ(answer.has_value(), length == fits) << length;
+    }
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_THAT(Warnings()[0], testing::HasSubstr(file(id) + " holds more than 4194304 bytes"));
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -1,6 +1,8 @@
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -13,6 +15,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Scenes/Popups/DataMigrationAdvisoryUIView.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/HostileLegacyFiles.h"
 #include "Platform/LocalBackendAccountService.h"
@@ -337,6 +340,79 @@ TEST_F(ProgramMigrationTest, TheBackendAccountOfTheDeviceIsSummedUpAndCarriedThe
     const Ref<IPlayerSaveData> onDisk = Await(slots.GetPlayerSaveDataFromDiskAsync(1));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Profile()->Nickname(), "Cloud Hand");
+}
+
+TEST_F(ProgramMigrationTest, ALegacyNameComesOverAsTheStorysNameWindowWouldHaveTakenIt) {
+    // The name of the fixture's player, as its file stores it: a text record whose length comes before it.
+    const std::string stored = "\x0E"
+                               "Mirabel Quince";
+    const std::string name = std::string("Mira\0\n\x1B[31m\u202E", 14) + std::string(900000, 'W');
+    Bytes bytes = Files::ReadBytes(SourcePath("tests/data/legacy/full.dat"));
+    const auto at = std::ranges::search(bytes, stored).begin();
+    ASSERT_NE(at, bytes.end());
+    // Its length, seven bits a byte, the lowest first, and the longer name.
+    std::string replacement;
+    std::size_t length = name.size();
+    for (; length >= 0x80; length >>= 7) {
+        replacement += static_cast<char>(0x80 | (length & 0x7F));
+    }
+    replacement += static_cast<char>(length);
+    replacement += name;
+    bytes.insert(bytes.erase(at, at + static_cast<std::ptrdiff_t>(stored.size())), replacement.begin(),
+                 replacement.end());
+    Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat", bytes);
+
+    std::size_t peakMemory = 0;
+    ASSERT_EQ(Play("migration-from-the-device", nullptr, &peakMemory), 0);
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Profile()->Nickname(), "Mira[31mWWWWWWWW") << "no controls, and 16 characters";
+    if (IsPeakMemoryTheGames) {
+        EXPECT_LT(peakMemory, std::size_t{150} << 20);
+    }
+}
+
+TEST_F(ProgramMigrationTest, AnAccountsUserDataPastItsBoundEndsWithItsPopupAndItsReasonAndCostsLittleMemory) {
+    const std::string name = R"({"_pName": ")";
+    const struct {
+        const char* name;
+        std::string userData;
+        std::string reason;
+    } cases[] = {
+        {"a name of two million letters",
+         R"({"PlayerInfo": {"Value": )" + Json(name + std::string(2'000'000, 'a') + "\"}").Dump() + "}}",
+         "The previous version's user data could not be read: it holds more than 1048576 bytes"},
+        {"a name of ten million letters",
+         R"({"PlayerInfo": {"Value": )" + Json(name + std::string(10'000'000, 'a') + "\"}").Dump() + "}}",
+         "UserData.json holds more than 4194304 bytes"},
+        {"a million keys that no record reads",
+         [] {
+             std::string keys = "{";
+             for (int key = 0; key < 1'000'000; ++key) {
+                 keys += "\"k" + std::to_string(key) + R"(": {"Value": "0"}, )";
+             }
+             return keys + R"("PlayerInfo": {"Value": "{}"}})";
+         }(),
+         "UserData.json holds more than 4194304 bytes"},
+    };
+    // The title's own login meets the same refusals, and the advice that a failed one brings was given before.
+    Global<Settings>().SetInt(DataMigrationAdvisoryUIView::FreshInstalledKey, 1);
+    Global<Settings>().Flush();
+    Platform::LocalBackendAccountService backend(UserFolder() + "/backend");
+    const std::string id = backend.AddAccount(BackendLoginKind::AndroidDeviceId,
+                                              Global<SystemInfo>().deviceUniqueIdentifier, {{"PlayerInfo", "{}"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files::WriteText(backend.Folder() + "/" + id + "/UserData.json", c.userData);
+        std::string output;
+        std::size_t peakMemory = 0;
+        ASSERT_EQ(Play("migration-account-refused", &output, &peakMemory), 0);
+        EXPECT_NE(output.find(c.reason), std::string::npos) << output.substr(0, 2000);
+        if (IsPeakMemoryTheGames) {
+            EXPECT_LT(peakMemory, std::size_t{150} << 20);
+        }
+        EXPECT_FALSE(PlayerDataController::GetInstance()->HasDataFileOnDisk(1)) << "no slot is filled";
+    }
 }
 
 TEST_F(ProgramMigrationTest, TheSocialLoginReachesTheBackendAccountItNames) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/UI/Controls/TextField.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,7 +97,7 @@ LegacyPlayerSaveDataSummarizer::SummarizePlayerInfo(Legacy::PlayerSaveData& save
     Legacy::PlayerInfoSaveData& info = *save.PlayerInfo();
     LegacyPlayerInfoSummary::Values values;
     values.playerId = save.PlayFabId().value_or(std::string());
-    values.playerName = info.PlayerName().value_or(std::string());
+    values.playerName = TextField::AsTyped(info.PlayerName().value_or(std::string()), PlayerNameLength);
     values.countryCode = info.PlayerCountryCode();
     values.createdUTC = save.CreatedDate();
     values.lastSaveUTC = save.DataTimestamp().ToUniversalTime();

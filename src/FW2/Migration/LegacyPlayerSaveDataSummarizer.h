@@ -20,6 +20,10 @@ public:
     static constexpr std::int32_t LunarNewYearRabbit = 271;
     static constexpr std::int32_t LunarNewYearCat = 325;
     static constexpr int VietnamCountryCode = 241;
+    /// The longest name that the story's name window takes. A legacy name is held to what that window lets a player
+    /// type, since it comes from a file or an account that anybody may have written, and goes on into the new save,
+    /// its copies in the cloud and every text that names the player.
+    static constexpr int PlayerNameLength = 16;
 
     const Ref<Legacy::PlayerSaveData>& ActiveSaveData() const { return _activeSaveData; }
     const Ref<LegacyPlayerSaveDataSummary>& ActiveSaveDataSummary() const { return _activeSaveDataSummary; }

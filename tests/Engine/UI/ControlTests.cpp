@@ -126,12 +126,15 @@ TEST_F(TextFieldTest, DropsWhatCannotBeSeenAsItIsTyped) {
         {"the spaces, joiners and word joiner that take no room", "a\u200B\u200C\u200Db\u2060", "ab"},
         {"their neighbours stay", "\u00A0\u200E\u2065\u206A", "\u00A0\u200E\u2065\u206A"},
         {"letters of every script stay", "Zoë 李", "Zoë 李"},
+        {"what passes the limit is cut", "Zoë\u202E 李 and more", "Zoë 李 "},
     };
     Tap({500, 500});
     for (const Case& c : cases) {
         field->SetText("");
         EXPECT_EQ(Type(c.typed), c.kept) << c.name;
+        EXPECT_EQ(TextField::AsTyped(c.typed, 6), c.kept) << c.name << ": a text taken as if it had been typed";
     }
+    EXPECT_EQ(TextField::AsTyped("a\nb\rc", 0, true), "a\nbc") << "a field of several lines takes line breaks";
 }
 
 TEST_F(TextFieldTest, TakesKeysOnlyWhileFocused) {

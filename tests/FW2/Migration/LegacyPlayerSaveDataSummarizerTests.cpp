@@ -140,6 +140,26 @@ TEST_F(LegacyPlayerSaveDataSummarizerTest, TheLunarNewYearRabbitIsACatInVietnam)
     }
 }
 
+TEST_F(LegacyPlayerSaveDataSummarizerTest, ALegacyNameIsHeldToWhatTheStorysNameWindowLetsAPlayerType) {
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string summarized;
+    } cases[] = {
+        {"a name as typed", "Old Hand", "Old Hand"},
+        {"NUL, line breaks, escape and the direction's override dropped", R"(B\u0000o\nb\r\u001b[1m\u202E!)",
+         "Bob[1m!"},
+        {"cut at 16 characters, not bytes", "Zoë Ünterwäldner-Smith", "Zoë Ünterwäldner"},
+        {"900,000 letters", std::string(900000, 'a'), std::string(16, 'a')},
+        {"nothing but controls", R"(\t\u0007\u202E)", ""},
+    };
+    for (const auto& c : cases) {
+        const Ref<LegacyPlayerSaveDataSummary> summary =
+            _summarizer->GetSummary(Player(R"({"_pName": ")" + c.stored + R"("})"));
+        EXPECT_EQ(summary->PlayerInfo()->PlayerName(), c.summarized) << c.name;
+    }
+}
+
 TEST_F(LegacyPlayerSaveDataSummarizerTest, AProgressThatAddsUpBeyondTheWholeIsCompleteAndEmptyAmountsAreNoGems) {
     const Ref<LegacyPlayerSaveDataSummary> summary =
         _summarizer->GetSummary(Player("{}", R"([{"_vID": 0, "_cLvl": [3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1],

@@ -43,6 +43,11 @@ bool IsUnseen(char32_t character) {
     return false;
 }
 
+/// A line break is typed into a field of several lines.
+bool IsTypeable(char32_t character, bool multiline) {
+    return !IsUnseen(character) || (multiline && character == '\n');
+}
+
 } // namespace
 
 QUILL_REGISTER(TextField, Selectable);
@@ -62,6 +67,20 @@ void TextField::Describe(TypeBuilder<TextField>& type) {
 void TextField::SetText(const std::string& text) {
     const std::u32string characters = ToCodePoints(_characterLimit > 0 ? FirstCodePoints(text, _characterLimit) : text);
     Store(characters, static_cast<int>(characters.size()));
+}
+
+std::string TextField::AsTyped(std::string_view text, int characterLimit, bool multiline) {
+    std::string typed;
+    int count = 0;
+    // Read only as far as the limit: the text may be far longer than any field.
+    for (std::size_t offset = 0; offset < text.size() && (characterLimit <= 0 || count < characterLimit);) {
+        const char32_t character = NextCodePoint(text, offset);
+        if (IsTypeable(character, multiline)) {
+            AppendCodePoint(typed, character);
+            ++count;
+        }
+    }
+    return typed;
 }
 
 bool TextField::IsFocused() const {
@@ -154,8 +173,7 @@ void TextField::Insert(const std::string& typed) {
     std::u32string characters = ToCodePoints(_text);
     int caret = _caret;
     for (const char32_t character : ToCodePoints(typed)) {
-        const bool isAllowed = !IsUnseen(character) || (_multiline && character == '\n');
-        if (isAllowed && (_characterLimit <= 0 || std::ssize(characters) < _characterLimit)) {
+        if (IsTypeable(character, _multiline) && (_characterLimit <= 0 || std::ssize(characters) < _characterLimit)) {
             characters.insert(caret++, 1, character);
         }
     }

@@ -5,6 +5,7 @@
 #include "Engine/UI/Controls/Selectable.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quill::Engine {
 
@@ -20,6 +21,12 @@ public:
     const std::string& GetText() const { return _text; }
     /// Cuts it to the character limit, and puts the caret at the end.
     void SetText(const std::string& text);
+
+    /// What typing `text` into a field with that limit (0 for none) leaves of it: the characters that nobody can see
+    /// are dropped, line breaks too unless the field takes several lines, and the rest is cut at the limit. So a text
+    /// from elsewhere that stands where a typed one would, such as a name carried over, is held to what a player
+    /// could have typed.
+    static std::string AsTyped(std::string_view text, int characterLimit, bool multiline = false);
 
     bool IsFocused() const;
     void Focus();

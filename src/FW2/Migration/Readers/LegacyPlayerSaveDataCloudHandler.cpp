@@ -2,11 +2,25 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Text/Format.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataPlayFabSerializer.h"
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(LegacyPlayerSaveDataCloudHandler, BaseBehaviour);
+
+namespace {
+
+/// The bytes of the keys and the values.
+std::size_t SizeOf(const OrderedMap<std::string, UserDataRecord>& userData) {
+    std::size_t size = 0;
+    for (const auto& [key, record] : userData) {
+        size += key.size() + record.Value.size();
+    }
+    return size;
+}
+
+} // namespace
 
 void LegacyPlayerSaveDataCloudHandler::Describe(TypeBuilder<LegacyPlayerSaveDataCloudHandler>& type) {
     type.Field<&LegacyPlayerSaveDataCloudHandler::_onLegacyPlayerSaveDataLoaded>("onLegacyPlayerSaveDataLoaded")
@@ -45,6 +59,12 @@ Ref<Legacy::PlayerSaveData> LegacyPlayerSaveDataCloudHandler::Load(const Ref<Log
     // create one when missing has just made it. Carrying it over would fill a slot with a blank shop.
     if (payload->UserData->empty()) {
         Log::Info("The backend account holds no data of the previous version.");
+        return Fail();
+    }
+    if (SizeOf(*payload->UserData) > MaxUserDataSize) {
+        Log::Warning(Format("The previous version's user data could not be read: it holds more than {0} bytes, far "
+                            "more than any player's.",
+                            MaxUserDataSize));
         return Fail();
     }
     try {

@@ -2,6 +2,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Text/Format.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataPlayFabSerializer.h"
 #include "Support/EngineTest.h"
 
@@ -70,6 +71,30 @@ TEST_F(LegacyPlayerSaveDataCloudHandlerTest, ALoginWithoutUserDataOrWithUnreadab
     EXPECT_EQ(LoadAndListen(Login({{"Venues", "[{"}})), "failed+none") << "malformed JSON";
     EXPECT_EQ(LoadAndListen(Login({{"Metadata", "[]"}})), "failed+none") << "metadata that is no object";
     EXPECT_EQ(LoadAndListen(Login({{"Tutorial", R"({"_onBrd": 3})"}})), "loaded+kept");
+}
+
+TEST_F(LegacyPlayerSaveDataCloudHandlerTest, UserDataPastItsBoundIsRefusedUnreadWithItsReason) {
+    // The key and the record's text around the name take 24 of the bytes.
+    const auto named = [](std::size_t length) { return R"({"_pName": ")" + std::string(length, 'a') + R"("})"; };
+    const std::size_t fits = LegacyPlayerSaveDataCloudHandler::MaxUserDataSize - 24;
+    EXPECT_EQ(LoadAndListen(Login({{"PlayerInfo", named(fits)}})), "loaded+kept") << "data as large as the bound";
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(LoadAndListen(Login({{"PlayerInfo", named(fits + 1)}})), "failed+none");
+
+    // Keys that no record reads count as well.
+    const Ref<LoginResult> manyKeys = Login({{"Tutorial", R"({"_onBrd": 3})"}});
+    GetPlayerCombinedInfoResultPayload payload = *manyKeys->InfoResultPayload();
+    for (int key = 0; key < 100000; ++key) {
+        payload.UserData->Add(Format("unknown{0:D6}", key), {"0"});
+    }
+    manyKeys->SetInfoResultPayload(std::move(payload));
+    EXPECT_EQ(LoadAndListen(manyKeys), "failed+none");
+
+    ASSERT_EQ(Warnings().size(), 4u) << "each load, the task's and the bound event's";
+    for (const std::string& warning : Warnings()) {
+        EXPECT_EQ(warning, "The previous version's user data could not be read: it holds more than 1048576 bytes, far "
+                           "more than any player's.");
+    }
 }
 
 TEST_F(LegacyPlayerSaveDataCloudHandlerTest, MetadataGivesTheVersionsAndTheTimestampButNotTheCreationDate) {
