@@ -1,3 +1,4 @@
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Popups/ActionPopup.h"
 #include "FW2/Core/Widgets/WidgetTest.h"
@@ -70,6 +71,26 @@ TEST_F(PopupTest, AnActionButtonRunsItsActionAndNothingElse) {
     Hand(*this).Tap("Question/Panel/Close");
     Step();
     EXPECT_FALSE(popup);
+}
+
+TEST_F(PopupTest, APopupDrawsAboveThePanelItIsOpenedOverWhateverOrderThatPanelCameTo) {
+    // A panel that was itself presented over a high window, as the migration is over the hub's settings, sorts far
+    // above the popups' own order; one that was not sorts below it.
+    for (const int panelOrder : {61, 10}) {
+        SCOPED_TRACE(panelOrder);
+        const std::string panel = Format("Panel{0}", panelOrder);
+        LoadScene(Format(R"({{"/{0}": {{"Canvas": {{"overrideSorting": true, "order": {1}}},
+          "UICanvasView": {{}}, "UINavigationStack": {{"viewStack": ["."]}},
+          "/Road": {{"/Message": {{"template": "@templates/widgets/SimplePopup"}}}},
+          "/Question": {{"template": "@templates/widgets/ActionPopup"}}}}}})",
+                         panel, panelOrder));
+        Step();
+        Find<UINavigationStack>(panel)->Push(Find<UIStackableContainer>(panel + "/Road/Message"));
+        Find<UICanvasView>(panel)->Present(Find<ActionPopup>(panel + "/Question"));
+        Step(2);
+        EXPECT_EQ(Find<Canvas>(panel + "/Road/Message")->SortingOrder(), panelOrder + 1) << "pushed on its stack";
+        EXPECT_EQ(Find<Canvas>(panel + "/Question")->SortingOrder(), panelOrder + 1) << "presented on it";
+    }
 }
 
 } // namespace Quill::Testing
