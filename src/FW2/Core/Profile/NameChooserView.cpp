@@ -1,6 +1,7 @@
 #include "FW2/Core/Profile/NameChooserView.h"
 
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
@@ -18,7 +19,8 @@ QUILL_REGISTER(NameChooserView, UICanvasView);
 
 void NameChooserView::Describe(TypeBuilder<NameChooserView>& type) {
     using Self = NameChooserView;
-    type.Field<&Self::_inputField>("inputField")
+    type.Field<&Self::_defaultPlayerName>("defaultPlayerName")
+        .Field<&Self::_inputField>("inputField")
         .Field<&Self::_confirmNameChangeButton>("confirmNameChangeButton")
         .Field<&Self::_cancelChangeButton>("cancelChangeButton")
         .Field<&Self::_canvasGroup>("canvasGroup")
@@ -83,7 +85,7 @@ void NameChooserView::SetObservable(const Observable<std::string>& onNameChanged
 void NameChooserView::ChangeName() {
     const std::string typed = _inputField ? _inputField->GetText() : std::string();
     if (_onNameChangedSubject) {
-        _onNameChangedSubject(typed);
+        _onNameChangedSubject(IsBlank(typed) ? _defaultPlayerName.GetLocalizedString() : typed);
     }
     if (_inputField) {
         _inputField->SetText("");

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Function.h"
 #include "Engine/Events/Subscription.h"
+#include "Engine/Text/LocalizedString.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
@@ -19,8 +20,8 @@ class AsyncObjectLoaders;
 class ProfileUIView;
 
 /// The window in which the player types a new nickname. Confirming makes the typed text, as it stands, the
-/// nickname, shows it on the profile and asks for the slot to be saved; any text is taken, an empty one too, since
-/// what can be typed is the input field's business.
+/// nickname, shows it on the profile and asks for the slot to be saved. A blank text gives the default name, as the
+/// story's name window does, so that no player is left without a name.
 class NameChooserView final : public UICanvasView, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<NameChooserView>& type);
@@ -40,6 +41,7 @@ private:
     void OnDestroy() override;
     void ChangeName();
 
+    LocalizedString _defaultPlayerName;
     Handle<TextField> _inputField;
     Handle<UIButton> _confirmNameChangeButton;
     Handle<UIButton> _cancelChangeButton;

@@ -220,25 +220,33 @@ TEST_F(ProfilePickerTest, AWindowThatFailsToLoadLeavesItsButtonUsable) {
     TakeErrors();
 }
 
-TEST_F(ProfilePickerTest, TheNameChooserTakesAnyTextEvenNoneAndSavesIt) {
+TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndTheDefaultNameForABlank) {
     const Handle<NameEditorSpawnHandler> handler = Find<NameEditorSpawnHandler>("Screen/Logic");
-    handler->SpawnNameEditor();
-    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(handler->InstantiatedObject()); }));
-    Step(3);
-    const Handle<SceneObject> window = handler->InstantiatedObject();
-    const Handle<TextField> field = window->FindChild("Panel/Field")->GetComponent<TextField>();
-    EXPECT_EQ(field->GetText(), Save()->Profile()->Nickname()) << "it starts with the nickname";
-    EXPECT_EQ(window->FindChild("Panel/Prompt")->GetComponent<Text>()->GetText(),
-              "Known so far as " + Save()->Profile()->Nickname() + ".");
-
     _signals += Save()->OnSavedAsObservable().Subscribe(_profile, [this] { ++_saves; });
-    window->FindChild("Panel/Clear")->GetComponent<UIButton>()->Click();
-    EXPECT_EQ(field->GetText(), "");
-    EXPECT_NE(Save()->Profile()->Nickname(), "") << "clearing changes nothing yet";
-    window->FindChild("Panel/Save")->GetComponent<UIButton>()->Click();
-    EXPECT_TRUE(StepUntil([&] { return _saves > 0 && !handler->InstantiatedObject(); }));
-    EXPECT_EQ(Save()->Profile()->Nickname(), "");
-    EXPECT_EQ(Find<Text>("Screen/Frame/Panel/ProfileTab/Header/Name")->GetText(), "");
+    const struct {
+        const char* typed;
+        const char* nickname;
+    } cases[] = {{"Ann", "Ann"}, {" Ann ", " Ann "}, {"", "Keeper"}, {"   ", "Keeper"}};
+    for (const auto& [typed, nickname] : cases) {
+        SCOPED_TRACE(Format("typed \"{0}\"", typed));
+        handler->SpawnNameEditor();
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(handler->InstantiatedObject()); }));
+        Step(3);
+        const Handle<SceneObject> window = handler->InstantiatedObject();
+        const Handle<TextField> field = window->FindChild("Panel/Field")->GetComponent<TextField>();
+        EXPECT_EQ(field->GetText(), Save()->Profile()->Nickname()) << "it starts with the nickname";
+        EXPECT_EQ(window->FindChild("Panel/Prompt")->GetComponent<Text>()->GetText(),
+                  "Known so far as " + Save()->Profile()->Nickname() + ".");
+        window->FindChild("Panel/Clear")->GetComponent<UIButton>()->Click();
+        EXPECT_EQ(field->GetText(), "");
+        EXPECT_NE(Save()->Profile()->Nickname(), "") << "clearing changes nothing yet";
+        field->SetText(typed);
+        const int saves = _saves;
+        window->FindChild("Panel/Save")->GetComponent<UIButton>()->Click();
+        EXPECT_TRUE(StepUntil([&] { return _saves > saves && !handler->InstantiatedObject(); }));
+        EXPECT_EQ(Save()->Profile()->Nickname(), nickname);
+        EXPECT_EQ(Find<Text>("Screen/Frame/Panel/ProfileTab/Header/Name")->GetText(), nickname);
+    }
 }
 
 TEST_F(ProfilePickerTest, TheLevelDetailsShowTheNextLevelsRewardsWithTheirQuantities) {
