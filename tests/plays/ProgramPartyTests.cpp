@@ -20,8 +20,8 @@ namespace Quill::Testing {
 
 namespace {
 
-/// The game itself, from its title, for a new player who hosts the day's free shindig from the hub and then pays a
-/// level's mana, which saves.
+/// The game itself, from its title, for a new player who hosts a shindig from the hub for an advertisement and then
+/// pays a level's mana, which saves.
 class ProgramPartyTest : public GameTest {
 protected:
     void SetUp() override {
@@ -97,7 +97,7 @@ TEST_F(ProgramPartyTest, TheDrawsOfASeededPartyLandInTheSaveAndRepeat) {
         << "each of the shindig's five guests has a card, tokens rolled before a patron came too";
     // Met before the draws, she is the first to come, so that the tokens the draws gave her follow her "New!".
     EXPECT_EQ(cards.front(), "Maple New!") << Join(", ", cards);
-    EXPECT_NE(first.find("free 0"), std::string::npos) << first << ": the day's free party was used";
+    EXPECT_NE(first.find("free 1"), std::string::npos) << first << ": the day's free party is left for a potluck";
     EXPECT_EQ(Play(), first) << "the same seed, the same draws";
 }
 

@@ -126,20 +126,39 @@ TEST_F(PartyHostScreenTest, VouchersThatAreNotTakenHostNothing) {
 TEST_F(PartyHostScreenTest, TheWaysToPayCloseUpOverTheHiddenVoucher) {
     DailyParty()->SetFreePotluckUsesSinceLastRefresh(1);
     OpenShindig();
-    const auto gapBelow = [this](const std::string& upper, const std::string& lower) {
-        const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
-        return Find(ways + upper)->GetRectTransform()->OffsetMin().y -
-               Find(ways + lower)->GetRectTransform()->OffsetMax().y;
-    };
-    ASSERT_TRUE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Free")->IsActiveSelf());
-    ASSERT_FALSE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Vouchers")->IsActiveSelf()) << "no voucher is held";
-    EXPECT_FLOAT_EQ(gapBelow("Free", "Coins"), gapBelow("Coins", "Watch"))
-        << "The coins follow the free party as the advertisement follows the coins.";
-    // The panel closes up too, rather than leaving the room of the hidden voucher above Close.
-    const Rect coins = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Ways/Coins"));
-    const Rect watch = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Ways/Watch"));
+    const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
+    ASSERT_FALSE(Find(ways + "Vouchers")->IsActiveSelf()) << "no voucher is held";
+    // The coins stand first, where the hidden voucher would, and the panel closes up too, rather than leaving the
+    // room of the hidden voucher above Close.
+    EXPECT_NEAR(WorldRectOf(Find(ways + "Coins")).Max().y, WorldRectOf(Find(ways.substr(0, ways.size() - 1))).Max().y,
+                1.0f);
+    const Rect coins = WorldRectOf(Find(ways + "Coins"));
+    const Rect watch = WorldRectOf(Find(ways + "Watch"));
     const Rect close = WorldRectOf(Find("Screen/PartyDetails(Clone)/Panel/Close"));
     EXPECT_NEAR(watch.Min().y - close.Max().y, coins.Min().y - watch.Max().y, 1.0f);
+}
+
+TEST_F(PartyHostScreenTest, TheDaysFreePartyIsAPotluckAndAShindigCostsWhatItsCardSays) {
+    DailyParty()->SetFreePotluckUsesSinceLastRefresh(1);
+    OpenShindig();
+    EXPECT_FALSE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Free")->IsActiveSelf())
+        << "the free party of the day is a potluck, whichever party is opened";
+    EXPECT_TRUE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Coins")->IsActiveSelf()) << "the card's 500 coins";
+    Hand(*this).Tap("Screen/PartyDetails(Clone)/Panel/Close");
+    ASSERT_TRUE(StepUntil([] { return !Global<SceneManager>().FindComponent<PartyHostDetails>(); }));
+
+    Open("Potluck");
+    const std::string ways = "Screen/PotluckDetails(Clone)/Panel/Ways/";
+    ASSERT_TRUE(Find(ways + "Free")->IsActiveSelf()) << "the potluck offers the day's free party";
+    // Under the free way, the potluck's own way: the voucher that a player starts with.
+    EXPECT_NEAR(WorldRectOf(Find(ways + "Free")).Max().y, WorldRectOf(Find(ways.substr(0, ways.size() - 1))).Max().y,
+                1.0f);
+    EXPECT_TRUE(Find(ways + "Vouchers")->IsActiveSelf());
+    const int potlucks = Count("vc_potluck");
+    Hand(*this).Tap(ways + "Free");
+    EXPECT_TRUE(Hosted());
+    EXPECT_EQ(DailyParty()->FreePotluckUsesSinceLastRefresh(), 0);
+    EXPECT_EQ(Count("vc_potluck"), potlucks) << "a free party takes no voucher, and leaves none";
 }
 
 TEST_F(PartyHostScreenTest, APotluckIsHostedWithTheVoucherAPlayerStartsWithAndHasNoPriceInCoins) {
@@ -147,7 +166,7 @@ TEST_F(PartyHostScreenTest, APotluckIsHostedWithTheVoucherAPlayerStartsWithAndHa
         << "the party's card shows its price in vouchers, its only price";
     EXPECT_EQ(Find<Text>("Screen/Panel/Parties/Shindig/Price/Amount")->GetText(), "500");
     Open("Potluck");
-    const std::string ways = "Screen/PartyDetails(Clone)/Panel/Ways/";
+    const std::string ways = "Screen/PotluckDetails(Clone)/Panel/Ways/";
     EXPECT_FALSE(Find(ways + "Coins")->IsActiveSelf()) << "the potluck costs a voucher and nothing else";
     ASSERT_TRUE(Find(ways + "Vouchers")->IsActiveSelf()) << "the starting voucher counts before its record is written";
     EXPECT_EQ(Find<Text>(ways + "Vouchers/Price/Amount")->GetText(), "1") << "the button names its price";
@@ -158,11 +177,13 @@ TEST_F(PartyHostScreenTest, APotluckIsHostedWithTheVoucherAPlayerStartsWithAndHa
 
 TEST_F(PartyHostScreenTest, AVoucherHostsOnceHoweverFastTheTaps) {
     Save()->Inventory()->SetResource(Resource("vc_shindig"), 2);
+    const int potlucks = Count("vc_potluck");
     const Handle<PartyHostDetails> details = OpenShindig();
     details->OnPayVoucher(nullptr);
     details->OnPayVoucher(nullptr);
     EXPECT_TRUE(Hosted());
     EXPECT_EQ(Count("vc_shindig"), 1) << "A second tap before the popup has gone pays for nothing.";
+    EXPECT_EQ(Count("vc_potluck"), potlucks) << "Nor does a shindig leave a potluck's invitation.";
     EXPECT_TRUE(Knows("maple")) << "The screen's guaranteed patron comes with every party.";
     Step(3);
     EXPECT_FALSE(Global<SceneManager>().FindComponent<PartyHostDetails>()) << "The details close as the reveal opens.";
@@ -172,7 +193,7 @@ TEST_F(PartyHostScreenTest, TheFreePartyNeedsAFreeUseLeft) {
     const Ref<DailyPartyTriggerData> daily = DailyParty();
     ASSERT_TRUE(daily);
     daily->SetFreePotluckUsesSinceLastRefresh(0);
-    Handle<PartyHostDetails> details = OpenShindig();
+    Handle<PartyHostDetails> details = Open("Potluck");
     details->OnFreeParty(nullptr);
     EXPECT_FALSE(Hosted()) << "With no free use left, the button is gone, and a tap that still comes hosts nothing.";
     EXPECT_EQ(daily->FreePotluckUsesSinceLastRefresh(), 0) << "The count never goes below 0.";
