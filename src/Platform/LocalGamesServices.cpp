@@ -229,12 +229,7 @@ std::string LocalGamesServices::AchievementsPath(const std::string& account) con
     return Paths::Join(AccountFolder(account), AchievementsFileName);
 }
 
-/// Empty when there is no such file. A file that cannot be read as a saved game throws `FormatError`.
-std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const std::string& path) const {
-    if (!Files::Exists(path)) {
-        return std::nullopt;
-    }
-    const Bytes bytes = Files::ReadBytes(path);
+std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ParseGame(const Bytes& bytes) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // The header is five lines: the format, the revision, the played ticks, the modified ticks, the description.
     std::size_t offset = 0;
@@ -242,7 +237,7 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const
     for (int line = 0; line < 5; ++line) {
         const std::size_t end = text.find('\n', offset);
         if (end == std::string_view::npos) {
-            throw FormatError(path + " is not a saved game.");
+            return std::nullopt;
         }
         lines.emplace_back(text.substr(offset, end - offset));
         offset = end + 1;
@@ -252,13 +247,27 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const
     std::int64_t modifiedTicks = 0;
     if (lines[0] != GameFileHeader || !TryParse(lines[1], game.revision) || !TryParse(lines[2], playedTicks) ||
         !TryParse(lines[3], modifiedTicks)) {
-        throw FormatError(path + " is not a saved game.");
+        return std::nullopt;
     }
     game.playedTime = TimeSpan(playedTicks);
     game.modified = DateTime(modifiedTicks, DateTimeKind::Utc);
     game.description = lines[4];
     game.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset), bytes.end());
     return game;
+}
+
+/// Empty when there is no such file. A file whose header cannot be read is a damaged saved game: it opens as the
+/// first revision of one, with the whole file for its bytes, so that the game finds them no save and a commit
+/// replaces them, where a damaged entry that no request could open would stand in the slot's way for good.
+std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const std::string& path) const {
+    if (!Files::Exists(path)) {
+        return std::nullopt;
+    }
+    Bytes bytes = Files::ReadBytes(path);
+    if (std::optional<StoredGame> game = ParseGame(bytes)) {
+        return game;
+    }
+    return StoredGame{.data = std::move(bytes)};
 }
 
 void LocalGamesServices::WriteGame(const std::string& path, const StoredGame& game) const {

@@ -40,7 +40,8 @@ struct LocalGamesServicesOptions {
 /// Each account has a subfolder, and each saved game one file there, always replaced whole by a write aside and a
 /// rename, so that a game killed during a commit leaves the old copy or the new. A commit to a game that another
 /// device has committed since it was opened keeps both copies: the next open meets a conflict, which stays pending
-/// until a copy is chosen or the choice is declined; its first copy is the opening device's own. A test steers it
+/// until a copy is chosen or the choice is declined; its first copy is the opening device's own. A file that is no
+/// saved game opens as one whose bytes are the whole file, for the game to find them damaged. A test steers it
 /// through its port, a play file through `stand-in games ...` (see `Control`).
 class LocalGamesServices final : public Engine::IGamesServices {
 public:
@@ -136,6 +137,8 @@ private:
     std::string AccountFolder(const std::string& account) const;
     std::string GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const;
     std::string AchievementsPath(const std::string& account) const;
+    /// The stored game that a file's bytes hold, when its header reads as one.
+    static std::optional<StoredGame> ParseGame(const Engine::Bytes& bytes);
     std::optional<StoredGame> ReadGame(const std::string& path) const;
     void WriteGame(const std::string& path, const StoredGame& game) const;
     bool TakeFailure(LocalSavedGameStep step, Engine::SavedGameRequestStatus& status);
@@ -146,7 +149,10 @@ private:
     void Choose(int conflict, const Engine::Ref<Engine::SavedGameMetadata>& chosen);
     void Decline(int conflict);
     std::vector<Engine::PlatformAchievement> ReadAchievements(const std::string& account) const;
-    void WriteAchievements(const std::string& account, const std::vector<Engine::PlatformAchievement>& list) const;
+    /// Throws `IOError` while another device has the account's achievements.
+    void WriteProgress(const std::string& account, const std::string& achievementId, double progress) const;
+    /// Runs `work` now, and again a little later each time that it throws `IOError`, until `giveUp` after a while.
+    void RetryWhileBusy(Engine::Action<> work, Engine::Action<> giveUp, int attempt = 0);
     void FillAchievementsScreen();
     void Count(const std::string& operation) { ++_requestCounts[operation]; }
 

@@ -1,6 +1,7 @@
 #include "Platform/LocalGamesServices.h"
 
 #include "Engine/Application.h"
+#include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -20,7 +21,9 @@
 #include <cmath>
 
 // The local games services' achievements: kept per account in a file of lines, and shown on a plain screen of the
-// platform's own.
+// platform's own. Devices of one account share the file: a write holds it from before its read until its rename, and
+// a request that finds it held by another device waits for it, as a platform queues one device's report behind
+// another's.
 
 namespace Quill::Platform {
 
@@ -28,6 +31,10 @@ using namespace Engine;
 using namespace LocalGameFiles;
 
 namespace {
+
+/// How long a request waits for another device to let go of the account's achievements, in tries a little apart.
+constexpr int BusyAttempts = 100;
+constexpr int BusyRetryMilliseconds = 20;
 
 /// How the platform's screen names an achievement: by the game's text for it where there is one, else by its id.
 std::string AchievementTitle(const std::string& id) {
@@ -64,14 +71,42 @@ std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std:
     return list;
 }
 
-void LocalGamesServices::WriteAchievements(const std::string& account,
-                                           const std::vector<PlatformAchievement>& list) const {
+void LocalGamesServices::WriteProgress(const std::string& account, const std::string& achievementId,
+                                       double progress) const {
+    // Taken before the read: a device that writes meanwhile would otherwise have its report written over.
+    Files::PendingFile file(AchievementsPath(account));
+    std::vector<PlatformAchievement> list = ReadAchievements(account);
+    auto found = std::find_if(list.begin(), list.end(),
+                              [&](const PlatformAchievement& entry) { return entry.id == achievementId; });
+    if (found == list.end()) {
+        found = list.insert(list.end(), {.id = achievementId});
+    }
+    // The platform keeps the best report: progress never goes back.
+    found->percentCompleted = std::clamp(std::max(found->percentCompleted, progress), 0.0, 100.0);
+    found->completed = found->percentCompleted >= 100.0;
+    found->lastReportedDate = DateTime::UtcNow();
     std::string text;
     for (const PlatformAchievement& achievement : list) {
         text += Format("{0} {1} {2}\n", EncodeName(achievement.id), ToText(achievement.percentCompleted),
                        ToText(achievement.lastReportedDate.Ticks()));
     }
-    Files::WriteText(AchievementsPath(account), text);
+    file.Append(AsBytes(text));
+    file.Finish();
+}
+
+void LocalGamesServices::RetryWhileBusy(Action<> work, Action<> giveUp, int attempt) {
+    try {
+        work();
+    } catch (const IOError& error) {
+        if (attempt + 1 >= BusyAttempts) {
+            Log::Warning(std::string("The local cloud gives up on the achievements: ") + error.what());
+            giveUp();
+            return;
+        }
+        Delay(BusyRetryMilliseconds).OnCompleted(WhileAlive(this, [this, work, giveUp, attempt] {
+            RetryWhileBusy(work, giveUp, attempt + 1);
+        }));
+    }
 }
 
 void LocalGamesServices::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) {
@@ -81,21 +116,16 @@ void LocalGamesServices::ReportProgress(const std::string& achievementId, double
             callback(false);
             return;
         }
-        std::vector<PlatformAchievement> list = ReadAchievements(*_signedInAccount);
-        auto found = std::find_if(list.begin(), list.end(),
-                                  [&](const PlatformAchievement& entry) { return entry.id == achievementId; });
-        if (found == list.end()) {
-            found = list.insert(list.end(), {.id = achievementId});
-        }
-        // The platform keeps the best report: progress never goes back.
-        found->percentCompleted = std::clamp(std::max(found->percentCompleted, progress), 0.0, 100.0);
-        found->completed = found->percentCompleted >= 100.0;
-        found->lastReportedDate = DateTime::UtcNow();
-        WriteAchievements(*_signedInAccount, list);
-        if (_achievementsScreen) {
-            FillAchievementsScreen();
-        }
-        callback(true);
+        const std::string account = *_signedInAccount;
+        RetryWhileBusy(
+            [this, account, achievementId, progress, callback] {
+                WriteProgress(account, achievementId, progress);
+                if (_achievementsScreen) {
+                    FillAchievementsScreen();
+                }
+                callback(true);
+            },
+            [callback] { callback(false); });
     });
 }
 
@@ -111,7 +141,9 @@ void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<Platf
             callback(std::nullopt);
             return;
         }
-        callback(ReadAchievements(*_signedInAccount));
+        const std::string account = *_signedInAccount;
+        RetryWhileBusy([this, account, callback] { callback(ReadAchievements(account)); },
+                       [callback] { callback(std::nullopt); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
@@ -202,6 +203,59 @@ TEST_F(LocalGamesServicesTest, RequestsFailAsScriptedAndASignInCanNeverAnswer) {
              {"sign-in", "maybe"}, {"fail", "write"}, {"fail", "open", "Sometimes"}, {"delay", "-1"}, {"fly"}}) {
         EXPECT_THROW(device->Control(bad), ArgumentError) << bad.front();
     }
+}
+
+TEST_F(LocalGamesServicesTest, AFileThatIsNoSavedGameOpensAsOneWhoseBytesACommitReplaces) {
+    const Ref<LocalGamesServices> device = Device();
+    SignIn(*device);
+    const std::string file = cloud + "/alice/slot_1.save";
+    for (const std::string damaged : {"", "fizzwick-cloud 1\n3\n", "fizzwick-cloud 1\n-3\n0\n0\n\nx",
+                                      "fizzwick-cloud 9\n3\n0\n0\n\nx", "fizzwick-cloud 1\r\n3\r\n0\r\n0\r\n\r\nx"}) {
+        SCOPED_TRACE(damaged);
+        Files::WriteText(file, damaged);
+        const Ref<SavedGameMetadata> opened = Open(*device, "slot_1");
+        ASSERT_TRUE(opened) << "it opens, so that it can be replaced";
+        std::optional<Bytes> read;
+        device->ReadBinaryData(opened, [&read](SavedGameRequestStatus status, Bytes bytes) {
+            EXPECT_EQ(status, SavedGameRequestStatus::Success);
+            read = std::move(bytes);
+        });
+        ASSERT_TRUE(StepUntil([&read] { return read.has_value(); }));
+        EXPECT_EQ(std::string(read->begin(), read->end()), damaged) << "its bytes, as they are";
+        EXPECT_EQ(Commit(*device, opened, "mended"), SavedGameRequestStatus::Success);
+        EXPECT_EQ(Read(*device, "slot_1"), "mended");
+    }
+    EXPECT_TRUE(Warnings().empty()) << "the game, which reads the bytes, tells of them";
+}
+
+TEST_F(LocalGamesServicesTest, AReportWhileAnotherDeviceWritesTheAchievementsWaitsAndLosesNeither) {
+    const Ref<LocalGamesServices> device = Device();
+    SignIn(*device);
+    std::optional<bool> reported;
+    device->ReportProgress("first", 50.0, [&reported](bool isReported) { reported = isReported; });
+    ASSERT_TRUE(StepUntil([&reported] { return reported.has_value(); }));
+
+    // Another device is halfway through its own write of the account's list, which it read with "first" in it.
+    auto other = std::make_unique<Files::PendingFile>(cloud + "/alice/achievements.txt");
+    reported.reset();
+    device->ReportProgress("second", 30.0, [&reported](bool isReported) { reported = isReported; });
+    StepSeconds(0.5f);
+    EXPECT_FALSE(reported) << "the report waits for the other device";
+    other->Append(BytesOf("first 50 0\nthird 70 0\n"));
+    other->Finish();
+    other.reset();
+    ASSERT_TRUE(StepUntil([&reported] { return reported.has_value(); }));
+    EXPECT_TRUE(*reported);
+
+    std::optional<std::optional<std::vector<PlatformAchievement>>> loaded;
+    device->LoadAchievements([&loaded](std::optional<std::vector<PlatformAchievement>> list) { loaded = list; });
+    ASSERT_TRUE(StepUntil([&loaded] { return loaded.has_value(); }));
+    ASSERT_TRUE(loaded->has_value());
+    std::string list;
+    for (const PlatformAchievement& achievement : **loaded) {
+        list += Format("{0} {1}; ", achievement.id, achievement.percentCompleted);
+    }
+    EXPECT_EQ(list, "first 50; third 70; second 30; ") << "neither device's report was written over";
 }
 
 } // namespace

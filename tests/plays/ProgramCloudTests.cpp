@@ -61,14 +61,32 @@ protected:
     }
 
     /// The account's copy of slot 0, decoded; empty when there is none or it does not decode.
-    Ref<PlayerSaveDataVersion> CloudCopy() {
+    Ref<PlayerSaveDataVersion> CloudCopy(const std::string& account = Account) {
         const Ref<Platform::LocalGamesServices> cloud =
-            New<Platform::LocalGamesServices>(Platform::LocalGamesServicesOptions{CloudFolder(), Account});
+            New<Platform::LocalGamesServices>(Platform::LocalGamesServicesOptions{CloudFolder(), account});
         Bytes bytes;
-        if (!cloud->TryReadCopy(Account, "0", bytes) || bytes.empty()) {
+        if (!cloud->TryReadCopy(account, "0", bytes) || bytes.empty()) {
             return nullptr;
         }
         return Await(GooglePlayGamesCloudDataService::Instance()->DeserializeAsync(bytes));
+    }
+
+    /// What a device's books say of slot 0 under the account's keys: "v3 synced", "v3" or "none".
+    std::string Books(const std::string& device, const std::string& account) const {
+        const Json settings = Json::Parse(Files::ReadText(Device(device) + "/settings.json"));
+        const Json* version = settings.Find(GooglePlayGamesCloudDataService::GetDataVersionKey(0, account, ""));
+        const Json* synced = settings.Find(GooglePlayGamesCloudDataService::GetSyncStatusKey(0, account, ""));
+        const bool isSynced = synced && synced->IsInteger() && synced->AsInt() == 1;
+        if (!version) {
+            return isSynced ? "none synced" : "none";
+        }
+        return "v" + version->AsString() + (isSynced ? " synced" : "");
+    }
+
+    /// The books that name the account's copy: what a device that says it is in step must find in that cloud.
+    std::string BooksOfCopy(const std::string& account) {
+        const Ref<PlayerSaveDataVersion> copy = CloudCopy(account);
+        return copy ? Format("v{0} synced", copy->DataVersion()) : "none";
     }
 
     /// Slot 0 as that device has it on its disk, read with its own keys.
@@ -269,6 +287,52 @@ TEST_F(ProgramCloudTest, AtTheLastVersionTheCopiesArePutToThePlayerAndAnOlderDev
 /// Kills the game before the game's own changes to the cloud folder over a new player's first level, every `shares`th
 /// from `share` on, and checks after each kill that nothing the device had was lost and that the next start mends the
 /// cloud. The game is held before the change and killed there, however slow the machine.
+TEST_F(ProgramCloudTest, AnAccountSwitchedUnderTheRunningGameGetsTheSaveAndNoDevicesProgressIsLost) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-switch-under-the-game.play", SecondDay));
+    const std::string claimed = Stamp(LocalSave("a"));
+    ASSERT_TRUE(CloudCopy("rowan")) << "the claim went to the account signed in";
+    EXPECT_EQ(Stamp(CloudCopy("rowan")->PlayerSaveData()), claimed);
+    EXPECT_EQ(Books("a", "rowan"), BooksOfCopy("rowan")) << "rowan's books describe rowan's cloud";
+    EXPECT_EQ(Books("a", Account), "none") << "hazel's books say nothing of a copy that hazel's cloud lacks";
+    EXPECT_NE(Stamp(CloudCopy()->PlayerSaveData()), claimed);
+
+    // Hazel's second device takes the first day and claims its own; the first device, back as hazel, loses neither.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-second-device.play", SecondDayLater));
+    const std::string secondDevice = Stamp(LocalSave("b"));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayEvening));
+    EXPECT_EQ(Stamp(LocalSave("a")), claimed) << "the first device's claim was not replaced unasked";
+    EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), secondDevice) << "nor was it pushed over the second's";
+}
+
+TEST_F(ProgramCloudTest, PlayTappedBeforeASignInAnswersKeepsEachAccountsBooksToItsOwnCloud) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    const std::string firstDay = Stamp(CloudCopy()->PlayerSaveData());
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-sign-in-before-play.play", SecondDay));
+    const std::string inTheHub = Stamp(LocalSave("a"));
+    ASSERT_TRUE(CloudCopy("rowan"));
+    EXPECT_EQ(Stamp(CloudCopy("rowan")->PlayerSaveData()), inTheHub);
+    EXPECT_EQ(Books("a", "rowan"), BooksOfCopy("rowan"));
+    EXPECT_EQ(Books("a", Account), "none") << "nothing of rowan's cloud is kept under hazel's keys";
+    EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), firstDay);
+
+    // Back as hazel, whose cloud has the older game: it is not taken over what the device has.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayLater));
+    EXPECT_EQ(Stamp(LocalSave("a")), inTheHub);
+}
+
+TEST_F(ProgramCloudTest, SavesAtEveryWaitOfTheSyncsLeaveNoSlotMarkedInStepWithAnOlderCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-slow-first-level.play", FirstDay));
+    const std::string books = Books("a", Account);
+    if (books.ends_with("synced")) {
+        EXPECT_EQ(books, BooksOfCopy(Account));
+        EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), Stamp(LocalSave("a"))) << "in step, with the last save";
+    }
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", FirstDayLater));
+    EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), Stamp(LocalSave("a")));
+    EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
+}
+
 void ProgramCloudTest::KillBeforeCloudChanges(int share, int shares) {
     int changes = 0;
     {

@@ -39,12 +39,20 @@ Ref<PlayerSaveData> ConcreteSave(const Ref<IPlayerSaveData>& save) {
 }
 
 /// Whether two saves are of one game: a game keeps its player id and its creation time for good, and a new one gets
-/// both afresh. The id alone may repeat, as it does in runs of one seed. A save without an id tells nothing.
+/// both afresh. The id alone may repeat, as it does in runs of one seed. Every game has an id, so a save without one
+/// is of a game other than any: it is put to the player rather than taken as the next version of the device's.
 bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud) {
     if (local.PlayerId().empty() || cloud.PlayerId().empty()) {
-        return true;
+        return false;
     }
     return local.PlayerId() == cloud.PlayerId() && local.CreatedUTC() == cloud.CreatedUTC();
+}
+
+/// Whether two copies are one game as it was at one moment: neither has changed since the other was taken from it.
+bool IsSamePoint(const Ref<IPlayerSaveData>& first, const Ref<IPlayerSaveData>& second) {
+    const Ref<PlayerSaveData> one = ConcreteSave(first);
+    const Ref<PlayerSaveData> other = ConcreteSave(second);
+    return one && other && IsSameGame(*one, *other) && one->ModifiedUTC() == other->ModifiedUTC();
 }
 
 /// The slot's copy as the conflict weighs it against the cloud's.
@@ -126,6 +134,8 @@ void GooglePlayGamesCloudDataService::Observe(const Ref<PlayerDataController>& p
         this, &GooglePlayGamesCloudDataService::OnPlayerDataDeleted);
     _playerDataEvents += playerDataController->OnPlayerDataLoadedAsObservable().Subscribe(
         this, &GooglePlayGamesCloudDataService::OnPlayerDataLoaded);
+    _playerDataEvents += playerDataController->OnPlayerDataReplacedAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataReplaced);
 }
 
 bool GooglePlayGamesCloudDataService::FindGooglePlayGamesManager() {
@@ -210,7 +220,7 @@ Task<> GooglePlayGamesCloudDataService::SyncActivePlayerData(Ref<IGooglePlayGame
         co_return;
     }
     const int slot = _playerDataController->ActiveSlot();
-    co_await SyncPlayerData(slot, ConcreteSave(_playerDataController->PlayerSaveData()), false, syncDelegate);
+    co_await SyncSlot(BookOf(slot), ConcreteSave(_playerDataController->PlayerSaveData()), false, false, syncDelegate);
 }
 
 Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
@@ -220,11 +230,13 @@ Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGa
     const Ref<PlayerDataController> players = _playerDataController;
     const int slots = players->AvailableSlots();
     for (int slot = 0; slot < slots; ++slot) {
+        // Taken before the read: a save during it may or may not be in what the read gives.
+        const SlotBook basis = BookOf(slot);
         const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
         if (!IsAlive()) {
             co_return;
         }
-        co_await SyncSlot(slot, ConcreteSave(save), true, slot > 0, syncDelegate);
+        co_await SyncSlot(basis, ConcreteSave(save), true, slot > 0, syncDelegate);
         if (!IsAlive()) {
             co_return;
         }
@@ -234,41 +246,99 @@ Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGa
 Task<> GooglePlayGamesCloudDataService::SyncPlayerData(int slotNumber, Ref<PlayerSaveData> playerSaveData,
                                                        bool useCache,
                                                        Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
-    return SyncSlot(slotNumber, std::move(playerSaveData), false, useCache, std::move(syncDelegate));
+    return SyncSlot(BookOf(slotNumber), std::move(playerSaveData), false, useCache, std::move(syncDelegate));
 }
 
-Task<> GooglePlayGamesCloudDataService::SyncSlot(int slotNumber, Ref<PlayerSaveData> playerSaveData,
+Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveData> playerSaveData,
                                                  bool rereadFromDisk, bool useCache,
                                                  Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    const int slotNumber = basis.slot;
     if (!IsFeatureAvailable() || !_gpgManager->IsAuthenticated()) {
+        co_return;
+    }
+    if (!co_await FollowSignedInAccount() || !IsAlive()) {
         co_return;
     }
     if (!_isSyncing.insert(slotNumber).second) {
         _hasQueuedSync.insert(slotNumber);
         co_return;
     }
-    const SyncGuard guard(_isSyncing, _hasQueuedSync, slotNumber);
-    const Ref<PlayerDataController> players = _playerDataController;
-    for (bool isFirstPass = true;; isFirstPass = false) {
-        if (!isFirstPass && rereadFromDisk) {
-            playerSaveData = ConcreteSave(co_await players->GetPlayerSaveDataFromDiskAsync(slotNumber));
+    bool hasAccountChanged = false;
+    {
+        const SyncGuard guard(_isSyncing, _hasQueuedSync, slotNumber);
+        const Ref<PlayerDataController> players = _playerDataController;
+        for (bool isFirstPass = true;; isFirstPass = false) {
+            SlotBook book = isFirstPass ? basis : BookOf(slotNumber);
+            book.account = GetAssociatedGooglePlayGamesUserId();
+            if (!isFirstPass && rereadFromDisk) {
+                playerSaveData = ConcreteSave(co_await players->GetPlayerSaveDataFromDiskAsync(slotNumber));
+                if (!IsAlive()) {
+                    co_return;
+                }
+            } else if (!isFirstPass && slotNumber == players->ActiveSlot()) {
+                playerSaveData = ConcreteSave(players->PlayerSaveData());
+            }
+            _hasQueuedSync.erase(slotNumber);
+            co_await SyncPass(book, playerSaveData, useCache, syncDelegate);
             if (!IsAlive()) {
                 co_return;
             }
-        }
-        _hasQueuedSync.erase(slotNumber);
-        co_await SyncPass(BookOf(slotNumber), playerSaveData, useCache, syncDelegate);
-        if (!IsAlive() || !_hasQueuedSync.contains(slotNumber)) {
-            co_return;
+            // Signed in as another account meanwhile: nothing more is done under these books.
+            if (SignedInAccount() != book.account) {
+                hasAccountChanged = true;
+                break;
+            }
+            if (!_hasQueuedSync.contains(slotNumber)) {
+                break;
+            }
         }
     }
+    // Out of the guard, so that the new account's sync of every slot can take this slot too.
+    if (hasAccountChanged) {
+        co_await FollowSignedInAccount();
+    }
+}
+
+Task<bool> GooglePlayGamesCloudDataService::FollowSignedInAccount() {
+    const std::string signedIn = SignedInAccount();
+    if (signedIn.empty()) {
+        co_return false;
+    }
+    if (signedIn == GetAssociatedGooglePlayGamesUserId()) {
+        co_return true;
+    }
+    // A platform lets its account change under a running game, and tells the game only at its next sign-in answer.
+    const bool isHandedOver = HasAssociatedGooglePlayGamesUserId() && _defaultDelegate;
+    co_await OnGooglePlayGamesAccountLoggedIn(signedIn);
+    co_return IsAlive() && !isHandedOver && GetAssociatedGooglePlayGamesUserId() == signedIn;
+}
+
+std::string GooglePlayGamesCloudDataService::SignedInAccount() const {
+    return _gpgManager && _gpgManager->IsAuthenticated() ? _gpgManager->UserId() : std::string();
+}
+
+bool GooglePlayGamesCloudDataService::IsBookAccount(const SlotBook& book) const {
+    return !book.account.empty() && GetAssociatedGooglePlayGamesUserId() == book.account &&
+           SignedInAccount() == book.account;
+}
+
+bool GooglePlayGamesCloudDataService::IsStill(const SlotBook& book) const {
+    return IsBookAccount(book) && GameChanges(book.slot) == book.games;
+}
+
+GooglePlayGamesCloudDataService::SlotBook GooglePlayGamesCloudDataService::BookOf(int slotNumber) const {
+    return {.slot = slotNumber,
+            .account = GetAssociatedGooglePlayGamesUserId(),
+            .saves = SaveCount(slotNumber),
+            .games = GameChanges(slotNumber)};
 }
 
 Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                                                  Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
-    const CloudRead read = co_await ReadCloudSaveData(book.slot, useCache);
-    // A copy that could not be read may well be newer than this device's: nothing is decided until it can be.
-    if (!IsAlive() || !read.isRead) {
+    const CloudRead read = co_await ReadCloudSaveData(book, useCache);
+    // A copy that could not be read may well be newer than this device's: nothing is decided until it can be. Nor is
+    // anything decided from a read of another account's cloud, or about a game that has left the slot meanwhile.
+    if (!IsAlive() || !read.isRead || !IsStill(book)) {
         co_return;
     }
     std::uint32_t version = 0;
@@ -286,6 +356,10 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         break;
     case SyncAction::ResolveConflict:
         co_await ResolveConflictIn(book, LocalVersion(localSave, version), read.copy, syncDelegate);
+        break;
+    case SyncAction::AdoptCloudVersion:
+        SetDataVersion(book, read.copy->DataVersion());
+        SetSyncStatus(book, SaveCount(book.slot) == book.saves);
         break;
     }
 }
@@ -307,14 +381,20 @@ GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Re
     // the slot's place since (its files could not be read) is no next version of the cloud's: the two are put side
     // by side. No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about
     // again.
+    SyncAction action = SyncAction::Nothing;
     if (!hasVersion || (cloud && !IsSameGame(*localSave, *ConcreteSave(cloud->PlayerSaveData())))) {
-        return cloud ? SyncAction::ResolveConflict : SyncAction::Push;
+        action = cloud ? SyncAction::ResolveConflict : SyncAction::Push;
+    } else if (!cloud) {
+        action = GetSyncStatus(book) ? SyncAction::Nothing : SyncAction::Push;
+    } else {
+        action = CompareVersions(version, cloud->DataVersion(), GetSyncStatus(book));
     }
-    const bool isSynced = GetSyncStatus(book);
-    if (!cloud) {
-        return isSynced ? SyncAction::Nothing : SyncAction::Push;
+    // Nothing to choose between: this device's books were lost or cleared (another account signed in meanwhile, say)
+    // since it had the two in step.
+    if (action == SyncAction::ResolveConflict && IsSamePoint(localSave, cloud->PlayerSaveData())) {
+        return SyncAction::AdoptCloudVersion;
     }
-    return CompareVersions(version, cloud->DataVersion(), isSynced);
+    return action;
 }
 
 GooglePlayGamesCloudDataService::SyncAction
@@ -332,11 +412,12 @@ GooglePlayGamesCloudDataService::CompareVersions(std::uint32_t version, std::uin
 }
 
 Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::GetCloudSaveData(int slotNumber, bool useCache) {
-    co_return (co_await ReadCloudSaveData(slotNumber, useCache)).copy;
+    co_return (co_await ReadCloudSaveData(BookOf(slotNumber), useCache)).copy;
 }
 
-Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService::ReadCloudSaveData(int slotNumber,
+Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService::ReadCloudSaveData(SlotBook book,
                                                                                                     bool useCache) {
+    const int slotNumber = book.slot;
     if (useCache) {
         if (const auto cached = _cloudSaveData.find(slotNumber); cached != _cloudSaveData.end()) {
             co_return CloudRead{.isRead = true, .copy = cached->second};
@@ -344,7 +425,8 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
     }
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
     const SavedGameLoadResult loaded = co_await manager->LoadGameAsync(SlotNumberToSavedGameName(slotNumber));
-    if (!IsAlive() || loaded.status != SavedGameRequestStatus::Success) {
+    // Read in an account other than the cache's, the copy is remembered for nobody.
+    if (!IsAlive() || loaded.status != SavedGameRequestStatus::Success || !IsBookAccount(book)) {
         co_return CloudRead{};
     }
     // The platform opens a name it has never seen as an empty game: that, and only that, is "no cloud copy".
@@ -353,7 +435,7 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
         co_return CloudRead{.isRead = true};
     }
     const DecodedCopy decoded = co_await DecodeAsync(loaded.data);
-    if (!IsAlive()) {
+    if (!IsAlive() || !IsBookAccount(book)) {
         co_return CloudRead{};
     }
     // Read whole and still no save: the same bytes will be read next time, so waiting for them to mend would block
@@ -361,7 +443,7 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
     if (!decoded.copy) {
         _cloudSaveData.erase(slotNumber);
         Log::Warning(Format("{0} cannot be read, so it is left out and the device's next upload replaces it: {1}",
-                            DescribeCloudCopy(BookOf(slotNumber)),
+                            DescribeCloudCopy(book),
                             decoded.error ? MessageOf(decoded.error) : std::string("it holds no save")));
         co_return CloudRead{.isRead = true, .isDamaged = true};
     }
@@ -392,7 +474,9 @@ Task<> GooglePlayGamesCloudDataService::ResolveConflictIn(SlotBook book, Ref<Pla
     }
     const PlayerSaveDataConflictResolution answer =
         co_await resolver->ResolveConflictAsync(localDataVersion, cloudDataVersion);
-    if (!IsAlive()) {
+    // The player may take a while: another account signed in since, or a new game, makes the choice one about
+    // copies that are no longer these. The next sync asks again about what is there then.
+    if (!IsAlive() || !IsStill(book)) {
         co_return;
     }
     switch (answer) {
@@ -430,22 +514,24 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
     }
     // What the cloud holds is about to change, whether or not this upload gets there.
     _cloudSaveData.erase(slotNumber);
-    const int saveCount = SaveCount(slotNumber);
     const std::optional<Bytes> bytes =
         co_await SerializeToBytesAsync<PlayerSaveData>(playerSaveData, _serializer.As<IStreamSerializer>());
-    if (!IsAlive() || !bytes || bytes->empty()) {
+    if (!IsAlive() || !bytes || bytes->empty() || !IsStill(book)) {
         co_return false;
     }
     const TimeSpan playedTime = DateTime::UtcNow() - playerSaveData->CreatedUTC();
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
     const SavedGameCommitResult committed = co_await manager->SaveGameAsync(
         SlotNumberToSavedGameName(slotNumber), AppendDataVersion(*bytes, version), playedTime);
-    if (!IsAlive() || committed.status != SavedGameRequestStatus::Success) {
+    // Where the account changed during the upload, which account took it is not known: nothing is recorded, and the
+    // next sync of each account compares with what its cloud holds.
+    if (!IsAlive() || committed.status != SavedGameRequestStatus::Success || !IsStill(book)) {
         co_return false;
     }
     SetDataVersion(book, version);
-    // A save made during the upload is not in the cloud yet: its cleared flag stays, so that the next pass pushes it.
-    if (SaveCount(slotNumber) == saveCount) {
+    // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next
+    // pass pushes it.
+    if (SaveCount(slotNumber) == book.saves) {
         SetSyncStatus(book, true);
     }
     co_return true;
@@ -459,14 +545,15 @@ GooglePlayGamesCloudDataService::OverwriteLocalPlayerDataWithCloudData(int slotN
 
 Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<PlayerSaveDataVersion> cloudSaveData) {
     const int slotNumber = book.slot;
-    if (!cloudSaveData || !cloudSaveData->PlayerSaveData() || !FindPlayerDataController()) {
+    if (!cloudSaveData || !cloudSaveData->PlayerSaveData() || !FindPlayerDataController() || !IsStill(book)) {
         co_return;
     }
     const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
         slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());
     // Unwritten (saving suspended, or the disk refused), the device still holds its old save: recording the cloud's
-    // version now would later push that old save as the newer one.
-    if (!IsAlive() || !isWritten) {
+    // version now would later push that old save as the newer one. The game in the slot is now the cloud's, by this
+    // write, so only the account is asked after.
+    if (!IsAlive() || !isWritten || !IsBookAccount(book)) {
         co_return;
     }
     SetDataVersion(book, cloudSaveData->DataVersion());
@@ -484,18 +571,32 @@ Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
     co_await manager->DeleteGameAsync(SlotNumberToSavedGameName(slotNumber));
 }
 
-void GooglePlayGamesCloudDataService::OnPlayerDataCreated(const OnPlayerDataCreatedEvent&) {}
+// A slot's save in play replaced, by a new game or a load, is another game to a pass that began with the first.
 
-void GooglePlayGamesCloudDataService::OnPlayerDataLoaded(const OnPlayerDataLoadedEvent&) {}
+void GooglePlayGamesCloudDataService::OnPlayerDataCreated(const OnPlayerDataCreatedEvent& event) {
+    ++_gameChanges[event.slotNumber];
+}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataLoaded(const OnPlayerDataLoadedEvent& event) {
+    ++_gameChanges[event.slotNumber];
+}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataReplaced(const OnPlayerDataReplacedEvent& event) {
+    ++_gameChanges[event.slotNumber];
+}
 
 void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedEvent& event) {
     if (event.context.Is<OverwriteLocalWithCloudSyncSaveContext>()) {
         return;
     }
+    ++_saveCounts[event.slotNumber];
     if (_playerDataController && event.slotNumber != _playerDataController->ActiveSlot()) {
         return;
     }
-    ++_saveCounts[event.slotNumber];
+    // Only the game in play goes up: a save of one that has left the slot is no copy of what the player has.
+    if (_playerDataController && ConcreteSave(_playerDataController->PlayerSaveData()) != event.playerSaveData) {
+        return;
+    }
     SetSyncStatus(event.slotNumber, false);
     SyncAfterSave(event.slotNumber, event.playerSaveData);
 }
@@ -505,6 +606,7 @@ Task<> GooglePlayGamesCloudDataService::SyncAfterSave(int slotNumber, Ref<Player
 }
 
 void GooglePlayGamesCloudDataService::OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event) {
+    ++_gameChanges[event.slotNumber];
     if (_isDiscardingLocalSlots) {
         // The slots go because another account has signed in; its cloud copies are its own and stay.
         ClearDataVersion(event.slotNumber);
@@ -523,6 +625,11 @@ int GooglePlayGamesCloudDataService::SaveCount(int slotNumber) const {
     return found == _saveCounts.end() ? 0 : found->second;
 }
 
+int GooglePlayGamesCloudDataService::GameChanges(int slotNumber) const {
+    const auto found = _gameChanges.find(slotNumber);
+    return found == _gameChanges.end() ? 0 : found->second;
+}
+
 void GooglePlayGamesCloudDataService::OnGooglePlayGamesSavedGamesConflict(
     const GooglePlayGamesSavedGameConflict& conflict) {
     ResolveSavedGamesConflict(conflict);
@@ -536,7 +643,8 @@ Task<> GooglePlayGamesCloudDataService::ResolveSavedGamesConflict(GooglePlayGame
         co_return;
     }
     std::optional<bool> choosesFirst;
-    if (!second) {
+    // Two copies of one game at one point are one copy: there is nothing to ask about.
+    if (!second || (first && IsSamePoint(first->PlayerSaveData(), second->PlayerSaveData()))) {
         choosesFirst = true;
     } else if (!first) {
         choosesFirst = false;

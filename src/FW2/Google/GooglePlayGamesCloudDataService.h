@@ -145,15 +145,22 @@ private:
         std::exception_ptr error;
     };
 
-    /// Where one sync pass keeps its bookkeeping: the slot under the account that the pass began under, so that an
-    /// account signed in meanwhile never gets the entries of a write that went to the first account's cloud.
+    /// What one sync pass began with: the slot's bookkeeping under the account that was signed in, and how far the
+    /// slot's saves and games had come when its save was taken. What the pass learns is kept only while the account
+    /// and the game are still those (`IsStill`), so that an account signed in meanwhile never gets the entries of a
+    /// read or a write that went to another account's cloud, and a game that has left the slot is never pushed.
     struct SlotBook {
         int slot = 0;
         std::string account;
+        /// How many saves of the slot its save has seen: a save after them is not in what the pass uploads.
+        int saves = 0;
+        /// How many times another game had taken the slot's place, or it was deleted.
+        int games = 0;
     };
 
     /// What one pass of a slot's sync does, by the device's save and version, the cloud's copy and the sync flag.
-    enum class SyncAction { Nothing, OverwriteLocal, Push, PushWithIncrement, ResolveConflict };
+    /// `AdoptCloudVersion` is for a conflict between two copies of one game at one point: they are already in step.
+    enum class SyncAction { Nothing, OverwriteLocal, Push, PushWithIncrement, ResolveConflict, AdoptCloudVersion };
 
     Task<> InitializeService();
     void OnDestroy() override;
@@ -164,6 +171,7 @@ private:
     void OnPlayerDataSaved(const OnPlayerDataSavedEvent& event);
     void OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event);
     void OnPlayerDataLoaded(const OnPlayerDataLoadedEvent& event);
+    void OnPlayerDataReplaced(const OnPlayerDataReplacedEvent& event);
     void OnGooglePlayGamesStatusChanged(const Handle<GooglePlayGamesManager>& gpgManager);
     void OnGooglePlayGamesSavedGamesConflict(const GooglePlayGamesSavedGameConflict& conflict);
     Task<> SyncAfterSave(int slotNumber, Ref<PlayerSaveData> playerSaveData);
@@ -172,12 +180,22 @@ private:
 
     bool FindPlayerDataController();
     bool FindGooglePlayGamesManager();
-    /// With `rereadFromDisk`, every pass after the first reads the slot's save from the disk again, since a pass
-    /// asked for meanwhile is asked for by a save that the first read did not see.
-    Task<> SyncSlot(int slotNumber, Ref<PlayerSaveData> playerSaveData, bool rereadFromDisk, bool useCache,
+    /// `basis` is the book as it stood when `playerSaveData` was taken. Every pass after the first takes the slot's
+    /// save anew, since a pass asked for meanwhile is asked for by a save that the first did not see: from the disk
+    /// with `rereadFromDisk`, else the one in play when the slot is the active one.
+    Task<> SyncSlot(SlotBook basis, Ref<PlayerSaveData> playerSaveData, bool rereadFromDisk, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// Whether the books are those of the account signed in on the platform. When they are another's, that account
+    /// is handled as signed in, and its own sync of every slot, if it has one, stands in for the one asked for.
+    Task<bool> FollowSignedInAccount();
+    /// The account that the platform reads and writes in now; empty when nobody is signed in.
+    std::string SignedInAccount() const;
+    /// Whether what a pass learns still belongs in its book: the same account is associated and signed in.
+    bool IsBookAccount(const SlotBook& book) const;
+    /// ... and the slot still holds the game that the pass began with.
+    bool IsStill(const SlotBook& book) const;
     /// `version` is set to the stored version, where there is one and a local save to have it.
     SyncAction ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave, const CloudRead& read,
                                 std::uint32_t& version) const;
@@ -185,23 +203,25 @@ private:
     static SyncAction CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced);
     /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
     Task<> DiscardLocalSlotsAsync();
-    Task<CloudRead> ReadCloudSaveData(int slotNumber, bool useCache);
+    Task<CloudRead> ReadCloudSaveData(SlotBook book, bool useCache);
     Task<DecodedCopy> DecodeAsync(Bytes versionedData);
     Task<> ResolveConflictIn(SlotBook book, Ref<PlayerSaveDataVersion> localDataVersion,
                              Ref<PlayerSaveDataVersion> cloudDataVersion,
                              Ref<IPlayerSaveDataConflictResolver> resolver);
     Task<bool> PushTo(SlotBook book, Ref<PlayerSaveData> playerSaveData, bool incrementDataVersion);
     Task<> OverwriteLocalIn(SlotBook book, Ref<PlayerSaveDataVersion> cloudSaveData);
-    SlotBook BookOf(int slotNumber) const { return {slotNumber, GetAssociatedGooglePlayGamesUserId()}; }
+    SlotBook BookOf(int slotNumber) const;
     bool TryGetDataVersion(const SlotBook& book, std::uint32_t& dataVersion) const;
     void SetDataVersion(const SlotBook& book, std::uint32_t dataVersion);
     void SetSyncStatus(const SlotBook& book, bool isSynced);
     bool GetSyncStatus(const SlotBook& book) const;
     /// The words that name the slot's cloud copy in a warning: the slot, the account and the saved game.
     std::string DescribeCloudCopy(const SlotBook& book) const;
-    /// How many times the slot was saved on the device in this run: a push that began before the last save has not
-    /// uploaded it.
+    /// How many times the slot was saved on the device in this run, other than with a cloud copy: a push of a save
+    /// taken before the last one has not uploaded it.
     int SaveCount(int slotNumber) const;
+    /// How many times in this run another game took the slot's place, in play or on the disk, or it was deleted.
+    int GameChanges(int slotNumber) const;
 
     static Task<std::optional<Bytes>> SerializeOfTypeToBytesAsync(RecordType type, AnyValue data,
                                                                   Ref<IStreamSerializer> serializer,
@@ -223,6 +243,7 @@ private:
     std::unordered_set<int> _isSyncing;
     std::unordered_set<int> _hasQueuedSync;
     std::unordered_map<int, int> _saveCounts;
+    std::unordered_map<int, int> _gameChanges;
     /// While the device's slots are cleared for another account, whose cloud copies they are not.
     bool _isDiscardingLocalSlots = false;
 };

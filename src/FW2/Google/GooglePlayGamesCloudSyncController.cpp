@@ -1,9 +1,36 @@
 #include "FW2/Google/GooglePlayGamesCloudSyncController.h"
 
 #include "Engine/Async/CompletionSource.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {
+
+namespace {
+
+/// Whether a level is on its way or in play: from the load that Play asks for to the results' way back to the hub.
+bool IsLevelInPlay() {
+    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
+    if (!manager) {
+        return false;
+    }
+    const GameScene& level = GameScene::VenueGameplay;
+    if (manager->HasLoadingGameSceneInstance(level) || manager->HasInitializingGameSceneInstance(level)) {
+        return true;
+    }
+    for (const Handle<GameSceneInstance>& instance : manager->GetLoadedGameSceneInstances(level)) {
+        const Handle<VenueGameplayController> controller =
+            instance ? VenueGameplayController::FindIn(instance->GetGameSceneController()) : nullptr;
+        if (!controller || controller->State() != GameplayState::Unloading) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 QUILL_REGISTER(GooglePlayGamesCloudSyncController, CloudSyncController);
 
@@ -97,6 +124,12 @@ Task<PlayerSaveDataConflictResolution> GooglePlayGamesCloudSyncController::AskPl
                                                                                      Ref<PlayerSaveDataVersion> cloud) {
     // Nobody to ask would leave the slot's sync waiting for the rest of the run.
     if (!_onResolveConflict.IsWired() && !_onResolveConflict.HasSubscribers()) {
+        co_return PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
+    }
+    // Over a level, the question would stand over its floor while the patrons' patience runs on: it waits for the
+    // hub, and the sync that asks waits with it.
+    co_await WaitUntil([] { return !IsLevelInPlay(); });
+    if (!IsAlive()) {
         co_return PlayerSaveDataConflictResolution::IgnoreAndResolveLater;
     }
     const CompletionSource<PlayerSaveDataConflictResolution> answer;

@@ -1,3 +1,4 @@
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -65,6 +66,32 @@ protected:
     void Store(int slot, std::uint32_t version, bool synced) {
         Cloud()->SetDataVersion(slot, version);
         Cloud()->SetSyncStatus(slot, synced);
+    }
+
+    /// Slot 0's stored version and flag under that account's keys, whichever account is associated now.
+    static std::string BooksOf(const std::string& account) {
+        const Settings& settings = Global<Settings>();
+        const std::string version = settings.GetString(Service::GetDataVersionKey(0, account, ""), "none");
+        const bool isSynced = settings.GetInt(Service::GetSyncStatusKey(0, account, ""), 0) == 1;
+        return (version == "none" ? version : "v" + version) + (isSynced ? " synced" : "");
+    }
+
+    /// The account's copy of slot 0, whoever is signed in.
+    std::string CopyOf(const std::string& account) {
+        Bytes bytes;
+        if (!Games().TryReadCopy(account, "0", bytes) || bytes.empty()) {
+            return "none";
+        }
+        const Ref<PlayerSaveDataVersion> version = Await(Cloud()->DeserializeAsync(bytes));
+        return version ? Format("{0} v{1}", version->PlayerSaveData()->Profile()->Nickname(), version->DataVersion())
+                       : "unreadable";
+    }
+
+    /// Saves the game in play under that name, and waits for the sync that the save starts.
+    void SaveAs(const std::string& nickname) {
+        LocalSave(nickname);
+        Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
+        Step(30);
     }
 
     Ref<ScriptedDelegate> _delegate;
@@ -206,6 +233,39 @@ TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadR
     }
 }
 
+TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave) {
+    const std::string file = Games().CloudFolder() + "/hazel/0.save";
+    const struct {
+        std::string name;
+        std::string bytes;
+    } files[] = {
+        {"a header cut short", "fizzwick-cloud 1\n3\n"},
+        {"a revision that is no number", "fizzwick-cloud 1\nthree\n0\n0\n\nsave"},
+        {"a revision past the largest", "fizzwick-cloud 1\n99999999999999999999999\n0\n0\n\nsave"},
+        {"another format's header", "fizzwick-cloud 2\n3\n0\n0\n\nsave"},
+        {"line ends of two bytes", "fizzwick-cloud 1\r\n3\r\n0\r\n0\r\n\r\nsave"},
+    };
+    for (const auto& damaged : files) {
+        SCOPED_TRACE(damaged.name);
+        Store(0, 3, true);
+        Files::WriteText(file, damaged.bytes);
+        LocalSave("Hazel");
+        const std::size_t warnings = Warnings().size();
+        SyncActive();
+        EXPECT_EQ(CloudCopy(0), "Hazel v3") << "the device's save took the damaged copy's place";
+        EXPECT_EQ(Bookkeeping(), "v3 synced");
+        ASSERT_EQ(Warnings().size(), warnings + 1);
+        EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\""));
+    }
+
+    // An empty file opens as a saved game that holds nothing: no copy, which a changed slot fills.
+    Store(0, 3, false);
+    Files::WriteText(file, "");
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel v3");
+    EXPECT_EQ(Bookkeeping(), "v3 synced");
+}
+
 TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirstCopyIsAskedAbout) {
     LocalSave("Hazel");
     FailNextCommit();
@@ -283,17 +343,147 @@ TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
     EXPECT_EQ(Bookkeeping(), "v2 synced");
 }
 
-TEST_F(CloudSaveSyncTest, AWriteKeepsItsBookkeepingWithTheAccountItBeganUnder) {
+TEST_F(CloudSaveSyncTest, AWriteDuringWhichTheAccountChangesRecordsNothingAndTheNextSyncFindsItsOwnCopy) {
     LocalSave("Hazel");
     Games().SetAnswerDelay(0.5f);
     Task<> sync = Cloud()->SyncActivePlayerData(_delegate);
     ASSERT_TRUE(StepUntil([&] { return Uploads() == 1; }));
     Cloud()->SetAssociatedGameCenterPlayerId("rowan");
     Await(std::move(sync));
-    EXPECT_EQ(Bookkeeping(), "none") << "nothing of hazel's upload is put under rowan's keys";
-    Cloud()->SetAssociatedGameCenterPlayerId("hazel");
-    EXPECT_EQ(Bookkeeping(), "v0 synced");
+    EXPECT_EQ(BooksOf("rowan"), "none") << "nothing of hazel's upload is put under rowan's keys";
+    EXPECT_EQ(BooksOf("hazel"), "none") << "nor under hazel's, since which account took it is not known";
     EXPECT_EQ(CloudCopy(0), "Hazel v0");
+
+    // The platform still has hazel signed in: the next sync goes back to hazel's books, and finds there a copy of the
+    // game in play at the point where it is, which is nothing to ask about.
+    const int uploads = Uploads();
+    SyncActive();
+    EXPECT_EQ(Cloud()->GetAssociatedGooglePlayGamesUserId(), "hazel");
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
+    EXPECT_EQ(_delegate->asked, "");
+    EXPECT_EQ(Uploads(), uploads);
+}
+
+TEST_F(CloudSaveSyncTest, ASaveWhileASyncOfEverySlotReadsTheCloudIsUploadedByTheNextPass) {
+    SaveAs("Hazel");
+    ASSERT_EQ(Bookkeeping(), "v0 synced");
+    Games().SetAnswerDelay(0.5f);
+    const int opens = Games().RequestCount("OpenWithManualConflictResolution");
+    Task<> all = Cloud()->SyncAllPlayerDataSlots(_delegate);
+    // The slot was read from the disk as "Hazel", and its cloud copy is on its way.
+    ASSERT_TRUE(StepUntil([&] { return Games().RequestCount("OpenWithManualConflictResolution") > opens; }));
+    LocalSave("Hazel 2");
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
+    Await(std::move(all));
+    EXPECT_TRUE(StepUntil([&] { return CloudCopy(0) == "Hazel 2 v2"; }))
+        << "the save made during the read went up after the old one: " << CloudCopy(0);
+    EXPECT_EQ(Bookkeeping(), "v2 synced");
+}
+
+TEST_F(CloudSaveSyncTest, AnotherGamesCopyWithoutAPlayerIdIsPutToThePlayer) {
+    Store(0, 3, true);
+    PutCloudCopy(0, "Rowan", 9, "");
+    LocalSave("Hazel");
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "3:9 ") << "a copy whose game cannot be told is not taken for the device's own";
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+    EXPECT_FALSE(Save().As<PlayerSaveData>()->PlayerId().empty());
+    EXPECT_EQ(CloudCopy(0), "Rowan v9");
+}
+
+TEST_F(CloudSaveSyncTest, ACopyOfTheGameInPlayAtItsOwnPointIsInStepWithoutAQuestion) {
+    SaveAs("Hazel");
+    ASSERT_EQ(CloudCopy(0), "Hazel v0");
+    // The device's books are lost, as when another account signed in meanwhile: the two copies are still one.
+    Cloud()->ClearDataVersion(0);
+    Cloud()->ClearSyncStatus(0);
+    const int uploads = Uploads();
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "");
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
+    EXPECT_EQ(Uploads(), uploads);
+
+    // The same two met on the platform, as two devices that committed the same copy leave them.
+    Cloud()->SetDefaultDelegate(_delegate);
+    Bytes own;
+    ASSERT_TRUE(Games().TryReadCopy("hazel", "0", own));
+    Games().AddConflictingCopy("hazel", "0", own);
+    Store(0, 0, false);
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "") << "nothing to choose between";
+    EXPECT_FALSE(Games().HasConflict("hazel", "0"));
+    EXPECT_EQ(CloudCopy(0), "Hazel v1");
+}
+
+TEST_F(CloudSaveSyncTest, ASaveOfTheReplacedGameWaitingBehindTheCloudsCopyIsNeitherWrittenNorUploaded) {
+    Store(0, 3, true);
+    PutCloudCopy(0, "Rowan", 5);
+    const Ref<PlayerSaveData> replaced = LocalSave("Hazel");
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    // As the player's save comes while the cloud's copy is written into the slot.
+    players->GetGameService()->OnPlayerDataSavingAsObservable().Subscribe(
+        this, [&](const OnPlayerDataSavingEvent& saving) {
+            if (saving.playerSaveData != replaced && Save() == replaced) {
+                players->SaveToDiskAsync();
+            }
+        });
+    SyncActive();
+    Step(10);
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+    EXPECT_EQ(Await(players->GetPlayerSaveDataFromDiskAsync(0))->Profile()->Nickname(), "Rowan")
+        << "the disk holds the game in play";
+    EXPECT_EQ(CloudCopy(0), "Rowan v5") << "the replaced game was not pushed over the other device's";
+    EXPECT_EQ(Bookkeeping(), "v5 synced");
+}
+
+TEST_F(CloudSaveSyncTest, AnAccountSwitchedUnderTheRunningGameIsHandledAsItsSignIn) {
+    SaveAs("Hazel");
+    ASSERT_EQ(CopyOf("hazel"), "Hazel v0");
+    Cloud()->SetDefaultDelegate(_delegate);
+    // The platform's own settings switch to rowan; the game hears nothing of it until its next save.
+    Games().SwitchAccount("rowan");
+    SaveAs("Hazel 2");
+    ASSERT_TRUE(StepUntil([&] { return BooksOf("rowan") == "v0 synced"; })) << BooksOf("rowan");
+    EXPECT_EQ(_delegate->asked, "transfer ");
+    EXPECT_EQ(Cloud()->GetAssociatedGooglePlayGamesUserId(), "rowan");
+    EXPECT_EQ(CopyOf("rowan"), "Hazel 2 v0");
+    EXPECT_EQ(BooksOf("rowan"), "v0 synced") << "rowan's books describe rowan's cloud";
+    EXPECT_EQ(CopyOf("hazel"), "Hazel v0");
+    EXPECT_EQ(BooksOf("hazel"), "none") << "hazel's books say nothing of a copy that hazel's cloud does not have";
+
+    // Back to hazel, whose cloud has only the older copy: it is put to the player, never taken unasked.
+    Games().SwitchAccount("hazel");
+    SaveAs("Hazel 3");
+    ASSERT_TRUE(StepUntil([&] { return _delegate->asked == "transfer transfer 0:0 "; })) << _delegate->asked;
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel 3");
+    EXPECT_EQ(CopyOf("hazel"), "Hazel v0");
+}
+
+TEST_F(CloudSaveSyncTest, ASaveBeforeASignInIsToldOfKeepsEachAccountsBooksToItsOwnCloud) {
+    SaveAs("Hazel");
+    Cloud()->SetDefaultDelegate(_delegate);
+    Games().SetAnswerDelay(0.5f);
+    // The platform has answered a sign-in as rowan; the game hears of it once the server's code comes after it.
+    Games().SwitchAccount("rowan");
+    // Play is tapped meanwhile: the hub's save starts a sync while the books are still hazel's.
+    LocalSave("Hazel 2");
+    const int opens = Games().RequestCount("OpenWithManualConflictResolution");
+    Task<bool> save = PlayerDataController::GetInstance()->SaveToDiskAsync();
+    ASSERT_TRUE(StepUntil([&] { return Games().RequestCount("OpenWithManualConflictResolution") > opens; }));
+    GooglePlayGamesManager::FindRegisteredInstance()->OnAuthenticate(SignInStatus::Success);
+    Await(std::move(save));
+    ASSERT_TRUE(StepUntil([&] { return BooksOf("rowan") == "v0 synced"; })) << BooksOf("rowan");
+    Step(20);
+    EXPECT_EQ(CopyOf("rowan"), "Hazel 2 v0");
+    EXPECT_EQ(_delegate->asked, "transfer ") << "nor was the player asked about the device's own copy";
+    EXPECT_EQ(BooksOf("hazel"), "none") << "nothing that rowan's cloud told is kept under hazel's keys";
+    EXPECT_EQ(CopyOf("hazel"), "Hazel v0");
+
+    // Signing back in to hazel asks about its older copy rather than taking it.
+    Games().SetAnswerDelay(0.0f);
+    SignIn("hazel");
+    ASSERT_TRUE(StepUntil([&] { return _delegate->asked == "transfer transfer 0:0 "; })) << _delegate->asked;
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel 2");
 }
 
 TEST_F(CloudSaveSyncTest, ACloudCopyThatCouldNotBeWrittenHereIsNotRecorded) {

@@ -10,6 +10,7 @@
 #include "FW2/Google/GooglePlayGamesCloudSyncController.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::Testing {
 
@@ -89,6 +90,24 @@ TEST_F(CloudSyncControllerTest, TheSlotInPlayAsksThePlayerAndTheFirstAnswerCount
     EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
 }
 
+TEST_F(CloudSyncControllerTest, TheQuestionWaitsForTheHubWhileALevelIsInPlay) {
+    const Handle<SyncController> controller = AddController("Sync");
+    Ref<IResolvablePlayerSaveDataConflict> asked;
+    controller->OnResolveConflictAsObservable().Subscribe(
+        this, [&](const Ref<IResolvablePlayerSaveDataConflict>& conflict) { asked = conflict; });
+    const Handle<GameSceneController> level = LoadGameScene(GameScene::VenueGameplay, R"({"/Floor": {}})");
+    MakeConflict();
+    const Task<> sync = controller->SyncActivePlayerDataAsync();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(asked) << "nothing is put to the player over a level";
+
+    GameSceneManager::Instance()->UnloadGameScene(*level);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(asked); })) << "back in the hub, the question comes";
+    asked->Resolve(Resolution::OverwriteLocalAndKeepCloud);
+    Await(sync);
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+}
+
 TEST_F(CloudSyncControllerTest, AConflictThatNobodyHearsOrAnswersIsLeftForLater) {
     const Handle<SyncController> controller = AddController("Sync");
     MakeConflict();
@@ -154,8 +173,12 @@ TEST_F(CloudStartUpTest, TheStartGoesOnWhenTheCloudCannotBeReadAndPushesNothing)
     ASSERT_TRUE(StepUntil([] { return Service::Instance() && Service::Instance()->IsFeatureAvailable(); }));
     ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
     ASSERT_TRUE(StepUntil([] { return Service::Instance()->GetSyncStatus(0); }));
-    // As a device whose bookkeeping was lost: its save may be older than the cloud's.
+    // As a device whose bookkeeping was lost, and whose save has changed since its copy went up: its save may be
+    // older than the cloud's.
     Service::Instance()->ClearDataVersion(0);
+    Save()->Profile()->SetNickname("Later");
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync(
+        0, Save(), Service::OverwriteLocalWithCloudSyncSaveContext::PersistentContext())));
     Platform::LocalGamesServices& games = *FindPort<IGamesServices>().Cast<Platform::LocalGamesServices>();
     const int commits = games.RequestCount("CommitUpdate");
     games.FailNext(Platform::LocalSavedGameStep::Open);

@@ -54,10 +54,17 @@ std::string CloudTest::CloudCopy(int slot) {
     return Format("{0} v{1}", version->PlayerSaveData()->Profile()->Nickname(), version->DataVersion());
 }
 
-Bytes CloudTest::CloudBlob(const std::string& nickname, std::uint32_t version, const std::string& playerId) {
+Bytes CloudTest::CloudBlob(const std::string& nickname, std::uint32_t version,
+                           const std::optional<std::string>& playerId) {
     const Ref<PlayerSaveData> save = New<PlayerSaveData>();
+    const Ref<PlayerSaveData> game = Save().As<PlayerSaveData>();
     save->Profile()->SetNickname(nickname);
-    save->SetPlayerId(playerId);
+    save->SetPlayerId(playerId.value_or(game->PlayerId()));
+    if (!playerId) {
+        save->SetCreatedUTC(game->CreatedUTC());
+    }
+    // Another device's copy: changed at another moment than anything on this one, or than any copy made before.
+    save->SetModifiedUTC(game->ModifiedUTC() + TimeSpan::FromHours(++_blobs));
     const Ref<PlayerSaveDataVersion> pair = New<PlayerSaveDataVersion>();
     pair->SetPlayerSaveData(save);
     pair->SetDataVersion(version);
@@ -65,7 +72,7 @@ Bytes CloudTest::CloudBlob(const std::string& nickname, std::uint32_t version, c
 }
 
 void CloudTest::PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version,
-                             const std::string& playerId) {
+                             const std::optional<std::string>& playerId) {
     PutCloudBytes(slot, CloudBlob(nickname, version, playerId));
 }
 

@@ -4,6 +4,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalGamesServices.h"
 
+#include <optional>
 #include <string>
 
 namespace Quill::Testing {
@@ -22,9 +23,12 @@ protected:
 
     /// "none", "unreadable", or the nickname and version of the signed-in account's copy.
     std::string CloudCopy(int slot);
-    /// A cloud copy of a save with that nickname, of the game with that player id.
-    Bytes CloudBlob(const std::string& nickname, std::uint32_t version, const std::string& playerId = "");
-    void PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version, const std::string& playerId = "");
+    /// A cloud copy of a save with that nickname, changed later than the device's save: of the game with that player
+    /// id, or of the device's game in play when none is given.
+    Bytes CloudBlob(const std::string& nickname, std::uint32_t version,
+                    const std::optional<std::string>& playerId = std::nullopt);
+    void PutCloudCopy(int slot, const std::string& nickname, std::uint32_t version,
+                      const std::optional<std::string>& playerId = std::nullopt);
     void PutCloudBytes(int slot, const Bytes& bytes);
     void ClearCloud();
 
@@ -35,6 +39,9 @@ protected:
 
     static int Uploads();
     static int Loads();
+
+private:
+    int _blobs = 0;
 };
 
 } // namespace Quill::Testing

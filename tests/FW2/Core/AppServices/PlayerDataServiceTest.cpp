@@ -172,8 +172,24 @@ TEST_F(PlayerDataServiceTest, AWriteInFlightDoesNotBringBackAReplacedSave) {
     const Task<bool> waiting = Slots()->SaveToDiskAsync();
     Slots()->OverwritePlayerSaveData(replacement, false);
     EXPECT_TRUE(Await(saving));
-    EXPECT_TRUE(Await(waiting));
+    EXPECT_FALSE(Await(waiting)) << "the save that waited was of the replaced game";
     EXPECT_EQ(Save(), replacement) << "also after the write that waited for the first";
+}
+
+TEST_F(PlayerDataServiceTest, ASaveOfTheGameInPlayWaitingBehindAnotherGamesWriteIsDropped) {
+    Start();
+    Save()->SetLevel(4);
+    ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    TakeEvents();
+    // Another game is written into the slot in play, as a cloud copy is, and the player's save comes meanwhile.
+    const Task<bool> other = Slots()->SaveToDiskAsync(0, NewSave(9));
+    Save()->SetLevel(5);
+    const Task<bool> player = Slots()->SaveToDiskAsync();
+    EXPECT_TRUE(Await(other));
+    EXPECT_FALSE(Await(player));
+    EXPECT_EQ(Save()->Level(), 9);
+    EXPECT_EQ(LevelOnDisk(0), 9) << "the disk holds the game in play, not the one that it replaced";
+    EXPECT_EQ(TakeEvents(), (EventLog{"saving 0", "replaced 0", "saved 0"}));
 }
 
 TEST_F(PlayerDataServiceTest, DeletingASlotDropsTheSavesThatWaitToWriteIt) {

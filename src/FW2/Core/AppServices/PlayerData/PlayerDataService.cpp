@@ -195,6 +195,11 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     if (_savingSuspended) {
         co_return false;
     }
+    // Asked for as the save in play, which another game has replaced since, as a cloud copy written before it: on the
+    // disk it would take the place of the game that the player now has.
+    if (wasActive && slot == _activeSlot && saveData != _playerSaveData) {
+        co_return false;
+    }
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
 
     _onPlayerDataSaving.Raise({save});

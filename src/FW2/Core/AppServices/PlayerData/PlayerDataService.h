@@ -65,7 +65,8 @@ public:
 
     // These tell whether the save was written. Another save, once written to the active slot, becomes the active one.
     // A save asked for while the slot is being written is written next, together with every other one asked for
-    // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn.
+    // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn. A save of the
+    // game in play that another game replaced while it waited is dropped, answering false.
     Task<bool> SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context = nullptr);
     Task<bool> SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData, Ref<IPlayerDataSaveContext> context);
     bool SavingSuspended() const { return _savingSuspended; }
