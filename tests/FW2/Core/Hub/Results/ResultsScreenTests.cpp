@@ -158,8 +158,11 @@ TEST_F(ResultsScreenTest, TheStarsTipOpensOnTheScreenWithItsTextWrappedInsideIts
         const Rect bubble = Testing::WorldRectOf(Find("Buttons/Star/Tooltip"));
         const Handle<Text> text = Find<Text>("Buttons/Star/Tooltip/Container/Text");
         EXPECT_TRUE(Testing::Encloses(screen, bubble)) << width << "x" << height;
-        EXPECT_FALSE(bubble.Overlaps(Testing::WorldRectOf(Find("WinPanel(Clone)/Buttons/Continue"))))
-            << "the tip leaves Continue clear, at " << width << "x" << height;
+        for (const char* button : {"Continue", "Bonus"}) {
+            EXPECT_TRUE(IsShown(std::string("WinPanel(Clone)/Buttons/") + button)) << button;
+            EXPECT_FALSE(bubble.Overlaps(Testing::WorldRectOf(Find(std::string("WinPanel(Clone)/Buttons/") + button))))
+                << "the tip leaves " << button << " clear, at " << width << "x" << height;
+        }
         EXPECT_TRUE(Testing::Encloses(bubble, Testing::WorldRectOf(text->GetObject()))) << width << "x" << height;
         EXPECT_LE(text->PreferredHeight(), text->GetObject()->EnsureRectTransform()->Size().y + 1.0f)
             << "every line of the text is inside its box, at " << width << "x" << height;
@@ -179,6 +182,29 @@ TEST_F(ResultsScreenTest, TheCoinCardsTipStandsClearOfTheCardsBesideIt) {
     const Rect tip = Testing::WorldRectOf(Find("CoinCard(Clone)/Face/Tooltip"));
     for (const Handle<SceneObject>& card : Find<ResultsItemListView>("Root/Cards")->GetObject()->Children()) {
         EXPECT_FALSE(tip.Overlaps(Testing::WorldRectOf(card))) << card->Name() << " would hide a line of the sum";
+    }
+}
+
+TEST_F(ResultsScreenTest, TheCoinCounterKeepsItsFiguresClearOfItsIconUpToFiveDigits) {
+    Screen::SetSize(540, 960);
+    Ref<ISeasonDefinition> season;
+    ASSERT_TRUE(GameSessionUtility::GetLastVisitedSeasonDefinition(season));
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Counters/Coins"); }, 1200));
+    const Handle<Text> amount = Find<Text>("WinPanel(Clone)/Counters/Coins/Amount");
+    const Rect icon = Testing::WorldRectOf(Find("WinPanel(Clone)/Counters/Coins/Icon"));
+    const Rect counter = Testing::WorldRectOf(Find("WinPanel(Clone)/Counters/Coins"));
+    for (const char* figure : {"85", "1200", "12000"}) {
+        amount->SetText(figure);
+        Step();
+        // The figure is centred in its box; what it takes of the box is its preferred width, at the size it is drawn.
+        const Rect box = Testing::WorldRectOf(amount->GetObject());
+        const float scale = box.size.x / amount->GetObject()->EnsureRectTransform()->Size().x;
+        const float inked = std::min(box.size.x, amount->PreferredWidth() * scale);
+        EXPECT_GE(box.Center().x - inked / 2.0f, icon.Max().x + 2.0f)
+            << figure << " runs into the coin, " << icon.Max().x - (box.Center().x - inked / 2.0f) << " pixels over it";
+        EXPECT_LE(box.Center().x + inked / 2.0f, counter.Max().x) << figure << " runs out of the counter";
     }
 }
 
