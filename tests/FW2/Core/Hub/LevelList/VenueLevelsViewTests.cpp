@@ -1,3 +1,4 @@
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -28,6 +29,7 @@
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
@@ -334,6 +336,39 @@ TEST_F(VenueLevelsViewTest, ALockedLevelAndAChestShortOfKeysEachSayWhyOneAtATime
     chest->GetComponent<UIButton>()->Click();
     Step(2);
     EXPECT_FALSE(chestTip->IsPresentingTooltip()) << "a second tap puts it away";
+}
+
+TEST_F(VenueLevelsViewTest, AChestsTipShortOfKeysStaysInsideTheGridWhicheverColumnTheChestStandsIn) {
+    // The first lock's chest stands third in the row, the second's, once the first is open, fourth and last.
+    for (const int opened : {0, 1}) {
+        SCOPED_TRACE(opened);
+        ChapterSave()->SetHighestUnlockedLevelLockNumber(opened);
+        GiveStars("l01", 1);
+        GiveStars("l02", opened);
+        GiveStars("l03", opened);
+        ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 0);
+        const Handle<VenueLevelsView> view = OpenList();
+        const Handle<VenueLevelContainer> chest =
+            view->CurrentDataSource()->GetCurrentChestCell()->Container().As<VenueLevelContainer>();
+        chest->GetComponent<UIButton>()->Click();
+        Step(2);
+        StepSeconds(0.3f);
+        ASSERT_TRUE(chest->GetObject()->FindChild("Chest")->GetComponent<TooltipSource>()->IsPresentingTooltip());
+        const Handle<SceneObject> bubble = chest->GetObject()->FindChild("Chest/Tooltip");
+        const Rect tip = WorldRectOf(bubble);
+        // Inside the grid, its mask cuts nothing; past it, only a tip that draws itself escapes the mask.
+        const Handle<Canvas> own = bubble->GetComponent<Canvas>();
+        const bool escapesTheMask =
+            own && own->DrawsItself() && own->SortingOrder() > Find<Canvas>("List")->SortingOrder();
+        EXPECT_TRUE(Encloses(WorldRectOf(Find("List/Frame/Panel/Grids")), tip) || escapesTheMask)
+            << "the grid's mask cuts the tip of the chest of lock " << opened + 1;
+        EXPECT_TRUE(Encloses(WorldRectOf(Find("List/Frame/Panel")), tip)) << "the tip stays on the list's panel";
+        const Handle<Text> text = chest->GetObject()->FindChild("Chest/Tooltip/Container/Text")->GetComponent<Text>();
+        EXPECT_LE(text->PreferredHeight(), text->GetObject()->EnsureRectTransform()->Size().y + 1.0f)
+            << "every line of the hint is inside its box";
+        GameSceneManager::Instance()->UnloadGameScene(_list);
+        ASSERT_TRUE(StepUntil([&] { return !_list; }));
+    }
 }
 
 /// The level list, with a second lock that gives gems alone rather than in a chest.
