@@ -1,6 +1,7 @@
 #include "FW2/Migration/LegacyPlayerSaveDataSummarizer.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/UI/Controls/TextField.h"
 
@@ -26,6 +27,22 @@ int Exchange(const TieredExchangeRate& table, int amount) {
 
 bool IsBlank(const std::optional<std::string>& key) {
     return !key || std::all_of(key->begin(), key->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+/// The backend's player id as the file holds it, if it reads as one: up to `PlayerIdLength` letters, digits, dashes and
+/// underscores. It is shown on the summary's card and becomes the new save's player id, which every later save and
+/// cloud copy carries, so what does not read as an id is left behind with a warning.
+std::string PlayerIdOf(const Legacy::PlayerSaveData& save) {
+    const std::string id = save.PlayFabId().value_or(std::string());
+    const bool readsAsId =
+        id.size() <= LegacyPlayerSaveDataSummarizer::PlayerIdLength &&
+        std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+    if (readsAsId) {
+        return id;
+    }
+    Log::Warning("The previous version's player id is left behind: " + std::to_string(id.size()) +
+                 " bytes that are not the backend's letters and digits.");
+    return {};
 }
 
 std::vector<std::string> KeysOf(const Legacy::TextList& list) {
@@ -96,7 +113,7 @@ LegacyPlayerSaveDataSummarizer::SummarizePlayerInfo(Legacy::PlayerSaveData& save
                                                     const PlayerSaveDataMigrationMapAsset& map) {
     Legacy::PlayerInfoSaveData& info = *save.PlayerInfo();
     LegacyPlayerInfoSummary::Values values;
-    values.playerId = save.PlayFabId().value_or(std::string());
+    values.playerId = PlayerIdOf(save);
     values.playerName = TextField::AsTyped(info.PlayerName().value_or(std::string()), PlayerNameLength);
     values.countryCode = info.PlayerCountryCode();
     values.createdUTC = save.CreatedDate();

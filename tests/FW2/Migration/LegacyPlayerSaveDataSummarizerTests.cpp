@@ -160,6 +160,27 @@ TEST_F(LegacyPlayerSaveDataSummarizerTest, ALegacyNameIsHeldToWhatTheStorysNameW
     }
 }
 
+TEST_F(LegacyPlayerSaveDataSummarizerTest, OnlyAPlayerIdThatReadsAsTheBackendsIsCarriedOver) {
+    const struct {
+        const char* name;
+        std::string stored;
+        std::string summarized;
+    } cases[] = {
+        {"the backend's letters and digits", "5E1F00A7C2D4B9E3", "5E1F00A7C2D4B9E3"},
+        {"as long as an id may be", std::string(64, 'F'), std::string(64, 'F')},
+        {"longer", std::string(65, 'F'), ""},
+        {"a megabyte of it", std::string(1 << 20, '7'), ""},
+        {"with a line break and an escape", "A1B2\n\x1b[2J", ""},
+        {"with a space", "A1 B2", ""},
+        {"none", "", ""},
+    };
+    for (const auto& c : cases) {
+        const Ref<Legacy::PlayerSaveData> save = Player("{}");
+        save->SetPlayFabId(c.stored);
+        EXPECT_EQ(_summarizer->GetSummary(save)->PlayerInfo()->PlayerId(), c.summarized) << c.name;
+    }
+}
+
 TEST_F(LegacyPlayerSaveDataSummarizerTest, AProgressThatAddsUpBeyondTheWholeIsCompleteAndEmptyAmountsAreNoGems) {
     const Ref<LegacyPlayerSaveDataSummary> summary =
         _summarizer->GetSummary(Player("{}", R"([{"_vID": 0, "_cLvl": [3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1],
