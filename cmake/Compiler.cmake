@@ -35,3 +35,9 @@ if(QUILL_SANITIZE)
     add_compile_options(${sanitizers} -fsanitize-coverage=inline-8bit-counters,pc-table -D_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+# Apart from the others: ThreadSanitizer cannot run beside the address sanitizer.
+if(QUILL_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()

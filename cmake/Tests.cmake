@@ -4,6 +4,11 @@ set(QUILL_TEST_FILES_PER_SHARD 4)
 # Each test of the plays starts the game, so a file of them takes as long as a whole program of the others.
 set(QUILL_PLAY_FILES_PER_SHARD 1)
 set(QUILL_FUZZ_RUNS 20000)
+# The programs whose tests run code on several threads, which alone QUILL_SANITIZE_THREADS builds and runs: the fill
+# threads, the worker thread, the file pipeline and the stand-ins. Each one more costs CI its build and its run.
+set(QUILL_THREADED_TEST_PROGRAMS
+    Engine.Async.Tests Engine.IO.Tests Host.Drawing.Tests Trellis.IO.Tests Trellis.GameSkeleton.Serialization.Tests
+    Platform.Tests)
 
 # Finds the support files that are told where the checkout is. The cache cannot share those, so they stay out of batches.
 function(quill_define_paths result)
@@ -114,9 +119,21 @@ function(quill_add_test_programs)
         list(APPEND foldersOf${target} ${folder})
     endforeach()
     list(REMOVE_DUPLICATES targets)
+    if(QUILL_SANITIZE_THREADS)
+        foreach(target IN LISTS QUILL_THREADED_TEST_PROGRAMS)
+            if(NOT target IN_LIST targets)
+                message(FATAL_ERROR "QUILL_THREADED_TEST_PROGRAMS names ${target}, which has no folder of tests")
+            endif()
+        endforeach()
+        set(targets ${QUILL_THREADED_TEST_PROGRAMS})
+    endif()
     foreach(target IN LISTS targets)
         quill_add_test_program(${target} ${foldersOf${target}})
     endforeach()
+    if(QUILL_SANITIZE_THREADS)
+        add_custom_target(ThreadedTests)
+        add_dependencies(ThreadedTests ${targets})
+    endif()
 endfunction()
 
 # bench/Engine/EventBench.cpp becomes "Engine.EventBench".
@@ -158,8 +175,10 @@ endfunction()
 
 quill_add_support_targets()
 quill_add_test_programs()
-quill_add_script_tests()
-quill_add_benchmarks()
+if(NOT QUILL_SANITIZE_THREADS)
+    quill_add_script_tests()
+    quill_add_benchmarks()
+endif()
 if(QUILL_SANITIZE)
     quill_add_fuzzers()
 endif()

@@ -22,7 +22,7 @@ std::size_t Quill::Testing::AllocationCount() {
 }
 
 #if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define QUILL_SANITIZER_OWNS_MALLOC
 #endif
 #endif

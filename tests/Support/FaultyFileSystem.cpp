@@ -11,11 +11,14 @@ public:
     File(FaultyFileSystem& owner, std::unique_ptr<IFile> file) : _owner(owner), _file(std::move(file)) {}
 
     std::size_t Read(std::int64_t offset, ByteSpan buffer) override {
+        const std::lock_guard lock(_owner._mutex);
         _owner.Step();
         return _file->Read(offset, buffer);
     }
 
     void Write(std::int64_t offset, ByteView bytes) override {
+        // Whether it is torn and its count are one step: another thread's operation must not come between them.
+        const std::lock_guard lock(_owner._mutex);
         if (_owner.IsNextWriteTorn()) {
             _file->Write(offset, bytes.first(bytes.size() / 2));
         }
@@ -57,6 +60,21 @@ FaultyFileSystem::FaultyFileSystem(FileFault fault, int operation) {
 FaultyFileSystem::~FaultyFileSystem() {
     // The worker thread's file jobs must not outlive the disk that they were given.
     WaitForFileJobs();
+}
+
+void FaultyFileSystem::Heal() {
+    const std::lock_guard lock(_mutex);
+    _fault.reset();
+}
+
+bool FaultyFileSystem::HasStruck() const {
+    const std::lock_guard lock(_mutex);
+    return _fault && _operationCount > _failingOperation;
+}
+
+int FaultyFileSystem::OperationCount() const {
+    const std::lock_guard lock(_mutex);
+    return _operationCount;
 }
 
 bool FaultyFileSystem::Run(FileFault fault, int operation, const std::function<void()>& work) {

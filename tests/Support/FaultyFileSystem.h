@@ -45,9 +45,9 @@ public:
 
     /// Restarts the count.
     void FailAt(FileFault fault, int operation);
-    void Heal() { _fault.reset(); }
-    bool HasStruck() const { return _fault && _operationCount > _failingOperation; }
-    int OperationCount() const { return _operationCount; }
+    void Heal();
+    bool HasStruck() const;
+    int OperationCount() const;
 
     std::optional<FileStatus> Status(const std::string& path) override;
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
@@ -61,12 +61,12 @@ private:
     class File;
     enum class Needs { Nothing, Room };
 
-    /// Counts one operation and throws if it is to fail.
+    /// Counts one operation and throws if it is to fail. Both need the lock.
     void Step(Needs needs = Needs::Nothing);
     bool IsNextWriteTorn() const;
 
-    /// The worker thread's file jobs use it too.
-    std::recursive_mutex _mutex;
+    /// The worker thread's file jobs use it too, so every count and every look at the fault takes it.
+    mutable std::recursive_mutex _mutex;
     IFileSystem& _disk = FileSystem();
     FileSystemOverride _override{*this};
     std::optional<FileFault> _fault;
