@@ -8,6 +8,7 @@
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -128,6 +130,25 @@ std::vector<std::string> ChangedPaths(pid_t thread) {
     default:
         return {};
     }
+}
+
+/// The file that the system call on which `thread` is stopped, on its way in, opens for reading; empty for any other
+/// call.
+std::string OpenedForReading(pid_t thread) {
+    __ptrace_syscall_info call{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY) {
+        return {};
+    }
+    const auto& argument = call.entry.args;
+    if (call.entry.nr != SYS_openat || OpensForWriting(argument[2])) {
+        return {};
+    }
+    return PathAt(thread, argument[1], PathOf(thread, static_cast<std::int64_t>(argument[0])));
+}
+
+bool IsLeavingSystemCall(pid_t thread) {
+    __ptrace_syscall_info call{};
+    return ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call) > 0 && call.op == PTRACE_SYSCALL_INFO_EXIT;
 }
 
 } // namespace
@@ -255,6 +276,57 @@ int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
         ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
     }
     return seen;
+}
+
+int ChildProcess::FailOpeningsForReading(const std::string& path, int error, int count) {
+    const auto canonical = [](const std::string& named) {
+        std::error_code failure;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(named, failure);
+        return failure ? named : resolved.string();
+    };
+    const std::string target = canonical(path);
+    std::set<pid_t> failing;
+    int failed = 0;
+    while (_id != 0) {
+        int status = 0;
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw IOError(std::string("Lost the program that was followed: ") + std::strerror(errno));
+        }
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (thread == _id) {
+                _id = 0;
+                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            continue;
+        }
+        int signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            user_regs_struct registers{};
+            if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
+                // The call was skipped on its way in, and is made to have failed on its way out.
+                ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
+                registers.rax = static_cast<unsigned long long>(-static_cast<long long>(error));
+                ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+                failing.erase(thread);
+                ++failed;
+            } else if (const std::string opened = OpenedForReading(thread);
+                       !opened.empty() && failed + static_cast<int>(failing.size()) < count &&
+                       canonical(opened) == target) {
+                ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
+                registers.orig_rax = static_cast<unsigned long long>(-1);
+                ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+                failing.insert(thread);
+            }
+        } else if (status >> 16 == 0) {
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
+    }
+    return failed;
 }
 
 void ChildProcess::Terminate() {

@@ -45,6 +45,11 @@ public:
     /// Lets it run to its end while counting its changes under `folder`, as `HoldBeforeFileChange` counts them.
     int CountFileChanges(const std::string& folder);
 
+    /// Lets it run to its end, and makes its first `count` openings of the file at `path` for reading fail with the
+    /// system's error `error` (`EIO`, say), as a failing disk or a full table of open files would; the call is never
+    /// made. The number of openings that it failed. Only for a program started with `Watch::FileChanges`.
+    int FailOpeningsForReading(const std::string& path, int error, int count);
+
     std::string Output() const;
 
     /// The most memory that it has held at once, its peak resident size in bytes, as last seen while it was waited for.

@@ -156,4 +156,21 @@ bool FaultyFileSystem::IsNextWriteTorn() const {
     return _fault && _fault != FileFault::Error && _operationCount == _failingOperation;
 }
 
+UnavailableFileSystem::UnavailableFileSystem(std::string path, int count) : _path(std::move(path)), _count(count) {}
+
+UnavailableFileSystem::~UnavailableFileSystem() {
+    WaitForFileJobs();
+}
+
+std::unique_ptr<IFile> UnavailableFileSystem::Open(const std::string& path, FileMode mode) {
+    if (path == _path && mode == FileMode::Read) {
+        const std::lock_guard lock(_mutex);
+        if (_refused < _count) {
+            ++_refused;
+            throw FileUnavailableError("Cannot open \"" + path + "\": Input/output error", path);
+        }
+    }
+    return _disk.Open(path, mode);
+}
+
 } // namespace Quill::Testing

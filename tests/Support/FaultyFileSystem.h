@@ -2,10 +2,12 @@
 
 #include "Engine/IO/FileSystem.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace Quill::Testing {
 
@@ -72,6 +74,35 @@ private:
     std::optional<FileFault> _fault;
     int _failingOperation = 0;
     int _operationCount = 0;
+};
+
+/// Stands between the game and the disk while it lives, and refuses the next `count` openings of the file at `path`
+/// for reading, as the system does for a reason that passes: an input or output error, or too many open files.
+class UnavailableFileSystem final : public IFileSystem {
+public:
+    UnavailableFileSystem(std::string path, int count);
+    ~UnavailableFileSystem() override;
+
+    /// How many of the openings it has refused.
+    int Refused() const { return _refused.load(); }
+
+    std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        _disk.Rename(from, to, ifExists);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void CreateFolder(const std::string& path) override { _disk.CreateFolder(path); }
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override { return _disk.ReadFolder(path); }
+    void SyncFolder(const std::string& path) override { _disk.SyncFolder(path); }
+
+private:
+    std::string _path;
+    int _count;
+    std::mutex _mutex;
+    std::atomic<int> _refused = 0;
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
 };
 
 } // namespace Quill::Testing

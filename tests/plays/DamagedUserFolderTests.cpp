@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <map>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace Quill::Testing {
@@ -105,6 +107,16 @@ protected:
     }
 
     Outcome Play(std::vector<std::string> extra, const char* now) const { return Run(CommandLine(extra, now)); }
+
+    /// Plays while the system refuses the game's first `count` openings of the file for reading, with an input or
+    /// output error, as a failing disk can; `refused` is how many it refused.
+    Outcome PlayRefusingReadsOf(const std::string& name, int count, const std::string& play, int& refused) const {
+        ChildProcess process(CommandLine({"--play", play}, LaterThatDay), UserFolder() + "/output",
+                             ChildProcess::Watch::FileChanges);
+        refused = process.FailOpeningsForReading(PathOf(name), EIO, count);
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
 
     Outcome PlayScript(const std::string& script) const { return Play({"--play", WriteScript(script)}, LaterThatDay); }
 
@@ -268,6 +280,46 @@ TEST_F(DamagedUserFolderTest, AFolderInPlaceOfABackupIsKeptAsideAndTheBackupIsWr
                           "\" stood where a copy of the save goes, and is kept as \"save_0.dat.lss.damaged\"."));
     EXPECT_EQ(Files::ReadText(PathOf("Data/save_0.dat.lss.damaged/notes.txt")), "a person's notes");
     EXPECT_TRUE(Loads("Data/save_0.dat.lss")) << "the save's backup is there again";
+}
+
+TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLastsIsToldOfAndSavesNothing) {
+    for (const std::string name : {"Data/save_0.dat", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
+        for (const int count : {1, 2}) {
+            SCOPED_TRACE(name + " refused " + std::to_string(count) + " times");
+            PutBack(_won);
+            int refused = 0;
+            const Outcome outcome = PlayRefusingReadsOf(name, count, SourcePath("tests/plays/continue.play"), refused);
+            EXPECT_EQ(refused, count);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+            EXPECT_THAT(outcome.output, Not(HasSubstr("could not be read")));
+            EXPECT_THAT(Names(ReadFolder()), Not(testing::Contains(HasSubstr(".damaged"))));
+        }
+        SCOPED_TRACE(name + " refused for good");
+        PutBack(_won);
+        int refused = 0;
+        const Outcome outcome = PlayRefusingReadsOf(
+            name, 1000,
+            WriteScript(R"(
+            wait-for SaveTroublePopup(Clone)/Panel/Close 10
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Saved game not read"
+            expect-text SaveTroublePopup(Clone)/Panel/Description "The game cannot read its files now ()" +
+                        PathOf(name) +
+                        R"(), so it leaves your saved game as it is and saves nothing until it is started again."
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait-for Hub/View/Buttons/Play 15
+            wait 1
+        )"),
+            refused);
+        EXPECT_GT(refused, 2);
+        EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+        EXPECT_EQ(ReadFolder(), _won) << "every file is as it was";
+        const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        EXPECT_EQ(back.exitCode, 0) << back.output;
+    }
 }
 
 TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhySavingFailed) {

@@ -8,12 +8,25 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
 
 /// The user lacks the permission for a file operation.
 QUILL_ERROR(AccessDeniedError, IOError);
+
+/// The system would not open or read a file just now, for a reason that may pass: an input or output error, too many
+/// open files, too little memory, or a refused permission. It says nothing of what the file holds.
+class FileUnavailableError : public IOError {
+public:
+    FileUnavailableError(const std::string& message, std::string path) : IOError(message), _path(std::move(path)) {}
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
 
 /// How a file is opened, and whom it is shared with meanwhile. An opener that is not welcome gets an IOError.
 enum class FileMode {

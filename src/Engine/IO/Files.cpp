@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace Quill::Engine::Files {
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr const char* UnfinishedSuffix = ".partial";
+/// Long enough for a full table of open files to have room again, short enough that nobody waits for it.
+constexpr std::chrono::milliseconds PauseBetweenReads{20};
 
 std::string ContainingFolder(const std::string& path) {
     const std::string folder = Paths::Folder(path);
@@ -47,6 +50,18 @@ void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
     }
 }
 
+Bytes ReadBytesOnce(const std::string& path) {
+    WaitForFileJobsOn(path);
+    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    const auto length = static_cast<std::size_t>(file->Length());
+    Bytes bytes;
+    bytes.reserve(length);
+    PrepareForWriting(bytes.data(), length);
+    bytes.resize(length);
+    bytes.resize(file->Read(0, bytes));
+    return bytes;
+}
+
 } // namespace
 
 bool Exists(const std::string& path) {
@@ -71,15 +86,16 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path) {
 }
 
 Bytes ReadBytes(const std::string& path) {
-    WaitForFileJobsOn(path);
-    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
-    const auto length = static_cast<std::size_t>(file->Length());
-    Bytes bytes;
-    bytes.reserve(length);
-    PrepareForWriting(bytes.data(), length);
-    bytes.resize(length);
-    bytes.resize(file->Read(0, bytes));
-    return bytes;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return ReadBytesOnce(path);
+        } catch (const FileUnavailableError&) {
+            if (attempt == ReadAttempts) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(PauseBetweenReads);
+    }
 }
 
 std::string ReadText(const std::string& path) {

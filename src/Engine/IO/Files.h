@@ -22,6 +22,10 @@ bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::chrono::system_clock::time_point CreationTime(const std::string& path);
 
+/// How often a read is tried while the system says that the file is unavailable (`FileUnavailableError`), a moment
+/// apart, before that is thrown.
+inline constexpr int ReadAttempts = 3;
+
 Bytes ReadBytes(const std::string& path);
 /// The file as UTF-8, without a leading byte-order mark.
 std::string ReadText(const std::string& path);

@@ -28,6 +28,15 @@ constexpr mode_t FolderPermissions = 0777;
     throw IOError(message);
 }
 
+/// As above, for the opening or reading of a file to read it: what may pass is told apart from what will not.
+[[noreturn]] void ThrowReadError(const char* verb, const std::string& path, int code = errno) {
+    if (code == EIO || code == EMFILE || code == ENFILE || code == ENOMEM || code == EACCES) {
+        throw FileUnavailableError(
+            std::string("Cannot ") + verb + " \"" + path + "\": " + std::generic_category().message(code), path);
+    }
+    ThrowSystemError(verb, path, code);
+}
+
 template <typename Call>
 auto RetryIfInterrupted(Call call) {
     auto result = call();
@@ -41,6 +50,9 @@ class NativeFile final : public IFile {
 public:
     NativeFile(std::string path, int flags, mode_t permissions = 0) : _path(std::move(path)) {
         _descriptor = RetryIfInterrupted([&] { return ::open(_path.c_str(), flags | O_CLOEXEC, permissions); });
+        if (_descriptor < 0 && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY) {
+            ThrowReadError("open", _path);
+        }
         if (_descriptor < 0) {
             ThrowSystemError("open", _path);
         }
@@ -75,7 +87,7 @@ public:
             const auto count =
                 RetryIfInterrupted([&] { return ::pread(_descriptor, rest.data(), rest.size(), offset); });
             if (count < 0) {
-                ThrowSystemError("read", _path);
+                ThrowReadError("read", _path);
             }
             if (count == 0) {
                 break;

@@ -4,6 +4,8 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <latch>
 
@@ -58,6 +60,35 @@ TEST_F(FilesTest, WhatIsMissingOrInTheWayIsAnIOError) {
     Files::WriteText(file, "");
     EXPECT_THROW(Files::WriteText(file + "/below", ""), IOError);
     EXPECT_THROW(Files::ReadBytes(UserFolder()), IOError);
+}
+
+TEST_F(FilesTest, AReadThatTheSystemRefusesForAMomentIsTriedAgain) {
+    const std::string file = UserFolder() + "/file";
+    Files::WriteText(file, "whole");
+    for (int refusals = 1; refusals < Files::ReadAttempts; ++refusals) {
+        const UnavailableFileSystem disk(file, refusals);
+        EXPECT_EQ(AsText(Files::ReadBytes(file)), "whole") << refusals;
+    }
+    const UnavailableFileSystem disk(file, Files::ReadAttempts);
+    try {
+        Files::ReadBytes(file);
+        ADD_FAILURE() << "a refusal that lasts is thrown";
+    } catch (const FileUnavailableError& error) {
+        EXPECT_EQ(error.Path(), file);
+    }
+    EXPECT_EQ(disk.Refused(), Files::ReadAttempts);
+}
+
+TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
+    const std::string file = UserFolder() + "/file";
+    EXPECT_THAT(Files::InTheWayOfWriting(file), testing::IsEmpty());
+    Files::WriteText(file, "a file is no obstacle");
+    EXPECT_THAT(Files::InTheWayOfWriting(file), testing::IsEmpty());
+    Files::CreateFolder(file + ".partial");
+    EXPECT_THAT(Files::InTheWayOfWriting(file), testing::ElementsAre(file + ".partial"));
+    Files::Delete(file);
+    Files::CreateFolder(file);
+    EXPECT_THAT(Files::InTheWayOfWriting(file), testing::ElementsAre(file, file + ".partial"));
 }
 
 TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldContentOrTheNew) {

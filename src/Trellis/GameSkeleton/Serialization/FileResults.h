@@ -21,6 +21,11 @@ struct FileResult {
     /// What went wrong in the words of the failure itself, which name the key or the folder concerned, without a full
     /// stop so that it can be quoted. The message above is the same for every failure of a kind.
     std::string Cause;
+    /// The file that the system would not open or read just now, for a reason that may pass; empty for any other
+    /// failure. Such a failure says nothing of what the file holds, so it is no sign of damage.
+    std::string UnavailableFile;
+
+    bool IsUnavailable() const { return !UnavailableFile.empty(); }
 };
 
 /// The outcome of a load, with the record if there was one.

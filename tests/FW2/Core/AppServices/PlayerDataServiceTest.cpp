@@ -451,6 +451,37 @@ struct LostKey {
     std::string name;
 };
 
+TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNothingIsSavedOverThem) {
+    for (const std::string name : {"Data/save_0.dat", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
+        SCOPED_TRACE(name);
+        const std::string file = UserFolder() + "/" + name;
+        for (int refusals = 1; refusals < Files::ReadAttempts; ++refusals) {
+            PutBackTheSavedFolder();
+            const UnavailableFileSystem disk(file, refusals);
+            Start();
+            EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "read again after " << refusals << ", and whole";
+            EXPECT_EQ(Save()->Level(), 4);
+        }
+
+        PutBackTheSavedFolder();
+        {
+            const UnavailableFileSystem disk(file, 1000);
+            Start();
+            const std::vector<std::string> errors = TakeErrors();
+            ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+            EXPECT_EQ(errors.front(), "PlayerDataService couldn't read \"" + file + "\" now (Cannot open \"" + file +
+                                          "\": Input/output error), so slot 0 plays on without saving and its files "
+                                          "are left as they are.");
+            EXPECT_EQ(TakeEvents(), EventLog{"created 0"});
+            EXPECT_FALSE(Await(Slots()->SaveToDiskAsync())) << "the new game is not saved over the player's";
+        }
+        EXPECT_EQ(ReadFolder(), _saved) << "every file is as it was, and none is kept aside";
+        StartAgain();
+        EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
+        EXPECT_EQ(Save()->Level(), 4);
+    }
+}
+
 TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
     const LostKey keys[] = {
         {"HMAC key deleted", "Keys/hmac_emyofnh_topknovdd_nuce.key", true, "\"hmac_emyofnh_topknovdd_nuce\""},

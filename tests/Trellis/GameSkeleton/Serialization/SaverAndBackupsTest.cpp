@@ -2,6 +2,7 @@
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Strings.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
@@ -173,6 +174,35 @@ TEST_F(SaverAndBackupsTest, ABackupThatCouldNotBeRenewedKeepsItsKeys) {
     Save(4);
     Damage("save_0.dat");
     EXPECT_EQ(LoadCoins(), 1);
+}
+
+TEST_F(SaverAndBackupsTest, AFileThatTheSystemWouldNotReadNowIsNoDamageAndNoStandInTakesItsPlace) {
+    Boot();
+    Save(1);
+    LoadCoins();
+    Save(2);
+    const std::string key = UserFolder() + "/Keys/aes_vrdpweq_gjhleiqip_cwg.key";
+    for (const std::string& path : {PathOf("save_0.dat"), key}) {
+        SCOPED_TRACE(path);
+        {
+            const UnavailableFileSystem disk(path, Files::ReadAttempts - 1);
+            EXPECT_EQ(LoadCoins(), 2) << "read again, and whole";
+        }
+        const UnavailableFileSystem disk(path, 1000);
+        const LoadFileResultOf<Purse> result = Await(Saves()->LoadDataFileFromDiskAsync<Purse>(Slot(0)));
+        EXPECT_EQ(result.ResultCode, LoadFileResultCode::IOException);
+        EXPECT_EQ(result.UnavailableFile, path);
+        EXPECT_FALSE(result.Data()) << "no older copy serves in its place";
+    }
+    // The real file is damaged, and a copy that may be newer cannot be read now.
+    Damage("save_0.dat");
+    {
+        const UnavailableFileSystem disk(PathOf("save_0.dat.lss"), 1000);
+        EXPECT_EQ(Await(Saves()->LoadDataFileFromDiskAsync<Purse>(Slot(0))).UnavailableFile, PathOf("save_0.dat.lss"));
+        EXPECT_TRUE(Files::Exists(PathOf("save_0.dat"))) << "what may be whole is left where it is";
+    }
+    EXPECT_THAT(FileNames(), testing::Not(testing::Contains(testing::HasSubstr(".damaged"))));
+    EXPECT_EQ(LoadCoins(), 2) << "from the load backup, which the good loads above renewed";
 }
 
 TEST_F(SaverAndBackupsTest, EachDamagedFileIsKeptUnderItsOwnName) {

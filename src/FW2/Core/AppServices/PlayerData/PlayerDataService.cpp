@@ -105,6 +105,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
     try {
         const auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
         if (result.Success() && result.Data()) {
+            _unreadSlots.erase(slot);
             co_return {.data = result.Data()};
         }
         failure = result;
@@ -113,6 +114,9 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
     }
     if (exception) {
         co_return co_await ResolveLoadError(slot, *exception, PlayerDataTrouble::UnreadableSave);
+    }
+    if (failure.IsUnavailable()) {
+        co_return co_await PlayOnWithoutSaving(slot, failure);
     }
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
@@ -160,7 +164,7 @@ Task<bool> PlayerDataService::SaveToDiskAsync(const Ref<IPlayerDataSaveContext>&
 Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData,
                                               Ref<IPlayerDataSaveContext> context) {
     RequireSlot(slot, SlotUse::Save);
-    if (_savingSuspended || !saveData) {
+    if (_savingSuspended || !saveData || _unreadSlots.contains(slot)) {
         co_return false;
     }
     // If the active save is replaced before it is written, the end of that write must not bring it back.
@@ -411,6 +415,18 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
     return ResolveLoadError(slot, reason + ".", trouble);
 }
 
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSaving(int slot, LoadFileResult failure) {
+    // The files may be whole: a moment's failure of the disk, or a full table of open files, is no damage, and a new
+    // game saved over them would take the place of the player's.
+    Log::Error(Format("PlayerDataService couldn't read \"{0}\" now ({1}), so slot {2} plays on without saving and its "
+                      "files are left as they are.",
+                      failure.UnavailableFile, failure.Cause, slot));
+    _unreadSlots.insert(slot);
+    const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
+    TellOfTrouble(slot, PlayerDataTrouble::FilesUnavailable, failure.UnavailableFile);
+    co_return {.data = newGame, .isNew = true};
+}
+
 void PlayerDataService::TellOfTrouble(int slot, const SaveFileResult& failure) {
     PlayerDataTrouble trouble{};
     if (TryGetSavingTrouble(failure, trouble)) {
@@ -418,9 +434,9 @@ void PlayerDataService::TellOfTrouble(int slot, const SaveFileResult& failure) {
     }
 }
 
-void PlayerDataService::TellOfTrouble(int slot, PlayerDataTrouble trouble) {
+void PlayerDataService::TellOfTrouble(int slot, PlayerDataTrouble trouble, std::string file) {
     const std::string folder = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).Folder();
-    _onPlayerDataTrouble.Raise({.trouble = trouble, .slotNumber = slot, .folder = folder});
+    _onPlayerDataTrouble.Raise({.trouble = trouble, .slotNumber = slot, .folder = folder, .file = std::move(file)});
 }
 
 void PlayerDataService::ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish) {

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,7 @@ public:
     Task<Ref<IPlayerSaveData>> GetPlayerSaveDataFromDiskAsync(int slot);
 
     // These tell whether the save was written. Another save, once written to the active slot, becomes the active one.
+    // Nothing is written to a slot whose files the system would not read when it was last loaded.
     // A save asked for while the slot is being written is written next, together with every other one asked for
     // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn. A save of the
     // game in play that another game replaced while it waited is dropped, answering false.
@@ -140,8 +142,10 @@ private:
     Task<LoadOrCreateResult> ResolveLoadError(int slot, std::string reason, PlayerDataTrouble trouble);
     /// Under `CreateNew`, the files that could not be read are kept aside first.
     Task<LoadOrCreateResult> ResolveLoadError(int slot, LoadFileResult failure);
+    /// A new game in memory that is never saved over the slot's files, which the system would not read just now.
+    Task<LoadOrCreateResult> PlayOnWithoutSaving(int slot, LoadFileResult failure);
     void TellOfTrouble(int slot, const SaveFileResult& failure);
-    void TellOfTrouble(int slot, PlayerDataTrouble trouble);
+    void TellOfTrouble(int slot, PlayerDataTrouble trouble, std::string file = {});
     void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);
     bool HasSlot(int slot) const { return slot >= 0 && slot < _availableSlots; }
     enum class SlotUse { Load, Save, Delete };
@@ -158,6 +162,8 @@ private:
     Ref<IPlayerSaveData> _playerSaveData;
     std::vector<Ref<PlayerSaveMeta>> _playerSaveMetas;
     std::map<int, SlotWrites> _slotWrites;
+    /// The slots whose files could not be read for a reason that may pass, which nothing is saved over.
+    std::set<int> _unreadSlots;
 
     Event<OnPlayerDataLoadedEvent> _onPlayerDataLoaded;
     Event<OnPlayerDataReplacedEvent> _onPlayerDataReplaced;

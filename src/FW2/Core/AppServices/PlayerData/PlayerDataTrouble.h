@@ -14,6 +14,9 @@ enum class PlayerDataTrouble {
     UnreadableSaveKeptAside,
     /// The same, where the files could not be moved aside.
     UnreadableSave,
+    /// The system would not read one of the game's files just now, so the slot's files are left as they are and
+    /// nothing is saved in it until it is read again.
+    FilesUnavailable,
     /// The disk has no room for the save.
     DiskFull,
     /// The folder of the saves may not be written, or lies on a disk that is read-only.
@@ -27,11 +30,14 @@ struct OnPlayerDataTroubleEvent {
     int slotNumber = 0;
     /// Where the slot's files lie.
     std::string folder;
+    /// The file that could not be read, where one is to blame.
+    std::string file;
 };
 
 /// Why the save failed, as the player can act on it. A refusal of the file queue is no trouble of the disk: `false`.
 bool TryGetSavingTrouble(const SaveFileResult& failure, PlayerDataTrouble& trouble);
 
-QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, DiskFull, FolderNotWritable, SaveRefused);
+QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, FilesUnavailable, DiskFull, FolderNotWritable,
+           SaveRefused);
 
 } // namespace Quill::FW2

@@ -26,8 +26,12 @@ std::vector<std::string> PresentCopies(const Handle<IFileLoader>& loader, const 
         if (!Files::Exists(path)) {
             return true;
         }
-        return type && universal && path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX) &&
-               !universal->LoadsByItself(type, path);
+        if (!type || !universal || !path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
+            return false;
+        }
+        // One that the system would not read just now may be whole.
+        const LoadFileResult read = universal->ReadByItself(type, path);
+        return !read.Success() && !read.IsUnavailable();
     });
     return paths;
 }

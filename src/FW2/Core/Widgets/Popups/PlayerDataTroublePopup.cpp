@@ -14,16 +14,17 @@ QUILL_REGISTER(PlayerDataTroublePopup, BaseBehaviour);
 
 namespace {
 
-/// What the popup says of each cause; "{FOLDER}" is where the slot's files lie.
+/// What the popup says of each cause; "{FOLDER}" is where the slot's files lie, and "{FILE}" the file to blame.
 struct TroubleTexts {
     PlayerDataTrouble trouble;
     std::string_view title;
     std::string_view description;
 };
 
-constexpr std::array<TroubleTexts, 5> Texts{{
+constexpr std::array<TroubleTexts, 6> Texts{{
     {PlayerDataTrouble::UnreadableSaveKeptAside, "popup.saves.unreadable.title", "popup.saves.unreadable.kept_aside"},
     {PlayerDataTrouble::UnreadableSave, "popup.saves.unreadable.title", "popup.saves.unreadable.new_game"},
+    {PlayerDataTrouble::FilesUnavailable, "popup.saves.unavailable.title", "popup.saves.unavailable.description"},
     {PlayerDataTrouble::DiskFull, "popup.saves.failed.title", "popup.saves.failed.disk_full"},
     {PlayerDataTrouble::FolderNotWritable, "popup.saves.failed.title", "popup.saves.failed.not_writable"},
     {PlayerDataTrouble::SaveRefused, "popup.saves.failed.title", "popup.saves.failed.refused"},
@@ -71,7 +72,7 @@ void PlayerDataTroublePopup::Tell(const OnPlayerDataTroubleEvent& trouble) {
     }
     const TroubleTexts& texts = TextsOf(trouble.trouble);
     LocalizedString description = Text(texts.description);
-    description.SetArguments({{"FOLDER", trouble.folder}});
+    description.SetArguments({{"FOLDER", trouble.folder}, {"FILE", trouble.file}});
     popup->SetTexts(Text(texts.title), description);
 }
 

@@ -1,6 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/IO/Files.h"
 #include "Trellis/IO/DiskUtility.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Security/HMACStreamHashValidator.h"
@@ -93,12 +94,23 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
         result.SetFileNotFoundError(type, result.FilePath);
         co_return result;
     }
-    try {
-        result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
-    } catch (...) {
-        Settings().HandleException(result, type);
+    // A file that the system would not read just now is read again: its next read may well find it whole.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
+            co_return result;
+        } catch (const FileUnavailableError& error) {
+            if (attempt < Files::ReadAttempts) {
+                continue;
+            }
+            result.UnavailableFile = error.Path();
+            Settings().HandleException(result, type);
+            co_return result;
+        } catch (...) {
+            Settings().HandleException(result, type);
+            co_return result;
+        }
     }
-    co_return result;
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadBytes(const FileLocation& file, const FileStages& stages,

@@ -62,6 +62,9 @@ void UniversalFileLoader::Describe(TypeBuilder<UniversalFileLoader>& type) {
 
 LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
     const LoadFileResult result = Read(type, filePath);
+    if (result.IsUnavailable()) {
+        return result;
+    }
     if (!result.Success()) {
         const FileRead read = [this, type](std::string path) { return CompletedTask(Read(type, path)); };
         return ReadStandIns(filePath, result, read).Result();
@@ -74,6 +77,9 @@ Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, s
                                                               CancellationToken token) {
     const FileRead read = [this, type, token](std::string path) { return ReadAsync(type, path, token); };
     const LoadFileResult result = co_await read(filePath);
+    if (result.IsUnavailable()) {
+        co_return result;
+    }
     if (!result.Success()) {
         co_return co_await ReadStandIns(filePath, result, read);
     }
@@ -111,11 +117,16 @@ Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, Loa
     LoadFileResult result = failure;
     std::optional<LoadFileResult> newest;
     std::string newestPath;
+    std::optional<LoadFileResult> unavailable;
     for (const std::string& standInPath : GetStandInFilePaths(filePath)) {
         if (!DiskUtility::FileExists(standInPath)) {
             continue;
         }
         LoadFileResult standIn = co_await read(standInPath);
+        if (standIn.IsUnavailable()) {
+            unavailable = std::move(standIn);
+            continue;
+        }
         if (standIn.Success()) {
             // The load backup is older than the overwrite backup after a second save in one sitting, so the order of
             // the copies decides only between copies written at the same moment.
@@ -130,6 +141,9 @@ Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, Loa
         if (!newest && !standInPath.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
             result = std::move(standIn);
         }
+    }
+    if (unavailable) {
+        co_return std::move(*unavailable);
     }
     if (!newest) {
         co_return result;

@@ -20,6 +20,10 @@ class UniversalFileBackupProvider;
 /// unfinished save, which a cut write leaves. A load from another file restores nothing: the next save does. It is
 /// logged, and the file that failed is kept aside, so that the next save can neither rotate it over a good backup nor
 /// write over it.
+///
+/// A file that the system would not read just now (`LoadFileResult::IsUnavailable`) is no sign of damage: its failure
+/// is the result, and no stand-in serves in its place, nor in the place of a file whose stand-ins include one, since
+/// that one may hold the newest record.
 class UniversalFileLoader : public FileLoader {
 public:
     struct OnEventData {
@@ -37,8 +41,8 @@ public:
     /// the backups of the kinds that are switched on.
     std::vector<std::string> GetStandInFilePaths(const std::string& filePath) const;
 
-    /// Whether the file loads by itself: no stand-in is tried, no hook runs and nothing is logged.
-    bool LoadsByItself(RecordType type, const std::string& filePath) const { return Read(type, filePath).Success(); }
+    /// The file by itself: no stand-in is tried, no hook runs and nothing is logged.
+    LoadFileResult ReadByItself(RecordType type, const std::string& filePath) const { return Read(type, filePath); }
 
     // One hook each, after a good load of the file itself. An operation runs only the hook of its own form.
     void SetOnLoadedDelegate(Action<OnEventData> hook) { _onLoadedDelegate = hook; }
