@@ -1,4 +1,5 @@
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
