@@ -6,8 +6,11 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -43,17 +46,59 @@ std::string MasterKeyPath() {
     return Paths::Join(Global<ApplicationPaths>().UserFolder(), "master.key");
 }
 
-Bytes ReadMasterKey() {
-    const std::string path = MasterKeyPath();
-    Bytes key = Files::Exists(path) ? Files::ReadBytes(path) : Bytes();
+/// The master key is kept twice, so that no one damaged file costs every save.
+std::string MasterKeyCopyPath() {
+    return MasterKeyPath() + ".copy";
+}
+
+/// The key in the file; none where it is missing, a folder or no key at all. One that the system would not read just
+/// now is thrown: it may be whole.
+std::optional<Bytes> ReadKeyFile(const std::string& path) {
+    if (!Files::Exists(path)) {
+        return std::nullopt;
+    }
+    Bytes key = Files::ReadBytes(path);
     if (key.size() != MasterKeySize) {
-        throw CryptographicError("The master key \"" + path + "\" is missing or damaged.");
+        return std::nullopt;
     }
     return key;
 }
 
-GcmContext StartGcm(ByteView nonce, GcmDirection direction) {
-    const Bytes key = ReadMasterKey();
+/// Keeps aside whatever stands in the file's place, and writes the key there again.
+void Restore(const std::string& path, ByteView key, const std::string& from) {
+    if (Files::Exists(path) || Files::FolderExists(path)) {
+        std::string keptPath = path + ".damaged";
+        for (int count = 2; Files::Exists(keptPath) || Files::FolderExists(keptPath); ++count) {
+            keptPath = path + "." + std::to_string(count) + ".damaged";
+        }
+        Files::Move(path, keptPath);
+    }
+    Files::CreateSecret(path, key);
+    Log::Warning("The master key \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
+}
+
+/// The master key and, where it differs, its copy. A file of the two that holds no key is made again from the other.
+std::vector<Bytes> ReadMasterKeys() {
+    const std::optional<Bytes> key = ReadKeyFile(MasterKeyPath());
+    const std::optional<Bytes> copy = ReadKeyFile(MasterKeyCopyPath());
+    if (key && !copy) {
+        Restore(MasterKeyCopyPath(), *key, MasterKeyPath());
+    } else if (copy && !key) {
+        Restore(MasterKeyPath(), *copy, MasterKeyCopyPath());
+    }
+    std::vector<Bytes> keys;
+    for (const std::optional<Bytes>& each : {key, copy}) {
+        if (each && std::ranges::find(keys, *each) == keys.end()) {
+            keys.push_back(*each);
+        }
+    }
+    if (keys.empty()) {
+        throw CryptographicError("The master key \"" + MasterKeyPath() + "\" is missing or damaged.");
+    }
+    return keys;
+}
+
+GcmContext StartGcm(ByteView key, ByteView nonce, GcmDirection direction) {
     GcmContext context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     RequireCipherStep(context != nullptr);
     RequireCipherStep(EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce.data(),
@@ -72,17 +117,34 @@ Bytes RunGcm(const GcmContext& context, ByteView input) {
     return output;
 }
 
-/// A master key that is there is never replaced, unless it is not a key at all: then it can unlock nothing, and keeping
-/// it would make every later value fail to be stored. It is set aside rather than deleted.
-void MakeMasterKeyIfNeeded() {
+/// Opens the value with one of the keys.
+Bytes Decrypt(ByteView key, ByteView protectedBytes) {
+    const GcmContext context = StartGcm(key, protectedBytes.first(NonceSize), GcmDirection::Decrypt);
+    Bytes tag = ToBytes(protectedBytes.last(TagSize));
+    RequireCipherStep(EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_SET_TAG, TagSize, tag.data()));
+    return RunGcm(context, protectedBytes.subspan(NonceSize, protectedBytes.size() - NonceSize - TagSize));
+}
+
+/// A master key that is there is never replaced, unless neither of its two files holds a key at all: then it can
+/// unlock nothing, and keeping it would make every later value fail to be stored. They are set aside rather than
+/// deleted, and the new key is written twice, each file whole and synced.
+Bytes MakeMasterKeyIfNeeded() {
     const std::string path = MasterKeyPath();
-    if (Files::Exists(path) && Files::ReadBytes(path).size() != MasterKeySize) {
+    const std::string copyPath = MasterKeyCopyPath();
+    if (ReadKeyFile(path) || ReadKeyFile(copyPath)) {
+        return ReadMasterKeys().front();
+    }
+    if (Files::Exists(path)) {
         Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
         Files::Move(path, path + ".damaged");
     }
-    if (!Files::Exists(path)) {
-        Files::CreateSecret(path, SecureRandomBytes(MasterKeySize));
+    if (Files::Exists(copyPath)) {
+        Files::Move(copyPath, copyPath + ".damaged");
     }
+    const Bytes key = SecureRandomBytes(MasterKeySize);
+    Files::CreateSecret(path, key);
+    Files::CreateSecret(copyPath, key);
+    return key;
 }
 
 void ProvideKeyStore() {
@@ -94,9 +156,9 @@ void ProvideKeyStore() {
 QUILL_ON_STARTUP(EngineStart, ProvideKeyStore);
 
 Bytes KeyStoreUtility::EncryptBytesWithAES(ByteView plain) {
-    MakeMasterKeyIfNeeded();
+    const Bytes key = MakeMasterKeyIfNeeded();
     Bytes result = SecureRandomBytes(NonceSize);
-    const GcmContext context = StartGcm(result, GcmDirection::Encrypt);
+    const GcmContext context = StartGcm(key, result, GcmDirection::Encrypt);
     Append(result, RunGcm(context, plain));
 
     Bytes tag(TagSize);
@@ -107,10 +169,26 @@ Bytes KeyStoreUtility::EncryptBytesWithAES(ByteView plain) {
 
 Bytes KeyStoreUtility::DecryptBytesWithAES(ByteView protectedBytes) {
     RequireCipherStep(protectedBytes.size() >= NonceSize + TagSize);
-    const GcmContext context = StartGcm(protectedBytes.first(NonceSize), GcmDirection::Decrypt);
-    Bytes tag = ToBytes(protectedBytes.last(TagSize));
-    RequireCipherStep(EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_SET_TAG, TagSize, tag.data()));
-    return RunGcm(context, protectedBytes.subspan(NonceSize, protectedBytes.size() - NonceSize - TagSize));
+    const std::vector<Bytes> keys = ReadMasterKeys();
+    for (std::size_t index = 0;; ++index) {
+        Bytes plain;
+        try {
+            plain = Decrypt(keys[index], protectedBytes);
+        } catch (const CryptographicError&) {
+            // The other file of the two may hold the key that sealed it.
+            if (index + 1 == keys.size()) {
+                throw;
+            }
+            continue;
+        }
+        if (keys.size() > 1) {
+            // The two files differ, and the one that opens what the key sealed is whole: the other is damaged.
+            const bool isCopyWhole = index == 1;
+            Restore(isCopyWhole ? MasterKeyPath() : MasterKeyCopyPath(), keys[index],
+                    isCopyWhole ? MasterKeyCopyPath() : MasterKeyPath());
+        }
+        return plain;
+    }
 }
 
 } // namespace Quill::Platform

@@ -3,6 +3,10 @@
 #include "Support/EngineTest.h"
 #include "Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 namespace Quill::Platform {
 namespace {
 
@@ -54,6 +58,45 @@ TEST_F(KeyStoreUtilityTest, AMasterKeyCutShortIsSetAsideForANewOne) {
     EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
     EXPECT_EQ(Files::ReadText(_masterKey + ".damaged"), "cut short");
     EXPECT_EQ(Files::ReadBytes(_masterKey).size(), 32U);
+}
+
+/// The ways in which one file can be lost: deleted, cut short, a byte flipped, or a folder in its place.
+void Damage(const std::string& path, const std::string& damage) {
+    Bytes bytes = Files::ReadBytes(path);
+    Files::Delete(path);
+    if (damage == "cut") {
+        bytes.resize(bytes.size() / 2);
+    } else if (damage == "flipped") {
+        bytes[5] ^= 0x10;
+    }
+    if (damage == "folder") {
+        Files::CreateFolder(path);
+    } else if (damage != "deleted") {
+        Files::WriteBytes(path, bytes);
+    }
+}
+
+TEST_F(KeyStoreUtilityTest, EitherFileOfTheMasterKeyIsMadeAgainFromTheOther) {
+    for (const std::string file : {_masterKey, _masterKey + ".copy"}) {
+        for (const std::string damage : {"deleted", "cut", "flipped", "folder"}) {
+            SCOPED_TRACE(file + " " + damage);
+            Restart();
+            std::filesystem::remove_all(UserFolder());
+            Files::CreateFolder(UserFolder());
+            const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+            const Bytes master = Files::ReadBytes(_masterKey);
+            ASSERT_EQ(Files::ReadBytes(_masterKey + ".copy"), master) << "written twice when it is made";
+            Damage(file, damage);
+            Restart();
+            EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+            EXPECT_EQ(Files::ReadBytes(file), master) << "made again";
+            EXPECT_THAT(Warnings(),
+                        testing::Contains("The master key \"" + file +
+                                          "\" was missing or damaged, so it is made again from \"" +
+                                          (file == _masterKey ? _masterKey + ".copy" : _masterKey) + "\"."));
+            EXPECT_EQ(Files::Exists(file + ".damaged") || Files::FolderExists(file + ".damaged"), damage != "deleted");
+        }
+    }
 }
 
 } // namespace

@@ -74,9 +74,11 @@ protected:
         const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
         ASSERT_EQ(back.exitCode, 0) << back.output;
         _won = ReadFolder();
-        ASSERT_THAT(Names(_won), testing::IsSupersetOf({"Data/save_0.dat", "Data/save_0.dat.lsl", "Data/save_0.dat.lss",
-                                                        "Keys/aes_vrdpweq_gjhleiqip_cwg.key",
-                                                        "Keys/hmac_emyofnh_topknovdd_nuce.key", "master.key"}));
+        ASSERT_THAT(Names(_won), testing::IsSupersetOf(
+                                     {"Data/save_0.dat", "Data/save_0.dat.lsl", "Data/save_0.dat.lss",
+                                      "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "Keys/hmac_emyofnh_topknovdd_nuce.key",
+                                      "Keys.copy/aes_vrdpweq_gjhleiqip_cwg.key",
+                                      "Keys.copy/hmac_emyofnh_topknovdd_nuce.key", "master.key", "master.key.copy"}));
     }
 
     std::string Player() const { return UserFolder() + "/player"; }
@@ -160,6 +162,11 @@ protected:
         }
     }
 
+    /// Where the copy of a key file lies.
+    static std::string CopyOf(const std::string& keyFile) {
+        return keyFile.starts_with("Keys/") ? "Keys.copy/" + keyFile.substr(5) : keyFile + ".copy";
+    }
+
     static std::vector<std::string> Names(const Folder& folder) {
         return Select(folder, [](const auto& file) { return file.first; });
     }
@@ -236,6 +243,46 @@ TEST_F(DamagedUserFolderTest, ASaveCutShortOrWithAByteFlippedLoadsABackupAndIsKe
     }
 }
 
+TEST_F(DamagedUserFolderTest, OneKeyFileDeletedCutFlippedOrAFolderIsMadeAgainAndTheGameComesBack) {
+    std::vector<std::pair<std::string, std::string>> damages;
+    for (const std::string key :
+         {"master.key", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "Keys/hmac_emyofnh_topknovdd_nuce.key"}) {
+        for (const std::string damage : {"deleted", "cut", "flipped", "a folder"}) {
+            damages.emplace_back(key, damage);
+            damages.emplace_back(CopyOf(key), damage);
+        }
+    }
+    damages.emplace_back("Keys", "deleted");
+    damages.emplace_back("Keys.copy", "deleted");
+    for (const auto& [file, damage] : damages) {
+        SCOPED_TRACE(file + " " + damage);
+        PutBack(_won);
+        std::filesystem::remove_all(PathOf(file));
+        Bytes bytes = _won.contains(file) ? _won.at(file) : Bytes();
+        if (damage == "cut") {
+            bytes.resize(bytes.size() / 2);
+        } else if (damage == "flipped") {
+            bytes[bytes.size() / 2] ^= 0x08;
+        }
+        if (damage == "a folder") {
+            Files::CreateFolder(PathOf(file));
+        } else if (damage != "deleted") {
+            Files::WriteBytes(PathOf(file), bytes);
+        }
+        const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+        EXPECT_THAT(outcome.output, HasSubstr("\" was missing or damaged, so it is made again from \""));
+        const Folder after = ReadFolder();
+        for (const auto& [name, content] : _won) {
+            if (name.ends_with(".key") || name.ends_with(".key.copy")) {
+                EXPECT_EQ(after.at(name), content) << name << " is there again as it was";
+            }
+        }
+        EXPECT_THAT(Names(after), Not(testing::Contains(testing::StartsWith("Data/save_0.dat.damaged"))));
+    }
+}
+
 TEST_F(DamagedUserFolderTest, AKeyLostOrDamagedKeepsTheUnreadableFilesAsideAndStartsAfreshSayingSoOnce) {
     const std::pair<std::string, std::string> damages[] = {
         {"Keys/hmac_emyofnh_topknovdd_nuce.key", "deleted"},
@@ -248,12 +295,15 @@ TEST_F(DamagedUserFolderTest, AKeyLostOrDamagedKeepsTheUnreadableFilesAsideAndSt
     for (const auto& [key, damage] : damages) {
         SCOPED_TRACE(key + " " + damage);
         PutBack(_won);
-        if (damage == "deleted") {
-            Files::Delete(PathOf(key));
-        } else {
-            Bytes bytes = _won.at(key);
-            bytes.resize(bytes.size() - 1);
-            Files::WriteBytes(PathOf(key), bytes);
+        // Both of its files, since either alone is made again from the other.
+        for (const std::string& file : {key, CopyOf(key)}) {
+            if (damage == "deleted") {
+                Files::Delete(PathOf(file));
+            } else {
+                Bytes bytes = _won.at(file);
+                bytes.resize(bytes.size() - 1);
+                Files::WriteBytes(PathOf(file), bytes);
+            }
         }
         const Outcome outcome = PlayScript(ANewGame);
         const std::vector<std::string> errors = outcome.LinesOf("error");

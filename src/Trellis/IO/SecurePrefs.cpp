@@ -3,6 +3,7 @@
 #include "Engine/Application.h"
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
@@ -21,12 +22,16 @@ namespace {
 
 constexpr const char* KEYS_SUBPATH = SecurePrefsSettings::DEFAULT_KEYS_SUBPATH;
 constexpr const char* KEYS_FILEXT = SecurePrefsSettings::DEFAULT_KEYS_FILEXT;
+/// Where each key file has its copy, beside the folder of the keys rather than in it, so that the folder can go too.
+constexpr const char* KEY_COPIES_SUBPATH = "Keys.copy";
 
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory.");
 using NumberBytes = std::array<std::uint8_t, 4>;
 
 struct SecurePrefsState {
     Ref<SecurePrefsSettings> settings = New<SecurePrefsSettings>();
+    /// Whether the key files and their copies have been looked over since the application started.
+    bool isLookedOver = false;
 };
 
 /// Not a `Global`: a save that is under way when the application ends still takes its writes.
@@ -64,21 +69,106 @@ std::string KeysFolder() {
     return DirectoryTypeExtensions::Append(DirectoryType::PersistentData, KEYS_SUBPATH);
 }
 
+std::string KeyCopiesFolder() {
+    return DirectoryTypeExtensions::Append(DirectoryType::PersistentData, KEY_COPIES_SUBPATH);
+}
+
 std::string KeyFilePath(const std::string& key) {
     return Paths::Join(KeysFolder(), key + KEYS_FILEXT);
 }
 
+std::string KeyCopyPath(const std::string& key) {
+    return Paths::Join(KeyCopiesFolder(), key + KEYS_FILEXT);
+}
+
+/// The value in the file, or none where the file is missing, is a folder or holds no value that the key store can
+/// open. A file that the system would not read just now is thrown: it may be whole.
+std::optional<Bytes> TryDecryptFile(const std::string& path) {
+    if (!Files::Exists(path)) {
+        return std::nullopt;
+    }
+    try {
+        return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path));
+    } catch (const CryptographicError&) {
+        return std::nullopt;
+    }
+}
+
+/// Makes the file again from the other of the pair, keeping aside whatever stood in its place.
+void Rebuild(const std::string& path, const std::string& from) {
+    if (Files::Exists(path) || Files::FolderExists(path)) {
+        std::string keptPath = path + ".damaged";
+        for (int count = 2; Files::Exists(keptPath) || Files::FolderExists(keptPath); ++count) {
+            keptPath = path + "." + std::to_string(count) + ".damaged";
+        }
+        Files::Move(path, keptPath);
+    }
+    Files::Copy(from, path);
+    Log::Warning("The key file \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
+}
+
+/// The key names of both folders, each once.
+std::vector<std::string> StoredKeyNames() {
+    std::vector<std::string> names;
+    for (const std::string& folder : {KeysFolder(), KeyCopiesFolder()}) {
+        for (const std::string& path : Files::List(folder)) {
+            if (!path.ends_with(KEYS_FILEXT)) {
+                continue;
+            }
+            std::string name = path.substr(folder.size() + 1);
+            name.resize(name.size() - std::string_view(KEYS_FILEXT).size());
+            if (std::ranges::find(names, name) == names.end()) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    return names;
+}
+
+/// Once a start, before the first value is used: each key file and its copy, where one of them is missing or damaged,
+/// is made again from the other, so that no one damaged file costs the saves that the key opens.
+void LookOverKeyFiles() {
+    SecurePrefsState& state = Global<SecurePrefsState>();
+    if (state.isLookedOver || IsOnWorkerThread()) {
+        return;
+    }
+    state.isLookedOver = true;
+    for (const std::string& key : StoredKeyNames()) {
+        const std::string path = KeyFilePath(key);
+        const std::string copy = KeyCopyPath(key);
+        try {
+            const bool isFileWhole = TryDecryptFile(path).has_value();
+            const bool isCopyWhole = TryDecryptFile(copy).has_value();
+            if (isFileWhole && !isCopyWhole) {
+                Rebuild(copy, path);
+            } else if (isCopyWhole && !isFileWhole) {
+                Rebuild(path, copy);
+            }
+        } catch (const IOError& error) {
+            // Read again when the value is asked for; nothing is made over a file that may be whole.
+            Log::Warning(std::string("The key file \"") + path +
+                         "\" and its copy were not looked over: " + error.what());
+        }
+    }
+}
+
 void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
+    LookOverKeyFiles();
     Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
     Settle(KeyFilePath(key));
+    // Each is written whole and synced, the file first: whatever fails between the two, the next start makes the copy
+    // again from the file.
     if (SecurePrefs::HeldKeyWrites* held = OpenHeld()) {
-        held->Hold(KeyFilePath(key), std::move(protectedBytes));
+        held->Hold(KeyFilePath(key), protectedBytes);
+        held->Hold(KeyCopyPath(key), std::move(protectedBytes));
         return;
     }
     Files::WriteBytes(KeyFilePath(key), protectedBytes);
+    Files::WriteBytes(KeyCopyPath(key), protectedBytes);
 }
 
 Bytes DecryptAndFetchBytes(const std::string& key) {
+    LookOverKeyFiles();
     const std::string path = KeyFilePath(key);
     if (const SecurePrefs::HeldKeyWrites::Write* held = Settle(path)) {
         if (!held->content) {
@@ -86,6 +176,15 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
         }
         return GetPort<IKeyStore>().DecryptBytesWithAES(*held->content);
     }
+    if (std::optional<Bytes> value = TryDecryptFile(path)) {
+        return std::move(*value);
+    }
+    const std::string copy = KeyCopyPath(key);
+    if (std::optional<Bytes> value = TryDecryptFile(copy)) {
+        Rebuild(path, copy);
+        return std::move(*value);
+    }
+    // Neither opens: the file's own failure says why.
     return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path));
 }
 
@@ -131,34 +230,46 @@ int SecurePrefs::GetInt(const std::string& key, int defaultValue) {
 }
 
 bool SecurePrefs::HasKey(const std::string& key) {
+    LookOverKeyFiles();
     const std::string path = KeyFilePath(key);
     if (const HeldKeyWrites::Write* held = Settle(path)) {
         return held->content.has_value();
     }
-    return Files::Exists(path);
+    // A key whose file is gone is still there in its copy.
+    return Files::Exists(path) || Files::Exists(KeyCopyPath(key));
 }
 
 void SecurePrefs::DeleteKey(const std::string& key) {
+    LookOverKeyFiles();
     Settle(KeyFilePath(key));
     if (HeldKeyWrites* held = OpenHeld()) {
         held->Hold(KeyFilePath(key), std::nullopt);
+        held->Hold(KeyCopyPath(key), std::nullopt);
         return;
     }
     Files::Delete(KeyFilePath(key));
+    Files::Delete(KeyCopyPath(key));
 }
 
 void SecurePrefs::SetKeyAside(const std::string& key) {
     // A value that is only held was never on the disk to be set aside.
-    if (HasKey(key) && !Settle(KeyFilePath(key))) {
-        Files::Move(KeyFilePath(key), KeyFilePath(key) + ".damaged");
+    if (!HasKey(key) || Settle(KeyFilePath(key))) {
+        return;
+    }
+    for (const std::string& path : {KeyFilePath(key), KeyCopyPath(key)}) {
+        if (Files::Exists(path)) {
+            Files::Move(path, path + ".damaged");
+        }
     }
 }
 
 void SecurePrefs::DeleteAll() {
-    Files::CreateFolder(KeysFolder());
-    for (const std::string& path : Files::List(KeysFolder())) {
-        if (path.ends_with(KEYS_FILEXT)) {
-            Files::Delete(path);
+    for (const std::string& folder : {KeysFolder(), KeyCopiesFolder()}) {
+        Files::CreateFolder(folder);
+        for (const std::string& path : Files::List(folder)) {
+            if (path.ends_with(KEYS_FILEXT)) {
+                Files::Delete(path);
+            }
         }
     }
 }

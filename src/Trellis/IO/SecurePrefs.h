@@ -12,9 +12,11 @@ namespace Quill::Trellis {
 
 /// Values that must not lie on disk in the clear, such as the keys of the save files.
 ///
-/// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`; a "/" in a key leads
-/// into a subfolder. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment, and every failure is
-/// thrown.
+/// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`, and the same again
+/// under "Keys.copy"; a "/" in a key leads into a subfolder. Once a start, before the first value is used, a file or a
+/// copy that is missing or damaged is made again from the other, with a warning that names it, and a value whose file
+/// fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment, and every
+/// failure is thrown.
 namespace SecurePrefs {
 
 /// The key files that a save's stages store or delete, held back so that the save's own file job writes them, ahead of

@@ -4,6 +4,10 @@
 #include "Support/EngineTest.h"
 #include "Support/TestBytes.h"
 
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
 namespace Quill::Trellis {
 namespace {
 
@@ -30,6 +34,46 @@ TEST_F(SecurePrefsTest, ValuesComeBackAndLieProtectedInTheirDocumentedBytes) {
     EXPECT_THROW(SecurePrefs::GetInt("short"), ArgumentError);
 }
 
+TEST_F(SecurePrefsTest, EachKeyFileAndItsCopyIsMadeAgainFromTheOtherAtTheNextStart) {
+    const std::string keys = UserFolder() + "/Keys";
+    const std::string copies = UserFolder() + "/Keys.copy";
+    SecurePrefs::SetString("aes_x", "kept");
+    SecurePrefs::SetString("sub/hmac_y", "kept too");
+    const Bytes file = Files::ReadBytes(keys + "/aes_x.key");
+    ASSERT_EQ(Files::ReadBytes(copies + "/aes_x.key"), file) << "written twice as it is stored";
+    for (const std::string folder : {keys, copies}) {
+        for (const std::string damage : {"deleted", "cut", "flipped", "folder", "the folder deleted"}) {
+            SCOPED_TRACE(folder + " " + damage);
+            const std::string path = folder + "/aes_x.key";
+            if (damage == "the folder deleted") {
+                std::filesystem::remove_all(folder);
+            } else {
+                Bytes bytes = file;
+                Files::Delete(path);
+                bytes.resize(damage == "cut" ? bytes.size() / 2 : bytes.size());
+                bytes[3] ^= damage == "flipped" ? 0x40 : 0;
+                if (damage == "folder") {
+                    Files::CreateFolder(path);
+                } else if (damage != "deleted") {
+                    Files::WriteBytes(path, bytes);
+                }
+            }
+            Restart();
+            EXPECT_TRUE(SecurePrefs::HasKey("aes_x"));
+            EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
+            EXPECT_EQ(SecurePrefs::GetString("sub/hmac_y"), "kept too");
+            EXPECT_EQ(Files::ReadBytes(path), file) << "made again as it was";
+            const std::string other = folder == keys ? copies + "/aes_x.key" : keys + "/aes_x.key";
+            EXPECT_THAT(Warnings(),
+                        testing::Contains("The key file \"" + path +
+                                          "\" was missing or damaged, so it is made again from \"" + other + "\"."));
+        }
+    }
+    SecurePrefs::DeleteKey("aes_x");
+    EXPECT_FALSE(SecurePrefs::HasKey("aes_x"));
+    EXPECT_FALSE(Files::Exists(copies + "/aes_x.key"));
+}
+
 TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) {
     SecurePrefs::SetString("kept", "old");
     SecurePrefs::SetString("dropped", "old");
@@ -48,7 +92,11 @@ TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) 
         writes = held.Take();
     }
     EXPECT_EQ(SecurePrefs::GetString("kept"), "old") << "taken, the writes are the job's until it applies them";
-    EXPECT_EQ(writes.Paths(), (std::vector<std::string>{keys + "kept.key", keys + "made.key", keys + "dropped.key"}));
+    const std::string copies = UserFolder() + "/Keys.copy/";
+    EXPECT_EQ(writes.Paths(),
+              (std::vector<std::string>{keys + "kept.key", copies + "kept.key", keys + "made.key", copies + "made.key",
+                                        keys + "dropped.key", copies + "dropped.key"}))
+        << "each key file, and its copy after it";
     writes.Apply();
     Restart();
     EXPECT_EQ(SecurePrefs::GetString("kept"), "new");

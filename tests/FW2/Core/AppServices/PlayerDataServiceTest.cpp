@@ -451,6 +451,11 @@ struct LostKey {
     std::string name;
 };
 
+/// Where the copy of a key file lies.
+std::string CopyOf(const std::string& keyFile) {
+    return keyFile.starts_with("Keys/") ? "Keys.copy/" + keyFile.substr(5) : keyFile + ".copy";
+}
+
 TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNothingIsSavedOverThem) {
     for (const std::string name : {"Data/save_0.dat", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
         SCOPED_TRACE(name);
@@ -482,6 +487,34 @@ TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNoth
     }
 }
 
+TEST_F(DamagedSlotTest, OneKeyFileLostOrDamagedIsMadeAgainFromItsCopyAndTheGameComesBack) {
+    for (const std::string file :
+         {"Keys/hmac_emyofnh_topknovdd_nuce.key", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
+        for (const std::string damaged : {file, CopyOf(file)}) {
+            for (const bool isDeleted : {true, false}) {
+                SCOPED_TRACE(damaged + (isDeleted ? " deleted" : " cut"));
+                PutBackTheSavedFolder();
+                const std::string path = UserFolder() + "/" + damaged;
+                if (isDeleted) {
+                    Files::Delete(path);
+                } else {
+                    Bytes bytes = Files::ReadBytes(path);
+                    bytes.pop_back();
+                    Files::WriteBytes(path, bytes);
+                }
+                Start();
+                EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
+                EXPECT_EQ(Save()->Level(), 4);
+                EXPECT_THAT(WarningsOfThisRun(),
+                            testing::Contains(testing::HasSubstr("\"" + path + "\" was missing or damaged")));
+                EXPECT_EQ(Files::ReadBytes(path), _userFolder.at(path)) << "made again as it was";
+                EXPECT_THAT(Names(ReadFolder()), testing::Not(testing::Contains(testing::HasSubstr(".damaged"))))
+                    << "nothing of the slot is kept aside";
+            }
+        }
+    }
+}
+
 TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
     const LostKey keys[] = {
         {"HMAC key deleted", "Keys/hmac_emyofnh_topknovdd_nuce.key", true, "\"hmac_emyofnh_topknovdd_nuce\""},
@@ -498,12 +531,15 @@ TEST_F(DamagedSlotTest, FilesThatALostKeySealedAreKeptAsideAndANewGameBegins) {
         SCOPED_TRACE(key.damage);
         PutBackTheSavedFolder();
         const std::string keyPath = UserFolder() + "/" + key.file;
-        if (key.isDeleted) {
-            Files::Delete(keyPath);
-        } else {
-            Bytes bytes = Files::ReadBytes(keyPath);
-            bytes.pop_back();
-            Files::WriteBytes(keyPath, bytes);
+        // Both of its files, since either alone is made again from the other.
+        for (const std::string& path : {keyPath, UserFolder() + "/" + CopyOf(key.file)}) {
+            if (key.isDeleted) {
+                Files::Delete(path);
+            } else {
+                Bytes bytes = Files::ReadBytes(path);
+                bytes.pop_back();
+                Files::WriteBytes(path, bytes);
+            }
         }
         Start();
         const std::vector<std::string> errors = TakeErrors();

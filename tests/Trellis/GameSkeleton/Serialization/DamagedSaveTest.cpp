@@ -80,22 +80,33 @@ TEST_P(LostKeysTest, ThePlayerStartsAfreshAndIsSavedFromThenOn) {
     EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, LaterCoins);
 }
 
+// Each key is kept twice, and either file is made again from the other: these lose both.
+
 void LoseTheMasterKey(const std::string& userFolder) {
     Files::Delete(userFolder + "/master.key");
+    Files::Delete(userFolder + "/master.key.copy");
 }
 
 void CutTheMasterKeyShort(const std::string& userFolder) {
     Files::WriteText(userFolder + "/master.key", "cut short");
+    Files::WriteText(userFolder + "/master.key.copy", "cut short");
+}
+
+std::vector<std::string> StoredKeyFiles(const std::string& userFolder) {
+    std::vector<std::string> paths = Files::List(userFolder + "/Keys");
+    const std::vector<std::string> copies = Files::List(userFolder + "/Keys.copy");
+    paths.insert(paths.end(), copies.begin(), copies.end());
+    return paths;
 }
 
 void EmptyTheStoredKeys(const std::string& userFolder) {
-    for (const std::string& path : Files::List(userFolder + "/Keys")) {
+    for (const std::string& path : StoredKeyFiles(userFolder)) {
         Files::WriteBytes(path, {});
     }
 }
 
 void FlipABitOfTheStoredKeys(const std::string& userFolder) {
-    for (const std::string& path : Files::List(userFolder + "/Keys")) {
+    for (const std::string& path : StoredKeyFiles(userFolder)) {
         Bytes bytes = Files::ReadBytes(path);
         bytes.back() ^= 1;
         Files::WriteBytes(path, bytes);
