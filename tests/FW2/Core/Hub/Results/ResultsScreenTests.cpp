@@ -2,6 +2,7 @@
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
