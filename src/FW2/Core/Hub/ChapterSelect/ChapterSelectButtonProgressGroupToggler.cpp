@@ -46,7 +46,9 @@ void ChapterSelectButtonProgressGroupToggler::Initialize(bool unlocked, std::tup
     const auto [currentQuests, maximumQuests] = quests;
     if (currentKeys < maximumKeys && maximumKeys != 0) {
         SetFraction(_keyText, currentKeys, maximumKeys);
-        SetFraction(_starText, currentStars, finishStars);
+        // The stars won against every star of the chapter, as the map and the level list count them: against the
+        // one star a level needs, two stars won on one level read as half the chapter done.
+        SetFraction(_starText, currentStars, maximumStars);
         ShowChapter(true, true, false);
         return;
     }

@@ -226,8 +226,9 @@ TEST_F(ChapterSelectTogglerTest, ShowsEachStateWithItsTexts) {
         std::string questText;
     };
     const std::vector<Case> cases = {
-        // Keys still to collect: the quest text shows whatever it had.
-        {{1, 5}, {2, 4, 12}, {0, 2}, "in progress", "111", "1/5", "2/4", "old quests"},
+        // Keys still to collect: the stars against all the chapter's, as the map counts them; the quest text shows
+        // whatever it had.
+        {{1, 5}, {2, 4, 12}, {0, 2}, "in progress", "111", "1/5", "2/12", "old quests"},
         {{5, 5}, {3, 4, 12}, {2, 2}, "finished", "011", "1/5", "3/12", "2/2"},
         {{0, 0}, {4, 4, 12}, {1, 2}, "finished", "011", "1/5", "4/12", "1/2"},
         {{0, 0}, {4, 4, 12}, {0, 0}, "complete", "000", "1/5", "4/12", "1/2"},

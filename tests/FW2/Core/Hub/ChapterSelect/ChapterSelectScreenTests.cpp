@@ -81,10 +81,11 @@ TEST_F(ChapterSelectScreenTest, TheHintOnAVenueNotReachedYetGoesAgainAndNeverCom
 
 TEST_F(ChapterSelectScreenTest, AVenueInProgressCountsItsKeysAndStarsEachAfterItsIcon) {
     const Handle<SceneObject> progress = Chapters()[0]->GetObject()->FindChild("Progress");
-    for (const std::string group : {"Keys", "Stars"}) {
+    // The keys against the four the locks cost, the stars against the chapter's twelve.
+    for (const auto& [group, figure] : {std::pair<std::string, std::string>{"Keys", "0/4"}, {"Stars", "0/12"}}) {
         const Handle<SceneObject> count = progress->FindChild(group);
         EXPECT_TRUE(count->IsActiveSelf()) << group;
-        EXPECT_EQ(count->GetComponent<Text>()->GetText(), "0/4") << group;
+        EXPECT_EQ(count->GetComponent<Text>()->GetText(), figure) << group;
         const Handle<SceneObject> icon = count->FindChild("Icon");
         ASSERT_TRUE(icon) << group;
         EXPECT_TRUE(icon->GetComponent<Image>()->Sprite()) << group;
