@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Audio/SoundEngine.h"
+#include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Text/Localization.h"
@@ -118,6 +119,9 @@ TEST_F(SettingsWindowTest, OpenedFromNowhereInParticularItFillsTheSystemTexts) {
     Open(SettingsSource::Unspecified);
     EXPECT_EQ(TextOf("Id"), Save()->PlayerId());
     EXPECT_EQ(TextOf("Version"), "1.0.0 b1");
+    // One version everywhere: the one that the program's --version gives, and the one that a save is stamped with.
+    EXPECT_EQ(Global<BuildInfo>().version, "1.0.0");
+    EXPECT_EQ(Save()->ApplicationVersion(), Global<BuildInfo>().version) << "the save's app_ver";
     EXPECT_EQ(KeyOf("Scheme"), "label.settings.controlscheme.casual");
     EXPECT_EQ(KeyOf("Creation"), "label.settings.spread.name");
     EXPECT_TRUE(IsMarked("Casual"));
