@@ -1,4 +1,5 @@
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -283,6 +284,30 @@ TEST_F(VenueLevelsViewTest, ShortManaOpensTheBuyManaPopupAndSpendsNothing) {
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(Universal(), 0);
     EXPECT_TRUE(_list) << "the list stays for the player to pay or leave";
+}
+
+TEST_F(VenueLevelsViewTest, WhileTheChestsPopupIsUpItsManaCounterGivesNoFigureButTheListsOwn) {
+    SetMana(8, 0);
+    GiveStars("l01", 1);
+    GiveStars("l02", 1);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    const Handle<VenueLevelContainer> chest =
+        view->CurrentDataSource()->GetCurrentChestCell()->Container().As<VenueLevelContainer>();
+    chest->GetComponent<UIButton>()->Click();
+    const std::string counter = "List/RewardPopup/Counters/Mana";
+    // The list's figure, before its "/5"; a counter that is up must say the same.
+    const auto agree = [&] {
+        const std::string list = TextOf("List/Frame/Panel/Mana/ManaIndicator(Clone)/Count");
+        const Handle<CanvasGroup> row = Find("List/RewardPopup/Counters")->GetComponent<CanvasGroup>();
+        const bool shown = Find(counter)->IsActiveInHierarchy() && (!row || row->Alpha() > 0.0f);
+        return !shown || TextOf(counter + "/Amount") == list.substr(0, list.find('/'));
+    };
+    ASSERT_TRUE(StepUntil([&] { return Find("List/RewardPopup")->IsActiveInHierarchy(); }));
+    StepSeconds(1.5f);
+    EXPECT_EQ(Universal(), 10) << "the chest's 2 mana are the save's already";
+    EXPECT_TRUE(agree()) << "the closed chest: " << TextOf(counter + "/Amount") << " against the list's "
+                         << TextOf("List/Frame/Panel/Mana/ManaIndicator(Clone)/Count");
 }
 
 TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked) {
