@@ -155,19 +155,23 @@ void ManaIndicator::UpdateManaAmountText() {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> playerData;
     GameSessionUtility::GetAndInitialize(gameConfig, playerData);
-    Ref<CountableResourceData> record;
-    const Ref<ManaDefinition> chapterMana = _chapterDefinition->Config()->Mana();
-    if (chapterMana && chapterData->TryGetResource(chapterMana, record) && record) {
-        _manaCountText->SetText(std::to_string(record->Quantity()));
-        return;
-    }
+    Ref<CountableResourceData> universalRecord;
     const Ref<ManaDefinition> universal = gameConfig ? gameConfig->Content()->UniversalMana() : nullptr;
-    if (universal && playerData && playerData->Inventory()->TryGetResource(universal, record) && record &&
-        _manaRefillTriggerConfig) {
-        _manaCountText->SetText(Format("{0}/{1}", record->Quantity(), _manaRefillTriggerConfig->ManaThreshold()));
+    const bool holdsUniversal = universal && playerData &&
+                                playerData->Inventory()->TryGetResource(universal, universalRecord) &&
+                                universalRecord && _manaRefillTriggerConfig;
+    Ref<CountableResourceData> chapterRecord;
+    const Ref<ManaDefinition> chapterMana = _chapterDefinition->Config()->Mana();
+    const bool holdsChapterMana =
+        chapterMana && chapterData->TryGetResource(chapterMana, chapterRecord) && chapterRecord;
+    // The count is the mana that Play takes: the universal mana first, the venue's own only once that has run out.
+    // A venue's mana won as a reward must not hide the universal mana that Play goes on spending.
+    if (holdsUniversal && (universalRecord->Quantity() > 0 || !holdsChapterMana || chapterRecord->Quantity() <= 0)) {
+        _manaCountText->SetText(
+            Format("{0}/{1}", universalRecord->Quantity(), _manaRefillTriggerConfig->ManaThreshold()));
         return;
     }
-    _manaCountText->SetText("0");
+    _manaCountText->SetText(holdsChapterMana ? std::to_string(chapterRecord->Quantity()) : "0");
 }
 
 void ManaIndicator::InitializeManaRefillTimerDisplay() {

@@ -2,6 +2,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
@@ -13,6 +14,7 @@
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Triggers/GiftTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/RefillTriggerRecords.h"
@@ -82,6 +84,27 @@ TEST_F(ManaIndicatorTest, TheCountReadsAgainstTheRefillThresholdWithTheTimeToThe
     EXPECT_EQ(TextOf("Mana/Count"), "5/5") << "The count follows the record.";
     EXPECT_FALSE(Find("Mana/Refill")->IsActiveSelf()) << "At the threshold nothing is refilling.";
     EXPECT_FALSE(_indicator->IsRefillCountingDown());
+}
+
+TEST_F(ManaIndicatorTest, TheCountIsTheManaThatPlayTakesTheUniversalFirstTheVenuesOnceThatHasRunOut) {
+    const struct {
+        int universal;
+        int venue;
+        const char* count;
+    } cases[] = {
+        {7, 1, "7/5"}, // a level's reward of the venue's mana does not hide the mana that Play spends first
+        {7, 0, "7/5"},
+        {0, 3, "3"}, // Play falls back on the venue's own mana
+        {0, 0, "0/5"},
+    };
+    Trigger("mana_refill");
+    for (const auto& [universal, venue, count] : cases) {
+        SCOPED_TRACE(Format("{0} and {1}", universal, venue));
+        SetUniversalMana(universal);
+        ChapterSave()->SetResource(Chapter()->Config()->Mana(), venue);
+        Show();
+        EXPECT_EQ(TextOf("Mana/Count"), count);
+    }
 }
 
 TEST_F(ManaIndicatorTest, InfiniteManaCountsDownInPlaceOfTheCountThenGives) {
