@@ -12,6 +12,7 @@
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Quill::FW2 {
@@ -70,8 +71,14 @@ void GooglePlayGamesAchievementService::InitializeService() {
         this, &GooglePlayGamesAchievementService::OnPlayerDataReplaced);
     _playerDataServiceListeners += _playerDataService->OnPlayerDataSavedAsObservable().Subscribe(
         this, &GooglePlayGamesAchievementService::OnPlayerDataSaved);
+    if (const Handle<GooglePlayGamesManager> manager = GooglePlayGamesManager::FindRegisteredInstance()) {
+        _playerDataServiceListeners +=
+            manager->OnStatusChangedAsObservable().Subscribe(this, [this] { OnSignInStatusChanged(); });
+    }
     Observe(_playerDataService->PlayerSaveData());
     SetInitialized();
+    // The start's silent sign-in may have answered before this service was up.
+    OnSignInStatusChanged();
 }
 
 void GooglePlayGamesAchievementService::OnDestroy() {
@@ -140,13 +147,36 @@ void GooglePlayGamesAchievementService::OnPlayerDataSaved(const OnPlayerDataSave
 }
 
 Task<> GooglePlayGamesAchievementService::SyncOnSave(Ref<IPlayerSaveData> playerSaveData) {
-    if (!std::exchange(_syncAchievements, false)) {
+    // Signed out, the change waits for a save made signed in rather than being spent on nothing.
+    if (!_syncAchievements || !IsFeatureAvailable()) {
         co_return;
     }
+    _syncAchievements = false;
     Ref<IGameConfig> gameConfig;
     if (TryGet(gameConfig)) {
         co_await SyncAchievements(gameConfig, playerSaveData);
     }
+}
+
+void GooglePlayGamesAchievementService::OnSignInStatusChanged() {
+    Ref<IPlayerSaveData> playerSaveData;
+    // A sign-in, of the account the device had or of another, reports what the save already holds.
+    if (!IsFeatureAvailable() || !TryGet(playerSaveData) || !HasProgressToMirror(playerSaveData)) {
+        return;
+    }
+    _syncAchievements = false;
+    static_cast<void>(SyncAchievements());
+}
+
+bool GooglePlayGamesAchievementService::HasProgressToMirror(const Ref<IPlayerSaveData>& playerSaveData) const {
+    const Ref<IPlayerProgressData> progress = playerSaveData ? playerSaveData->Progress() : nullptr;
+    if (!progress) {
+        return false;
+    }
+    return std::ranges::any_of(progress->Epics(), [this](const Ref<IEpicSaveData>& epic) {
+        const auto mapping = epic ? _mappings.find(epic->Key()) : _mappings.end();
+        return mapping != _mappings.end() && !mapping->second.AchievementId().empty() && epic->TotalProgress() > 0;
+    });
 }
 
 Task<> GooglePlayGamesAchievementService::SyncAchievements() {

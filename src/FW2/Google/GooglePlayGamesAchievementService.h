@@ -19,9 +19,11 @@ class PlayerDataService;
 /// Mirrors the player's epics to the platform's achievements, one way: on the first save after an epic's progress
 /// changed, or a new epic record came, it reports every mapped, unfinished epic's per cent at once.
 ///
-/// Progress changes only raise a flag, and nothing is sent while the player is not signed in. It always watches the
-/// one save that the player-data service last created, loaded or put in place of another; the per cent is worked out
-/// in 32-bit floats, so that 530 of 1000 gives 52, and an epic whose tier targets sum to nothing is skipped.
+/// Progress changes only raise a flag, and nothing is sent while the player is not signed in: the flag then waits for
+/// a save made signed in, and a sign-in reports at once what the save holds, so that the account's achievements
+/// follow progress made before it, as the game's own list does. It always watches the one save that the player-data
+/// service last created, loaded or put in place of another; the per cent is worked out in 32-bit floats, so that 530
+/// of 1000 gives 52, and an epic whose tier targets sum to nothing is skipped.
 class GooglePlayGamesAchievementService final
     : public GameService<GooglePlayGamesAchievementService, GooglePlayGamesAchievementController> {
 public:
@@ -53,6 +55,9 @@ private:
     void OnPlayerDataReplaced(const OnPlayerDataReplacedEvent& e);
     void OnPlayerDataSaved(const OnPlayerDataSavedEvent& e);
     Task<> SyncOnSave(Ref<IPlayerSaveData> playerSaveData);
+    void OnSignInStatusChanged();
+    /// Whether an epic that is mirrored has progress to report.
+    bool HasProgressToMirror(const Ref<IPlayerSaveData>& playerSaveData) const;
     void OnPlayerProgressPropertyChanged(const PropertyChangedEventData& e);
     void OnEpicPropertyChanged(const PropertyChangedEventData& e);
     /// Empty when the epic is not to be reported.

@@ -111,15 +111,21 @@ TEST_F(GooglePlayGamesAchievementServiceTest, UnmappedUnstartedAndCompletedEpics
     EXPECT_EQ(games->RequestCount("ReportProgress"), 1) << "a completed achievement is never reported again";
 }
 
-TEST_F(GooglePlayGamesAchievementServiceTest, NothingIsSentWhileSignedOutAndTheFlagIsSpentAnyway) {
+TEST_F(GooglePlayGamesAchievementServiceTest, ProgressMadeSignedOutReachesTheAccountAsItSignsIn) {
     games->SignOut();
     Epic("stars")->SetTotalProgress(12);
     SaveGame();
-    EXPECT_EQ(games->RequestCount("LoadAchievements"), 0);
+    EXPECT_EQ(games->RequestCount("LoadAchievements"), 0) << "nothing is sent signed out";
 
-    games->SwitchAccount("alice");
+    // The title's Sign in: the account's list has the stars at once, as the game's own list has them.
+    games->SetAccountToPick("alice");
+    EXPECT_EQ(Await(GooglePlayGamesManager::Instance()->LogInToGooglePlayGamesPlatformAsync(false, {})),
+              SignInStatus::Success);
+    StepSeconds(0.2f);
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
+    EXPECT_EQ(Reported("star_collector"), 31) << "12 of 38";
     SaveGame();
-    EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "the change before was spent by the signed-out save";
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 1) << "what the sign-in reported is not reported again";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, AReplacedSaveIsWatchedInPlaceOfTheOldOne) {
