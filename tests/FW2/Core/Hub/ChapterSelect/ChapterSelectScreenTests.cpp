@@ -12,6 +12,9 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"
 
+#include <string>
+#include <utility>
+
 namespace Quill::Testing {
 
 namespace {

@@ -40,6 +40,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 namespace {
