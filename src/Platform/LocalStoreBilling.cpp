@@ -11,6 +11,7 @@
 #include "Engine/Text/Strings.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Quill::Platform {
@@ -26,7 +27,45 @@ std::string TextOr(const Json& json, std::string_view key, std::string fallback 
 
 int IntOr(const Json& json, std::string_view key, int fallback) {
     const Json* value = json.Find(key);
-    return value && value->IsInteger() ? value->AsInt() : fallback;
+    return value && value->IsInteger() && std::in_range<int>(value->AsInt64()) ? value->AsInt() : fallback;
+}
+
+/// A quantity of at least `least` that fits; `fallback` for anything else.
+int QuantityOr(const Json& json, std::string_view key, int least, int fallback) {
+    const int quantity = IntOr(json, key, fallback);
+    return quantity >= least ? quantity : fallback;
+}
+
+bool BoolOr(const Json& json, std::string_view key, bool fallback) {
+    const Json* value = json.Find(key);
+    return value && value->IsBool() ? value->AsBool() : fallback;
+}
+
+/// A date that does not read is taken as now: it says when, and nothing of whether it was paid.
+DateTime DateOr(const Json& json, std::string_view key, DateTime fallback) {
+    const Json* value = json.Find(key);
+    if (!value || !value->IsString()) {
+        return fallback;
+    }
+    try {
+        return DateTime::FromJson(*value);
+    } catch (const Exception&) {
+        return fallback;
+    }
+}
+
+/// Whether `state` is one that the store writes.
+bool IsKnownState(int state) {
+    return state >= StoreTransactionUnknown && state <= StoreTransactionRevoked;
+}
+
+std::string ProductIdOf(const StoreBillingTransaction& transaction) {
+    return transaction.product ? transaction.product->id : std::string();
+}
+
+/// The same transaction, and not another that shares its id: a file of an older store may hand one id out twice.
+bool IsSameTransaction(const StoreBillingTransaction& one, const StoreBillingTransaction& other) {
+    return one.id == other.id && one.tag == other.tag && ProductIdOf(one) == ProductIdOf(other);
 }
 
 StoreBillingProduct ProductFromJson(const Json& json) {
@@ -118,35 +157,60 @@ std::vector<std::string_view> EntriesIn(std::string_view text) {
     return entries;
 }
 
-/// The digits that follow `at` in `text`, past blanks and a colon; 0 without any.
-int NumberAt(std::string_view text, std::size_t at) {
+constexpr std::int64_t LastNumber = std::numeric_limits<std::int64_t>::max();
+
+/// The number that the digits of `text` give: at least 1 and within 64 bits, or none for anything else, so that an
+/// odd or negative number counts for nothing.
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::int64_t number = 0;
+    for (const char character : text) {
+        const int digit = character - '0';
+        if (digit < 0 || digit > 9 || number > (LastNumber - digit) / 10) {
+            return std::nullopt;
+        }
+        number = number * 10 + digit;
+    }
+    return number >= 1 ? std::optional(number) : std::nullopt;
+}
+
+/// The number of the first run of digits from `at` on, past blanks and a colon.
+std::optional<std::int64_t> NumberAt(std::string_view text, std::size_t at) {
     while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '\n')) {
         ++at;
     }
-    int number = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9' && number < 100'000'000; ++at) {
-        number = number * 10 + (text[at] - '0');
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
+        ++end;
     }
-    return number;
+    return WholeNumber(text.substr(at, end - at));
 }
 
-/// A number past every id that `text` still shows, and past the next number that it gives.
-int NumberAfterAll(std::string_view text) {
-    int next = 1;
+/// The number after an id's; the last number, which is never handed out, when there is none after it.
+std::int64_t NumberAfter(std::int64_t number) {
+    return number < LastNumber ? number + 1 : LastNumber;
+}
+
+/// A number past every id that `text` still shows, and not below the next number that it gives.
+std::int64_t NumberAfterAll(std::string_view text) {
+    std::int64_t next = 1;
     for (const std::string_view mark : {std::string_view("LOCAL."), std::string_view("\"nextNumber\"")}) {
         for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
-            const int number = NumberAt(text, at + mark.size());
-            next = std::max(next, mark.front() == 'L' ? number + 1 : number);
+            if (const std::optional<std::int64_t> number = NumberAt(text, at + mark.size())) {
+                next = std::max(next, mark.front() == 'L' ? NumberAfter(*number) : *number);
+            }
         }
     }
     return next;
 }
 
-/// The number that `NumberFile` keeps; 1 when it is missing or unreadable.
-int KeptNumber() {
+/// The number that `NumberFile` keeps; 1 when it is missing or does not read as a number.
+std::int64_t KeptNumber() {
     try {
         const std::string path = UserPath(LocalStoreBilling::NumberFile);
-        return Files::Exists(path) ? std::max(1, NumberAt(Files::ReadText(path), 0)) : 1;
+        return Files::Exists(path) ? WholeNumber(Trim(Files::ReadText(path))).value_or(1) : 1;
     } catch (const Exception&) {
         return 1;
     }
@@ -247,46 +311,53 @@ void LocalStoreBilling::InitializeStore() {
 void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBillingPurchaseOptions& options) {
     ++_buyCount;
     const std::optional<StoreBillingProduct> product = FindProduct(productId);
-    Record& record =
+    const Record begun =
         Begin(productId, product.value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}), options);
-    if (!product) {
-        Fail(record, ProductNotAvailableCode, "The product is not available.");
+    const StoreBillingError unsaved{.code = SystemErrorCode, .description = Unsaved};
+    if (!TrySave(begun, unsaved)) {
         return;
     }
-    Notify(record.transaction);
-    switch (Outcome()) {
-    case LocalStoreOutcome::Success:
-        record.transaction.state = StoreTransactionPurchased;
-        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
-        break;
-    case LocalStoreOutcome::Cancel:
-        Fail(record, UserCancelledCode, "The user cancelled the purchase.");
+    if (!product) {
+        Fail(begun, {.code = ProductNotAvailableCode, .description = "The product is not available."});
         return;
+    }
+    Notify(begun.transaction);
+    if (Outcome() == LocalStoreOutcome::Cancel) {
+        Fail(begun, {.code = UserCancelledCode, .description = "The user cancelled the purchase."});
+        return;
+    }
+    if (const std::optional<StoreBillingError> error = StartError()) {
+        Fail(begun, *error);
+        return;
+    }
+    Record& record = *Find(begun.transaction);
+    switch (Outcome()) {
     case LocalStoreOutcome::DeferredThenPaid:
     case LocalStoreOutcome::DeferredThenFailed:
         record.transaction.state = StoreTransactionDeferred;
-        record.settlesAs =
-            Outcome() == LocalStoreOutcome::DeferredThenPaid ? StoreTransactionPurchased : StoreTransactionFailed;
         break;
     case LocalStoreOutcome::Revoked:
         record.transaction.state = StoreTransactionRevoked;
         record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
         record.transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::UtcNow(), .reason = 1};
         break;
-    case LocalStoreOutcome::NetworkError:
-    case LocalStoreOutcome::StoreUnavailable:
-        Fail(record, StartError()->code, StartError()->description);
-        return;
-    case LocalStoreOutcome::UnknownProduct:
+    default:
+        record.transaction.state = StoreTransactionPurchased;
+        record.transaction.purchasedQuantity = record.transaction.requestedQuantity;
         break;
     }
-    Save();
-    Notify(record.transaction);
+    const StoreBillingTransaction ended = record.transaction;
+    if (TrySave(begun, unsaved)) {
+        Notify(ended);
+    }
 }
 
-LocalStoreBilling::Record& LocalStoreBilling::Begin(const std::string& productId, const StoreBillingProduct& product,
-                                                    const StoreBillingPurchaseOptions& options) {
+LocalStoreBilling::Record LocalStoreBilling::Begin(const std::string& productId, const StoreBillingProduct& product,
+                                                   const StoreBillingPurchaseOptions& options) {
     std::vector<Record>& records = Records();
+    if (_nextNumber >= LastNumber) {
+        throw InvalidOperationError("The local store has handed out every transaction id that it has.");
+    }
     StoreBillingTransaction transaction{
         .id = "LOCAL." + std::to_string(_nextNumber++),
         .product = product,
@@ -303,18 +374,92 @@ LocalStoreBilling::Record& LocalStoreBilling::Begin(const std::string& productId
                         Outcome() == LocalStoreOutcome::DeferredThenPaid;
     records.push_back({.transaction = std::move(transaction),
                        .settlesAs = isPaid ? StoreTransactionPurchased : StoreTransactionFailed});
-    Save();
     return records.back();
 }
 
-void LocalStoreBilling::Fail(Record& record, int code, const std::string& description) {
-    StoreBillingTransaction failed = record.transaction;
-    failed.state = StoreTransactionFailed;
-    failed.error = StoreBillingError{.code = code, .description = description};
+void LocalStoreBilling::Fail(const Record& begun, const StoreBillingError& error) {
     // A store forgets a purchase that failed.
-    std::erase_if(Records(), [&](const Record& candidate) { return candidate.transaction.id == failed.id; });
-    Save();
+    std::erase_if(Records(),
+                  [&](const Record& record) { return IsSameTransaction(record.transaction, begun.transaction); });
+    if (!TrySave(begun, error)) {
+        return;
+    }
+    StoreBillingTransaction failed = begun.transaction;
+    failed.state = StoreTransactionFailed;
+    failed.error = error;
     Notify(failed);
+}
+
+bool LocalStoreBilling::TrySave(const Record& begun, const StoreBillingError& toldOnTakingBack) {
+    try {
+        Save();
+        return true;
+    } catch (const IOError& error) {
+        TakeBack(begun, error.what(), toldOnTakingBack);
+        return false;
+    }
+}
+
+void LocalStoreBilling::TakeBack(const Record& begun, const std::string& reason, const StoreBillingError& told) {
+    const std::string& id = begun.transaction.id;
+    std::erase_if(Records(),
+                  [&](const Record& record) { return IsSameTransaction(record.transaction, begun.transaction); });
+    std::optional<Record> kept;
+    try {
+        Save();
+    } catch (const IOError&) {
+        kept = KeptInFile(begun);
+    }
+    const bool isPaid = kept && (kept->transaction.state == StoreTransactionPurchased ||
+                                 ((kept->transaction.state == StoreTransactionPurchasing ||
+                                   kept->transaction.state == StoreTransactionDeferred) &&
+                                  kept->settlesAs == StoreTransactionPurchased));
+    if (!isPaid) {
+        // Nowhere paid, nor to be: the game may say that nothing was charged.
+        Log::Warning(Format("The local store could not write its transactions ({0}), and took the purchase {1} back.",
+                            reason, id));
+        StoreBillingTransaction failed = begun.transaction;
+        failed.state = StoreTransactionFailed;
+        failed.error = told;
+        Notify(failed);
+        return;
+    }
+    // The file holds it as paid, or to be paid as the store next starts: so it is, and the game hears it as such.
+    Record paid = *kept;
+    paid.finished = false;
+    paid.settlesAs = StoreTransactionPurchased;
+    if (paid.transaction.state != StoreTransactionPurchased) {
+        paid.transaction.state = StoreTransactionDeferred;
+    }
+    Records().push_back(paid);
+    Log::Warning(Format("The local store could not write its transactions ({0}), nor take the purchase {1} back, which "
+                        "its file holds: it is paid as the store next starts.",
+                        reason, id));
+    Notify(paid.transaction);
+}
+
+std::optional<LocalStoreBilling::Record> LocalStoreBilling::KeptInFile(const Record& begun) const {
+    const std::string path = TransactionsPath();
+    try {
+        if (!Files::Exists(path)) {
+            return std::nullopt;
+        }
+        const Json file = Json::Parse(Files::ReadText(path));
+        for (const Json& entry : file.At("transactions").Items()) {
+            try {
+                Record record = RecordFromJson(entry);
+                if (IsSameTransaction(record.transaction, begun.transaction)) {
+                    return record;
+                }
+            } catch (const Exception&) {
+                // Another transaction, or this one's text spoiled: either way not one that reads as this one.
+            }
+        }
+        return std::nullopt;
+    } catch (const Exception&) {
+        // What the file holds cannot be told, so it may hold the purchase as it began.
+        return begun;
+    }
 }
 
 std::vector<StoreBillingTransaction> LocalStoreBilling::GetTransactions() const {
@@ -329,7 +474,7 @@ std::vector<StoreBillingTransaction> LocalStoreBilling::GetTransactions() const 
 
 void LocalStoreBilling::FinishTransactions(const std::vector<StoreBillingTransaction>& transactions) {
     for (const StoreBillingTransaction& transaction : transactions) {
-        Record* record = Find(transaction.id);
+        Record* record = Find(transaction);
         if (record && !record->finished && record->transaction.state != StoreTransactionPurchasing &&
             record->transaction.state != StoreTransactionDeferred) {
             record->finished = true;
@@ -383,10 +528,14 @@ void LocalStoreBilling::SettleDeferredPurchases() {
 }
 
 bool LocalStoreBilling::Revoke(const std::string& transactionId) {
-    Record* record = Find(transactionId);
-    if (!record || record->transaction.state != StoreTransactionPurchased) {
+    auto& records = Records();
+    const auto found = std::ranges::find_if(records, [&](const Record& record) {
+        return record.transaction.id == transactionId && record.transaction.state == StoreTransactionPurchased;
+    });
+    if (found == records.end()) {
         return false;
     }
+    Record* record = &*found;
     record->transaction.state = StoreTransactionRevoked;
     record->transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::UtcNow(), .reason = 1};
     record->finished = false;
@@ -405,10 +554,10 @@ std::vector<StoreBillingTransaction> LocalStoreBilling::FinishedTransactions() c
     return finished;
 }
 
-LocalStoreBilling::Record* LocalStoreBilling::Find(const std::string& transactionId) {
+LocalStoreBilling::Record* LocalStoreBilling::Find(const StoreBillingTransaction& transaction) {
     auto& records = Records();
-    const auto found =
-        std::ranges::find_if(records, [&](const Record& record) { return record.transaction.id == transactionId; });
+    const auto found = std::ranges::find_if(
+        records, [&](const Record& record) { return IsSameTransaction(record.transaction, transaction); });
     return found == records.end() ? nullptr : &*found;
 }
 
@@ -429,8 +578,16 @@ void LocalStoreBilling::Load() const {
     std::string text;
     try {
         text = Files::ReadText(path);
+    } catch (const IOError&) {
+        // The disk did not answer, which says nothing of the file: it is read again at the next call.
+        _records.reset();
+        throw;
+    }
+    try {
         const Json file = Json::Parse(text);
-        _nextNumber = std::max(IntOr(file, "nextNumber", 1), _nextNumber);
+        if (const Json* next = file.Find("nextNumber"); next && next->IsInteger() && next->AsInt64() >= 1) {
+            _nextNumber = std::max(next->AsInt64(), _nextNumber);
+        }
         for (const Json& entry : file.At("transactions").Items()) {
             records.push_back(RecordFromJson(entry));
         }
@@ -439,34 +596,42 @@ void LocalStoreBilling::Load() const {
         RecoverFrom(path, text, error.what());
         return;
     }
+    // Past every id that the file shows, whatever the kept numbers say.
+    _nextNumber = std::max(NumberAfterAll(text), _nextNumber);
     Prune();
 }
 
 LocalStoreBilling::Record LocalStoreBilling::RecordFromJson(const Json& entry) const {
+    // Whose money and whether it was taken: without these the transaction is no one's.
+    const std::string id = TextOr(entry, "id");
     const std::string productId = TextOr(entry, "productId");
+    const int state = IntOr(entry, "state", -1);
+    if (IsBlank(id) || IsBlank(productId) || !IsKnownState(state)) {
+        throw FormatError("A transaction has no id, product or state that reads.");
+    }
+    // The rest says nothing of the money, so what does not read takes the value that a purchase of the game has.
+    const int requested = QuantityOr(entry, "requestedQuantity", 1, 1);
+    const bool isPaid = state == StoreTransactionPurchased || state == StoreTransactionRevoked;
     StoreBillingTransaction transaction{
-        .id = TextOr(entry, "id"),
+        .id = id,
         .product = FindProduct(productId).value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}),
-        .requestedQuantity = IntOr(entry, "requestedQuantity", 1),
-        .purchasedQuantity = IntOr(entry, "purchasedQuantity", 0),
+        .requestedQuantity = requested,
+        .purchasedQuantity = QuantityOr(entry, "purchasedQuantity", 0, isPaid ? requested : 0),
         .tag = TextOr(entry, "tag"),
-        .dateUtc = DateTime::FromJson(entry.At("date")),
-        .state = IntOr(entry, "state", StoreTransactionUnknown),
+        .dateUtc = DateOr(entry, "date", DateTime::UtcNow()),
+        .state = state,
         .environment = 3,
     };
-    if (transaction.id.empty() || productId.empty()) {
-        throw FormatError("A transaction has no id or no product.");
-    }
-    if (const Json* revoked = entry.Find("revoked")) {
-        transaction.revocationInfo = StoreBillingRevocationInfo{.dateUtc = DateTime::FromJson(*revoked)};
+    if (entry.Find("revoked")) {
+        transaction.revocationInfo =
+            StoreBillingRevocationInfo{.dateUtc = DateOr(entry, "revoked", DateTime::UtcNow())};
     }
     if (const Json* error = entry.Find("error"); error && error->IsObject()) {
         transaction.error =
             StoreBillingError{.code = IntOr(*error, "code", 0), .description = TextOr(*error, "description")};
     }
-    const Json* finished = entry.Find("finished");
     return {.transaction = std::move(transaction),
-            .finished = finished && finished->AsBool(),
+            .finished = BoolOr(entry, "finished", false),
             .settlesAs = IntOr(entry, "settlesAs", StoreTransactionPurchased)};
 }
 
@@ -475,8 +640,9 @@ void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& 
     for (const std::string_view entry : EntriesIn(text)) {
         try {
             Record record = RecordFromJson(Json::Parse(entry));
-            if (!std::ranges::any_of(
-                    records, [&](const Record& kept) { return kept.transaction.id == record.transaction.id; })) {
+            if (!std::ranges::any_of(records, [&](const Record& kept) {
+                    return IsSameTransaction(kept.transaction, record.transaction);
+                })) {
                 records.push_back(std::move(record));
             }
         } catch (const Exception&) {

@@ -4,6 +4,7 @@
 #include "Engine/Net/IStoreBilling.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,8 +43,13 @@ enum class LocalStoreOutcome {
 /// A finished transaction that nothing asks for any more (a consumable, or one that failed or was taken back) is kept
 /// only among the latest `KeptFinishedCount`, since every change writes the file whole: a purchase costs the same
 /// however much the player has bought. What is owned for good stays, for restores. A file that cannot be read is kept
-/// aside as ".damaged", and the store goes on with each of its transactions whose own text is whole. Its numbering goes
-/// on after every id that it or `NumberFile` still shows, so that no id is handed out twice.
+/// aside as ".damaged", and the store goes on with each of its transactions whose id, product and state still read.
+/// Its numbering goes on after every id that it or `NumberFile` still shows, so that no id is handed out twice; a kept
+/// number that does not read as one counts for nothing.
+///
+/// A purchase is over only once the file says so. When the file cannot be written in the middle of one, the purchase is
+/// taken back in the file before it is told of as failed; when even that cannot be written and the file still holds it
+/// as paid, or to be paid, it is told of as waiting for approval, and settles as paid at the store's next start.
 ///
 /// A test of the program chooses the outcomes of a run by writing one outcome's name, as "DeferredThenPaid", into
 /// `OutcomeFile` in the user folder before it starts the game.
@@ -62,10 +68,12 @@ public:
     static constexpr std::size_t KeptFinishedCount = 16;
     // The store's own error codes, as the game maps them.
     static constexpr int NetworkErrorCode = 1;
+    static constexpr int SystemErrorCode = 2;
     static constexpr int BillingNotAvailableCode = 3;
     static constexpr int UserCancelledCode = 6;
     static constexpr int ProductNotAvailableCode = 10;
     static constexpr const char* Declined = "The purchase was declined.";
+    static constexpr const char* Unsaved = "The store could not keep its records of the purchase.";
 
     void InitializeStore() override;
     void BuyProduct(const std::string& productId, const Engine::StoreBillingPurchaseOptions& options) override;
@@ -104,15 +112,22 @@ private:
     std::optional<Engine::StoreBillingError> StartError() const;
     std::optional<Engine::StoreBillingProduct> FindProduct(const std::string& productId) const;
     const std::vector<Engine::StoreBillingProduct>& Products() const;
-    Record& Begin(const std::string& productId, const Engine::StoreBillingProduct& product,
-                  const Engine::StoreBillingPurchaseOptions& options);
-    Record* Find(const std::string& transactionId);
-    void Fail(Record& record, int code, const std::string& description);
+    /// Adds the purchase's transaction, unsaved, under a number of its own.
+    Record Begin(const std::string& productId, const Engine::StoreBillingProduct& product,
+                 const Engine::StoreBillingPurchaseOptions& options);
+    /// The transaction itself, and never another that shares its id, as one of an older file may.
+    Record* Find(const Engine::StoreBillingTransaction& transaction);
+    void Fail(const Record& begun, const Engine::StoreBillingError& error);
+    /// Saves in the middle of the purchase `begun`; when that fails, takes the purchase back and tells of it.
+    bool TrySave(const Record& begun, const Engine::StoreBillingError& toldOnTakingBack);
+    void TakeBack(const Record& begun, const std::string& reason, const Engine::StoreBillingError& told);
+    /// What the file holds of the purchase, read back; as it began when the file cannot be read.
+    std::optional<Record> KeptInFile(const Record& begun) const;
 
     // The transactions are read at their first use, since the user folder is set after the stand-in is made.
     std::vector<Record>& Records() const;
     void Load() const;
-    /// Throws when the entry is not a whole transaction.
+    /// Throws when the entry's id, product or state does not read; its other fields fall back to safe values.
     Record RecordFromJson(const Engine::Json& entry) const;
     /// Keeps the unreadable file aside and takes what of its text still reads.
     void RecoverFrom(const std::string& path, const std::string& text, const std::string& reason) const;
@@ -124,7 +139,7 @@ private:
     mutable std::optional<LocalStoreOutcome> _outcome;
     mutable std::optional<std::vector<Engine::StoreBillingProduct>> _products;
     mutable std::optional<std::vector<Record>> _records;
-    mutable int _nextNumber = 1;
+    mutable std::int64_t _nextNumber = 1;
     int _buyCount = 0;
     int _finishCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "Platform/LocalStoreBilling.h"
+#include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
+#include "Engine/Text/Strings.h"
 #include "Platform/StandIns.h"
 #include "Support/EngineTest.h"
 
@@ -36,8 +38,54 @@ protected:
         return text;
     }
 
+    /// The store's file as it would be saved, holding these transactions and this next number.
+    void WriteStore(const std::vector<std::string>& transactions, const std::string& nextNumber = "3") const {
+        std::string text = "{\n  \"nextNumber\": " + nextNumber + ",\n  \"transactions\": [";
+        for (const std::string& transaction : transactions) {
+            text += (&transaction == &transactions.front() ? "\n    " : ",\n    ") + transaction;
+        }
+        Files::WriteText(_file, text + "\n  ]\n}");
+    }
+
+    static std::string Ids(const std::vector<StoreBillingTransaction>& transactions) {
+        std::string ids;
+        for (const StoreBillingTransaction& transaction : transactions) {
+            ids += (ids.empty() ? "" : " ") + transaction.id;
+        }
+        return ids;
+    }
+
     const std::string _file = UserFolder() + "/" + LocalStoreBilling::TransactionsFile;
+    const std::string _numberFile = UserFolder() + "/" + LocalStoreBilling::NumberFile;
 };
+
+/// A purchase that was paid and not yet finished, as the store writes it, with `field` changed or, without a value,
+/// left out.
+std::string PaidAndUnfinished(const std::string& field = "", const std::string& value = "") {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"id", R"("LOCAL.2")"},
+        {"productId", R"("gems_50")"},
+        {"requestedQuantity", "1"},
+        {"purchasedQuantity", "1"},
+        {"tag", R"("t-2")"},
+        {"date", R"("2024-05-01T12:00:00Z")"},
+        {"state", "2"},
+        {"finished", "false"},
+        {"settlesAs", "2"},
+    };
+    std::string text;
+    for (const auto& [key, original] : fields) {
+        const std::string& written = key == field ? value : original;
+        if (key != field || !value.empty()) {
+            text += (text.empty() ? "{" : ", ") + ("\"" + key + "\": " + written);
+        }
+    }
+    return text + "}";
+}
+
+constexpr const char* FinishedPouch = R"({"id": "LOCAL.1", "productId": "gems_50", "requestedQuantity": 1, )"
+                                      R"("purchasedQuantity": 1, "tag": "t-1", "date": "2024-05-01T11:00:00Z", )"
+                                      R"("state": 2, "finished": true, "settlesAs": 2})";
 
 TEST_F(LocalStoreBillingTest, AnUnreadableFileIsKeptAsideAndWhatStillReadsIsSettled) {
     EXPECT_EQ(Buy("gems_50"), "LOCAL.1");
@@ -103,6 +151,92 @@ TEST_F(LocalStoreBillingTest, OnlyTheLatestFinishedPurchasesAreKeptBesideWhatIsS
     ASSERT_EQ(Store().GetTransactions().size(), 1u) << "the game has still to hear of the purchase that waits";
     EXPECT_EQ(Store().GetTransactions().front().id, "LOCAL.1");
     EXPECT_TRUE(Store().IsProductPurchased("no_ads"));
+}
+
+TEST_F(LocalStoreBillingTest, ATransactionWhoseIdProductAndStateReadIsKeptWhateverElseIsOff) {
+    struct Case {
+        const char* field;
+        const char* value;
+    };
+    const Case kept[] = {
+        {"date", ""},         {"date", R"("yesterday")"},           {"finished", R"("no")"},
+        {"finished", "null"}, {"requestedQuantity", "99999999999"}, {"purchasedQuantity", "-3"},
+        {"tag", "7"},         {"settlesAs", R"("paid")"},
+    };
+    for (const auto& [field, value] : kept) {
+        SCOPED_TRACE(std::string(field) + " " + value);
+        WriteStore({FinishedPouch, PaidAndUnfinished(field, value)});
+        RestartStore();
+        const std::vector<StoreBillingTransaction> open = Store().GetTransactions();
+        ASSERT_EQ(Ids(open), "LOCAL.2") << "a paid purchase that is still to be granted";
+        EXPECT_EQ(open.front().state, StoreTransactionPurchased);
+        EXPECT_EQ(open.front().requestedQuantity, 1);
+        EXPECT_FALSE(Files::Exists(_file + ".damaged")) << "nothing of it was lost";
+    }
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+
+    // Without an id, a product or a state that the store writes, it is no one's: that one alone is left out.
+    const Case dropped[] = {{"id", ""}, {"productId", R"("")"}, {"state", R"("paid")"}, {"state", "9"}};
+    for (const auto& [field, value] : dropped) {
+        SCOPED_TRACE(std::string(field) + " " + value);
+        Files::Delete(_file + ".damaged");
+        WriteStore({FinishedPouch, PaidAndUnfinished(field, value)});
+        RestartStore();
+        EXPECT_EQ(Ids(Store().GetTransactions()), "");
+        EXPECT_EQ(Ids(Store().FinishedTransactions()), "LOCAL.1");
+        EXPECT_TRUE(Files::Exists(_file + ".damaged"));
+    }
+}
+
+TEST_F(LocalStoreBillingTest, NoIdIsHandedOutTwiceWhateverNumberIsKept) {
+    struct Case {
+        const char* kept;
+        const char* next;
+        const char* expected;
+    };
+    // The number file, the file's own next number, and the id of the next purchase; the file shows LOCAL.1 and LOCAL.2.
+    const Case cases[] = {
+        {"7", "7", "LOCAL.7"},
+        {"2147483647", "2147483647", "LOCAL.2147483647"},
+        {"-2147483648", "-2147483648", "LOCAL.3"},
+        {"0", "0", "LOCAL.3"},
+        {"12abc", "1", "LOCAL.3"},
+        {"99999999999999999999", "3", "LOCAL.3"},
+        {"1", "1", "LOCAL.3"},
+        {"9223372036854775806", "5", "LOCAL.9223372036854775806"},
+    };
+    for (const auto& [kept, next, expected] : cases) {
+        SCOPED_TRACE(kept);
+        Files::WriteText(_numberFile, kept);
+        WriteStore({FinishedPouch, PaidAndUnfinished()}, next);
+        RestartStore();
+        EXPECT_EQ(Buy("gems_50"), expected);
+        const std::string after = Trim(Files::ReadText(_numberFile));
+        EXPECT_EQ(Json::Parse(Files::ReadText(_file)).At("nextNumber").AsInt64(), std::stoll(after));
+        EXPECT_EQ(std::stoll(after), std::stoll(std::string(expected).substr(6)) + 1) << "kept past it, never wrapped";
+    }
+
+    // The last number is never handed out, so that none after it can wrap to one that was.
+    Files::WriteText(_numberFile, "9223372036854775807");
+    WriteStore({FinishedPouch}, "1");
+    RestartStore();
+    EXPECT_THROW(Store().BuyProduct("gems_50", {}), InvalidOperationError);
+    EXPECT_EQ(Ids(Store().FinishedTransactions()), "LOCAL.1");
+}
+
+TEST_F(LocalStoreBillingTest, FinishingATransactionNeverFinishesAnotherThatSharesItsId) {
+    // An older store handed LOCAL.1 out twice: a pouch finished long ago, and a casket paid since.
+    std::string casket = PaidAndUnfinished();
+    casket.replace(casket.find("LOCAL.2"), 7, "LOCAL.1");
+    casket.replace(casket.find("gems_50"), 7, "gems_300");
+    WriteStore({FinishedPouch, casket}, "1");
+    RestartStore();
+    const std::vector<StoreBillingTransaction> open = Store().GetTransactions();
+    ASSERT_EQ(open.size(), 1u);
+    Store().FinishTransactions(open);
+    EXPECT_TRUE(Store().GetTransactions().empty()) << "the casket is finished, not the pouch again";
+    EXPECT_EQ(Store().FinishedTransactions().size(), 2u);
+    EXPECT_EQ(Buy("gems_50"), "LOCAL.2") << "and the numbering goes on past both";
 }
 
 } // namespace

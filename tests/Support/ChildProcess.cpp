@@ -151,6 +151,22 @@ bool IsLeavingSystemCall(pid_t thread) {
     return ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call) > 0 && call.op == PTRACE_SYSCALL_INFO_EXIT;
 }
 
+/// Turns the system call on which `thread` is stopped, on its way in, into none, so that nothing is changed.
+void SkipSystemCall(pid_t thread) {
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
+    registers.orig_rax = static_cast<unsigned long long>(-1);
+    ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+}
+
+/// Makes the system call that `thread` is leaving, skipped on its way in, answer the error `error`.
+void FailSystemCall(pid_t thread, int error) {
+    user_regs_struct registers{};
+    ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
+    registers.rax = static_cast<unsigned long long>(-static_cast<long long>(error));
+    ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+}
+
 } // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, std::string outputPath, Watch watch)
@@ -226,14 +242,18 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::HoldBeforeFileChange(const std::string& folder, int count) {
-    return FollowFileChanges(folder, count) == count;
+    return FollowFileChanges(folder, count, {}) == count;
 }
 
 int ChildProcess::CountFileChanges(const std::string& folder) {
-    return FollowFileChanges(folder, INT_MAX);
+    return FollowFileChanges(folder, INT_MAX, {});
 }
 
-int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
+int ChildProcess::FailFileChanges(const std::string& folder, int first, int last, int error) {
+    return FollowFileChanges(folder, INT_MAX, {.first = first, .last = last, .error = error});
+}
+
+int ChildProcess::FollowFileChanges(const std::string& folder, int count, const FileFailure& failure) {
     // The paths of descriptors have their links resolved, those that the program names may not.
     const auto canonical = [](const std::string& path) {
         std::error_code error;
@@ -247,6 +267,8 @@ int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
         return (path == root || path.starts_with(root + "/")) && path != output;
     };
     int seen = 0;
+    // The threads whose calls were skipped on their way in, to be answered with the error on their way out.
+    std::set<pid_t> failing;
     while (_id != 0) {
         int status = 0;
         const pid_t thread = waitpid(-1, &status, __WALL);
@@ -265,9 +287,18 @@ int ChildProcess::FollowFileChanges(const std::string& folder, int count) {
         }
         int signal = 0;
         if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            if (std::ranges::any_of(ChangedPaths(thread), isUnderFolder) && ++seen == count) {
-                // Left stopped on its way into the call, which therefore never happens.
-                return seen;
+            if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
+                FailSystemCall(thread, failure.error);
+                failing.erase(thread);
+            } else if (std::ranges::any_of(ChangedPaths(thread), isUnderFolder)) {
+                if (++seen == count) {
+                    // Left stopped on its way into the call, which therefore never happens.
+                    return seen;
+                }
+                if (seen >= failure.first && seen <= failure.last) {
+                    SkipSystemCall(thread);
+                    failing.insert(thread);
+                }
             }
         } else if (status >> 16 == 0) {
             // A signal of its own, passed on; the stops of the following itself are not.
@@ -305,20 +336,15 @@ int ChildProcess::FailOpeningsForReading(const std::string& path, int error, int
         }
         int signal = 0;
         if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            user_regs_struct registers{};
             if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
                 // The call was skipped on its way in, and is made to have failed on its way out.
-                ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
-                registers.rax = static_cast<unsigned long long>(-static_cast<long long>(error));
-                ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+                FailSystemCall(thread, error);
                 failing.erase(thread);
                 ++failed;
             } else if (const std::string opened = OpenedForReading(thread);
                        !opened.empty() && failed + static_cast<int>(failing.size()) < count &&
                        canonical(opened) == target) {
-                ptrace(PTRACE_GETREGS, thread, nullptr, &registers);
-                registers.orig_rax = static_cast<unsigned long long>(-1);
-                ptrace(PTRACE_SETREGS, thread, nullptr, &registers);
+                SkipSystemCall(thread);
                 failing.insert(thread);
             }
         } else if (status >> 16 == 0) {

@@ -50,6 +50,11 @@ public:
     /// made. The number of openings that it failed. Only for a program started with `Watch::FileChanges`.
     int FailOpeningsForReading(const std::string& path, int error, int count);
 
+    /// Lets it run to its end, its changes under `folder` from the `first`-th to the `last`-th failing with the
+    /// system's error `error`, as ENOSPC or EIO, as on a disk that fails there: the call is never made, and answers
+    /// that. The number of changes seen.
+    int FailFileChanges(const std::string& folder, int first, int last, int error);
+
     std::string Output() const;
 
     /// The most memory that it has held at once, its peak resident size in bytes, as last seen while it was waited for.
@@ -61,9 +66,16 @@ public:
     bool HasEnded();
 
 private:
-    /// Follows its changes under `folder` until the `count`-th is about to be made, or until it ends; the number of
-    /// changes seen.
-    int FollowFileChanges(const std::string& folder, int count);
+    /// Changes that are failed, by their numbers, with the system's error.
+    struct FileFailure {
+        int first = 0;
+        int last = -1;
+        int error = 0;
+    };
+
+    /// Follows its changes under `folder` until the `count`-th is about to be made, or until it ends, failing those
+    /// that `failure` names; the number of changes seen.
+    int FollowFileChanges(const std::string& folder, int count, const FileFailure& failure);
 
     std::string _outputPath;
     pid_t _id = 0;

@@ -53,8 +53,13 @@ std::ostream& operator<<(std::ostream& stream, FileFault fault) {
     return stream << names[static_cast<int>(fault)];
 }
 
-FaultyFileSystem::FaultyFileSystem(FileFault fault, int operation) {
-    FailAt(fault, operation);
+std::ostream& operator<<(std::ostream& stream, FileThread thread) {
+    constexpr const char* names[] = {"Any", "Main", "Worker"};
+    return stream << names[static_cast<int>(thread)];
+}
+
+FaultyFileSystem::FaultyFileSystem(FileFault fault, int operation, FileThread thread) {
+    FailAt(fault, operation, thread);
 }
 
 FaultyFileSystem::~FaultyFileSystem() {
@@ -89,9 +94,10 @@ bool FaultyFileSystem::Run(FileFault fault, int operation, const std::function<v
     return fileSystem.HasStruck();
 }
 
-void FaultyFileSystem::FailAt(FileFault fault, int operation) {
+void FaultyFileSystem::FailAt(FileFault fault, int operation, FileThread thread) {
     const std::lock_guard lock(_mutex);
     _fault = fault;
+    _thread = thread;
     _failingOperation = operation;
     _operationCount = 0;
 }
@@ -136,8 +142,19 @@ void FaultyFileSystem::SyncFolder(const std::string&) {
     Step();
 }
 
+bool FaultyFileSystem::IsCounted() const {
+    const bool isMain = std::this_thread::get_id() == _mainThread;
+    return _thread == FileThread::Any || (_thread == FileThread::Main) == isMain;
+}
+
 void FaultyFileSystem::Step(Needs needs) {
-    const int operation = _operationCount++;
+    // Another thread's operation before the strike neither counts nor fails; after it, a full disk or a death is
+    // everyone's, and the one failing operation was the counted thread's.
+    const bool isCounted = IsCounted();
+    if (!isCounted && !HasStruck()) {
+        return;
+    }
+    const int operation = isCounted ? _operationCount++ : _failingOperation + 1;
     if (!_fault || operation < _failingOperation) {
         return;
     }
@@ -153,7 +170,7 @@ void FaultyFileSystem::Step(Needs needs) {
 }
 
 bool FaultyFileSystem::IsNextWriteTorn() const {
-    return _fault && _fault != FileFault::Error && _operationCount == _failingOperation;
+    return _fault && _fault != FileFault::Error && _operationCount == _failingOperation && IsCounted();
 }
 
 UnavailableFileSystem::UnavailableFileSystem(std::string path, int count) : _path(std::move(path)), _count(count) {}

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 
 namespace Quill::Testing {
 
@@ -22,6 +23,18 @@ enum class FileFault {
 inline constexpr FileFault AllFileFaults[] = {FileFault::Error, FileFault::FullDisk, FileFault::Death};
 
 std::ostream& operator<<(std::ostream& stream, FileFault fault);
+
+/// Whose operations are counted towards the failing one. Once it has struck, a full disk or a death reaches every
+/// thread.
+enum class FileThread {
+    Any,
+    Main,   ///< The thread that made the file system, the game's.
+    Worker, ///< Every other, as the worker thread's file jobs.
+};
+
+inline constexpr FileThread EachFileThread[] = {FileThread::Main, FileThread::Worker};
+
+std::ostream& operator<<(std::ostream& stream, FileThread thread);
 
 /// Stands between the game and the disk while it lives, and fails the n-th file operation, counted from 0.
 ///
@@ -39,14 +52,14 @@ class FaultyFileSystem final : public IFileSystem {
 public:
     /// Starts without a fault.
     FaultyFileSystem() = default;
-    FaultyFileSystem(FileFault fault, int operation);
+    FaultyFileSystem(FileFault fault, int operation, FileThread thread = FileThread::Any);
     ~FaultyFileSystem() override;
 
     /// Runs the work under a fault, swallows an IOError that escapes, and tells whether the work got as far as it.
     static bool Run(FileFault fault, int operation, const std::function<void()>& work);
 
     /// Restarts the count.
-    void FailAt(FileFault fault, int operation);
+    void FailAt(FileFault fault, int operation, FileThread thread = FileThread::Any);
     void Heal();
     bool HasStruck() const;
     int OperationCount() const;
@@ -66,12 +79,15 @@ private:
     /// Counts one operation and throws if it is to fail. Both need the lock.
     void Step(Needs needs = Needs::Nothing);
     bool IsNextWriteTorn() const;
+    bool IsCounted() const;
 
     /// The worker thread's file jobs use it too, so every count and every look at the fault takes it.
     mutable std::recursive_mutex _mutex;
     IFileSystem& _disk = FileSystem();
     FileSystemOverride _override{*this};
     std::optional<FileFault> _fault;
+    FileThread _thread = FileThread::Any;
+    std::thread::id _mainThread = std::this_thread::get_id();
     int _failingOperation = 0;
     int _operationCount = 0;
 };

@@ -12,6 +12,8 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
+#include <cerrno>
+#include <climits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -38,6 +40,12 @@ protected:
     /// Opens the market from the hub, then plays `lines`. The login calendar covers the hub at the first start of a
     /// day only.
     int PlayInMarket(const std::string& lines, const std::string& outcome) {
+        WriteMarketPlay(lines);
+        return PlayFile(UserFolder() + "/road.play", outcome);
+    }
+
+    /// Writes `road.play`, which opens the market and plays `lines`.
+    void WriteMarketPlay(const std::string& lines) {
         const std::string path = UserFolder() + "/road.play";
         std::string play = "wait-for Title/Play 10\nwait 0.5\ntap Title/Play\nwait-for Hub/View/Buttons/Play 15\n";
         if (_firstStartOfTheDay) {
@@ -48,7 +56,6 @@ protected:
         _firstStartOfTheDay = false;
         play += "wait 1.5\ntap Hub/View/Buttons/Market\nwait-for Gem.Pouch_Listing_50/Buy 10\nwait 1\n";
         Files::WriteText(path, play + lines);
-        return PlayFile(path, outcome);
     }
 
     int PlayFile(const std::string& path, const std::string& outcome) {
@@ -231,6 +238,58 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     const Json transactions = Json::Parse(Files::ReadText(store)).At("transactions");
     EXPECT_EQ(transactions.Items().back().At("id").AsString(), "LOCAL.3")
         << "a number of its own, where the lost pouch's LOCAL.1 came again";
+}
+
+TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaidAndTheMarketSaysWhich) {
+    // The store writes its number file as it starts, as a purchase begins, as it is paid, and as it is finished.
+    const std::string numberFile = UserFolder() + "/Store/next_number.txt";
+    const std::string play = UserFolder() + "/road.play";
+    const auto start = [&] {
+        return ChildProcess({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                             "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", play,
+                             "--headless"},
+                            UserFolder() + "/output", ChildProcess::Watch::FileChanges);
+    };
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(Gems(OnDisk()), 75);
+    ASSERT_EQ(StoreTransactions(), "gems_50+");
+    WriteMarketPlay("tap Gem.Pouch_Listing_50/Buy\nwait 3\n");
+    {
+        ChildProcess whole = start();
+        ASSERT_EQ(whole.CountFileChanges(numberFile), 4);
+        ASSERT_EQ(whole.Wait(), 0) << whole.Output();
+    }
+    ASSERT_EQ(Gems(OnDisk()), 125);
+
+    struct Road {
+        const char* name;
+        int error;
+        /// The last change that fails.
+        int last;
+        const char* header;
+        int gemsAfterLanding;
+        const char* transactions;
+    };
+    const Road roads[] = {
+        // The write as it is paid fails once; the store takes the purchase back in its file.
+        {"EIO", EIO, 3, "Purchase failed", 125, "gems_50+ gems_50+"},
+        // Full from there on: its file still holds the purchase as begun, which is paid as the store next starts.
+        {"ENOSPC", ENOSPC, INT_MAX, "Purchase pending", 175, "gems_50+ gems_50+ gems_50+"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        WriteMarketPlay(BuyThePouchAndLeave(road.header, std::string("DiskFails") + road.name));
+        {
+            ChildProcess game = start();
+            game.FailFileChanges(numberFile, 3, road.last, road.error);
+            EXPECT_EQ(game.Wait(), 0) << game.Output();
+        }
+        EXPECT_EQ(Gems(OnDisk()), 125) << "nothing granted yet";
+        ASSERT_EQ(Play("market-landing"), 0);
+        EXPECT_EQ(Gems(OnDisk()), road.gemsAfterLanding);
+        EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty());
+        EXPECT_EQ(StoreTransactions(), road.transactions) << "and nothing paid is left unfinished";
+    }
 }
 
 /// Each file of the game's user folder, by its path.

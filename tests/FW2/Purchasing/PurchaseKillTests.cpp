@@ -22,7 +22,8 @@ namespace {
 
 using Platform::LocalStoreBilling;
 
-/// The market as content wires it: a controller whose purchases, and whose pending purchases, go to a distributor.
+/// The market as content wires it: a controller whose purchases, and whose pending purchases, go to a distributor. What
+/// the player is told of a purchase is noted as letters: "P" purchased, "D" waiting for approval, "X" failed.
 class PurchaseKillTest : public Testing::GameTest {
 protected:
     using Disk = std::map<std::string, Bytes>;
@@ -39,6 +40,12 @@ protected:
         subscriptions += controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
             this,
             [this](const Ref<IOnStoreListingsPurchasedEventData>& e) { distributor->OnStoreListingsPurchased(e); });
+        subscriptions +=
+            controller->OnStoreListingPurchasedAsObservable().Subscribe(this, [this](const auto&) { told += "P"; });
+        subscriptions += controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
+            this, [this](const auto&) { told += "D"; });
+        subscriptions += controller->OnStoreListingPurchaseFailedAsObservable().Subscribe(
+            this, [this](const auto&) { told += "X"; });
     }
 
     void StartOn(const Disk& disk) {
@@ -58,11 +65,29 @@ protected:
         return disk;
     }
 
+    /// Until the purchase has ended, or waits for approval.
     void BuyAPouch() {
         Ref<IStoreListingDefinition> pouch;
         ASSERT_TRUE(StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch));
-        Await(controller->PurchaseStoreListingProductAsync(pouch));
+        const Task<> purchase = controller->PurchaseStoreListingProductAsync(pouch);
+        EXPECT_TRUE(StepUntil([&] { return purchase.IsCompleted() || told.find('D') != std::string::npos; }));
+        if (purchase.IsCompleted()) {
+            purchase.Result();
+        }
         Step(20);
+    }
+
+    /// Starts again on a sound disk and grants what the store holds, as the hub does when it opens. The payments that
+    /// the store has finished.
+    int StartAgainAndProcessPending() {
+        Restart();
+        Start();
+        Await(controller->ProcessPendingTransactionsIfAnyAsync());
+        Step(20);
+        EXPECT_TRUE(Store().GetTransactions().empty() ||
+                    Store().GetTransactions()[0].state != Engine::StoreTransactionPurchased)
+            << "Every payment was finished.";
+        return static_cast<int>(Store().FinishedTransactions().size());
     }
 
     /// Buys a pouch on a disk that dies at that file operation, and tells whether the purchase got that far. A game
@@ -90,6 +115,7 @@ protected:
     Handle<StoreListingPurchaseController> controller;
     Handle<StoreListingPurchaseDistributor> distributor;
     Subscriptions subscriptions;
+    std::string told;
 };
 
 // The game dies at each file operation of a purchase in turn, from the ledger entry through the store's payment to the
@@ -109,16 +135,9 @@ TEST_F(PurchaseKillTest, APurchaseCutShortAnywhereIsGrantedOnceForEachPayment) {
         hasStruck = BuyAPouchDyingAt(operation);
         TakeErrors();
 
-        Restart();
-        Start();
-        Await(controller->ProcessPendingTransactionsIfAnyAsync());
-        Step(20);
-        paid = static_cast<int>(Store().FinishedTransactions().size());
+        paid = StartAgainAndProcessPending();
         paidRuns += paid;
         EXPECT_LE(paid, 1);
-        EXPECT_TRUE(Store().GetTransactions().empty() ||
-                    Store().GetTransactions()[0].state != Engine::StoreTransactionPurchased)
-            << "Every payment was finished.";
         EXPECT_EQ(Gems(), gemsBefore + 50 * paid) << "Granted once for each payment, and only then.";
 
         Restart();
@@ -132,6 +151,66 @@ TEST_F(PurchaseKillTest, APurchaseCutShortAnywhereIsGrantedOnceForEachPayment) {
     EXPECT_GT(paidRuns, 1) << "Some deaths came after the payment.";
     EXPECT_LT(paidRuns, operation) << "Some came before it.";
 }
+
+// The disk fails at each file operation of a purchase in turn, counted on the game's thread and on the worker's: by an
+// error of that one operation, or by a full disk from there on, and then the game goes on and is left once the disk has
+// room again; or by the game's death there. At the next start the hub processes what the store holds. Each payment is
+// granted once and finished once, and a purchase that the player was told had failed, and so that nothing was charged
+// for, is never paid; one told of as paid or as waiting for approval is granted.
+class PurchaseOnAFailingDiskTest : public PurchaseKillTest, public testing::WithParamInterface<Testing::FileFault> {};
+
+TEST_P(PurchaseOnAFailingDiskTest, EndsGrantedOnceOrUnpaidAndToldSo) {
+    Start();
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
+    const int gemsBefore = Gems();
+    const Disk before = ReadDisk();
+    const Testing::FileFault fault = GetParam();
+    std::map<std::string, int> endings;
+    for (const Testing::FileThread thread : Testing::EachFileThread) {
+        bool hasStruck = true;
+        for (int operation = 0; hasStruck && !HasFailure(); ++operation) {
+            SCOPED_TRACE(testing::PrintToString(fault) + " at operation " + std::to_string(operation) + " of the " +
+                         testing::PrintToString(thread) + " thread");
+            StartOn(before);
+            told.clear();
+            {
+                Testing::FaultyFileSystem disk(fault, operation, thread);
+                try {
+                    BuyAPouch();
+                } catch (const IOError&) {
+                    EXPECT_TRUE(disk.HasStruck());
+                }
+                hasStruck = disk.HasStruck();
+                if (fault == Testing::FileFault::Death) {
+                    Restart();
+                }
+            }
+            TakeErrors();
+            const bool wasToldFailed = told.find('X') != std::string::npos;
+            const bool wasToldPaid = told.find_first_of("PD") != std::string::npos;
+
+            const int paid = StartAgainAndProcessPending();
+            EXPECT_LE(paid, 1);
+            EXPECT_EQ(Gems(), gemsBefore + 50 * paid) << "Granted once for each payment, and only then.";
+            if (fault != Testing::FileFault::Death) {
+                EXPECT_FALSE(wasToldFailed && wasToldPaid) << told;
+                EXPECT_TRUE(!wasToldFailed || paid == 0) << "Told that nothing was charged: " << told;
+                EXPECT_TRUE(!wasToldPaid || paid == 1) << "Told that it was paid or would be: " << told;
+            }
+            Restart();
+            Start();
+            EXPECT_EQ(Gems(), gemsBefore + 50 * paid) << "And that is on disk.";
+            ++endings[paid == 1 ? "paid" : "unpaid"];
+        }
+    }
+    RecordProperty("paid", endings["paid"]);
+    RecordProperty("unpaid", endings["unpaid"]);
+    EXPECT_GT(endings["paid"], 0) << "some faults came after the payment";
+    EXPECT_GT(endings["unpaid"], 0) << "some before it";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFault, PurchaseOnAFailingDiskTest, testing::ValuesIn(Testing::AllFileFaults),
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Quill::FW2

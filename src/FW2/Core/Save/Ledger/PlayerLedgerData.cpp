@@ -45,7 +45,10 @@ bool PlayerLedgerData::TryGetUnclaimedTransaction(const Ref<IBillingTransaction>
 bool PlayerLedgerData::TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                                 Ref<IPlayerTransactionData>& record) const {
     record = FirstOrDefault(_transactions, [&](const Ref<IPlayerTransactionData>& candidate) {
-        return candidate->IsClaimed() && !IsBlank(transaction->Id()) && candidate->TransactionId() == transaction->Id();
+        return candidate->IsClaimed() && !IsBlank(transaction->Id()) &&
+               candidate->TransactionId() == transaction->Id() &&
+               (IsBlank(candidate->TransactionTag()) || IsBlank(transaction->Tag()) ||
+                candidate->TransactionTag() == transaction->Tag());
     });
     return static_cast<bool>(record);
 }

@@ -26,7 +26,7 @@ public:
     /// The oldest with the transaction's product and requested quantity.
     bool TryGetUnclaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                     Ref<IPlayerTransactionData>& record) const;
-    /// By the transaction's id.
+    /// By the transaction's id, and its tag where both have one: a store may give a later payment an id of an earlier.
     bool TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                   Ref<IPlayerTransactionData>& record) const;
 

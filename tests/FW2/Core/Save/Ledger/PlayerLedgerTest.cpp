@@ -99,6 +99,25 @@ TEST_F(PlayerLedgerTest, AClaimTakesThePriceInWholeMinorUnitsAndOnlyFromAPurchas
     EXPECT_EQ(claimed, record);
 }
 
+TEST_F(PlayerLedgerTest, AClaimIsFoundByItsOwnPaymentAndNotByAnotherOfTheSameId) {
+    const Bytes claimed = Wire::Versioned({{"transaction_id", Wire::Text("LOCAL.1")},
+                                           {"product_ref", Wire::Text("gems_small")},
+                                           {"quantity", Wire::Int(1)},
+                                           {"product_id", Wire::Text("gems.small")},
+                                           {"transaction_tag", Wire::Text("tag-1")},
+                                           {"claimed_ts", Wire::Time(9)}});
+    const Ref<PlayerLedgerData> ledger = Load(Wire::Versioned({{"transactions", Wire::List({claimed})}}));
+    const auto transaction = New<Purchasing::Transaction>();
+    transaction->SetId("LOCAL.1");
+    const std::pair<const char*, bool> tags[] = {{"tag-1", true}, {"", true}, {"tag-2", false}};
+    for (const auto& [tag, isFound] : tags) {
+        transaction->SetTag(tag);
+        Ref<IPlayerTransactionData> record;
+        EXPECT_EQ(ledger->TryGetClaimedTransaction(transaction, record), isFound)
+            << tag << ": a payment that a store gave an earlier one's id is not the earlier one, nor granted with it";
+    }
+}
+
 } // namespace
 
 } // namespace Quill::FW2
