@@ -6,6 +6,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/IO/Files.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -61,6 +62,15 @@ public:
         }
     }
 
+    /// The slot's save file as it lies on disk, compressed and encrypted.
+    std::size_t SaveBytes() const {
+        std::size_t bytes = 0;
+        for (const std::string& path : Files::List(_userFolder.Path() + "/Data")) {
+            bytes += path.ends_with(".dat") ? Files::ReadBytes(path).size() : 0;
+        }
+        return bytes;
+    }
+
     static Platform::LocalStoreBilling& Store() {
         return *FindPort<IStoreBilling>().Cast<Platform::LocalStoreBilling>();
     }
@@ -92,14 +102,32 @@ void PlainSave(benchmark::State& state) {
         const Task<bool> save = playerData->SaveToDiskAsync();
         game.StepUntil([&] { return save.IsCompleted(); });
     }
+    state.counters["saveBytes"] = static_cast<double>(game.SaveBytes());
 }
 BENCHMARK(PlainSave)->Unit(benchmark::kMillisecond);
+
+/// The plain save once the ledger holds a thousand claimed purchases, which it keeps for good: what of a purchase's
+/// cost after a thousand others is the save's own growth.
+void PlainSaveAfterAThousand(benchmark::State& state) {
+    Game game;
+    for (int purchase = 0; purchase < 1000; ++purchase) {
+        game.Buy();
+    }
+    const Ref<PlayerDataController> playerData = PlayerDataController::GetInstance();
+    for (auto _ : state) {
+        const Task<bool> save = playerData->SaveToDiskAsync();
+        game.StepUntil([&] { return save.IsCompleted(); });
+    }
+    state.counters["saveBytes"] = static_cast<double>(game.SaveBytes());
+}
+BENCHMARK(PlainSaveAfterAThousand)->Unit(benchmark::kMillisecond);
 
 void Purchase(benchmark::State& state) {
     Game game;
     for (auto _ : state) {
         game.Buy();
     }
+    state.counters["saveBytes"] = static_cast<double>(game.SaveBytes());
 }
 BENCHMARK(Purchase)->Unit(benchmark::kMillisecond);
 
@@ -115,6 +143,7 @@ void PurchaseAfterAThousand(benchmark::State& state) {
     for (auto _ : state) {
         game.Buy();
     }
+    state.counters["saveBytes"] = static_cast<double>(game.SaveBytes());
 }
 BENCHMARK(PurchaseAfterAThousand)->Unit(benchmark::kMillisecond);
 

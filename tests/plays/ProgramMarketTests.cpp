@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -238,6 +239,17 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     const Json transactions = Json::Parse(Files::ReadText(store)).At("transactions");
     EXPECT_EQ(transactions.Items().back().At("id").AsString(), "LOCAL.3")
         << "a number of its own, where the lost pouch's LOCAL.1 came again";
+}
+
+TEST_F(ProgramMarketTest, GemsBoughtInASittingWithoutALevelTurnForcedAdsOffInTheNext) {
+    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(Gems(OnDisk()), 75);
+    ASSERT_EQ(Play("level-after-a-purchase"), 0);
+    const Ref<IPlayerSaveData> onDisk = OnDisk();
+    EXPECT_EQ(onDisk->Ledger()->Transactions().size(), 1u) << "the claim is kept";
+    EXPECT_TRUE(onDisk->AdModule()->DisableForcedAds());
+    EXPECT_THAT(Files::ReadText(UserFolder() + "/output"), testing::Not(testing::HasSubstr("AdPlaceholder")))
+        << "no forced advertisement after the level";
 }
 
 TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaidAndTheMarketSaysWhich) {

@@ -3,8 +3,6 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "FW2/Billing/Product.h"
-#include "FW2/Billing/ProductCatalog.h"
 #include "FW2/Billing/Transaction.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
@@ -196,33 +194,6 @@ Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingC
     }
     std::ranges::copy(withdrawn, std::back_inserter(finished));
     co_await purchasing->FinishTransactionsAsync(finished);
-}
-
-/// Removes those of `claimed`, entries claimed before the store was asked for its pending payments, that are of
-/// consumables and whose payments it no longer holds: the store has finished them, so no later processing meets them
-/// again, and no restore gives a consumable back. An entry whose payment is still pending stays, so that the payment
-/// is finished without a second grant. The removal reaches the disk with the next save.
-Task<> ForgetFinishedClaims(Ref<PurchasingController> purchasing, Ref<IPlayerLedgerData> ledger,
-                            std::vector<Ref<IPlayerTransactionData>> claimed,
-                            std::vector<Ref<IBillingTransaction>> pending, CancellationToken token) {
-    if (claimed.empty() || !purchasing->IsStoreInitialized()) {
-        co_return;
-    }
-    // Held already, so this does not ask the store.
-    const Ref<IFetchProductsBillingResult> fetched = co_await purchasing->FetchProductsAsync(false, token);
-    if (!fetched->Products()) {
-        co_return;
-    }
-    for (const Ref<IPlayerTransactionData>& entry : claimed) {
-        Ref<IBillingProduct> product;
-        const bool isPending = std::ranges::any_of(pending, [&](const Ref<IBillingTransaction>& transaction) {
-            return transaction->Id() == entry->TransactionId();
-        });
-        if (!isPending && fetched->Products()->TryGetProduct(entry->BillingProductId(), product) &&
-            product.Is<Purchasing::ConsumableProduct>()) {
-            ledger->TryForgetClaimedTransaction(entry);
-        }
-    }
 }
 
 /// Takes back the entry of a purchase that the store did not charge.
@@ -445,9 +416,6 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
     if (!ledger) {
         co_return;
     }
-    // Taken before the store is asked: a claim made meanwhile may be of a payment that is still to be finished.
-    const std::vector<Ref<IPlayerTransactionData>> claimedBefore =
-        Where(ledger->Transactions(), [](const Ref<IPlayerTransactionData>& entry) { return entry->IsClaimed(); });
     const Ref<IProcessPendingTransactionsBillingResult> pending =
         co_await purchasing->ProcessPendingTransactionsAsync(token);
     if (!IsAlive()) {
@@ -473,7 +441,6 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
         RaiseFailed(listing, BillingErrorCode::Unknown);
     }
     _onProcessedPendingTransactions.Raise(New<OnStoreListingsPurchasedEventData>(sorted.listings, confirm));
-    co_await ForgetFinishedClaims(purchasing, ledger, claimedBefore, pending->Transactions(), token);
 }
 
 Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, CancellationToken token) {

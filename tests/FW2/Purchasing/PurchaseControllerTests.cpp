@@ -1,9 +1,11 @@
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Ads/ForcedAds.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Purchasing/PurchasingService.h"
@@ -224,31 +226,26 @@ TEST_F(PurchaseControllerTest, AClaimThatWasNotSavedIsFinishedOnlyAfterALaterSav
     EXPECT_EQ(Store().FinishCount(), 1) << "Claimed earlier and saved now: finished.";
 }
 
-TEST_F(PurchaseControllerTest, AClaimWhosePaymentTheStoreHasFinishedIsForgottenAtTheNextProcessing) {
-    Ref<PlayerDataController> playerData;
-    ASSERT_TRUE(PlayerDataController::TryGetInstance(playerData));
+TEST_F(PurchaseControllerTest, EveryClaimIsKeptForGoodSoThatAPurchaseTurnsForcedAdsOffInALaterSitting) {
     Buy();
     purchased->ConfirmReceived();
     Step(10);
-    // The second claim is not saved, so its payment is not finished.
-    Buy();
-    playerData->SuspendSaving(true);
-    purchased->ConfirmReceived();
-    Step(10);
-    playerData->SuspendSaving(false);
-    ASSERT_EQ(Ledger()->Transactions().size(), 2u);
-    ASSERT_EQ(Store().GetTransactions().size(), 1u);
+    ASSERT_EQ(Store().FinishCount(), 1);
+    // The player leaves before playing a level; the hubs of the next sittings process what the store holds.
+    for (int sitting = 0; sitting < 2; ++sitting) {
+        RestartGame();
+        ProcessPending();
+        listings->ConfirmReceived();
+        Step(10);
+    }
+    ASSERT_EQ(Ledger()->Transactions().size(), 1u) << "kept, so that a later revocation by the store still finds it";
+    EXPECT_TRUE(First(Ledger()->Transactions())->IsClaimed());
+    EXPECT_EQ(Store().FinishCount(), 0) << "nothing more to finish in these sittings";
 
-    ProcessPending();
-    ASSERT_EQ(Ledger()->Transactions().size(), 1u) << "the finished one is of no more use";
-    EXPECT_EQ(First(Ledger()->Transactions())->TransactionId(), Store().GetTransactions().front().id)
-        << "the pending one still keeps its payment from a second grant";
-    EXPECT_EQ(log, "PPL0");
-    listings->ConfirmReceived();
-    Step(10);
-    EXPECT_EQ(Store().FinishCount(), 2);
-    ProcessPending();
-    EXPECT_TRUE(Ledger()->Transactions().empty());
+    // Back in the hub from this sitting's first level.
+    ASSERT_FALSE(Save()->AdModule()->DisableForcedAds());
+    SceneObject::Create("Ads")->AddComponent<ForcedAdDisabler>()->TryDisableForcedAds();
+    EXPECT_TRUE(Save()->AdModule()->DisableForcedAds()) << "bought in an earlier sitting, and no forced ads since";
 }
 
 TEST_F(PurchaseControllerTest, APaymentThatNoEntryOfThisSaveNamesIsLeftAtTheStore) {

@@ -110,12 +110,6 @@ void PlayerLedgerData::CancelAllUnclaimedTransactions() {
     _holds.clear();
 }
 
-bool PlayerLedgerData::TryForgetClaimedTransaction(const Ref<IPlayerTransactionData>& record) {
-    // The argument may be an element of the very list that it leaves.
-    const Ref<IPlayerTransactionData> forgotten = record;
-    return forgotten && forgotten->IsClaimed() && RemoveRecord(_transactions, forgotten);
-}
-
 bool PlayerLedgerData::TryHoldTransaction(const Ref<IPlayerTransactionData>& record) {
     if (!Contains(_unclaimedTransactions, record) || IsHeld(record)) {
         return false;

@@ -10,7 +10,8 @@
 namespace Quill::FW2 {
 
 /// Every purchase for real money, from its request on. One that was never claimed survives a restart, so that the
-/// store's late answer still finds it. An operation that answers false has changed nothing.
+/// store's late answer still finds it, and a claimed one stays for good, so that a later revocation does. An operation
+/// that answers false has changed nothing.
 class PlayerLedgerData final : public BaseVersionedMessagePackMap {
 public:
     static void Describe(TypeBuilder<PlayerLedgerData>& type);
@@ -45,9 +46,6 @@ public:
     bool TryCancelTransaction(const Ref<IPlayerTransactionData>& record);
     bool TryFindAndCancelTransaction(const Ref<IBillingTransaction>& transaction, Ref<IPlayerTransactionData>& record);
     void CancelAllUnclaimedTransactions();
-    /// Removes a claimed record that nothing asks for any more, as one of a consumable whose payment the store has
-    /// finished: a save that keeps every purchase ever made costs more with each. Needs a claimed record.
-    bool TryForgetClaimedTransaction(const Ref<IPlayerTransactionData>& record);
 
     /// Keeps an unclaimed record for the one grant of its payment that is under way, so that no other road grants that
     /// payment meanwhile, in whichever order the store's answers reach them. Needs a record that no one holds. Kept in
