@@ -4,6 +4,7 @@
 #include "Engine/Text/Strings.h"
 #include "Platform/StandIns.h"
 #include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
 
 namespace Quill::Platform {
 namespace {
@@ -186,6 +187,18 @@ TEST_F(LocalStoreBillingTest, ATransactionWhoseIdProductAndStateReadIsKeptWhatev
         EXPECT_EQ(Ids(Store().FinishedTransactions()), "LOCAL.1");
         EXPECT_TRUE(Files::Exists(_file + ".damaged"));
     }
+}
+
+TEST_F(LocalStoreBillingTest, AFileThatTheDiskWillNotReadForAMomentIsReadAgainAndNeverSetAside) {
+    WriteStore({FinishedPouch, PaidAndUnfinished()});
+    RestartStore();
+    {
+        const UnavailableFileSystem disk(_file, Files::ReadAttempts);
+        EXPECT_THROW(Store().GetTransactions(), IOError);
+    }
+    EXPECT_FALSE(Files::Exists(_file + ".damaged")) << "nothing in it was damaged";
+    EXPECT_EQ(Ids(Store().GetTransactions()), "LOCAL.2") << "the paid purchase is still there to be granted";
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
 }
 
 TEST_F(LocalStoreBillingTest, NoIdIsHandedOutTwiceWhateverNumberIsKept) {
