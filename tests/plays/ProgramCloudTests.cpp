@@ -228,8 +228,10 @@ TEST_F(ProgramCloudTest, ANewGameInAnUnreadableSlotsPlaceIsNeverPushedOverTheOld
     ASSERT_TRUE(oldGame);
     const std::string oldSummary = Summary(oldGame->PlayerSaveData());
 
-    // The keys are lost: the slot's files are kept aside, and a new game begins while the device is offline.
+    // The keys and their copies are lost: the slot's files are kept aside, and a new game begins while the device is
+    // offline.
     std::filesystem::remove_all(Device("a") + "/Keys");
+    std::filesystem::remove_all(Device("a") + "/Keys.copy");
     ChildProcess offline(CommandLine("a", "program/unreadable-save-back-to-the-hub.play", SecondDay, true),
                          UserFolder() + "/output-offline");
     offline.Wait();
