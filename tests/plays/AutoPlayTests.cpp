@@ -116,7 +116,15 @@ TEST_P(AutoPlayTest, ThePlayerWinsIt) {
 
 TEST_P(AutoPlayTest, DoingNothingLosesIt) {
     LevelPlayer player(*this);
-    ASSERT_TRUE(player.IdleToEnd()) << "the level did not end\n" << player.Log();
+    const bool ended = player.IdleToEnd();
+    // The first level waits on its lesson, whose serve the idle player leaves undone: it never ends, so it is never
+    // lost either.
+    if (GetParam().chapter == "c01" && GetParam().level == "l01" && GetParam().variant == "v1") {
+        EXPECT_FALSE(ended) << player.Log();
+        EXPECT_EQ(Session()->Progress()->PatronsFulfilled(), 0);
+        return;
+    }
+    ASSERT_TRUE(ended) << "the level did not end\n" << player.Log();
     EXPECT_FALSE(Result()->IsSuccess()) << Outcome();
 }
 

@@ -103,7 +103,7 @@ TEST_F(LevelPlayTest, ThreePatronsAreServedByTapAndByDragWithACombo) {
 }
 
 TEST_F(LevelPlayTest, ThePauseMenuResumesRetriesAndQuits) {
-    // The first variant's lesson keeps the pause button away until it ends.
+    // The first variant's lesson holds the shop while it waits.
     Open("l01", "v2");
     Play("pause-retry-quit");
     EXPECT_ANY_THROW(Find<VenueGameplayController>("Gameplay")) << "quitting closes the level";

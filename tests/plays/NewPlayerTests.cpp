@@ -19,6 +19,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <tuple>
 
 namespace Quill::Testing {
 
@@ -192,6 +193,54 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
     EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
 }
 
+/// A new player who reads: each of Veska's lines read for 8 seconds before the tap that it asks for, or the first line
+/// left up for two minutes and the rest read so, without a window and in one. The shop waits for each line, so the
+/// first level is won on the first try: the play waits for the win, and a lost level shows no win.
+class NewPlayerAtAReadingPaceTest : public NewPlayerTest,
+                                    public testing::WithParamInterface<std::tuple<const char*, bool>> {
+protected:
+    /// The play's lines, with the plays that it names in their place and without its screenshots, which the other
+    /// runs beside this one write to the same files.
+    std::string Inlined(const std::string& play) const {
+        std::string lines;
+        for (const std::string& line : SplitLines(Files::ReadText(SourcePath("tests/plays/" + play)))) {
+            if (line.starts_with("play ")) {
+                lines += Inlined(line.substr(5));
+            } else if (!line.starts_with("screenshot ")) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_P(NewPlayerAtAReadingPaceTest, TheFirstLevelIsWonOnTheFirstTry) {
+    const auto [pace, windowed] = GetParam();
+    const std::string play = Folder("pace.play");
+    Files::WriteText(play, Inlined("first_story.play") + Inlined(pace));
+    std::optional<VirtualDisplay> display;
+    if (windowed) {
+        display.emplace(Folder("display"));
+        ASSERT_TRUE(display->IsOpen());
+    }
+    const std::string folder = Folder("player");
+    ChildProcess game(windowed ? CommandLine(play, folder, FirstDay) : HeadlessCommandLine(play, folder, FirstDay),
+                      folder + ".output");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
+    EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, NewPlayerAtAReadingPaceTest,
+                         testing::Combine(testing::Values("first_shift_reading.play", "first_shift_away.play"),
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<const char*, bool>>& info) {
+                             const std::string pace = std::get<0>(info.param);
+                             return std::string(pace == "first_shift_reading.play" ? "EightSecondsALine"
+                                                                                   : "TwoMinutesAtTheFirstLine") +
+                                    (std::get<1>(info.param) ? "InAWindow" : "WithoutOne");
+                         });
+
 TEST_F(NewPlayerTest, AQuestThatALevelOpensCountsFromTheNextLevelOnAndSaysSo) {
     const std::string folder = Folder("player");
     const Outcome outcome = Play("program/quests-opened-by-a-level.play", folder, FirstDay);
@@ -359,7 +408,7 @@ TEST_F(ProgramFirstSessionTest, TheRoadGoesFromTheOpeningStoryThroughTheFirstLev
     const Road road = RoadIn(folder);
     EXPECT_TRUE(road.hasOpeningStory && road.hasStoryAfterIt) << "both stories are recorded as seen";
     EXPECT_TRUE(road.isLevelWon);
-    EXPECT_THAT(road.lessons, testing::UnorderedElementsAre("first_shift", "first_shift_queue", "hub_welcome"));
+    EXPECT_THAT(road.lessons, testing::UnorderedElementsAre("first_shift", "hub_welcome"));
     const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
     EXPECT_EQ(record.At("profile").At("name"), Json("Keeper")) << "the name window left blank gives the default";
 

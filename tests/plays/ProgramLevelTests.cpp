@@ -123,7 +123,7 @@ TEST_F(ProgramLevelTest, ALevelRetriedInTheMiddleOfItsWorkBeginsWithAnEmptyShop)
     ASSERT_NE(end, std::string::npos) << outcome.output;
     const std::string left = outcome.output.substr(0, end);
     const std::string retried = outcome.output.substr(end + 1, outcome.output.find("\nGameSystem\n", end + 1) - end);
-    for (const std::string thing : {"Shop/Left/Patron(Clone)\n", "Table/Slot1/tonic\n", "Cauldron/Slot/elixir\n"}) {
+    for (const std::string thing : {"Shop/Right/Patron(Clone)\n", "Table/Slot1/tonic\n", "Cauldron/Slot/elixir\n"}) {
         EXPECT_THAT(left, testing::HasSubstr(thing)) << "before the retry";
         EXPECT_THAT(retried, testing::Not(testing::HasSubstr(thing))) << "the new attempt";
     }
@@ -144,7 +144,8 @@ TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensT
     EXPECT_EQ(onDisk->Inventory()->CountResource(mana), before + 3 - 1) << "Ember's mana is paid once";
 }
 
-TEST_F(ProgramLevelTest, TheFirstLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {
+TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {
+    EarnStars({{"l01", 1}});
     const Outcome outcome = Play("lose-and-retry");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)/Buttons/Retry"));
@@ -155,7 +156,7 @@ TEST_F(ProgramLevelTest, TheFirstLevelLostByDoingNothingShowsTheLosePanelAndRetr
     Ref<IChapterSaveData> chapterData;
     ASSERT_TRUE(
         onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
-    const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l01");
+    const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l02");
     EXPECT_TRUE(!level || level->TotalStars() == 0) << "a lost level earns no star";
 }
 

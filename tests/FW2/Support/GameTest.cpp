@@ -83,7 +83,7 @@ void PassTodaysLoginCalendar() {
 
 void PassFirstSession() {
     const Ref<IPlayerOnboardingData> onboarding = GameTest::Save()->Onboarding();
-    for (const char* tutorial : {"first_shift", "first_shift_queue", "hub_welcome"}) {
+    for (const char* tutorial : {"first_shift", "hub_welcome"}) {
         onboarding->TryCompleteTutorial(tutorial);
     }
     Ref<IChapterDefinition> chapter;

@@ -278,7 +278,7 @@ std::optional<Gesture> FollowLesson() {
     }
     const Handle<SceneObject> overlay = scenes.FindObject("Tutorial/Overlay");
     const Handle<UIButton> button = overlay ? overlay->GetComponent<UIButton>() : Handle<UIButton>();
-    const Handle<SceneObject> box = scenes.FindObject("Tutorial/Box");
+    const Handle<SceneObject> box = scenes.FindObject("Lesson/Box");
     if (button && button->IsEnabled() && box) {
         // Through the line, which lets taps through to the dimming.
         return Gesture{"tap the lesson on", box, nullptr};

@@ -33,6 +33,9 @@ public:
     /// The first of its config in this level, as the session finds when it is spawned.
     virtual bool IsFirstVisit() const = 0;
     virtual void SetIsFirstVisit(bool isFirstVisit) = 0;
+    /// A lesson points a serve at this patron, so that a tapped item comes here whoever else waits for one.
+    virtual bool IsNamedByLesson() const = 0;
+    virtual void SetNamedByLesson(bool named) = 0;
     virtual int PatronLevel() const = 0;
 
     // Each is empty until that component has attached itself.

@@ -116,9 +116,7 @@ void TutorialGameplayUIController::OnDestroy() {
 }
 
 void TutorialGameplayUIController::Init(bool disableCanvas) {
-    SetShown(_handTap, false);
-    SetShown(_handPointer, false);
-    SetShown(_handDrag, false);
+    HideHands();
     if (_overlayButton) {
         _overlayButton->SetEnabled(false);
     }
@@ -127,7 +125,17 @@ void TutorialGameplayUIController::Init(bool disableCanvas) {
     }
 }
 
+void TutorialGameplayUIController::HideHands() {
+    SetShown(_handTap, false);
+    SetShown(_handPointer, false);
+    SetShown(_handDrag, false);
+    // The hand at a drag's end goes with the one at its start: alone it would point at an empty place.
+    SetShown(_handDragDestination, false);
+}
+
 void TutorialGameplayUIController::Observe() {
+    // Observed again on a restart: once is enough.
+    _tutorialDisposables.Clear();
     _tutorialDisposables += GameSessionEventBroadcaster::Subscribe<Ref<ITutorialQueueEventData>>(
         this, [this](const Ref<ITutorialQueueEventData>& queue) { OnTutorialQueued(queue); });
     _tutorialDisposables += GameSessionEventBroadcaster::Subscribe<OnPatronOrderedEventData>(
@@ -142,7 +150,33 @@ void TutorialGameplayUIController::Dispose() {
 }
 
 void TutorialGameplayUIController::OnGameRestart() {
+    // The new attempt's script hands its lesson over again from the start.
+    ReleaseUnfinishedTutorial();
     Observe();
+}
+
+void TutorialGameplayUIController::ReleaseUnfinishedTutorial() {
+    EndStep();
+    if (_currentEvent) {
+        UpdateSimulationTime(-_currentEvent->simulationSpeed);
+    }
+    _currentEvent = nullptr;
+    _eventQueue.clear();
+    _triggerDisposables.Clear();
+    _waitingForPest = false;
+    _holdsTimeline = false;
+    SetShown(_dialogue, false);
+    SetShown(_pleaseWait, false);
+    Init(false);
+    ToggleInteraction(true);
+    // Not completed: the lesson is offered again, and the game saves as it did before it began.
+    if (std::exchange(_holdsSaving, false)) {
+        GameSessionUtility::SuspendSaving(false);
+        TutorialActiveState::Toggle(false, "");
+    }
+    if (!_overlay || !_overlay->TryDim(false)) {
+        OnOverlayFadeOut();
+    }
 }
 
 void TutorialGameplayUIController::OnInitialized(const Handle<GameSceneController>& controller) {
@@ -159,7 +193,22 @@ void TutorialGameplayUIController::OnInitialized(const Handle<GameSceneControlle
         return;
     }
     _gameDisposables += _gameplayController->OnStartedAsObservable().Subscribe(this, [this] { OnGameStart(); });
-    _gameDisposables += _gameplayController->OnRestartAsObservable().Subscribe(this, [this] { Observe(); });
+    _gameDisposables += _gameplayController->OnRestartAsObservable().Subscribe(this, [this] { OnGameRestart(); });
+    // An attempt that ends, or is left, in the middle of its lesson leaves nothing waiting on it.
+    _gameDisposables +=
+        _gameplayController->OnEndedAsObservable().Subscribe(this, [this] { ReleaseUnfinishedTutorial(); });
+    _gameDisposables +=
+        _gameplayController->OnUnloadingAsObservable().Subscribe(this, [this] { ReleaseUnfinishedTutorial(); });
+    _gameDisposables += _gameplayController->OnResumedAsObservable().Subscribe(this, [this] {
+        if (_currentEvent) {
+            HoldAgainAfterResume();
+        }
+    });
+    _gameDisposables += GameSessionEventBroadcaster::Subscribe<OnTimelinePauseEventData>(this, [this] {
+        if (_currentEvent) {
+            _holdsTimeline = true;
+        }
+    });
 }
 
 void TutorialGameplayUIController::OnGameStart() {
@@ -190,9 +239,7 @@ void TutorialGameplayUIController::OnTutorialQueued(const Ref<ITutorialQueueEven
 
 void TutorialGameplayUIController::StartQueue(const Ref<ITutorialQueueEventData>& queue) {
     _currentEvent = queue;
-    SetShown(_handTap, false);
-    SetShown(_handPointer, false);
-    SetShown(_handDrag, false);
+    HideHands();
     if (_canvasView) {
         _canvasView->SetEnabled(true);
     }
@@ -270,6 +317,7 @@ void TutorialGameplayUIController::EndQueue() {
     if (director) {
         director->ResumeTimeline();
     }
+    _holdsTimeline = false;
     UpdateSimulationTime(-_currentEvent->simulationSpeed);
     if (!_eventQueue.empty()) {
         const Ref<ITutorialQueueEventData> next = _eventQueue.front();
@@ -333,6 +381,8 @@ void TutorialGameplayUIController::EndStep() {
     }
     const Ref<TutorialStep> step = std::exchange(_currentStep, nullptr);
     SetShown(_dialogue, false);
+    // A hand left up would point at what is done, or at a patron who has gone, until the next step's hand.
+    HideHands();
     _triggerDisposables.Clear();
     CancelDelayedTimers();
     const TutorialHand hand = step->TutorialHand();
@@ -353,6 +403,7 @@ void TutorialGameplayUIController::EndStep() {
     for (const std::string& key : step->HighlightedObjectKeys()) {
         PublishKeyed<OnTutorialClearHighlightEventData>(key);
     }
+    _heldTimers.clear();
     if (const Handle<FW2::LevelDirector> director = LevelDirector()) {
         director->ResumeSimulation();
         director->ResumeDuration();
@@ -472,9 +523,7 @@ void TutorialGameplayUIController::ToggleSwitches() {
 }
 
 void TutorialGameplayUIController::SetHand() {
-    SetShown(_handTap, false);
-    SetShown(_handPointer, false);
-    SetShown(_handDrag, false);
+    HideHands();
     const Ref<TutorialStep> step = _currentStep;
     if (!step || !step->SetHand()) {
         return;

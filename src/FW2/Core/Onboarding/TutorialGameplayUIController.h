@@ -31,8 +31,10 @@ struct OnPestPesteredEventData;
 /// without one, on a tap. It reaches the shop floor only by keyed signals; while a queue runs the whole floor is pushed
 /// out of reach, and the object that a hand points at comes forward again.
 ///
-/// Saving is suspended from the first queue until the last one ends. A runner that goes before then, as when the level
-/// is left or lost half-way, resumes saving and ends the tutorial, so that the game saves again afterwards.
+/// Saving is suspended from the first queue until the last one ends. An attempt that ends, is left or is tried again
+/// before then drops its lesson, resumes saving and ends the tutorial, so that the game saves again afterwards; the
+/// lesson is not completed, and the next attempt plays it from the start. A level paused and resumed meanwhile is held
+/// again as the lesson held it.
 class TutorialGameplayUIController final : public BaseBehaviour {
 public:
     /// How far back the shop floor goes while it may not be touched.
@@ -61,6 +63,7 @@ private:
     void OnDestroy() override;
 
     void Init(bool disableCanvas);
+    void HideHands();
     void Observe();
     void Dispose();
     void OnInitialized(const Handle<GameSceneController>& controller);
@@ -75,6 +78,8 @@ private:
     void CoverLevel();
     void EndQueue();
     void CompleteTutorial();
+    /// Drops the lesson of an attempt that ends before it, without completing it.
+    void ReleaseUnfinishedTutorial();
 
     void StartStep();
     void EndStep();
@@ -98,6 +103,8 @@ private:
 
     void StartTimers();
     Routine PauseAfter(float delay, void (LevelDirector::*pause)());
+    /// Puts back the holds of the queue and its step once the player has paused and resumed the level.
+    void HoldAgainAfterResume();
     void CancelDelayedTimers();
     void CancelAndDisposeTimers();
 
@@ -137,6 +144,10 @@ private:
     Ref<ApplicationGameStateData> _state;
     /// Saving was suspended for a tutorial that has not completed.
     bool _holdsSaving = false;
+    /// The pauses of the current step that have begun.
+    std::vector<void (LevelDirector::*)()> _heldTimers;
+    /// The track's marker has held the level's script until the current queue ends.
+    bool _holdsTimeline = false;
 };
 
 } // namespace Quill::FW2

@@ -38,6 +38,21 @@ Routine TutorialGameplayUIController::PauseAfter(float delay, void (FW2::LevelDi
     }
     if (const Handle<FW2::LevelDirector> director = LevelDirector()) {
         (*director.*pause)();
+        _heldTimers.push_back(pause);
+    }
+}
+
+void TutorialGameplayUIController::HoldAgainAfterResume() {
+    const Handle<FW2::LevelDirector> director = LevelDirector();
+    if (!director) {
+        return;
+    }
+    // Resuming the level resumes every one of its timers, and the step is still waiting for the player.
+    if (_holdsTimeline) {
+        director->PauseTimeline();
+    }
+    for (void (FW2::LevelDirector::*pause)() : _heldTimers) {
+        (*director.*pause)();
     }
 }
 

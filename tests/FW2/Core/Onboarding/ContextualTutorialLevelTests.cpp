@@ -40,9 +40,8 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceAn
     const Handle<TutorialGameplayUIController> runner = Find<TutorialGameplayUIController>("Tutorial/Runner");
     ASSERT_TRUE(runner->IsRunning()) << "the level can be lost to a thief, so its lesson starts with play";
     EXPECT_EQ(ActiveTutorial(), "first_pest");
-    ASSERT_TRUE(StepUntil([&] { return Find<Text>("Tutorial/Box/Panel/Line")->GetText() != ""; }, 60));
-    EXPECT_EQ(Find<Text>("Tutorial/Box/Panel/Line")->GetText(),
-              "That one is after your coins. Tap it until it leaves!");
+    ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
+    EXPECT_EQ(Find<Text>("Lesson/Box/Panel/Line")->GetText(), "That one is after your coins. Tap it until it leaves!");
     StepSeconds(1.0f);
     Testing::Hand(*this).Tap("Tutorial/Overlay");
     EXPECT_FALSE(runner->IsRunning());

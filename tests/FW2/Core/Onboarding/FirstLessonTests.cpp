@@ -1,5 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
@@ -7,57 +9,138 @@
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Patrons/PatronBehaviour.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+#include "Vellum/Core/Orders/OrderBehaviour.h"
 
 namespace Quill::FW2 {
 
 namespace {
 
-/// A new player's first level under its scripted lesson, in the game's own scenes.
-class FirstLessonTest : public Testing::GameTest {
+/// A new player's first level with its lesson, in the game's own scenes, on an upright phone or a wide window.
+class FirstLessonTest : public Testing::GameTest, public testing::WithParamInterface<Vec2> {
 protected:
     void SetUp() override {
+        Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
         BootGame();
         ASSERT_TRUE(OpenSampleLevel("l01", "v1")->IsInitialized());
-        const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
-        ASSERT_TRUE(StepUntil([&] { return gameplay->State() == GameplayState::Started; }, 400));
-        // The lesson's scene comes as play begins.
-        ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }, 400));
+        gameplay = Find<VenueGameplayController>("Gameplay");
+        ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }, 400));
     }
 
     /// Waits for Veska's line, and for her box to come to its place.
     void AwaitLine(const std::string& line) {
-        ASSERT_TRUE(StepUntil([&] { return Find<Text>("Screen/Box/Panel/Line")->GetText() == line; }, 600))
-            << Find<Text>("Screen/Box/Panel/Line")->GetText();
+        ASSERT_TRUE(StepUntil([&] { return LineShown() == line; }, 1200)) << LineShown();
         StepSeconds(1.0f);
     }
 
-    /// Whether Veska's box covers the middle of the left patron's order bubble, on the screen.
-    bool BoxCoversTheOrder() const {
-        const auto corners = Find("Screen/Box/Panel")->GetRectTransform()->WorldCorners();
-        const Vec2 order = Testing::Hand::Target("Left/Bubble").ScreenPoint();
-        return order.x > corners[0].x && order.x < corners[2].x && order.y > corners[0].y && order.y < corners[2].y;
+    std::string LineShown() const { return Shown("Lesson/Box") ? Find<Text>("Lesson/Box/Panel/Line")->GetText() : ""; }
+
+    /// What of the floor the box stands over, of the things that a step may point at, and of the hands shown.
+    std::string CoveredByTheBox() const {
+        const auto corners = Find("Lesson/Box/Panel")->GetRectTransform()->WorldCorners();
+        std::string covered;
+        for (const char* target : {"Left/Bubble", "Right/Bubble", "Left/Patron(Clone)", "Right/Patron(Clone)",
+                                   "Table/Herbs", "Table/Water", "Table/Slot1", "Left/Coins", "TutorialHands/Tap",
+                                   "TutorialHands/Drag", "TutorialHands/Drop", "PauseButton"}) {
+            if (!Shown(target)) {
+                continue;
+            }
+            const Vec2 point = Testing::Hand::Target(target).ScreenPoint();
+            if (point.x > corners[0].x && point.x < corners[2].x && point.y > corners[0].y && point.y < corners[2].y) {
+                covered += std::string(covered.empty() ? "" : ", ") + target;
+            }
+        }
+        return covered;
     }
+
+    /// Only the level's own lesson speaks: no scripted lesson's box is on screen beside it.
+    bool IsTheOnlyBox() const { return !Shown("Screen/Box"); }
+
+    static bool Shown(const char* pathEnd) { return static_cast<bool>(Global<SceneManager>().FindObject(pathEnd)); }
+
+    Handle<LevelSession> Session() const { return gameplay->LevelDirector()->RootSession(); }
+    float MaplesHearts() const { return Find<PatronBehaviour>("Left/Patron(Clone)")->Patience()->CurrentHearts(); }
+
+    Handle<VenueGameplayController> gameplay;
 };
 
-TEST_F(FirstLessonTest, VeskasBoxLeavesTheFirstPatronsOrderInSightWhileSheTeachesIt) {
-    // The box's own middle is where a press on it lands, so its corners are on the screen's scale.
-    const auto corners = [this] { return Find("Screen/Box/Panel")->GetRectTransform()->WorldCorners(); };
-    AwaitLine("A patron is coming! Tap the herb basket to put a herb on the table.");
-    const Vec2 middle = Testing::Hand::Target("Screen/Box/Panel").ScreenPoint();
-    EXPECT_NEAR(middle.x, (corners()[0].x + corners()[2].x) / 2, 1.0f);
-    EXPECT_NEAR(middle.y, (corners()[0].y + corners()[2].y) / 2, 1.0f);
-    EXPECT_FALSE(BoxCoversTheOrder());
-
-    Testing::Hand(*this).Tap("Table/Herbs");
-    AwaitLine("Now tap the water jug: water poured on a herb makes a tonic.");
-    EXPECT_FALSE(BoxCoversTheOrder());
-
-    Testing::Hand(*this).Tap("Table/Water");
-    AwaitLine("Maple wants a tonic. Drag it onto her, or tap it to hand it over.");
-    EXPECT_FALSE(BoxCoversTheOrder()) << "the tonic in her bubble is the one to hand over";
+TEST_P(FirstLessonTest, EachStepIsTakenByTheFloorAndTheBoxStandsOverNothingThatItPointsAt) {
+    struct Step {
+        const char* line;
+        const char* tap;
+    };
+    for (const auto& [line, tap] : std::initializer_list<Step>{
+             {"Maple wants a tonic! Tap the herb basket to put a herb on the table.", "Table/Herbs"},
+             {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
+             {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
+             {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+             {"Two more patrons! Once more: a herb first, from the basket.", "Table/Herbs"},
+             {"And the water on it, for a tonic.", "Table/Water"},
+             {"This one is for the patron on the left, who came first: drag it there, or tap it.", "Slot1/tonic"}}) {
+        SCOPED_TRACE(line);
+        AwaitLine(line);
+        EXPECT_TRUE(IsTheOnlyBox());
+        EXPECT_EQ(CoveredByTheBox(), "");
+        Testing::Hand(*this).Tap(tap);
+        EXPECT_TRUE(StepUntil([&] { return LineShown() != line; }, 120)) << "the floor took the tap on " << tap;
+    }
+    EXPECT_TRUE(StepUntil([] { return !TutorialActiveState::IsTutorialActive(); }, 120)) << "the lesson is over";
 }
+
+TEST_P(FirstLessonTest, WhileALineWaitsTheShopWaitsEvenThroughAPause) {
+    AwaitLine("Maple wants a tonic! Tap the herb basket to put a herb on the table.");
+    const float hearts = MaplesHearts();
+    const float clock = Session()->DurationTimer()->ElapsedTime();
+    const float script = Session()->TimelineTimer()->ElapsedTime();
+    StepSeconds(120.0f);
+    EXPECT_EQ(MaplesHearts(), hearts) << "her hearts hold";
+    EXPECT_EQ(Session()->DurationTimer()->ElapsedTime(), clock) << "the level's clock holds";
+    EXPECT_EQ(Session()->TimelineTimer()->ElapsedTime(), script) << "nobody else comes in";
+
+    Testing::Hand(*this).Tap("PauseButton");
+    Step(2);
+    EXPECT_TRUE(gameplay->Paused()) << "the pause button works under the lesson";
+    Testing::Hand(*this).Tap("Pause/Window/Resume");
+    Step(2);
+    ASSERT_FALSE(gameplay->Paused());
+    StepSeconds(10.0f);
+    EXPECT_EQ(MaplesHearts(), hearts) << "the lesson still holds the shop once the level resumes";
+    EXPECT_EQ(Session()->TimelineTimer()->ElapsedTime(), script);
+    EXPECT_EQ(LineShown(), "Maple wants a tonic! Tap the herb basket to put a herb on the table.");
+}
+
+TEST_P(FirstLessonTest, ATonicTappedAtTheLineThatNamesAPatronGoesToHerThoughTheOtherHasFewerHearts) {
+    for (const auto& [line, tap] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Maple wants a tonic! Tap the herb basket to put a herb on the table.", "Table/Herbs"},
+             {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
+             {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
+             {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"},
+             {"Two more patrons! Once more: a herb first, from the basket.", "Table/Herbs"},
+             {"And the water on it, for a tonic.", "Table/Water"}}) {
+        AwaitLine(line);
+        Testing::Hand(*this).Tap(tap);
+    }
+    AwaitLine("This one is for the patron on the left, who came first: drag it there, or tap it.");
+    const Handle<PatronBehaviour> left = Find<PatronBehaviour>("Left/Patron(Clone)");
+    const Handle<PatronBehaviour> right = Find<PatronBehaviour>("Right/Patron(Clone)");
+    right->Patience()->SkipHeartsTo(1.0f);
+    ASSERT_LT(right->Patience()->CurrentHearts(), left->Patience()->CurrentHearts());
+    Testing::Hand(*this).Tap("Slot1/tonic");
+    Step(2);
+    EXPECT_TRUE(left->Order()->IsFulfilled()) << "the line names the patron on the left";
+    EXPECT_FALSE(right->Order()->IsFulfilled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstLessonTest, testing::Values(Vec2(540, 960), Vec2(1280, 720)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return Format("{0}x{1}", static_cast<int>(info.param.x), static_cast<int>(info.param.y));
+                         });
 
 using TutorialContentTest = Testing::GameTest;
 

@@ -31,7 +31,9 @@ protected:
                 "TutorialGameplayUIController": {"overlayButton": "Tap", "handTap": "HandTap", "handPointer": "Point",
                                                  "handDrag": "Drag", "handDragDestination": "Drop"},
                 "/Tap": {"Button": {}, "UIButton": {}}, "/HandTap": {}, "/Point": {}, "/Drag": {}, "/Drop": {}
-            }
+            },
+            "/Tonic": {"OnTutorialEventResponder": {"key": "tonic"}},
+            "/Maple": {"OnTutorialEventResponder": {"key": "maple"}}
         })json");
         _runner = Find<TutorialGameplayUIController>("Tutorial");
         Step(1);
@@ -109,6 +111,19 @@ TEST_F(TutorialGameplayUIControllerTest, ADragPointsAtItsDestinationFirstAndPuts
         << "Without a line the hand shows at once; a drag's interactable objects count only for a slide or a group.";
     TapOverlay();
     EXPECT_THAT(TakeNotes(), ElementsAre("clear tonic", "off tonic", "off maple", "ended drag"));
+}
+
+TEST_F(TutorialGameplayUIControllerTest, BothHandsOfADragGoWithItsStep) {
+    Publish(Queue("drag", false,
+                  R"([{"setHand": true, "handPointer": "Drag", "handTargetKey": "tonic",
+                       "handDestinationTargetKey": "maple"}])"));
+    const auto shown = [this] {
+        return std::string(Find("Tutorial/Drag")->IsActiveSelf() ? "drag" : "-") +
+               (Find("Tutorial/Drop")->IsActiveSelf() ? " drop" : " -");
+    };
+    EXPECT_EQ(shown(), "drag drop");
+    TapOverlay();
+    EXPECT_EQ(shown(), "- -") << "Neither points at the patron once the step is done, nor after she has gone.";
 }
 
 TEST_F(TutorialGameplayUIControllerTest, ARunnerThatGoesBeforeItsTutorialEndsLetsTheGameSaveAgain) {

@@ -44,7 +44,7 @@ protected:
     /// A played level whose variant has a hub tutorial, as the gameplay scene's loader tells of it.
     static LinearTutorialSceneLoader::VenueGameplaySceneEventData Level() {
         const auto variant = ReadJson<Ref<LevelVariant>>(
-            Json::Parse(R"({"key": "v1", "venueHubTutorial": {"config": "@config/tutorials/first_shift"}})"));
+            Json::Parse(R"({"key": "v1", "venueHubTutorial": {"config": "@config/tutorials/hub_welcome"}})"));
         return {nullptr, nullptr, New<VenueGameplayOptions>(nullptr, nullptr, nullptr, variant)};
     }
 
@@ -73,7 +73,7 @@ TEST_F(TutorialSceneLoaderTest, AnAskToOpenDuringTheLevelIsHonouredOnceItsHubTut
     _linear->LoadTutorialScene();
     EXPECT_THAT(_probe->TakeNotes(), IsEmpty());
     _linear->OnSceneUnloaded(Level());
-    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("first_shift"));
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("hub_welcome"));
 }
 
 TEST_F(TutorialSceneLoaderTest, AContextualTutorialWaitsForAFirstCompletedTutorialAndForNoneToRun) {

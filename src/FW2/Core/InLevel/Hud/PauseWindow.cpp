@@ -5,7 +5,6 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Pointer/EventSystem.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
@@ -14,7 +13,6 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
-#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
@@ -32,7 +30,6 @@ void PauseWindow::Describe(TypeBuilder<PauseWindow>& type) {
     type.Field<&Self::_venueHeader>("venueHeader")
         .Field<&Self::_levelSubheader>("levelSubheader")
         .Field<&Self::_overlayTransform>("overlayTransform")
-        .Field<&Self::_buttonCanvasGroup>("buttonCanvasGroup")
         .Field<&Self::_recipeHidePlayer>("recipeHidePlayer")
         .Field<&Self::_recipeShowPlayer>("recipeShowPlayer")
         .Field<&Self::_quit>("quit")
@@ -68,32 +65,8 @@ void PauseWindow::Describe(TypeBuilder<PauseWindow>& type) {
         .Method<&Self::OnUpdateActionWords>("OnUpdateActionWords");
 }
 
-void PauseWindow::OnEnable() {
-    _tutorialDisposable +=
-        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialStartedEventData>>(this, [this] { OnTutorialStarted(); });
-    _tutorialDisposable +=
-        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialEndedEventData>>(this, [this] { OnTutorialEnded(); });
-}
-
 void PauseWindow::OnDisable() {
-    _tutorialDisposable.Clear();
     _deferredPause = nullptr;
-}
-
-void PauseWindow::OnTutorialStarted() {
-    _ongoingTutorial = true;
-    if (_buttonCanvasGroup) {
-        _buttonCanvasGroup->SetInteractable(false);
-        _buttonCanvasGroup->SetAlpha(0.0f);
-    }
-}
-
-void PauseWindow::OnTutorialEnded() {
-    _ongoingTutorial = false;
-    if (_buttonCanvasGroup) {
-        _buttonCanvasGroup->SetInteractable(true);
-        _buttonCanvasGroup->SetAlpha(1.0f);
-    }
 }
 
 void PauseWindow::OnInitialized(const Handle<GameSceneController>& sceneController) {
@@ -129,10 +102,7 @@ void PauseWindow::SetOverlayAction(void (PauseWindow::*action)(const Click&)) {
 }
 
 void PauseWindow::OnPauseButtonClicked(const Click& click) {
-    if (_ongoingTutorial) {
-        ResolveNextFrame(click);
-        return;
-    }
+    // A lesson holds back nothing: it waits with the level, and its holds come back as the level resumes.
     if (_gameplayController) {
         _gameplayController->Pause(true);
     }
@@ -320,10 +290,6 @@ void PauseWindow::OnApplicationFocus(bool hasFocus) {
     if (!inPlay) {
         // Outside play a lost focus waits for the level to start.
         _deferredPause = hasFocus ? Action<>() : WhileAlive(this, [this] { OnApplicationFocus(false); });
-        return;
-    }
-    if (_ongoingTutorial) {
-        _deferredPause = nullptr;
         return;
     }
     if (_gameplayController->Paused()) {

@@ -8,7 +8,6 @@
 #include <string>
 
 namespace Quill::Engine {
-class CanvasGroup;
 class EventSystem;
 class FeedbackPlayer;
 class Text;
@@ -60,7 +59,6 @@ public:
 private:
     using ClickAction = Action<Click>;
 
-    void OnEnable() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
 
@@ -73,13 +71,10 @@ private:
     void OnQuitConfirmed(const Click& quitClick, const Click& click);
     void MoveOverlayBack();
     void SetOverlayAction(void (PauseWindow::*action)(const Click&));
-    void OnTutorialStarted();
-    void OnTutorialEnded();
 
     Handle<Engine::Text> _venueHeader;
     Handle<Engine::Text> _levelSubheader;
     Handle<Transform> _overlayTransform;
-    Handle<Engine::CanvasGroup> _buttonCanvasGroup;
     Handle<FeedbackPlayer> _recipeHidePlayer;
     Handle<FeedbackPlayer> _recipeShowPlayer;
     LocalizedString _quit;
@@ -99,12 +94,10 @@ private:
     Handle<VenueGameplayController> _gameplayController;
     Handle<Engine::EventSystem> _currentEventSystem;
     Action<> _deferredPause;
-    Subscriptions _tutorialDisposable;
     ClickAction _onOverlayButtonClicked;
     ClickAction _onConfirmButtonClicked;
     int _levelNumber = 0;
     int _starNumber = 0;
-    bool _ongoingTutorial = false;
     Handle<FeedbackPlayer> _feedbackResolver;
 };
 

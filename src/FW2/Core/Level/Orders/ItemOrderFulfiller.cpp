@@ -36,12 +36,17 @@ Handle<ItemOrderFulfiller> FulfillerOfSlotHolding(const Handle<IItem>& item) {
     return slot ? slot->GetComponent<ItemOrderFulfiller>() : nullptr;
 }
 
+/// What orders the entries for a tapped item: the patron whom a lesson names comes before all, as its line says, and
+/// then the fewest hearts.
 float HeartsOfPatronOf(const Handle<IItem>& orderItem) {
     const Ref<IOrderedItemState> ordered = orderItem ? orderItem->FindState<IOrderedItemState>() : nullptr;
     const Handle<OrderBehaviourBridge> order = ordered ? ordered->Order().As<OrderBehaviourBridge>() : nullptr;
     const Handle<IPatron> patron = order ? order->Patron() : nullptr;
     if (!patron || !patron->Patience()) {
         return std::numeric_limits<float>::max();
+    }
+    if (patron->IsNamedByLesson()) {
+        return std::numeric_limits<float>::lowest();
     }
     return patron->Patience()->CurrentHearts();
 }

@@ -38,10 +38,11 @@ public:
     void FulfillOrder(const Handle<IItem>& item, const Handle<IOrderPlacer>& orderPlacer);
     void FulfillOrder(const OnReceiveDropZoneEventData& drop);
     void FulfillOrder(const OnReceivePlaceTargetEventData& placing);
-    /// A tap on a prepared item serves the patron that has the fewest hearts left.
+    /// A tap on a prepared item serves the patron whom a lesson names, or else the one that has the fewest hearts left.
     void FulfillOrder(const Handle<IItem>& preparedItem);
 
-    /// Fewer current hearts first; entries without a patron in the level last.
+    /// The patron whom a lesson names first, then fewer current hearts first; entries without a patron in the level
+    /// last.
     static int SortByLowHeart(const Handle<IItem>& x, const Handle<IItem>& y);
 
 private:

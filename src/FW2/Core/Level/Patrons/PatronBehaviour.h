@@ -64,6 +64,8 @@ public:
     Handle<ILevelSession> LevelSession() const override { return _levelSession; }
     bool IsFirstVisit() const override { return _isFirstVisit; }
     void SetIsFirstVisit(bool isFirstVisit) override { _isFirstVisit = isFirstVisit; }
+    bool IsNamedByLesson() const override { return _isNamedByLesson; }
+    void SetNamedByLesson(bool named) override { _isNamedByLesson = named; }
     Constants::PatronMood Mood() const override { return _mood; }
     Constants::PatronPhase Phase() const override { return _phase; }
 
@@ -186,6 +188,7 @@ private:
     Constants::PatronMood _mood = Constants::PatronMood::Happy;
     Constants::PatronPhase _phase = Constants::PatronPhase::Queued;
     bool _isFirstVisit = false;
+    bool _isNamedByLesson = false;
     Event<Handle<IPatron>> _onInitialized;
     Event<Handle<IPatron>> _onViewAssigned;
     Event<Handle<IPatron>> _onMoodChanged;

@@ -137,14 +137,19 @@ void VisitorSlotTutorialEventResponder::OnTutorialClearHighlight(const Ref<ITuto
 }
 
 void VisitorSlotTutorialEventResponder::OnTutorialHandToggled(const Ref<ITutorialHandToggledEventData>& record) {
+    const Handle<PatronBehaviour> patron = _slot ? _slot->Occupant().As<PatronBehaviour>() : nullptr;
     // Whatever its key, a dragging hand means the patron here must be served by dragging, not by a tap.
-    if (record && record->handType == TutorialHand::Drag && _slot) {
-        if (const Handle<PatronBehaviour> patron = _slot->Occupant().As<PatronBehaviour>()) {
-            if (const Handle<TappableBehaviour> tappable = patron->GetComponent<TappableBehaviour>()) {
-                _tappable = tappable;
-                tappable->SetEnabled(false);
-            }
+    if (record && record->handType == TutorialHand::Drag && patron) {
+        if (const Handle<TappableBehaviour> tappable = patron->GetComponent<TappableBehaviour>()) {
+            _tappable = tappable;
+            tappable->SetEnabled(false);
         }
+    }
+    // A serve dragged to this place names its patron: a potion tapped instead goes there too.
+    const bool drags = record && (record->handType == TutorialHand::Drag || record->handType == TutorialHand::Slide);
+    if (drags && IsAddressed(record) && patron) {
+        patron->SetNamedByLesson(true);
+        _named = patron;
     }
     OnTutorialEventResponder::OnTutorialHandToggled(record);
 }
@@ -155,6 +160,10 @@ void VisitorSlotTutorialEventResponder::OnTutorialInteractionDisabled(
         _tappable->SetEnabled(true);
     }
     _tappable = nullptr;
+    if (IsAddressed(record) && _named) {
+        _named->SetNamedByLesson(false);
+        _named = nullptr;
+    }
     OnTutorialEventResponder::OnTutorialInteractionDisabled(record);
 }
 

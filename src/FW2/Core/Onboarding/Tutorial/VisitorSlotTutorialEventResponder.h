@@ -9,10 +9,11 @@ class TappableBehaviour;
 
 namespace Quill::FW2 {
 
+class PatronBehaviour;
 class VisitorSlotBehaviour;
 
 /// Lets a tutorial light up a place at the counter together with the patron or pest standing there, and make a
-/// patron there wait to be served by dragging.
+/// patron there wait to be served by dragging, a potion tapped meanwhile going to that patron.
 class VisitorSlotTutorialEventResponder final : public OnTutorialEventResponder {
 public:
     static void Describe(TypeBuilder<VisitorSlotTutorialEventResponder>& type);
@@ -34,6 +35,8 @@ private:
 
     Handle<VisitorSlotBehaviour> _slot;
     Handle<TappableBehaviour> _tappable;
+    /// The patron here whom the step's serve names, until the step ends.
+    Handle<PatronBehaviour> _named;
     Subscriptions _disposables;
     Subscription _viewDisposable;
 };

@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(ShopAppetizerHandlerTest, FeedsTheWaitingPatronWithTheFewestHeartsAndSpendsOneOwnedAppetizer) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     ASSERT_TRUE(handler->AppetizerData());
     EXPECT_EQ(Count(), "3") << "a player who has had no appetizers yet holds the chapter's starting stock";
     EXPECT_TRUE(Find<SceneObject>("HUD/Appetizer/Button/Icon")->ChildCount() > 0) << "its look is shown";
@@ -119,7 +119,7 @@ TEST_F(ShopAppetizerHandlerTest, FeedsTheWaitingPatronWithTheFewestHeartsAndSpen
 }
 
 TEST_F(ShopAppetizerHandlerTest, SpendsNothingWhileNobodyWaits) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     Tap();
     EXPECT_EQ(Owned(), 3);
     EXPECT_EQ(Count(), "3");
@@ -127,7 +127,7 @@ TEST_F(ShopAppetizerHandlerTest, SpendsNothingWhileNobodyWaits) {
 }
 
 TEST_F(ShopAppetizerHandlerTest, WithNoneLeftOpensOneShopAndPausesTheLevelUntilItCloses) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     handler->AppetizerData()->SetQuantity(0);
     ReadFields(Json::Parse(R"({"appetizersByChapter": [{"appetizerShopAssetRef": "@templates/TestAppetizerShop"}]})"),
                *handler);
@@ -144,7 +144,7 @@ TEST_F(ShopAppetizerHandlerTest, WithNoneLeftOpensOneShopAndPausesTheLevelUntilI
 }
 
 TEST_F(ShopAppetizerHandlerTest, TheShopSellsTheLevelsChapterAndTheButtonCountsWhatWasBought) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     handler->AppetizerData()->SetQuantity(0);
     Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 60);
     ReadFields(
@@ -197,7 +197,7 @@ TEST_F(ShopAppetizerHandlerTest, AMutationsLimitReplacesTheOwnedStock) {
 }
 
 TEST_F(ShopAppetizerHandlerTest, AnyNumberMayBeGivenWhenTheLimitIsNegative) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     std::vector<bool> signals;
     GameSessionEventBroadcaster::Subscribe<IOnAppetizerGiven>(
         handler, [&signals](const IOnAppetizerGiven& given) { signals.push_back(given.infiniteAppetizerEnabled); });

@@ -99,7 +99,7 @@ TEST_F(FailConditionTest, TheCounterOfThePatronWhoLeftAngryIsMarkedWhileTheFailu
 }
 
 TEST_F(FailConditionTest, APatronWhoLeavesAngryWhereThatDoesNotLoseLeavesNoMark) {
-    Open("l01", "v1");
+    Open("l01", "v2");
     int unserved = 0;
     GameSessionEventBroadcaster::Subscribe<OnPatronUnservedEventData>(
         this, [&unserved](const OnPatronUnservedEventData&) { ++unserved; });

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
@@ -83,7 +84,7 @@ TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
     EXPECT_TRUE(StepUntil([this] { return !gameplay; })) << "The level's scene goes.";
 }
 
-TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrATutorialSaysNo) {
+TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingSaysNo) {
     // During the sign, the pause waits for the level to start.
     Open("l01", "v2", false);
     App().SetFocused(false);
@@ -97,18 +98,22 @@ TEST_F(PauseWindowTest, LosingFocusPausesTheLevelOnceItPlaysUnlessTheSettingOrAT
     EXPECT_TRUE(gameplay->Paused());
     Tap("Pause/Window/Resume");
 
-    // A tutorial hides the buttons and holds the pause back.
-    GameSessionEventBroadcaster::Publish<Ref<ITutorialStartedEventData>>(New<TutorialStartedEventData>("first_brew"));
-    App().SetFocused(false);
-    EXPECT_FALSE(gameplay->Paused());
-    Find<PauseWindow>("Pause")->OnPauseButtonClicked(nullptr);
-    EXPECT_FALSE(gameplay->Paused());
-    GameSessionEventBroadcaster::Publish<Ref<ITutorialEndedEventData>>(New<TutorialEndedEventData>());
-
     Global<Settings>().SetInt(PauseWindow::PauseOnFocusKey, 0);
     App().SetFocused(true);
     App().SetFocused(false);
     EXPECT_FALSE(gameplay->Paused());
+}
+
+TEST_F(PauseWindowTest, ALessonHoldsNoPauseBackAndTheMenuShowsItsButtons) {
+    Open("l01", "v2");
+    GameSessionEventBroadcaster::Publish<Ref<ITutorialStartedEventData>>(New<TutorialStartedEventData>("first_brew"));
+    Tap("PauseButton");
+    EXPECT_TRUE(gameplay->Paused()) << "The pause button pauses under a lesson.";
+    EXPECT_EQ(Find<CanvasGroup>("Pause/Window")->Alpha(), 1.0f) << "The menu can be read.";
+    Tap("Pause/Window/Resume");
+    EXPECT_FALSE(gameplay->Paused());
+    App().SetFocused(false);
+    EXPECT_TRUE(gameplay->Paused()) << "So does a lost focus.";
 }
 
 TEST_F(PauseWindowTest, RegainingFocusBeforeTheLevelStartsCancelsThePause) {

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         AddFile("templates/Timing.json", Timing);
         BootGame();
-        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
+        ASSERT_TRUE(OpenSampleLevel("l01", "v2")->IsInitialized());
         const AssetOperationOf<SceneObject> timing =
             AssetReference("templates/Timing").InstantiateAsync({.parent = Find("Gameplay")});
         ASSERT_TRUE(StepUntil([&] { return timing.IsDone(); }));

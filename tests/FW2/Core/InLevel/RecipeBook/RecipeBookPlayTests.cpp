@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RecipeBookPlayTest, ThePauseMenuOpensTheBookOfTheLevelsPotionsAndTakesItBack) {
     Screen::SetSize(540, 960);
-    // The first variant's lesson keeps the pause button away until it ends.
+    // The first variant's lesson holds the shop while it waits.
     Open("l01", "v2");
     Tap("PauseButton");
     Tap("Pause/Window/Recipes");
@@ -75,7 +75,7 @@ Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
 
 TEST_F(RecipeBookPlayTest, EachItemIsDrawnWholeInsideItsFrameAndTheSignsStandClearOfThem) {
     Screen::SetSize(540, 960);
-    // The first variant's lesson keeps the pause button away until it ends.
+    // The first variant's lesson holds the shop while it waits.
     Open("l01", "v2");
     Tap("PauseButton");
     Tap("Pause/Window/Recipes");

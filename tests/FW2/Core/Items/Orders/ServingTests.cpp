@@ -44,6 +44,22 @@ TEST_F(ServingTest, ATappedItemGoesToThePatronWithFewestHearts) {
     EXPECT_EQ(ItemOrderFulfiller::SortByLowHeart(Make("C"), otherEntry), 1) << "An entry of no patron comes last.";
 }
 
+TEST_F(ServingTest, ATappedItemGoesToThePatronALessonNamesThoughAnotherHasFewerHearts) {
+    OpenShop();
+    const Handle<TestPatron> maple = Seat("Maple", "C");
+    Wait(10.0f);
+    const Handle<TestPatron> other = Seat("Other", "C");
+    Step(2);
+    const Handle<IItem> product = Store("C", 1);
+    Step();
+    ASSERT_LT(maple->Patience()->CurrentHearts(), other->Patience()->CurrentHearts());
+    other->SetNamedByLesson(true);
+
+    Fulfiller()->FulfillOrder(product);
+    EXPECT_TRUE(OrderOf("Other")->IsFulfilled()) << "The lesson's line says whom the tap serves.";
+    EXPECT_FALSE(OrderOf("Maple")->IsFulfilled());
+}
+
 TEST_F(ServingTest, OnlyPairedUnusedItemsAreServable) {
     OpenShop();
     Seat("Maple", "C");

@@ -42,6 +42,8 @@ public:
     Handle<ILevelSession> LevelSession() const override { return _session; }
     bool IsFirstVisit() const override { return true; }
     void SetIsFirstVisit(bool /*isFirstVisit*/) override {}
+    bool IsNamedByLesson() const override { return _isNamedByLesson; }
+    void SetNamedByLesson(bool named) override { _isNamedByLesson = named; }
     int PatronLevel() const override;
     Handle<IPatience> Patience() const override { return _patience; }
     void SetPatience(const Handle<IPatience>& patience) override;
@@ -94,6 +96,7 @@ private:
     Event<Handle<IPatron>> _onPhaseChanged;
     Subscription _depletion;
     bool _isDepleted = false;
+    bool _isNamedByLesson = false;
 };
 
 /// Tips a fixed amount and a fixed bonus.

@@ -1,3 +1,4 @@
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -45,6 +46,12 @@ protected:
     /// The first patron of the script, whom it sends to the left counter.
     Handle<PatronBehaviour> Maple() const { return SpawnedPatron(_session, "maple"); }
 
+    /// Steps until the lesson's hand is up, having gone with the step before.
+    bool AwaitHand(const char* hand) {
+        Step(1);
+        return StepUntil([hand] { return static_cast<bool>(Global<SceneManager>().FindObject(hand)); }, 120);
+    }
+
     /// Steps a quarter second at a time until the patron is in that phase.
     bool RunUntil(PatronPhase phase, int maxFrames = 80) {
         for (int frame = 0; frame < maxFrames; ++frame) {
@@ -87,13 +94,16 @@ TEST_F(FirstLevelPlayTest, APatronOrdersATonicIsServedByDragAndPaysCoinsThatATap
     EXPECT_TRUE(Find<SceneObject>("Shop/Left/Bubble/Root/Back")->IsActiveSelf()) << "the bubble shows the order";
     EXPECT_TRUE(Find<OrderItemView>("Shop/Left/Bubble/Root/One/A")->ItemView()) << "with the tonic's look";
 
-    // A herb from the crate, then water from the jar, which the herb takes in to become a tonic.
+    // A herb from the crate, then water from the jar, which the herb takes in to become a tonic; each once the lesson
+    // has shown its line and put its hand on it, which brings it within reach.
+    ASSERT_TRUE(AwaitHand("TutorialHands/Tap"));
     _finger.Tap("Table/Herbs");
     Step(3);
     ASSERT_TRUE(OnTable("herb"));
+    ASSERT_TRUE(AwaitHand("TutorialHands/Tap"));
     _finger.Tap("Table/Water");
     ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(OnTable("tonic")); }, 10));
-    Step(2);
+    ASSERT_TRUE(AwaitHand("TutorialHands/Drag"));
     const Handle<IItem> tonic = OnTable("tonic");
     _finger.Drag(tonic, Maple());
     ASSERT_TRUE(RunUntil(PatronPhase::Exiting, 8));

@@ -1,3 +1,4 @@
+#include "Engine/Assets/AssetStore.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
@@ -37,11 +38,42 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A scripted lesson over the first level, in place of the lesson of its timeline: the sample game's own first level
+/// teaches on its timeline, and no level of it has a scripted one.
+void GiveTheFirstLevelAScriptedLesson() {
+    Global<AssetStore>().AddFile("config/tutorials/first_shift.json", R"({
+      "$type": "TutorialSequenceConfigAsset", "key": "first_shift", "tutorialNumber": 2,
+      "tutorialSequence": {
+        "tutorialTitle": "The first shift", "tutorialID": "tutorial.first_shift", "isGameplayTutorial": true,
+        "waitForPatrons": true,
+        "tutorialSteps": [
+          {"content": {"rawText": "tutorial.first_shift.supply", "placement": "Center"},
+           "progressTrigger": {"type": "GameplayItemTapped", "objectKey": "Herbs"},
+           "actions": [{"objectKey": "Herbs", "action": "HighlightInteractable"}]},
+          {"content": {"rawText": "tutorial.first_shift.merge", "placement": "Center"},
+           "progressTrigger": {"type": "GameplayItemInSlotModified", "objectKey": "Water"},
+           "actions": [{"objectKey": "Water", "action": "HighlightInteractable"}]},
+          {"content": {"rawText": "tutorial.first_shift.serve", "placement": "Center"},
+           "progressTrigger": {"type": "GameplayItemTransferredToSlot", "objectKey": "Patron"},
+           "actions": [{"objectKey": "Patron", "action": "HighlightInteractable"}]},
+          {"content": {"rawText": "tutorial.first_shift.coins", "placement": "CenterUpper"},
+           "progressTrigger": {"triggerIsCounterEvent": true, "counterEventType": "CoinsCollected"},
+           "freeControlUntilTrigger": true}]}})");
+    Global<AssetStore>().AddFile("config/chapters/c01/l01.json", R"({
+      "$type": "LevelConfigAsset", "key": "l01",
+      "variants": [{"key": "v1", "goal": {"type": "Earnings", "value": 12}, "limit": {"type": "Patrons", "value": 3},
+                    "tools": "@config/tools/all", "gameplayTutorial": {"config": "@config/tutorials/first_shift"},
+                    "timeline": "@config/chapters/c01/l01_timeline"}]})");
+}
+
 /// The sample game's level scene, with patrons and a pest waiting in another scene, stepped in quarter seconds.
 class VenueGameplayControllerTest : public GameTest {
 protected:
-    /// A new player opens the first level under its scripted lesson; everyone else is past the first session.
+    /// A new player opens the first level under a scripted lesson; everyone else is past the first session.
     void Open(const std::string& levelKey, const std::string& variantKey, bool asNewPlayer = false) {
+        if (asNewPlayer) {
+            GiveTheFirstLevelAScriptedLesson();
+        }
         BootGame();
         // Past the first session, so that the first level opens without its scripted lesson over it.
         if (!asNewPlayer) {
@@ -202,7 +234,8 @@ TEST_F(VenueGameplayControllerTest, TheCoinsLeftOnTheCounterAreCollectedOnePileA
 }
 
 TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAttemptBehind) {
-    Open("l01", "v1");
+    // The second variant, whose script holds no lesson to hold its clocks.
+    Open("l01", "v2");
     const Handle<LevelSession> first = Session();
     Slot("Left")->OnOccupied(Visitor("Ada"));
     gameplay->OnLimitReached();

@@ -39,7 +39,7 @@ protected:
         Screen::SetSize(480, 270);
         AddFile(FirstLevelTimelineFile, MapleForATonicTimeline);
         BootGame();
-        ASSERT_TRUE(OpenSampleLevel("l01")->IsInitialized());
+        ASSERT_TRUE(OpenSampleLevel("l01", "v2")->IsInitialized());
         // The attempt begins once the opening sign has gone.
         ASSERT_TRUE(
             StepUntil([this] { return Find<VenueGameplayController>("Gameplay")->State() == GameplayState::Started; }));

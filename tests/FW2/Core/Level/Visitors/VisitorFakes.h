@@ -109,6 +109,8 @@ public:
     Handle<ILevelSession> LevelSession() const override { return _session; }
     bool IsFirstVisit() const override { return false; }
     void SetIsFirstVisit(bool /*isFirstVisit*/) override {}
+    bool IsNamedByLesson() const override { return _isNamedByLesson; }
+    void SetNamedByLesson(bool named) override { _isNamedByLesson = named; }
     int PatronLevel() const override { return 1; }
     Handle<IPatience> Patience() const override { return nullptr; }
     void SetPatience(const Handle<IPatience>& /*patience*/) override {}
@@ -153,6 +155,7 @@ private:
     Handle<ILevelSession> _session;
     Handle<IOrder> _order;
     Constants::PatronPhase _phase = Constants::PatronPhase::Queued;
+    bool _isNamedByLesson = false;
     bool _isInitialized = false;
     std::vector<Ref<IItemDefinition>> _decidedItems;
     std::vector<Handle<IPatronPerk>> _perks;
