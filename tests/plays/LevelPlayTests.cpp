@@ -133,6 +133,28 @@ TEST_F(LevelPlayTest, TheCauldronBrewsAnElixirAndTheBinTakesAHerb) {
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("Table/Slot1/herb"))) << "the herb was thrown away";
 }
 
+/// The second level with its script reduced to one patron at the left counter who wants two elixirs.
+class TwoElixirsLevelPlayTest : public LevelPlayTest {
+protected:
+    void SetUp() override {
+        AddFile("config/chapters/c01/l02_timeline.json", R"({
+          "$type": "LevelTimeline", "maxItemsPerOrder": 2,
+          "tracks": [{"$type": "PatronQueueTrack", "name": "Patrons", "queueId": 0, "useAssets": true,
+                      "patronCatalogAsset": "@config/patrons/all", "itemCatalogAsset": "@config/items/all",
+                      "markers": [{"$type": "QueuePatronMarker", "time": 1, "setSlot": true, "slotId": 0,
+                                   "setOrder": true, "itemKeys": ["elixir", "elixir"]}]}]})");
+        LevelPlayTest::SetUp();
+    }
+};
+
+TEST_F(TwoElixirsLevelPlayTest, ATapOnTheCauldronsElixirServesOneOfTwoThatAPatronWants) {
+    Open("l02", "v1");
+    const std::string output = Play("two-elixirs");
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("Cauldron/Slot/elixir\n"))) << "it left the cauldron";
+    EXPECT_THAT(output, testing::ContainsRegex("Shop/Left/Patron\\(Clone\\)/[^\n]*/elixir/elixir\n"))
+        << "it went to her order";
+}
+
 TEST_F(LevelPlayTest, AnElixirLeftInTheCauldronIsRuinedAndThrownAway) {
     Open("l02", "v1");
     const std::string output = Play("ruin");

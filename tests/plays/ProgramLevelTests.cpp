@@ -188,6 +188,7 @@ TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
     const Outcome outcome = Play("fail-from-the-list");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)"));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("after your coins"))) << "no thief, no word of one";
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 

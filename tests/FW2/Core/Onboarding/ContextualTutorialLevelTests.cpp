@@ -1,17 +1,20 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
 #include "Support/Hand.h"
 
 namespace Quill::FW2 {
 
 namespace {
 
-/// The game's own level scene, with a variant that a thief can lose: its contextual lesson about the thief.
+/// The game's own level scene, on levels with and without a thief: its contextual lesson about the thief.
 class ContextualTutorialLevelTest : public Testing::GameTest {
 protected:
     void SetUp() override {
@@ -20,11 +23,12 @@ protected:
     }
 
     /// Opens the level and waits until play has begun, past its opening sign.
-    void Begin() {
-        ASSERT_TRUE(OpenSampleLevel("l04", "h3")->IsInitialized());
+    void Begin(const std::string& level, const std::string& variant) {
+        ASSERT_TRUE(OpenSampleLevel(level, variant)->IsInitialized());
         const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
         ASSERT_TRUE(StepUntil([&] { return gameplay->State() == GameplayState::Started; }, 400));
         Step(2);
+        runner = Find<TutorialGameplayUIController>("Tutorial/Runner");
     }
 
     static std::string ActiveTutorial() {
@@ -32,13 +36,29 @@ protected:
         TutorialActiveState::Instance()->TryGetActiveTutorialState(key);
         return key;
     }
+
+    bool IsAThiefAtTheCounter() const {
+        return Find<VisitorSlotBehaviour>("BesideLeft")->Occupant().Is<PestBehaviour>();
+    }
+
+    Handle<TutorialGameplayUIController> runner;
 };
 
-TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceAndTheTapEndsIt) {
+TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceItStandsAtTheCounter) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
-    Begin();
-    const Handle<TutorialGameplayUIController> runner = Find<TutorialGameplayUIController>("Tutorial/Runner");
-    ASSERT_TRUE(runner->IsRunning()) << "the level can be lost to a thief, so its lesson starts with play";
+    Begin("l04", "h3");
+    EXPECT_FALSE(runner->IsRunning()) << "no thief has come yet, so the lesson waits";
+    // A player who leaves the coins on the counter a while, which brings the thief.
+    Testing::LevelPlayer player(*this);
+    player.SetCoinsLeftFor(30.0f);
+    for (int move = 0; move < 2000 && !IsAThiefAtTheCounter(); ++move) {
+        EXPECT_FALSE(runner->IsRunning()) << "no word of a thief before one stands at the counter";
+        player.Move();
+    }
+    ASSERT_TRUE(IsAThiefAtTheCounter()) << player.Log();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(runner->IsRunning()) << "the lesson comes as the thief stands there";
+    EXPECT_TRUE(IsAThiefAtTheCounter()) << "the line points at a thief who is there, held by the lesson";
     EXPECT_EQ(ActiveTutorial(), "first_pest");
     ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
     EXPECT_EQ(Find<Text>("Lesson/Box/Panel/Line")->GetText(), "That one is after your coins. Tap it until it leaves!");
@@ -49,9 +69,25 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceAn
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
 }
 
+TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
+    Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    // The third level's second variant is lost by an angry patron, and no thief comes to it.
+    Begin("l03", "v2");
+    StepSeconds(30.0f);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(ActiveTutorial(), "");
+}
+
 TEST_F(ContextualTutorialLevelTest, APlayerWhoHasCompletedNoLessonGetsNone) {
-    Begin();
-    EXPECT_FALSE(Find<TutorialGameplayUIController>("Tutorial/Runner")->IsRunning());
+    Begin("l04", "h3");
+    Testing::LevelPlayer player(*this);
+    player.SetCoinsLeftFor(30.0f);
+    for (int move = 0; move < 2000 && !IsAThiefAtTheCounter(); ++move) {
+        player.Move();
+    }
+    ASSERT_TRUE(IsAThiefAtTheCounter()) << player.Log();
+    StepSeconds(1.0f);
+    EXPECT_FALSE(runner->IsRunning());
     EXPECT_EQ(ActiveTutorial(), "");
 }
 
