@@ -13,8 +13,11 @@ namespace Quill::FW2 {
 
 namespace {
 
-Bytes LoadAndSave(ByteView bytes) {
-    return MessagePackSerializer::Serialize<PlayerSaveData>(MessagePackSerializer::Deserialize<PlayerSaveData>(bytes));
+/// As a copy, `LoadAndSave` leaves the records as they were read: a save stamps each a tick past the stamp that it
+/// already carries where the clock is behind it, as the fixed clock here is behind any save's.
+Bytes LoadAndSave(ByteView bytes, bool asCopy = false) {
+    return MessagePackSerializer::Serialize<PlayerSaveData>(MessagePackSerializer::Deserialize<PlayerSaveData>(bytes),
+                                                            {.isCopy = asCopy});
 }
 
 /// Whatever loads must also save, and what was saved must come back unchanged.
@@ -30,7 +33,7 @@ void FuzzPlayerSave(ByteView bytes) {
         // The one way in which bad bytes may fail.
         return;
     }
-    if (LoadAndSave(saved) != saved) {
+    if (LoadAndSave(saved, true) != saved) {
         std::abort();
     }
 }
