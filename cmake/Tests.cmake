@@ -3,6 +3,9 @@
 set(QUILL_TEST_FILES_PER_SHARD 4)
 # Each test of the plays starts the game, so a file of them takes as long as a whole program of the others.
 set(QUILL_PLAY_FILES_PER_SHARD 1)
+# Programs whose tests kill or fail every file operation of a road in turn, a file of them as long as a file of the
+# plays, and so sharded as the plays are.
+set(QUILL_SWEEP_TEST_PROGRAMS Trellis.GameSkeleton.Serialization.Tests)
 set(QUILL_FUZZ_RUNS 20000)
 # The programs whose tests run code on several threads, which alone QUILL_SANITIZE_THREADS builds and runs: the fill
 # threads, the worker thread, the file pipeline and the stand-ins. Each one more costs CI its build and its run.
@@ -93,7 +96,7 @@ function(quill_add_test_program target)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
 
     set(filesPerShard ${QUILL_TEST_FILES_PER_SHARD})
-    if(target MATCHES "^plays\\.")
+    if(target MATCHES "^plays\\." OR target IN_LIST QUILL_SWEEP_TEST_PROGRAMS)
         set(filesPerShard ${QUILL_PLAY_FILES_PER_SHARD})
     endif()
     math(EXPR lastShard "(${fileCount} - 1) / ${filesPerShard}")
