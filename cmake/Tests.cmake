@@ -3,9 +3,9 @@
 set(QUILL_TEST_FILES_PER_SHARD 4)
 # Each test of the plays starts the game, so a file of them takes as long as a whole program of the others.
 set(QUILL_PLAY_FILES_PER_SHARD 1)
-# Programs whose tests kill or fail every file operation of a road in turn, a file of them as long as a file of the
-# plays, and so sharded as the plays are.
-set(QUILL_SWEEP_TEST_PROGRAMS Trellis.GameSkeleton.Serialization.Tests)
+# Programs whose tests kill or fail every file operation of a road in turn, one such test as long as a file of the
+# plays, with the number of shards that each runs in: enough that under the sanitizers no shard comes near its time-out.
+set(QUILL_SWEEP_TEST_SHARDS Trellis.GameSkeleton.Serialization.Tests:10 FW2.Purchasing.Tests:8)
 set(QUILL_FUZZ_RUNS 20000)
 # The programs whose tests run code on several threads, which alone QUILL_SANITIZE_THREADS builds and runs: the fill
 # threads, the worker thread, the file pipeline and the stand-ins. Each one more costs CI its build and its run.
@@ -96,11 +96,16 @@ function(quill_add_test_program target)
     target_link_libraries(${target} PRIVATE GTest::gtest_main)
 
     set(filesPerShard ${QUILL_TEST_FILES_PER_SHARD})
-    if(target MATCHES "^plays\\." OR target IN_LIST QUILL_SWEEP_TEST_PROGRAMS)
+    if(target MATCHES "^plays\\.")
         set(filesPerShard ${QUILL_PLAY_FILES_PER_SHARD})
     endif()
-    math(EXPR lastShard "(${fileCount} - 1) / ${filesPerShard}")
-    math(EXPR shardCount "${lastShard} + 1")
+    math(EXPR shardCount "(${fileCount} - 1) / ${filesPerShard} + 1")
+    foreach(sweep IN LISTS QUILL_SWEEP_TEST_SHARDS)
+        if(sweep MATCHES "^${target}:([0-9]+)$")
+            set(shardCount ${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    math(EXPR lastShard "${shardCount} - 1")
     foreach(shard RANGE ${lastShard})
         add_test(NAME ${target}/${shard} COMMAND ${target} --gtest_brief=1)
         set_tests_properties(${target}/${shard} PROPERTIES
