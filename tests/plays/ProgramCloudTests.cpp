@@ -89,14 +89,14 @@ protected:
         return copy ? Format("v{0} synced", copy->DataVersion()) : "none";
     }
 
-    /// Slot 0 as that device has it on its disk, read with its own keys.
-    Ref<PlayerSaveData> LocalSave(const std::string& device) {
+    /// Slot 0 as that device has it on its disk, read with its own keys; or one of its copies, by name.
+    Ref<PlayerSaveData> LocalSave(const std::string& device, const std::string& file = "Data/save_0.dat") {
         Global<ApplicationPaths>().SetUserFolder(Device(device));
         DirectoryTypeExtensions::InitializeOnLoad();
         const FileStages stages{nullptr, New<AESStreamEncryptor>(AESStreamEncryptor::AESKeyStrategy::EncryptorId),
                                 New<HMACStreamHashValidator>(HMACStreamHashValidator::HMACKeyStrategy::ValidatorId)};
         const auto loaded = FileLoadUtility::LoadObjectFromFile<PlayerSaveData>(
-            Device(device) + "/Data/save_0.dat", New<MessagePackBinaryStreamSerializer>(), stages);
+            Device(device) + "/" + file, New<MessagePackBinaryStreamSerializer>(), stages);
         Global<ApplicationPaths>().SetUserFolder(UserFolder());
         DirectoryTypeExtensions::InitializeOnLoad();
         return loaded.Success() ? PayloadOf<PlayerSaveData>(loaded.Data()) : nullptr;
@@ -219,6 +219,29 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     EXPECT_GT(overTheHub->DataVersion(), cloud->DataVersion());
     EXPECT_EQ(Stamp(overTheHub->PlayerSaveData()), Stamp(LocalSave("a")));
     EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
+}
+
+TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    // Apart: the first device with its clock three days ahead, the second with its clock right, whose game goes up.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", "2030-03-08T09:00:00Z", true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    const std::string secondDevice = Stamp(LocalSave("b"));
+
+    // With its clock right, the first device takes the cloud's copy, and is started once more.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-conflict-load-cloud.play", SecondDayNight));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/title-and-leave.play", SecondDayNight));
+    ASSERT_EQ(Stamp(LocalSave("a", "Data/save_0.dat.lsl")), secondDevice);
+    ASSERT_NE(Stamp(LocalSave("a", "Data/save_0.dat.lss")), secondDevice) << "the game that it replaced";
+
+    Files::WriteText(Device("a") + "/Data/save_0.dat", "damaged");
+    const std::string output = UserFolder() + "/output-damaged";
+    ChildProcess process(CommandLine("a", "program/title-and-leave.play", SecondDayNight), output);
+    ASSERT_EQ(process.Wait(), 0) << process.Output();
+    EXPECT_THAT(process.Output(), testing::HasSubstr("so \"save_0.dat.lsl\" was loaded in its place"))
+        << "the copy of the latest write, the cloud's game, not the replaced one stamped ahead";
 }
 
 TEST_F(ProgramCloudTest, ANewGameInAnUnreadableSlotsPlaceIsNeverPushedOverTheOldGamesCopy) {

@@ -1,3 +1,4 @@
+#include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
@@ -15,6 +16,7 @@
 #include "Trellis/IO/DirectoryType.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace Quill::Testing {
@@ -595,6 +597,47 @@ TEST_F(PlayerDataServiceTest, AWholeSaveLeftOnlyInItsUnfinishedFileIsTheSlotsGam
     ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
     StartAgain();
     EXPECT_EQ(Save()->Level(), 4) << "the next save writes it back in its place";
+}
+
+TEST_F(PlayerDataServiceTest, AGameWrittenInAnothersPlaceOutranksEveryCopyOfTheGameThatItReplaced) {
+    const DateTime today = DateTime::UtcNow();
+    using Replace = std::function<void(const Ref<PlayerSaveData>&)>;
+    const std::pair<std::string, Replace> roads[] = {
+        {"a cloud copy written into the slot",
+         [this](const Ref<PlayerSaveData>& other) {
+             ASSERT_TRUE(Await(Slots()->SaveToDiskAsync(0, other, New<IPlayerDataSaveContext>())));
+         }},
+        {"another game put in play, then saved",
+         [this](const Ref<PlayerSaveData>& other) {
+             Slots()->OverwritePlayerSaveData(other, true);
+             ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+         }},
+    };
+    for (const auto& [road, replace] : roads) {
+        SCOPED_TRACE(road);
+        Restart();
+        std::filesystem::remove_all(UserFolder());
+        // The replaced game was played last with the clock three days ahead, so each of its copies says so.
+        Start();
+        Global<WallClock>().Fix(today.AddDays(3));
+        Save()->SetLevel(3);
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        StartAgain();
+        Global<WallClock>().Fix(today.AddDays(3));
+        Save()->SetLevel(4);
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+
+        // With the clock right, another game takes the slot, and is saved once more.
+        StartAgain();
+        Global<WallClock>().Fix(today);
+        replace(NewSave(7));
+        Save()->SetLevel(8);
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+        Restart();
+        Files::WriteText(SlotPath(0), "damaged");
+        Start();
+        EXPECT_EQ(Save()->Level(), 7) << "the copy of the latest write, not one of the replaced game";
+    }
 }
 
 TEST_F(PlayerDataServiceTest, AnUnreadableSlotStartsAfreshOrIsRefused) {

@@ -16,6 +16,7 @@
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
+#include "Trellis/Serialization/Records/VersionedMessagePackMapUTC.h"
 
 #include <optional>
 #include <utility>
@@ -207,6 +208,7 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
 
     _onPlayerDataSaving.Raise({save});
+    StampAfterTheSlotsCopies(slot, saveData);
     const auto result = co_await _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
     if (!result.Success()) {
         const std::string cause = result.Cause.empty() ? "" : ": " + result.Cause;
@@ -214,6 +216,7 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
         TellOfTrouble(slot, result);
         co_return false;
     }
+    _slotGames[slot] = saveData;
     if (!wasActive && slot == _activeSlot && saveData != _playerSaveData) {
         ReplaceActiveSave(saveData, true);
     }
@@ -226,6 +229,20 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
         }
     }
     co_return true;
+}
+
+void PlayerDataService::StampAfterTheSlotsCopies(int slot, const Ref<IPlayerSaveData>& saveData) const {
+    const auto held = _slotGames.find(slot);
+    if (held != _slotGames.end() && held->second == saveData) {
+        return;
+    }
+    // A copy of the game that it replaces may have been stamped by a clock that was ahead, and would outrank every
+    // write of this one until the clock caught up: the copy of the latest write must be the one that serves.
+    const Ref<TimestampedRecord> stamped = saveData.As<TimestampedRecord>();
+    const std::optional<DateTime> latest = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).LatestWrite();
+    if (stamped && latest && (!stamped->LastSerializedUTC() || *stamped->LastSerializedUTC() < *latest)) {
+        stamped->SetLastSerializedUTC(latest);
+    }
 }
 
 void PlayerDataService::StartNextWrite(int slot) {
@@ -273,6 +290,7 @@ Task<> PlayerDataService::DeleteSlotAsync(int slot) {
             ReplaceActiveSave(newGame, false);
         }
     }
+    _slotGames.erase(slot);
     // They would write the slot again once it is gone, since they go to the disk only when the write before ends.
     for (FoldedSave& dropped : std::exchange(_slotWrites[slot].waiting, {})) {
         dropped.written.TrySetResult(false);
@@ -373,6 +391,11 @@ Task<bool> PlayerDataService::LoadOrCreateAndActivate(int slot) {
     // Both change in one step, or a save in between would write one slot's game into another's file.
     _activeSlot = slot;
     const Ref<IPlayerSaveData> previous = std::exchange(_playerSaveData, result.data);
+    if (result.isNew) {
+        _slotGames.erase(slot);
+    } else {
+        _slotGames[slot] = result.data;
+    }
 
     const PlayerDataEventData save{{.slotNumber = slot}, result.data};
     if (result.isNew) {

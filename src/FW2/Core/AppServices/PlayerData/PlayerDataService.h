@@ -135,6 +135,8 @@ private:
     Task<> InitializeService();
     Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts,
                            bool wasActive);
+    /// Where the save is to take another game's place in the slot, its write is stamped after every copy there.
+    void StampAfterTheSlotsCopies(int slot, const Ref<IPlayerSaveData>& saveData) const;
     void StartNextWrite(int slot);
     Task<> WriteFoldedSave(int slot, FoldedSave save);
     Task<bool> LoadOrCreateAndActivate(int slot);
@@ -164,6 +166,9 @@ private:
     std::map<int, SlotWrites> _slotWrites;
     /// The slots whose files could not be read for a reason that may pass, which nothing is saved over.
     std::set<int> _unreadSlots;
+    /// The game that each slot's files were last read into or written from. A write of any other takes the place of
+    /// a game whose copies stay beside it, so it is stamped after them.
+    std::map<int, Handle<IPlayerSaveData>> _slotGames;
 
     Event<OnPlayerDataLoadedEvent> _onPlayerDataLoaded;
     Event<OnPlayerDataReplacedEvent> _onPlayerDataReplaced;

@@ -8,6 +8,7 @@
 #include "Trellis/GameSkeleton/Serialization/SaveDataProcessor.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
+#include "Trellis/Serialization/Records/RecordInterfaces.h"
 
 namespace Quill::FW2 {
 
@@ -43,6 +44,8 @@ SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescrip
     if (!saves.TryGetProcessorForDataType<IPlayerSaveData>(processor)) {
         return;
     }
+    _loader = processor->GetDataLoader().As<UniversalFileLoader>();
+    _type = processor->GetDataType();
     _folder = Paths::Folder(processor->GetDataPath(slot));
     _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot), processor->GetDataType());
     _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
@@ -62,6 +65,24 @@ std::vector<std::string> SlotFiles::SetAside() const {
         }
     }
     return kept;
+}
+
+std::optional<DateTime> SlotFiles::LatestWrite() const {
+    std::optional<DateTime> latest;
+    if (!_loader) {
+        return latest;
+    }
+    for (const std::string& path : _saves) {
+        const LoadFileResult read = _loader->ReadByItself(_type, path);
+        Ref<ISerializationTimestampedUTC> written;
+        if (!read.Success() || !read.Data().TryGet(written) || !written->LastSerializedUTC()) {
+            continue;
+        }
+        if (!latest || *written->LastSerializedUTC() > *latest) {
+            latest = written->LastSerializedUTC();
+        }
+    }
+    return latest;
 }
 
 } // namespace Quill::FW2

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "Engine/Core/Time/DateTime.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Quill::Trellis {
 class SaveDataController;
-}
+class UniversalFileLoader;
+} // namespace Quill::Trellis
 
 namespace Quill::FW2 {
 
@@ -24,10 +27,15 @@ public:
     bool HasSave() const;
     /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as.
     std::vector<std::string> SetAside() const;
+    /// The stamp of the latest write among the save and its copies, of those that read; none when none does. A game
+    /// written in another's place is stamped after it, or a copy of the game that it replaced would outrank it.
+    std::optional<DateTime> LatestWrite() const;
     /// Where the slot's save lies, and its copies with it.
     const std::string& Folder() const { return _folder; }
 
 private:
+    Handle<UniversalFileLoader> _loader;
+    RecordType _type;
     std::string _folder;
     std::vector<std::string> _saves;
     std::vector<std::string> _summaries;
