@@ -372,6 +372,35 @@ TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLas
     }
 }
 
+TEST_F(DamagedUserFolderTest, TheSettingsOrTheStateThatTheSystemWillNotReadAreToldOfAndNeverWrittenOver) {
+    for (const std::string name : {"settings.json", "State/application.dat"}) {
+        SCOPED_TRACE(name);
+        PutBack(_won);
+        int refused = 0;
+        const Outcome outcome = PlayRefusingReadsOf(
+            name, 1000,
+            WriteScript(R"(
+            wait-for SaveTroublePopup(Clone)/Panel/Close 10
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Files not read"
+            expect-text SaveTroublePopup(Clone)/Panel/Description "The game cannot read its files now ()" +
+                        PathOf(name) + R"(), so it leaves them as they are and goes on without them."
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait-for Hub/View/Buttons/Play 15
+            wait 1
+        )"),
+            refused);
+        EXPECT_GT(refused, 2);
+        EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+        EXPECT_EQ(ReadFolder().at(name), _won.at(name)) << "left as it was";
+        const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        EXPECT_EQ(back.exitCode, 0) << back.output;
+    }
+}
+
 TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhySavingFailed) {
     // Nobody but its owner can write there, and the owner is another user than the game's.
     std::vector<std::string> asAnotherUser;

@@ -50,6 +50,21 @@ void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
     }
 }
 
+/// Reads again while the system says that the file is unavailable, a moment apart, up to `ReadAttempts` times.
+template <typename Read>
+auto ReadPatiently(const Read& read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const FileUnavailableError&) {
+            if (attempt == ReadAttempts) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(PauseBetweenReads);
+    }
+}
+
 Bytes ReadBytesOnce(const std::string& path) {
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
@@ -60,6 +75,22 @@ Bytes ReadBytesOnce(const std::string& path) {
     bytes.resize(length);
     bytes.resize(file->Read(0, bytes));
     return bytes;
+}
+
+std::string ReadTextOnce(const std::string& path) {
+    // Read straight into the text, since a copy of the bytes beside it costs as much again for a sound or a drawing.
+    WaitForFileJobsOn(path);
+    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    const auto length = static_cast<std::size_t>(file->Length());
+    std::string text;
+    text.reserve(length);
+    PrepareForWriting(text.data(), length);
+    text.resize(length);
+    text.resize(file->Read(0, ByteSpan(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
+    if (text.starts_with(Utf8Mark)) {
+        text.erase(0, Utf8Mark.size());
+    }
+    return text;
 }
 
 } // namespace
@@ -86,32 +117,11 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path) {
 }
 
 Bytes ReadBytes(const std::string& path) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return ReadBytesOnce(path);
-        } catch (const FileUnavailableError&) {
-            if (attempt == ReadAttempts) {
-                throw;
-            }
-        }
-        std::this_thread::sleep_for(PauseBetweenReads);
-    }
+    return ReadPatiently([&] { return ReadBytesOnce(path); });
 }
 
 std::string ReadText(const std::string& path) {
-    // Read straight into the text, since a copy of the bytes beside it costs as much again for a sound or a drawing.
-    WaitForFileJobsOn(path);
-    const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
-    const auto length = static_cast<std::size_t>(file->Length());
-    std::string text;
-    text.reserve(length);
-    PrepareForWriting(text.data(), length);
-    text.resize(length);
-    text.resize(file->Read(0, ByteSpan(reinterpret_cast<std::uint8_t*>(text.data()), text.size())));
-    if (text.starts_with(Utf8Mark)) {
-        text.erase(0, Utf8Mark.size());
-    }
-    return text;
+    return ReadPatiently([&] { return ReadTextOnce(path); });
 }
 
 void WriteBytes(const std::string& path, ByteView bytes) {

@@ -4,8 +4,10 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/FileJobs.h"
+#include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
 
 #include <utility>
@@ -15,6 +17,11 @@ namespace Quill::Engine {
 Settings::Settings() : _path(Paths::Join(Global<ApplicationPaths>().PersistentData(), "settings.json")) {
     try {
         Load();
+    } catch (const FileUnavailableError& error) {
+        _isFileUnreadable = true;
+        Global<UnavailableFiles>().LeaveAlone(error.Path(),
+                                              "the game goes on with the default settings and stores none "
+                                              "until it is started again");
     } catch (const IOError& error) {
         _isFileUnreadable = true;
         Log::Error(std::string("The stored settings are left alone, and defaults are used. ") + error.what());

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <latch>
 
 namespace Quill::Engine {
@@ -65,18 +66,25 @@ TEST_F(FilesTest, WhatIsMissingOrInTheWayIsAnIOError) {
 TEST_F(FilesTest, AReadThatTheSystemRefusesForAMomentIsTriedAgain) {
     const std::string file = UserFolder() + "/file";
     Files::WriteText(file, "whole");
-    for (int refusals = 1; refusals < Files::ReadAttempts; ++refusals) {
-        const UnavailableFileSystem disk(file, refusals);
-        EXPECT_EQ(AsText(Files::ReadBytes(file)), "whole") << refusals;
+    const std::pair<const char*, std::function<std::string()>> reads[] = {
+        {"bytes", [&] { return std::string(AsText(Files::ReadBytes(file))); }},
+        {"text", [&] { return Files::ReadText(file); }},
+    };
+    for (const auto& [kind, read] : reads) {
+        SCOPED_TRACE(kind);
+        for (int refusals = 1; refusals < Files::ReadAttempts; ++refusals) {
+            const UnavailableFileSystem disk(file, refusals);
+            EXPECT_EQ(read(), "whole") << refusals;
+        }
+        const UnavailableFileSystem disk(file, Files::ReadAttempts);
+        try {
+            read();
+            ADD_FAILURE() << "a refusal that lasts is thrown";
+        } catch (const FileUnavailableError& error) {
+            EXPECT_EQ(error.Path(), file);
+        }
+        EXPECT_EQ(disk.Refused(), Files::ReadAttempts);
     }
-    const UnavailableFileSystem disk(file, Files::ReadAttempts);
-    try {
-        Files::ReadBytes(file);
-        ADD_FAILURE() << "a refusal that lasts is thrown";
-    } catch (const FileUnavailableError& error) {
-        EXPECT_EQ(error.Path(), file);
-    }
-    EXPECT_EQ(disk.Refused(), Files::ReadAttempts);
 }
 
 TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {

@@ -1,5 +1,7 @@
 #include "Engine/IO/Settings.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
@@ -63,6 +65,27 @@ TEST_F(SettingsTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
     EXPECT_TRUE(TookError("left alone"));
     Restart();
     EXPECT_EQ(Global<Settings>().GetInt("slot"), 2);
+}
+
+TEST_F(SettingsTest, AFileThatTheSystemWouldNotReadNowIsReadAgainOrLeftAsItIsAndToldOf) {
+    Files::WriteText(_path, R"({"slot": 2})");
+    for (const int refusals : {1000, Files::ReadAttempts - 1}) {
+        SCOPED_TRACE(refusals);
+        Restart();
+        {
+            const UnavailableFileSystem disk(_path, refusals);
+            Global<Settings>().SetInt("other", 1);
+        }
+        Global<Settings>().Flush();
+        WaitForFileJobsOn(_path);
+        if (refusals < Files::ReadAttempts) {
+            EXPECT_EQ(Global<Settings>().GetInt("slot"), 2) << "read again, and whole";
+            continue;
+        }
+        EXPECT_EQ(Global<Settings>().GetInt("slot"), 0) << "the defaults for this run";
+        EXPECT_THAT(Global<UnavailableFiles>().Paths(), testing::ElementsAre(_path)) << "for the player to hear of";
+        EXPECT_EQ(Files::ReadText(_path), R"({"slot": 2})") << "and the file is left as it is";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "FW2/Core/AppServices/ApplicationManager.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Pattern.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
@@ -61,6 +63,14 @@ Task<LoadFileResultOf<ApplicationGameStateData>> ApplicationManager::LoadGameSta
 Task<SaveFileResultOf<ApplicationGameStateData>> ApplicationManager::WriteGameStateDataToDiskAsync() const {
     // A save empties its file first, so it goes to one that can be lost.
     const FileLocation file(DirectoryType::PersistentData, GameStateDataPath());
+    if (_isFileUnavailable) {
+        SaveFileResultOf<ApplicationGameStateData> refused;
+        refused.FilePath = file.Path();
+        refused.SetData(_gameStateData);
+        refused.SetIOError();
+        refused.Cause = "it could not be read at the start, and is left as it is";
+        co_return refused;
+    }
     const FileLocation draft(file.Path() + ".tmp");
     auto result = FileSaveUtility::SaveObjectToFile<ApplicationGameStateData>(draft, _gameStateData,
                                                                               New<MessagePackBinaryStreamSerializer>());
@@ -97,6 +107,14 @@ Task<> ApplicationManager::InitializeApplicationManager() {
 void ApplicationManager::ReportUnreadableState(const LoadFileResult& loaded) {
     // A first start has no file, and nothing to say of it.
     if (loaded.Success() || loaded.ResultCode == LoadFileResultCode::FileNotFound) {
+        return;
+    }
+    // The file may be whole: a default state written over it would lose the last slot and every setting for good.
+    if (loaded.IsUnavailable()) {
+        _isFileUnavailable = true;
+        Global<UnavailableFiles>().LeaveAlone(loaded.UnavailableFile,
+                                              "the game goes on with the default application settings, the first save "
+                                              "slot among them, and stores none until it is started again");
         return;
     }
     const std::string reason = loaded.Cause.empty() ? EnumName(loaded.ResultCode) : loaded.Cause;

@@ -32,14 +32,15 @@ public:
     void DeleteFromDisk() {}
 
     Task<LoadFileResultOf<ApplicationGameStateData>> LoadGameStateDataFromDiskAsync() const;
-    /// The file is replaced whole or not at all, inside the call, so two writes never overlap.
+    /// The file is replaced whole or not at all, inside the call, so two writes never overlap. Nothing is written over
+    /// a file that the system would not read at the start, which may be whole: that is a failed write.
     Task<SaveFileResultOf<ApplicationGameStateData>> WriteGameStateDataToDiskAsync() const;
     Task<> DeleteGameStateDataFromDiskAsync() const;
 
 private:
     Task<> InitializeApplicationManager();
     /// Says which file was passed over and what becomes of it, since the settings it held are lost.
-    static void ReportUnreadableState(const LoadFileResult& loaded);
+    void ReportUnreadableState(const LoadFileResult& loaded);
     void OnSceneLoaded(const Handle<GameSceneInstance>& instance);
 
     bool _useInstancedPath = false;
@@ -49,6 +50,8 @@ private:
     std::vector<std::string> _bootableSceneKeys;
 
     Ref<ApplicationGameStateData> _gameStateData;
+    /// The file could not be read at the start for a reason that may pass, so this run goes on with a default state.
+    bool _isFileUnavailable = false;
 };
 
 } // namespace Quill::FW2

@@ -1,7 +1,9 @@
 #include "Engine/IO/Files.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/IO/DirectoryType.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +68,37 @@ TEST_F(ApplicationManagerTest, AStateFileThatCannotBeReadCostsOnlyItsSettings) {
                                 testing::EndsWith("the next save replaces the file."))))
         << "the line names the file and what becomes of it";
     EXPECT_EQ(Files::ReadBytes(path), damaged) << "left as it was until then";
+}
+
+TEST_F(ApplicationManagerTest, AStateFileThatTheSystemWouldNotReadNowIsNeverWrittenOver) {
+    AddGameScene(GameScene::Overworld);
+    BootGame();
+    State()->SetLastUsedSaveSlotIndex(2);
+    ApplicationManager::Instance()->SaveGameStateData();
+    const std::string path = FileLocation(DirectoryType::PersistentData, "State/application.dat").Path();
+    const Bytes saved = Files::ReadBytes(path);
+    for (const int refusals : {Files::ReadAttempts - 1, 1000}) {
+        SCOPED_TRACE(refusals);
+        Restart();
+        {
+            const UnavailableFileSystem disk(path, refusals);
+            BootGame();
+        }
+        if (refusals < Files::ReadAttempts) {
+            EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 2) << "read again, and whole";
+            continue;
+        }
+        EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 0);
+        EXPECT_THAT(Global<UnavailableFiles>().Paths(), testing::ElementsAre(path));
+        // A root screen that is remembered, and a setting changed, would each write the state.
+        Open(GameScene::Overworld, GameSceneLoadMode::SingleRoot);
+        State()->SetLastUsedSaveSlotIndex(1);
+        EXPECT_FALSE(Await(ApplicationManager::Instance()->WriteGameStateDataToDiskAsync()).Success());
+        EXPECT_EQ(Files::ReadBytes(path), saved) << "the file may be whole, and is left as it is";
+    }
+    Restart();
+    BootGame();
+    EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 2) << "the next start reads it";
 }
 
 TEST_F(ApplicationManagerTest, AFirstStartWithoutAStateFileSaysNothingOfIt) {

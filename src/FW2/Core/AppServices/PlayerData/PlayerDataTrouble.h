@@ -17,6 +17,9 @@ enum class PlayerDataTrouble {
     /// The system would not read one of the game's files just now, so the slot's files are left as they are and
     /// nothing is saved in it until it is read again.
     FilesUnavailable,
+    /// The same for another of the game's files, such as its settings: the game goes on without what it holds and
+    /// writes nothing over it until it is started again.
+    OtherFileUnavailable,
     /// The disk has no room for the save.
     DiskFull,
     /// The folder of the saves may not be written, or lies on a disk that is read-only.
@@ -37,7 +40,7 @@ struct OnPlayerDataTroubleEvent {
 /// Why the save failed, as the player can act on it. A refusal of the file queue is no trouble of the disk: `false`.
 bool TryGetSavingTrouble(const SaveFileResult& failure, PlayerDataTrouble& trouble);
 
-QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, FilesUnavailable, DiskFull, FolderNotWritable,
-           SaveRefused);
+QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, FilesUnavailable, OtherFileUnavailable, DiskFull,
+           FolderNotWritable, SaveRefused);
 
 } // namespace Quill::FW2

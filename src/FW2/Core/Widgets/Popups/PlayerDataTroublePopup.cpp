@@ -1,5 +1,7 @@
 #include "FW2/Core/Widgets/Popups/PlayerDataTroublePopup.h"
 
+#include "Engine/Core/Global.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
@@ -21,10 +23,11 @@ struct TroubleTexts {
     std::string_view description;
 };
 
-constexpr std::array<TroubleTexts, 6> Texts{{
+constexpr std::array<TroubleTexts, 7> Texts{{
     {PlayerDataTrouble::UnreadableSaveKeptAside, "popup.saves.unreadable.title", "popup.saves.unreadable.kept_aside"},
     {PlayerDataTrouble::UnreadableSave, "popup.saves.unreadable.title", "popup.saves.unreadable.new_game"},
     {PlayerDataTrouble::FilesUnavailable, "popup.saves.unavailable.title", "popup.saves.unavailable.description"},
+    {PlayerDataTrouble::OtherFileUnavailable, "popup.saves.left_alone.title", "popup.saves.left_alone.description"},
     {PlayerDataTrouble::DiskFull, "popup.saves.failed.title", "popup.saves.failed.disk_full"},
     {PlayerDataTrouble::FolderNotWritable, "popup.saves.failed.title", "popup.saves.failed.not_writable"},
     {PlayerDataTrouble::SaveRefused, "popup.saves.failed.title", "popup.saves.failed.refused"},
@@ -55,10 +58,21 @@ void PlayerDataTroublePopup::OnEnable() {
         _troubles =
             _playerDataService->OnPlayerDataTroubleAsObservable().Subscribe(this, &PlayerDataTroublePopup::Tell);
     }
+    // The settings are read before any screen is up, so what was left alone by then is told now.
+    UnavailableFiles& unavailable = Global<UnavailableFiles>();
+    if (!unavailable.Paths().empty()) {
+        TellOfFileLeftAlone(unavailable.Paths().front());
+    }
+    _filesLeftAlone = unavailable.OnLeftAlone().Subscribe(this, &PlayerDataTroublePopup::TellOfFileLeftAlone);
 }
 
 void PlayerDataTroublePopup::OnDisable() {
     _troubles.Dispose();
+    _filesLeftAlone.Dispose();
+}
+
+void PlayerDataTroublePopup::TellOfFileLeftAlone(const std::string& path) {
+    Tell({.trouble = PlayerDataTrouble::OtherFileUnavailable, .file = path});
 }
 
 void PlayerDataTroublePopup::Tell(const OnPlayerDataTroubleEvent& trouble) {

@@ -5,13 +5,16 @@
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <set>
+#include <string>
 
 namespace Quill::FW2 {
 
 class PlayerDataService;
 
 /// Tells the player in the game's message popup that the saved game could not be read and a new game began, or that
-/// progress cannot be saved now and why: once a sitting for each cause, since a full disk fails every save alike.
+/// progress cannot be saved now and why: once a sitting for each cause, since a full disk fails every save alike. It
+/// also tells of the other files that the game goes on without (`UnavailableFiles`), those read before it was there
+/// included.
 ///
 /// It lives beside the player-data service for the whole run, so that its popup stands over whatever screen is up,
 /// the first one included.
@@ -25,10 +28,12 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void TellOfFileLeftAlone(const std::string& path);
 
     Handle<PlayerDataService> _playerDataService;
     Handle<SceneObject> _popup;
     Subscription _troubles;
+    Subscription _filesLeftAlone;
     std::set<PlayerDataTrouble> _told;
 };
 
