@@ -60,6 +60,14 @@ void PlayerSaveMeta::SetTimestampUTCString(std::string_view text) {
     _timestampUTC = DateTimeExtensions::ToDateTimeInvariantUTC(text);
 }
 
+DateTime PlayerSaveMeta::ShownSaveTimeUTC(DateTime writtenUTC, DateTime changedUTC) {
+    const DateTime now = DateTime::UtcNow();
+    if (writtenUTC <= now) {
+        return writtenUTC;
+    }
+    return changedUTC > DateTime::MinValue() && changedUTC <= now ? changedUTC : now;
+}
+
 void PlayerSaveMeta::OnSaveDataSaved(const std::string& filePath, const Ref<IManagedData>& saveData) {
     ManagedMessagePackMapMeta::OnSaveDataSaved(filePath, saveData);
     if (const Ref<PlayerSaveData> playerSaveData = saveData.As<PlayerSaveData>()) {

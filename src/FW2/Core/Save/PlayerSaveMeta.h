@@ -39,6 +39,12 @@ public:
     void SetTimestampUTCString(std::string_view text);
     DateTime Timestamp() const { return _timestampUTC.ToLocalTime(); }
 
+    /// When a save was last written, as the player is to read it. Each write is stamped after the one before it, so
+    /// where the clock was put back since, the stamp lies ahead of now: then it is when the changes of that write
+    /// began, and never later than now.
+    static DateTime ShownSaveTimeUTC(DateTime writtenUTC, DateTime changedUTC);
+    DateTime ShownSaveTimeUTC() const { return ShownSaveTimeUTC(GetSaveDataModifiedUTC(), _timestampUTC); }
+
     void OnSaveDataSaved(const std::string& filePath, const Ref<IManagedData>& saveData) override;
 
     /// Sums up any save, such as a copy from the cloud. The amounts are 0 while no configuration or no save is current.

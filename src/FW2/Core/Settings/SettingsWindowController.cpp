@@ -15,6 +15,7 @@
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Widgets/Labels/AppVersionFile.h"
 #include "FW2/Core/Widgets/MailLink.h"
 #include "FW2/Core/Widgets/Popups/ActionPopup.h"
@@ -85,7 +86,8 @@ void SettingsWindowController::UpdateSystemBodyText() {
         _playerIDText->SetText(save->PlayerId());
     }
     if (save && _lastSaveText && save->LastSerializedUTC()) {
-        _lastSaveText->SetText(Global<Localization>().FormatDateTime(save->LastSerializedUTC()->ToLocalTime()));
+        const DateTime shown = PlayerSaveMeta::ShownSaveTimeUTC(*save->LastSerializedUTC(), save->ModifiedUTC());
+        _lastSaveText->SetText(Global<Localization>().FormatDateTime(shown.ToLocalTime()));
     }
     SetGameInfo();
 }

@@ -149,6 +149,17 @@ TEST_F(SettingsWindowTest, TheLastSaveIsWrittenAsThePlayersLanguageWritesADate) 
     }
 }
 
+TEST_F(SettingsWindowTest, ASaveMadeAfterTheClockWasPutRightShowsWhenItWasMadeRatherThanItsStamp) {
+    Global<WallClock>().Fix(DateTime(2030, 3, 7, 9, 0, 0, DateTimeKind::Utc));
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    Global<WallClock>().Fix(DateTime(2030, 3, 4, 10, 0, 0, DateTimeKind::Utc));
+    GameSessionUtility::GetPlayerSaveData().Cast<PlayerSaveData>()->SetLevel(3);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    Global<WallClock>().Skip(TimeSpan::FromMinutes(30));
+    Open(SettingsSource::Unspecified);
+    EXPECT_EQ(TextOf("Saved").substr(0, 16), "03/04/2030 10:00") << "never in the future";
+}
+
 TEST_F(SettingsWindowTest, TheVersionTextTakesTheLastVersionAndBuildLinesWithDefaultsForMissingOnes) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"GLOBAL_VERSION=1.4.2\nBUILD_NUMBER=311\n", "1.4.2 b311"},

@@ -99,7 +99,7 @@ void SaveSlotController::FillFilledView(const PlayerSaveMeta& meta) {
     _filledSlotView->SetCoins(meta.Coins());
     _filledSlotView->SetGems(meta.Gems());
     _filledSlotView->SetAvatar(meta.Avatar());
-    _filledSlotView->SetLastSavedTime(meta.GetSaveDataModifiedUTC());
+    _filledSlotView->SetLastSavedTime(meta.ShownSaveTimeUTC());
 }
 
 void SaveSlotController::SetState(SaveSlotState state) {

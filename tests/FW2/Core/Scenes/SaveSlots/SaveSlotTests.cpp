@@ -213,6 +213,21 @@ TEST_F(SaveSlotTest, TheLastSaveFallsOnTheLocalDayBehindUtc) {
     EXPECT_EQ(Find<Text>("Slot2/Filled/Saved")->GetText().substr(0, 14), "3/4/2030 17:00");
 }
 
+TEST_F(SaveSlotTest, ASaveMadeAfterTheClockWasPutRightShowsWhenItWasMadeRatherThanItsStamp) {
+    _beforeOpen = [this] {
+        const Ref<PlayerSaveData> save = Await(Slots()->CreateNewPlayerSaveData());
+        // Three days ahead, then right: the second write is stamped after the first, three days from now.
+        Global<WallClock>().Fix(DateTime(2030, 3, 7, 9, 0, 0, DateTimeKind::Utc));
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync(2, save)));
+        Global<WallClock>().Fix(DateTime(2030, 3, 4, 10, 0, 0, DateTimeKind::Utc));
+        save->SetLevel(3);
+        ASSERT_TRUE(Await(Slots()->SaveToDiskAsync(2, save)));
+        Global<WallClock>().Skip(TimeSpan::FromMinutes(30));
+    };
+    Open();
+    EXPECT_EQ(Find<Text>("Slot2/Filled/Saved")->GetText().substr(0, 14), "3/4/2030 10:00") << "never in the future";
+}
+
 } // namespace
 
 } // namespace Quill::Testing
