@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/Settings.h"
@@ -32,6 +33,10 @@ constexpr std::string_view GameFileHeader = "fizzwick-cloud 1";
 constexpr std::string_view GameFileExtension = ".save";
 constexpr std::string_view SecondCopyExtension = ".second";
 constexpr std::string_view AchievementsFileName = "achievements.txt";
+
+/// How long a request waits for another device to let go of what it holds, in tries a little apart.
+constexpr int BusyAttempts = 100;
+constexpr int BusyRetryMilliseconds = 20;
 
 /// The signed-in player.
 class LocalUserRecord final : public PlatformLocalUser {
@@ -270,20 +275,66 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const
     return StoredGame{.data = std::move(bytes)};
 }
 
-void LocalGamesServices::WriteGame(const std::string& path, const StoredGame& game) const {
+Bytes LocalGamesServices::GameBytes(const StoredGame& game) {
     std::string description = game.description;
     std::replace(description.begin(), description.end(), '\n', ' ');
     const std::string header = Format("{0}\n{1}\n{2}\n{3}\n{4}\n", GameFileHeader, ToText(game.revision),
                                       ToText(game.playedTime.Ticks()), ToText(game.modified.Ticks()), description);
     Bytes bytes(header.begin(), header.end());
     bytes.insert(bytes.end(), game.data.begin(), game.data.end());
+    return bytes;
+}
+
+void LocalGamesServices::WriteGame(const std::string& path, const StoredGame& game) const {
     // Written aside and renamed: the game, or the power, may die in the middle.
-    Files::WriteBytes(path, bytes);
+    Files::WriteBytes(path, GameBytes(game));
+}
+
+void LocalGamesServices::WriteHeldGame(Files::PendingFile& held, const StoredGame& game) {
+    held.Append(GameBytes(game));
+    held.Finish();
+}
+
+void LocalGamesServices::RetryWhileBusy(std::string what, Action<> work, Action<> giveUp, int attempt) {
+    try {
+        work();
+    } catch (const FileInUseError& error) {
+        if (attempt + 1 >= BusyAttempts) {
+            Log::Warning(Format("The local cloud gives up on {0}: {1}", what, error.what()));
+            giveUp();
+            return;
+        }
+        Delay(BusyRetryMilliseconds).OnCompleted(WhileAlive(this, [this, what, work, giveUp, attempt] {
+            RetryWhileBusy(what, work, giveUp, attempt + 1);
+        }));
+    }
+}
+
+void LocalGamesServices::WithGameHeld(std::string account, std::string name, std::string doing,
+                                      Action<Files::PendingFile&> work, Action<> fail) {
+    const std::string path = GamePath(account, name, false);
+    RetryWhileBusy(
+        Format("the saved game \"{0}\"", name),
+        [path, doing, work, fail] {
+            // The unfinished file beside the game is its lock: taken before the read, and let go once the new copy
+            // is in place or nothing is written. Another device's throws `FileInUseError` meanwhile, and waits.
+            try {
+                Files::PendingFile held(path);
+                work(held);
+            } catch (const FileInUseError&) {
+                throw;
+            } catch (const std::exception& error) {
+                Log::Warning(Format("The local cloud cannot {0}: {1}", doing, error.what()));
+                fail();
+            }
+        },
+        fail);
 }
 
 bool LocalGamesServices::TryReadCopy(const std::string& account, const std::string& name, Bytes& data) const {
     const std::optional<StoredGame> game = ReadGame(GamePath(account, name, false));
-    if (!game) {
+    // One without bytes is a deleted game, kept for its revision.
+    if (!game || game->data.empty()) {
         return false;
     }
     data = game->data;
@@ -292,10 +343,11 @@ bool LocalGamesServices::TryReadCopy(const std::string& account, const std::stri
 
 void LocalGamesServices::WriteCopy(const std::string& account, const std::string& name, ByteView data) {
     const std::string path = GamePath(account, name, false);
+    Files::PendingFile held(path);
     std::optional<StoredGame> game = ReadGame(path);
     StoredGame written{.revision = game ? game->revision + 1 : 1, .modified = DateTime::UtcNow()};
     written.data.assign(data.begin(), data.end());
-    WriteGame(path, written);
+    WriteHeldGame(held, written);
 }
 
 void LocalGamesServices::AddConflictingCopy(const std::string& account, const std::string& name, ByteView data) {
@@ -345,7 +397,12 @@ void LocalGamesServices::FetchAllSavedGames(
             }
             try {
                 const std::string name = DecodeName(file.substr(0, file.size() - GameFileExtension.size()));
-                games.push_back(New<Metadata>(*_signedInAccount, name, false, ReadGame(path).value()));
+                const StoredGame game = ReadGame(path).value();
+                // A deleted game is kept only for its revision.
+                if (game.data.empty()) {
+                    continue;
+                }
+                games.push_back(New<Metadata>(*_signedInAccount, name, false, game));
             } catch (const std::exception& error) {
                 Log::Warning(std::string("The local cloud skips a saved game: ") + error.what());
             }
@@ -422,25 +479,25 @@ void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chos
     }
     const PendingConflict taken = std::move(pending->second);
     _pendingConflicts.erase(pending);
-    const std::string mainPath = GamePath(taken.account, taken.name, false);
-    const std::string secondPath = GamePath(taken.account, taken.name, true);
-    Post([this, taken, mainPath, secondPath, keepsSecond = copy->isSecondCopy] {
-        try {
-            std::optional<StoredGame> main = ReadGame(mainPath);
-            if (keepsSecond) {
-                StoredGame second = ReadGame(secondPath).value();
-                second.revision = (main ? main->revision : 0) + 1;
-                WriteGame(mainPath, second);
-                main = second;
-            }
-            Files::Delete(secondPath);
-            _ownSecondCopies.erase(secondPath);
-            taken.callback(SavedGameRequestStatus::Success,
-                           New<Metadata>(taken.account, taken.name, false, main.value_or(StoredGame{})));
-        } catch (const std::exception& error) {
-            Log::Warning(std::string("The local cloud cannot settle a conflict: ") + error.what());
-            taken.callback(SavedGameRequestStatus::InternalError, nullptr);
-        }
+    Post([this, taken, keepsSecond = copy->isSecondCopy] {
+        const std::string mainPath = GamePath(taken.account, taken.name, false);
+        const std::string secondPath = GamePath(taken.account, taken.name, true);
+        WithGameHeld(
+            taken.account, taken.name, "settle a conflict",
+            [this, taken, mainPath, secondPath, keepsSecond](Files::PendingFile& held) {
+                std::optional<StoredGame> main = ReadGame(mainPath);
+                if (keepsSecond) {
+                    StoredGame second = ReadGame(secondPath).value();
+                    second.revision = (main ? main->revision : 0) + 1;
+                    WriteHeldGame(held, second);
+                    main = second;
+                }
+                Files::Delete(secondPath);
+                _ownSecondCopies.erase(secondPath);
+                taken.callback(SavedGameRequestStatus::Success,
+                               New<Metadata>(taken.account, taken.name, false, main.value_or(StoredGame{})));
+            },
+            [taken] { taken.callback(SavedGameRequestStatus::InternalError, nullptr); });
     });
 }
 
@@ -495,30 +552,37 @@ void LocalGamesServices::CommitUpdate(const Ref<SavedGameMetadata>& metadata, co
             return;
         }
         const Ref<Metadata> own = metadata.Cast<Metadata>();
-        try {
-            const std::string path = GamePath(own->account, own->name, false);
-            const std::optional<StoredGame> current = ReadGame(path);
-            const std::uint64_t currentRevision = current ? current->revision : 0;
-            StoredGame game{.revision = currentRevision + 1,
-                            .playedTime = update.playedTime.value_or(own->TotalTimePlayed()),
-                            .modified = DateTime::UtcNow(),
-                            .description = update.description.value_or(own->Description()),
-                            .data = bytes};
-            // Another device committed since this one opened the game: both copies stay, for a choice later.
-            if (currentRevision != own->revision && current) {
-                game.revision = 1;
-                const std::string secondPath = GamePath(own->account, own->name, true);
-                WriteGame(secondPath, game);
-                _ownSecondCopies[secondPath] = game.modified.Ticks();
-            } else {
-                WriteGame(path, game);
-            }
-            callback(SavedGameRequestStatus::Success, New<Metadata>(own->account, own->name, false, game));
-        } catch (const std::exception& error) {
-            Log::Warning(std::string("The local cloud cannot commit a saved game: ") + error.what());
-            callback(SavedGameRequestStatus::InternalError, nullptr);
-        }
+        WithGameHeld(
+            own->account, own->name, "commit a saved game",
+            [this, own, update, bytes, callback](Files::PendingFile& held) {
+                const StoredGame game = CommitHeld(held, *own, update, bytes);
+                callback(SavedGameRequestStatus::Success, New<Metadata>(own->account, own->name, false, game));
+            },
+            [callback] { callback(SavedGameRequestStatus::InternalError, nullptr); });
     });
+}
+
+LocalGamesServices::StoredGame LocalGamesServices::CommitHeld(Files::PendingFile& held, const Metadata& opened,
+                                                              const SavedGameMetadataUpdate& update,
+                                                              const Bytes& bytes) {
+    const std::optional<StoredGame> current = ReadGame(GamePath(opened.account, opened.name, false));
+    const std::uint64_t currentRevision = current ? current->revision : 0;
+    StoredGame game{.revision = currentRevision + 1,
+                    .playedTime = update.playedTime.value_or(opened.TotalTimePlayed()),
+                    .modified = DateTime::UtcNow(),
+                    .description = update.description.value_or(opened.Description()),
+                    .data = bytes};
+    // Another device committed since this one opened the game: both copies stay, for a choice later. A game deleted
+    // since holds nothing to choose between.
+    if (current && currentRevision != opened.revision && !current->data.empty()) {
+        game.revision = 1;
+        const std::string secondPath = GamePath(opened.account, opened.name, true);
+        WriteGame(secondPath, game);
+        _ownSecondCopies[secondPath] = game.modified.Ticks();
+        return game;
+    }
+    WriteHeldGame(held, game);
+    return game;
 }
 
 void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
@@ -528,8 +592,18 @@ void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
             return;
         }
         const Ref<Metadata> own = metadata.Cast<Metadata>();
-        Files::Delete(GamePath(own->account, own->name, false));
-        Files::Delete(GamePath(own->account, own->name, true));
+        WithGameHeld(
+            own->account, own->name, "delete a saved game",
+            [this, own](Files::PendingFile& held) {
+                const std::string path = GamePath(own->account, own->name, false);
+                const std::optional<StoredGame> current = ReadGame(path);
+                // Its revision stays, so that a device that opened the game before it went commits against it.
+                if (current) {
+                    WriteHeldGame(held, {.revision = current->revision + 1, .modified = DateTime::UtcNow()});
+                }
+                Files::Delete(GamePath(own->account, own->name, true));
+            },
+            [] {});
     });
 }
 

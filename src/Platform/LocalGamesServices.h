@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace Quill::Engine::Files {
+class PendingFile;
+} // namespace Quill::Engine::Files
+
 namespace Quill::Platform {
 
 /// How the next sign-ins end, silent and interactive alike. A test chooses; the game runs with `Succeed`.
@@ -38,11 +42,14 @@ struct LocalGamesServicesOptions {
 /// folders that share one cloud folder are two devices of one player.
 ///
 /// Each account has a subfolder, and each saved game one file there, always replaced whole by a write aside and a
-/// rename, so that a game killed during a commit leaves the old copy or the new. A commit to a game that another
-/// device has committed since it was opened keeps both copies: the next open meets a conflict, which stays pending
-/// until a copy is chosen or the choice is declined; its first copy is the opening device's own. A file that is no
-/// saved game opens as one whose bytes are the whole file, for the game to find them damaged. A test steers it
-/// through its port, a play file through `stand-in games ...` (see `Control`).
+/// rename, so that a game killed during a commit leaves the old copy or the new. Devices take turns at a saved game,
+/// as a platform commits one at a time: a commit, a choice or a deletion holds the game from before its read until
+/// its new copy is in place, and another device's waits for it, so that no revision is given twice. A commit to a
+/// game that another device has committed since it was opened keeps both copies: the next open meets a conflict,
+/// which stays pending until a copy is chosen or the choice is declined; its first copy is the opening device's own.
+/// A deleted game keeps its last revision in a file without bytes, which opens as no copy. A file that is no saved
+/// game opens as one whose bytes are the whole file, for the game to find them damaged. A test steers it through its
+/// port, a play file through `stand-in games ...` (see `Control`).
 class LocalGamesServices final : public Engine::IGamesServices {
 public:
     static constexpr const char* AccountSettingKey = "GamesServices.Account";
@@ -104,7 +111,7 @@ public:
     void SetAnswerDelay(float seconds) { _answerDelaySeconds = seconds; }
     /// A second copy of the account's saved game, as a device that committed it unaware of the first leaves.
     void AddConflictingCopy(const std::string& account, const std::string& name, Engine::ByteView data);
-    /// Whether that account holds the saved game, and its bytes.
+    /// Whether that account holds the saved game with bytes in it, and its bytes.
     bool TryReadCopy(const std::string& account, const std::string& name, Engine::Bytes& data) const;
     /// Replaces the account's copy as another device's commit would.
     void WriteCopy(const std::string& account, const std::string& name, Engine::ByteView data);
@@ -140,7 +147,17 @@ private:
     /// The stored game that a file's bytes hold, when its header reads as one.
     static std::optional<StoredGame> ParseGame(const Engine::Bytes& bytes);
     std::optional<StoredGame> ReadGame(const std::string& path) const;
+    static Engine::Bytes GameBytes(const StoredGame& game);
     void WriteGame(const std::string& path, const StoredGame& game) const;
+    /// Writes the game at the path that `held` holds, and lets go of it.
+    static void WriteHeldGame(Engine::Files::PendingFile& held, const StoredGame& game);
+    /// Runs `work` with the saved game held, as soon as no other device holds it; `fail` when it cannot be had after a
+    /// while, or `work` throws, which is logged as what the stand-in cannot `doing`.
+    void WithGameHeld(std::string account, std::string name, std::string doing,
+                      Engine::Action<Engine::Files::PendingFile&> work, Engine::Action<> fail);
+    /// One commit, with the game held: the copy that it leaves.
+    StoredGame CommitHeld(Engine::Files::PendingFile& held, const Metadata& opened,
+                          const Engine::SavedGameMetadataUpdate& update, const Engine::Bytes& bytes);
     bool TakeFailure(LocalSavedGameStep step, Engine::SavedGameRequestStatus& status);
     /// Whether the request may go on for that metadata's account.
     bool IsOwnGame(const Engine::Ref<Engine::SavedGameMetadata>& metadata) const;
@@ -149,10 +166,11 @@ private:
     void Choose(int conflict, const Engine::Ref<Engine::SavedGameMetadata>& chosen);
     void Decline(int conflict);
     std::vector<Engine::PlatformAchievement> ReadAchievements(const std::string& account) const;
-    /// Throws `IOError` while another device has the account's achievements.
+    /// Throws `FileInUseError` while another device has the account's achievements.
     void WriteProgress(const std::string& account, const std::string& achievementId, double progress) const;
-    /// Runs `work` now, and again a little later each time that it throws `IOError`, until `giveUp` after a while.
-    void RetryWhileBusy(Engine::Action<> work, Engine::Action<> giveUp, int attempt = 0);
+    /// Runs `work` now, and again a little later each time that it throws `FileInUseError`, as while another device
+    /// holds `what`, until `giveUp` after a while.
+    void RetryWhileBusy(std::string what, Engine::Action<> work, Engine::Action<> giveUp, int attempt = 0);
     void FillAchievementsScreen();
     void Count(const std::string& operation) { ++_requestCounts[operation]; }
 

@@ -1,7 +1,6 @@
 #include "Platform/LocalGamesServices.h"
 
 #include "Engine/Application.h"
-#include "Engine/Async/Cancellation.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -31,10 +30,6 @@ using namespace Engine;
 using namespace LocalGameFiles;
 
 namespace {
-
-/// How long a request waits for another device to let go of the account's achievements, in tries a little apart.
-constexpr int BusyAttempts = 100;
-constexpr int BusyRetryMilliseconds = 20;
 
 /// How the platform's screen names an achievement: by the game's text for it where there is one, else by its id.
 std::string AchievementTitle(const std::string& id) {
@@ -94,21 +89,6 @@ void LocalGamesServices::WriteProgress(const std::string& account, const std::st
     file.Finish();
 }
 
-void LocalGamesServices::RetryWhileBusy(Action<> work, Action<> giveUp, int attempt) {
-    try {
-        work();
-    } catch (const IOError& error) {
-        if (attempt + 1 >= BusyAttempts) {
-            Log::Warning(std::string("The local cloud gives up on the achievements: ") + error.what());
-            giveUp();
-            return;
-        }
-        Delay(BusyRetryMilliseconds).OnCompleted(WhileAlive(this, [this, work, giveUp, attempt] {
-            RetryWhileBusy(work, giveUp, attempt + 1);
-        }));
-    }
-}
-
 void LocalGamesServices::ReportProgress(const std::string& achievementId, double progress, Action<bool> callback) {
     Count("ReportProgress");
     Post([this, achievementId, progress, callback = std::move(callback)] {
@@ -118,6 +98,7 @@ void LocalGamesServices::ReportProgress(const std::string& achievementId, double
         }
         const std::string account = *_signedInAccount;
         RetryWhileBusy(
+            "the achievements",
             [this, account, achievementId, progress, callback] {
                 WriteProgress(account, achievementId, progress);
                 if (_achievementsScreen) {
@@ -142,8 +123,9 @@ void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<Platf
             return;
         }
         const std::string account = *_signedInAccount;
-        RetryWhileBusy([this, account, callback] { callback(ReadAchievements(account)); },
-                       [callback] { callback(std::nullopt); });
+        RetryWhileBusy(
+            "the achievements", [this, account, callback] { callback(ReadAchievements(account)); },
+            [callback] { callback(std::nullopt); });
     });
 }
 

@@ -6,6 +6,9 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <memory>
+#include <tuple>
+
 namespace Quill::Testing {
 
 namespace {
@@ -126,6 +129,76 @@ TEST_F(LocalGamesServicesTest, ACommitOverANewerOneFromAnotherDeviceKeepsBothUnt
     ASSERT_TRUE(StepUntil([&opened] { return opened; }));
     EXPECT_EQ(Read(*first, "slot_1"), "first's");
     EXPECT_FALSE(first->HasConflict("alice", "slot_1"));
+}
+
+TEST_F(LocalGamesServicesTest, CommitsOfOneSavedGameTakeTurnsAndNoRevisionIsGivenTwice) {
+    const Ref<LocalGamesServices> first = Device();
+    const Ref<LocalGamesServices> second = Device();
+    SignIn(*first);
+    SignIn(*second);
+    const std::string file = cloud + "/alice/slot_1.save";
+    const auto revision = [&file] {
+        const std::string text = Files::ReadText(file);
+        const std::size_t start = text.find('\n') + 1;
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    std::string revisions;
+    Commit(*first, Open(*first, "slot_1"), "old");
+    revisions += revision() + " ";
+
+    // The second device is halfway through its own commit, which holds the game from before its read until its
+    // rename; the first device's commit, opened before it, comes meanwhile.
+    const Ref<SavedGameMetadata> firstOpen = Open(*first, "slot_1");
+    auto other = std::make_unique<Files::PendingFile>(file);
+    std::optional<SavedGameRequestStatus> status;
+    first->CommitUpdate(firstOpen, {.description = "test"}, BytesOf("first's"),
+                        [&status](SavedGameRequestStatus answer, const Ref<SavedGameMetadata>&) { status = answer; });
+    StepSeconds(0.5f);
+    EXPECT_FALSE(status) << "the commit waits for the other device's";
+    other->Append(BytesOf("fizzwick-cloud 1\n2\n0\n0\nAnother device\nsecond's"));
+    other->Finish();
+    other.reset();
+    ASSERT_TRUE(StepUntil([&status] { return status.has_value(); }));
+    EXPECT_EQ(*status, SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*first, "slot_1"), "second's") << "the other device's commit was not written over";
+    EXPECT_TRUE(first->HasConflict("alice", "slot_1")) << "a commit against the revision before it is a conflict";
+    revisions += revision() + " ";
+
+    // Both devices commit what they opened at once: one after the other, each at a revision of its own.
+    std::optional<bool> chose;
+    const auto chooseFirstCopy = [&chose](Ref<SavedGameConflictResolver> resolver, Ref<SavedGameMetadata> own, Bytes,
+                                          Ref<SavedGameMetadata>, Bytes) {
+        resolver->ChooseMetadata(own);
+        chose = true;
+    };
+    Commit(*second, Open(*second, "slot_1", chooseFirstCopy), "chosen");
+    ASSERT_TRUE(chose);
+    revisions += revision() + " ";
+    const Ref<SavedGameMetadata> firstAgain = Open(*first, "slot_1");
+    const Ref<SavedGameMetadata> secondAgain = Open(*second, "slot_1");
+    std::string answers;
+    for (const auto& [device, opened, text] :
+         {std::tuple(first, firstAgain, "first's again"), std::tuple(second, secondAgain, "second's again")}) {
+        device->CommitUpdate(opened, {}, BytesOf(text),
+                             [&answers](SavedGameRequestStatus answer, const Ref<SavedGameMetadata>&) {
+                                 answers += answer == SavedGameRequestStatus::Success ? "s" : "f";
+                             });
+    }
+    ASSERT_TRUE(StepUntil([&answers] { return answers.size() == 2; }));
+    EXPECT_EQ(answers, "ss");
+    EXPECT_EQ(Read(*first, "slot_1"), "first's again");
+    EXPECT_TRUE(first->HasConflict("alice", "slot_1")) << "the second commit kept its copy aside";
+    revisions += revision() + " ";
+
+    // A deletion keeps the revision, so that a device that opened the game before it does not reuse one.
+    first->Delete(Open(*first, "slot_1", chooseFirstCopy));
+    Step(3);
+    EXPECT_EQ(Read(*first, "slot_1"), "-") << "no copy";
+    EXPECT_FALSE(first->HasConflict("alice", "slot_1"));
+    revisions += revision() + " ";
+    Commit(*first, Open(*first, "slot_1"), "new game");
+    revisions += revision();
+    EXPECT_EQ(revisions, "1 2 3 4 5 6");
 }
 
 TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyOrTheNew) {

@@ -2,6 +2,9 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Save/Player/PlayerPreferenceData.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
@@ -18,6 +21,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <regex>
 
 namespace Quill::Testing {
 
@@ -140,6 +144,27 @@ protected:
         Json settings = Json::Parse(Files::ReadText(path));
         settings.Set(std::string("GooglePlayGamesDataVersion_0_") + Account, ToText(version));
         Files::WriteText(path, settings.Dump());
+    }
+
+    /// Writes whether a device keeps slot 0 as in step with the cloud into its stored settings.
+    void StoreDeviceSyncStatus(const std::string& device, bool isSynced) {
+        const std::string path = Device(device) + "/settings.json";
+        Json settings = Json::Parse(Files::ReadText(path));
+        settings.Set(GooglePlayGamesCloudDataService::GetSyncStatusKey(0, Account, ""), isSynced ? 1 : 0);
+        Files::WriteText(path, settings.Dump());
+    }
+
+    /// The coins that the conflict screen showed for this device's copy, in the output of a play's `tree`.
+    static std::string ShownCoins(const std::string& output) {
+        static const std::regex coins(R"re(Conflict/Choose/Local/Coins/Amount "([^"]*)")re");
+        std::smatch found;
+        return std::regex_search(output, found, coins) ? found[1].str() : "none";
+    }
+
+    static std::string Coins(const Ref<IPlayerSaveData>& save) {
+        const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
+        meta->Ingest(save);
+        return ToText(meta->Coins());
     }
 
     void CopyFolder(const std::string& from, const std::string& to) const {
@@ -356,6 +381,111 @@ TEST_F(ProgramCloudTest, SavesAtEveryWaitOfTheSyncsLeaveNoSlotMarkedInStepWithAn
     ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", FirstDayLater));
     EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), Stamp(LocalSave("a")));
     EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
+}
+
+TEST_F(ProgramCloudTest, AChoiceThatNoFeatureSavedGoesUpAndIsStillWrittenAsTheGameQuits) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_EQ(LocalSave("a")->Preferences()->ControlScheme(), Constants::ControlScheme::Classic);
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-upload-of-an-unsaved-choice.play", FirstDayLater));
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(cloud->PlayerSaveData()->Preferences()->ControlScheme(), Constants::ControlScheme::Casual)
+        << "the upload carried the choice";
+    EXPECT_EQ(LocalSave("a")->Preferences()->ControlScheme(), Constants::ControlScheme::Casual)
+        << "and the quit wrote it to the disk";
+}
+
+TEST_F(ProgramCloudTest, ASlotDeletedWhileItsUploadIsOnItsWayKeepsNoCloudCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    const std::string deleted = Stamp(LocalSave("a"));
+    ASSERT_EQ(Stamp(CloudCopy()->PlayerSaveData()), deleted);
+    ChildProcess game(CommandLine("a", "program/cloud-delete-during-an-upload.play", FirstDayLater),
+                      UserFolder() + "/output-delete");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Conflict/Choose")))
+        << "the deleted game was put to the player";
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    EXPECT_TRUE(!cloud || Stamp(cloud->PlayerSaveData()) != deleted) << "the deleted game's copy came back";
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDay));
+    EXPECT_NE(Stamp(LocalSave("a")), deleted) << "nor did it come back to the device";
+}
+
+TEST_F(ProgramCloudTest, AQuestionThatWaitedForALevelPutsTheGameWithTheLevelAndEachAnswerKeepsWhatItSays) {
+    // A player past the first session, whose first level is next.
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    std::filesystem::create_directories(Device("a"));
+    for (const char* saved : {"Data", "Keys", "master.key"}) {
+        std::filesystem::copy(UserFolder() + "/" + saved, Device("a") + "/" + saved,
+                              std::filesystem::copy_options::recursive);
+    }
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", FirstDay));
+    const Ref<PlayerSaveDataVersion> own = CloudCopy();
+    ASSERT_TRUE(own);
+    const std::string beforeTheLevel = Coins(LocalSave("a"));
+    CopyFolder(Device("a"), Device("in-step"));
+    CopyFolder(CloudFolder(), UserFolder() + "/cloud-in-step");
+
+    // Another device of the player saves, and this one changes before it is in step again.
+    const Ref<PlayerSaveData> other = own->PlayerSaveData().As<PlayerSaveData>();
+    other->Profile()->SetNickname("Rowan");
+    other->SetModifiedUTC(other->ModifiedUTC() + TimeSpan::FromHours(1));
+    const Ref<PlayerSaveDataVersion> otherCopy = New<PlayerSaveDataVersion>();
+    otherCopy->SetPlayerSaveData(other);
+    otherCopy->SetDataVersion(own->DataVersion() + 1);
+    PutCloudBytes(*Await(GooglePlayGamesCloudDataService::Instance()->SerializeAsync(otherCopy)));
+    StoreDeviceSyncStatus("a", false);
+    CopyFolder(Device("a"), Device("apart"));
+    CopyFolder(CloudFolder(), UserFolder() + "/cloud-apart");
+
+    for (const bool keepsLocal : {true, false}) {
+        SCOPED_TRACE(keepsLocal ? "kept this device's" : "took the cloud's");
+        CopyFolder(Device("apart"), Device("a"));
+        CopyFolder(UserFolder() + "/cloud-apart", CloudFolder());
+        const std::string play = keepsLocal ? "program/cloud-question-after-a-level-keep-local.play"
+                                            : "program/cloud-question-after-a-level-load-cloud.play";
+        ChildProcess game(CommandLine("a", play, FirstDayLater), UserFolder() + "/output-question");
+        ASSERT_EQ(game.Wait(), 0) << game.Output();
+        const Ref<PlayerSaveData> local = LocalSave("a");
+        ASSERT_TRUE(local);
+        const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+        ASSERT_TRUE(cloud);
+        EXPECT_NE(ShownCoins(game.Output()), beforeTheLevel) << "the copy put to the player has the level's coins";
+        if (keepsLocal) {
+            EXPECT_EQ(ShownCoins(game.Output()), Coins(local)) << "and is the game that was kept";
+            EXPECT_NE(local->Profile()->Nickname(), "Rowan");
+            EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(local)) << "the kept game went up, level and all";
+            EXPECT_GT(cloud->DataVersion(), own->DataVersion() + 1);
+        } else {
+            EXPECT_EQ(local->Profile()->Nickname(), "Rowan") << "the other device's game took the level's place";
+            EXPECT_EQ(Coins(local), beforeTheLevel);
+            EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(other));
+            EXPECT_EQ(cloud->DataVersion(), own->DataVersion() + 1);
+        }
+    }
+
+    // In step with this account, the player switches to another whose cloud has a copy from another device, and
+    // starts the level: that account's sync of every slot, which reads the slot from the disk, asks.
+    CopyFolder(Device("in-step"), Device("a"));
+    CopyFolder(UserFolder() + "/cloud-in-step", CloudFolder());
+    otherCopy->SetDataVersion(5);
+    Platform::LocalGamesServices(Platform::LocalGamesServicesOptions{CloudFolder(), "rowan"})
+        .WriteCopy("rowan", "0", *Await(GooglePlayGamesCloudDataService::Instance()->SerializeAsync(otherCopy)));
+    ChildProcess game(CommandLine("a", "program/cloud-question-after-a-level-on-another-account.play", FirstDayLater),
+                      UserFolder() + "/output-question");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    const Ref<PlayerSaveData> local = LocalSave("a");
+    ASSERT_TRUE(local);
+    EXPECT_NE(ShownCoins(game.Output()), beforeTheLevel) << "the copy put to the player has the level's coins";
+    EXPECT_EQ(ShownCoins(game.Output()), Coins(local));
+    ASSERT_TRUE(CloudCopy("rowan"));
+    EXPECT_EQ(Coins(CloudCopy("rowan")->PlayerSaveData()), Coins(local)) << "the kept game went up to rowan's cloud";
+    // What changed as the game quit goes up at the next start; until then the books do not say that it is there.
+    if (Books("a", "rowan").ends_with("synced")) {
+        EXPECT_EQ(Stamp(CloudCopy("rowan")->PlayerSaveData()), Stamp(local));
+    } else {
+        EXPECT_EQ(Books("a", "rowan"), Format("v{0}", CloudCopy("rowan")->DataVersion()));
+    }
 }
 
 void ProgramCloudTest::KillBeforeCloudChanges(int share, int shares) {

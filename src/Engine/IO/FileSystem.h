@@ -15,6 +15,8 @@ namespace Quill::Engine {
 
 /// The user lacks the permission for a file operation.
 QUILL_ERROR(AccessDeniedError, IOError);
+/// Another opener holds the file, as another program's write of it does until its rename: the same open may work later.
+QUILL_ERROR(FileInUseError, IOError);
 
 /// The system would not open or read a file just now, for a reason that may pass: an input or output error, too many
 /// open files, too little memory, or a refused permission. It says nothing of what the file holds.

@@ -71,7 +71,7 @@ public:
         // Any other failure means a file system without locks, which must still be able to hold a game.
         const bool isHeldByAnother = ::flock(_descriptor, kind | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         if (isHeldByAnother || (kind == LOCK_EX && WasRenamedAway())) {
-            throw IOError("Cannot open \"" + _path + "\": The file is in use");
+            throw FileInUseError("Cannot open \"" + _path + "\": The file is in use");
         }
     }
 

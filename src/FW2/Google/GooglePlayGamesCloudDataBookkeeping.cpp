@@ -73,7 +73,10 @@ Task<std::optional<Bytes>> GooglePlayGamesCloudDataService::SerializeOfTypeToByt
     RecordType type, AnyValue data, Ref<IStreamSerializer> serializer, CancellationToken token) {
     const Ref<MemoryStream> stream = New<MemoryStream>();
     try {
-        co_await serializer->SerializeOfTypeAsync(stream, type, data, token);
+        // The bytes go to the cloud, not to the disk: written as a save, the save in play would count as saved, and a
+        // change that no feature has saved yet would never reach the disk.
+        token.ThrowIfCanceled();
+        serializer->SerializeCopyOfType(*stream, type, data);
         stream->Close();
         co_return stream->Contents();
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 
+#include "Engine/Async/AsyncGate.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -32,6 +33,18 @@ private:
     std::unordered_set<int>& _isSyncing;
     std::unordered_set<int>& _hasQueuedSync;
     int _slot;
+};
+
+/// Lets the next request of a slot's saved game go on however this one ends.
+class SavedGameTurn final {
+public:
+    explicit SavedGameTurn(AsyncGate& gate) : _gate(gate) {}
+    SavedGameTurn(const SavedGameTurn&) = delete;
+    SavedGameTurn& operator=(const SavedGameTurn&) = delete;
+    ~SavedGameTurn() { _gate.Release(); }
+
+private:
+    AsyncGate& _gate;
 };
 
 Ref<PlayerSaveData> ConcreteSave(const Ref<IPlayerSaveData>& save) {
@@ -136,6 +149,8 @@ void GooglePlayGamesCloudDataService::Observe(const Ref<PlayerDataController>& p
         this, &GooglePlayGamesCloudDataService::OnPlayerDataLoaded);
     _playerDataEvents += playerDataController->OnPlayerDataReplacedAsObservable().Subscribe(
         this, &GooglePlayGamesCloudDataService::OnPlayerDataReplaced);
+    _playerDataEvents += playerDataController->GetGameService()->OnPlayerDataSavingAsObservable().Subscribe(
+        this, &GooglePlayGamesCloudDataService::OnPlayerDataSaving);
 }
 
 bool GooglePlayGamesCloudDataService::FindGooglePlayGamesManager() {
@@ -355,7 +370,8 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         co_await PushTo(book, localSave, true);
         break;
     case SyncAction::ResolveConflict:
-        co_await ResolveConflictIn(book, LocalVersion(localSave, version), read.copy, syncDelegate);
+        co_await ResolveConflictIn(book, LocalVersion(GameAsItStands(book.slot, localSave), version), read.copy,
+                                   syncDelegate);
         break;
     case SyncAction::AdoptCloudVersion:
         SetDataVersion(book, read.copy->DataVersion());
@@ -397,6 +413,15 @@ GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Re
     return action;
 }
 
+Ref<PlayerSaveData> GooglePlayGamesCloudDataService::GameAsItStands(int slotNumber,
+                                                                    const Ref<PlayerSaveData>& read) const {
+    if (!read || !_playerDataController || slotNumber != _playerDataController->ActiveSlot()) {
+        return read;
+    }
+    const Ref<PlayerSaveData> inPlay = ConcreteSave(_playerDataController->PlayerSaveData());
+    return inPlay && IsSameGame(*inPlay, *read) ? inPlay : read;
+}
+
 GooglePlayGamesCloudDataService::SyncAction
 GooglePlayGamesCloudDataService::CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced) {
     // At the largest version, a changed slot has no next version to go up as: which copy is newer is not known, so
@@ -424,7 +449,15 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
         }
     }
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    // Read once a write of the slot asked for before has ended: a copy being deleted is not read as the slot's.
+    AsyncGate& turns = _savedGameTurns[slotNumber];
+    co_await turns.Enter();
+    std::optional<SavedGameTurn> turn(std::in_place, turns);
+    if (!IsAlive()) {
+        co_return CloudRead{};
+    }
     const SavedGameLoadResult loaded = co_await manager->LoadGameAsync(SlotNumberToSavedGameName(slotNumber));
+    turn.reset();
     // Read in an account other than the cache's, the copy is remembered for nobody.
     if (!IsAlive() || loaded.status != SavedGameRequestStatus::Success || !IsBookAccount(book)) {
         co_return CloudRead{};
@@ -519,6 +552,14 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
     if (!IsAlive() || !bytes || bytes->empty() || !IsStill(book)) {
         co_return false;
     }
+    // The slot's saved game is written once the write asked for before has ended: a deletion that comes meanwhile
+    // goes after this upload, however the platform orders its answers.
+    AsyncGate& turns = _savedGameTurns[slotNumber];
+    co_await turns.Enter();
+    const SavedGameTurn turn(turns);
+    if (!IsAlive() || !IsStill(book)) {
+        co_return false;
+    }
     const TimeSpan playedTime = DateTime::UtcNow() - playerSaveData->CreatedUTC();
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
     const SavedGameCommitResult committed = co_await manager->SaveGameAsync(
@@ -567,6 +608,13 @@ Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
     if (!FindGooglePlayGamesManager()) {
         co_return;
     }
+    // After an upload of the slot still on its way, which would otherwise bring the deleted copy back.
+    AsyncGate& turns = _savedGameTurns[slotNumber];
+    co_await turns.Enter();
+    const SavedGameTurn turn(turns);
+    if (!IsAlive()) {
+        co_return;
+    }
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
     co_await manager->DeleteGameAsync(SlotNumberToSavedGameName(slotNumber));
 }
@@ -583,6 +631,17 @@ void GooglePlayGamesCloudDataService::OnPlayerDataLoaded(const OnPlayerDataLoade
 
 void GooglePlayGamesCloudDataService::OnPlayerDataReplaced(const OnPlayerDataReplacedEvent& event) {
     ++_gameChanges[event.slotNumber];
+}
+
+void GooglePlayGamesCloudDataService::OnPlayerDataSaving(const OnPlayerDataSavingEvent& event) {
+    // Marked as changed before the write, not only once it is done: the save as the game quits ends after this service
+    // has gone, and a slot left marked in step would keep the cloud's older copy for the current one. Counted too, so
+    // that an upload that ends meanwhile does not mark it in step again.
+    if (_playerDataController && event.slotNumber == _playerDataController->ActiveSlot() &&
+        ConcreteSave(_playerDataController->PlayerSaveData()) == event.playerSaveData) {
+        ++_saveCounts[event.slotNumber];
+        SetSyncStatus(event.slotNumber, false);
+    }
 }
 
 void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedEvent& event) {

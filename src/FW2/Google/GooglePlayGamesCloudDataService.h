@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/AsyncGate.h"
 #include "Engine/IO/Bytes.h"
 #include "FW2/Core/AppServices/CloudSync/PlayerSaveDataResolvers.h"
 #include "FW2/Core/Events/ServiceSignals.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,7 +93,7 @@ public:
     /// Throws `OutOfRangeError` when there are fewer than four bytes.
     static std::uint32_t GetDataVersion(ByteView data);
 
-    /// Empty, and the error logged, when the serializer fails.
+    /// Empty, and the error logged, when the serializer fails. The bytes are a copy: the record is left as it was.
     template <class T>
     static Task<std::optional<Bytes>> SerializeToBytesAsync(Payload<T> data, Ref<IStreamSerializer> serializer,
                                                             CancellationToken token = {}) {
@@ -168,6 +170,7 @@ private:
     void Observe(const Handle<GooglePlayGamesManager>& gpgManager);
 
     void OnPlayerDataCreated(const OnPlayerDataCreatedEvent& event);
+    void OnPlayerDataSaving(const OnPlayerDataSavingEvent& event);
     void OnPlayerDataSaved(const OnPlayerDataSavedEvent& event);
     void OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event);
     void OnPlayerDataLoaded(const OnPlayerDataLoadedEvent& event);
@@ -199,6 +202,10 @@ private:
     /// `version` is set to the stored version, where there is one and a local save to have it.
     SyncAction ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave, const CloudRead& read,
                                 std::uint32_t& version) const;
+    /// The slot's game as the player has it, where `read` is a copy of it read from the disk: for the slot in play,
+    /// the save in play, which goes on changing while a question about it waits for its answer, or for the hub while
+    /// a level is played. What the player is shown, and what the answer keeps, is then the game as it is.
+    Ref<PlayerSaveData> GameAsItStands(int slotNumber, const Ref<PlayerSaveData>& read) const;
     /// For a slot with a stored version and a cloud copy, both of the same game.
     static SyncAction CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced);
     /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
@@ -244,6 +251,10 @@ private:
     std::unordered_set<int> _hasQueuedSync;
     std::unordered_map<int, int> _saveCounts;
     std::unordered_map<int, int> _gameChanges;
+    /// One read or write of each slot's saved game at a time, in the order that they were asked, so that a deletion is
+    /// neither overtaken by an upload asked for before it nor missed by a read asked for after it, whatever the order
+    /// in which the platform answers.
+    std::map<int, AsyncGate> _savedGameTurns;
     /// While the device's slots are cleared for another account, whose cloud copies they are not.
     bool _isDiscardingLocalSlots = false;
 };

@@ -1,6 +1,10 @@
 #include "FW2/Google/GooglePlayGamesCloudSyncController.h"
 
 #include "Engine/Async/CompletionSource.h"
+#include "Engine/Core/Global.h"
+#include "Engine/Scene/SceneManager.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Hub/VenueHubController.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
@@ -10,8 +14,28 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// Whether a level is on its way or in play: from the load that Play asks for to the results' way back to the hub.
+/// Whether a level has been asked for and not yet loaded: its list closing after Play has paid, or the hub waiting for
+/// it through the story before it. A question put then would stand over the level once it came, and take its taps.
+bool IsLevelOnItsWay() {
+    const SceneManager& scenes = Global<SceneManager>();
+    for (const Handle<VenueLevelsView>& list : scenes.FindComponents<VenueLevelsView>(Inactive::Include)) {
+        if (list->HasPlayed()) {
+            return true;
+        }
+    }
+    for (const Handle<VenueHubController>& hub : scenes.FindComponents<VenueHubController>()) {
+        if (hub->IsAwaitingLevel()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a level is on its way or in play: from the Play that asks for it to the results' way back to the hub.
 bool IsLevelInPlay() {
+    if (IsLevelOnItsWay()) {
+        return true;
+    }
     const Handle<GameSceneManager> manager = GameSceneManager::Instance();
     if (!manager) {
         return false;

@@ -16,6 +16,13 @@ class IStreamSerializer : public virtual Object {
 public:
     virtual void SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) = 0;
     virtual AnyValue DeserializeOfType(Stream& stream, RecordType type) = 0;
+    /// Writes the records as a copy, such as an upload carries, and not as their save: what a save marks on them, that
+    /// they hold no unsaved change and when they were written, is left as it was, so that a change not yet saved is
+    /// still saved by the next save that asks whether anything changed. A serializer that marks nothing on what it
+    /// writes writes a copy as it writes a save.
+    virtual void SerializeCopyOfType(Stream& stream, RecordType type, const AnyValue& graph) {
+        SerializeOfType(stream, type, graph);
+    }
 
     virtual Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
                                         CancellationToken token = {});
@@ -24,6 +31,11 @@ public:
     template <class T>
     void Serialize(Stream& stream, Payload<T> graph) {
         SerializeOfType(stream, RecordType::Of<T>(), std::move(graph));
+    }
+
+    template <class T>
+    void SerializeCopy(Stream& stream, Payload<T> graph) {
+        SerializeCopyOfType(stream, RecordType::Of<T>(), std::move(graph));
     }
 
     template <class T>

@@ -23,6 +23,10 @@ public:
         return Serializer()->DeserializeOfType(stream, type);
     }
 
+    void SerializeCopyOfType(Stream& stream, RecordType type, const AnyValue& graph) override {
+        Serializer()->SerializeCopyOfType(stream, type, graph);
+    }
+
     Task<> SerializeOfTypeAsync(Ref<Stream> stream, RecordType type, AnyValue graph,
                                 CancellationToken token = {}) override {
         return Serializer()->SerializeOfTypeAsync(stream, type, graph, token);

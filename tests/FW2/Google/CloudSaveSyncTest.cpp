@@ -364,6 +364,36 @@ TEST_F(CloudSaveSyncTest, AWriteDuringWhichTheAccountChangesRecordsNothingAndThe
     EXPECT_EQ(Uploads(), uploads);
 }
 
+TEST_F(CloudSaveSyncTest, AChangeMadeBeforeASavesUploadIsStillWrittenAsTheGameQuits) {
+    SaveAs("Hazel");
+    ASSERT_EQ(Bookkeeping(), "v0 synced");
+    Games().SetAnswerDelay(0.5f);
+    const int uploads = Uploads();
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+    // A setting changes while that save's sync reads the cloud; nothing saves it before the player quits.
+    LocalSave("Hazel 2");
+    ASSERT_TRUE(StepUntil([&] { return Uploads() > uploads && Bookkeeping() == "v1 synced"; })) << Bookkeeping();
+    EXPECT_EQ(CloudCopy(0), "Hazel 2 v1") << "the upload carries the game as it is";
+    EXPECT_TRUE(Save()->IsDirty()) << "an upload is no save of the game";
+
+    Restart();
+    BootCloud("hazel");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel 2") << "the change reached the disk as the game quit";
+}
+
+TEST_F(CloudSaveSyncTest, ASaveAsTheGameQuitsLeavesTheSlotToGoUpAtTheNextStart) {
+    SaveAs("Hazel");
+    ASSERT_EQ(Bookkeeping(), "v0 synced");
+    // A change that no feature saves: the game writes it as it quits.
+    LocalSave("Hazel 2");
+    Restart();
+    BootCloud("hazel");
+    ASSERT_EQ(Save()->Profile()->Nickname(), "Hazel 2");
+    EXPECT_EQ(Bookkeeping(), "v0") << "the cloud does not have it yet";
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel 2 v1");
+}
+
 TEST_F(CloudSaveSyncTest, ASaveWhileASyncOfEverySlotReadsTheCloudIsUploadedByTheNextPass) {
     SaveAs("Hazel");
     ASSERT_EQ(Bookkeeping(), "v0 synced");
@@ -558,6 +588,37 @@ TEST_F(CloudSaveSyncTest, DeletingASlotDeletesItsCloudCopyAndItsBookkeeping) {
     Await(PlayerDataController::GetInstance()->DeleteSlotAsync(0));
     ASSERT_TRUE(StepUntil([&] { return CloudCopy(0) == "none"; }));
     EXPECT_EQ(Bookkeeping(), "none");
+}
+
+TEST_F(CloudSaveSyncTest, ASlotDeletedAtAnyPointOfItsUploadKeepsNoCloudCopy) {
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    Cloud()->SetDefaultDelegate(_delegate);
+    std::string kept;
+    for (int frames = 0; frames <= 60; frames += 3) {
+        Games().SetAnswerDelay(0.0f);
+        SaveAs("Hazel");
+        ASSERT_EQ(CloudCopy(0), "Hazel v0");
+        Games().SetAnswerDelay(0.3f);
+        LocalSave("Hazel 2");
+        Task<bool> save = players->SaveToDiskAsync();
+        Step(frames);
+        // The platform answers the deletion before the requests that the upload made earlier.
+        Games().SetAnswerDelay(0.0f);
+        Await(players->DeleteSlotAsync(0));
+        StepSeconds(3.0f);
+        Await(std::move(save));
+        if (CloudCopy(0) != "none" || Bookkeeping() != "none") {
+            kept += Format("{0}: {1}, {2}; ", frames, CloudCopy(0), Bookkeeping());
+            ClearCloud();
+        }
+    }
+    EXPECT_EQ(kept, "") << "after so many frames of the upload, the deleted slot's copy came back";
+    EXPECT_EQ(_delegate->asked, "") << "nor was it put to the player";
+
+    // The new game in the slot goes up as any other.
+    SaveAs("Ash");
+    EXPECT_EQ(CloudCopy(0), "Ash v0");
+    EXPECT_EQ(Bookkeeping(), "v0 synced");
 }
 
 TEST_F(CloudSaveSyncTest, NothingSyncsOfflineOrSignedOut) {

@@ -2,12 +2,20 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IGamesServices.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Hub/VenueHubController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Google/GooglePlayGamesCloudSyncController.h"
+#include "Support/Hand.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -106,6 +114,118 @@ TEST_F(CloudSyncControllerTest, TheQuestionWaitsForTheHubWhileALevelIsInPlay) {
     asked->Resolve(Resolution::OverwriteLocalAndKeepCloud);
     Await(sync);
     EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+}
+
+TEST_F(CloudSyncControllerTest, TheQuestionAlsoWaitsForALevelAskedForAndNotYetLoaded) {
+    const Handle<SyncController> controller = AddController("Sync");
+    Ref<IResolvablePlayerSaveDataConflict> asked;
+    controller->OnResolveConflictAsObservable().Subscribe(
+        this, [&](const Ref<IResolvablePlayerSaveDataConflict>& conflict) { asked = conflict; });
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    const Ref<LevelListSceneOptions> options =
+        New<LevelListSceneOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), Chapter());
+    const Handle<GameSceneInstance> list =
+        GameSceneManager::Instance()
+            ->LoadGameScene(GameScene::LevelList, GameSceneLoadMode::Additive,
+                            {{std::string(LevelListSceneOptions::ParamKey), AnyValue(options)}})
+            ->Owner();
+    ASSERT_TRUE(StepUntil([&] { return list->IsInitialized(); }));
+    StepSeconds(0.5f);
+    MakeConflict();
+
+    // The list's Play has paid, and the list closes: the level is on its way.
+    Hand(*this).Tap("List/Frame/Panel/Stars/Play");
+    ASSERT_TRUE(Find<VenueLevelsView>("List")->HasPlayed());
+    const Task<> sync = controller->SyncActivePlayerDataAsync();
+    while (list) {
+        ASSERT_FALSE(asked) << "nothing is put to the player as the list closes after Play";
+        Step();
+    }
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(asked); })) << "with the list gone and no level, it comes";
+    // Left for later, each time that it comes.
+    const auto answerLater = [&](const Task<>& task) {
+        return StepUntil([&] {
+            if (asked) {
+                asked->Resolve(Resolution::IgnoreAndResolveLater);
+                asked = nullptr;
+            }
+            return task.IsCompleted();
+        });
+    };
+    ASSERT_TRUE(answerLater(sync));
+
+    // The hub waits for the level through the story before it.
+    const Handle<GameSceneController> hub =
+        LoadGameScene(GameScene::VenueHub, R"({"/Hub": {"CanvasGroup": {}, "VenueHubController": {"interfaceLock": "."},
+                                "SetsCanvasGroupInteractablePropertyOnUILockMessages": {"canvasGroup": "."}}})");
+    Find<VenueHubController>("Hub")->AwaitLevel();
+    ASSERT_TRUE(Find<VenueHubController>("Hub")->IsAwaitingLevel());
+    const Task<> again = controller->SyncActivePlayerDataAsync();
+    StepSeconds(2.0f);
+    EXPECT_FALSE(asked) << "nor while the hub waits for the level";
+    GameSceneManager::Instance()->UnloadGameScene(*hub);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(asked); }));
+    ASSERT_TRUE(answerLater(again));
+}
+
+TEST_F(CloudSyncControllerTest, TheQuestionAfterALevelPutsAndKeepsTheGameAsItStandsThen) {
+    const struct {
+        std::string road;
+        Resolution answer;
+        std::string expectedGame;
+        std::string expectedCloud;
+    } cases[] = {
+        {"a save", Resolution::KeepLocalAndOverwriteCloud, "Hazel, level won", "Hazel, level won v7"},
+        {"a save", Resolution::OverwriteLocalAndKeepCloud, "Rowan", "Rowan v5"},
+        {"a sign-in", Resolution::KeepLocalAndOverwriteCloud, "Hazel, level won", "Hazel, level won v7"},
+        {"a sign-in", Resolution::OverwriteLocalAndKeepCloud, "Rowan", "Rowan v5"},
+        {"a switch", Resolution::KeepLocalAndOverwriteCloud, "Hazel, level won", "Hazel, level won v7"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.road + ", answered " + std::string(EnumName(test.answer)));
+        RestartOnAnEmptyUserFolder();
+        BootCloud("hazel");
+        const Handle<SyncController> controller = AddController("Sync");
+        Ref<IResolvablePlayerSaveDataConflict> asked;
+        controller->OnResolveConflictAsObservable().Subscribe(
+            this, [&](const Ref<IResolvablePlayerSaveDataConflict>& conflict) { asked = conflict; });
+        Save()->Profile()->SetNickname("Hazel");
+        ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+        Step(10);
+        // The level is on its way when the sync that asks begins.
+        const Handle<GameSceneController> level = LoadGameScene(GameScene::VenueGameplay, R"({"/Floor": {}})");
+        if (test.road == "a save") {
+            MakeConflict();
+            ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+        } else if (test.road == "a sign-in") {
+            // Another account signs in, whose cloud has a copy of this game: its sync of every slot reads the disk.
+            Games().WriteCopy("rowan", "0", CloudBlob("Rowan", 5));
+            SignIn("rowan");
+        } else {
+            Games().WriteCopy("rowan", "0", CloudBlob("Rowan", 5));
+            Games().SwitchAccount("rowan");
+            ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+        }
+        StepSeconds(2.0f);
+        ASSERT_FALSE(asked);
+        // The level is won, and saved.
+        Save()->Profile()->SetNickname("Hazel, level won");
+        ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+
+        GameSceneManager::Instance()->UnloadGameScene(*level);
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(asked); }));
+        EXPECT_EQ(asked->LocalDataVersion()->PlayerSaveData()->Profile()->Nickname(), "Hazel, level won")
+            << "the device's copy is put as it is now";
+        const int uploads = Uploads();
+        asked->Resolve(test.answer);
+        if (test.answer == Resolution::KeepLocalAndOverwriteCloud) {
+            ASSERT_TRUE(StepUntil([&] { return Uploads() > uploads && CloudCopy(0) != "Rowan v5"; }));
+            EXPECT_EQ(CloudCopy(0), "Hazel, level won v6") << "the kept copy went up as it is now";
+        }
+        StepSeconds(3.0f);
+        EXPECT_EQ(Save()->Profile()->Nickname(), test.expectedGame);
+        EXPECT_EQ(CloudCopy(0), test.expectedCloud);
+    }
 }
 
 TEST_F(CloudSyncControllerTest, AConflictThatNobodyHearsOrAnswersIsLeftForLater) {

@@ -45,6 +45,8 @@ public:
     /// Bound to each step of the road that asks for a level: the hub locks its interface until that level reports
     /// initialised, or starts to go before it does. Asking again while it waits changes nothing.
     void AwaitLevel();
+    /// Whether the hub waits so for a level.
+    bool IsAwaitingLevel() const { return _isAwaitingLevel; }
 
 protected:
     /// Throws `ArgumentError` when two of the venue's decorations share a key.

@@ -45,7 +45,8 @@ Task<Ref<IPlayerSaveData>> PlayerSaveDataPreset::CreateAsync() {
 
 Ref<IPlayerSaveData> PlayerSaveDataPreset::CopyThroughSerializer() const {
     MemoryStream stream;
-    _serializer->Serialize<PlayerSaveData>(stream, _data);
+    // The preset is content: a save made from it leaves it as it was.
+    _serializer->SerializeCopy<PlayerSaveData>(stream, _data);
     stream.SetPosition(0);
     return _serializer->Deserialize<PlayerSaveData>(stream);
 }

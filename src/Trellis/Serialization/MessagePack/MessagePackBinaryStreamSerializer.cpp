@@ -10,6 +10,12 @@ void MessagePackBinaryStreamSerializer::SerializeOfType(Stream& stream, RecordTy
     stream.Write(MessagePackSerializer::SerializeOfType(type, graph, Options));
 }
 
+void MessagePackBinaryStreamSerializer::SerializeCopyOfType(Stream& stream, RecordType type, const AnyValue& graph) {
+    MessagePackSerializerOptions copy = Options;
+    copy.isCopy = true;
+    stream.Write(MessagePackSerializer::SerializeOfType(type, graph, copy));
+}
+
 AnyValue MessagePackBinaryStreamSerializer::DeserializeOfType(Stream& stream, RecordType type) {
     return MessagePackSerializer::DeserializeOfType(type, stream.ReadToEnd(), Options);
 }

@@ -14,6 +14,7 @@ public:
 
     void SerializeOfType(Stream& stream, RecordType type, const AnyValue& graph) override;
     AnyValue DeserializeOfType(Stream& stream, RecordType type) override;
+    void SerializeCopyOfType(Stream& stream, RecordType type, const AnyValue& graph) override;
 
     MessagePackSerializerOptions Options = DefaultOptions();
 };

@@ -54,8 +54,8 @@ struct MessagePackSerializerOptions {
     MessagePackCompression compression = MessagePackCompression::None;
     /// A shorter encoding is written as it is.
     std::size_t compressionMinLength = 64;
-    /// The bytes are a copy of the records, such as a bug report carries, and not their save: what a save marks on a
-    /// record, that it has no unsaved change and when it was written, is left as it was.
+    /// The bytes are a copy of the records, such as a bug report or an upload carries, and not their save: what a save
+    /// marks on a record, that it has no unsaved change and when it was written, is left as it was.
     bool isCopy = false;
 };
 

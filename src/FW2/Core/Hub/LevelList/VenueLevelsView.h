@@ -51,6 +51,8 @@ public:
     static void Describe(TypeBuilder<VenueLevelsView>& type);
 
     Observable<Ref<OnPlayLevelEvent>> OnPlayLevelAsObservable();
+    /// Whether Play has paid, so that the level is on its way, until the list opens again.
+    bool HasPlayed() const { return _played; }
     Observable<Ref<OnLevelSelectedEvent>> OnLevelSelectedAsObservable();
     Observable<Ref<OnLevelStartUp>> OnLevelStarUpAsObservable();
     Observable<int> OnAppetizerAmountChangedAsObservable();
