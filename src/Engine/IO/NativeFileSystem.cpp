@@ -67,6 +67,18 @@ public:
     NativeFile(const NativeFile&) = delete;
     NativeFile& operator=(const NativeFile&) = delete;
 
+    /// A pipe, a device or a socket would block a reader, or hand it bytes for ever, where a file has its end.
+    void RequireRegularFile() {
+        if (!S_ISREG(Status().st_mode)) {
+            throw IOError("Cannot open \"" + _path + "\": It is not a regular file");
+        }
+        // Opened without blocking so that a pipe could not hold the open; a file's reads never block anyway.
+        const int flags = ::fcntl(_descriptor, F_GETFL);
+        if (flags < 0 || ::fcntl(_descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            ThrowSystemError("open", _path);
+        }
+    }
+
     void Lock(int kind) {
         // Any other failure means a file system without locks, which must still be able to hold a game.
         const bool isHeldByAnother = ::flock(_descriptor, kind | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -172,10 +184,11 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {
     const bool isReadOnly = mode == FileMode::Read;
     const bool creates = mode == FileMode::Create || mode == FileMode::CreatePrivate;
-    const int flags = (isReadOnly ? O_RDONLY : O_RDWR) | (creates ? O_CREAT : 0);
+    const int flags = (isReadOnly ? O_RDONLY : O_RDWR) | (creates ? O_CREAT : 0) | O_NONBLOCK;
     const mode_t permissions = mode == FileMode::CreatePrivate ? PrivateFilePermissions : SharedFilePermissions;
 
     auto file = std::make_unique<NativeFile>(path, flags, permissions);
+    file->RequireRegularFile();
     file->Lock(isReadOnly ? LOCK_SH : LOCK_EX);
     // Only under the lock: an opener that is refused must not have emptied the file.
     if (creates) {

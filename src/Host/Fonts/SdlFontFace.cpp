@@ -98,10 +98,11 @@ SdlFontFace::SdlFontFace(const std::string& path, int index)
     : _file(path), _measuring(OpenFile(path, index)), _drawing(_file.Bytes(), index, path) {}
 
 SdlFontFace::MappedFile::MappedFile(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking, since a pipe in the file's place would hold the open for good.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status{};
     int error = file < 0 || fstat(file, &status) != 0 ? errno : 0;
-    if (error == 0 && (status.st_size <= 0 || status.st_size > INT_MAX)) {
+    if (error == 0 && (!S_ISREG(status.st_mode) || status.st_size <= 0 || status.st_size > INT_MAX)) {
         // Not a font file at all, or one too large for the library to take.
         error = EINVAL;
     }

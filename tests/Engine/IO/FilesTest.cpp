@@ -1,14 +1,18 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/FileJobs.h"
+#include "Engine/IO/FileStream.h"
 #include "Engine/IO/Paths.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <latch>
+
+#include <sys/stat.h>
 
 namespace Quill::Engine {
 namespace {
@@ -97,6 +101,26 @@ TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
     Files::Delete(file);
     Files::CreateFolder(file);
     EXPECT_THAT(Files::InTheWayOfWriting(file), testing::ElementsAre(file, file + ".partial"));
+}
+
+TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedWithItsNameAtOnce) {
+    // A pipe with nobody at its other end holds a blocking open for good, and a device never ends.
+    const std::string pipe = UserFolder() + "/settings.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            Files::ReadText(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const IOError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open \"" + path + "\": It is not a regular file");
+        }
+        EXPECT_THROW(FileStream(path, FileMode::ReadWrite), IOError) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    }
+    EXPECT_TRUE(Files::Exists(pipe)) << "it is in the way, and a write replaces it";
+    Files::WriteText(pipe, "{}");
+    EXPECT_EQ(Files::ReadText(pipe), "{}");
 }
 
 TEST_F(FilesTest, AnInterruptedWriteLeavesTheOldContentOrTheNew) {
