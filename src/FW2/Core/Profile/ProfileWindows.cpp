@@ -60,10 +60,12 @@ Ref<IGameConfig> ProfileWindows::RunningGameConfig() {
 }
 
 int ProfileWindows::CatchUpLevels(IPlayerSaveData& save, const Ref<GameProgressionConfig>& progression) {
-    int required = 0;
-    while (save.CanLevelUp(progression, required)) {
-        save.LevelUp(progression);
+    // A level that cannot be paid for, such as one that costs nothing, ends it: affordable or not, it stays unpaid.
+    // Each level is paid once, so the loop ends at the table's last level at the latest.
+    while (save.LevelUp(progression)) {
     }
+    int required = 0;
+    save.CanLevelUp(progression, required);
     return required;
 }
 
