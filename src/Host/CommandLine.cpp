@@ -45,12 +45,33 @@ std::uint64_t ReadSeed(const std::string& text) {
     return seed;
 }
 
+/// The clock's range. The calendar ends with the year 9999, and the game adds its daily and weekly rounds, the month
+/// that a clock put back may be, and its content's spans (two weeks at most) to the time: half a year before the end
+/// carries them all, where a start at the very end failed in the middle of a screen. The first moment of the
+/// calendar is also the value that stands for "never", and the game takes times off the clock too.
+DateTime EarliestStart() {
+    return DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+}
+
+DateTime LatestStart() {
+    return DateTime(9999, 6, 30, 23, 59, 59, DateTimeKind::Utc);
+}
+
 DateTime ReadUtcTime(const std::string& text) {
     DateTime time;
     if (!DateTime::TryParse(text, time)) {
         throw ArgumentError("--now: expected a time such as 2030-01-31T09:00:00Z, not \"" + text + "\"");
     }
-    return time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
+    try {
+        time = time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
+    } catch (const OutOfRangeError&) {
+        time = DateTime::MinValue();
+    }
+    if (time < EarliestStart() || time > LatestStart()) {
+        throw ArgumentError("--now: expected a time from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z, not \"" + text +
+                            "\"");
+    }
+    return time;
 }
 
 /// The nearest "content" beside or above the program, wherever it is started from.
@@ -98,6 +119,14 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
                     "Write each frame's CPU and wall time in milliseconds, and the line of the play, to a file")
         ->type_name("FILE");
     parser.footer("The commands of a play file are described in docs/input.md.");
+    // An empty value is a variable that was meant to be set and is not, never the default.
+    const CLI::Validator notEmpty(
+        [](std::string& text) { return text.empty() ? std::string("expected a value, not an empty text") : ""; }, "");
+    for (CLI::Option* option : parser.get_options()) {
+        if (option->get_expected_min() > 0) {
+            option->check(notEmpty);
+        }
+    }
 }
 
 void CompletePaths(LaunchOptions& options) {
@@ -109,11 +138,18 @@ void CompletePaths(LaunchOptions& options) {
     if (!options.playFile.empty() && !Files::Exists(options.playFile)) {
         throw ArgumentError("--play: there is no file " + options.playFile);
     }
+    const std::string defaultUserFolder = ApplicationPaths::DefaultUserFolder();
+    if (defaultUserFolder.empty() && (options.userFolder.empty() || options.cloudFolder.empty())) {
+        throw ArgumentError(
+            options.userFolder.empty()
+                ? "there is no home folder to keep the saves in; name one with --user-dir"
+                : "there is no home folder to keep the cloud's saved games in; name one with --cloud-dir");
+    }
     if (options.userFolder.empty()) {
-        options.userFolder = ApplicationPaths::DefaultUserFolder();
+        options.userFolder = defaultUserFolder;
     }
     if (options.cloudFolder.empty()) {
-        options.cloudFolder = Paths::Join(Paths::Folder(ApplicationPaths::DefaultUserFolder()), "fizzwick-cloud");
+        options.cloudFolder = Paths::Join(Paths::Folder(defaultUserFolder), "fizzwick-cloud");
     }
     // Now, so that a folder that cannot be made shows before the player has anything to lose.
     Files::CreateFolder(options.userFolder);

@@ -64,8 +64,8 @@ std::string CacheFolder() {
     if (cacheHome != nullptr && *cacheHome == '/') {
         return Paths::Join(cacheHome, "fizzwick");
     }
-    const char* home = std::getenv("HOME");
-    return home != nullptr && *home == '/' ? Paths::Join(home, ".cache/fizzwick") : std::string();
+    const std::string home = ApplicationPaths::HomeFolder();
+    return home.empty() ? home : Paths::Join(home, ".cache/fizzwick");
 }
 
 volatile std::sig_atomic_t endSignal = 0;

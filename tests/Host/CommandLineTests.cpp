@@ -1,10 +1,16 @@
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Host/CommandLine.h"
 #include "Support/EngineTest.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Quill::Testing {
 namespace {
@@ -28,6 +34,19 @@ public:
         output.str("");
         errors.str("");
         return Host::ParseCommandLine(pointers, options, output, errors);
+    }
+
+    static std::optional<std::string> Variable(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
     }
 
     Host::LaunchOptions options;
@@ -82,12 +101,46 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesIt) {
         {"--content-dir", "/no/such/folder"},
         {"--play", "/no/such.play"},
         {"--user-dir", UserFolder() + "/file"},
+        // Near the calendar's ends, where the game's own sums of days would leave it.
+        {"--now", "0001-01-01T00:30:00+01:00"},
+        {"--now", "0001-01-01T00:00:00Z"},
+        {"--now", "9999-07-01T00:00:00Z"},
+        {"--now", "9999-12-31T23:59:59Z"},
     };
     for (const std::vector<std::string>& arguments : mistakes) {
         EXPECT_EQ(Parse(arguments), ExitCode::BadUsage) << arguments.back();
         EXPECT_THAT(errors.str(), testing::HasSubstr(arguments.back()));
         EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
     }
+    EXPECT_THAT(errors.str(), testing::HasSubstr("from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z"));
+}
+
+TEST_F(CommandLineTest, AnEmptyValueIsRefusedByEveryFlagThatTakesOne) {
+    for (const std::string flag : {"--user-dir", "--content-dir", "--size", "--play", "--seed", "--now", "--screen",
+                                   "--cloud-dir", "--account", "--report-endpoint", "--frame-times"}) {
+        EXPECT_EQ(Parse({flag, ""}), ExitCode::BadUsage) << flag;
+        EXPECT_EQ(errors.str(), "fizzwick: " + flag + ": expected a value, not an empty text\n");
+    }
+}
+
+TEST_F(CommandLineTest, WithoutAHomeInTheEnvironmentTheAccountsHomeHoldsTheGamesFolders) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account != nullptr && account->pw_dir != nullptr);
+    const std::string cloud = Paths::Join(account->pw_dir, ".local/share/fizzwick-cloud");
+    const std::optional<std::string> home = Variable("HOME");
+    const std::optional<std::string> dataHome = Variable("XDG_DATA_HOME");
+    unsetenv("XDG_DATA_HOME");
+    for (const char* value : {static_cast<const char*>(nullptr), "", "relative/home"}) {
+        if (value != nullptr) {
+            setenv("HOME", value, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(Parse({}), std::nullopt) << errors.str();
+        EXPECT_EQ(options.cloudFolder, cloud) << "never under the folder that the game was started in";
+    }
+    Restore("HOME", home);
+    Restore("XDG_DATA_HOME", dataHome);
 }
 
 TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutStarting) {

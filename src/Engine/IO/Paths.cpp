@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace Quill::Engine {
 
@@ -55,13 +59,27 @@ std::string Paths::Absolute(const std::string& path) {
     }
 }
 
+std::string ApplicationPaths::HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return home;
+    }
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr || *found->pw_dir != '/') {
+        return {};
+    }
+    return found->pw_dir;
+}
+
 std::string ApplicationPaths::DefaultUserFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && *dataHome == '/') {
         return Paths::Join(dataHome, "fizzwick");
     }
-    const char* home = std::getenv("HOME");
-    return Paths::Join(home != nullptr ? home : "", ".local/share/fizzwick");
+    const std::string home = HomeFolder();
+    return home.empty() ? home : Paths::Join(home, ".local/share/fizzwick");
 }
 
 void ApplicationPaths::SetUserFolder(const std::string& path) {

@@ -31,7 +31,11 @@ std::string Absolute(const std::string& path);
 /// Where the game keeps its files; reach it as Global<ApplicationPaths>(). Folders are made by the first write.
 class ApplicationPaths final {
 public:
-    /// "fizzwick" under $XDG_DATA_HOME, or else under ~/.local/share.
+    /// The user's home: $HOME where it is a full path, or else the one that the account database gives; empty when
+    /// neither names one, as for a service's account.
+    static std::string HomeFolder();
+    /// "fizzwick" under $XDG_DATA_HOME, or else under ~/.local/share; empty without a home, since a folder under the
+    /// current one would be another from the next folder that the game is started in.
     static std::string DefaultUserFolder();
 
     /// Made absolute here, once: file keys are named after full paths, so every run must spell them alike.
