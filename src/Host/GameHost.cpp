@@ -16,17 +16,15 @@
 #include "Host/Audio/SdlAudioDevice.h"
 #include "Host/ContentCheck.h"
 #include "Host/Drawing/DrawingPorts.h"
+#include "Host/EndSignals.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
 #include "Host/UserFolderLock.h"
 
 #include <SDL.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
-
-#include <signal.h>
 
 namespace Quill::Host {
 
@@ -66,24 +64,6 @@ std::string CacheFolder() {
     }
     const std::string home = ApplicationPaths::HomeFolder();
     return home.empty() ? home : Paths::Join(home, ".cache/fizzwick");
-}
-
-volatile std::sig_atomic_t endSignal = 0;
-
-void NoteEndSignal(int signal) {
-    endSignal = signal;
-}
-
-/// A signal to end, as from Ctrl-C, a terminal that closes or the system shutting down, quits the game as closing its
-/// window does, so that it saves on the way out. The handler is set once: a second signal ends the program at once.
-void QuitOnEndSignals() {
-    struct sigaction action{};
-    action.sa_handler = NoteEndSignal;
-    action.sa_flags = SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaction(signal, &action, nullptr);
-    }
 }
 
 } // namespace
@@ -136,7 +116,7 @@ void GameHost::Run() {
             EndFrameTimes();
         }
         // As a closed window does, within the frame, so that a play hears of it.
-        if (endSignal != 0) {
+        if (EndSignals::HasCome()) {
             Global<FrameLoop>().RequestQuit();
         }
         if (_playDriver) {
@@ -201,7 +181,7 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
                   << "), so the game does not start.\n";
         return ExitCode::Failure;
     }
-    QuitOnEndSignals();
+    const EndSignals endSignals;
     if (!options.headless) {
         Window::PrepareProcess();
     }
