@@ -60,7 +60,7 @@ void ReadProjectFile() {
     ContentReader reader;
     reader.At(id, [&] { reader.Read(store.ReadJson(id), project); });
     reader.LogProblems();
-    Global<SceneManager>().SetBuildList(project.scenes);
+    Global<SceneManager>().SetBuildList(std::move(project.scenes));
     Global<Layers>().objects.Assign(project.layers);
     Global<Layers>().sorting.Assign(project.sortingLayers);
     Screen::SetFrameShape(project.frame);

@@ -4,6 +4,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Text/Strings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,7 +33,7 @@ WindowSize ReadSize(std::string_view text) {
     WindowSize size;
     if (cross == std::string_view::npos || !tryReadSide(text.substr(0, cross), size.width) ||
         !tryReadSide(text.substr(cross + 1), size.height)) {
-        throw ArgumentError("--size: expected a size such as 540x960, not \"" + std::string(text) + "\"");
+        throw ArgumentError("--size: expected a size such as 540x960, not \"" + Excerpt(text) + "\"");
     }
     return size;
 }
@@ -40,7 +41,7 @@ WindowSize ReadSize(std::string_view text) {
 std::uint64_t ReadSeed(const std::string& text) {
     std::uint64_t seed = 0;
     if (!TryReadWholeNumber(text, seed)) {
-        throw ArgumentError("--seed: expected a whole number, not \"" + text + "\"");
+        throw ArgumentError("--seed: expected a whole number, not \"" + Excerpt(text) + "\"");
     }
     return seed;
 }
@@ -60,7 +61,7 @@ DateTime LatestStart() {
 DateTime ReadUtcTime(const std::string& text) {
     DateTime time;
     if (!DateTime::TryParse(text, time)) {
-        throw ArgumentError("--now: expected a time such as 2030-01-31T09:00:00Z, not \"" + text + "\"");
+        throw ArgumentError("--now: expected a time such as 2030-01-31T09:00:00Z, not \"" + Excerpt(text) + "\"");
     }
     try {
         time = time.Kind() == DateTimeKind::Local ? time.ToUniversalTime() : time.WithKind(DateTimeKind::Utc);
@@ -68,8 +69,8 @@ DateTime ReadUtcTime(const std::string& text) {
         time = DateTime::MinValue();
     }
     if (time < EarliestStart() || time > LatestStart()) {
-        throw ArgumentError("--now: expected a time from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z, not \"" + text +
-                            "\"");
+        throw ArgumentError("--now: expected a time from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z, not \"" +
+                            Excerpt(text) + "\"");
     }
     return time;
 }
@@ -133,10 +134,10 @@ void CompletePaths(LaunchOptions& options) {
     if (options.contentFolder.empty()) {
         options.contentFolder = FindContentFolder();
     } else if (!Files::FolderExists(options.contentFolder)) {
-        throw ArgumentError("--content-dir: there is no folder " + options.contentFolder);
+        throw ArgumentError("--content-dir: there is no folder " + Excerpt(options.contentFolder));
     }
     if (!options.playFile.empty() && !Files::Exists(options.playFile)) {
-        throw ArgumentError("--play: there is no file " + options.playFile);
+        throw ArgumentError("--play: there is no file " + Excerpt(options.playFile));
     }
     const std::string defaultUserFolder = ApplicationPaths::DefaultUserFolder();
     if (defaultUserFolder.empty() && (options.userFolder.empty() || options.cloudFolder.empty())) {

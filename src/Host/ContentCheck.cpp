@@ -8,6 +8,7 @@
 #include "Engine/Core/JsonTextReader.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/Strings.h"
 
 #include <fmt/format.h>
 
@@ -21,14 +22,21 @@ using namespace Engine;
 
 namespace {
 
-constexpr std::string_view ConfigurationFolder = "config/";
+/// The settings that the game reads by name as it starts.
+constexpr std::string_view ResourcesFolder = "resources/";
 
-/// The configuration file that a link such as "@config/prices:Table" names, or nothing for any other text.
+/// The configuration or resource file that a link such as "@config/prices:Table" names, or nothing for any other text.
 std::string_view ConfigurationNamedBy(std::string_view text) {
-    if (!text.starts_with('@') || !text.substr(1).starts_with(ConfigurationFolder)) {
+    const std::string_view linked = text.starts_with('@') ? text.substr(1) : std::string_view();
+    if (!linked.starts_with(ContentCheck::ConfigurationFolder) && !linked.starts_with(ResourcesFolder)) {
         return {};
     }
-    return text.substr(1, text.find(':') - 1);
+    return linked.substr(0, linked.find(':'));
+}
+
+/// Whether an id is that of a JSON file, which has no ending of its own, such as "resources/app_version.txt" has.
+bool IsJsonId(std::string_view id) {
+    return id.substr(id.rfind('/') + 1).find('.') == std::string_view::npos;
 }
 
 /// Hands `visit` each configuration file that `json` names, in the order of the file.
@@ -55,6 +63,7 @@ void ContentCheck::Run(const std::string& contentFolder) {
     check.CheckProject();
     check.CheckScenes();
     check.CheckConfiguration();
+    check.CheckResources();
 }
 
 void ContentCheck::CheckProject() const {
@@ -68,8 +77,8 @@ void ContentCheck::CheckProject() const {
         throw FormatError(project + " lists no scene to start with.");
     }
     if (!Global<AssetStore>().Contains(scenes.front())) {
-        throw FormatError(fmt::format("{} starts with the scene \"{}\", and there is no {}.", project, scenes.front(),
-                                      PathOf(scenes.front())));
+        throw FormatError(fmt::format("{} starts with the scene \"{}\", and there is no {}.", project,
+                                      Excerpt(scenes.front()), PathOf(scenes.front())));
     }
 }
 
@@ -79,8 +88,8 @@ void ContentCheck::CheckScenes() const {
             continue;
         }
         if (!Global<AssetStore>().Contains(scene)) {
-            throw FormatError(
-                fmt::format("{} lists the scene \"{}\", and there is no {}.", PathOf("project"), scene, PathOf(scene)));
+            throw FormatError(fmt::format("{} lists the scene \"{}\", and there is no {}.", PathOf("project"),
+                                          Excerpt(scene), PathOf(scene)));
         }
         ScanFile(scene);
     }
@@ -89,6 +98,14 @@ void ContentCheck::CheckScenes() const {
 void ContentCheck::CheckConfiguration() const {
     for (const std::string& id : Global<AssetStore>().Ids(ConfigurationFolder)) {
         CheckFile(id);
+    }
+}
+
+void ContentCheck::CheckResources() const {
+    for (const std::string& id : Global<AssetStore>().Ids(ResourcesFolder)) {
+        if (IsJsonId(id)) {
+            CheckFile(id);
+        }
     }
 }
 
@@ -136,11 +153,13 @@ bool ContentCheck::IsMissing(std::string_view named) const {
 
 void ContentCheck::RefuseMissing(const std::string& id, std::string_view named) const {
     throw FormatError(
-        fmt::format("{} names \"@{}\", and there is no {}.", PathOf(id), named, PathOf(std::string(named))));
+        fmt::format("{} names \"@{}\", and there is no {}.", PathOf(id), Excerpt(named), PathOf(std::string(named))));
 }
 
 std::string ContentCheck::PathOf(const std::string& id) const {
-    return Paths::Join(_folder, id + ".json");
+    // An id that the content gives may be of any length.
+    const std::string excerpt = Excerpt(id);
+    return Paths::Join(_folder, excerpt.size() < id.size() ? excerpt : id + ".json");
 }
 
 } // namespace Quill::Host

@@ -7,13 +7,15 @@
 namespace Quill::Host {
 
 /// What the content must hold before the game starts: the project, every scene that it lists, every configuration
-/// file, and every configuration file that a scene or another configuration file names. The first of these that is
-/// missing or cannot be parsed stops the program at once with one sentence that names it in the content folder, where
-/// the player has to look, rather than leaving the game running on broken content.
+/// and settings file, and every configuration or settings file that a scene or another such file names. The first of
+/// these that is missing or cannot be parsed stops the program at once with one sentence that names it in the content
+/// folder, where the player has to look, rather than leaving the game running on broken content.
 ///
 /// An empty entry of the project's scene list is a screen that this content does not have.
 class ContentCheck final {
 public:
+    static constexpr std::string_view ConfigurationFolder = "config/";
+
     /// Throws `FormatError` with that sentence.
     static void Run(const std::string& contentFolder);
 
@@ -23,6 +25,8 @@ private:
     void CheckProject() const;
     void CheckScenes() const;
     void CheckConfiguration() const;
+    /// The settings files, which are read by name and fall back on their defaults when missing.
+    void CheckResources() const;
     /// Reads one file, and looks for every configuration file that it names.
     void CheckFile(const std::string& id) const;
     /// The same, keeping nothing, for a scene: the game opens few of them before the title, and reads each as it

@@ -1,5 +1,6 @@
 #include "Host/GameHost.h"
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -102,6 +103,7 @@ GameHost::GameHost(const LaunchOptions& options)
 
 void GameHost::Run() {
     _application.Boot();
+    RefuseBrokenContent();
     while (!Global<FrameLoop>().IsQuitRequested()) {
         // A play file, or a run without a window, repeats exactly only if each save ends in the same frame however
         // slow the disk. The player's frames do not wait for it.
@@ -119,9 +121,22 @@ void GameHost::Run() {
         if (EndSignals::HasCome()) {
             Global<FrameLoop>().RequestQuit();
         }
+        RefuseBrokenContent();
         if (_playDriver) {
             _playDriver->Advance();
         }
+    }
+}
+
+void GameHost::RefuseBrokenContent() {
+    if (const std::string& refusal = Global<FrameLoop>().StartRefusal(); !refusal.empty()) {
+        throw FormatError(refusal);
+    }
+    // The configuration has no value to fall back on for a mistake, and a game that played on with what the reading
+    // left, such as a level that costs nothing, could not be played as it was meant to be.
+    if (const std::string mistake = Global<AssetStore>().FirstMistakeIn(ContentCheck::ConfigurationFolder);
+        !mistake.empty()) {
+        throw FormatError(mistake);
     }
 }
 

@@ -29,6 +29,9 @@ private:
     void StepInWindow();
     void HandleWindowEvents();
     void EndFrameTimes();
+    /// Ends the program with a sentence that names the file at fault, when the content has turned out unable to run:
+    /// the game refused to start, or a configuration file holds a value that does not read.
+    void RefuseBrokenContent();
 
     /// First, so that it runs beside the application's start.
     std::unique_ptr<RendererProbe> _rendererProbe;

@@ -184,6 +184,9 @@ TEST_F(ProgramTest, APressOnANameThatTwoObjectsBearNamesBothAndPressesNeither) {
 TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
     const std::string shop = R"({"/Canvas": {"Canvas": {}, "/Sign": {"size": [600, 100], "Text": "Closed"}}})";
     const std::string broken = "{\n  \"/Canvas\": {\"Canvas\": {},\n}}";
+    // A name of any length is quoted as a line's worth of it.
+    const std::string longName(100'000, 'S');
+    const std::string quotedName = std::string(80, 'S') + "... (100000 bytes)";
     struct Case {
         std::string name;
         std::vector<std::pair<std::string, std::string>> files;
@@ -201,6 +204,22 @@ TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
         {"later scene broken",
          {{"project.json", R"({"scenes": ["Shop", "", "Attic"]})"}, {"Shop.json", shop}, {"Attic.json", broken}},
          "{folder}/Attic.json: parse error at line 3, column 1"},
+        {"first scene with a name longer than a line missing",
+         {{"project.json", R"({"scenes": [")" + longName + R"("]})"}},
+         "{folder}/project.json starts with the scene \"" + quotedName + "\", and there is no {folder}/" + quotedName +
+             "."},
+        {"configuration with a key longer than a line repeated",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", shop},
+          {"config/balance.json", R"({")" + longName + R"(": 1, ")" + longName + R"(": 2})"}},
+         "{folder}/config/balance.json: the key \"" + quotedName + "\" is repeated"},
+        {"configuration with a text that never ends",
+         {{"project.json", R"({"scenes": ["Shop"]})"},
+          {"Shop.json", shop},
+          {"config/balance.json", R"({"note": ")" + longName}},
+         "{folder}/config/balance.json: parse error at line 1, column 100011: syntax error while parsing value - "
+         "invalid string: missing closing quote; last read: '\"" +
+             std::string(78, 'S') + "... (100003 bytes)"},
         {"later scene missing",
          {{"project.json", R"({"scenes": ["Shop", "Cellar"]})"}, {"Shop.json", shop}},
          "{folder}/project.json lists the scene \"Cellar\", and there is no {folder}/Cellar.json."},
@@ -248,6 +267,7 @@ TEST_F(ProgramTest, ContentThatCannotStartEndsTheProgramAtOnceNamingTheFile) {
         }
         EXPECT_THAT(outcome.output, testing::StartsWith("fizzwick: " + complaint)) << c.name;
         EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << c.name << ": one line\n" << outcome.output;
+        EXPECT_LT(outcome.output.size(), 600u) << c.name << ": a line's worth";
     }
 }
 

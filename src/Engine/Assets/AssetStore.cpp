@@ -7,6 +7,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/SceneBuilder.h"
+#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <set>
@@ -59,6 +60,13 @@ std::vector<std::string> IdsOfFolder(const std::string& folder, const std::strin
     return ids;
 }
 
+/// A name longer than the system takes a path to be is borne by no file, and the paths made to ask would cost as much
+/// as the name again.
+bool IsShortEnoughForAPath(std::string_view name) {
+    constexpr size_t LongestPath = 4096;
+    return name.size() <= LongestPath;
+}
+
 /// Ids also come from saved files, so one must not be able to lead out of the content folder.
 bool StaysInsideFolder(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == std::string_view::npos;
@@ -81,7 +89,8 @@ void AssetStore::Add(std::string id, const Ref<Asset>& asset) {
 }
 
 bool AssetStore::Contains(std::string_view id) const {
-    return _loaded.contains(id) || _parsed.contains(id) || HasFile(std::string(id) + JsonSuffix) || HasFile(id);
+    return _loaded.contains(id) || _parsed.contains(id) ||
+           (IsShortEnoughForAPath(id) && HasFile(std::string(id) + JsonSuffix)) || HasFile(id);
 }
 
 std::vector<std::string> AssetStore::Ids(std::string_view prefix) const {
@@ -127,14 +136,14 @@ Object& AssetStore::Require(std::string_view id, const std::type_info& type) {
         asset = root->ViewAs(type);
     }
     if (!asset || !IsDerivedFrom(typeid(*asset), type)) {
-        throw InvalidCastError("The asset \"" + std::string(id) + "\" is no " + TypeInfo::For(type).Name() + ".");
+        throw InvalidCastError("The asset \"" + Excerpt(id) + "\" is no " + TypeInfo::For(type).Name() + ".");
     }
     return *asset;
 }
 
 void AssetStore::RequireExists(std::string_view id) const {
     if (!Contains(id)) {
-        throw FormatError("unknown asset \"" + std::string(id) + "\"" + SuggestName(id, Ids()));
+        throw FormatError("unknown asset \"" + Excerpt(id) + "\"" + SuggestName(id, Ids()));
     }
 }
 
@@ -156,6 +165,30 @@ std::optional<std::string> AssetStore::ReadFile(std::string_view name) const {
     return std::nullopt;
 }
 
+std::string AssetStore::PathOf(std::string_view name) const {
+    for (const std::string& folder : _folders) {
+        const std::string path = folder + "/" + std::string(name);
+        if (IsShortEnoughForAPath(name) && StaysInsideFolder(name) && Files::Exists(path)) {
+            return path;
+        }
+    }
+    return (_folders.empty() ? std::string(".") : _folders.front()) + "/" + std::string(name);
+}
+
+std::string AssetStore::FirstMistakeIn(std::string_view prefix) const {
+    for (auto entry = _firstMistakes.lower_bound(prefix); entry != _firstMistakes.end(); ++entry) {
+        const auto& [id, mistake] = *entry;
+        if (!id.starts_with(prefix)) {
+            break;
+        }
+        // The reader's first step is the id, which the path stands for.
+        const std::string firstStep = id + " > ";
+        return PathOf(id + JsonSuffix) + ": " +
+               (mistake.starts_with(firstStep) ? mistake.substr(firstStep.size()) : mistake);
+    }
+    return "";
+}
+
 const Json& AssetStore::ReadJson(std::string_view id) {
     if (const auto known = _parsed.find(id); known != _parsed.end()) {
         return *known->second;
@@ -164,7 +197,7 @@ const Json& AssetStore::ReadJson(std::string_view id) {
     std::optional<std::string> text = ReadFile(name);
     if (!text) {
         RequireExists(id);
-        throw FormatError("\"" + std::string(id) + "\" is no JSON file, and nothing imports its kind");
+        throw FormatError("\"" + Excerpt(id) + "\" is no JSON file, and nothing imports its kind");
     }
     try {
         return *_parsed.emplace(id, ParsedTexts::Parse(name, std::move(*text))).first->second;
@@ -194,6 +227,9 @@ void AssetStore::UnloadAll() {
 }
 
 bool AssetStore::HasFile(std::string_view name) const {
+    if (!IsShortEnoughForAPath(name)) {
+        return false;
+    }
     const auto holdsFile = [name](const std::string& folder) {
         return Files::Exists(folder + "/" + std::string(name));
     };
@@ -225,6 +261,9 @@ Object& AssetStore::LoadFile(const std::string& id) {
     ContentReader reader;
     reader.At(id, [&] { reader.ReadFields(json, *asset); });
     reader.LogProblems();
+    if (!reader.Problems().empty()) {
+        _firstMistakes.emplace(id, reader.Problems().front());
+    }
     return *asset;
 }
 

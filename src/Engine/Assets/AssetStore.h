@@ -53,6 +53,12 @@ public:
 
     /// The bytes of a file, by its name with every ending; nothing when there is no such file.
     std::optional<std::string> ReadFile(std::string_view name) const;
+    /// Where a file is, by its name with every ending, or where it would be: in the first folder that has it, or else
+    /// in the first folder.
+    std::string PathOf(std::string_view name) const;
+    /// The first mistake in the fields of the assets loaded so far whose ids start with `prefix`, as "<path>: <place>:
+    /// <mistake>" with the file's path; empty when they had none.
+    std::string FirstMistakeIn(std::string_view prefix) const;
     /// A JSON file, parsed once. Throws `FormatError` when it is missing or malformed.
     const Json& ReadJson(std::string_view id);
     const Json* ReadJsonOrLog(std::string_view id);
@@ -77,6 +83,8 @@ private:
     std::vector<Handle<Asset>> _awaitingEnable;
     /// The files being read, each for a link in the one before it.
     std::vector<std::string> _loading;
+    /// The first mistake in each asset's fields, as the reader placed it, by the asset's id.
+    std::map<std::string, std::string, std::less<>> _firstMistakes;
 };
 
 } // namespace Quill::Engine

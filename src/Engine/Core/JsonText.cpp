@@ -1,6 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/JsonTextReader.h"
+#include "Engine/Text/Strings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,15 +33,22 @@ public:
     bool key(std::string& name) override {
         Container& container = _open.back();
         if (container.Holds(name)) {
-            throw FormatError("the key \"" + name + "\" is repeated" + Place());
+            throw FormatError("the key \"" + Excerpt(name) + "\" is repeated" + Place());
         }
         container.members.push_back({std::move(name), Json()});
         return true;
     }
 
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
-        const std::string message = error.what();
-        throw FormatError(message.substr(message.find("] ") + 2));
+        // The parser quotes what it read last, which may be the whole of a text that never ends.
+        constexpr std::string_view lastRead = "last read: ";
+        std::string message = error.what();
+        message.erase(0, message.find("] ") + 2);
+        if (const size_t quote = message.find(lastRead); quote != std::string::npos) {
+            const size_t start = quote + lastRead.size();
+            message = message.substr(0, start) + Excerpt(std::string_view(message).substr(start));
+        }
+        throw FormatError(message);
     }
 
 private:

@@ -25,10 +25,15 @@ size_t EditDistance(std::string_view from, std::string_view to) {
 } // namespace
 
 std::string SuggestName(std::string_view name, const std::vector<std::string>& known) {
+    // The distance takes the product of the lengths: a name longer than a line is near nothing, and is not measured.
+    constexpr size_t LongestMeasured = 256;
+    if (name.size() > LongestMeasured) {
+        return "";
+    }
     const std::string* nearest = nullptr;
     size_t nearestDistance = std::numeric_limits<size_t>::max();
     for (const std::string& candidate : known) {
-        const size_t distance = EditDistance(name, candidate);
+        const size_t distance = candidate.size() > LongestMeasured ? nearestDistance : EditDistance(name, candidate);
         if (distance < nearestDistance) {
             nearest = &candidate;
             nearestDistance = distance;

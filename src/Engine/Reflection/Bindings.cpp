@@ -7,6 +7,7 @@
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ Object& FindReceiver(const BindingText& parts, const LinkScope& scope) {
         }
     }
     if (!found) {
-        throw FormatError("unknown method \"" + parts.method + "\"" + SuggestName(parts.method, known));
+        throw FormatError("unknown method \"" + Excerpt(parts.method) + "\"" + SuggestName(parts.method, known));
     }
     return *found;
 }

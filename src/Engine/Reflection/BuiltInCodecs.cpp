@@ -1,6 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/Codec.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/Text/Strings.h"
 
 #include <charconv>
 #include <utility>
@@ -26,7 +27,7 @@ Color ReadHexColor(const std::string& text) {
     uint32_t bytes = 0;
     if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
         std::from_chars(text.data() + 1, end, bytes, 16).ptr != end) {
-        throw FormatError("expected a colour such as \"#ffcc00\" or \"#ffcc0080\" but found \"" + text + "\"");
+        throw FormatError("expected a colour such as \"#ffcc00\" or \"#ffcc0080\" but found \"" + Excerpt(text) + "\"");
     }
     if (!hasAlpha) {
         bytes = bytes << 8 | 0xff;

@@ -7,6 +7,7 @@
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/Text/Strings.h"
 
 #include <cstring>
 #include <typeinfo>
@@ -31,7 +32,7 @@ int64_t ReadEnum(const EnumInfo& info, const Json& json) {
     for (const EnumInfo::Member& member : info.Members()) {
         known.push_back(member.name);
     }
-    throw FormatError("unknown value \"" + json.AsString() + "\"" + SuggestName(json.AsString(), known));
+    throw FormatError("unknown value \"" + Excerpt(json.AsString()) + "\"" + SuggestName(json.AsString(), known));
 }
 
 Json WriteEnum(const EnumInfo& info, int64_t value) {

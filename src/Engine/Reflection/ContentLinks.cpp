@@ -7,6 +7,7 @@
 #include "Engine/Core/TypeNames.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Strings.h"
 
 #include <cstdlib>
 #include <typeinfo>
@@ -33,7 +34,7 @@ SceneObject& FollowPathStep(SceneObject& from, std::string_view step) {
         }
         known.push_back(child->Name());
     }
-    throw FormatError("\"" + from.Name() + "\" has no child \"" + std::string(step) + "\"" + SuggestName(step, known));
+    throw FormatError("\"" + from.Name() + "\" has no child \"" + Excerpt(step) + "\"" + SuggestName(step, known));
 }
 
 } // namespace
@@ -44,7 +45,7 @@ Object& ResolvePath(std::string_view path, const LinkScope& scope) {
     }
     SceneObject* object = path.starts_with('/') ? scope.root : scope.origin;
     if (!object) {
-        throw FormatError("expected an asset, as in \"@" + std::string(path) + "\"");
+        throw FormatError("expected an asset, as in \"@" + Excerpt(path) + "\"");
     }
     while (!path.empty()) {
         const size_t length = std::min(path.find('/'), path.size());
@@ -64,8 +65,7 @@ Object* ResolveLink(std::string_view link, const std::type_info& wanted, const L
         target = sceneObject->ViewAs(wanted);
     }
     if (!target || !IsDerivedFrom(typeid(*target), wanted)) {
-        throw FormatError("\"" + std::string(link) + (target ? "\" is no " : "\" has no ") +
-                          TypeInfo::For(wanted).Name());
+        throw FormatError("\"" + Excerpt(link) + (target ? "\" is no " : "\" has no ") + TypeInfo::For(wanted).Name());
     }
     return target;
 }

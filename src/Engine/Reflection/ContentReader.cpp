@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NearestName.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/Text/Strings.h"
 
 namespace Quill::Engine {
 
@@ -91,8 +92,9 @@ Ref<Object> ContentReader::ReadOwned(const Json& json, const std::type_info& bas
 
 void ContentReader::Report(std::string_view problem) {
     std::string place;
+    // A step is a key of the content's own, of any length.
     for (const std::string& step : _place) {
-        place += (place.empty() ? "" : " > ") + step;
+        place += (place.empty() ? "" : " > ") + Excerpt(step);
     }
     _problems.push_back(place + (place.empty() ? "" : ": ") + std::string(problem));
 }

@@ -55,6 +55,8 @@ public:
     void SetScope(const LinkScope& scope) { _scope = scope; }
 
     void Report(std::string_view problem);
+    /// Each with its place, the steps from the file joined by " > ".
+    const std::vector<std::string>& Problems() const { return _problems; }
     void LogProblems() const;
     /// Throws one `FormatError` that lists them, if there are any.
     void ThrowProblems() const;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace Quill::Engine {
 
@@ -37,6 +38,13 @@ void FrameLoop::UpdateList<Interface>::Run() {
         }
     }
     std::erase_if(entries, [](const Entry& entry) { return !entry.component; });
+}
+
+void FrameLoop::RefuseToStart(std::string sentence) {
+    if (_startRefusal.empty()) {
+        _startRefusal = std::move(sentence);
+    }
+    _isQuitRequested = true;
 }
 
 void FrameLoop::Step(float realSeconds) {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Component.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace Quill::Engine {
@@ -44,6 +45,11 @@ public:
     /// Asks the host to shut down after this frame.
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
+    /// Asks the host to end the program after this frame as one that cannot start, with a sentence that names the file
+    /// at fault and what is wrong with it, where the content leaves the start with nothing to show. The first holds.
+    void RefuseToStart(std::string sentence);
+    /// Empty unless the start has been refused.
+    const std::string& StartRefusal() const { return _startRefusal; }
 
     /// Has a component that was just enabled get its first-frame hook and its updates.
     void Enlist(Component& component);
@@ -90,6 +96,7 @@ private:
     std::vector<Handle<SceneElement>> _doomed;
     std::vector<Handle<SceneElement>> _spareDoomed;
     bool _isQuitRequested = false;
+    std::string _startRefusal;
 };
 
 } // namespace Quill::Engine

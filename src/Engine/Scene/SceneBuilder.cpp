@@ -5,6 +5,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/ObjectProperties.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,7 +36,7 @@ void SceneBuilder::BuildScene(SceneObject& node, const std::string& id, const Js
             const std::string place = id + " > " + member.key;
             builder.Try(place, [&] {
                 if (!member.key.starts_with('/')) {
-                    throw FormatError("a scene holds only objects, as in \"/" + member.key + "\"");
+                    throw FormatError("a scene holds only objects, as in \"/" + Excerpt(member.key) + "\"");
                 }
                 builder.CreateChild(node, node, member, place);
             });
@@ -81,11 +82,11 @@ void SceneBuilder::CreateMember(SceneObject& object, SceneObject& root, const Js
 
 void SceneBuilder::IncludeTemplate(SceneObject& object, const std::string& link, const std::string& place) {
     if (!link.starts_with('@')) {
-        throw FormatError("expected a template, as in \"@" + link + "\"");
+        throw FormatError("expected a template, as in \"@" + Excerpt(link) + "\"");
     }
     const std::string id = link.substr(1);
     if (std::ranges::count(_openTemplates, id) > 0) {
-        throw FormatError("the template \"" + id + "\" contains itself");
+        throw FormatError("the template \"" + Excerpt(id) + "\" contains itself");
     }
     const Json& json = Global<AssetStore>().ReadJson(id);
     _openTemplates.push_back(id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 
 namespace Quill::Engine {
 namespace {
@@ -269,6 +270,14 @@ std::string FirstCodePoints(std::string_view text, int count) {
         NextCodePoint(text, offset);
     }
     return std::string(text.substr(0, offset));
+}
+
+std::string Excerpt(std::string_view text, int longest) {
+    std::string excerpt = FirstCodePoints(text, longest);
+    if (excerpt.size() < text.size()) {
+        excerpt += "... (" + std::to_string(text.size()) + " bytes)";
+    }
+    return excerpt;
 }
 
 std::string EscapeUrl(std::string_view text) {

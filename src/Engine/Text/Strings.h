@@ -65,6 +65,10 @@ int CountCodePoints(std::string_view text);
 /// The first `count` characters, or all if there are fewer.
 std::string FirstCodePoints(std::string_view text, int count);
 
+/// At most a line's worth of a text that a message quotes, which may have come from anywhere: the first `longest`
+/// characters, then "..." and how long the whole is, where it is longer.
+std::string Excerpt(std::string_view text, int longest = 80);
+
 /// Escapes a value for a URL query: a space becomes "+", a reserved byte "%" and two lower-case hexadecimal digits.
 std::string EscapeUrl(std::string_view text);
 

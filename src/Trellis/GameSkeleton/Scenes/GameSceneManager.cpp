@@ -1,5 +1,6 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 
@@ -146,9 +147,12 @@ void GameSceneManager::OnSceneLoaded(const Handle<Scene>& scene, SceneLoadMode m
                                       : _loadingQueue.Find([&](const GameSceneInstance& waiting) {
                                             return waiting.GameSceneType().BuildIndex() == scene->BuildIndex();
                                         });
-    if (!instance) {
+    // A boot that refused to start registered no instance, and says why itself.
+    if (!instance && Global<FrameLoop>().StartRefusal().empty()) {
         Log::Error(
             "A Scene without a GameSceneInstance was loaded. GameSceneManager will be out of sync with SceneManager.");
+    }
+    if (!instance) {
         return;
     }
     instance->SetSceneHandle(scene->Id());

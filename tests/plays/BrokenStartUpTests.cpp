@@ -1,0 +1,134 @@
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Format.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
+
+namespace Quill::Testing {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+/// Starts the game on a copy of the content that ships, spoilt in one way, and on a user folder that may be spoilt too.
+class BrokenStartUpTest : public EngineTest {
+protected:
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    struct Case {
+        std::string name;
+        std::function<void(const std::string& content, const std::string& user)> spoil;
+        std::string complaint;
+    };
+
+    Outcome Start(const Case& c) {
+        const std::string content = Format("{0}/content{1}", UserFolder(), ++_run);
+        const std::string user = Format("{0}/user{1}", UserFolder(), _run);
+        std::filesystem::copy(SourcePath("content"), content, std::filesystem::copy_options::recursive);
+        Files::CreateFolder(user + "/Data");
+        c.spoil(content, user);
+        Files::WriteText(UserFolder() + "/wait.play", "wait 1");
+        ChildProcess process({ProgramPath(), "--content-dir", content, "--user-dir", user, "--headless", "--play",
+                              UserFolder() + "/wait.play"},
+                             Format("{0}/output{1}", UserFolder(), _run));
+        const int exitCode = process.Wait(std::chrono::seconds(60));
+        std::string output = process.Output();
+        for (std::size_t place = output.find(content); place != std::string::npos; place = output.find(content)) {
+            output.replace(place, content.size(), "{content}");
+        }
+        for (std::size_t place = output.find(user); place != std::string::npos; place = output.find(user)) {
+            output.replace(place, user.size(), "{user}");
+        }
+        return {exitCode, output};
+    }
+
+    static void Write(const std::string& path, const std::string& text) { Files::WriteText(path, text); }
+
+    static void MakePipe(const std::string& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+    }
+
+private:
+    int _run = 0;
+};
+
+TEST_F(BrokenStartUpTest, WhatTheStartCannotGoWithoutEndsItAtOnceNamingTheFile) {
+    const Case cases[] = {
+        {"settings with a repeated key",
+         [](const std::string& content, const std::string&) {
+             Write(content + "/resources/GameSettings.json",
+                   R"({"$type": "GameSettings", "gameSceneSettings": "@resources/GameSceneSettings",
+                       "gameSceneSettings": "@resources/GameSceneSettings"})");
+         },
+         "fizzwick: {content}/resources/GameSettings.json: the key \"gameSceneSettings\" is repeated"},
+        {"settings that name settings that are missing",
+         [](const std::string& content, const std::string&) {
+             std::filesystem::remove(content + "/resources/GameSceneSettings.json");
+         },
+         "fizzwick: {content}/resources/GameSettings.json names \"@resources/GameSceneSettings\", and there is no "
+         "{content}/resources/GameSceneSettings.json."},
+        {"no settings",
+         [](const std::string& content, const std::string&) { std::filesystem::remove_all(content + "/resources"); },
+         "fizzwick: There is no {content}/resources/GameSettings.json, which names the scene settings of the game."},
+        {"settings without the scene settings",
+         [](const std::string& content, const std::string&) {
+             Write(content + "/resources/GameSettings.json", R"({"$type": "GameSettings"})");
+         },
+         "fizzwick: {content}/resources/GameSettings.json names no scene settings, which the game starts with."},
+        {"no texts",
+         [](const std::string& content, const std::string&) { std::filesystem::remove_all(content + "/strings"); },
+         "fizzwick: There is no folder {content}/strings/en with the texts of the game in its first language."},
+        {"a level's price that does not read",
+         [](const std::string& content, const std::string&) {
+             const std::string path = content + "/config/progression.json";
+             std::string text = Files::ReadText(path);
+             text.replace(text.find("\"requiredXP\": 100"), 17, "\"requiredXP\": \"a hundred\"");
+             Write(path, text);
+         },
+         // Logged as it is read, as every mistake is, and then the end of the start.
+         "error: config/progression > data > playerLevels > levels > 1 > requiredXP: expected a whole number but "
+         "found text\nfizzwick: {content}/config/progression.json: data > playerLevels > levels > 1 > requiredXP: "
+         "expected a whole number but found text"},
+        {"a pipe in place of a configuration file",
+         [](const std::string& content, const std::string&) { MakePipe(content + "/config/balance.json"); },
+         "fizzwick: Cannot open \"{content}/config/balance.json\": It is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Start(c);
+        EXPECT_EQ(outcome.exitCode, 1) << c.name << "\n" << outcome.output;
+        EXPECT_EQ(outcome.output, c.complaint + "\n") << c.name << ": one sentence, and nothing else";
+    }
+}
+
+TEST_F(BrokenStartUpTest, APipeInPlaceOfAStoredFileIsSetAsideAsUnreadableWithoutWaitingForIt) {
+    const Case cases[] = {
+        {"settings", [](const std::string&, const std::string& user) { MakePipe(user + "/settings.json"); },
+         "error: The stored settings are left alone, and defaults are used. Cannot open \"{user}/settings.json\": It "
+         "is not a regular file"},
+        {"save", [](const std::string&, const std::string& user) { MakePipe(user + "/Data/save_0.dat"); },
+         "Cannot open \"{user}/Data/save_0.dat\": It is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Start(c);
+        // The play fails on the error that it logs, once it has played to its end.
+        EXPECT_EQ(outcome.exitCode, 1) << c.name << "\n" << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(c.complaint)) << c.name;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("fizzwick:"))) << c.name << ": the game went on";
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
