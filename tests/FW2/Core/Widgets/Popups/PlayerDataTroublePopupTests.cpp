@@ -66,8 +66,15 @@ TEST_F(PlayerDataTroublePopupTest, ProgressThatCannotBeSavedIsToldOnceForEachCau
     EXPECT_THAT(Popups(), testing::ElementsAre("Progress not saved | Your progress cannot be saved now: the device's "
                                                "storage is full. Free some space, and the game saves again."));
 
-    disk.FailAt(FileFault::Error, 0);
-    EXPECT_FALSE(SaveNow());
+    // One operation that the device refuses, in turn from the save's first until one fails the save: a read is tried
+    // again, and what a save writes beside the slot, such as the stored settings, only logs its failure.
+    bool isSaved = true;
+    for (int operation = 0; isSaved && operation < 40; ++operation) {
+        disk.FailAt(FileFault::Error, operation);
+        isSaved = SaveNow();
+        TakeErrors();
+    }
+    EXPECT_FALSE(isSaved);
     EXPECT_THAT(Popups(), testing::ElementsAre(testing::HasSubstr("storage is full"),
                                                "Progress not saved | Your progress cannot be saved now: the device "
                                                "would not write it in " +
