@@ -133,10 +133,15 @@ void LocalGamesServices::LoadAchievementDescriptions(Action<std::vector<Platform
     Count("LoadAchievementDescriptions");
     Post([this, callback = std::move(callback)] {
         std::vector<PlatformAchievementDescription> descriptions;
-        if (_signedInAccount) {
-            for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
-                descriptions.push_back({.id = achievement.id, .title = achievement.id});
+        // The answer comes whatever the file does: a screen waits on it.
+        try {
+            if (_signedInAccount) {
+                for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
+                    descriptions.push_back({.id = achievement.id, .title = achievement.id});
+                }
             }
+        } catch (const Exception& error) {
+            Log::Warning(Format("The local cloud cannot read the achievements: {0}", error.what()));
         }
         callback(descriptions);
     });

@@ -28,12 +28,14 @@ protected:
         const std::string folder = UserFolder() + "/seed" + std::to_string(seed);
         // The check after the taps fails the play if the game quit or stopped playing before they were all done.
         Files::WriteText(folder + "/taps.play", "random-taps 20000\nwait-for GameSystem 0\n");
-        // With the cloud's stand-in there to reach, so that its syncs, sign-ins and screens are in the taps' way too.
-        return {seed, std::make_unique<ChildProcess>(
-                          std::vector<std::string>{ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
-                                                   folder, "--size", "540x960", "--seed", std::to_string(seed),
-                                                   "--play", folder + "/taps.play", "--headless"},
-                          folder + "/output")};
+        // With the cloud's stand-in there to reach, so that its syncs, sign-ins and screens are in the taps' way too:
+        // a cloud of its own, as the save is, not the machine's, which the other players and any other run would share.
+        return {seed,
+                std::make_unique<ChildProcess>(
+                    std::vector<std::string>{ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir",
+                                             folder, "--cloud-dir", folder + "-cloud", "--size", "540x960", "--seed",
+                                             std::to_string(seed), "--play", folder + "/taps.play", "--headless"},
+                    folder + "/output")};
     }
 };
 
