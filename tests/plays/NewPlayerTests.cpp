@@ -355,7 +355,7 @@ struct Road {
 };
 
 /// The game itself, down a new player's first session: the opening story, the first level with its lessons, its
-/// results, the story after it and the hub's first lesson, each saved as the Parts of the road are; and the program
+/// results, the story after it and the hub's first lesson, each saved where the road saves; and the program
 /// killed along the road, which starts again where the save stands.
 class ProgramFirstSessionTest : public NewPlayerTest {
 protected:
