@@ -60,7 +60,7 @@ void WriteToErrors(const std::string& line) {
 
 EndSignals::EndSignals(std::chrono::milliseconds grace) {
     if (::pipe2(_pipe, O_CLOEXEC) != 0) {
-        throw IOError("Cannot watch for signals: " + std::generic_category().message(errno));
+        throw Engine::IOError("Cannot watch for signals: " + std::generic_category().message(errno));
     }
     endSignal = 0;
     watchWriteEnd = _pipe[1];
