@@ -1,5 +1,6 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
