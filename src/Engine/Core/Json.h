@@ -31,6 +31,7 @@ public:
     static Json FromUnsigned(uint64_t value);
     static Json MakeArray(std::vector<Json> items = {});
     static Json MakeObject();
+    /// The members' keys must differ, as those of every object do.
     static Json MakeObject(std::vector<Member> members);
 
     /// Comments are allowed. Throws `FormatError`, with line and column, for bad text or a repeated key.

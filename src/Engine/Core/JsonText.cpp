@@ -145,11 +145,14 @@ nlohmann::ordered_json ToLibraryJson(const Json& json) {
         return array;
     }
     case Json::Kind::Object: {
-        auto object = nlohmann::ordered_json::object();
+        // The keys are unique, so each member goes at the end: the library's own insertion looks for the key among
+        // those before it, which costs an object of many keys the square of their count.
+        nlohmann::ordered_json::object_t members;
+        members.reserve(json.Members().size());
         for (const auto& [key, value] : json.Members()) {
-            object[key] = ToLibraryJson(value);
+            members.emplace_back(key, ToLibraryJson(value));
         }
-        return object;
+        return nlohmann::ordered_json(std::move(members));
     }
     }
     return nullptr;

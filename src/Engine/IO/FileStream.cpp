@@ -10,15 +10,17 @@ namespace Quill::Engine {
 
 namespace {
 
-std::unique_ptr<IFile> OpenAfterJobs(const std::string& path, FileMode mode) {
+std::unique_ptr<IFile> OpenAfterJobs(const std::string& path, FileMode mode, std::int64_t bound) {
     WaitForFileJobsOn(path);
-    return FileSystem().Open(path, mode);
+    std::unique_ptr<IFile> file = FileSystem().Open(path, mode);
+    RequireLengthWithin(*file, path, bound);
+    return file;
 }
 
 } // namespace
 
-FileStream::FileStream(const std::string& path, FileMode mode, std::size_t bufferSize)
-    : _file(OpenAfterJobs(path, mode)), _mode(mode), _bufferSize(bufferSize) {}
+FileStream::FileStream(const std::string& path, FileMode mode, std::size_t bufferSize, std::int64_t bound)
+    : _file(OpenAfterJobs(path, mode, bound)), _mode(mode), _bufferSize(bufferSize) {}
 
 std::size_t FileStream::Read(ByteSpan buffer) {
     Flush();

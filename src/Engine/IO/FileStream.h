@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/IO/FileSystem.h"
+#include "Engine/IO/LengthBound.h"
 #include "Engine/IO/Stream.h"
 
 #include <memory>
@@ -11,7 +12,9 @@ namespace Quill::Engine {
 /// An open file as a stream. Small writes are gathered; what was written is durable once Close has returned.
 class FileStream final : public Stream {
 public:
-    FileStream(const std::string& path, FileMode mode, std::size_t bufferSize = 4096);
+    /// A file that is already longer than `bound` bytes as it opens is refused with `FileTooLargeError`.
+    FileStream(const std::string& path, FileMode mode, std::size_t bufferSize = 4096,
+               std::int64_t bound = NoLengthBound);
 
     bool CanRead() const override { return _file != nullptr; }
     bool CanWrite() const override { return _file != nullptr && _mode != FileMode::Read; }

@@ -65,9 +65,10 @@ auto ReadPatiently(const Read& read) {
     }
 }
 
-Bytes ReadBytesOnce(const std::string& path) {
+Bytes ReadBytesOnce(const std::string& path, std::int64_t bound) {
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    RequireLengthWithin(*file, path, bound);
     const auto length = static_cast<std::size_t>(file->Length());
     Bytes bytes;
     bytes.reserve(length);
@@ -77,10 +78,11 @@ Bytes ReadBytesOnce(const std::string& path) {
     return bytes;
 }
 
-std::string ReadTextOnce(const std::string& path) {
+std::string ReadTextOnce(const std::string& path, std::int64_t bound) {
     // Read straight into the text, since a copy of the bytes beside it costs as much again for a sound or a drawing.
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
+    RequireLengthWithin(*file, path, bound);
     const auto length = static_cast<std::size_t>(file->Length());
     std::string text;
     text.reserve(length);
@@ -116,12 +118,12 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path) {
     return status->created;
 }
 
-Bytes ReadBytes(const std::string& path) {
-    return ReadPatiently([&] { return ReadBytesOnce(path); });
+Bytes ReadBytes(const std::string& path, std::int64_t bound) {
+    return ReadPatiently([&] { return ReadBytesOnce(path, bound); });
 }
 
-std::string ReadText(const std::string& path) {
-    return ReadPatiently([&] { return ReadTextOnce(path); });
+std::string ReadText(const std::string& path, std::int64_t bound) {
+    return ReadPatiently([&] { return ReadTextOnce(path, bound); });
 }
 
 void WriteBytes(const std::string& path, ByteView bytes) {

@@ -2,6 +2,7 @@
 
 #include "Engine/IO/Bytes.h"
 #include "Engine/IO/FileSystem.h"
+#include "Engine/IO/LengthBound.h"
 
 #include <chrono>
 #include <cstdint>
@@ -26,9 +27,11 @@ std::chrono::system_clock::time_point CreationTime(const std::string& path);
 /// apart, before that is thrown.
 inline constexpr int ReadAttempts = 3;
 
-Bytes ReadBytes(const std::string& path);
-/// The file as UTF-8, without a leading byte-order mark.
-std::string ReadText(const std::string& path);
+/// A file longer than `bound` bytes is refused unread with `FileTooLargeError`.
+Bytes ReadBytes(const std::string& path, std::int64_t bound = NoLengthBound);
+/// The file as UTF-8, without a leading byte-order mark. A file longer than `bound` bytes is refused unread with
+/// `FileTooLargeError`.
+std::string ReadText(const std::string& path, std::int64_t bound = NoLengthBound);
 
 void WriteBytes(const std::string& path, ByteView bytes);
 void WriteText(const std::string& path, std::string_view text);

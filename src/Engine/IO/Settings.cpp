@@ -9,8 +9,11 @@
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 
 #include <utility>
+#include <vector>
 
 namespace Quill::Engine {
 
@@ -57,10 +60,13 @@ void Settings::Flush() {
     if (!_hasChanged || _isFileUnreadable) {
         return;
     }
-    Json root = Json::MakeObject();
+    // The keys are unique already, so the members go in as they come: `Json::Set` would look for each among the others.
+    std::vector<Json::Member> members;
+    members.reserve(_values.size());
     for (const auto& [key, value] : _values) {
-        root.Set(key, value);
+        members.push_back({key, value});
     }
+    const Json root = Json::MakeObject(std::move(members));
     _hasChanged = false;
     // Written and synced on the worker thread, so that no frame waits for the disk. The jobs run in the order given, so
     // the newest flush lands last, and whoever reads the file on the main thread waits for it.
@@ -94,7 +100,9 @@ void Settings::Load() {
         return;
     }
     try {
-        Parse(Files::ReadText(_path));
+        Parse(Files::ReadText(_path, MaxFileLength));
+    } catch (const FileTooLargeError& error) {
+        SetDamagedFileAside(error.what());
     } catch (const FormatError& error) {
         SetDamagedFileAside(error.what());
     }
@@ -104,7 +112,14 @@ void Settings::Parse(std::string_view text) {
     const Json root = Json::Parse(text);
     for (const auto& [key, value] : root.Members()) {
         if (!value.IsString() && !(value.IsInteger() && std::in_range<int>(value.AsInt64()))) {
-            throw FormatError("\"" + key + "\" is neither text nor a 32-bit integer.");
+            throw FormatError("\"" + Excerpt(key) + "\" is neither text nor a 32-bit integer.");
+        }
+        if (value.IsString() && value.AsString().size() > MaxTextLength) {
+            Log::Warning(Format("The stored setting \"{0}\" is dropped: its text of {1} bytes is longer than the {2} "
+                                "that a setting holds.",
+                                Excerpt(key), value.AsString().size(), MaxTextLength));
+            _hasChanged = true;
+            continue;
         }
         _values.emplace(key, value);
     }

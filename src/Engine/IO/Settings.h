@@ -4,6 +4,8 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Object.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,8 +17,17 @@ namespace Quill::Engine {
 ///
 /// They are read from "settings.json" in the user folder on first use, and written by `Flush` and when the game quits.
 /// A key holds one value; asking for another kind than was stored gives the default.
+///
+/// The file is outside input: one longer than `MaxFileLength` is set aside as damaged unread, and a text longer than
+/// `MaxTextLength` is dropped with a warning as the file is read.
 class Settings final : public Object {
 public:
+    /// A thousand times what the game stores, a few dozen keys with a handful for each slot and account: some 50,000
+    /// keys.
+    static constexpr std::int64_t MaxFileLength = 1 << 20;
+    /// The longest value that the game stores is an account's name or a date.
+    static constexpr std::size_t MaxTextLength = 1024;
+
     Settings();
 
     bool HasKey(std::string_view key) const { return _values.contains(key); }

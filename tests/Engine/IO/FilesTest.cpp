@@ -91,6 +91,31 @@ TEST_F(FilesTest, AReadThatTheSystemRefusesForAMomentIsTriedAgain) {
     }
 }
 
+TEST_F(FilesTest, AFilePastItsReadersBoundIsRefusedUnread) {
+    // Sparse, so that the disk gives nothing for it; a read of it whole would take the two gigabytes in memory.
+    const std::string path = UserFolder() + "/large.dat";
+    Files::WriteText(path, "head");
+    std::filesystem::resize_file(path, std::int64_t{2} << 30);
+    const std::vector<std::pair<const char*, std::function<void(std::int64_t)>>> readers = {
+        {"bytes", [&](std::int64_t bound) { Files::ReadBytes(path, bound); }},
+        {"text", [&](std::int64_t bound) { Files::ReadText(path, bound); }},
+        {"stream", [&](std::int64_t bound) { FileStream(path, FileMode::Read, 4096, bound).Close(); }},
+    };
+    for (const auto& [name, read] : readers) {
+        SCOPED_TRACE(name);
+        try {
+            read((std::int64_t{2} << 30) - 1);
+            ADD_FAILURE() << "read past its bound";
+        } catch (const FileTooLargeError& error) {
+            EXPECT_EQ(error.Path(), path);
+            EXPECT_THAT(error.what(), testing::HasSubstr("holds 2147483648 bytes, more than the 2147483647"));
+        }
+    }
+    std::filesystem::resize_file(path, 4);
+    EXPECT_EQ(Files::ReadText(path, 4), "head") << "a file of the bound's length reads";
+    EXPECT_EQ(FileStream(path, FileMode::Read, 4096, 4).ReadToEnd().size(), 4U);
+}
+
 TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
     const std::string file = UserFolder() + "/file";
     EXPECT_THAT(Files::InTheWayOfWriting(file), testing::IsEmpty());

@@ -5,6 +5,10 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <time.h>
+
+#include <filesystem>
+
 namespace Quill::Engine {
 namespace {
 
@@ -14,6 +18,13 @@ class SettingsTest : public EngineTest {
 protected:
     const std::string _path = UserFolder() + "/settings.json";
 };
+
+/// The processor time of the calling thread, which other programs on a busy machine do not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 TEST_F(SettingsTest, SurviveQuitting) {
     Global<Settings>().SetInt("slot", -2);
@@ -40,6 +51,49 @@ TEST_F(SettingsTest, ADamagedFileIsSetAside) {
         EXPECT_EQ(Files::ReadText(_path + ".damaged"), text);
         EXPECT_FALSE(Files::Exists(_path));
     }
+}
+
+TEST_F(SettingsTest, AFlushTakesTimeInProportionToItsKeys) {
+    // A flush follows every change of a setting. Looking for each key among those before it made one of 10,000 keys
+    // take seconds, and one of a million held the start for good.
+    constexpr int keyCount = 10'000;
+    for (int key = 0; key < keyCount; ++key) {
+        Global<Settings>().SetInt("key_" + std::to_string(key), key);
+    }
+    const double start = ThreadSeconds();
+    Global<Settings>().Flush();
+    EXPECT_LT(ThreadSeconds() - start, 0.5) << "a flush of 10,000 keys takes some milliseconds";
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("key_9999"), 9'999);
+}
+
+TEST_F(SettingsTest, AFilePastItsBoundIsSetAsideUnread) {
+    Files::WriteText(_path, R"({"slot": 1})");
+    std::filesystem::resize_file(_path, Settings::MaxFileLength + 1);
+    Restart();
+    EXPECT_FALSE(Global<Settings>().HasKey("slot"));
+    EXPECT_TRUE(TookError("settings.json.damaged"));
+    EXPECT_EQ(std::filesystem::file_size(_path + ".damaged"), Settings::MaxFileLength + 1) << "kept as it was";
+
+    // Within the bound it reads.
+    std::filesystem::rename(_path + ".damaged", _path);
+    Files::WriteText(_path, R"({"slot": 1})" + std::string(Settings::MaxFileLength - 11, ' '));
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 1);
+}
+
+TEST_F(SettingsTest, ATextPastItsBoundIsDroppedWithAWarning) {
+    const std::string longest(Settings::MaxTextLength, 'a');
+    Files::WriteText(_path, R"({"slot": 1, "name": ")" + longest + R"(a", "other": ")" + longest + R"("})");
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 1);
+    EXPECT_EQ(Global<Settings>().GetString("other"), longest);
+    EXPECT_FALSE(Global<Settings>().HasKey("name"));
+    ASSERT_EQ(Warnings().size(), 1U);
+    EXPECT_THAT(Warnings()[0], testing::HasSubstr("\"name\" is dropped"));
+    Global<Settings>().Flush();
+    WaitForFileJobsOn(_path);
+    EXPECT_THAT(Files::ReadText(_path), testing::Not(testing::HasSubstr("name"))) << "the file no longer holds it";
 }
 
 TEST_F(SettingsTest, AFailedFlushIsTriedAgainAndSaidOnce) {
