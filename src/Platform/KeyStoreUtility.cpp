@@ -66,12 +66,8 @@ std::optional<Bytes> ReadKeyFile(const std::string& path) {
 
 /// Keeps aside whatever stands in the file's place, and writes the key there again.
 void Restore(const std::string& path, ByteView key, const std::string& from) {
-    if (Files::Exists(path) || Files::FolderExists(path)) {
-        std::string keptPath = path + ".damaged";
-        for (int count = 2; Files::Exists(keptPath) || Files::FolderExists(keptPath); ++count) {
-            keptPath = path + "." + std::to_string(count) + ".damaged";
-        }
-        Files::Move(path, keptPath);
+    if (Files::EntryAt(path)) {
+        Files::SetAside(path);
     }
     Files::CreateSecret(path, key);
     Log::Warning("The master key \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
@@ -136,10 +132,10 @@ Bytes MakeMasterKeyIfNeeded() {
     }
     if (Files::Exists(path)) {
         Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
-        Files::Move(path, path + ".damaged");
+        Files::SetAside(path);
     }
     if (Files::Exists(copyPath)) {
-        Files::Move(copyPath, copyPath + ".damaged");
+        Files::SetAside(copyPath);
     }
     const Bytes key = SecureRandomBytes(MasterKeySize);
     Files::CreateSecret(path, key);

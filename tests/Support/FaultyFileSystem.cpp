@@ -106,6 +106,10 @@ std::optional<FileStatus> FaultyFileSystem::Status(const std::string& path) {
     return _disk.Status(path);
 }
 
+std::optional<EntryKind> FaultyFileSystem::Entry(const std::string& path) {
+    return _disk.Entry(path);
+}
+
 std::unique_ptr<IFile> FaultyFileSystem::Open(const std::string& path, FileMode mode) {
     const std::lock_guard lock(_mutex);
     // An empty file takes no room, so a full disk still lets an opener truncate one.

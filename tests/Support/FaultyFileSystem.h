@@ -65,6 +65,7 @@ public:
     int OperationCount() const;
 
     std::optional<FileStatus> Status(const std::string& path) override;
+    std::optional<EntryKind> Entry(const std::string& path) override;
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
     void Rename(const std::string& from, const std::string& to, IfExists ifExists) override;
     void Remove(const std::string& path) override;
@@ -103,6 +104,7 @@ public:
     int Refused() const { return _refused.load(); }
 
     std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::optional<EntryKind> Entry(const std::string& path) override { return _disk.Entry(path); }
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
     void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
         _disk.Rename(from, to, ifExists);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/IO/FileJobs.h"
+#include "Engine/IO/Files.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,7 +13,9 @@ namespace {
 
 std::unique_ptr<IFile> OpenAfterJobs(const std::string& path, FileMode mode, std::int64_t bound) {
     WaitForFileJobsOn(path);
-    std::unique_ptr<IFile> file = FileSystem().Open(path, mode);
+    std::unique_ptr<IFile> file = mode == FileMode::Read
+                                      ? Files::ReadPatiently([&] { return FileSystem().Open(path, mode); })
+                                      : FileSystem().Open(path, mode);
     RequireLengthWithin(*file, path, bound);
     return file;
 }
@@ -24,7 +27,7 @@ FileStream::FileStream(const std::string& path, FileMode mode, std::size_t buffe
 
 std::size_t FileStream::Read(ByteSpan buffer) {
     Flush();
-    const std::size_t count = _file->Read(_position, buffer);
+    const std::size_t count = Files::ReadPatiently([&] { return _file->Read(_position, buffer); });
     _position += static_cast<std::int64_t>(count);
     return count;
 }

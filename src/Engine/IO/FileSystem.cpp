@@ -13,6 +13,14 @@ IFileSystem* overridingFileSystem = nullptr;
 
 } // namespace
 
+std::optional<EntryKind> IFileSystem::Entry(const std::string& path) {
+    const std::optional<FileStatus> status = Status(path);
+    if (!status) {
+        return std::nullopt;
+    }
+    return status->isFolder ? EntryKind::Folder : status->isSpecial ? EntryKind::Other : EntryKind::File;
+}
+
 IFileSystem& FileSystem() {
     static NativeFileSystem native;
     return overridingFileSystem != nullptr ? *overridingFileSystem : native;

@@ -47,6 +47,14 @@ struct FileStatus {
     bool isSpecial = false;
 };
 
+/// What stands at a name itself, where a link is not followed.
+enum class EntryKind {
+    File,   ///< A plain file.
+    Folder, ///< A folder.
+    Link,   ///< A symbolic link, wherever it leads, if anywhere.
+    Other,  ///< A device, a pipe or a socket.
+};
+
 struct FolderEntry {
     std::string name;
     bool isFolder = false;
@@ -73,6 +81,9 @@ public:
 
     /// Empty when nothing can be seen at the path.
     virtual std::optional<FileStatus> Status(const std::string& path) = 0;
+    /// What stands at the path itself, a link as a link, even one that leads nowhere; empty when nothing does. The
+    /// default, for a file system without links, is told by `Status`.
+    virtual std::optional<EntryKind> Entry(const std::string& path);
     virtual std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) = 0;
     /// Atomic: whoever looks sees the old file or the new one.
     virtual void Rename(const std::string& from, const std::string& to, IfExists ifExists) = 0;

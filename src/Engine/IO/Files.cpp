@@ -50,21 +50,6 @@ void CollectFiles(const std::string& folder, std::vector<std::string>& paths) {
     }
 }
 
-/// Reads again while the system says that the file is unavailable, a moment apart, up to `ReadAttempts` times.
-template <typename Read>
-auto ReadPatiently(const Read& read) {
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return read();
-        } catch (const FileUnavailableError&) {
-            if (attempt == ReadAttempts) {
-                throw;
-            }
-        }
-        std::this_thread::sleep_for(PauseBetweenReads);
-    }
-}
-
 Bytes ReadBytesOnce(const std::string& path, std::int64_t bound) {
     WaitForFileJobsOn(path);
     const std::unique_ptr<IFile> file = FileSystem().Open(path, FileMode::Read);
@@ -97,6 +82,10 @@ std::string ReadTextOnce(const std::string& path, std::int64_t bound) {
 
 } // namespace
 
+void PauseBeforeReadingAgain() {
+    std::this_thread::sleep_for(PauseBetweenReads);
+}
+
 bool Exists(const std::string& path) {
     WaitForFileJobsOn(path);
     const std::optional<FileStatus> status = FileSystem().Status(path);
@@ -107,6 +96,11 @@ bool FolderExists(const std::string& path) {
     WaitForFileJobsOn(path);
     const std::optional<FileStatus> status = FileSystem().Status(path);
     return status && status->isFolder;
+}
+
+std::optional<EntryKind> EntryAt(const std::string& path) {
+    WaitForFileJobsOn(path);
+    return FileSystem().Entry(std::string(Paths::TrimTrailing(path)));
 }
 
 std::chrono::system_clock::time_point CreationTime(const std::string& path) {
@@ -196,6 +190,20 @@ bool Delete(const std::string& path) {
     }
     FileSystem().Remove(path);
     return true;
+}
+
+std::string FreeDamagedPath(const std::string& path) {
+    std::string keptPath = path + std::string(DamagedSuffix);
+    for (int count = 2; EntryAt(keptPath); ++count) {
+        keptPath = path + "." + std::to_string(count) + std::string(DamagedSuffix);
+    }
+    return keptPath;
+}
+
+std::string SetAside(const std::string& path) {
+    std::string keptPath = FreeDamagedPath(path);
+    Move(path, keptPath);
+    return keptPath;
 }
 
 std::vector<std::string> InTheWayOfWriting(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,33 @@ namespace Quill::Engine::Files {
 /// False for a folder.
 bool Exists(const std::string& path);
 bool FolderExists(const std::string& path);
+/// What stands at the path itself, a link that leads nowhere too; empty when nothing does.
+std::optional<EntryKind> EntryAt(const std::string& path);
 std::chrono::system_clock::time_point CreationTime(const std::string& path);
 
 /// How often a read is tried while the system says that the file is unavailable (`FileUnavailableError`), a moment
 /// apart, before that is thrown.
 inline constexpr int ReadAttempts = 3;
+
+/// Waits the moment between two tries of a read.
+void PauseBeforeReadingAgain();
+
+/// Runs the read again while the system says that the file is unavailable, up to `ReadAttempts` times in all, and
+/// throws the last refusal. Each opening and read of the port goes through it once, here and in `FileStream`, so that
+/// no caller tries again on top of it: a refusal that lasts costs `ReadAttempts` reads, not a multiple of them.
+template <typename Read>
+auto ReadPatiently(const Read& read) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return read();
+        } catch (const FileUnavailableError&) {
+            if (attempt == ReadAttempts) {
+                throw;
+            }
+        }
+        PauseBeforeReadingAgain();
+    }
+}
 
 /// A file longer than `bound` bytes is refused unread with `FileTooLargeError`.
 Bytes ReadBytes(const std::string& path, std::int64_t bound = NoLengthBound);
@@ -64,6 +87,15 @@ void Copy(const std::string& from, const std::string& to);
 void Move(const std::string& from, const std::string& to);
 /// False when there was no such file.
 bool Delete(const std::string& path);
+
+/// The suffix of what is found damaged and kept beside, for a person to look at.
+inline constexpr std::string_view DamagedSuffix = ".damaged";
+/// Where what stands at the path is kept once it is found damaged: the path with ".damaged" after it, else
+/// ".2.damaged", ".3.damaged" and so on, the first at which nothing stands, so that a later one never takes the place
+/// of an earlier one.
+std::string FreeDamagedPath(const std::string& path);
+/// Moves whatever stands at the path, a folder or a link as it is, to `FreeDamagedPath`, and gives where it went.
+std::string SetAside(const std::string& path);
 
 /// What stands where a write of the path must put a file, and is none: a folder, a device, a pipe or a socket, at the
 /// path or at the unfinished file that the write makes beside it. Empty when nothing is in the way.

@@ -181,6 +181,17 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
                       !isFolder && !S_ISREG(status.stx_mode)};
 }
 
+std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    if (S_ISLNK(status.st_mode)) {
+        return EntryKind::Link;
+    }
+    return S_ISDIR(status.st_mode) ? EntryKind::Folder : S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+}
+
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {
     const bool isReadOnly = mode == FileMode::Read;
     const bool creates = mode == FileMode::Create || mode == FileMode::CreatePrivate;

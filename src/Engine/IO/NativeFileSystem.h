@@ -8,6 +8,7 @@ namespace Quill::Engine {
 class NativeFileSystem final : public IFileSystem {
 public:
     std::optional<FileStatus> Status(const std::string& path) override;
+    std::optional<EntryKind> Entry(const std::string& path) override;
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
     void Rename(const std::string& from, const std::string& to, IfExists ifExists) override;
     void Remove(const std::string& path) override;

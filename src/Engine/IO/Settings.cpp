@@ -127,8 +127,7 @@ void Settings::Parse(std::string_view text) {
 
 void Settings::SetDamagedFileAside(std::string_view reason) {
     _values.clear();
-    const std::string aside = _path + ".damaged";
-    Files::Move(_path, aside);
+    const std::string aside = Files::SetAside(_path);
     Log::Error("The stored settings are damaged; they were moved to \"" + aside + "\" and defaults are used. " +
                std::string(reason));
 }

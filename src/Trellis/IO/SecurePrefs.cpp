@@ -96,12 +96,8 @@ std::optional<Bytes> TryDecryptFile(const std::string& path) {
 
 /// Makes the file again from the other of the pair, keeping aside whatever stood in its place.
 void Rebuild(const std::string& path, const std::string& from) {
-    if (Files::Exists(path) || Files::FolderExists(path)) {
-        std::string keptPath = path + ".damaged";
-        for (int count = 2; Files::Exists(keptPath) || Files::FolderExists(keptPath); ++count) {
-            keptPath = path + "." + std::to_string(count) + ".damaged";
-        }
-        Files::Move(path, keptPath);
+    if (Files::EntryAt(path)) {
+        Files::SetAside(path);
     }
     Files::Copy(from, path);
     Log::Warning("The key file \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
@@ -258,7 +254,7 @@ void SecurePrefs::SetKeyAside(const std::string& key) {
     }
     for (const std::string& path : {KeyFilePath(key), KeyCopyPath(key)}) {
         if (Files::Exists(path)) {
-            Files::Move(path, path + ".damaged");
+            Files::SetAside(path);
         }
     }
 }

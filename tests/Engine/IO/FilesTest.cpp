@@ -116,6 +116,27 @@ TEST_F(FilesTest, AFilePastItsReadersBoundIsRefusedUnread) {
     EXPECT_EQ(FileStream(path, FileMode::Read, 4096, 4).ReadToEnd().size(), 4U);
 }
 
+TEST_F(FilesTest, WhatIsSetAsideKeepsANameOfItsOwnBesideItWhateverItIs) {
+    const std::string path = UserFolder() + "/key";
+    EXPECT_EQ(Files::EntryAt(path), std::nullopt);
+    // A link that leads nowhere still holds its name, for the free name as for what is set aside.
+    std::filesystem::create_symlink(UserFolder() + "/nowhere", path + ".damaged");
+    EXPECT_EQ(Files::EntryAt(path + ".damaged"), EntryKind::Link);
+    EXPECT_EQ(Files::FreeDamagedPath(path), path + ".2.damaged");
+
+    std::filesystem::create_symlink(UserFolder() + "/nowhere", path);
+    EXPECT_EQ(Files::SetAside(path), path + ".2.damaged");
+    Files::CreateFolder(path);
+    EXPECT_EQ(Files::EntryAt(path), EntryKind::Folder);
+    EXPECT_EQ(Files::SetAside(path), path + ".3.damaged");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(Files::EntryAt(path), EntryKind::Other);
+    EXPECT_EQ(Files::SetAside(path), path + ".4.damaged");
+    EXPECT_EQ(Files::EntryAt(path), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(path + ".2.damaged")) << "a link is moved as it is, not what it leads to";
+    EXPECT_TRUE(Files::FolderExists(path + ".3.damaged"));
+}
+
 TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
     const std::string file = UserFolder() + "/file";
     EXPECT_THAT(Files::InTheWayOfWriting(file), testing::IsEmpty());

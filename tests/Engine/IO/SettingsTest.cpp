@@ -42,13 +42,15 @@ TEST_F(SettingsTest, SurviveQuitting) {
     EXPECT_FALSE(settings.HasKey("gone"));
 }
 
-TEST_F(SettingsTest, ADamagedFileIsSetAside) {
-    for (const char* text : {"", R"({"slot": 1)", "[1]", R"({"slot": 1, "b": []})", R"({"slot": 4294967296})"}) {
+TEST_F(SettingsTest, ADamagedFileIsSetAsideUnderANameOfItsOwn) {
+    const char* texts[] = {"", R"({"slot": 1)", "[1]", R"({"slot": 1, "b": []})", R"({"slot": 4294967296})"};
+    for (int index = 0; index < std::ssize(texts); ++index) {
         Restart();
-        Files::WriteText(_path, text);
-        EXPECT_FALSE(Global<Settings>().HasKey("slot")) << text;
-        EXPECT_TRUE(TookError("settings.json.damaged"));
-        EXPECT_EQ(Files::ReadText(_path + ".damaged"), text);
+        Files::WriteText(_path, texts[index]);
+        EXPECT_FALSE(Global<Settings>().HasKey("slot")) << texts[index];
+        const std::string aside = index == 0 ? ".damaged" : "." + std::to_string(index + 1) + ".damaged";
+        EXPECT_TRUE(TookError("settings.json" + aside));
+        EXPECT_EQ(Files::ReadText(_path + aside), texts[index]) << "an earlier damaged file is not written over";
         EXPECT_FALSE(Files::Exists(_path));
     }
 }

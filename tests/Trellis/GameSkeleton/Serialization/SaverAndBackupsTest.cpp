@@ -193,6 +193,7 @@ TEST_F(SaverAndBackupsTest, AFileThatTheSystemWouldNotReadNowIsNoDamageAndNoStan
         EXPECT_EQ(result.ResultCode, LoadFileResultCode::IOException);
         EXPECT_EQ(result.UnavailableFile, path);
         EXPECT_FALSE(result.Data()) << "no older copy serves in its place";
+        EXPECT_EQ(disk.Refused(), Files::ReadAttempts) << "the port tries again, and nobody on top of it";
     }
     // The real file is damaged, and a copy that may be newer cannot be read now.
     Damage("save_0.dat");

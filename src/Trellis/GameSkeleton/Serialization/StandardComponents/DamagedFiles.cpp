@@ -16,10 +16,6 @@ namespace Quill::Trellis::DamagedFiles {
 
 namespace {
 
-bool IsTaken(const std::string& path) {
-    return Files::Exists(path) || Files::FolderExists(path);
-}
-
 /// What could not be moved out of a copy's way since the application started. Every save would otherwise say it again.
 struct ToldObstacles {
     std::set<std::string> paths;
@@ -28,11 +24,8 @@ struct ToldObstacles {
 } // namespace
 
 std::string GetFreeDamagedFilePath(const std::string& filePath) {
-    std::string keptPath = filePath + SaveDataConstants::DAMAGED_FILE_SUFFIX;
-    for (int count = 2; IsTaken(keptPath); ++count) {
-        keptPath = Format("{0}.{1}{2}", filePath, count, SaveDataConstants::DAMAGED_FILE_SUFFIX);
-    }
-    return keptPath;
+    static_assert(std::string_view(SaveDataConstants::DAMAGED_FILE_SUFFIX) == Files::DamagedSuffix);
+    return Files::FreeDamagedPath(filePath);
 }
 
 std::optional<std::string> SetAside(const std::string& filePath) {

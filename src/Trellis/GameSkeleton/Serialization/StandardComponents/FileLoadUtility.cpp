@@ -94,23 +94,17 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
         result.SetFileNotFoundError(type, result.FilePath);
         co_return result;
     }
-    // A file that the system would not read just now is read again: its next read may well find it whole.
-    for (int attempt = 1;; ++attempt) {
-        try {
-            result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
-            co_return result;
-        } catch (const FileUnavailableError& error) {
-            if (attempt < Files::ReadAttempts) {
-                continue;
-            }
-            result.UnavailableFile = error.Path();
-            Settings().HandleException(result, type);
-            co_return result;
-        } catch (...) {
-            Settings().HandleException(result, type);
-            co_return result;
-        }
+    // The port has read again what the system would not read just now (`Files::ReadPatiently`): a refusal that comes
+    // this far lasts, and the file may yet be whole.
+    try {
+        result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
+    } catch (const FileUnavailableError& error) {
+        result.UnavailableFile = error.Path();
+        Settings().HandleException(result, type);
+    } catch (...) {
+        Settings().HandleException(result, type);
     }
+    co_return result;
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadBytes(const FileLocation& file, const FileStages& stages,
