@@ -56,6 +56,36 @@ TEST_F(DragTest, AReleaseOutsideDropsNothingAndACancelDrops) {
                 ElementsAre("A hold", "A enter", "Left enter", "A release", "A drop", "Left receive", "A canceled"));
 }
 
+TEST_F(DragTest, WhatIsCarriedGoesBackToItsPlaceInTheItemWhereverTheDropPutTheItem) {
+    OpenWithDrag();
+    // The zone on the left takes the item to itself, as a slot does.
+    Find<DropZoneBehaviour>("Left")->OnReceiveAsDropZoneAsObservable().Subscribe(
+        this, [this] { Find<Transform>("A")->SetPosition(Find<Transform>("Left")->Position()); });
+    const Handle<Transform> body = Find<Transform>("A/Body");
+    const Vec3 home(0.1f, 0.2f, 0.0f);
+    body->SetLocalPosition(home);
+    struct Case {
+        const char* way;
+        Vec2 end;
+        Vec3 itemAfter;
+    };
+    for (const Case& drag : {Case{"onto nothing", Vec2(1.5f, 0), Vec3(-1, -3, 0)},
+                             Case{"into a zone that takes the item", Vec2(-0.6f, 3), Vec3(-0.6f, 3, 0)}}) {
+        Find<Transform>("A")->SetPosition({-1, -3, 0});
+        _finger.Press("A").MoveTo(At(drag.end.x, drag.end.y));
+        EXPECT_LT(glm::distance(body->Position(), Vec3(drag.end, 0)), 1e-3f) << drag.way;
+        _finger.Release();
+        EXPECT_LT(glm::distance(body->Position(), drag.itemAfter + home), 1e-3f) << drag.way;
+    }
+
+    _finger.Press("A").MoveTo(At(1.5f, 0));
+    Find("A")->SetActive(false);
+    EXPECT_EQ(body->LocalPosition(), home) << "a drag that will not be heard to its end";
+    Find("A")->SetActive(true);
+    _finger.Release();
+    Heard();
+}
+
 TEST_F(DragTest, TheDeepestZoneThatBothFiltersAllowWins) {
     OpenWithDrag();
     const Handle<DraggableBehaviour> item = Find<DraggableBehaviour>("A/Body");

@@ -3,6 +3,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Vellum/Core/Touch/TouchBase.h"
 
+#include <utility>
+
 namespace Quill::Vellum {
 
 QUILL_REGISTER(DraggableBehaviour, TouchableReactor<DragResponder>);
@@ -25,6 +27,10 @@ bool DraggableBehaviour::OnHold(const Handle<IHolder>& holder) {
     if (holder.Is<TouchBase>()) {
         // A hold that ended unheard, with the responder or this switched off, left it inside its last zone.
         OnExit(DropZone());
+        // A hold that ended unheard did not bring it home, and where it was left is not home.
+        if (!_home) {
+            _home = GetTransform()->LocalPosition();
+        }
         _onHold.Raise(this);
         return true;
     }
@@ -55,6 +61,13 @@ void DraggableBehaviour::OnRelease() {
     if (ActiveHolder().Is<TouchBase>()) {
         _onRelease.Raise(this);
         OnDrop(DropZone());
+        GoHome();
+    }
+}
+
+void DraggableBehaviour::GoHome() {
+    if (const std::optional<Vec3> home = std::exchange(_home, std::nullopt)) {
+        GetTransform()->SetLocalPosition(*home);
     }
 }
 
@@ -112,6 +125,12 @@ void DraggableBehaviour::Observe(DragResponder& responder) {
     _listeners += responder.OnHoldAsObservable().Subscribe(this, [this] { OnHold(ActiveHolder()); });
     _listeners += responder.OnHeldAsObservable().Subscribe(this, &DraggableBehaviour::OnHeld);
     _listeners += responder.OnReleaseAsObservable().Subscribe(this, &DraggableBehaviour::OnRelease);
+}
+
+void DraggableBehaviour::Unobserve() {
+    // A release that it will not hear would leave it where the finger was.
+    GoHome();
+    TouchableReactor::Unobserve();
 }
 
 Handle<IDropZone> DraggableBehaviour::FindZone(Vec2 screenPoint) {

@@ -5,10 +5,14 @@
 #include "Vellum/Core/Touch/HitTesting/ZoneRaycasters.h"
 #include "Vellum/Core/Touch/TouchableReactor.h"
 
+#include <optional>
+
 namespace Quill::Vellum {
 
-/// Moves its object with the finger, keeps track of the zone under it, and drops it there on release. Putting back one
-/// that is released outside every zone is left to whoever listens.
+/// Moves its object with the finger, keeps track of the zone under it, and drops it there on release. Its object is the
+/// handle that is carried, and what is drawn under it travels with it; on release, after the drop, the handle goes back
+/// to the place in its parent that it was picked up from, so that it lies wherever the drop has put the thing that it
+/// belongs to, or where that thing was when the drop found no zone.
 class DraggableBehaviour final : public TouchableReactor<DragResponder>, public IHoldable, public IDroppable {
 public:
     using Filter = Function<bool(const Handle<IDroppable>&, const Handle<IDropZone>&)>;
@@ -44,6 +48,10 @@ public:
 private:
     void OnFirstFrame() override;
     void Observe(DragResponder& responder) override;
+    void Unobserve() override;
+
+    /// Puts the handle back where the carrying began, if it is carried.
+    void GoHome();
 
     Handle<IDropZone> FindZone(Vec2 screenPoint);
 
@@ -56,6 +64,8 @@ private:
     Event<OnDropDroppableEventData> _onDrop;
     Filter _filterDelegate;
     Handle<IDropZone> _dropZone;
+    /// Where in its parent it was picked up; set while it is carried.
+    std::optional<Vec3> _home;
 };
 
 } // namespace Quill::Vellum

@@ -125,6 +125,47 @@ TEST_F(FirstLevelPlayTest, APatronOrdersATonicIsServedByDragAndPaysCoinsThatATap
 }
 
 /// What a renderer draws on, in world space.
+/// How many pixels within 12 of the point show the green of a tonic's brew.
+int BrewPixelsNear(const Frame& frame, Vec2 point) {
+    int count = 0;
+    for (int dy = -12; dy <= 12; ++dy) {
+        for (int dx = -12; dx <= 12; ++dx) {
+            const Color32 pixel = frame.At(static_cast<int>(point.x) + dx, static_cast<int>(point.y) + dy);
+            count += pixel.g > pixel.r + 80 && pixel.g > pixel.b + 20 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(FirstLevelPlayTest, ACarriedTonicIsDrawnUnderTheFingerAndBackInItsSlotWhenDroppedOnNothing) {
+    ASSERT_TRUE(RunUntil(PatronPhase::Waiting));
+    ASSERT_TRUE(AwaitHand("TutorialHands/Tap"));
+    _finger.Tap("Table/Herbs");
+    ASSERT_TRUE(AwaitHand("TutorialHands/Tap"));
+    _finger.Tap("Table/Water");
+    ASSERT_TRUE(StepUntil([this] { return static_cast<bool>(OnTable("tonic")); }, 10));
+    ASSERT_TRUE(AwaitHand("TutorialHands/Drag"));
+    const Handle<IItem> tonic = OnTable("tonic");
+    const Vec2 slot = Hand::Target(tonic).ScreenPoint();
+    // Over the empty counter between the two patrons, where nothing is green.
+    const Vec2 away = slot + Vec2(70.0f, 100.0f);
+    ASSERT_GT(BrewPixelsNear(Frame::Draw(), slot), 40);
+    ASSERT_EQ(BrewPixelsNear(Frame::Draw(), away), 0);
+
+    _finger.Press(tonic).SlideTo(away);
+    const Frame carried = Frame::Draw();
+    carried.Save("first-level-tonic-carried");
+    EXPECT_GT(BrewPixelsNear(carried, away), 40) << "drawn under the finger";
+    EXPECT_EQ(BrewPixelsNear(carried, slot), 0) << "and gone from its slot";
+
+    _finger.Release();
+    Step(2);
+    const Frame dropped = Frame::Draw();
+    EXPECT_EQ(OnTable("tonic"), tonic) << "nothing took it";
+    EXPECT_GT(BrewPixelsNear(dropped, slot), 40) << "back in its slot";
+    EXPECT_EQ(BrewPixelsNear(dropped, away), 0);
+}
+
 Rect WorldBoundsOf(const Handle<Renderer>& renderer) {
     const Rect local = renderer->LocalBounds();
     const Vec2 min(renderer->GetTransform()->TransformPoint(Vec3(local.Min(), 0.0f)));
