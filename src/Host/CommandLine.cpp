@@ -7,9 +7,11 @@
 #include "Engine/Text/Strings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <charconv>
 #include <ostream>
+#include <string_view>
 
 namespace Quill::Host {
 
@@ -18,6 +20,9 @@ using namespace Engine;
 namespace {
 
 constexpr int LongestScreenSide = 8192;
+
+/// Ends every refusal, so that a player who typed a flag wrong finds the right one.
+constexpr std::string_view HelpPointer = " (fizzwick --help lists the flags)";
 
 template <class Number>
 bool TryReadWholeNumber(std::string_view text, Number& number) {
@@ -33,7 +38,8 @@ WindowSize ReadSize(std::string_view text) {
     WindowSize size;
     if (cross == std::string_view::npos || !tryReadSide(text.substr(0, cross), size.width) ||
         !tryReadSide(text.substr(cross + 1), size.height)) {
-        throw ArgumentError("--size: expected a size such as 540x960, not \"" + Excerpt(text) + "\"");
+        throw ArgumentError(fmt::format("--size: expected a size such as 540x960, each side from 1 to {}, not \"{}\"",
+                                        LongestScreenSide, Excerpt(text)));
     }
     return size;
 }
@@ -91,7 +97,7 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
         return parser.add_option_function<std::string>(
             name, [&target, read](const std::string& text) { target = read(text); }, help);
     };
-    parser.set_help_flag("--help", "Show this help");
+    parser.set_help_flag("-h,--help", "Show this help");
     parser.set_version_flag("--version", "fizzwick " + BuildInfo().version, "Show the version");
     parser.add_option("--user-dir", options.userFolder, "Where saves go (default: $XDG_DATA_HOME/fizzwick)")
         ->type_name("DIR");
@@ -99,7 +105,7 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
         ->type_name("DIR");
     addParsed("--size", options.size, ReadSize, "The size of the window, or of the screen without one")
         ->type_name("WxH");
-    parser.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    parser.add_flag("--fullscreen", options.fullscreen, "Fill the display (F11 or Alt+Enter switches)");
     parser.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
     parser.add_option("--play", options.playFile, "Play the commands in a file, then quit")->type_name("FILE");
     addParsed("--seed", options.seed, ReadSeed, "Seed the random numbers")->type_name("N");
@@ -170,7 +176,7 @@ std::optional<ExitCode> ParseCommandLine(std::span<const char* const> arguments,
         parser.exit(request, output, errors);
         return ExitCode::Success;
     } catch (const std::runtime_error& error) {
-        errors << "fizzwick: " << error.what() << '\n';
+        errors << "fizzwick: " << error.what() << HelpPointer << '\n';
         return ExitCode::BadUsage;
     }
 }

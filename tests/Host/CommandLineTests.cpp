@@ -86,10 +86,11 @@ TEST_F(CommandLineTest, TheTimeIsUtcWhateverTheMachinesZone) {
     }
 }
 
-TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesIt) {
+TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
     Files::WriteText(UserFolder() + "/file", "");
     const std::vector<std::string> mistakes[] = {
         {"--sound"},
+        {"-x"},
         {"stray"},
         {"--size"},
         {"--size", "540"},
@@ -111,15 +112,19 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesIt) {
         EXPECT_EQ(Parse(arguments), ExitCode::BadUsage) << arguments.back();
         EXPECT_THAT(errors.str(), testing::HasSubstr(arguments.back()));
         EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
+        EXPECT_TRUE(errors.str().ends_with(" (fizzwick --help lists the flags)\n")) << errors.str();
     }
     EXPECT_THAT(errors.str(), testing::HasSubstr("from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z"));
+    Parse({"--size", "99999x960"});
+    EXPECT_THAT(errors.str(), testing::HasSubstr("each side from 1 to 8192")) << "the range of a size";
 }
 
 TEST_F(CommandLineTest, AnEmptyValueIsRefusedByEveryFlagThatTakesOne) {
     for (const std::string flag : {"--user-dir", "--content-dir", "--size", "--play", "--seed", "--now", "--screen",
                                    "--cloud-dir", "--account", "--report-endpoint", "--frame-times"}) {
         EXPECT_EQ(Parse({flag, ""}), ExitCode::BadUsage) << flag;
-        EXPECT_EQ(errors.str(), "fizzwick: " + flag + ": expected a value, not an empty text\n");
+        EXPECT_EQ(errors.str(),
+                  "fizzwick: " + flag + ": expected a value, not an empty text (fizzwick --help lists the flags)\n");
     }
 }
 
@@ -144,9 +149,11 @@ TEST_F(CommandLineTest, WithoutAHomeInTheEnvironmentTheAccountsHomeHoldsTheGames
 }
 
 TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutStarting) {
-    EXPECT_EQ(Parse({"--help"}), ExitCode::Success);
-    EXPECT_THAT(output.str(), testing::HasSubstr("--play FILE"));
-    EXPECT_THAT(output.str(), testing::HasSubstr("play file are described in docs/input.md"));
+    for (const std::string flag : {"--help", "-h"}) {
+        EXPECT_EQ(Parse({flag}), ExitCode::Success) << errors.str();
+        EXPECT_THAT(output.str(), testing::HasSubstr("--play FILE")) << flag;
+        EXPECT_THAT(output.str(), testing::HasSubstr("play file are described in docs/input.md")) << flag;
+    }
     EXPECT_EQ(Parse({"--version"}), ExitCode::Success);
     EXPECT_THAT(output.str(), testing::MatchesRegex("fizzwick [0-9.]+\n"));
 }
