@@ -1,7 +1,9 @@
 #include "Engine/Core/Errors.h"
 #include "Host/FrameTimes.h"
+#include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,12 +58,43 @@ TEST(FrameTimesTest, WritesALineAFrameWithItsWorkAndThePlaysLine) {
     EXPECT_EQ(wallAndLines.str(), "1:4.25@3 2:16@0 ");
 }
 
-TEST(FrameTimesTest, WithoutAPathNothingIsWrittenAndAFileThatCannotBeMadeIsAnError) {
+TEST(FrameTimesTest, WithoutAPathNothingIsWrittenAndAFileThatCannotBeMadeIsAnErrorWithItsReason) {
     Host::FrameTimes nowhere("");
     nowhere.BeginFrame();
     nowhere.EndFrame(1, 0);
     const TemporaryFolder folder("fizzwick-test");
-    EXPECT_THROW(Host::FrameTimes(folder.Path() + "/missing/frames"), Engine::IOError);
+    EXPECT_THAT(
+        [&] { Host::FrameTimes times(folder.Path() + "/missing/frames"); },
+        testing::ThrowsMessage<Engine::IOError>(testing::EndsWith("/missing/frames: No such file or directory")));
+}
+
+class FrameTimesWritesTest : public EngineTest {};
+
+TEST_F(FrameTimesWritesTest, AFileThatRefusesItsWritesIsToldOfOnceWithTheReason) {
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {{"/dev/full", "No space left on device"}, {"/proc/self/status", "Invalid argument"}};
+    for (const auto& [path, reason] : cases) {
+        {
+            Host::FrameTimes times(path);
+            // Far more than the stream holds back before it writes.
+            for (int frame = 1; frame <= 2000; ++frame) {
+                times.BeginFrame();
+                times.EndFrame(frame, 0);
+            }
+        }
+        const std::vector<std::string> errors = TakeErrors();
+        ASSERT_EQ(errors.size(), 1u) << path;
+        EXPECT_THAT(errors[0], testing::HasSubstr(std::string(path) + ": " + reason)) << path;
+    }
+    {
+        // A failure held back until the end is told too.
+        Host::FrameTimes times("/dev/full");
+        times.BeginFrame();
+        times.EndFrame(1, 0);
+    }
+    EXPECT_TRUE(TookError("Cannot write the frame times to /dev/full: No space left on device"));
 }
 
 } // namespace
