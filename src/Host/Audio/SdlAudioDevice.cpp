@@ -48,7 +48,7 @@ void SdlAudioDevice::ProvideIfAvailable() {
     try {
         ProvidePort<IAudioDevice>(New<SdlAudioDevice>());
     } catch (const SdlError& error) {
-        Log::Info(fmt::format("Playing without sound. {}", error.what()));
+        Log::Warning(fmt::format("Playing without sound. {}", error.what()));
     }
 }
 

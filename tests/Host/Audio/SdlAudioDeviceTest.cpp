@@ -7,6 +7,7 @@
 #include "Support/EngineTest.h"
 #include "Support/WaveFile.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -82,9 +83,13 @@ TEST_F(SdlAudioDeviceTest, PlayingsAtOnceAddUpAndAClipThatDoesNotLoopEnds) {
     EXPECT_TRUE(OutputReaches(4000)) << "the hum goes on alone once the short clip has ended";
 }
 
-TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameRunsSilent) {
+TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnceAsAWarning) {
     Start("no-such-driver");
     EXPECT_FALSE(FindPort<IAudioDevice>());
+    EXPECT_EQ(std::ranges::count_if(Warnings(),
+                                    [](const std::string& line) { return line.starts_with("Playing without sound."); }),
+              1)
+        << "the log shows warnings without --verbose";
     Global<SoundEngine>().Post({"Play"}, nullptr);
     EXPECT_EQ(Global<SoundEngine>().VoicesOf({"Play"}).size(), 1u);
 }
@@ -97,7 +102,7 @@ TEST_F(SdlAudioDeviceTest, WithoutASoundCardOnlyTheGameSaysSo) {
         GTEST_SKIP() << "This machine has a sound card.";
     }
     EXPECT_THAT(console, testing::Not(testing::HasSubstr("ALSA lib")));
-    EXPECT_THAT(Infos(), testing::Contains(testing::StartsWith("Playing without sound.")));
+    EXPECT_THAT(Warnings(), testing::Contains(testing::StartsWith("Playing without sound.")));
 }
 
 } // namespace
