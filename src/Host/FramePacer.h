@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
+
 #include <chrono>
 
 namespace Quill::Host {
@@ -28,7 +30,11 @@ public:
     /// Sleeps until the next frame is due, and gives the seconds that the game is to advance by. With `mayHurry`, as
     /// when the last frame showed nothing new and the game waits on frames rather than on time, the frame starts at
     /// once, up to `MostHurriedFrames` in a row; a frame that may not hurry starts the count again.
-    float AwaitFrame(int framesPerSecond, bool mayHurry = false);
+    ///
+    /// With `wait`, the pacer sleeps in it rather than in the clock's sleep, and the frame starts whenever it returns,
+    /// which may be before it is due: as when an event of the window's cuts the sleep short.
+    float AwaitFrame(int framesPerSecond, bool mayHurry = false,
+                     const Engine::Action<PacerClock::TimePoint>& wait = {});
 
 private:
     PacerClock* _clock;

@@ -34,6 +34,9 @@ using namespace Engine;
 namespace {
 
 constexpr float HeadlessFrameSeconds = 1.0f / 60.0f;
+/// Frames a second of a window that nobody sees: enough for the game's timed work, such as its saves and its checks
+/// of the network, to come within a quarter of a second.
+constexpr int HiddenFrameRate = 4;
 
 /// Sends the log to the console for as long as it exists, and notes whether any of it was an error.
 class ConsoleLog final {
@@ -144,15 +147,21 @@ void GameHost::StepInWindow() {
     // A frame that showed nothing new need not have waited for the window's rate, and the next need not either when
     // some of the game waits on frames rather than on time, as the boot does from step to step: held to the rate,
     // those frames made the start a third of a second longer for nothing to see.
-    const bool mayHurry = _wasStill && Global<Scheduler>().AwaitsFramesAlone();
-    const float seconds = _pacer.AwaitFrame(Screen::TargetFrameRate(), mayHurry);
+    //
+    // Minimised or hidden, nobody sees a frame: the game draws nothing and steps only as often as its clock needs,
+    // and the display's first event, such as the window shown again, starts the next frame at once.
+    const bool isShown = _window->IsShown();
+    const float seconds =
+        isShown ? _pacer.AwaitFrame(Screen::TargetFrameRate(), _wasStill && Global<Scheduler>().AwaitsFramesAlone())
+                : _pacer.AwaitFrame(HiddenFrameRate, false,
+                                    [this](PacerClock::TimePoint until) { _window->AwaitEvent(until); });
     _frameTimes.BeginFrame();
     HandleWindowEvents();
     _application.Step(seconds);
     // A frame that has built a screen has spent its time: the screen's first picture, with the rasters and glyphs that
     // it draws for the first time, waits for the next frame, and the window goes on showing the last one meanwhile.
-    const bool showed = !Global<SceneManager>().HasOpenedInThisFrame() && _window->Show();
-    _wasStill = !_window->IsMinimized() && !showed;
+    const bool showed = _window->IsShown() && !Global<SceneManager>().HasOpenedInThisFrame() && _window->Show();
+    _wasStill = _window->IsShown() && !showed;
     EndFrameTimes();
 }
 

@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,8 +32,6 @@ namespace Quill::Host {
 using namespace Engine;
 
 namespace {
-
-constexpr int SmallestWindowSide = 160;
 
 /// Copies a box of the frame into the window's surface, at the same place.
 void CopyToSurface(const PixelSurface& frame, const PixelBox& box, SDL_Surface& surface) {
@@ -59,6 +59,9 @@ using DriverStartup = __lsan::ScopedDisabler;
 struct DriverStartup {};
 #endif
 
+/// Larger than any display; a size that no display's area holds is not limited by it.
+constexpr int LongestWindowSide = 1 << 16;
+
 WindowSize DefaultWindowSize() {
     SDL_Rect desktop{};
     const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
@@ -66,23 +69,32 @@ WindowSize DefaultWindowSize() {
     return {height * Screen::DesignWidth / Screen::DesignHeight, height};
 }
 
-/// A size that the display has room for: one larger than the display's usable area, which a window would hang out of
-/// and which would take memory for pixels that nobody sees, is made smaller to the same shape, so that the game's
-/// frame sits in it as it would in the size asked for. The window opens on the first display.
-WindowSize WithinDisplay(WindowSize wanted) {
+/// The display's area that windows may take, less its panels; the first display's before the window is on one.
+WindowSize UsableArea(SDL_Window* window) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0 ||
-        (wanted.width <= usable.w && wanted.height <= usable.h)) {
-        return wanted;
+    const int display = window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+        return {LongestWindowSide, LongestWindowSide};
     }
-    const double scale =
-        std::min(static_cast<double>(usable.w) / wanted.width, static_cast<double>(usable.h) / wanted.height);
-    const WindowSize fitted{std::max(1, static_cast<int>(wanted.width * scale)),
-                            std::max(1, static_cast<int>(wanted.height * scale))};
-    Log::Warning(
-        fmt::format("The display has room for a window of {}x{} at most, so the window of {}x{} opens at {}x{}.",
-                    usable.w, usable.h, wanted.width, wanted.height, fitted.width, fitted.height));
-    return fitted;
+    return {usable.w, usable.h};
+}
+
+/// The window manager's frame, which it tells once the window is shown; none without a window manager.
+WindowBorders BordersOf(SDL_Window* window) {
+    WindowBorders borders;
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0) {
+        return {};
+    }
+    return borders;
+}
+
+bool IsFullscreenKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) {
+        return false;
+    }
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool isEnter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (isEnter && (event.key.keysym.mod & KMOD_ALT) != 0);
 }
 
 /// With no display to be found, SDL falls back on a driver whose windows nobody can see.
@@ -116,8 +128,9 @@ bool HasSessionBus() {
            stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
-/// The video subsystem runs for as long as the window is held.
-std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
+/// The video subsystem runs for as long as the window is held. Gives the size that it has as a window, which the
+/// whole display may cover from the start.
+std::pair<std::shared_ptr<SDL_Window>, WindowSize> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
     [[maybe_unused]] const DriverStartup startup;
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The window's own surface is used only when the engine draws in software. SDL would otherwise show it through an
@@ -131,7 +144,10 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
     if (HasFallenBackToNoDisplay()) {
         throw NoDisplayError("There is no display to open a window on; --headless runs without one.");
     }
-    const WindowSize size = wantedSize ? WithinDisplay(*wantedSize) : DefaultWindowSize();
+    // The frame is not known until the window is shown, and `FitToDisplay` takes it off then.
+    const WindowSize room = UsableArea(nullptr);
+    const WindowSize smallest = WindowFit::SmallestSize(room);
+    const WindowSize size = WindowFit::FittedSize(wantedSize.value_or(DefaultWindowSize()), room, smallest);
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
@@ -139,8 +155,8 @@ std::shared_ptr<SDL_Window> OpenWindow(std::optional<WindowSize> wantedSize, boo
     if (!window) {
         throw SdlError("Cannot open a window");
     }
-    SDL_SetWindowMinimumSize(window, SmallestWindowSide, SmallestWindowSide);
-    return {window, [video](SDL_Window* owned) { SDL_DestroyWindow(owned); }};
+    SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+    return {{window, [video](SDL_Window* owned) { SDL_DestroyWindow(owned); }}, size};
 }
 
 } // namespace
@@ -157,7 +173,13 @@ std::unique_ptr<RendererProbe> Window::ProbeRenderer() {
 }
 
 Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe)
-    : _window(OpenWindow(size, fullscreen)) {
+    : _askedSize(size) {
+    std::tie(_window, _windowedSize) = OpenWindow(size, fullscreen);
+    // The window manager tells its frame in a property of the window that it has just framed, which SDL reads as it
+    // takes in the display's events; they stay queued for `HandleEvents`.
+    SDL_PumpEvents();
+    FitToDisplay();
+    AnnounceFitting();
     if (TryAccelerate(probe.get())) {
         ProvidePort<IRenderDevice>(_accelerated);
     } else {
@@ -173,8 +195,76 @@ Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<
 
 Window::~Window() = default;
 
-bool Window::IsMinimized() const {
-    return (SDL_GetWindowFlags(Native()) & SDL_WINDOW_MINIMIZED) != 0;
+bool Window::IsShown() const {
+    return (SDL_GetWindowFlags(Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+bool Window::IsFullscreen() const {
+    return (SDL_GetWindowFlags(Native()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool Window::FitToDisplay() {
+    if (IsFullscreen()) {
+        return false;
+    }
+    _borders = BordersOf(Native());
+    const WindowSize room = WindowFit::Room(UsableArea(Native()), _borders);
+    const WindowSize smallest = WindowFit::SmallestSize(room);
+    SDL_SetWindowMinimumSize(Native(), smallest.width, smallest.height);
+    const auto [width, height] = Size();
+    const WindowSize fitted = WindowFit::FittedSize({width, height}, room, smallest);
+    _windowedSize = fitted;
+    if (fitted == WindowSize{width, height}) {
+        return false;
+    }
+    SDL_SetWindowSize(Native(), fitted.width, fitted.height);
+    // In the middle of the usable area, frame and all, where SDL would centre it on the whole display.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(Native())), &usable) == 0) {
+        SDL_SetWindowPosition(Native(), usable.x + _borders.left + (room.width - fitted.width) / 2,
+                              usable.y + _borders.top + (room.height - fitted.height) / 2);
+    }
+    return true;
+}
+
+void Window::AnnounceFitting() const {
+    if (!_askedSize || *_askedSize == _windowedSize) {
+        return;
+    }
+    const WindowSize room = WindowFit::Room(UsableArea(Native()), BordersOf(Native()));
+    const WindowSize asked = *_askedSize;
+    if (asked.width <= room.width && asked.height <= room.height) {
+        Log::Warning(
+            fmt::format("The window of {}x{} opens at {}x{}, the smallest at which the game's text can be read.",
+                        asked.width, asked.height, _windowedSize.width, _windowedSize.height));
+        return;
+    }
+    Log::Warning(
+        fmt::format("The display has room for a window of {}x{} at most, so the window of {}x{} opens at {}x{}.",
+                    room.width, room.height, asked.width, asked.height, _windowedSize.width, _windowedSize.height));
+}
+
+void Window::SwitchFullscreen() {
+    const bool toWindow = IsFullscreen();
+    if (!toWindow) {
+        std::tie(_windowedSize.width, _windowedSize.height) = Size();
+    }
+    if (SDL_SetWindowFullscreen(Native(), toWindow ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning(fmt::format("Cannot switch {}: {}", toWindow ? "back to the window" : "to the whole display",
+                                 SDL_GetError()));
+        return;
+    }
+    if (toWindow) {
+        SDL_SetWindowSize(Native(), _windowedSize.width, _windowedSize.height);
+        FitToDisplay();
+    }
+}
+
+void Window::AwaitEvent(std::chrono::steady_clock::time_point until) const {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (wait.count() > 0) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(std::min<std::chrono::milliseconds::rep>(wait.count(), 1000)));
+    }
 }
 
 std::pair<int, int> Window::Size() const {
@@ -191,7 +281,16 @@ void Window::HandleEvents(const Action<const SDL_Event&>& handle) {
         // A move to a display of another density may change the size in pixels alone.
         isResized |= event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                                                        event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED);
-        handle(event);
+        if (IsFullscreenKey(event)) {
+            LogFailureOf(nullptr, [this] { SwitchFullscreen(); });
+        } else {
+            handle(event);
+        }
+    }
+    // A frame that the window manager puts on only after the window is shown, as on the way back from the whole
+    // display, can leave the window hanging off the screen.
+    if (!IsFullscreen() && BordersOf(Native()) != _borders && FitToDisplay()) {
+        AnnounceFitting();
     }
     if (isResized) {
         LogFailureOf(nullptr, [this] { Measure(); });

@@ -4,7 +4,9 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Core/Ref.h"
 #include "Host/CommandLine.h"
+#include "Host/WindowFit.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,10 +28,14 @@ public:
 };
 
 /// The game's window. It provides the render device that draws into it, and keeps `Screen` at its size in pixels.
+/// F11 and Alt+Enter switch it between the whole display and the window, which comes back at the size it had; the game
+/// never hears of those keys.
 class Window final {
 public:
-    /// Without a size it is as large a portrait window as suits the display, and a size larger than the display is
-    /// made smaller to the same shape. Throws `NoDisplayError` or `SdlError`.
+    /// Without a size it is as large a portrait window as suits the display. A size larger than the display's usable
+    /// area holds with the window manager's frame is made smaller to the same shape, and none is smaller than
+    /// `WindowFit::SmallestSize`; a size that was changed is told in the log at the size the window has. Throws
+    /// `NoDisplayError` or `SdlError`.
     ///
     /// It draws with SDL's accelerated renderer where that draws on a graphics card, as `probe` found, and otherwise
     /// with the engine's own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as
@@ -49,7 +55,9 @@ public:
     static std::unique_ptr<RendererProbe> ProbeRenderer();
 
     SDL_Window* Native() const { return _window.get(); }
-    bool IsMinimized() const;
+    /// False while it is minimised or hidden, when nobody can see what it would draw.
+    bool IsShown() const;
+    bool IsFullscreen() const;
     /// In the window's own units, which its mouse events count in.
     std::pair<int, int> Size() const;
 
@@ -58,8 +66,14 @@ public:
 
     /// Hands each event that the display has sent since the last call to `handle`, in the order sent, and measures
     /// the window again once they say that its size has changed. The display is read once for them all: each of SDL's
-    /// polls reads its socket anew.
+    /// polls reads its socket anew. The keys that switch to the whole display and back are taken here.
     void HandleEvents(const Engine::Action<const SDL_Event&>& handle);
+
+    /// Sleeps until the display sends an event, or until `until` at the latest.
+    void AwaitEvent(std::chrono::steady_clock::time_point until) const;
+
+    /// To the whole display and back, to the size that the window had.
+    void SwitchFullscreen();
 
     /// Draws the frame and shows it. Gives whether that changed what the window shows, which it may have when drawn by
     /// SDL's renderer, since that shows each frame whole.
@@ -71,6 +85,18 @@ public:
 private:
     bool TryAccelerate(RendererProbe* probe);
     bool ShowSoftwareFrame();
+    /// Makes the window fit the display with its frame, which the window manager tells only once it is shown and
+    /// takes away on the whole display, and keeps it from shrinking below what can be read. Gives whether it changed
+    /// the window's size.
+    bool FitToDisplay();
+    void AnnounceFitting() const;
+
+    /// The size that the player asked for, if any, to tell when the window could not have it.
+    std::optional<WindowSize> _askedSize;
+    /// The size of the window to come back to from the whole display.
+    WindowSize _windowedSize;
+    /// The frame that the window was last fitted with.
+    WindowBorders _borders;
 
     std::shared_ptr<SDL_Window> _window;
     Engine::Ref<SdlRenderDevice> _accelerated;

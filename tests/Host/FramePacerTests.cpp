@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 namespace Quill::Testing {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(FramePacerTest, AFrameWaitsWhatItsWorkLeftOfThePeriodAndOneThatOverranIsN
     clock.Pass(0.12);
     EXPECT_EQ(SecondsToFrame(false), 0.0) << "A frame that overran starts the next at once.";
     EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period) << "The frames that it lost are not hurried through.";
+}
+
+TEST_F(FramePacerTest, AWaitOfItsOwnSleepsToTheFrameOrUntilItIsCutShortAndThenTheFrameStartsAtOnce) {
+    constexpr int HiddenRate = 4;
+    std::vector<double> asked;
+    double cutAfter = -1.0;
+    const auto wait = [&](Host::PacerClock::TimePoint until) {
+        asked.push_back(Seconds(until - clock.Now()).count());
+        if (cutAfter >= 0.0) {
+            clock.Pass(cutAfter);
+        } else {
+            clock.SleepUntil(until);
+        }
+    };
+    pacer.AwaitFrame(HiddenRate, false, wait);
+    pacer.AwaitFrame(HiddenRate, false, wait);
+    EXPECT_EQ(asked, (std::vector<double>{0.25, 0.25})) << "a frame a quarter of a second";
+    cutAfter = 0.1;
+    EXPECT_FLOAT_EQ(pacer.AwaitFrame(HiddenRate, false, wait), 0.1f) << "an event cut the wait short";
+    EXPECT_DOUBLE_EQ(SecondsToFrame(false), Period) << "shown again, at the window's rate from that frame on";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "Host/Window.h"
 
+#include "Engine/Core/Json.h"
 #include "Engine/Graphics/Screen.h"
 #include "Host/Drawing/RendererProbe.h"
+#include "Host/WindowFit.h"
 #include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
 
 #include <SDL.h>
@@ -11,11 +14,15 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quill::Testing {
 namespace {
@@ -122,37 +129,154 @@ TEST_F(WindowEventsTest, EachEventWaitingIsHandedOverOnceInTheOrderSent) {
     EXPECT_EQ(handed, "1234");
 }
 
-TEST_F(WindowEventsTest, AWindowLargerThanTheDisplayOpensAsLargeAsItHoldsInTheShapeAskedFor) {
+TEST_F(WindowEventsTest, AWindowLargerThanTheDisplayOpensAsLargeAsItHoldsInTheShapeAskedForAndIsToldAtThatSize) {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
     ASSERT_EQ(std::pair(display.w, display.h), std::pair(1024, 768)) << "SDL's offscreen display";
+    // No window is less than 442 wide or, here, than the display's 768 high.
     const struct {
         Host::WindowSize asked;
         Host::WindowSize opened;
+        const char* told;
     } cases[] = {
-        {{8192, 8192}, {768, 768}}, {{4096, 1024}, {1024, 256}}, {{540, 1920}, {216, 768}},
-        {{1024, 768}, {1024, 768}}, {{300, 200}, {300, 200}},
+        {{8192, 8192},
+         {768, 768},
+         "room for a window of 1024x768 at most, so the window of 8192x8192 opens at 768x768."},
+        {{4096, 1024}, {1024, 768}, "so the window of 4096x1024 opens at 1024x768."},
+        {{8192, 100}, {1024, 768}, "so the window of 8192x100 opens at 1024x768."},
+        {{540, 1920}, {442, 768}, "so the window of 540x1920 opens at 442x768."},
+        {{1024, 768}, {1024, 768}, nullptr},
+        {{300, 200},
+         {442, 768},
+         "The window of 300x200 opens at 442x768, the smallest at which the game's text can be"},
     };
-    for (const auto& [asked, opened] : cases) {
-        const Host::Window window(asked, false, nullptr);
+    for (const auto& [asked, opened, told] : cases) {
         const std::string name = std::to_string(asked.width) + "x" + std::to_string(asked.height);
+        const size_t warnings = Warnings().size();
+        const Host::Window window(asked, false, nullptr);
         EXPECT_EQ(window.Size(), std::pair(opened.width, opened.height)) << name;
         EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(opened.width, opened.height)) << name;
+        if (told == nullptr) {
+            EXPECT_EQ(Warnings().size(), warnings) << name;
+        } else {
+            ASSERT_EQ(Warnings().size(), warnings + 1) << name;
+            EXPECT_THAT(Warnings().back(), testing::HasSubstr(told));
+        }
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+TEST(WindowFitTest, AWindowFitsTheDisplaysUsableAreaWithItsFrameAndNeverShrinksBelowItsReadableTextsSize) {
+    using Host::WindowSize;
+    const struct {
+        WindowSize wanted;
+        WindowSize usable;
+        Host::WindowBorders borders;
+        WindowSize fitted;
+    } cases[] = {
+        // The title bar of a window asked as high as the display would hang it below the screen.
+        {{1100, 1100}, {1400, 1100}, {20, 0, 0, 0}, {1080, 1080}},
+        {{1100, 1100}, {1400, 1100}, {}, {1100, 1100}},
+        {{540, 960}, {1400, 1100}, {24, 2, 2, 2}, {540, 960}},
+        {{1080, 1920}, {1280, 1024}, {30, 5, 5, 5}, {556, 989}},
+        // The least that the text is readable at, on either side, where the display has room for it.
+        {{1280, 160}, {1400, 1100}, {20, 0, 0, 0}, {1280, 786}},
+        {{160, 160}, {1400, 1100}, {}, {442, 786}},
+        {{160, 160}, {1024, 600}, {20, 0, 0, 0}, {442, 580}},
+    };
+    for (const auto& [wanted, usable, borders, fitted] : cases) {
+        const WindowSize room = Host::WindowFit::Room(usable, borders);
+        EXPECT_EQ(Host::WindowFit::FittedSize(wanted, room, Host::WindowFit::SmallestSize(room)), fitted)
+            << wanted.width << "x" << wanted.height << " on " << usable.width << "x" << usable.height;
+    }
+}
+
+/// What a `Text` has without a size of its own.
+constexpr float UnsizedFontSize = 36.0f;
+
+/// The font sizes of the texts on the screens' canvases, which scale with the window; a text of the shop's world,
+/// drawn by a `TextRenderer`, is measured in the world's units.
+void CollectCanvasFontSizes(const Engine::Json& value, std::vector<float>& sizes) {
+    if (value.IsArray()) {
+        for (const Engine::Json& item : value.Items()) {
+            CollectCanvasFontSizes(item, sizes);
+        }
+    }
+    if (!value.IsObject()) {
+        return;
+    }
+    const Engine::Json* text = value.Find("Text");
+    if (text != nullptr && text->IsObject() && value.Find("TextRenderer") == nullptr) {
+        const Engine::Json* size = text->Find("fontSize");
+        sizes.push_back(size != nullptr ? size->AsFloat() : UnsizedFontSize);
+    }
+    for (const Engine::Json::Member& member : value.Members()) {
+        CollectCanvasFontSizes(member.value, sizes);
+    }
+}
+
+TEST(WindowFitTest, TheSmallestTextOfTheScreensIsTheOneThatTheWindowsLeastSizeKeepsReadable) {
+    std::vector<float> sizes;
+    for (const char* folder : {"content/scenes", "content/templates"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath(folder))) {
+            if (entry.path().extension() == ".json") {
+                std::ifstream file(entry.path());
+                const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+                CollectCanvasFontSizes(Engine::Json::Parse(json), sizes);
+            }
+        }
+    }
+    ASSERT_GT(sizes.size(), 100u);
+    EXPECT_EQ(*std::ranges::min_element(sizes), static_cast<float>(Host::WindowFit::SmallestFontSize))
+        << "a smaller text would not be readable in the smallest window";
+    EXPECT_EQ(Host::WindowFit::SmallestSize({8192, 8192}), (Host::WindowSize{442, 786}));
+}
+
+TEST_F(WindowEventsTest, F11AndAltEnterSwitchToTheWholeDisplayAndBackToTheWindowsSizeAndTheGameHearsNeither) {
+    Host::Window window(Host::WindowSize{500, 768}, false, nullptr);
+    const auto press = [](SDL_Keycode key, Uint16 modifiers) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+    };
+    std::string heard;
+    const auto note = [&heard](const SDL_Event& event) {
+        if (event.type == SDL_KEYDOWN) {
+            heard += SDL_GetKeyName(event.key.keysym.sym);
+            heard += " ";
+        }
+    };
+    window.HandleEvents(note);
+    for (const auto& [key, modifiers] :
+         {std::pair<SDL_Keycode, Uint16>{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}}) {
+        press(key, modifiers);
+        window.HandleEvents(note);
+        EXPECT_TRUE(window.IsFullscreen()) << SDL_GetKeyName(key);
+        EXPECT_EQ(window.Size(), std::pair(1024, 768)) << SDL_GetKeyName(key);
+        press(key, modifiers);
+        window.HandleEvents(note);
+        EXPECT_FALSE(window.IsFullscreen()) << SDL_GetKeyName(key);
+        EXPECT_EQ(window.Size(), std::pair(500, 768)) << SDL_GetKeyName(key);
+        EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(500, 768)) << SDL_GetKeyName(key);
+    }
+    press(SDLK_RETURN, KMOD_NONE);
+    window.HandleEvents(note);
+    EXPECT_EQ(heard, "Return ") << "Enter alone is the game's";
+}
+
 TEST_F(WindowEventsTest, TheScreenTakesTheWindowsNewSizeInTheFrameThatHearsOfIt) {
-    Host::Window window(Host::WindowSize{200, 300}, false, nullptr);
-    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(200, 300));
-    SDL_SetWindowSize(window.Native(), 240, 320);
+    Host::Window window(Host::WindowSize{500, 768}, false, nullptr);
+    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(500, 768));
+    SDL_SetWindowSize(window.Native(), 540, 700);
     bool isSizeChange = false;
     window.HandleEvents([&isSizeChange](const SDL_Event& event) {
         isSizeChange |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     });
     EXPECT_TRUE(isSizeChange);
-    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(240, 320));
+    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(540, 768)) << "no lower than its text can be read at";
 }
 
 } // namespace

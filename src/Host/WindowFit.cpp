@@ -1,0 +1,35 @@
+#include "Host/WindowFit.h"
+
+#include "Engine/Graphics/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quill::Host::WindowFit {
+
+using namespace Engine;
+
+WindowSize Room(WindowSize usable, const WindowBorders& borders) {
+    return {std::max(1, usable.width - borders.left - borders.right),
+            std::max(1, usable.height - borders.top - borders.bottom)};
+}
+
+WindowSize SmallestSize(WindowSize room) {
+    const auto least = [](int designSide) {
+        return static_cast<int>(std::ceil(static_cast<double>(designSide) * ReadableFontPixels / SmallestFontSize));
+    };
+    return {std::min(least(Screen::DesignWidth), room.width), std::min(least(Screen::DesignHeight), room.height)};
+}
+
+WindowSize FittedSize(WindowSize wanted, WindowSize room, WindowSize smallest) {
+    WindowSize fitted = wanted;
+    if (wanted.width > room.width || wanted.height > room.height) {
+        const double scale =
+            std::min(static_cast<double>(room.width) / wanted.width, static_cast<double>(room.height) / wanted.height);
+        fitted = {std::max(1, static_cast<int>(wanted.width * scale)),
+                  std::max(1, static_cast<int>(wanted.height * scale))};
+    }
+    return {std::max(fitted.width, smallest.width), std::max(fitted.height, smallest.height)};
+}
+
+} // namespace Quill::Host::WindowFit

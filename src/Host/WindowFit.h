@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Host/CommandLine.h"
+
+namespace Quill::Host {
+
+/// What the window manager's frame adds to a window on each side, in the window's units.
+struct WindowBorders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+
+    bool operator==(const WindowBorders&) const = default;
+};
+
+/// The sizes that a window may have on a display: none larger than the display's usable area holds with the window
+/// manager's frame around it, and none so small that the game's text cannot be read.
+namespace WindowFit {
+
+/// The smallest text that the screens draw, in the units of the design's screen of 1080x1920, to which the canvases
+/// scale. The content keeps to it: a test reads every text of the screens.
+inline constexpr int SmallestFontSize = 22;
+/// The smallest font size, in pixels, that a player can still read: the settings' small labels at 7 pixels could not
+/// be.
+inline constexpr int ReadableFontPixels = 9;
+
+/// The part of the usable area that a window of that frame has for itself.
+WindowSize Room(WindowSize usable, const WindowBorders& borders);
+
+/// The smallest window at which the smallest text is still readable, but no larger than `room` on either side. A
+/// canvas scales by the smaller of its two ratios to the design's screen, so each side has its own least.
+WindowSize SmallestSize(WindowSize room);
+
+/// `wanted`, made smaller to the same shape where the room is smaller, so that the game's frame sits in it as it
+/// would in the size asked for; then no smaller than `smallest` on either side.
+WindowSize FittedSize(WindowSize wanted, WindowSize room, WindowSize smallest);
+
+} // namespace WindowFit
+
+} // namespace Quill::Host
