@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "Engine/Core/Object.h"
 
 #include <string>
@@ -9,7 +10,10 @@ namespace Quill::Engine {
 /// The port that hands a web or mail link to the player's browser or mail program: `GetPort<IUrlOpener>().Open(link)`.
 class IUrlOpener : public virtual Object {
 public:
-    virtual void Open(const std::string& url) = 0;
+    /// `failed` runs once, on the main thread, where the link cannot be opened, as on a machine with no program that
+    /// opens links. It may run later, when the program that took the link gives up on it.
+    virtual void Open(const std::string& url, Action<> failed) = 0;
+    void Open(const std::string& url) { Open(url, {}); }
 };
 
 } // namespace Quill::Engine

@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace Quill::Host {
 
@@ -19,17 +21,30 @@ using namespace Engine;
 namespace {
 
 // The opener may live as long as the browser does, so the game cannot wait for it.
-Task<> ReapWhenEnded(pid_t child) {
-    while (waitpid(child, nullptr, WNOHANG) == 0) {
+Task<> ReapWhenEnded(pid_t child, std::string url, std::string program, Action<> failed) {
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
         co_await WaitRealSeconds(1.0f);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        co_return;
+    }
+    Log::Warning(fmt::format("Cannot open {} with {}: it ended with {} {}.", url, program,
+                             WIFEXITED(status) ? "status" : "signal",
+                             WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)));
+    if (failed) {
+        failed();
     }
 }
 
 } // namespace
 
-void DesktopUrlOpener::Open(const std::string& url) {
+void DesktopUrlOpener::Open(const std::string& url, Action<> failed) {
     if (url.empty() || url.starts_with('-')) {
         Log::Warning(fmt::format("\"{}\" is not a link.", url));
+        if (failed) {
+            failed();
+        }
         return;
     }
     std::string argument = url;
@@ -38,9 +53,12 @@ void DesktopUrlOpener::Open(const std::string& url) {
     const int error = posix_spawnp(&child, _program.c_str(), nullptr, nullptr, arguments.data(), environ);
     if (error != 0) {
         Log::Warning(fmt::format("Cannot open {} with {}: {}", url, _program, std::strerror(error)));
+        if (failed) {
+            failed();
+        }
         return;
     }
-    ReapWhenEnded(child);
+    ReapWhenEnded(child, url, _program, std::move(failed));
 }
 
 } // namespace Quill::Host

@@ -232,6 +232,31 @@ TEST_F(NetTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     EXPECT_EQ(Files::ReadText(program + ".got"), "1:" + link);
 }
 
+TEST_F(NetTest, ALinkThatNoOpenerTakesFailsOnceAsTheOpenerCannotStartOrGivesUp) {
+    const std::string giving = UserFolder() + "/giving-up";
+    Files::WriteText(giving, "#!/bin/sh\nexit 3\n");
+    chmod(giving.c_str(), S_IRWXU);
+    const std::string taking = UserFolder() + "/taking";
+    Files::WriteText(taking, "#!/bin/sh\ntouch \"$0.done\"\n");
+    chmod(taking.c_str(), S_IRWXU);
+    std::string failures;
+    const auto opener = [&failures](const std::string& program, const std::string& mark) {
+        New<Host::DesktopUrlOpener>(program)->Open("https://fizzwick.example/help",
+                                                   [&failures, mark] { failures += mark; });
+    };
+
+    opener(UserFolder() + "/no-opener", "m");
+    EXPECT_EQ(failures, "m") << "at once";
+    opener(giving, "g");
+    opener(taking, "t");
+    ASSERT_TRUE(StepInRealTimeUntil([&] { return failures.size() == 2 && Files::Exists(taking + ".done"); }));
+    // The reaper looks at its child once a second.
+    const double until = Time::Steady() + 1.5;
+    ASSERT_TRUE(StepInRealTimeUntil([until] { return Time::Steady() > until; }));
+    EXPECT_EQ(failures, "mg") << "the opener that took the link did not fail";
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr("it ended with status 3"));
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -44,6 +44,8 @@ void SettingsWindowController::Describe(TypeBuilder<SettingsWindowController>& t
         .Field<&Self::_controlSchemeGameplayLocalizeEvent>("controlSchemeGameplayLocalizeEvent")
         .Field<&Self::_itemCreationLocalizeEvent>("itemCreationLocalizeEvent")
         .Field<&Self::_itemCreationGameplayLocalizeEvent>("itemCreationGameplayLocalizeEvent")
+        .Field<&Self::_linkFailureText>("linkFailureText")
+        .Field<&Self::_onLinkFailed>("onLinkFailed")
         .Field<&Self::_saveGameDataOnExit>("saveGameDataOnExit")
         .Method<&Self::InitializeWithOptions>("InitializeWithOptions")
         .Method<&Self::UpdateSystemBodyText>("UpdateSystemBodyText")
@@ -146,23 +148,23 @@ void SettingsWindowController::SetItemCreation() {
 }
 
 void SettingsWindowController::OnPrivacyPolicyClick() {
-    SettingsLinks::Open(&SettingsLinkConfig::PrivacyPolicyLink);
+    OpenLink(&SettingsLinkConfig::PrivacyPolicyLink);
 }
 
 void SettingsWindowController::OnTermsOfServiceClick() {
-    SettingsLinks::Open(&SettingsLinkConfig::TermsOfServiceLink);
+    OpenLink(&SettingsLinkConfig::TermsOfServiceLink);
 }
 
 void SettingsWindowController::OnHowToPlayClick() {
-    SettingsLinks::Open(&SettingsLinkConfig::HowToPlayLink);
+    OpenLink(&SettingsLinkConfig::HowToPlayLink);
 }
 
 void SettingsWindowController::OnHelpCenterClick() {
-    SettingsLinks::Open(&SettingsLinkConfig::HelpCenterLink);
+    OpenLink(&SettingsLinkConfig::HelpCenterLink);
 }
 
 void SettingsWindowController::OnReportABugClick() {
-    SettingsLinks::Open(&SettingsLinkConfig::ReportABugLink);
+    OpenLink(&SettingsLinkConfig::ReportABugLink);
 }
 
 void SettingsWindowController::OnFeedbackClick() {
@@ -184,8 +186,24 @@ void SettingsWindowController::OnFeedbackClick() {
         }
     }
     const std::string subject = Format(links->FeedbackSubjectFormat(), version);
-    // The subject is escaped as `MyEscapeURL` escapes it.
-    GetPort<IUrlOpener>().Open(MailLink::Compose(links->FeedbackEmail(), subject));
+    // The subject is escaped as `MyEscapeURL` escapes it. Where no mail program takes the mail, the player can still
+    // write to the address.
+    GetPort<IUrlOpener>().Open(MailLink::Compose(links->FeedbackEmail(), subject),
+                               WhileAlive(this, [this, address = links->FeedbackEmail()] { ShowUnopened(address); }));
+}
+
+void SettingsWindowController::OpenLink(SettingsLinks::Link link) {
+    SettingsLinks::Open(link, WhileAlive(this, [this](const std::string& address) { ShowUnopened(address); }));
+}
+
+void SettingsWindowController::ShowUnopened(const std::string& address) {
+    if (!_linkFailureText) {
+        return;
+    }
+    _linkFailureText->StringReference().SetArguments({{"ADDRESS", address}});
+    _linkFailureText->RefreshString();
+    _linkFailureText->GetObject()->SetActive(true);
+    _onLinkFailed.Raise();
 }
 
 std::string SettingsWindowController::MyEscapeURL(std::string_view url) {

@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/Function.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Widgets/SettingsLinks.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
@@ -21,7 +22,8 @@ namespace Quill::FW2 {
 class SettingsSceneOptions;
 
 /// The settings window: the system texts, the control scheme and item creation the player chose, the outside links,
-/// the feedback mail, the reset of the save, and the three ways out, of which only save writes the slot.
+/// the feedback mail, the reset of the save, and the three ways out, of which only save writes the slot. A link that
+/// the device cannot open is told in one line that shows its address, so that the player can go there another way.
 ///
 /// It resolves the screen's clicks one frame after the work that they start, so that a press shows before its effect.
 /// The choice windows and the language window that it spawns resolve their clicks for it too.
@@ -67,6 +69,9 @@ public:
 
 private:
     void ResolveFor(const Ref<UIButtonClickEvent>& e);
+    void OpenLink(SettingsLinks::Link link);
+    /// Shows the line, in place of what `_onLinkFailed` hides.
+    void ShowUnopened(const std::string& address);
     void SaveGameStateOnExit();
     bool IsOpenedFromGame() const;
     void ResetActiveSlot();
@@ -86,6 +91,9 @@ private:
     Handle<Engine::LocalizedText> _controlSchemeGameplayLocalizeEvent;
     Handle<Engine::LocalizedText> _itemCreationLocalizeEvent;
     Handle<Engine::LocalizedText> _itemCreationGameplayLocalizeEvent;
+    /// Its entry takes the address as `ADDRESS`.
+    Handle<Engine::LocalizedText> _linkFailureText;
+    Event<> _onLinkFailed;
     bool _saveGameDataOnExit = false;
 };
 

@@ -14,9 +14,10 @@ Ref<SettingsLinkConfig> Current() {
     return gameConfig && gameConfig->Content() ? gameConfig->Content()->SettingsLink() : nullptr;
 }
 
-void Open(Link link) {
+void Open(Link link, Action<const std::string&> failed) {
     if (const Ref<SettingsLinkConfig> links = Current()) {
-        GetPort<IUrlOpener>().Open(((*links).*link)());
+        const std::string url = ((*links).*link)();
+        GetPort<IUrlOpener>().Open(url, failed ? Action<>([failed, url] { failed(url); }) : Action<>());
     }
 }
 

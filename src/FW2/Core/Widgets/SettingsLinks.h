@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "Engine/Core/Ref.h"
 #include "FW2/Fwd.h"
 
@@ -19,8 +20,8 @@ using Link = const std::string& (SettingsLinkConfig::*)() const;
 Ref<SettingsLinkConfig> Current();
 
 /// Hands the link to the desktop's opener as one argument, an empty one as it is. Nothing opens while no
-/// configuration is loaded.
-void Open(Link link);
+/// configuration is loaded. `failed` is given the link where it cannot be opened.
+void Open(Link link, Action<const std::string&> failed = {});
 
 } // namespace SettingsLinks
 

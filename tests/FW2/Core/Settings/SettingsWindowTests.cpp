@@ -44,8 +44,10 @@ constexpr const char* SettingsWindowScene = R"json({
         "itemCreationLocalizeEvent": "Creation", "itemCreationGameplayLocalizeEvent": "GameCreation",
         "onGameplaySettings": "Marks/Gameplay:SetActive(true)", "onTitleSettings": "Marks/Title:SetActive(true)",
         "onClassicControlScheme": "Marks/Classic:SetActive(true)",
-        "onCasualControlScheme": "Marks/Casual:SetActive(true)"},
+        "onCasualControlScheme": "Marks/Casual:SetActive(true)",
+        "linkFailureText": "LinkFailure", "onLinkFailed": "Version:SetActive(false)"},
       "/Id": {"Text": {"text": "-"}}, "/Version": {"Text": {}}, "/Saved": {"Text": {"text": "never"}},
+      "/LinkFailure": {"active": false, "Text": {}, "LocalizedText": "settings.link.failed"},
       "/Scheme": {"Text": {}, "LocalizedText": {}}, "/GameScheme": {"Text": {}, "LocalizedText": {}},
       "/Creation": {"Text": {}, "LocalizedText": {}}, "/GameCreation": {"Text": {}, "LocalizedText": {}},
       "/Marks": {"/Gameplay": {"active": false}, "/Title": {"active": false}, "/Classic": {"active": false},
@@ -185,6 +187,31 @@ TEST_F(SettingsWindowTest, TheFeedbackMailNamesTheVersionOfTheConfiguredEdition)
     EXPECT_EQ(opener->OpenedUrls(),
               (std::vector<std::string>{"mailto:feedback@fizzwick.example?subject=Fizzwick%202%20feedback%20(1.2)",
                                         "https://fizzwick.example/privacy"}));
+}
+
+TEST_F(SettingsWindowTest, ALinkThatCannotBeOpenedIsToldInOneLineWithItsAddressInTheVersionsPlace) {
+    const auto opener = New<Platform::LocalUrlOpener>();
+    ProvidePort<IUrlOpener>(opener);
+    Open(SettingsSource::Title);
+    Window()->OnHelpCenterClick();
+    EXPECT_FALSE(Find("LinkFailure")->IsActiveSelf()) << "a link that opens says nothing";
+    EXPECT_TRUE(Find("Version")->IsActiveSelf());
+
+    opener->SetCannotOpen(true);
+    const std::pair<void (SettingsWindowController::*)(), std::string> cases[] = {
+        {&SettingsWindowController::OnHowToPlayClick, "https://fizzwick.example/how-to-play"},
+        {&SettingsWindowController::OnHelpCenterClick, "https://fizzwick.example/help"},
+        {&SettingsWindowController::OnReportABugClick, "https://fizzwick.example/bugs"},
+        {&SettingsWindowController::OnPrivacyPolicyClick, "https://fizzwick.example/privacy"},
+        // Where no mail program takes the mail, the player can still write to the address.
+        {&SettingsWindowController::OnFeedbackClick, "feedback@fizzwick.example"},
+    };
+    for (const auto& [click, address] : cases) {
+        ((*Window()).*click)();
+        EXPECT_TRUE(Find("LinkFailure")->IsActiveSelf()) << address;
+        EXPECT_EQ(TextOf("LinkFailure"), "This link cannot be opened here: " + address);
+        EXPECT_FALSE(Find("Version")->IsActiveSelf()) << address;
+    }
 }
 
 TEST_F(SettingsWindowTest, TheMailSubjectIsEscapedAsAWebFormWithSpacesAsPercentTwenty) {
