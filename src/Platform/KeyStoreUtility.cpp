@@ -57,11 +57,16 @@ std::optional<Bytes> ReadKeyFile(const std::string& path) {
     if (!Files::Exists(path)) {
         return std::nullopt;
     }
-    Bytes key = Files::ReadBytes(path);
-    if (key.size() != MasterKeySize) {
+    try {
+        // Anything longer is no key, and is not read.
+        Bytes key = Files::ReadBytes(path, MasterKeySize);
+        if (key.size() != MasterKeySize) {
+            return std::nullopt;
+        }
+        return key;
+    } catch (const FileTooLargeError&) {
         return std::nullopt;
     }
-    return key;
 }
 
 /// Keeps aside whatever stands in the file's place, and writes the key there again.

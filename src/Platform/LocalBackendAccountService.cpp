@@ -167,7 +167,8 @@ std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginK
                                                                    const std::string& credential) const {
     for (const std::string& id : AccountIds(_folder)) {
         try {
-            const Json logins = Json::Parse(Files::ReadText(Paths::Join(Paths::Join(_folder, id), LoginsFile)));
+            const Json logins =
+                Json::Parse(Files::ReadText(Paths::Join(Paths::Join(_folder, id), LoginsFile), MaxLoginsFileLength));
             const Json* listed = logins.Find(EnumName(kind));
             if (listed && listed->IsArray() &&
                 std::any_of(listed->Items().begin(), listed->Items().end(),

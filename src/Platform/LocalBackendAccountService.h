@@ -37,6 +37,8 @@ public:
     /// The most that an account's "UserData.json" may hold, four times what the game takes in. A larger file is
     /// refused unread, and the login fails as a service's does that cannot read its store.
     static constexpr std::size_t MaxUserDataFileSize = 4 << 20;
+    /// An account's logins name a credential or two of each kind.
+    static constexpr std::int64_t MaxLoginsFileLength = 64 * 1024;
 
     /// Empty for a "backend" folder in the user folder.
     explicit LocalBackendAccountService(std::string folder = {});

@@ -263,12 +263,22 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ParseGame(cons
 
 /// Empty when there is no such file. A file whose header cannot be read is a damaged saved game: it opens as the
 /// first revision of one, with the whole file for its bytes, so that the game finds them no save and a commit
-/// replaces them, where a damaged entry that no request could open would stand in the slot's way for good.
+/// replaces them, where a damaged entry that no request could open would stand in the slot's way for good. One longer
+/// than any saved game is damaged too, and opens with no bytes, unread.
 std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const std::string& path) const {
     if (!Files::Exists(path)) {
         return std::nullopt;
     }
-    Bytes bytes = Files::ReadBytes(path);
+    Bytes bytes;
+    try {
+        bytes = Files::ReadBytes(path, MaxGameFileLength);
+    } catch (const FileTooLargeError& error) {
+        if (_oversizedGames.insert(path).second) {
+            Log::Warning(std::string("The local cloud opens a damaged saved game with no bytes: ") + error.what() +
+                         ".");
+        }
+        return StoredGame{};
+    }
     if (std::optional<StoredGame> game = ParseGame(bytes)) {
         return game;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
     static constexpr const char* AchievementsTemplate = "templates/platform/AchievementsScreen";
     /// The longest saved-game name that the platform takes.
     static constexpr std::size_t LongestName = 100;
+    /// A saved game holds a slot's save, a few kilobytes that grow with its ledger up to the save's own bound of 4 MiB,
+    /// behind a short header.
+    static constexpr std::int64_t MaxGameFileLength = 8 << 20;
+    /// A line of some 60 bytes for each of the game's achievements.
+    static constexpr std::int64_t MaxAchievementsLength = 1 << 20;
 
     explicit LocalGamesServices(LocalGamesServicesOptions options = {});
 
@@ -187,6 +193,8 @@ private:
     LocalSignInOutcome _signInOutcome = LocalSignInOutcome::Succeed;
     std::map<LocalSavedGameStep, Engine::SavedGameRequestStatus> _failures;
     float _answerDelaySeconds = 0.0f;
+    /// The saved games found past their bound, each told of once: every request opens the game again.
+    mutable std::set<std::string> _oversizedGames;
     bool _isDebugLogEnabled = false;
     std::map<int, PendingConflict> _pendingConflicts;
     /// The second copies that this device committed, by path, with the time of each: a conflict offers a device its

@@ -40,6 +40,39 @@ std::string AchievementTitle(const std::string& id) {
     return id;
 }
 
+/// Runs the file's part of a request. Where another device holds the file, that is thrown to be waited out; any other
+/// failure gives false with a warning, so that the request is still answered, as a platform answers every one.
+bool TryWithTheFile(std::string_view what, const Action<>& work) {
+    try {
+        work();
+        return true;
+    } catch (const FileInUseError&) {
+        throw;
+    } catch (const Exception& error) {
+        Log::Warning(Format("The local cloud cannot {0}: {1}", what, error.what()));
+        return false;
+    }
+}
+
+/// One line: the encoded id, the per cent, the ticks of the last report. False for a line that does not read as one,
+/// a per cent that is no number or a time outside the calendar among them.
+bool TryReadAchievement(const std::string& line, PlatformAchievement& achievement) {
+    const std::size_t first = line.find(' ');
+    const std::size_t second = line.find(' ', first == std::string::npos ? first : first + 1);
+    float percent = 0.0f;
+    std::int64_t ticks = 0;
+    if (second == std::string::npos || !TryParse(line.substr(first + 1, second - first - 1), percent) ||
+        !TryParse(line.substr(second + 1), ticks) || !std::isfinite(percent) || ticks < 0 ||
+        ticks > DateTime::MaxTicks) {
+        return false;
+    }
+    achievement = {.id = DecodeName(line.substr(0, first)),
+                   .percentCompleted = percent,
+                   .completed = percent >= 100.0f,
+                   .lastReportedDate = DateTime(ticks, DateTimeKind::Utc)};
+    return true;
+}
+
 } // namespace
 
 std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std::string& account) const {
@@ -48,20 +81,21 @@ std::vector<PlatformAchievement> LocalGamesServices::ReadAchievements(const std:
     if (!Files::Exists(path)) {
         return list;
     }
-    // One line each: the encoded id, the per cent, the ticks of the last report.
-    for (const std::string& line : SplitLines(Files::ReadText(path))) {
-        const std::size_t first = line.find(' ');
-        const std::size_t second = line.find(' ', first == std::string::npos ? first : first + 1);
-        float percent = 0.0f;
-        std::int64_t ticks = 0;
-        if (second == std::string::npos || !TryParse(line.substr(first + 1, second - first - 1), percent) ||
-            !TryParse(line.substr(second + 1), ticks)) {
-            continue;
+    std::string text;
+    try {
+        text = Files::ReadText(path, MaxAchievementsLength);
+    } catch (const FileTooLargeError& error) {
+        // Damage, like a line that does not read: the next report writes the file anew.
+        Log::Warning(Format("The local cloud finds no achievement that reads: {0}.", error.what()));
+        return list;
+    }
+    // A line that does not read is skipped, as is one that names an achievement again: the platform has one of each.
+    for (const std::string& line : SplitLines(text)) {
+        PlatformAchievement achievement;
+        if (TryReadAchievement(line, achievement) &&
+            std::ranges::none_of(list, [&](const PlatformAchievement& kept) { return kept.id == achievement.id; })) {
+            list.push_back(std::move(achievement));
         }
-        list.push_back({.id = DecodeName(line.substr(0, first)),
-                        .percentCompleted = percent,
-                        .completed = percent >= 100.0f,
-                        .lastReportedDate = DateTime(ticks, DateTimeKind::Utc)});
     }
     return list;
 }
@@ -100,7 +134,11 @@ void LocalGamesServices::ReportProgress(const std::string& achievementId, double
         RetryWhileBusy(
             "the achievements",
             [this, account, achievementId, progress, callback] {
-                WriteProgress(account, achievementId, progress);
+                if (!TryWithTheFile("report the achievements",
+                                    [&] { WriteProgress(account, achievementId, progress); })) {
+                    callback(false);
+                    return;
+                }
                 if (_achievementsScreen) {
                     FillAchievementsScreen();
                 }
@@ -124,7 +162,15 @@ void LocalGamesServices::LoadAchievements(Action<std::optional<std::vector<Platf
         }
         const std::string account = *_signedInAccount;
         RetryWhileBusy(
-            "the achievements", [this, account, callback] { callback(ReadAchievements(account)); },
+            "the achievements",
+            [this, account, callback] {
+                std::vector<PlatformAchievement> list;
+                if (!TryWithTheFile("read the achievements", [&] { list = ReadAchievements(account); })) {
+                    callback(std::nullopt);
+                    return;
+                }
+                callback(std::move(list));
+            },
             [callback] { callback(std::nullopt); });
     });
 }
@@ -193,11 +239,18 @@ void LocalGamesServices::FillAchievementsScreen() {
         return;
     }
     std::string lines;
-    if (_signedInAccount) {
-        for (const PlatformAchievement& achievement : ReadAchievements(*_signedInAccount)) {
-            lines += Format("{0}: {1}%{2}\n", AchievementTitle(achievement.id),
-                            ToText(std::floor(achievement.percentCompleted)), achievement.completed ? " (done)" : "");
+    std::vector<PlatformAchievement> achievements;
+    // The screen shows what reads, even while another device holds the file.
+    try {
+        if (_signedInAccount) {
+            achievements = ReadAchievements(*_signedInAccount);
         }
+    } catch (const Exception& error) {
+        Log::Warning(Format("The local cloud cannot show the achievements: {0}", error.what()));
+    }
+    for (const PlatformAchievement& achievement : achievements) {
+        lines += Format("{0}: {1}%{2}\n", AchievementTitle(achievement.id),
+                        ToText(std::floor(achievement.percentCompleted)), achievement.completed ? " (done)" : "");
     }
     text->SetText(lines.empty() ? "No achievements yet" : lines);
 }

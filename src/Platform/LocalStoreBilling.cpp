@@ -210,7 +210,9 @@ std::int64_t NumberAfterAll(std::string_view text) {
 std::int64_t KeptNumber() {
     try {
         const std::string path = UserPath(LocalStoreBilling::NumberFile);
-        return Files::Exists(path) ? WholeNumber(Trim(Files::ReadText(path))).value_or(1) : 1;
+        return Files::Exists(path)
+                   ? WholeNumber(Trim(Files::ReadText(path, LocalStoreBilling::MaxWordFileLength))).value_or(1)
+                   : 1;
     } catch (const Exception&) {
         return 1;
     }
@@ -233,7 +235,13 @@ LocalStoreOutcome ChosenOutcome() {
     if (!Files::Exists(path)) {
         return LocalStoreOutcome::Success;
     }
-    const std::string name = Trim(Files::ReadText(path));
+    std::string name;
+    try {
+        name = Trim(Files::ReadText(path, LocalStoreBilling::MaxWordFileLength));
+    } catch (const FileTooLargeError& error) {
+        Log::Error(std::string("The local store reads no outcome: ") + error.what() + ".");
+        return LocalStoreOutcome::Success;
+    }
     for (const auto& [known, outcome] : OutcomeNames) {
         if (name == known) {
             return outcome;
@@ -444,7 +452,7 @@ std::optional<LocalStoreBilling::Record> LocalStoreBilling::KeptInFile(const Rec
         if (!Files::Exists(path)) {
             return std::nullopt;
         }
-        const Json file = Json::Parse(Files::ReadText(path));
+        const Json file = Json::Parse(Files::ReadText(path, MaxTransactionsLength));
         for (const Json& entry : file.At("transactions").Items()) {
             try {
                 Record record = RecordFromJson(entry);
@@ -577,7 +585,12 @@ void LocalStoreBilling::Load() const {
     }
     std::string text;
     try {
-        text = Files::ReadText(path);
+        text = Files::ReadText(path, MaxTransactionsLength);
+    } catch (const FileTooLargeError& error) {
+        // No transaction is told from it, but it is kept for a person to look at.
+        records.clear();
+        RecoverFrom(path, text, error.what());
+        return;
     } catch (const IOError&) {
         // The disk did not answer, which says nothing of the file: it is read again at the next call.
         _records.reset();

@@ -66,6 +66,10 @@ public:
     static constexpr const char* NumberFile = "Store/next_number.txt";
     static constexpr const char* DamagedSuffix = ".damaged";
     static constexpr std::size_t KeptFinishedCount = 16;
+    /// The transactions of a player who owns every product, and the latest finished ones, take some kilobytes; a longer
+    /// file is damage, kept aside unread. The two small files hold a word or a number.
+    static constexpr std::int64_t MaxTransactionsLength = 1 << 20;
+    static constexpr std::int64_t MaxWordFileLength = 4096;
     // The store's own error codes, as the game maps them.
     static constexpr int NetworkErrorCode = 1;
     static constexpr int SystemErrorCode = 2;

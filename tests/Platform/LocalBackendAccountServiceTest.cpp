@@ -7,7 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -98,6 +102,29 @@ TEST_F(LocalBackendAccountServiceTest, AnAccountThatCannotBeStoredFailsTheLoginW
     EXPECT_THAT(Warnings().back(), testing::HasSubstr(backend->Folder() + "/" + id + "/logins.json"));
     EXPECT_FALSE(Files::Exists(backend->Folder() + "/" + id + "/logins.json"));
     EXPECT_EQ(LogIn(*backend, "device-1"), id) << "once there is room, the same login creates the account";
+}
+
+TEST_F(LocalBackendAccountServiceTest, LoginsThatCannotBeReadSkipTheirAccountWithAWarning) {
+    const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+    const std::string id = LogIn(*backend, "device-1");
+    const std::string logins = backend->Folder() + "/" + id + "/logins.json";
+    const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"a link to itself", [&] { std::filesystem::create_symlink(logins, logins); }},
+        {"past its bound",
+         [&] {
+             Files::WriteText(logins, "{}");
+             std::filesystem::resize_file(logins, std::int64_t{2} << 30);
+         }},
+    };
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(logins);
+        make();
+        const std::size_t warned = Warnings().size();
+        EXPECT_NE(LogIn(*backend, "another device, " + damage), "refused") << "a login of another device answers";
+        ASSERT_EQ(Warnings().size(), warned + 1);
+        EXPECT_THAT(Warnings().back(), testing::HasSubstr("skips the account " + id));
+    }
 }
 
 TEST_F(LocalBackendAccountServiceTest, UserDataPastItsFilesBoundIsRefusedUnreadAndNamed) {

@@ -6,6 +6,7 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <filesystem>
 #include <memory>
 #include <tuple>
 
@@ -299,6 +300,60 @@ TEST_F(LocalGamesServicesTest, AFileThatIsNoSavedGameOpensAsOneWhoseBytesACommit
         EXPECT_EQ(Read(*device, "slot_1"), "mended");
     }
     EXPECT_TRUE(Warnings().empty()) << "the game, which reads the bytes, tells of them";
+}
+
+TEST_F(LocalGamesServicesTest, ASavedGamePastItsBoundOpensUnreadWithNoBytesAndACommitReplacesIt) {
+    const Ref<LocalGamesServices> device = Device();
+    SignIn(*device);
+    const std::string file = cloud + "/alice/slot_1.save";
+    // Sparse: read whole, it would take two gigabytes.
+    Files::WriteText(file, "fizzwick-cloud 1\n3\n0\n0\n\n");
+    std::filesystem::resize_file(file, std::int64_t{2} << 30);
+    for (int open = 0; open < 2; ++open) {
+        const Ref<SavedGameMetadata> opened = Open(*device, "slot_1");
+        ASSERT_TRUE(opened);
+        std::optional<Bytes> read;
+        device->ReadBinaryData(opened, [&read](SavedGameRequestStatus, Bytes bytes) { read = std::move(bytes); });
+        ASSERT_TRUE(StepUntil([&read] { return read.has_value(); }));
+        EXPECT_TRUE(read->empty());
+    }
+    ASSERT_EQ(Warnings().size(), 1U) << "told of once";
+    EXPECT_THAT(Warnings()[0], testing::HasSubstr("holds 2147483648 bytes"));
+    EXPECT_EQ(Commit(*device, Open(*device, "slot_1"), "mended"), SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*device, "slot_1"), "mended");
+}
+
+TEST_F(LocalGamesServicesTest, ALoadAndAReportOfTheAchievementsAnswerWhateverTheFileHolds) {
+    const Ref<LocalGamesServices> device = Device();
+    SignIn(*device);
+    const std::string file = cloud + "/alice/achievements.txt";
+    const auto load = [&] {
+        std::optional<std::optional<std::vector<PlatformAchievement>>> loaded;
+        device->LoadAchievements([&loaded](std::optional<std::vector<PlatformAchievement>> list) { loaded = list; });
+        EXPECT_TRUE(StepUntil([&loaded] { return loaded.has_value(); })) << "the load answers";
+        std::string list;
+        for (const PlatformAchievement& achievement : loaded->value_or(std::vector<PlatformAchievement>{})) {
+            list += Format("{0} {1}; ", achievement.id, achievement.percentCompleted);
+        }
+        return list;
+    };
+    const auto report = [&] {
+        std::optional<bool> reported;
+        device->ReportProgress("fifth", 10.0, [&reported](bool isReported) { reported = isReported; });
+        EXPECT_TRUE(StepUntil([&reported] { return reported.has_value(); })) << "the report answers";
+        return reported.value_or(false);
+    };
+
+    Files::WriteText(file, "first 50 9000000000000000000\nsecond 20 -1\nthird nan 0\nfourth 30 0\nfourth 90 0\nx\n");
+    EXPECT_EQ(load(), "fourth 30; ") << "a line that does not read is skipped, and a second of one id";
+    EXPECT_TRUE(report());
+    EXPECT_EQ(load(), "fourth 30; fifth 10; ");
+
+    std::filesystem::resize_file(file, std::int64_t{2} << 30);
+    EXPECT_EQ(load(), "") << "a file past its bound holds nothing that reads";
+    EXPECT_TRUE(report());
+    EXPECT_EQ(load(), "fifth 10; ");
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("holds 2147483648 bytes")));
 }
 
 TEST_F(LocalGamesServicesTest, AReportWhileAnotherDeviceWritesTheAchievementsWaitsAndLosesNeither) {

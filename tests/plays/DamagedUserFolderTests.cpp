@@ -243,6 +243,37 @@ TEST_F(DamagedUserFolderTest, ASaveCutShortOrWithAByteFlippedLoadsABackupAndIsKe
     }
 }
 
+TEST_F(DamagedUserFolderTest, AFileGrownPastItsBoundIsRefusedUnreadAsItsDamageAndTheGameComesBackInLittleMemory) {
+    // Sparse, so that the disk gives nothing for them: read whole, each took two gigabytes or more, and the save 21 s.
+    const std::string past = "holds 2147483648 bytes, more than the ";
+    const std::pair<std::string, std::string> files[] = {
+        {"Data/save_0.dat", past + "4194304 that such a file ever holds, and is not read), so \"save_0.dat.lsl\" was "
+                                   "loaded in its place, and the damaged file is kept as \"save_0.dat.damaged\"."},
+        {"Data/save_0.dat.meta", past + "4194304 that such a file ever holds, and is not read), so "
+                                        "\"save_0.dat.meta.lsl\" was loaded in its place"},
+        {"Keys/aes_vrdpweq_gjhleiqip_cwg.key", "\" was missing or damaged, so it is made again from \""},
+        {"master.key", "\" was missing or damaged, so it is made again from \""},
+        {"State/application.dat", past + "65536 that such a file ever holds, and is not read), so its settings start "
+                                         "anew"},
+        {"Store/transactions.json", past + "1048576 that such a file ever holds, and is not read); the file was kept "
+                                           "as \""},
+    };
+    for (const auto& [name, told] : files) {
+        SCOPED_TRACE(name);
+        PutBack(_won);
+        ASSERT_TRUE(std::filesystem::exists(PathOf(name)));
+        std::filesystem::resize_file(PathOf(name), std::uintmax_t{2} << 30);
+        ChildProcess process(CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay),
+                             UserFolder() + "/output");
+        EXPECT_EQ(process.Wait(), 0) << process.Output();
+        EXPECT_THAT(process.Output(), HasSubstr(told));
+#ifndef QUILL_SANITIZER_OWNS_MALLOC
+        // Under the address sanitizer its shadow memory puts the peak past any figure of the game's own.
+        EXPECT_LT(process.PeakMemory(), std::size_t{150} << 20) << "nothing was made for the file";
+#endif
+    }
+}
+
 TEST_F(DamagedUserFolderTest, OneKeyFileDeletedCutFlippedOrAFolderIsMadeAgainAndTheGameComesBack) {
     std::vector<std::pair<std::string, std::string>> damages;
     for (const std::string key :

@@ -237,7 +237,9 @@ std::vector<FolderEntry> NativeFileSystem::ReadFolder(const std::string& path) {
     std::vector<FolderEntry> entries;
     try {
         for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
-            const bool isFolder = entry.is_directory();
+            // A link that leads nowhere, or to itself, is listed as a file, whose open then fails with its reason.
+            std::error_code unreadable;
+            const bool isFolder = entry.is_directory(unreadable);
             // A link to a folder could lead a recursive listing in circles.
             if (!isFolder || !entry.is_symlink()) {
                 entries.push_back({entry.path().filename().string(), isFolder});

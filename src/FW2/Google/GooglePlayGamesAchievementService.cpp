@@ -198,7 +198,11 @@ Task<> GooglePlayGamesAchievementService::SyncAchievements(Ref<IGameConfig> game
         co_return;
     }
     if (!achievements) {
-        throw InvalidOperationError("The platform gave no list of the player's achievements.");
+        // The platform may answer at the next save: the progress waits for it, as it does while signed out.
+        _syncAchievements = true;
+        Log::Warning("The platform gave no list of the player's achievements; their progress is reported after the "
+                     "next save.");
+        co_return;
     }
     std::map<std::string, PlatformAchievement> reported;
     for (const PlatformAchievement& achievement : *achievements) {

@@ -112,8 +112,8 @@ Ref<FileStream> DiskUtility::CreateWriteStream(const std::string& filePath) {
     return New<FileStream>(filePath, FileMode::Create, BufferSize);
 }
 
-Ref<FileStream> DiskUtility::CreateReadStream(const std::string& filePath) {
-    return New<FileStream>(filePath, FileMode::Read, BufferSize);
+Ref<FileStream> DiskUtility::CreateReadStream(const std::string& filePath, std::int64_t bound) {
+    return New<FileStream>(filePath, FileMode::Read, BufferSize, bound);
 }
 
 Ref<FileStream> DiskUtility::CreateReadWriteStream(const std::string& filePath) {

@@ -43,7 +43,8 @@ bool CanWriteToFilePathDirectory(const FileLocation& file);
 /// The caller closes these; until then the file is shared with nobody, or for reading with other readers. They serve
 /// the awaitable pipeline too.
 Ref<FileStream> CreateWriteStream(const std::string& filePath);
-Ref<FileStream> CreateReadStream(const std::string& filePath);
+/// A file longer than `bound` is refused with `FileTooLargeError` as it opens.
+Ref<FileStream> CreateReadStream(const std::string& filePath, std::int64_t bound = NoLengthBound);
 Ref<FileStream> CreateReadWriteStream(const std::string& filePath);
 
 } // namespace DiskUtility

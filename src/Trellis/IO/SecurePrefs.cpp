@@ -24,6 +24,8 @@ constexpr const char* KEYS_SUBPATH = SecurePrefsSettings::DEFAULT_KEYS_SUBPATH;
 constexpr const char* KEYS_FILEXT = SecurePrefsSettings::DEFAULT_KEYS_FILEXT;
 /// Where each key file has its copy, beside the folder of the keys rather than in it, so that the folder can go too.
 constexpr const char* KEY_COPIES_SUBPATH = "Keys.copy";
+/// A key of 64 bytes takes some 200 protected; a longer file holds no key, and is not read.
+constexpr std::int64_t MaxKeyFileLength = 4096;
 
 static_assert(std::endian::native == std::endian::little, "Numbers are stored as they lie in memory.");
 using NumberBytes = std::array<std::uint8_t, 4>;
@@ -88,8 +90,10 @@ std::optional<Bytes> TryDecryptFile(const std::string& path) {
         return std::nullopt;
     }
     try {
-        return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path));
+        return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path, MaxKeyFileLength));
     } catch (const CryptographicError&) {
+        return std::nullopt;
+    } catch (const FileTooLargeError&) {
         return std::nullopt;
     }
 }
@@ -181,7 +185,7 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
         return std::move(*value);
     }
     // Neither opens: the file's own failure says why.
-    return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path));
+    return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path, MaxKeyFileLength));
 }
 
 NumberBytes FetchNumberBytes(const std::string& key) {

@@ -1,5 +1,7 @@
 #include "FW2/Google/GooglePlayGamesAchievementService.h"
 
+#include "Engine/IO/FileSystem.h"
+#include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -70,6 +72,27 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheFirstSaveAfterAChangeReportsThe
     SaveGame();
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "two saves after one change report once";
+    EXPECT_EQ(Reported("star_collector"), 23) << "9 of 38";
+}
+
+TEST_F(GooglePlayGamesAchievementServiceTest, AListThatDoesNotComeIsAskedForAgainAtTheNextSaveWithoutAnError) {
+    // A time outside the calendar once kept the list from coming for good.
+    const std::string list = UserFolder() + "/cloud/alice/achievements.txt";
+    Files::WriteText(list, "first 50 9000000000000000000\n");
+    Epic("stars")->SetTotalProgress(7);
+    SaveGame();
+    EXPECT_EQ(Reported("star_collector"), 18) << "the line that does not read is skipped";
+
+    // Another device holds the list past the platform's wait, and the platform gives none.
+    std::unique_ptr<IFile> otherDevice = FileSystem().Open(list, FileMode::ReadWrite);
+    Epic("stars")->SetTotalProgress(9);
+    SaveGame();
+    ASSERT_TRUE(StepUntil([this] { return !Warnings().empty(); }, 2000)) << "the platform gives up on the list";
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("gives up on the achievements")));
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
+    otherDevice.reset();
+    SaveGame();
+    EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "the change waited for the next save";
     EXPECT_EQ(Reported("star_collector"), 23) << "9 of 38";
 }
 

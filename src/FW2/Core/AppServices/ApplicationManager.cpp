@@ -57,7 +57,8 @@ void ApplicationManager::CreateGameStateDataIfNeeded() {
 
 Task<LoadFileResultOf<ApplicationGameStateData>> ApplicationManager::LoadGameStateDataFromDiskAsync() const {
     return FileLoadUtility::LoadObjectFromFileAsync<ApplicationGameStateData>(
-        {DirectoryType::PersistentData, GameStateDataPath()}, New<MessagePackBinaryStreamSerializer>());
+        {DirectoryType::PersistentData, GameStateDataPath()}, New<MessagePackBinaryStreamSerializer>(),
+        {.bound = MaxFileLength});
 }
 
 Task<SaveFileResultOf<ApplicationGameStateData>> ApplicationManager::WriteGameStateDataToDiskAsync() const {

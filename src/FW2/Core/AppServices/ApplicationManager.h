@@ -6,6 +6,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Serialization/FileResults.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace Quill::FW2 {
 /// can start into. It must start after the scene manager.
 class ApplicationManager final : public GameSubsystem<ApplicationManager> {
 public:
+    /// The state is a few hundred bytes: a scene key, a slot, the sound and the language. A longer file is damage,
+    /// refused unread.
+    static constexpr std::int64_t MaxFileLength = 64 * 1024;
+
     static void Describe(TypeBuilder<ApplicationManager>& type);
 
     bool HasStateData() const { return static_cast<bool>(_gameStateData); }

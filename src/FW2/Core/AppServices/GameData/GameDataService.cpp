@@ -12,8 +12,13 @@ namespace Quill::FW2 {
 
 namespace {
 
+/// The content's whole configuration is under a megabyte; a longer file is damage, refused unread.
+constexpr std::int64_t MaxStoredConfigLength = 16 << 20;
+
 FileStages StoredConfigStages() {
-    return {.encryptor = New<AESStreamEncryptor>(), .validator = New<HMACStreamHashValidator>()};
+    return {.encryptor = New<AESStreamEncryptor>(),
+            .validator = New<HMACStreamHashValidator>(),
+            .bound = MaxStoredConfigLength};
 }
 
 /// Empty for a copy that this build cannot read, such as one that links to content it no longer has.

@@ -14,6 +14,9 @@ QUILL_REGISTER(ScreenshotLoader, BaseBehaviour);
 
 namespace {
 
+/// A screen's picture, compressed, is some megabytes at the largest display; a longer file is damage, refused unread.
+constexpr std::int64_t MaxScreenshotLength = 64 << 20;
+
 /// One compressor serves every capture and load.
 struct ScreenshotCompression {
     Ref<IStreamCompressor> compressor = New<GZipStreamCompressor>();
@@ -115,7 +118,8 @@ void ScreenshotLoader::LoadAndDisplayScreenshot(const std::string& filename, con
 
 Task<> ScreenshotLoader::LoadScreenshot() {
     const LoadFileResultOf<Bytes> result = co_await FileLoadUtility::LoadBytesFromFileAsync(
-        {DirectoryType::PersistentData, ScreenshotPath(_loadFolder, _fileName)}, {.compressor = _cachedDecompressor});
+        {DirectoryType::PersistentData, ScreenshotPath(_loadFolder, _fileName)},
+        {.compressor = _cachedDecompressor, .bound = MaxScreenshotLength});
     if (!result.Success()) {
         Log::Error("Failed to load screenshot: " + result.ErrorMessage);
         co_return;

@@ -14,7 +14,7 @@ namespace {
 
 Task<AnyValue> ReadThroughStages(std::string path, FileLoadUtility::AsyncStep deserialize, FileStages stages,
                                  CancellationToken token) {
-    StreamLayers layers(DiskUtility::CreateReadStream(path));
+    StreamLayers layers(DiskUtility::CreateReadStream(path, stages.bound));
     IStreamHashValidator::HashedContent hashed;
     if (stages.validator) {
         hashed = co_await stages.validator->ExtractHashAsync(layers.Top(), token);

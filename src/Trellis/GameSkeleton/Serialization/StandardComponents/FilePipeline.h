@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/KeyStore.h"
+#include "Engine/IO/LengthBound.h"
 #include "Trellis/IO/Compression/StreamCompressor.h"
 #include "Trellis/Security/StreamEncryptor.h"
 #include "Trellis/Security/StreamHashValidator.h"
@@ -20,6 +21,8 @@ struct FileStages {
     Ref<IStreamCompressor> compressor;
     Ref<IStreamEncryptor> encryptor;
     Ref<IStreamHashValidator> validator;
+    /// A load refuses a longer file unread, as a failure of reading it (`FileTooLargeError`); a save ignores it.
+    std::int64_t bound = NoLengthBound;
 };
 
 /// The streams of one save or load, stacked on its file. Whatever happens, none of them outlives this open.

@@ -57,7 +57,8 @@ void UniversalFileLoader::Describe(TypeBuilder<UniversalFileLoader>& type) {
         .Field<&UniversalFileLoader::_decompressor>("decompressor")
         .Field<&UniversalFileLoader::_decryptor>("decryptor")
         .Field<&UniversalFileLoader::_validator>("validator")
-        .Field<&UniversalFileLoader::_backupProvider>("backupProvider");
+        .Field<&UniversalFileLoader::_backupProvider>("backupProvider")
+        .Field<&UniversalFileLoader::_maxFileLength>("maxFileLength");
 }
 
 LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
@@ -90,13 +91,13 @@ Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, s
 }
 
 LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& filePath) const {
-    const FileStages stages{_decompressor, _decryptor, _validator};
+    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength};
     return FileLoadUtility::LoadObjectOfTypeFromFile(filePath, type, _deserializer, stages);
 }
 
 Task<LoadFileResult> UniversalFileLoader::ReadAsync(RecordType type, const std::string& filePath,
                                                     const CancellationToken& token) const {
-    const FileStages stages{_decompressor, _decryptor, _validator};
+    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength};
     return FileLoadUtility::LoadObjectOfTypeFromFileAsync(filePath, type, _deserializer, stages, token);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Engine/IO/LengthBound.h"
 #include "Trellis/GameSkeleton/Serialization/FileLoader.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,9 @@ class UniversalFileBackupProvider;
 /// A file that the system would not read just now (`LoadFileResult::IsUnavailable`) is no sign of damage: its failure
 /// is the result, and no stand-in serves in its place, nor in the place of a file whose stand-ins include one, since
 /// that one may hold the newest record.
+///
+/// A file longer than the loader's bound (`maxFileLength` in scene data, none unless given) is refused unread, as a
+/// file that failed to load: the stand-ins serve, and it is kept aside.
 class UniversalFileLoader : public FileLoader {
 public:
     struct OnEventData {
@@ -64,6 +69,7 @@ private:
     Handle<StreamEncryptorBehaviour> _decryptor;
     Handle<StreamHashValidatorBehaviour> _validator;
     Handle<UniversalFileBackupProvider> _backupProvider;
+    std::int64_t _maxFileLength = NoLengthBound;
 
     Action<OnEventData> _onLoadedDelegate;
     Function<Task<>(OnEventData)> _onLoadedAsyncDelegate;
