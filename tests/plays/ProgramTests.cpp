@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
@@ -365,10 +366,13 @@ TEST_F(ProgramTest, ASecondCopyIsKeptOffTheUserFolderWhateverBecomesOfTheFilesIn
 /// The same in a real window on a display of its own, worked from outside as a person would.
 class WindowTest : public ProgramTest {
 protected:
+    /// At twice the size of the plays without a window, since no window is smaller than the game's text reads at.
     void Open(const std::string& script) {
         _display.emplace(UserFolder() + "/display");
         ASSERT_TRUE(_display->IsOpen());
-        _game.emplace(CommandLineFor("tree\n" + script), UserFolder() + "/game");
+        std::vector<std::string> arguments = CommandLineFor("tree\n" + script);
+        *std::ranges::find(arguments, "270x480") = "540x960";
+        _game.emplace(arguments, UserFolder() + "/game");
         ASSERT_TRUE(_game->WaitForOutput("Canvas/Sign")) << _game->Output();
     }
 
@@ -387,9 +391,9 @@ protected:
 
 TEST_F(WindowTest, AnswersRealClicksDragsAndKeys) {
     ASSERT_NO_FATAL_FAILURE(Open("wait-for Opened 60\nwait-for Served 60\nwait-for Named 60\nexpect-text Name Mab"));
-    Xdotool("windowfocus --sync %1 mousemove --window %1 20 10 click 1");
-    Xdotool("mousemove --window %1 63 288 mousedown 1 mousemove --window %1 207 288 mouseup 1");
-    Xdotool("mousemove --window %1 135 460 click 1");
+    Xdotool("windowfocus --sync %1 mousemove --window %1 40 20 click 1");
+    Xdotool("mousemove --window %1 126 576 mousedown 1 mousemove --window %1 414 576 mouseup 1");
+    Xdotool("mousemove --window %1 270 920 click 1");
     EXPECT_EQ(RunToEnd({"xdotool", "key", "M", "a", "x", "BackSpace", "b", "Return"}).exitCode, 0);
     EXPECT_EQ(_game->Wait(), 0) << _game->Output();
 }
