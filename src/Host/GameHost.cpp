@@ -21,6 +21,7 @@
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
 #include "Host/UserFolderLock.h"
+#include "Host/UserFolderNames.h"
 
 #include <SDL.h>
 
@@ -192,6 +193,10 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
     LaunchOptions options;
     if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
         return *code;
+    }
+    if (const std::string refusal = UserFolderNames::Refusal(options.userFolder); !refusal.empty()) {
+        std::cerr << "fizzwick: " << refusal << '\n';
+        return ExitCode::Failure;
     }
     const UserFolderLock userFolderLock(options.userFolder);
     if (userFolderLock.IsTakenByAnother()) {

@@ -1,5 +1,6 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
@@ -110,6 +111,24 @@ TEST_F(BrokenStartUpTest, WhatTheStartCannotGoWithoutEndsItAtOnceNamingTheFile) 
         EXPECT_EQ(outcome.exitCode, 1) << c.name << "\n" << outcome.output;
         EXPECT_EQ(outcome.output, c.complaint + "\n") << c.name << ": one sentence, and nothing else";
     }
+}
+
+TEST_F(BrokenStartUpTest, AUserFolderWhoseFilesCannotBeNamedIsRefusedAtOnceInOneSentence) {
+    // A path of 4,055 bytes leaves room for the folder's own lock, but not for the key files, the store or the saves,
+    // each of which failed on its own while the title's Play did nothing.
+    std::string user = UserFolder() + "/user";
+    while (user.size() < 4055) {
+        user += "/" + std::string(std::min<std::size_t>(250, 4055 - user.size() - 1), 'd');
+    }
+    Files::WriteText(UserFolder() + "/play.play", "wait-for Title/Play 10\ntap Title/Play\nwait 3");
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", user, "--headless",
+                          "--play", UserFolder() + "/play.play"},
+                         UserFolder() + "/output");
+    EXPECT_EQ(process.Wait(std::chrono::seconds(60)), 1);
+    const std::vector<std::string> lines = SplitLines(process.Output());
+    ASSERT_EQ(lines.size(), 1U) << process.Output();
+    EXPECT_THAT(lines[0], HasSubstr("fizzwick: The game cannot keep its files in the user folder "));
+    EXPECT_THAT(lines[0], HasSubstr("(4055 bytes): its path of 4055 bytes leaves too little of the 4096"));
 }
 
 TEST_F(BrokenStartUpTest, APipeInPlaceOfAStoredFileIsSetAsideAsUnreadableWithoutWaitingForIt) {
