@@ -132,6 +132,31 @@ TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
     }
 }
 
+TEST_F(TextTest, ALabelMeasuresAndDrawsNoMoreOfATextThanItsRectangleCanShow) {
+    const Handle<Text> label = ShowLabel();
+    const std::string text(1'000'000, 'x');
+    label->SetText("a <b>short</b> name");
+    EXPECT_EQ(Shown(*label), "a short |name") << "a text that fits is whole";
+
+    label->SetText(text);
+    const size_t inTheBox = label->Glyphs().size();
+    // Ten to the line and two lines show; a glyph a fifth as wide and a line more may.
+    EXPECT_GE(inTheBox, 20u);
+    EXPECT_LE(inTheBox, 26u * 4u);
+    EXPECT_EQ(label->GetText(), text) << "the text is kept whole";
+    label->SetRichText(false);
+    EXPECT_EQ(label->Glyphs().size(), inTheBox) << "nor does a plain text build more";
+
+    label->GetRectTransform()->SetSize(Axis::Vertical, 500);
+    EXPECT_GT(label->Glyphs().size(), inTheBox) << "a taller rectangle shows more of it";
+
+    label->SetWraps(false);
+    const size_t inOneLine = label->Glyphs().size();
+    EXPECT_GT(inOneLine, inTheBox) << "a line that is not wrapped runs past its rectangle";
+    EXPECT_LT(inOneLine, 100'000u) << "but not past a screen";
+    EXPECT_EQ(Shown(*label).find('|'), std::string::npos);
+}
+
 TEST_F(TextTest, AGrowingLabelKeepsItsGlyphsUntilItPassesARoughSize) {
     const Handle<Text> label = ShowLabel();
     label->SetText("grows");

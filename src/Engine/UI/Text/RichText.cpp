@@ -33,8 +33,8 @@ void CloseInnermost(std::vector<T>& open) {
 /// Keeps a stack for each kind of tag, so that tags of different kinds need not nest.
 class RichTextParser final {
 public:
-    std::vector<StyledCharacter> Parse(std::string_view text) {
-        for (size_t offset = 0; offset < text.size();) {
+    std::vector<StyledCharacter> Parse(std::string_view text, size_t most) {
+        for (size_t offset = 0; offset < text.size() && _characters.size() < most;) {
             if (!TryReadTag(text, offset)) {
                 Append(NextCodePoint(text, offset));
             }
@@ -158,8 +158,8 @@ private:
 
 } // namespace
 
-std::vector<StyledCharacter> ParseRichText(std::string_view text) {
-    return RichTextParser().Parse(text);
+std::vector<StyledCharacter> ParseRichText(std::string_view text, size_t most) {
+    return RichTextParser().Parse(text, most);
 }
 
 std::string EscapeRichText(std::string_view text) {
@@ -178,10 +178,10 @@ std::string EscapeRichText(std::string_view text) {
     return escaped;
 }
 
-std::vector<StyledCharacter> ParsePlainText(std::string_view text) {
+std::vector<StyledCharacter> ParsePlainText(std::string_view text, size_t most) {
     std::vector<StyledCharacter> characters;
-    for (const char32_t character : ToCodePoints(text)) {
-        characters.push_back({.character = character});
+    for (size_t offset = 0; offset < text.size() && characters.size() < most;) {
+        characters.push_back({.character = NextCodePoint(text, offset)});
     }
     return characters;
 }

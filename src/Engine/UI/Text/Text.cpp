@@ -53,8 +53,7 @@ void Text::ResizeToPreferredWidth() {
 const std::vector<PlacedGlyph>& Text::Glyphs() const {
     const Rect box = LocalRect();
     if (_arrangedRect != box) {
-        const float smallest = _fitToSize ? _fontSize * SmallestFittedShare : _fontSize;
-        const float size = Measured().LargestFittingSize(smallest, _fontSize, box.size, WrapsNow());
+        const float size = Measured().LargestFittingSize(SmallestSize(), _fontSize, box.size, WrapsNow());
         _glyphs = Measured().Arrange(size, box, WrapsNow(), _alignment);
         _arrangedRect = box;
     }
@@ -101,10 +100,40 @@ void Text::ForgetMeasures() {
 }
 
 const TextLayout& Text::Measured() const {
+    const size_t capacity = Capacity();
+    // A text that was cut shows more in a larger rectangle; one that was not shows the same in any.
+    if (_layout && _isCut && capacity != _measuredCapacity) {
+        _layout.reset();
+    }
     if (!_layout) {
-        _layout.emplace(_richText ? ParseRichText(_text) : ParsePlainText(_text), _font, _bold, _lineSpacing);
+        // One more than it can show, to tell whether there was more.
+        std::vector<StyledCharacter> characters =
+            _richText ? ParseRichText(_text, capacity + 1) : ParsePlainText(_text, capacity + 1);
+        _isCut = characters.size() > capacity;
+        characters.resize(std::min(characters.size(), capacity));
+        _layout.emplace(characters, _font, _bold, _lineSpacing);
+        _measuredCapacity = capacity;
     }
     return *_layout;
+}
+
+size_t Text::Capacity() const {
+    const float smallest = SmallestSize();
+    const Rect box = LocalRect();
+    // Also what a size that is no number, or a rectangle turned inside out, leaves.
+    const auto room = [smallest](float length, bool counts) {
+        const float fontSizes = length / smallest;
+        return counts && fontSizes > 0.0f ? std::min(fontSizes, UnsizedRoom) : UnsizedRoom;
+    };
+    const Font& font = Font::Get(_font, _bold);
+    const float lineHeight = (font.Ascent() + font.Descent()) * _lineSpacing;
+    const float columns = room(box.Width(), WrapsNow()) / NarrowestCharacter;
+    const float rows = room(box.Height(), true) / (lineHeight > NarrowestCharacter ? lineHeight : NarrowestCharacter);
+    return (static_cast<size_t>(columns) + 1) * (static_cast<size_t>(rows) + 2);
+}
+
+float Text::SmallestSize() const {
+    return _fitToSize ? _fontSize * SmallestFittedShare : _fontSize;
 }
 
 // A label that was given no size is one line around its position.

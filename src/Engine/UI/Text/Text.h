@@ -15,9 +15,19 @@ namespace Quill::Engine {
 
 /// A label, on a canvas or, with a `TextRenderer` beside it, in the world. `RichText.h` lists its tags.
 /// Every measure is up to date when it is asked for, and is worked out again only after a change.
+///
+/// Whatever text it is handed, it measures and draws no more of it than its rectangle can show: as many characters
+/// as fill it at its smallest font size were each as narrow as the narrowest glyph, and a line more. Along a side that
+/// it has no size on, or across where it does not wrap, it takes `UnsizedRoom` font sizes, more than a screen holds.
+/// The rest of the text is kept, and shown once the rectangle grows to hold it.
 class Text final : public Graphic, public ILayoutElement {
 public:
     static void Describe(TypeBuilder<Text>& type);
+
+    /// In font sizes.
+    static constexpr float UnsizedRoom = 100.0f;
+    /// The narrowest a character is drawn, as a fraction of the font size: that of a space or an "i" is a quarter.
+    static constexpr float NarrowestCharacter = 0.2f;
 
     Text() { SetRaycastTarget(false); }
 
@@ -77,6 +87,9 @@ private:
 
     void ForgetMeasures();
     const TextLayout& Measured() const;
+    /// How many characters its rectangle can show.
+    size_t Capacity() const;
+    float SmallestSize() const;
     bool WrapsNow() const;
     void ChooseGlyphScale(float pixelsPerUnit);
 
@@ -93,6 +106,9 @@ private:
     float _outlineWidth = 0.0f;
 
     mutable std::optional<TextLayout> _layout;
+    /// What `Capacity` was when the layout was made, and whether the text was cut to it.
+    mutable size_t _measuredCapacity = 0;
+    mutable bool _isCut = false;
     mutable std::vector<PlacedGlyph> _glyphs;
     mutable std::optional<Rect> _arrangedRect;
     GlyphScale _glyphScale;
