@@ -6,8 +6,10 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/JsonTextReader.h"
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
 
 #include <fmt/format.h>
@@ -24,6 +26,7 @@ namespace {
 
 /// The settings that the game reads by name as it starts.
 constexpr std::string_view ResourcesFolder = "resources/";
+constexpr std::string_view StringsFolder = "strings/";
 
 /// The configuration or resource file that a link such as "@config/prices:Table" names, or nothing for any other text.
 std::string_view ConfigurationNamedBy(std::string_view text) {
@@ -37,6 +40,16 @@ std::string_view ConfigurationNamedBy(std::string_view text) {
 /// Whether an id is that of a JSON file, which has no ending of its own, such as "resources/app_version.txt" has.
 bool IsJsonId(std::string_view id) {
     return id.substr(id.rfind('/') + 1).find('.') == std::string_view::npos;
+}
+
+/// The locale of a strings file's id, such as "fr" for "strings/fr/localized_strings/screens", and the rest of the id.
+std::pair<std::string_view, std::string_view> SplitStringsId(std::string_view id) {
+    const std::string_view inFolder = id.substr(StringsFolder.size());
+    const size_t slash = inFolder.find('/');
+    if (slash == std::string_view::npos) {
+        return {inFolder, {}};
+    }
+    return {inFolder.substr(0, slash), inFolder.substr(slash + 1)};
 }
 
 /// Hands `visit` each configuration file that `json` names, in the order of the file.
@@ -64,6 +77,7 @@ void ContentCheck::Run(const std::string& contentFolder) {
     check.CheckScenes();
     check.CheckConfiguration();
     check.CheckResources();
+    check.CheckStrings();
 }
 
 void ContentCheck::CheckProject() const {
@@ -109,19 +123,78 @@ void ContentCheck::CheckResources() const {
     }
 }
 
-void ContentCheck::CheckFile(const std::string& id) const {
-    const Json* json = nullptr;
-    try {
-        json = &Global<AssetStore>().ReadJson(id);
-    } catch (const FormatError& error) {
-        // The store names the file in the content folder, and the player has to look for it in theirs.
-        throw FormatError(Paths::Join(_folder, error.what()));
+void ContentCheck::CheckStrings() const {
+    AssetStore& store = Global<AssetStore>();
+    const std::string english = std::string(StringsFolder) + std::string(Localization::DefaultLocale) + "/";
+    // Without any English texts the boot refuses the start, in a sentence of its own.
+    const bool hasEnglish = !store.Ids(english).empty();
+    for (const std::string& id : store.Ids(StringsFolder)) {
+        if (!IsJsonId(id)) {
+            continue;
+        }
+        const auto [locale, rest] = SplitStringsId(id);
+        const bool isEnglish = locale == Localization::DefaultLocale;
+        if (!isEnglish && hasEnglish && !rest.empty() && !store.Contains(english + std::string(rest))) {
+            throw FormatError(fmt::format("There is no {}, the English texts that {} falls back on.",
+                                          PathOf(english + std::string(rest)), PathOf(id)));
+        }
+        CheckStringsFile(id, isEnglish);
     }
-    VisitNamedConfiguration(*json, [&](std::string_view named) {
+}
+
+void ContentCheck::CheckStringsFile(const std::string& id, bool isEnglish) const {
+    // Refused from its length before any of it is read, as a pipe or a device is refused unread.
+    if (const std::string path = Global<AssetStore>().PathOf(id + ".json"); Files::Exists(path)) {
+        static_cast<void>(Files::ReadText(path, LargestStringsFile));
+    }
+    const Json* json = nullptr;
+    if (isEnglish) {
+        json = &ReadInFolder(id);
+    } else {
+        try {
+            json = &Global<AssetStore>().ReadJson(id);
+        } catch (const FormatError&) {
+            // Another language's mistakes cost only its own entries, which fall back on the English ones; the
+            // localization logs them as it reads them.
+            return;
+        }
+    }
+    if (!json->IsObject()) {
+        if (isEnglish) {
+            throw FormatError(PathOf(id) + " holds no object of texts.");
+        }
+        return;
+    }
+    for (const Json::Member& entry : json->Members()) {
+        if (!entry.value.IsString()) {
+            if (isEnglish) {
+                throw FormatError(fmt::format("{}: \"{}\" is no text.", PathOf(id), Excerpt(entry.key)));
+            }
+            continue;
+        }
+        if (const int length = CountCodePoints(entry.value.AsString()); length > LongestText) {
+            throw FormatError(
+                fmt::format("{}: the text \"{}\" is {} characters long, more than the {} that a screen is made for.",
+                            PathOf(id), Excerpt(entry.key), length, LongestText));
+        }
+    }
+}
+
+void ContentCheck::CheckFile(const std::string& id) const {
+    VisitNamedConfiguration(ReadInFolder(id), [&](std::string_view named) {
         if (IsMissing(named)) {
             RefuseMissing(id, named);
         }
     });
+}
+
+const Json& ContentCheck::ReadInFolder(const std::string& id) const {
+    try {
+        return Global<AssetStore>().ReadJson(id);
+    } catch (const FormatError& error) {
+        // The store names the file in the content folder, and the player has to look for it in theirs.
+        throw FormatError(Paths::Join(_folder, error.what()));
+    }
 }
 
 void ContentCheck::ScanFile(const std::string& id) const {

@@ -54,6 +54,9 @@ protected:
         return {exitCode, output};
     }
 
+    /// The English texts of the title and the hub.
+    static constexpr std::string_view Screens = "/strings/en/localized_strings/screens.json";
+
     static void Write(const std::string& path, const std::string& text) { Files::WriteText(path, text); }
 
     static void MakePipe(const std::string& path) {
@@ -105,6 +108,49 @@ TEST_F(BrokenStartUpTest, WhatTheStartCannotGoWithoutEndsItAtOnceNamingTheFile) 
         {"a pipe in place of a configuration file",
          [](const std::string& content, const std::string&) { MakePipe(content + "/config/balance.json"); },
          "fizzwick: Cannot open \"{content}/config/balance.json\": It is not a regular file"},
+        {"an English strings file missing",
+         [](const std::string& content, const std::string&) {
+             std::filesystem::remove(content + std::string(Screens));
+         },
+         "fizzwick: There is no {content}/strings/en/localized_strings/screens.json, the English texts that "
+         "{content}/strings/fr/localized_strings/screens.json falls back on."},
+        {"an English text that is not UTF-8",
+         [](const std::string& content, const std::string&) {
+             Write(content + std::string(Screens), "{\"title.play\": \"Pl\xff\xfey\"}");
+         },
+         "fizzwick: {content}/strings/en/localized_strings/screens.json: parse error at line 1, column 19: syntax "
+         "error while parsing value - invalid string: ill-formed UTF-8 byte; last read: '\"Pl\xff'"},
+        {"an English entry that is no text",
+         [](const std::string& content, const std::string&) {
+             Write(content + std::string(Screens), R"({"title.play": 4})");
+         },
+         "fizzwick: {content}/strings/en/localized_strings/screens.json: \"title.play\" is no text."},
+        {"a pipe in place of an English strings file",
+         [](const std::string& content, const std::string&) { MakePipe(content + std::string(Screens)); },
+         "fizzwick: Cannot open \"{content}/strings/en/localized_strings/screens.json\": It is not a regular file"},
+        {"a device in place of an English strings file",
+         [](const std::string& content, const std::string&) {
+             std::filesystem::remove(content + std::string(Screens));
+             std::filesystem::create_symlink("/dev/zero", content + std::string(Screens));
+         },
+         "fizzwick: Cannot open \"{content}/strings/en/localized_strings/screens.json\": It is not a regular file"},
+        {"a name longer than any screen shows, in any language",
+         [](const std::string& content, const std::string&) {
+             Write(content + "/strings/fr/localized_strings/world.json",
+                   R"({"chapter.c01": ")" + std::string(100'000, 'W') + "\"}");
+         },
+         "fizzwick: {content}/strings/fr/localized_strings/world.json: the text \"chapter.c01\" is 100000 characters "
+         "long, more than the 10000 that a screen is made for."},
+        {"a strings file past its bound",
+         [](const std::string& content, const std::string&) {
+             std::string text = "{";
+             for (int key = 0; key < 100'000; ++key) {
+                 text += Format("\"k{0}\": \"text\", ", key);
+             }
+             Write(content + std::string(Screens), text + "\"last\": \"text\"}");
+         },
+         "fizzwick: \"{content}/strings/en/localized_strings/screens.json\" holds 1788906 bytes, more than the "
+         "1048576 that such a file ever holds, and is not read"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = Start(c);
