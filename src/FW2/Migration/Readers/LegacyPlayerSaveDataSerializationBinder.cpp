@@ -1,5 +1,6 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializationBinder.h"
 
+#include "Engine/Text/Strings.h"
 #include "FW2/Legacy/DailyDealSetSaveData.h"
 #include "FW2/Legacy/DailyValuesSaveData.h"
 #include "FW2/Legacy/EncryptedInt.h"
@@ -339,8 +340,7 @@ LegacyBoundType LegacyPlayerSaveDataSerializationBinder::BindToType(std::string_
     if (TryResolveByName(std::string(typeName) + ", " + std::string(assemblyName), type)) {
         return type;
     }
-    throw Trellis::SerializationError("Type not found: " + std::string(typeName) + " (" + std::string(assemblyName) +
-                                      ")");
+    throw Trellis::SerializationError("Type not found: " + Excerpt(typeName) + " (" + Excerpt(assemblyName) + ")");
 }
 
 bool LegacyPlayerSaveDataSerializationBinder::TryBindToType(std::string_view assemblyName, std::string_view typeName,

@@ -43,7 +43,8 @@ public:
     /// The stream names of the previous version's classes, in the order of the file format's table.
     static const OrderedMap<std::string, LegacyStreamType>& LEGACY_TYPE_MAP();
 
-    /// Throws `SerializationError` "Type not found: name (library)" for a class it cannot bind.
+    /// Throws `SerializationError` "Type not found: name (library)" for a class it cannot bind, each quoted at most a
+    /// line long.
     LegacyBoundType BindToType(std::string_view assemblyName, std::string_view typeName) const;
 
     bool TryBindToType(std::string_view assemblyName, std::string_view typeName, NrbfBinding& binding) const override;

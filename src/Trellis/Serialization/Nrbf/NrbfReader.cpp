@@ -1,6 +1,7 @@
 #include "Trellis/Serialization/Nrbf/NrbfReader.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Text/Strings.h"
 
 #include <bit>
 #include <optional>
@@ -340,7 +341,8 @@ private:
             record == RecordType::SystemClassWithMembers || record == RecordType::SystemClassWithMembersAndTypes;
         type.library = isSystem ? std::string(SystemLibrary) : LibraryName(ReadInt32());
         if (!_binder.TryBindToType(type.library, type.name, type.binding)) {
-            Fail(NrbfError::UnknownType, "Type not found: " + type.name + " (" + type.library + ")");
+            // Names nest without end in a stream that anything may have written, and a warning quotes them.
+            Fail(NrbfError::UnknownType, "Type not found: " + Excerpt(type.name) + " (" + Excerpt(type.library) + ")");
         }
         layout.classIndex = _graph.AddClass(std::move(type));
         if (!_layouts.emplace(id, layout).second) {

@@ -360,19 +360,34 @@ TEST_F(LegacyPlayerSaveDataLoaderTest, TheBinderKnowsOnlyItsTableThePlatformAndC
         EXPECT_EQ(binder.BindToType(test.library, test.type).name, test.bound) << test.type;
     }
 
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"Other-Lib", "Fizzwick2.PlayerData"},
-        {legacy, "Fizzwick2.Unknown"},
-        {legacy, "System.Diagnostics.Process"},
-        {platform, "System.Collections.Generic.List`1[[Fizzwick2.Unknown, " + legacy + "]]"},
-        {platform, "System.Collections.Generic.SortedSet`1[[System.String, " + platform + "]]"},
+    // A name is quoted a line long, with its length, as a name that nests without end would be too.
+    const auto cut = [](const std::string& name) {
+        return name.substr(0, 80) + "... (" + std::to_string(name.size()) + " bytes)";
     };
-    for (const auto& [library, type] : refused) {
+    std::string nested = "Fizzwick2.Unknown";
+    for (int depth = 0; depth < 3000; ++depth) {
+        nested = "System.Collections.Generic.List`1[[" + nested + ", " + legacy + "]]";
+    }
+    const std::string unknownList = "System.Collections.Generic.List`1[[Fizzwick2.Unknown, " + legacy + "]]";
+    const std::string sortedSet = "System.Collections.Generic.SortedSet`1[[System.String, " + platform + "]]";
+    const struct {
+        std::string library;
+        std::string type;
+        std::string quoted;
+    } refused[] = {
+        {"Other-Lib", "Fizzwick2.PlayerData", "Fizzwick2.PlayerData"},
+        {legacy, "Fizzwick2.Unknown", "Fizzwick2.Unknown"},
+        {legacy, "System.Diagnostics.Process", "System.Diagnostics.Process"},
+        {platform, unknownList, cut(unknownList)},
+        {platform, sortedSet, cut(sortedSet)},
+        {platform, nested, cut(nested)},
+    };
+    for (const auto& [library, type, quoted] : refused) {
         try {
             binder.BindToType(library, type);
-            ADD_FAILURE() << type << " was bound";
+            ADD_FAILURE() << quoted << " was bound";
         } catch (const Trellis::SerializationError& error) {
-            EXPECT_EQ(std::string(error.what()), "Type not found: " + type + " (" + library + ")");
+            EXPECT_EQ(std::string(error.what()), "Type not found: " + quoted + " (" + library + ")");
         }
     }
     EXPECT_EQ(LegacyPlayerSaveDataSerializationBinder::LEGACY_TYPE_MAP().Count(), 68);

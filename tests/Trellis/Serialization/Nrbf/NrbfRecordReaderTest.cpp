@@ -227,6 +227,10 @@ TEST_F(NrbfRecordReaderTest, EveryTruncationAndEveryFlippedBitFailsPlainly) {
 TEST_F(NrbfRecordReaderTest, BadStreamsGiveTheirCodeAndALogLine) {
     const int huge = 0x7fffffff;
     const NrbfMember shopLink = NrbfMember::Class("_next", "Test.Shop", 2);
+    std::string nested = "Test.Ghost";
+    for (int depth = 0; depth < 3000; ++depth) {
+        nested = "Test.Box`1[[" + nested + ", Test-Lib]]";
+    }
     struct Case {
         std::string name;
         Bytes bytes;
@@ -238,6 +242,10 @@ TEST_F(NrbfRecordReaderTest, BadStreamsGiveTheirCodeAndALogLine) {
         {"not a stream", {'{', '}'}, NrbfError::Malformed, "no record has the type 123"},
         {"unknown class", SaveWithShop([](NrbfStreamWriter& stream) { stream.Class(3, "Test.Ghost", 2, {}); }),
          NrbfError::UnknownType, "Type not found: Test.Ghost (Test-Lib, Version=1.0.0.0)"},
+        {"nested generic name", SaveWithShop([&](NrbfStreamWriter& stream) { stream.Class(3, nested, 2, {}); }),
+         NrbfError::UnknownType,
+         "Type not found: " + nested.substr(0, 80) + "... (" + std::to_string(nested.size()) +
+             " bytes) (Test-Lib, Version=1.0.0.0)"},
         {"known name in another library",
          NrbfStreamWriter().Header(1).Library(2, "Other").Class(1, "Test.Save", 2, {}).End().Bytes(),
          NrbfError::UnknownType, "Type not found: Test.Save (Other)"},
@@ -292,6 +300,7 @@ TEST_F(NrbfRecordReaderTest, BadStreamsGiveTheirCodeAndALogLine) {
         EXPECT_TRUE(result.message.starts_with(test.message)) << test.name << ": " << result.message;
         ASSERT_EQ(Warnings().size(), warnings + 1) << test.name;
         EXPECT_NE(Warnings().back().find(test.message), std::string::npos) << Warnings().back();
+        EXPECT_LT(Warnings().back().size(), 300u) << test.name << ": a warning is a line";
         if (test.error == NrbfError::UnknownType) {
             EXPECT_EQ(transcript, "") << test.name << ": a class outside the binder's list is never made.";
         }
