@@ -372,6 +372,22 @@ TEST_F(ProgramMigrationTest, ALegacyNameComesOverAsTheStorysNameWindowWouldHaveT
     }
 }
 
+TEST_F(ProgramMigrationTest, ABlankLegacyNameComesOverAsTheStorysDefaultName) {
+    const std::string stored = "\x0E"
+                               "Mirabel Quince";
+    Bytes bytes = Files::ReadBytes(SourcePath("tests/data/legacy/full.dat"));
+    const auto at = std::ranges::search(bytes, stored).begin();
+    ASSERT_NE(at, bytes.end());
+    const std::string blank = "\x03   ";
+    bytes.insert(bytes.erase(at, at + static_cast<std::ptrdiff_t>(stored.size())), blank.begin(), blank.end());
+    Files::WriteBytes(UserFolder() + "/PlayerData1/PlayerData1.dat", bytes);
+
+    ASSERT_EQ(Play("migration-of-a-blank-name"), 0) << "the card shows the name";
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Profile()->Nickname(), "Keeper") << "as a name left blank in the story's window";
+}
+
 TEST_F(ProgramMigrationTest, AnAccountsUserDataPastItsBoundEndsWithItsPopupAndItsReasonAndCostsLittleMemory) {
     const std::string name = R"({"_pName": ")";
     const struct {

@@ -3,6 +3,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Text/LocalizedString.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/UI/Controls/TextField.h"
 
 #include <algorithm>
@@ -43,6 +45,16 @@ std::string PlayerIdOf(const Legacy::PlayerSaveData& save) {
     Log::Warning("The previous version's player id is left behind: " + std::to_string(id.size()) +
                  " bytes that are not the backend's letters and digits.");
     return {};
+}
+
+/// The legacy name as the story's name window would take it typed.
+std::string PlayerNameOf(const Legacy::PlayerInfoSaveData& info) {
+    std::string name =
+        TextField::AsTyped(info.PlayerName().value_or(std::string()), LegacyPlayerSaveDataSummarizer::PlayerNameLength);
+    if (Engine::IsBlank(name)) {
+        return LocalizedString(std::string(LegacyPlayerSaveDataSummarizer::DefaultPlayerNameKey)).GetLocalizedString();
+    }
+    return name;
 }
 
 std::vector<std::string> KeysOf(const Legacy::TextList& list) {
@@ -114,7 +126,7 @@ LegacyPlayerSaveDataSummarizer::SummarizePlayerInfo(Legacy::PlayerSaveData& save
     Legacy::PlayerInfoSaveData& info = *save.PlayerInfo();
     LegacyPlayerInfoSummary::Values values;
     values.playerId = PlayerIdOf(save);
-    values.playerName = TextField::AsTyped(info.PlayerName().value_or(std::string()), PlayerNameLength);
+    values.playerName = PlayerNameOf(info);
     values.countryCode = info.PlayerCountryCode();
     values.createdUTC = save.CreatedDate();
     values.lastSaveUTC = save.DataTimestamp().ToUniversalTime();

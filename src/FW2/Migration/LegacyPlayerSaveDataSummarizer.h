@@ -24,6 +24,8 @@ public:
     /// type, since it comes from a file or an account that anybody may have written, and goes on into the new save,
     /// its copies in the cloud and every text that names the player.
     static constexpr int PlayerNameLength = 16;
+    /// The story's name, which its name window gives a name left blank, and so a legacy name that is empty or blank.
+    static constexpr std::string_view DefaultPlayerNameKey = "dialogue.name.default";
     /// The longest backend player id that is carried over. The backend's ids are a few dozen letters and digits at
     /// most; anything else in the file is no id of the backend's, and the new save keeps its own.
     static constexpr std::size_t PlayerIdLength = 64;

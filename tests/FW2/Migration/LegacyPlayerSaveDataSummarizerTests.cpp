@@ -151,7 +151,9 @@ TEST_F(LegacyPlayerSaveDataSummarizerTest, ALegacyNameIsHeldToWhatTheStorysNameW
          "Bob[1m!"},
         {"cut at 16 characters, not bytes", "Zoë Ünterwäldner-Smith", "Zoë Ünterwäldner"},
         {"900,000 letters", std::string(900000, 'a'), std::string(16, 'a')},
-        {"nothing but controls", R"(\t\u0007\u202E)", ""},
+        {"nothing but controls, as the story's name window takes a name left blank", R"(\t\u0007\u202E)", "Keeper"},
+        {"empty", "", "Keeper"},
+        {"blank", " \u3000 ", "Keeper"},
     };
     for (const auto& c : cases) {
         const Ref<LegacyPlayerSaveDataSummary> summary =
