@@ -7,19 +7,23 @@ namespace {
 
 using Host::PlayVerb;
 
-TEST(PlayScriptTest, FocusAndStandInLinesKeepTheirWords) {
+TEST(PlayScriptTest, FocusKeyAndStandInLinesKeepTheirWords) {
     const std::vector<Host::PlayCommand> commands = Host::ParsePlayScript(
-        "focus lost\nfocus gained\nstand-in games sign-in fail  # the next sign-ins fail\nstand-in games sign-out\n");
-    ASSERT_EQ(commands.size(), 4u);
+        "focus lost\nfocus gained\nstand-in games sign-in fail  # the next sign-ins fail\nstand-in games sign-out\n"
+        "key Escape\n");
+    ASSERT_EQ(commands.size(), 5u);
     EXPECT_EQ(commands[0].verb, PlayVerb::Focus);
     EXPECT_EQ(commands[1].words, std::vector<std::string>{"gained"});
     EXPECT_EQ(commands[2].verb, PlayVerb::StandIn);
     EXPECT_EQ(commands[2].words, (std::vector<std::string>{"games", "sign-in", "fail"}));
     EXPECT_EQ(commands[3].words, (std::vector<std::string>{"games", "sign-out"}));
+    EXPECT_EQ(commands[4].verb, PlayVerb::Key);
+    EXPECT_EQ(commands[4].words, std::vector<std::string>{"Escape"});
 }
 
-TEST(PlayScriptTest, AFocusOrStandInLineWithoutItsWordsIsRefused) {
-    for (const char* line : {"focus", "focus away", "focus lost now", "stand-in", "stand-in games"}) {
+TEST(PlayScriptTest, AFocusKeyOrStandInLineWithoutItsWordsIsRefused) {
+    for (const char* line :
+         {"focus", "focus away", "focus lost now", "stand-in", "stand-in games", "key", "key Esc", "key Enter Space"}) {
         EXPECT_THROW(Host::ParsePlayScript(line), Host::PlayError) << line;
     }
 }

@@ -109,6 +109,13 @@ TEST_F(LevelPlayTest, ThePauseMenuResumesRetriesAndQuits) {
     EXPECT_ANY_THROW(Find<VenueGameplayController>("Gameplay")) << "quitting closes the level";
 }
 
+TEST_F(LevelPlayTest, EscapePausesDeclinesTheQuestionAndResumes) {
+    Open("l01", "v2");
+    Play("escape");
+    EXPECT_EQ(Find<VenueGameplayController>("Gameplay")->State(), GameplayState::Resumed)
+        << "each Escape went to the window in front: the menu, its question, the menu again";
+}
+
 TEST_F(LevelPlayTest, AThiefAtTheCounterIsChasedOffByThreeTaps) {
     Open("l02", "v1");
     const std::string output = Play("thief");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Enum.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Input/Touch.h"
 
@@ -33,9 +34,11 @@ struct MouseState {
     const ButtonState& Button(MouseButton button) const { return buttons[static_cast<std::size_t>(button)]; }
 };
 
-enum class Key { None, Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab };
+/// `Back` is the device's back key, which a desktop's host gives for Escape.
+enum class Key { None, Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Back, Tab, Space };
+QUILL_ENUM(Key, None, Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Back, Tab, Space);
 
-/// An editing key that was pressed or repeated, or else (with `Key::None`) a piece of typed UTF-8 text.
+/// A key that was pressed or repeated, or else (with `Key::None`) a piece of typed UTF-8 text. A space comes as both.
 struct Keystroke {
     Key key = Key::None;
     std::string text;

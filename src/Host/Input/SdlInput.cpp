@@ -50,11 +50,22 @@ void TranslateButton(const SDL_MouseButtonEvent& event, Vec2 windowSize) {
 }
 
 void TranslateKey(SDL_Keycode code) {
+    // Escape is the desktop's back key, which closes what a phone's back key closes.
     static constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-        {SDLK_RIGHT, Key::Right},         {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
-        {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},       {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_TAB, Key::Tab},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_HOME, Key::Home},
+        {SDLK_END, Key::End},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Back},
+        {SDLK_AC_BACK, Key::Back},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_SPACE, Key::Space},
     };
     for (const auto& [known, key] : Keys) {
         if (known == code) {

@@ -133,6 +133,18 @@ std::string LookOfScreen() {
     return std::move(tree).str();
 }
 
+/// As the window's host gives the keyboard's keys: Escape is the back key, and a space is also typed.
+void PressKeyOfKeyboard(const std::string& name) {
+    if (name == "Escape") {
+        InputFeed::PressKey(Key::Back);
+    } else if (name == "Enter") {
+        InputFeed::PressKey(Key::Enter);
+    } else {
+        InputFeed::PressKey(Key::Space);
+        InputFeed::TypeText(" ");
+    }
+}
+
 void SaveScreenshot(const std::string& path) {
     const Bytes png = GetPort<IImageCodec>().EncodePng(Rendering::CaptureFrame());
     if (png.empty()) {
@@ -269,6 +281,10 @@ Routine PlayDriver::Perform(PlayCommand command) {
         break;
     case PlayVerb::Focus:
         SetApplicationFocus(words[0] == "gained");
+        break;
+    case PlayVerb::Key:
+        PressKeyOfKeyboard(words[0]);
+        co_await NextFrame();
         break;
     case PlayVerb::StandIn:
         ControlStandIn(words);

@@ -41,6 +41,7 @@ constexpr std::array VerbForms{
     VerbForm{"tree", "", PlayVerb::Tree, 0, Amount::None},
     VerbForm{"screenshot", " FILE", PlayVerb::Screenshot, 1, Amount::None},
     VerbForm{"focus", " gained|lost", PlayVerb::Focus, 1, Amount::None},
+    VerbForm{"key", " Escape|Enter|Space", PlayVerb::Key, 1, Amount::None},
     VerbForm{"stand-in", " NAME WORDS...", PlayVerb::StandIn, 2, Amount::None, MoreWords::Any},
     VerbForm{"quit", "", PlayVerb::Quit, 0, Amount::None},
     VerbForm{"play", " FILE", PlayVerb::Play, 1, Amount::None},
@@ -106,6 +107,9 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
         throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
     }
     if (form->verb == PlayVerb::Focus && words[0] != "gained" && words[0] != "lost") {
+        throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
+    }
+    if (form->verb == PlayVerb::Key && words[0] != "Escape" && words[0] != "Enter" && words[0] != "Space") {
         throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
     }
     float amount = omitsAmount ? DefaultWaitForSeconds : 0.0f;

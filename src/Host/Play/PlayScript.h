@@ -19,6 +19,7 @@ enum class PlayVerb {
     Tree,
     Screenshot,
     Focus,
+    Key,
     StandIn,
     Quit,
     Play

@@ -136,11 +136,14 @@ void TextField::Update() {
     if (_isEditing && !(IsFocused() && IsInteractable())) {
         EndEditing();
     }
-    for (const Keystroke& keystroke : Input::Keystrokes()) {
-        if (_isEditing) {
-            Apply(keystroke);
-        }
+}
+
+bool TextField::OnKeystroke(const Keystroke& keystroke) {
+    if (!_isEditing || !IsInteractable()) {
+        return false;
     }
+    Apply(keystroke);
+    return keystroke.key != Key::Enter || _multiline;
 }
 
 void TextField::Apply(const Keystroke& keystroke) {
@@ -163,9 +166,12 @@ void TextField::Apply(const Keystroke& keystroke) {
         return MoveCaret(CountCodePoints(_text));
     case Key::Enter:
         return _multiline ? Insert("\n") : EndEditing();
-    case Key::Escape:
+    case Key::Back:
     case Key::Tab:
         return EndEditing();
+    case Key::Space:
+        // The space itself comes as typed text.
+        return;
     }
 }
 

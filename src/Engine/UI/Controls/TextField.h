@@ -11,8 +11,9 @@ namespace Quill::Engine {
 
 class Text;
 
-/// A box that the player types into after pressing it. Enter, Escape or a press elsewhere ends the editing.
-class TextField final : public Selectable, public IUpdatable {
+/// A box that the player types into after pressing it. Enter, the back key or a press elsewhere ends the editing. It
+/// takes every key while it is being edited but Enter on a single line, which then goes on to press what it presses.
+class TextField final : public Selectable, public IUpdatable, public IKeystrokeHandler {
 public:
     static void Describe(TypeBuilder<TextField>& type);
 
@@ -35,6 +36,7 @@ public:
     Observable<std::string> OnEndEdit() const { return _onEndEdit; }
 
     void OnPointerDown(PointerEventData& eventData) override;
+    bool OnKeystroke(const Keystroke& keystroke) override;
     void EndSubtree(const CanvasPaint& paint) override;
 
 private:

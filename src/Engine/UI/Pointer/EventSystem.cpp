@@ -5,6 +5,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/UI/Controls/PressedByKey.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
@@ -126,6 +127,33 @@ void EventSystem::ProcessFrame() {
     if (Current() == this && Input::Mouse().isPresent) {
         ProcessMouse(Input::Mouse());
     }
+    if (Current() == this) {
+        ProcessKeys();
+    }
+}
+
+void EventSystem::ProcessKeys() {
+    for (const Keystroke& keystroke : Input::Keystrokes()) {
+        if (Current() != this) {
+            return;
+        }
+        if (!IsTakenByFocus(keystroke) && keystroke.key != Key::None) {
+            PressedByKey::Press(keystroke.key);
+        }
+    }
+}
+
+bool EventSystem::IsTakenByFocus(const Keystroke& keystroke) {
+    if (!_focused) {
+        return false;
+    }
+    bool isTaken = false;
+    const Ref<SceneObject> focused = _focused;
+    LogFailureOf(focused.Get(), [&] {
+        DeliverEvent<IKeystrokeHandler>(
+            focused, [&](IKeystrokeHandler& handler) { isTaken = handler.OnKeystroke(keystroke) || isTaken; });
+    });
+    return isTaken;
 }
 
 void EventSystem::ProcessTouch(const Touch& touch) {

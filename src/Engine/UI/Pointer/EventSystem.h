@@ -35,6 +35,9 @@ private:
     void ProcessFrame();
     void ProcessTouch(const Touch& touch);
     void ProcessMouse(const MouseState& mouse);
+    /// Each keystroke goes to the object with the focus, and a key that it leaves presses what it presses.
+    void ProcessKeys();
+    bool IsTakenByFocus(const Keystroke& keystroke);
     Ref<PointerEventData> PointerAt(int pointerId, Vec2 position);
     RaycastResult FrontHitAt(Vec2 screenPoint) const;
 

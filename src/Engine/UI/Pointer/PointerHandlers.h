@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Object.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Pointer/PointerEventData.h"
 
 namespace Quill::Engine {
@@ -74,6 +75,13 @@ public:
 class IScrollHandler : public virtual Object {
 public:
     virtual void OnScroll(PointerEventData& eventData) = 0;
+};
+
+/// Hears of each keystroke while its object has the focus, before a key presses anything else.
+class IKeystrokeHandler : public virtual Object {
+public:
+    /// False leaves the keystroke to the controls that its key presses.
+    virtual bool OnKeystroke(const Keystroke& keystroke) = 0;
 };
 
 } // namespace Quill::Engine

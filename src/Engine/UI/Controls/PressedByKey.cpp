@@ -1,0 +1,129 @@
+#include "Engine/UI/Controls/PressedByKey.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawOrder.h"
+#include "Engine/Graphics/Roster.h"
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Pointer/EventDelivery.h"
+#include "Engine/UI/Pointer/EventSystem.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/PointerHandlers.h"
+#include "Engine/UI/ScreenPoints.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace Quill::Engine {
+
+namespace {
+
+/// What every camera and then the overlay draws, back to front.
+std::vector<Handle<Drawable>> DrawingSequence() {
+    DrawOrder order;
+    std::vector<Handle<Drawable>> sequence;
+    std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
+    passes.emplace_back();
+    for (const Handle<Camera>& camera : passes) {
+        const std::vector<Handle<Drawable>> pass = order.For(camera.Get());
+        sequence.insert(sequence.end(), pass.begin(), pass.end());
+    }
+    return sequence;
+}
+
+/// How far forward the nearest drawable on or above the object is drawn: a control is drawn with its canvas.
+std::ptrdiff_t DrawingPlaceOf(const std::vector<Handle<Drawable>>& sequence, Handle<SceneObject> object) {
+    for (; object; object = object->Parent()) {
+        for (const Ref<Component>& component : object->Components()) {
+            const Handle<Drawable> drawable = component.As<Drawable>();
+            const auto found = drawable ? std::ranges::find(sequence, drawable) : sequence.end();
+            if (found != sequence.end()) {
+                return found - sequence.begin();
+            }
+        }
+    }
+    return -1;
+}
+
+template <class Handler>
+void Send(const Handle<SceneObject>& object, void (Handler::*function)(PointerEventData&), PointerEventData& pointer) {
+    const Ref<SceneObject> target = object;
+    LogFailureOf(target.Get(), [&] { DeliverEvent<Handler>(object, function, pointer); });
+}
+
+} // namespace
+
+QUILL_REGISTER(PressedByKey, Component);
+
+void PressedByKey::Describe(TypeBuilder<PressedByKey>& type) {
+    type.Field<&PressedByKey::_keys>("keys");
+}
+
+bool PressedByKey::Press(Key key) {
+    // A press may open or close screens, which changes the roster.
+    const std::vector<PressedByKey*> members = Roster<PressedByKey>::Members();
+    std::vector<std::pair<Handle<PressedByKey>, Vec2>> reachable;
+    for (PressedByKey* member : members) {
+        if (std::ranges::find(member->_keys, key) != member->_keys.end()) {
+            if (const std::optional<Vec2> place = member->ReachablePlace()) {
+                reachable.emplace_back(member, *place);
+            }
+        }
+    }
+    if (reachable.empty()) {
+        return false;
+    }
+    const std::vector<Handle<Drawable>> sequence = DrawingSequence();
+    auto front = reachable.begin();
+    std::ptrdiff_t frontPlace = DrawingPlaceOf(sequence, front->first->GetObject());
+    for (auto entry = std::next(front); entry != reachable.end(); ++entry) {
+        // Of two drawn with one canvas, the one enabled later, as a window opened over a screen is.
+        const std::ptrdiff_t place = DrawingPlaceOf(sequence, entry->first->GetObject());
+        if (place >= frontPlace) {
+            front = entry;
+            frontPlace = place;
+        }
+    }
+    front->first->Tap(front->second);
+    return true;
+}
+
+void PressedByKey::OnEnable() {
+    Roster<PressedByKey>::Join(*this);
+}
+
+void PressedByKey::OnDisable() {
+    Roster<PressedByKey>::Leave(*this);
+}
+
+std::optional<Vec2> PressedByKey::ReachablePlace() const {
+    const std::optional<Vec2> place = ScreenPlaceOf(*GetObject());
+    if (!place || !Screen::Area().Contains(*place)) {
+        return std::nullopt;
+    }
+    const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(*place);
+    if (hits.empty() || !hits.front().object->IsChildOf(GetObject())) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+void PressedByKey::Tap(Vec2 place) {
+    const RaycastResult hit = GraphicRaycaster::RaycastAll(place).front();
+    const Ref<PointerEventData> pointer = New<PointerEventData>(EventSystem::Current());
+    pointer->position = place;
+    pointer->pressPosition = place;
+    pointer->currentRaycast = hit;
+    pointer->pressCamera = hit.raycaster ? hit.raycaster->EventCamera() : nullptr;
+    const Handle<SceneObject> downHandler = FindEventHandler<IPointerDownHandler>(hit.object);
+    pointer->clickCandidate = FindEventHandler<IPointerClickHandler>(hit.object);
+    pointer->pressedObject = downHandler ? downHandler : pointer->clickCandidate;
+    pointer->isPressed = true;
+    Send(downHandler, &IPointerDownHandler::OnPointerDown, *pointer);
+    pointer->isPressed = false;
+    Send(pointer->pressedObject, &IPointerUpHandler::OnPointerUp, *pointer);
+    Send(pointer->clickCandidate, &IPointerClickHandler::OnPointerClick, *pointer);
+}
+
+} // namespace Quill::Engine
