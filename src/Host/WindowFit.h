@@ -22,8 +22,8 @@ namespace WindowFit {
 /// scale. The content keeps to it: a test reads every text of the screens.
 inline constexpr int SmallestFontSize = 22;
 /// The smallest font size, in pixels, that a player can still read: the settings' small labels at 7 pixels could not
-/// be.
-inline constexpr int ReadableFontPixels = 9;
+/// be. At 8 the common window of 1280x720 is still whole, its smallest text a little larger.
+inline constexpr int ReadableFontPixels = 8;
 
 /// The part of the usable area that a window of that frame has for itself.
 WindowSize Room(WindowSize usable, const WindowBorders& borders);

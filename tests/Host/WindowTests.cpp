@@ -134,7 +134,7 @@ TEST_F(WindowEventsTest, AWindowLargerThanTheDisplayOpensAsLargeAsItHoldsInTheSh
     SDL_Rect display{};
     ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &display), 0);
     ASSERT_EQ(std::pair(display.w, display.h), std::pair(1024, 768)) << "SDL's offscreen display";
-    // No window is less than 442 wide or, here, than the display's 768 high.
+    // No window is less than 393 wide or 699 high.
     const struct {
         Host::WindowSize asked;
         Host::WindowSize opened;
@@ -143,13 +143,13 @@ TEST_F(WindowEventsTest, AWindowLargerThanTheDisplayOpensAsLargeAsItHoldsInTheSh
         {{8192, 8192},
          {768, 768},
          "room for a window of 1024x768 at most, so the window of 8192x8192 opens at 768x768."},
-        {{4096, 1024}, {1024, 768}, "so the window of 4096x1024 opens at 1024x768."},
-        {{8192, 100}, {1024, 768}, "so the window of 8192x100 opens at 1024x768."},
-        {{540, 1920}, {442, 768}, "so the window of 540x1920 opens at 442x768."},
+        {{4096, 1024}, {1024, 699}, "so the window of 4096x1024 opens at 1024x699."},
+        {{8192, 100}, {1024, 699}, "so the window of 8192x100 opens at 1024x699."},
+        {{540, 1920}, {393, 768}, "so the window of 540x1920 opens at 393x768."},
         {{1024, 768}, {1024, 768}, nullptr},
         {{300, 200},
-         {442, 768},
-         "The window of 300x200 opens at 442x768, the smallest at which the game's text can be"},
+         {393, 699},
+         "The window of 300x200 opens at 393x699, the smallest at which the game's text can be"},
     };
     for (const auto& [asked, opened, told] : cases) {
         const std::string name = std::to_string(asked.width) + "x" + std::to_string(asked.height);
@@ -181,9 +181,10 @@ TEST(WindowFitTest, AWindowFitsTheDisplaysUsableAreaWithItsFrameAndNeverShrinksB
         {{540, 960}, {1400, 1100}, {24, 2, 2, 2}, {540, 960}},
         {{1080, 1920}, {1280, 1024}, {30, 5, 5, 5}, {556, 989}},
         // The least that the text is readable at, on either side, where the display has room for it.
-        {{1280, 160}, {1400, 1100}, {20, 0, 0, 0}, {1280, 786}},
-        {{160, 160}, {1400, 1100}, {}, {442, 786}},
-        {{160, 160}, {1024, 600}, {20, 0, 0, 0}, {442, 580}},
+        {{1280, 160}, {1400, 1100}, {20, 0, 0, 0}, {1280, 699}},
+        {{1280, 720}, {1400, 1100}, {20, 0, 0, 0}, {1280, 720}},
+        {{160, 160}, {1400, 1100}, {}, {393, 699}},
+        {{160, 160}, {1024, 600}, {20, 0, 0, 0}, {393, 580}},
     };
     for (const auto& [wanted, usable, borders, fitted] : cases) {
         const WindowSize room = Host::WindowFit::Room(usable, borders);
@@ -230,7 +231,7 @@ TEST(WindowFitTest, TheSmallestTextOfTheScreensIsTheOneThatTheWindowsLeastSizeKe
     ASSERT_GT(sizes.size(), 100u);
     EXPECT_EQ(*std::ranges::min_element(sizes), static_cast<float>(Host::WindowFit::SmallestFontSize))
         << "a smaller text would not be readable in the smallest window";
-    EXPECT_EQ(Host::WindowFit::SmallestSize({8192, 8192}), (Host::WindowSize{442, 786}));
+    EXPECT_EQ(Host::WindowFit::SmallestSize({8192, 8192}), (Host::WindowSize{393, 699}));
 }
 
 TEST_F(WindowEventsTest, F11AndAltEnterSwitchToTheWholeDisplayAndBackToTheWindowsSizeAndTheGameHearsNeither) {
@@ -270,13 +271,13 @@ TEST_F(WindowEventsTest, F11AndAltEnterSwitchToTheWholeDisplayAndBackToTheWindow
 TEST_F(WindowEventsTest, TheScreenTakesTheWindowsNewSizeInTheFrameThatHearsOfIt) {
     Host::Window window(Host::WindowSize{500, 768}, false, nullptr);
     EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(500, 768));
-    SDL_SetWindowSize(window.Native(), 540, 700);
+    SDL_SetWindowSize(window.Native(), 540, 600);
     bool isSizeChange = false;
     window.HandleEvents([&isSizeChange](const SDL_Event& event) {
         isSizeChange |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     });
     EXPECT_TRUE(isSizeChange);
-    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(540, 768)) << "no lower than its text can be read at";
+    EXPECT_EQ(Engine::Screen::Size(), Engine::Vec2(540, 699)) << "no lower than its text can be read at";
 }
 
 } // namespace
