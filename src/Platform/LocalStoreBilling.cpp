@@ -481,16 +481,23 @@ std::vector<StoreBillingTransaction> LocalStoreBilling::GetTransactions() const 
 }
 
 void LocalStoreBilling::FinishTransactions(const std::vector<StoreBillingTransaction>& transactions) {
+    bool hasFinished = false;
     for (const StoreBillingTransaction& transaction : transactions) {
         Record* record = Find(transaction);
         if (record && !record->finished && record->transaction.state != StoreTransactionPurchasing &&
             record->transaction.state != StoreTransactionDeferred) {
             record->finished = true;
             ++_finishCount;
+            hasFinished = true;
         }
     }
+    // The game finishes what it is given at every start, mostly nothing: that writes nothing.
+    if (!hasFinished) {
+        return;
+    }
     Prune();
-    Save();
+    // The goods were granted before the finish, and a store asks the game to finish an open transaction again.
+    SaveOrWarn("its finished transactions", "They are open again as it next starts, for the game to finish.");
 }
 
 void LocalStoreBilling::RestorePurchases(bool /*forceRefresh*/) {
@@ -517,11 +524,13 @@ bool LocalStoreBilling::IsProductPurchased(const std::string& productId) const {
 
 void LocalStoreBilling::SettleDeferredPurchases() {
     std::vector<Record>& records = Records();
+    bool hasSettled = false;
     for (Record& record : records) {
         if (record.transaction.state != StoreTransactionDeferred &&
             record.transaction.state != StoreTransactionPurchasing) {
             continue;
         }
+        hasSettled = true;
         if (record.settlesAs == StoreTransactionFailed) {
             // Refused while the game was away: kept until the game has heard of it and finishes it, as a payment is.
             record.transaction.state = StoreTransactionFailed;
@@ -532,7 +541,9 @@ void LocalStoreBilling::SettleDeferredPurchases() {
         }
         Notify(record.transaction);
     }
-    Save();
+    if (hasSettled) {
+        SaveOrWarn("the purchases that it settled", "They settle again as it next starts.");
+    }
 }
 
 bool LocalStoreBilling::Revoke(const std::string& transactionId) {
@@ -676,6 +687,14 @@ void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& 
     Prune();
     // Written at once: a store that started again from an empty folder would hand out its ids a second time.
     Save();
+}
+
+void LocalStoreBilling::SaveOrWarn(std::string_view what, std::string_view consequence) const {
+    try {
+        Save();
+    } catch (const IOError& error) {
+        Log::Warning(Format("The local store could not write {0}: {1}. {2}", what, error.what(), consequence));
+    }
 }
 
 void LocalStoreBilling::Prune() const {

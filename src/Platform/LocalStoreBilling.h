@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quill::Engine {
@@ -138,6 +139,8 @@ private:
     /// Drops the finished transactions that nothing asks for, beyond the latest few.
     void Prune() const;
     void Save() const;
+    /// Saves after a change that the next start makes again when the file does not show it: a failure is told of.
+    void SaveOrWarn(std::string_view what, std::string_view consequence) const;
 
     /// Absent until it is first needed, when the outcome file may set it.
     mutable std::optional<LocalStoreOutcome> _outcome;

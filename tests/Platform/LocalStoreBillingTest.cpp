@@ -237,6 +237,23 @@ TEST_F(LocalStoreBillingTest, NoIdIsHandedOutTwiceWhateverNumberIsKept) {
     EXPECT_EQ(Ids(Store().FinishedTransactions()), "LOCAL.1");
 }
 
+TEST_F(LocalStoreBillingTest, AFinishThatCannotBeWrittenIsToldAndFinishedAgainAtTheNextStart) {
+    // Every start finishes what the store holds open, mostly nothing: on a full disk that once failed with an error.
+    const bool struck = FaultyFileSystem::Run(FileFault::FullDisk, 0, [] { Store().FinishTransactions({}); });
+    EXPECT_FALSE(struck) << "finishing nothing writes nothing";
+    EXPECT_FALSE(Files::Exists(_file));
+
+    Store().BuyProduct("gems_50", {});
+    const std::vector<StoreBillingTransaction> open = Store().GetTransactions();
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_TRUE(FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] { Store().FinishTransactions(open); }));
+    EXPECT_TRUE(Store().GetTransactions().empty()) << "finished for this run";
+    ASSERT_FALSE(Warnings().empty());
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr("could not write its finished transactions"));
+    RestartStore();
+    EXPECT_EQ(Ids(Store().GetTransactions()), open[0].id) << "open again, for the game to finish";
+}
+
 TEST_F(LocalStoreBillingTest, FinishingATransactionNeverFinishesAnotherThatSharesItsId) {
     // An older store handed LOCAL.1 out twice: a pouch finished long ago, and a casket paid since.
     std::string casket = PaidAndUnfinished();

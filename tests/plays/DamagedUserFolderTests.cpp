@@ -462,6 +462,50 @@ TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhy
     EXPECT_THAT(outcome.output, Not(HasSubstr("was loaded in its place")));
 }
 
+TEST_F(DamagedUserFolderTest, ANewPlayerOnAFullDiskIsToldAsAReturningOneIsAndTheStoryGoesOn) {
+    // A disk filled to its last block. The stand-in backend cannot store the device's new account there, so the login
+    // fails and the title asks whether the player played before.
+    const std::string disk = UserFolder() + "/disk";
+    Files::CreateFolder(disk);
+    const std::string script = WriteScript(R"(
+        wait-for Advisory/Window/Advice/MaybeLater 10
+        wait 0.5
+        tap Advisory/Window/Advice/MaybeLater
+        wait-for Title/Play 10
+        wait 0.5
+        tap Title/Play
+        wait-for SaveTroublePopup(Clone)/Panel/Close 15
+        expect-text SaveTroublePopup(Clone)/Panel/Title "Progress not saved"
+        expect-text SaveTroublePopup(Clone)/Panel/Description "Your progress cannot be saved now: the device's storage is full. Free some space, and the game saves again."
+        wait 0.5
+        tap SaveTroublePopup(Clone)/Panel/Close
+        wait 1
+        tap Frame
+        wait 1
+        wait-for Frame/Caret 30
+        tap Frame
+        wait-for Panel/OK 5
+        wait 0.5
+        tap Panel/OK
+        wait 3
+        expect-text Frame/MessageSkipped "Keeper! A fine name for a potion shop. Tell me, Keeper, have you ever brewed a tonic?"
+    )");
+    std::string command = "mount -t tmpfs -o size=65536 tmpfs '" + disk + "' && (dd if=/dev/zero of='" + disk +
+                          "/fill' bs=4096 2>/dev/null; true) && ";
+    for (const std::string& argument : CommandLine({"--play", script}, FirstDay, disk + "/player")) {
+        command += "'" + argument + "' ";
+    }
+    command += "; echo exit $?";
+    const Outcome outcome = Run({"unshare", "-rm", "sh", "-c", command});
+    if (outcome.output.find("exit ") == std::string::npos) {
+        GTEST_SKIP() << "no disk of a given size can be made here: " << outcome.output;
+    }
+    EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: Cannot write \"" + disk + "/player/"));
+    // The store's start finishes nothing, and so writes nothing, where it failed with an error of its own.
+    EXPECT_THAT(outcome.output, Not(HasSubstr("error: IOError: Cannot write"))) << outcome.output;
+}
+
 TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySavingFailed) {
     // One block of the disk is left free, the size of the new save. An empty file, such as the folder's lock, takes
     // none.
