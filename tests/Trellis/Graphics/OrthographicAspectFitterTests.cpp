@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Support/EngineTest.h"
 #include "Trellis/Graphics/OrthographicAspectFitter.h"
+#include "Trellis/Graphics/ScreenResizeRefitter.h"
 
 namespace Quill::Testing {
 
@@ -43,6 +44,22 @@ TEST_F(OrthographicAspectFitterTest, KeepsTheContentAreaInViewOnEveryShape) {
         DestroyImmediately(Find("Camera"));
     }
     Screen::SetSize(1080, 1920);
+}
+
+TEST_F(OrthographicAspectFitterTest, ARefitterFitsAgainAsTheScreenChangesAndOnceEnabledAfterAChangeUnseen) {
+    Screen::SetSize(1080, 1920);
+    LoadScene(R"({"/Camera": {"Camera": {"main": true}, "OrthographicAspectFitter": {
+        "universalAspectRatio": {"aspectRatio": {"aspectWidth": 9, "aspectHeight": 16}, "unitHeight": 10}},
+        "ScreenResizeRefitter": {}}})");
+    EXPECT_FLOAT_EQ(Size(), 5.0f) << "it has never fitted for this screen";
+    Screen::SetSize(1080, 2340);
+    EXPECT_FLOAT_EQ(Size(), 6.09375f);
+
+    Find<ScreenResizeRefitter>("Camera")->SetEnabled(false);
+    Screen::SetSize(1080, 1920);
+    EXPECT_FLOAT_EQ(Size(), 6.09375f);
+    Find<ScreenResizeRefitter>("Camera")->SetEnabled(true);
+    EXPECT_FLOAT_EQ(Size(), 5.0f);
 }
 
 TEST_F(OrthographicAspectFitterTest, TheTableRowNearestTheScreenWinsAndTiesKeepTheFirst) {
