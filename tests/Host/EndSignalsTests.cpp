@@ -21,9 +21,9 @@ struct Ending {
     std::chrono::steady_clock::duration after{};
 };
 
-/// Runs `body` in a child process that has been sent SIGTERM, and waits at most five seconds for it to end.
+/// Runs `body` in a child process, and waits at most five seconds for it to end.
 template <class Body>
-Ending EndOfChildSentTerm(Body body) {
+Ending EndOfChild(Body body) {
     const pid_t child = fork();
     if (child == 0) {
         body();
@@ -44,7 +44,7 @@ Ending EndOfChildSentTerm(Body body) {
 }
 
 TEST(EndSignalsTest, AMainThreadThatNeverComesRoundIsEndedByTheSignalWithinTheGrace) {
-    const Ending ending = EndOfChildSentTerm([] {
+    const Ending ending = EndOfChild([] {
         const EndSignals signals(200ms);
         std::raise(SIGTERM);
         // A frame that never ends: nothing here asks whether the signal has come.
@@ -56,7 +56,7 @@ TEST(EndSignalsTest, AMainThreadThatNeverComesRoundIsEndedByTheSignalWithinTheGr
 }
 
 TEST(EndSignalsTest, AnOrderlyEndWithinTheGraceIsNotCutShort) {
-    const Ending ending = EndOfChildSentTerm([] {
+    const Ending ending = EndOfChild([] {
         {
             const EndSignals signals(2s);
             std::raise(SIGTERM);
@@ -66,6 +66,48 @@ TEST(EndSignalsTest, AnOrderlyEndWithinTheGraceIsNotCutShort) {
             std::this_thread::sleep_for(100ms);
         }
         _exit(7);
+    });
+    EXPECT_EQ(ending.signal, 0);
+    EXPECT_EQ(ending.exitCode, 7);
+}
+
+TEST(EndSignalsTest, ASecondSignalOfAnyKindEndsTheProcessAtOnceThoughTheMainThreadNeverComesRound) {
+    struct Case {
+        const char* name;
+        int first;
+        int second;
+    };
+    for (const Case& c : {Case{"Ctrl-C, then SIGTERM", SIGINT, SIGTERM}, Case{"Ctrl-C, then a hangup", SIGINT, SIGHUP},
+                          Case{"SIGTERM, then Ctrl-C", SIGTERM, SIGINT}, Case{"SIGTERM twice", SIGTERM, SIGTERM}}) {
+        const Ending ending = EndOfChild([c] {
+            // A runner started in the background ignores Ctrl-C, which the game would then leave ignored.
+            std::signal(SIGINT, SIG_DFL);
+            // A grace far past the wait for the child: only the second signal can end it in time.
+            const EndSignals signals(60s);
+            kill(getpid(), c.first);
+            std::this_thread::sleep_for(50ms);
+            kill(getpid(), c.second);
+            for (volatile int spin = 0;; spin = spin + 1) {
+            }
+        });
+        EXPECT_EQ(ending.signal, c.second) << c.name << ": exit code " << ending.exitCode;
+    }
+}
+
+TEST(EndSignalsTest, AHangupIgnoredAsTheGameStartedStaysIgnored) {
+    const Ending ending = EndOfChild([] {
+        std::signal(SIGHUP, SIG_IGN);
+        {
+            const EndSignals signals(100ms);
+            kill(getpid(), SIGHUP);
+            std::this_thread::sleep_for(300ms);
+            if (EndSignals::HasCome()) {
+                _exit(1);
+            }
+        }
+        struct sigaction after{};
+        sigaction(SIGHUP, nullptr, &after);
+        _exit(after.sa_handler == SIG_IGN ? 7 : 2);
     });
     EXPECT_EQ(ending.signal, 0);
     EXPECT_EQ(ending.exitCode, 7);
