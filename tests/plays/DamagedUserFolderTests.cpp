@@ -261,7 +261,11 @@ TEST_F(DamagedUserFolderTest, AFileGrownPastItsBoundIsRefusedUnreadAsItsDamageAn
     for (const auto& [name, told] : files) {
         SCOPED_TRACE(name);
         PutBack(_won);
-        ASSERT_TRUE(std::filesystem::exists(PathOf(name)));
+        // The store writes its file with the first purchase.
+        if (name.starts_with("Store/") && !Files::Exists(PathOf(name))) {
+            Files::WriteText(PathOf(name), "{}");
+        }
+        ASSERT_TRUE(Files::Exists(PathOf(name)));
         std::filesystem::resize_file(PathOf(name), std::uintmax_t{2} << 30);
         ChildProcess process(CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay),
                              UserFolder() + "/output");

@@ -253,7 +253,8 @@ TEST_F(ProgramMarketTest, GemsBoughtInASittingWithoutALevelTurnForcedAdsOffInThe
 }
 
 TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaidAndTheMarketSaysWhich) {
-    // The store writes its number file as it starts, as a purchase begins, as it is paid, and as it is finished.
+    // The store writes its number file as a purchase begins, as it is paid, and as it is finished; its start, which
+    // finishes and settles nothing here, writes nothing.
     const std::string numberFile = UserFolder() + "/Store/next_number.txt";
     const std::string play = UserFolder() + "/road.play";
     const auto start = [&] {
@@ -268,7 +269,7 @@ TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaid
     WriteMarketPlay("tap Gem.Pouch_Listing_50/Buy\nwait 3\n");
     {
         ChildProcess whole = start();
-        ASSERT_EQ(whole.CountFileChanges(numberFile), 4);
+        ASSERT_EQ(whole.CountFileChanges(numberFile), 3);
         ASSERT_EQ(whole.Wait(), 0) << whole.Output();
     }
     ASSERT_EQ(Gems(OnDisk()), 125);
@@ -284,7 +285,7 @@ TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaid
     };
     const Road roads[] = {
         // The write as it is paid fails once; the store takes the purchase back in its file.
-        {"EIO", EIO, 3, "Purchase failed", 125, "gems_50+ gems_50+"},
+        {"EIO", EIO, 2, "Purchase failed", 125, "gems_50+ gems_50+"},
         // Full from there on: its file still holds the purchase as begun, which is paid as the store next starts.
         {"ENOSPC", ENOSPC, INT_MAX, "Purchase pending", 175, "gems_50+ gems_50+ gems_50+"},
     };
@@ -293,7 +294,7 @@ TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaid
         WriteMarketPlay(BuyThePouchAndLeave(road.header, std::string("DiskFails") + road.name));
         {
             ChildProcess game = start();
-            game.FailFileChanges(numberFile, 3, road.last, road.error);
+            game.FailFileChanges(numberFile, 2, road.last, road.error);
             EXPECT_EQ(game.Wait(), 0) << game.Output();
         }
         EXPECT_EQ(Gems(OnDisk()), 125) << "nothing granted yet";
