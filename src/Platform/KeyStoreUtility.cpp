@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/LengthBound.h"
 #include "Engine/IO/Paths.h"
 
 #include <algorithm>
@@ -51,52 +52,51 @@ std::string MasterKeyCopyPath() {
     return MasterKeyPath() + ".copy";
 }
 
-/// The key in the file; none where it is missing, a folder or no key at all. One that the system would not read just
-/// now is thrown: it may be whole.
+/// The key in the file; none where nothing stands there, or what stands there is no file holding a key: a folder, a
+/// link wherever it leads, a pipe, a device or a socket, or a file of another size. A failure to read a file is thrown:
+/// it says nothing of what the file holds.
 std::optional<Bytes> ReadKeyFile(const std::string& path) {
-    if (!Files::Exists(path)) {
+    if (Files::EntryAt(path) != EntryKind::File) {
         return std::nullopt;
     }
+    Bytes key;
     try {
         // Anything longer is no key, and is not read.
-        Bytes key = Files::ReadBytes(path, MasterKeySize);
-        if (key.size() != MasterKeySize) {
-            return std::nullopt;
-        }
-        return key;
+        key = Files::ReadBytes(path, MasterKeySize);
     } catch (const FileTooLargeError&) {
         return std::nullopt;
     }
+    if (key.size() != MasterKeySize) {
+        return std::nullopt;
+    }
+    return key;
 }
 
-/// Keeps aside whatever stands in the file's place, and writes the key there again.
+/// Keeps aside whatever stands in the file's place, and writes the key there again. One that cannot be written is
+/// said and left for the next start: the other file still holds the key.
 void Restore(const std::string& path, ByteView key, const std::string& from) {
-    if (Files::EntryAt(path)) {
-        Files::SetAside(path);
+    try {
+        if (Files::EntryAt(path)) {
+            const std::string kept = Files::SetAside(path);
+            Log::Warning("\"" + path + "\" stood where the master key goes, and is kept as \"" + Paths::FileName(kept) +
+                         "\".");
+        }
+        Files::CreateSecret(path, key);
+    } catch (const IOError& error) {
+        Log::Error("The master key \"" + path + "\" was missing or damaged and could not be made again from \"" + from +
+                   "\", so it is tried again at the next start. " + error.what());
+        return;
     }
-    Files::CreateSecret(path, key);
     Log::Warning("The master key \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
 }
 
-/// The master key and, where it differs, its copy. A file of the two that holds no key is made again from the other.
-std::vector<Bytes> ReadMasterKeys() {
-    const std::optional<Bytes> key = ReadKeyFile(MasterKeyPath());
-    const std::optional<Bytes> copy = ReadKeyFile(MasterKeyCopyPath());
+/// Where one file of the two holds no key, it is made again from the other.
+void LookOver(const std::optional<Bytes>& key, const std::optional<Bytes>& copy) {
     if (key && !copy) {
         Restore(MasterKeyCopyPath(), *key, MasterKeyPath());
     } else if (copy && !key) {
         Restore(MasterKeyPath(), *copy, MasterKeyCopyPath());
     }
-    std::vector<Bytes> keys;
-    for (const std::optional<Bytes>& each : {key, copy}) {
-        if (each && std::ranges::find(keys, *each) == keys.end()) {
-            keys.push_back(*each);
-        }
-    }
-    if (keys.empty()) {
-        throw CryptographicError("The master key \"" + MasterKeyPath() + "\" is missing or damaged.");
-    }
-    return keys;
 }
 
 GcmContext StartGcm(ByteView key, ByteView nonce, GcmDirection direction) {
@@ -126,28 +126,6 @@ Bytes Decrypt(ByteView key, ByteView protectedBytes) {
     return RunGcm(context, protectedBytes.subspan(NonceSize, protectedBytes.size() - NonceSize - TagSize));
 }
 
-/// A master key that is there is never replaced, unless neither of its two files holds a key at all: then it can
-/// unlock nothing, and keeping it would make every later value fail to be stored. They are set aside rather than
-/// deleted, and the new key is written twice, each file whole and synced.
-Bytes MakeMasterKeyIfNeeded() {
-    const std::string path = MasterKeyPath();
-    const std::string copyPath = MasterKeyCopyPath();
-    if (ReadKeyFile(path) || ReadKeyFile(copyPath)) {
-        return ReadMasterKeys().front();
-    }
-    if (Files::Exists(path)) {
-        Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
-        Files::SetAside(path);
-    }
-    if (Files::Exists(copyPath)) {
-        Files::SetAside(copyPath);
-    }
-    const Bytes key = SecureRandomBytes(MasterKeySize);
-    Files::CreateSecret(path, key);
-    Files::CreateSecret(copyPath, key);
-    return key;
-}
-
 void ProvideKeyStore() {
     ProvidePort<IKeyStore>(New<KeyStoreUtility>());
 }
@@ -155,6 +133,28 @@ void ProvideKeyStore() {
 } // namespace
 
 QUILL_ON_STARTUP(EngineStart, ProvideKeyStore);
+
+/// A master key that is there is never replaced, unless neither of its two files holds a key at all: then it can
+/// unlock nothing, and keeping it would make every later value fail to be stored. They are set aside rather than
+/// deleted, and the new key is written twice, each file whole and synced.
+Bytes KeyStoreUtility::MakeMasterKeyIfNeeded() {
+    const std::string path = MasterKeyPath();
+    const std::string copyPath = MasterKeyCopyPath();
+    if (ReadKeyFile(path) || ReadKeyFile(copyPath)) {
+        return ReadMasterKeys().front();
+    }
+    if (Files::EntryAt(path)) {
+        Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
+        Files::SetAside(path);
+    }
+    if (Files::EntryAt(copyPath)) {
+        Files::SetAside(copyPath);
+    }
+    const Bytes key = SecureRandomBytes(MasterKeySize);
+    Files::CreateSecret(path, key);
+    Files::CreateSecret(copyPath, key);
+    return key;
+}
 
 Bytes KeyStoreUtility::EncryptBytesWithAES(ByteView plain) {
     const Bytes key = MakeMasterKeyIfNeeded();
@@ -172,24 +172,55 @@ Bytes KeyStoreUtility::DecryptBytesWithAES(ByteView protectedBytes) {
     RequireCipherStep(protectedBytes.size() >= NonceSize + TagSize);
     const std::vector<Bytes> keys = ReadMasterKeys();
     for (std::size_t index = 0;; ++index) {
-        Bytes plain;
         try {
-            plain = Decrypt(keys[index], protectedBytes);
+            return Decrypt(keys[index], protectedBytes);
         } catch (const CryptographicError&) {
             // The other file of the two may hold the key that sealed it.
             if (index + 1 == keys.size()) {
                 throw;
             }
+        }
+    }
+}
+
+void KeyStoreUtility::KeepMasterKeyOf(ByteView protectedBytes) {
+    const std::vector<Bytes> keys = ReadMasterKeys();
+    if (keys.size() < 2 || protectedBytes.size() < NonceSize + TagSize) {
+        return;
+    }
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        try {
+            Decrypt(keys[index], protectedBytes);
+        } catch (const CryptographicError&) {
             continue;
         }
-        if (keys.size() > 1) {
-            // The two files differ, and the one that opens what the key sealed is whole: the other is damaged.
-            const bool isCopyWhole = index == 1;
-            Restore(isCopyWhole ? MasterKeyPath() : MasterKeyCopyPath(), keys[index],
-                    isCopyWhole ? MasterKeyCopyPath() : MasterKeyPath());
-        }
-        return plain;
+        // The two files differ, and the one that opens what the store keeps is the key: the other is damaged.
+        const bool isCopyTheKey = index == 1;
+        Restore(isCopyTheKey ? MasterKeyPath() : MasterKeyCopyPath(), keys[index],
+                isCopyTheKey ? MasterKeyCopyPath() : MasterKeyPath());
+        return;
     }
+}
+
+std::vector<Bytes> KeyStoreUtility::ReadMasterKeys() {
+    const std::optional<Bytes> key = ReadKeyFile(MasterKeyPath());
+    const std::optional<Bytes> copy = ReadKeyFile(MasterKeyCopyPath());
+    {
+        const std::lock_guard lock(_mutex);
+        if (!std::exchange(_isLookedOver, true)) {
+            LookOver(key, copy);
+        }
+    }
+    std::vector<Bytes> keys;
+    for (const std::optional<Bytes>& each : {key, copy}) {
+        if (each && std::ranges::find(keys, *each) == keys.end()) {
+            keys.push_back(*each);
+        }
+    }
+    if (keys.empty()) {
+        throw CryptographicError("The master key \"" + MasterKeyPath() + "\" is missing or damaged.");
+    }
+    return keys;
 }
 
 } // namespace Quill::Platform

@@ -2,18 +2,33 @@
 
 #include "Engine/IO/KeyStore.h"
 
+#include <mutex>
+#include <vector>
+
 namespace Quill::Platform {
 
 /// Stands in for a device's key store with a random master key in the user folder, readable by its owner alone.
 ///
 /// A protected value is a 12-byte nonce, the AES-256-GCM ciphertext and the 16-byte tag. The master key is made by the
 /// first encryption and never replaced, not even when it is damaged: every save depends on it. It is kept twice, in
-/// "master.key" and "master.key.copy", and a file of the two that is missing or damaged is made again from the other,
-/// with a warning that names it.
+/// "master.key" and "master.key.copy". Once a start, at its first use, a file of the two that holds no key, whatever
+/// stands in its place, is made again from the other, with a warning that names it; a repair that cannot be written
+/// is said and tried again at the next start, and never fails a read. Two files that hold different keys are both
+/// tried, and neither is taken for damage until the store keeps a value that one of them opens.
 class KeyStoreUtility final : public Engine::IKeyStore {
 public:
     Engine::Bytes EncryptBytesWithAES(Engine::ByteView plain) override;
     Engine::Bytes DecryptBytesWithAES(Engine::ByteView protectedBytes) override;
+    void KeepMasterKeyOf(Engine::ByteView protectedBytes) override;
+
+private:
+    /// The keys of the two files, each once, the file's first.
+    std::vector<Engine::Bytes> ReadMasterKeys();
+    Engine::Bytes MakeMasterKeyIfNeeded();
+
+    /// Values are opened on the worker thread as well.
+    std::mutex _mutex;
+    bool _isLookedOver = false;
 };
 
 } // namespace Quill::Platform

@@ -1,11 +1,14 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
 #include "Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace Quill::Platform {
 namespace {
@@ -60,7 +63,8 @@ TEST_F(KeyStoreUtilityTest, AMasterKeyCutShortIsSetAsideForANewOne) {
     EXPECT_EQ(Files::ReadBytes(_masterKey).size(), 32U);
 }
 
-/// The ways in which one file can be lost: deleted, cut short, a byte flipped, or a folder in its place.
+/// The ways in which one file can be lost: deleted, cut short, a byte flipped, or something that is no file in its
+/// place, as a disk that is not mounted, a careless copy or a curious person leaves one.
 void Damage(const std::string& path, const std::string& damage) {
     Bytes bytes = Files::ReadBytes(path);
     Files::Delete(path);
@@ -71,14 +75,25 @@ void Damage(const std::string& path, const std::string& damage) {
     }
     if (damage == "folder") {
         Files::CreateFolder(path);
+    } else if (damage == "pipe") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (damage == "dangling link") {
+        std::filesystem::create_symlink("/media/unmounted/master.key", path);
+    } else if (damage == "link to itself") {
+        std::filesystem::create_symlink(path, path);
+    } else if (damage == "link to /dev/zero") {
+        std::filesystem::create_symlink("/dev/zero", path);
     } else if (damage != "deleted") {
         Files::WriteBytes(path, bytes);
     }
 }
 
-TEST_F(KeyStoreUtilityTest, EitherFileOfTheMasterKeyIsMadeAgainFromTheOther) {
+constexpr const char* Damages[] = {"deleted",          "cut", "folder", "pipe", "dangling link", "link to itself",
+                                   "link to /dev/zero"};
+
+TEST_F(KeyStoreUtilityTest, EitherFileOfTheMasterKeyIsMadeAgainFromTheOtherWhateverStandsInItsPlace) {
     for (const std::string file : {_masterKey, _masterKey + ".copy"}) {
-        for (const std::string damage : {"deleted", "cut", "flipped", "folder"}) {
+        for (const std::string damage : Damages) {
             SCOPED_TRACE(file + " " + damage);
             Restart();
             std::filesystem::remove_all(UserFolder());
@@ -94,9 +109,43 @@ TEST_F(KeyStoreUtilityTest, EitherFileOfTheMasterKeyIsMadeAgainFromTheOther) {
                         testing::Contains("The master key \"" + file +
                                           "\" was missing or damaged, so it is made again from \"" +
                                           (file == _masterKey ? _masterKey + ".copy" : _masterKey) + "\"."));
-            EXPECT_EQ(Files::Exists(file + ".damaged") || Files::FolderExists(file + ".damaged"), damage != "deleted");
+            EXPECT_EQ(Files::EntryAt(file + ".damaged").has_value(), damage != "deleted") << "kept aside as it was";
         }
     }
+}
+
+TEST_F(KeyStoreUtilityTest, TwoFilesThatHoldDifferentKeysAreBothTriedUntilAValueToKeepTellsWhichIsTheKey) {
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    const Bytes master = Files::ReadBytes(_masterKey);
+    for (const std::string file : {_masterKey, _masterKey + ".copy"}) {
+        SCOPED_TRACE(file);
+        Damage(file, "flipped");
+        Restart();
+        EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+        EXPECT_NE(Files::ReadBytes(file), master) << "another installation's key is no damage by itself";
+        Store().KeepMasterKeyOf(stored);
+        EXPECT_EQ(Files::ReadBytes(file), master) << "the key that opens what is kept is made again in both";
+        EXPECT_TRUE(Files::Exists(file + ".damaged"));
+        std::filesystem::remove(file + ".damaged");
+    }
+}
+
+TEST_F(KeyStoreUtilityTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgainAtTheNextStart) {
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    const Bytes master = Files::ReadBytes(_masterKey);
+    Files::Delete(_masterKey + ".copy");
+    Restart();
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] {
+        EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4)) << "the read gives back what it read";
+        EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+    });
+    EXPECT_TRUE(TookError("could not be made again from \"" + _masterKey +
+                          "\", so it is tried again at the next "
+                          "start"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "said once in a start";
+    Restart();
+    EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+    EXPECT_EQ(Files::ReadBytes(_masterKey + ".copy"), master);
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 
 #include <cerrno>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Quill::Testing {
@@ -147,10 +150,14 @@ protected:
         )");
     }
 
-    Folder ReadFolder() const {
+    /// Every regular file of the folder; what is kept aside as no file, such as a pipe or a link, is left out.
+    Folder ReadFolder(const std::string& root = {}) const {
+        const std::string from = root.empty() ? Player() : root;
         Folder folder;
-        for (const std::string& path : Files::List(Player())) {
-            folder[path.substr(Player().size() + 1)] = Files::ReadBytes(path);
+        for (const std::string& path : Files::List(from)) {
+            if (Files::EntryAt(path) == EntryKind::File) {
+                folder[path.substr(from.size() + 1)] = Files::ReadBytes(path);
+            }
         }
         return folder;
     }
@@ -159,6 +166,40 @@ protected:
         std::filesystem::remove_all(Player());
         for (const auto& [name, bytes] : folder) {
             Files::WriteBytes(PathOf(name), bytes);
+        }
+    }
+
+    /// Puts in place of the file or folder what a disk that is not mounted, a careless copy or a curious person leaves.
+    void Damage(const std::string& name, const std::string& damage) const {
+        const std::string path = PathOf(name);
+        std::filesystem::remove_all(path);
+        Bytes bytes = _won.contains(name) ? _won.at(name) : Bytes();
+        if (damage == "cut") {
+            bytes.resize(bytes.size() / 2);
+        } else if (damage == "flipped") {
+            bytes[bytes.size() / 2] ^= 0x08;
+        }
+        if (damage == "a folder") {
+            Files::CreateFolder(path);
+        } else if (damage == "a plain file") {
+            Files::WriteText(path, "not a folder");
+        } else if (damage == "a pipe") {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        } else if (damage == "a socket") {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            ASSERT_LT(path.size(), sizeof(address.sun_path));
+            std::ranges::copy(path, address.sun_path);
+            ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+            close(socket);
+        } else if (damage == "a dangling link") {
+            std::filesystem::create_symlink("/media/unmounted/" + name, path);
+        } else if (damage == "a link to itself") {
+            std::filesystem::create_symlink(path, path);
+        } else if (damage == "a link to /dev/zero") {
+            std::filesystem::create_symlink("/dev/zero", path);
+        } else if (damage != "deleted") {
+            Files::WriteBytes(path, bytes);
         }
     }
 
@@ -278,7 +319,7 @@ TEST_F(DamagedUserFolderTest, AFileGrownPastItsBoundIsRefusedUnreadAsItsDamageAn
     }
 }
 
-TEST_F(DamagedUserFolderTest, OneKeyFileDeletedCutFlippedOrAFolderIsMadeAgainAndTheGameComesBack) {
+TEST_F(DamagedUserFolderTest, OneKeyEntryDamagedOrWhateverStandsInItsPlaceIsMadeAgainAndTheGameComesBack) {
     std::vector<std::pair<std::string, std::string>> damages;
     for (const std::string key :
          {"master.key", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "Keys/hmac_emyofnh_topknovdd_nuce.key"}) {
@@ -287,23 +328,25 @@ TEST_F(DamagedUserFolderTest, OneKeyFileDeletedCutFlippedOrAFolderIsMadeAgainAnd
             damages.emplace_back(CopyOf(key), damage);
         }
     }
-    damages.emplace_back("Keys", "deleted");
-    damages.emplace_back("Keys.copy", "deleted");
+    for (const std::string damage : {"a pipe", "a dangling link", "a socket", "a link to itself"}) {
+        damages.emplace_back("master.key", damage);
+    }
+    for (const std::string damage : {"a dangling link", "a pipe"}) {
+        damages.emplace_back("master.key.copy", damage);
+    }
+    for (const std::string damage : {"a pipe", "a link to /dev/zero"}) {
+        damages.emplace_back("Keys/aes_vrdpweq_gjhleiqip_cwg.key", damage);
+    }
+    damages.emplace_back("Keys.copy/aes_vrdpweq_gjhleiqip_cwg.key", "a pipe");
+    for (const std::string folder : {"Keys", "Keys.copy"}) {
+        for (const std::string damage : {"deleted", "a plain file", "a dangling link"}) {
+            damages.emplace_back(folder, damage);
+        }
+    }
     for (const auto& [file, damage] : damages) {
         SCOPED_TRACE(file + " " + damage);
         PutBack(_won);
-        std::filesystem::remove_all(PathOf(file));
-        Bytes bytes = _won.contains(file) ? _won.at(file) : Bytes();
-        if (damage == "cut") {
-            bytes.resize(bytes.size() / 2);
-        } else if (damage == "flipped") {
-            bytes[bytes.size() / 2] ^= 0x08;
-        }
-        if (damage == "a folder") {
-            Files::CreateFolder(PathOf(file));
-        } else if (damage != "deleted") {
-            Files::WriteBytes(PathOf(file), bytes);
-        }
+        Damage(file, damage);
         const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
         EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
         EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
@@ -314,7 +357,67 @@ TEST_F(DamagedUserFolderTest, OneKeyFileDeletedCutFlippedOrAFolderIsMadeAgainAnd
                 EXPECT_EQ(after.at(name), content) << name << " is there again as it was";
             }
         }
+        if (damage != "deleted") {
+            EXPECT_TRUE(Files::EntryAt(PathOf(file + ".damaged"))) << "what stood there is kept aside";
+            EXPECT_THAT(outcome.LinesOf("warning"),
+                        testing::Contains(HasSubstr("\"" + PathOf(file) + "\" stood where ")))
+                << "named in a warning";
+        }
         EXPECT_THAT(Names(after), Not(testing::Contains(testing::StartsWith("Data/save_0.dat.damaged"))));
+    }
+}
+
+TEST_F(DamagedUserFolderTest, AWholeSetOfKeysFromAnotherUserFolderGivesWayToThisFoldersCopiesThatOpenItsGame) {
+    const std::string other = UserFolder() + "/other";
+    const Outcome theirs = Run(CommandLine({"--play", SourcePath("tests/plays/first_level.play")}, FirstDay, other));
+    ASSERT_EQ(theirs.exitCode, 0) << theirs.output;
+    // The master key and the key files of the other folder, beside this folder's own whole copies.
+    std::filesystem::remove(PathOf("master.key"));
+    std::filesystem::copy_file(other + "/master.key", PathOf("master.key"));
+    std::filesystem::remove_all(PathOf("Keys"));
+    std::filesystem::copy(other + "/Keys", PathOf("Keys"), std::filesystem::copy_options::recursive);
+    const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+    EXPECT_THAT(outcome.output, HasSubstr("held another value than its copy, which opens the saved game, so it is "
+                                          "made again from \"" +
+                                          PathOf("Keys.copy/aes_vrdpweq_gjhleiqip_cwg.key") + "\"."));
+    const Folder after = ReadFolder();
+    for (const auto& [name, content] : _won) {
+        if (name.ends_with(".key") || name.ends_with(".key.copy")) {
+            EXPECT_EQ(after.at(name), content) << name << " is this folder's own again";
+        }
+    }
+    EXPECT_EQ(after.at("master.key.damaged"), Files::ReadBytes(other + "/master.key")) << "the other's is kept aside";
+    EXPECT_THAT(Names(after), Not(testing::Contains(testing::StartsWith("Data/save_0.dat.damaged"))));
+}
+
+TEST_F(DamagedUserFolderTest, AKeyFolderThatLeadsIntoAnotherUserFolderIsKeptAsideAndNeverWrittenThrough) {
+    const std::string other = UserFolder() + "/other";
+    for (const std::vector<std::string> linked :
+         {std::vector<std::string>{"Keys"}, {"Keys.copy"}, {"Keys", "Keys.copy"}}) {
+        SCOPED_TRACE(Join(" and ", linked));
+        PutBack(_won);
+        std::filesystem::remove_all(other);
+        std::filesystem::copy(Player(), other, std::filesystem::copy_options::recursive);
+        const Folder others = ReadFolder(other);
+        for (const std::string& folder : linked) {
+            std::filesystem::remove_all(PathOf(folder));
+            std::filesystem::create_directory_symlink(other + "/" + folder, PathOf(folder));
+        }
+        const bool keepsItsGame = linked.size() == 1;
+        const Outcome outcome = keepsItsGame ? Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay)
+                                             : PlayScript(ANewGame);
+        if (keepsItsGame) {
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+            EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+        }
+        EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+        for (const std::string& folder : linked) {
+            EXPECT_TRUE(std::filesystem::is_symlink(PathOf(folder + ".damaged"))) << folder << " is kept aside";
+            EXPECT_TRUE(Files::FolderExists(PathOf(folder))) << "and a folder of its own made in its place";
+        }
+        EXPECT_EQ(ReadFolder(other), others) << "the other user folder is as it was";
     }
 }
 
@@ -541,6 +644,56 @@ TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySaving
     for (const std::string name : {"Data/save_0.dat.lsl", "Data/save_0.dat.lss"}) {
         EXPECT_EQ(Files::ReadBytes(after + "/" + name), _won.at("Data/save_0.dat")) << name;
     }
+}
+
+TEST_F(DamagedUserFolderTest, AKeyThatAFullDiskWillNotLetBeMadeAgainCostsNoGameAndIsMadeAtTheNextStartWithRoom) {
+    // A user folder from before the master key was kept twice, on a disk that is full to its last block.
+    const std::string disk = UserFolder() + "/disk";
+    const std::string after = UserFolder() + "/after";
+    Files::CreateFolder(disk);
+    const std::vector<std::string> full = CommandLine({"--play", WriteScript(R"(
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait-for SaveTroublePopup(Clone)/Panel/Close 15
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Progress not saved"
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Hub/View/Buttons/Play 15
+            wait 1
+            expect-text Hub/View/Fame/Heading/Fame "5"
+        )")},
+                                                      LaterThatDay, disk);
+    const std::vector<std::string> withRoom =
+        CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay, disk);
+    const auto quoted = [](const std::vector<std::string>& arguments) {
+        std::string line;
+        for (const std::string& argument : arguments) {
+            line += "'" + argument + "' ";
+        }
+        return line;
+    };
+    const std::string command = "mount -t tmpfs -o size=16m tmpfs '" + disk + "' && cp -a '" + Player() + "/.' '" +
+                                disk + "' && rm '" + disk + "/master.key.copy' && { dd if=/dev/zero of='" + disk +
+                                "/fill' bs=64k 2>/dev/null; " + quoted(full) + "; echo '--- with room'; rm '" + disk +
+                                "/fill'; " + quoted(withRoom) + "; mkdir -p '" + after + "' && cp -a '" + disk +
+                                "/.' '" + after + "'; }";
+    const Outcome outcome = Run({"unshare", "-rm", "sh", "-c", command});
+    if (!Files::FolderExists(after)) {
+        GTEST_SKIP() << "no disk of a given size can be made here: " << outcome.output;
+    }
+    EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+    const std::string fullRun = outcome.output.substr(0, outcome.output.find("--- with room"));
+    EXPECT_THAT(fullRun, HasSubstr("The master key \"" + disk +
+                                   "/master.key.copy\" was missing or damaged and could "
+                                   "not be made again from \"" +
+                                   disk +
+                                   "/master.key\", so it is tried again at the "
+                                   "next start."));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("couldn't load the save data"))) << "no game is set aside";
+    EXPECT_THAT(outcome.output, Not(HasSubstr("continue.play, line"))) << "the game comes back with room, as it was";
+    EXPECT_EQ(Files::ReadBytes(after + "/master.key.copy"), _won.at("master.key")) << "made at the start with room";
+    EXPECT_FALSE(Files::Exists(after + "/Data/save_0.dat.damaged"));
 }
 
 /// A player who comes back wins the second level, and the game saves at the level's end and again in the hub: the

@@ -34,6 +34,10 @@ struct SecurePrefsState {
     Ref<SecurePrefsSettings> settings = New<SecurePrefsSettings>();
     /// Whether the key files and their copies have been looked over since the application started.
     bool isLookedOver = false;
+    /// The keys whose file and copy both opened at the look-over, to different values.
+    std::vector<std::string> differing;
+    /// Whether a read of those gives the copy's value rather than the file's.
+    bool readsDifferingFromCopies = false;
 };
 
 /// Not a `Global`: a save that is under way when the application ends still takes its writes.
@@ -83,28 +87,83 @@ std::string KeyCopyPath(const std::string& key) {
     return Paths::Join(KeyCopiesFolder(), key + KEYS_FILEXT);
 }
 
-/// The value in the file, or none where the file is missing, is a folder or holds no value that the key store can
-/// open. A file that the system would not read just now is thrown: it may be whole.
-std::optional<Bytes> TryDecryptFile(const std::string& path) {
-    if (!Files::Exists(path)) {
-        return std::nullopt;
+/// What stands at a key file's place, and what it holds.
+struct KeyFile {
+    enum class Kind { Missing, Whole, Damaged };
+
+    Kind kind = Kind::Missing;
+    /// As it lies on disk, and as the key store opens it; only for a whole one.
+    Bytes stored;
+    Bytes value;
+    /// Why the key store would not open a file that holds something, in its own words.
+    std::string refusal;
+
+    bool IsWhole() const { return kind == Kind::Whole; }
+};
+
+/// The key file as it stands. Whatever is there and is no regular file holding a value that the key store opens is
+/// damage of that one file: a folder, a link wherever it leads, a pipe, a device or a socket. A failure to read a file
+/// is thrown: it says nothing of what the file holds.
+KeyFile ReadKeyFile(const std::string& path) {
+    const std::optional<EntryKind> entry = Files::EntryAt(path);
+    if (!entry) {
+        return {};
+    }
+    if (*entry != EntryKind::File) {
+        return {.kind = KeyFile::Kind::Damaged};
+    }
+    KeyFile file{.kind = KeyFile::Kind::Whole};
+    try {
+        file.stored = Files::ReadBytes(path, MaxKeyFileLength);
+    } catch (const FileTooLargeError&) {
+        return {.kind = KeyFile::Kind::Damaged};
     }
     try {
-        return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path, MaxKeyFileLength));
-    } catch (const CryptographicError&) {
-        return std::nullopt;
-    } catch (const FileTooLargeError&) {
-        return std::nullopt;
+        file.value = GetPort<IKeyStore>().DecryptBytesWithAES(file.stored);
+    } catch (const CryptographicError& error) {
+        return {.kind = KeyFile::Kind::Damaged, .refusal = error.what()};
+    }
+    return file;
+}
+
+/// Keeps aside, with a warning, whatever stands at the path, unless nothing does.
+void SetAsideWhatStands(const std::string& path, std::string_view whatGoesThere) {
+    if (Files::EntryAt(path)) {
+        const std::string kept = Files::SetAside(path);
+        Log::Warning("\"" + path + "\" stood where " + std::string(whatGoesThere) + " goes, and is kept as \"" +
+                     Paths::FileName(kept) + "\".");
     }
 }
 
-/// Makes the file again from the other of the pair, keeping aside whatever stood in its place.
-void Rebuild(const std::string& path, const std::string& from) {
-    if (Files::EntryAt(path)) {
-        Files::SetAside(path);
+/// Makes the file again from the other of the pair, keeping aside whatever stood in its place. One that cannot be
+/// written is said and left for the next start: the value is read from the other meanwhile.
+void Rebuild(const std::string& path, const KeyFile& from, const std::string& fromPath,
+             std::string_view whatWasWrong = "was missing or damaged") {
+    try {
+        SetAsideWhatStands(path, "a key file");
+        Files::WriteBytes(path, from.stored);
+    } catch (const IOError& error) {
+        Log::Error("The key file \"" + path + "\" " + std::string(whatWasWrong) +
+                   " and could not be made again from \"" + fromPath + "\", so it is tried again at the next start. " +
+                   error.what());
+        return;
     }
-    Files::Copy(from, path);
-    Log::Warning("The key file \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
+    Log::Warning("The key file \"" + path + "\" " + std::string(whatWasWrong) + ", so it is made again from \"" +
+                 fromPath + "\".");
+}
+
+/// A folder of keys must be a folder of the user folder's own: anything else in its place, a link included wherever it
+/// leads, is kept aside, so that no key is written through it or read from it.
+void ClearKeyFolder(const std::string& folder) {
+    const std::optional<EntryKind> entry = Files::EntryAt(folder);
+    if (!entry || *entry == EntryKind::Folder) {
+        return;
+    }
+    try {
+        SetAsideWhatStands(folder, "a folder of keys");
+    } catch (const IOError& error) {
+        Log::Error("\"" + folder + "\" stands where a folder of keys goes and cannot be moved aside. " + error.what());
+    }
 }
 
 /// The key names of both folders, each once.
@@ -125,30 +184,73 @@ std::vector<std::string> StoredKeyNames() {
     return names;
 }
 
-/// Once a start, before the first value is used: each key file and its copy, where one of them is missing or damaged,
-/// is made again from the other, so that no one damaged file costs the saves that the key opens.
+/// Makes the key file or its copy again from the other where one of them is missing or damaged.
+void LookOverKey(const std::string& key) {
+    const std::string path = KeyFilePath(key);
+    const std::string copy = KeyCopyPath(key);
+    try {
+        const KeyFile file = ReadKeyFile(path);
+        const KeyFile copied = ReadKeyFile(copy);
+        const KeyFile* kept = nullptr;
+        if (file.IsWhole() && !copied.IsWhole()) {
+            Rebuild(copy, file, path);
+            kept = &file;
+        } else if (copied.IsWhole() && !file.IsWhole()) {
+            Rebuild(path, copied, copy);
+            kept = &copied;
+        } else if (file.IsWhole() && file.value == copied.value) {
+            kept = &file;
+        } else if (file.IsWhole()) {
+            // One of the two is older, or from another user folder: which one is the key, only what it sealed tells.
+            Global<SecurePrefsState>().differing.push_back(key);
+        }
+        if (kept) {
+            // What a whole key file was sealed with is the master key, wherever the key store keeps its own twice.
+            GetPort<IKeyStore>().KeepMasterKeyOf(kept->stored);
+        }
+    } catch (const IOError& error) {
+        // Read again when the value is asked for; nothing is made over a file that may be whole.
+        Log::Warning(std::string("The key file \"") + path + "\" and its copy were not looked over: " + error.what());
+    }
+}
+
+/// Once a start, before the first value is used: the folders of keys are made sure of, and each key file and its copy,
+/// where one of them is missing or damaged, is made again from the other, so that no one damaged entry costs the saves
+/// that the key opens. A read never repairs: a file that fails later in the run is read from its copy, and made again
+/// at the next start.
 void LookOverKeyFiles() {
     SecurePrefsState& state = Global<SecurePrefsState>();
     if (state.isLookedOver || IsOnWorkerThread()) {
         return;
     }
     state.isLookedOver = true;
-    for (const std::string& key : StoredKeyNames()) {
-        const std::string path = KeyFilePath(key);
-        const std::string copy = KeyCopyPath(key);
-        try {
-            const bool isFileWhole = TryDecryptFile(path).has_value();
-            const bool isCopyWhole = TryDecryptFile(copy).has_value();
-            if (isFileWhole && !isCopyWhole) {
-                Rebuild(copy, path);
-            } else if (isCopyWhole && !isFileWhole) {
-                Rebuild(path, copy);
-            }
-        } catch (const IOError& error) {
-            // Read again when the value is asked for; nothing is made over a file that may be whole.
-            Log::Warning(std::string("The key file \"") + path +
-                         "\" and its copy were not looked over: " + error.what());
-        }
+    for (const std::string& folder : {KeysFolder(), KeyCopiesFolder()}) {
+        ClearKeyFolder(folder);
+    }
+    std::vector<std::string> names;
+    try {
+        names = StoredKeyNames();
+    } catch (const IOError& error) {
+        Log::Warning(std::string("The key files were not looked over: ") + error.what());
+    }
+    for (const std::string& key : names) {
+        LookOverKey(key);
+    }
+}
+
+/// Whether the key is one whose two files differ, read from its copy for now.
+bool IsReadFromTheCopy(const std::string& key) {
+    if (IsOnWorkerThread()) {
+        return false;
+    }
+    const SecurePrefsState& state = Global<SecurePrefsState>();
+    return state.readsDifferingFromCopies && std::ranges::find(state.differing, key) != state.differing.end();
+}
+
+/// A key stored or deleted anew is the same in both of its files.
+void ForgetDiffering(const std::string& key) {
+    if (!IsOnWorkerThread()) {
+        std::erase(Global<SecurePrefsState>().differing, key);
     }
 }
 
@@ -156,6 +258,7 @@ void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
     LookOverKeyFiles();
     Bytes protectedBytes = GetPort<IKeyStore>().EncryptBytesWithAES(bytes);
     Settle(KeyFilePath(key));
+    ForgetDiffering(key);
     // Each is written whole and synced, the file first: whatever fails between the two, the next start makes the copy
     // again from the file.
     if (SecurePrefs::HeldKeyWrites* held = OpenHeld()) {
@@ -176,16 +279,23 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
         }
         return GetPort<IKeyStore>().DecryptBytesWithAES(*held->content);
     }
-    if (std::optional<Bytes> value = TryDecryptFile(path)) {
-        return std::move(*value);
+    if (IsReadFromTheCopy(key)) {
+        if (KeyFile copy = ReadKeyFile(KeyCopyPath(key)); copy.IsWhole()) {
+            return std::move(copy.value);
+        }
     }
-    const std::string copy = KeyCopyPath(key);
-    if (std::optional<Bytes> value = TryDecryptFile(copy)) {
-        Rebuild(path, copy);
-        return std::move(*value);
+    KeyFile file = ReadKeyFile(path);
+    if (file.IsWhole()) {
+        return std::move(file.value);
     }
-    // Neither opens: the file's own failure says why.
-    return GetPort<IKeyStore>().DecryptBytesWithAES(Files::ReadBytes(path, MaxKeyFileLength));
+    KeyFile copy = ReadKeyFile(KeyCopyPath(key));
+    if (copy.IsWhole()) {
+        return std::move(copy.value);
+    }
+    // The key store's own words say why, where it refused them: its master key may be what is lost.
+    const std::string& refusal = file.refusal.empty() ? copy.refusal : file.refusal;
+    throw CryptographicError(refusal.empty() ? "The key file \"" + path + "\" and its copy are missing or damaged."
+                                             : refusal);
 }
 
 NumberBytes FetchNumberBytes(const std::string& key) {
@@ -242,6 +352,7 @@ bool SecurePrefs::HasKey(const std::string& key) {
 void SecurePrefs::DeleteKey(const std::string& key) {
     LookOverKeyFiles();
     Settle(KeyFilePath(key));
+    ForgetDiffering(key);
     if (HeldKeyWrites* held = OpenHeld()) {
         held->Hold(KeyFilePath(key), std::nullopt);
         held->Hold(KeyCopyPath(key), std::nullopt);
@@ -257,8 +368,40 @@ void SecurePrefs::SetKeyAside(const std::string& key) {
         return;
     }
     for (const std::string& path : {KeyFilePath(key), KeyCopyPath(key)}) {
-        if (Files::Exists(path)) {
+        if (Files::EntryAt(path)) {
             Files::SetAside(path);
+        }
+    }
+}
+
+bool SecurePrefs::HasDifferingCopies() {
+    LookOverKeyFiles();
+    return !Global<SecurePrefsState>().differing.empty();
+}
+
+void SecurePrefs::ReadDifferingFromCopies(bool fromCopies) {
+    Global<SecurePrefsState>().readsDifferingFromCopies = fromCopies;
+}
+
+void SecurePrefs::KeepDifferingAsRead() {
+    SecurePrefsState& state = Global<SecurePrefsState>();
+    const bool fromCopies = std::exchange(state.readsDifferingFromCopies, false);
+    for (const std::string& key : std::exchange(state.differing, {})) {
+        const std::string path = KeyFilePath(key);
+        const std::string copy = KeyCopyPath(key);
+        const std::string& keptPath = fromCopies ? copy : path;
+        const std::string& madePath = fromCopies ? path : copy;
+        try {
+            const KeyFile kept = ReadKeyFile(keptPath);
+            if (!kept.IsWhole()) {
+                continue;
+            }
+            Rebuild(madePath, kept, keptPath,
+                    fromCopies ? "held another value than its copy, which opens the saved game"
+                               : "held another value than the key file, which is written first and wins");
+            GetPort<IKeyStore>().KeepMasterKeyOf(kept.stored);
+        } catch (const IOError& error) {
+            Log::Warning("The key file \"" + path + "\" and its copy still differ: " + error.what());
         }
     }
 }

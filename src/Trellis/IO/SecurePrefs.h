@@ -14,9 +14,10 @@ namespace Quill::Trellis {
 ///
 /// Each is one file under "Keys" in the persistent data, protected by the platform's `IKeyStore`, and the same again
 /// under "Keys.copy"; a "/" in a key leads into a subfolder. Once a start, before the first value is used, a file or a
-/// copy that is missing or damaged is made again from the other, with a warning that names it, and a value whose file
-/// fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment, and every
-/// failure is thrown.
+/// copy that is missing or damaged, whatever stands in its place, is made again from the other, with a warning that
+/// names it; a repair that cannot be written is said and tried again at the next start. A read never repairs: a value
+/// whose file fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment,
+/// and every other failure is thrown.
 namespace SecurePrefs {
 
 /// The key files that a save's stages store or delete, held back so that the save's own file job writes them, ahead of
@@ -93,6 +94,16 @@ void DeleteKey(const std::string& key);
 /// it: the files that it sealed may yet be read if the master key that sealed it comes back.
 void SetKeyAside(const std::string& key);
 void DeleteAll();
+
+/// Whether a key's file and copy both opened at the start, to different values: one is older than the other, or from
+/// another user folder. Which is the key, only what it sealed can tell; until then each read gives the file's value,
+/// or the copy's while `ReadDifferingFromCopies` is on.
+bool HasDifferingCopies();
+void ReadDifferingFromCopies(bool fromCopies);
+/// Keeps the side that is read now, which opened what the keys sealed, or else the files, which are written first:
+/// the other file of each such key is made again from it and the one that stood there kept aside, and the key store
+/// keeps the master key that opens it.
+void KeepDifferingAsRead();
 /// There is never anything to save: each value is on disk when its setter returns.
 inline void Save() {}
 

@@ -2,11 +2,14 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Support/EngineTest.h"
+#include "Support/FaultyFileSystem.h"
 #include "Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace Quill::Trellis {
 namespace {
@@ -34,44 +37,144 @@ TEST_F(SecurePrefsTest, ValuesComeBackAndLieProtectedInTheirDocumentedBytes) {
     EXPECT_THROW(SecurePrefs::GetInt("short"), ArgumentError);
 }
 
-TEST_F(SecurePrefsTest, EachKeyFileAndItsCopyIsMadeAgainFromTheOtherAtTheNextStart) {
+/// Puts something in place of a key file or a folder of keys: what a disk, a careless copy or a curious person leaves.
+void Damage(const std::string& path, const std::string& damage) {
+    const Bytes bytes = Files::Exists(path) ? Files::ReadBytes(path) : Bytes();
+    std::filesystem::remove_all(path);
+    if (damage == "cut") {
+        Files::WriteBytes(path, ByteView(bytes).first(bytes.size() / 2));
+    } else if (damage == "flipped") {
+        Bytes flipped = bytes;
+        flipped[3] ^= 0x40;
+        Files::WriteBytes(path, flipped);
+    } else if (damage == "folder") {
+        Files::CreateFolder(path);
+    } else if (damage == "plain file") {
+        Files::WriteText(path, "not a folder");
+    } else if (damage == "pipe") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (damage == "dangling link") {
+        std::filesystem::create_symlink("/media/unmounted/keys", path);
+    } else if (damage == "link to itself") {
+        std::filesystem::create_symlink(path, path);
+    } else if (damage == "link to /dev/zero") {
+        std::filesystem::create_symlink("/dev/zero", path);
+    } else {
+        ASSERT_EQ(damage, "deleted");
+    }
+}
+
+TEST_F(SecurePrefsTest, EachKeyFileAndItsCopyIsMadeAgainFromTheOtherAtTheNextStartWhateverStandsInItsPlace) {
     const std::string keys = UserFolder() + "/Keys";
     const std::string copies = UserFolder() + "/Keys.copy";
     SecurePrefs::SetString("aes_x", "kept");
     SecurePrefs::SetString("sub/hmac_y", "kept too");
     const Bytes file = Files::ReadBytes(keys + "/aes_x.key");
     ASSERT_EQ(Files::ReadBytes(copies + "/aes_x.key"), file) << "written twice as it is stored";
+    std::vector<std::pair<std::string, std::string>> damages;
     for (const std::string folder : {keys, copies}) {
-        for (const std::string damage : {"deleted", "cut", "flipped", "folder", "the folder deleted"}) {
-            SCOPED_TRACE(folder + " " + damage);
-            const std::string path = folder + "/aes_x.key";
-            if (damage == "the folder deleted") {
-                std::filesystem::remove_all(folder);
-            } else {
-                Bytes bytes = file;
-                Files::Delete(path);
-                bytes.resize(damage == "cut" ? bytes.size() / 2 : bytes.size());
-                bytes[3] ^= damage == "flipped" ? 0x40 : 0;
-                if (damage == "folder") {
-                    Files::CreateFolder(path);
-                } else if (damage != "deleted") {
-                    Files::WriteBytes(path, bytes);
-                }
-            }
-            Restart();
-            EXPECT_TRUE(SecurePrefs::HasKey("aes_x"));
-            EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
-            EXPECT_EQ(SecurePrefs::GetString("sub/hmac_y"), "kept too");
-            EXPECT_EQ(Files::ReadBytes(path), file) << "made again as it was";
-            const std::string other = folder == keys ? copies + "/aes_x.key" : keys + "/aes_x.key";
-            EXPECT_THAT(Warnings(),
-                        testing::Contains("The key file \"" + path +
-                                          "\" was missing or damaged, so it is made again from \"" + other + "\"."));
+        for (const std::string damage :
+             {"deleted", "cut", "flipped", "folder", "pipe", "dangling link", "link to itself", "link to /dev/zero"}) {
+            damages.emplace_back(folder + "/aes_x.key", damage);
+        }
+        for (const std::string damage : {"deleted", "plain file", "dangling link", "link to itself"}) {
+            damages.emplace_back(folder, damage);
+        }
+    }
+    for (const auto& [damaged, damage] : damages) {
+        SCOPED_TRACE(damaged + " " + damage);
+        Damage(damaged, damage);
+        Restart();
+        EXPECT_TRUE(SecurePrefs::HasKey("aes_x"));
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
+        EXPECT_EQ(SecurePrefs::GetString("sub/hmac_y"), "kept too");
+        const bool isFolder = !damaged.ends_with(".key");
+        const std::string path = isFolder ? damaged + "/aes_x.key" : damaged;
+        EXPECT_EQ(Files::ReadBytes(path), file) << "made again as it was";
+        const std::string other = path.starts_with(keys + "/") ? copies + "/aes_x.key" : keys + "/aes_x.key";
+        EXPECT_THAT(Warnings(),
+                    testing::Contains("The key file \"" + path +
+                                      "\" was missing or damaged, so it is made again from \"" + other + "\"."));
+        if (damage != "deleted") {
+            EXPECT_TRUE(Files::EntryAt(damaged + ".damaged")) << "what stood there is kept aside as it was";
+            EXPECT_THAT(Warnings(), testing::Contains(testing::StartsWith("\"" + damaged + "\" stood where ")));
+        }
+        TakeErrors();
+        for (const std::string& aside : {damaged + ".damaged", path + ".damaged"}) {
+            std::filesystem::remove_all(aside);
         }
     }
     SecurePrefs::DeleteKey("aes_x");
     EXPECT_FALSE(SecurePrefs::HasKey("aes_x"));
     EXPECT_FALSE(Files::Exists(copies + "/aes_x.key"));
+}
+
+TEST_F(SecurePrefsTest, AKeyFileThatFailsDuringARunIsReadFromItsCopyAndMadeAgainAtTheNextStart) {
+    const std::string path = UserFolder() + "/Keys/aes_x.key";
+    SecurePrefs::SetString("aes_x", "kept");
+    Restart();
+    EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept") << "looked over, and whole";
+    for (const std::string damage : {"flipped", "pipe"}) {
+        SCOPED_TRACE(damage);
+        Damage(path, damage);
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept") << "from the copy";
+        EXPECT_FALSE(Files::Exists(path + ".damaged")) << "a read repairs nothing";
+        Restart();
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
+        EXPECT_TRUE(Files::EntryAt(path + ".damaged")) << "the start's look-over kept it aside";
+        std::filesystem::remove_all(path + ".damaged");
+    }
+    Damage(path, "cut");
+    Damage(UserFolder() + "/Keys.copy/aes_x.key", "cut");
+    EXPECT_THROW(SecurePrefs::GetString("aes_x"), CryptographicError) << "a value that neither opens is lost";
+}
+
+TEST_F(SecurePrefsTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgainAtTheNextStart) {
+    const std::string copy = UserFolder() + "/Keys.copy/aes_x.key";
+    SecurePrefs::SetString("aes_x", "kept");
+    const Bytes file = Files::ReadBytes(copy);
+    Files::Delete(copy);
+    Restart();
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] {
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept") << "the read gives back what it read";
+    });
+    EXPECT_TRUE(TookError("could not be made again from \"" + UserFolder() +
+                          "/Keys/aes_x.key\", so it is tried again at the next start"));
+    EXPECT_FALSE(Files::Exists(copy));
+    Restart();
+    EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept");
+    EXPECT_EQ(Files::ReadBytes(copy), file);
+}
+
+TEST_F(SecurePrefsTest, AKeyWhoseTwoFilesOpenToDifferentValuesKeepsTheSideThatIsReadWhenToldAndTheFileOtherwise) {
+    const std::string file = UserFolder() + "/Keys/aes_x.key";
+    const std::string copy = UserFolder() + "/Keys.copy/aes_x.key";
+    for (const bool copiesWin : {true, false}) {
+        SCOPED_TRACE(copiesWin ? "the copy opens the saved game" : "nothing tells");
+        SecurePrefs::SetString("aes_x", "older");
+        const Bytes older = Files::ReadBytes(copy);
+        SecurePrefs::SetString("aes_x", "newer");
+        // The second write of an earlier store failed, or the game ended between the two.
+        Files::WriteBytes(copy, older);
+        Restart();
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "the file's, until something tells";
+        EXPECT_TRUE(SecurePrefs::HasDifferingCopies());
+        EXPECT_EQ(Files::ReadBytes(copy), older) << "a copy that opens is no damage by itself";
+        SecurePrefs::ReadDifferingFromCopies(true);
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "older");
+        SecurePrefs::ReadDifferingFromCopies(copiesWin);
+        SecurePrefs::KeepDifferingAsRead();
+        const std::string kept = copiesWin ? "older" : "newer";
+        EXPECT_FALSE(SecurePrefs::HasDifferingCopies());
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), kept);
+        EXPECT_EQ(Files::ReadBytes(file), Files::ReadBytes(copy)) << "made one again";
+        EXPECT_TRUE(Files::Exists((copiesWin ? file : copy) + ".damaged")) << "the other kept aside";
+        Restart();
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), kept);
+        EXPECT_FALSE(SecurePrefs::HasDifferingCopies());
+        std::filesystem::remove_all(UserFolder() + "/Keys");
+        std::filesystem::remove_all(UserFolder() + "/Keys.copy");
+    }
 }
 
 TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) {

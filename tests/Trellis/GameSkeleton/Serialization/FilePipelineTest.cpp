@@ -119,6 +119,9 @@ TEST_F(FilePipelineTest, NoFailureOfTheDiskPassesForSuccess) {
             struck = FaultyFileSystem::Run(
                 fault, operation, [&] { code = CodeOf(Save::SaveBytesToFile(_file, payload, AllSaveStages())); });
             EXPECT_TRUE(code == 502 || Load::LoadBytesFromFile(_file, AllSaveStages()).Data() == payload);
+            for (const std::string& error : TakeErrors()) {
+                EXPECT_THAT(error, testing::HasSubstr("could not be made again from")) << "only a key's repair is said";
+            }
         }
     }
 }

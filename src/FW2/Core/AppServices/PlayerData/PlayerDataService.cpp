@@ -16,6 +16,7 @@
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
+#include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Serialization/Records/VersionedMessagePackMapUTC.h"
 
 #include <optional>
@@ -97,6 +98,8 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
     RequireSlot(slot, SlotUse::Load);
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
     if (!SlotFiles(*_saveDataController, file).HasSave()) {
+        // Nothing tells which of two differing files of a key is the key, so the one written first is.
+        SecurePrefs::KeepDifferingAsRead();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
 
@@ -104,7 +107,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
     LoadFileResult failure;
     std::optional<std::string> exception;
     try {
-        const auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        const auto result = co_await LoadWithEitherKey(file);
         if (result.Success() && result.Data()) {
             _unreadSlots.erase(slot);
             co_return {.data = result.Data()};
@@ -126,6 +129,31 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         failure.ResultCode = LoadFileResultCode::SerializationException;
     }
     co_return co_await ResolveLoadError(slot, failure);
+}
+
+Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref<ISaveFileDescriptor> file) {
+    auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+    if (result.IsUnavailable()) {
+        // Nothing was read that could tell.
+        co_return result;
+    }
+    if (!result.Success() && result.ResultCode == LoadFileResultCode::CryptographicException &&
+        SecurePrefs::HasDifferingCopies()) {
+        // Both files of a key open, to different values, and the copy's may be the one that sealed this game.
+        SecurePrefs::ReadDifferingFromCopies(true);
+        auto fromCopies = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        if (fromCopies.IsUnavailable()) {
+            SecurePrefs::ReadDifferingFromCopies(false);
+            co_return fromCopies;
+        }
+        if (fromCopies.Success() && fromCopies.Data()) {
+            result = std::move(fromCopies);
+        } else {
+            SecurePrefs::ReadDifferingFromCopies(false);
+        }
+    }
+    SecurePrefs::KeepDifferingAsRead();
+    co_return result;
 }
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::CreateNewPlayerSaveData() const {

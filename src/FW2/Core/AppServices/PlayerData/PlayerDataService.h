@@ -153,6 +153,9 @@ private:
     enum class SlotUse { Load, Save, Delete };
     void RequireSlot(int slot, SlotUse use) const;
     Ref<ApplicationGameStateData> FindApplicationState() const;
+    /// Loads the slot's save, and where the two files of a key differ, keeps the one that opens it: the file's, else
+    /// the copy's, else the file's again, since nothing can tell.
+    Task<LoadFileResultOf<IPlayerSaveData>> LoadWithEitherKey(Ref<ISaveFileDescriptor> file);
 
     LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;
     NewDataCreationMode _newDataCreation = NewDataCreationMode::Empty;
