@@ -510,6 +510,48 @@ TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLas
     }
 }
 
+TEST_F(DamagedUserFolderTest, ASaveThatCannotBeReadNowSaysSoOnTheSlotsAndItsThrowAwayGameWritesNothing) {
+    const std::string key = "Keys/aes_vrdpweq_gjhleiqip_cwg.key";
+    int refused = 0;
+    const Outcome outcome = PlayRefusingReadsOf(key, 100000,
+                                                WriteScript(R"(
+            wait-for SaveTroublePopup(Clone)/Panel/Close 10
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Saved game not read"
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Title/Saves 10
+            wait 0.5
+            tap Title/Saves
+            wait-for Slots/Panel/List/Slot0/Corrupted/Unreadable 5
+            expect-text Slots/Panel/List/Slot0/Corrupted/Unreadable "This save cannot be read now, so the game leaves it as it is"
+            wait 1
+            tap Slots/Panel/List/Slot0
+            wait 1
+            screenshot screenshots/unreadable-save-slots.png
+            tree
+            tap Slots/Panel/Back
+            wait 1
+            play )" + SourcePath("tests/plays/first_story.play") +
+                                                            R"(
+            play )" + SourcePath("tests/plays/first_shift.play") +
+                                                            R"(
+        )"),
+                                                refused);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Slots/Panel/List/Slot0/Corrupted/Unreadable"));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Slots/Panel/List/Slot0/Corrupted/Delete")))
+        << "no button that does nothing";
+    EXPECT_THAT(outcome.output, Not(HasSubstr("Slots/Panel/List/Slot0/Corrupted/Restore")));
+    EXPECT_THAT(outcome.output, Not(HasSubstr("This save is damaged")));
+    EXPECT_THAT(outcome.output, Not(HasSubstr(".play, line"))) << "the throw-away game's first level was played";
+    const Folder after = ReadFolder();
+    for (const auto& [name, content] : _won) {
+        EXPECT_TRUE(after.contains(name) && after.at(name) == content)
+            << name << ": nothing of the throw-away game is written, the settings included";
+    }
+    EXPECT_EQ(Names(after), Names(_won));
+}
+
 TEST_F(DamagedUserFolderTest, TheSettingsOrTheStateThatTheSystemWillNotReadAreToldOfAndNeverWrittenOver) {
     for (const std::string name : {"settings.json", "State/application.dat"}) {
         SCOPED_TRACE(name);

@@ -57,7 +57,7 @@ void Settings::DeleteKey(std::string_view key) {
 }
 
 void Settings::Flush() {
-    if (!_hasChanged || _isFileUnreadable) {
+    if (!_hasChanged || _isFileUnreadable || Global<UnavailableFiles>().WritesNothing()) {
         return;
     }
     // The keys are unique already, so the members go in as they come: `Json::Set` would look for each among the others.

@@ -21,11 +21,17 @@ public:
 
     /// Those noted so far, in the order they were.
     const std::vector<std::string>& Paths() const { return _paths; }
+
+    /// For a sitting that plays a game it will throw away, because the player's own could not be read now: nothing
+    /// that the sitting changes may then reach the disk, where it would stand for the player's.
+    void WriteNothingUntilTheNextStart() { _writesNothing = true; }
+    bool WritesNothing() const { return _writesNothing; }
     /// Each file as it is first noted.
     Observable<std::string> OnLeftAlone() const { return _onLeftAlone; }
 
 private:
     std::vector<std::string> _paths;
+    bool _writesNothing = false;
     Event<std::string> _onLeftAlone;
 };
 

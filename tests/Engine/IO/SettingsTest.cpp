@@ -123,6 +123,21 @@ TEST_F(SettingsTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
     EXPECT_EQ(Global<Settings>().GetInt("slot"), 2);
 }
 
+TEST_F(SettingsTest, ASittingThatWritesNothingKeepsItsChangesInMemoryAlone) {
+    Files::WriteText(_path, R"({"slot": 2})");
+    Global<UnavailableFiles>().WriteNothingUntilTheNextStart();
+    Global<Settings>().SetInt("slot", 3);
+    Global<Settings>().Flush();
+    Step(3);
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 3);
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 2) << "the file is as it was, and the next start writes again";
+    Global<Settings>().SetInt("slot", 4);
+    Global<Settings>().Flush();
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("slot"), 4);
+}
+
 TEST_F(SettingsTest, AFileThatTheSystemWouldNotReadNowIsReadAgainOrLeftAsItIsAndToldOf) {
     Files::WriteText(_path, R"({"slot": 2})");
     for (const int refusals : {1000, Files::ReadAttempts - 1}) {

@@ -64,12 +64,14 @@ Task<LoadFileResultOf<ApplicationGameStateData>> ApplicationManager::LoadGameSta
 Task<SaveFileResultOf<ApplicationGameStateData>> ApplicationManager::WriteGameStateDataToDiskAsync() const {
     // A save empties its file first, so it goes to one that can be lost.
     const FileLocation file(DirectoryType::PersistentData, GameStateDataPath());
-    if (_isFileUnavailable) {
+    if (_isFileUnavailable || Global<UnavailableFiles>().WritesNothing()) {
         SaveFileResultOf<ApplicationGameStateData> refused;
         refused.FilePath = file.Path();
         refused.SetData(_gameStateData);
         refused.SetIOError();
-        refused.Cause = "it could not be read at the start, and is left as it is";
+        refused.Cause = _isFileUnavailable ? "it could not be read at the start, and is left as it is"
+                                           : "the saved game could not be read at the start, and this sitting keeps "
+                                             "nothing";
         co_return refused;
     }
     const FileLocation draft(file.Path() + ".tmp");

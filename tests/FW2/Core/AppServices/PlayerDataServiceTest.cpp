@@ -1,6 +1,7 @@
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -481,8 +482,12 @@ TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNoth
                                           "are left as they are.");
             EXPECT_EQ(TakeEvents(), EventLog{"created 0"});
             EXPECT_FALSE(Await(Slots()->SaveToDiskAsync())) << "the new game is not saved over the player's";
+            // As the rating prompt counts the new game's first level.
+            Global<Settings>().SetInt("thrown_away", 1);
+            Global<Settings>().Flush();
+            Step(3);
         }
-        EXPECT_EQ(ReadFolder(), _saved) << "every file is as it was, and none is kept aside";
+        EXPECT_EQ(ReadFolder(), _saved) << "every file is as it was, the settings too, and none is kept aside";
         StartAgain();
         EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
         EXPECT_EQ(Save()->Level(), 4);

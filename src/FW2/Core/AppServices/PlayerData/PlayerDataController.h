@@ -46,6 +46,7 @@ public:
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync() const { return GetGameService()->LoadMetaFilesAsync(); }
     std::vector<Ref<PlayerSaveMeta>> GetLoadedMetaFiles() const { return GetGameService()->PlayerSaveMetas(); }
     bool HasDataFileOnDisk(int slot) const { return GetGameService()->HasDataFileOnDisk(slot); }
+    bool IsSlotReadableNow(int slot) const { return GetGameService()->IsSlotReadableNow(slot); }
 
     Observable<OnPlayerDataLoadedEvent> OnPlayerDataLoadedAsObservable() const {
         return GetGameService()->OnPlayerDataLoadedAsObservable();

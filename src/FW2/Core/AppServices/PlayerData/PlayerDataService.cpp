@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
@@ -369,6 +370,12 @@ Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
     _playerSaveMetas.clear();
     const auto results = co_await _saveDataController->LoadMetaFilesFromDiskAsync<PlayerSaveMeta>(files);
     _playerSaveMetas = Select(results, [](const auto& result) { return result.Data(); });
+    _unreadSummaries.clear();
+    for (int slot = 0; slot < std::ssize(results); ++slot) {
+        if (results[slot].IsUnavailable()) {
+            _unreadSummaries.insert(slot);
+        }
+    }
     co_return _playerSaveMetas;
 }
 
@@ -473,6 +480,8 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSavi
                       "files are left as they are.",
                       failure.UnavailableFile, failure.Cause, slot));
     _unreadSlots.insert(slot);
+    // The new game is thrown away as the game ends: nothing of it is written anywhere, the device's settings included.
+    Global<UnavailableFiles>().WriteNothingUntilTheNextStart();
     const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
     TellOfTrouble(slot, PlayerDataTrouble::FilesUnavailable, failure.UnavailableFile);
     co_return {.data = newGame, .isNew = true};

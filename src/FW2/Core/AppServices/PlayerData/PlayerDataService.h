@@ -91,6 +91,9 @@ public:
     const std::vector<Ref<PlayerSaveMeta>>& PlayerSaveMetas() const { return _playerSaveMetas; }
     /// Whether the slot has a save on the device, or a backup of one, readable or not.
     bool HasDataFileOnDisk(int slot) const;
+    /// False for a slot whose save or summary the system would not read when it was last asked for, for a reason that
+    /// may pass: it is left as it is, and may well be whole.
+    bool IsSlotReadableNow(int slot) const { return !_unreadSlots.contains(slot) && !_unreadSummaries.contains(slot); }
 
     /// 0 when what is stored names no slot.
     int FetchLastUsedSlotIndex() const;
@@ -169,6 +172,8 @@ private:
     std::map<int, SlotWrites> _slotWrites;
     /// The slots whose files could not be read for a reason that may pass, which nothing is saved over.
     std::set<int> _unreadSlots;
+    /// The same, for the summaries of the last `LoadMetaFilesAsync`.
+    std::set<int> _unreadSummaries;
     /// The game that each slot's files were last read into or written from. A write of any other takes the place of
     /// a game whose copies stay beside it, so it is stamped after them.
     std::map<int, Handle<IPlayerSaveData>> _slotGames;

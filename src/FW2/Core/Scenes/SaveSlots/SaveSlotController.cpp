@@ -70,6 +70,16 @@ void SaveSlotController::Assign(int slotIndex, const Ref<PlayerSaveMeta>& meta) 
         _activeBannerObj->SetActive(IsActiveSlot());
     }
     ShowSlotNumber();
+    const bool isUnreadableNow = !_playerDataController->IsSlotReadableNow(slotIndex);
+    if (_corruptedSlotView) {
+        _corruptedSlotView->SetUnreadableNow(isUnreadableNow);
+    }
+    if (isUnreadableNow) {
+        // The game has told the player that it leaves this save as it is, which no face may offer to change.
+        SetState(SaveSlotState::Corrupted);
+        ShowSelection();
+        return;
+    }
     if (!meta) {
         // A save whose summary is lost is still a game: an empty face would offer New, which throws it away.
         SetState(_playerDataController->HasDataFileOnDisk(slotIndex) ? SaveSlotState::Corrupted : SaveSlotState::Empty);

@@ -34,12 +34,22 @@ void EmptySaveSlotView::SetSelected(bool selected) {
 
 void CorruptedSaveSlotView::Describe(TypeBuilder<CorruptedSaveSlotView>& type) {
     type.Field<&CorruptedSaveSlotView::_restoreButton>("restoreButton")
-        .Field<&CorruptedSaveSlotView::_deleteButton>("deleteButton");
+        .Field<&CorruptedSaveSlotView::_deleteButton>("deleteButton")
+        .Field<&CorruptedSaveSlotView::_damagedLabel>("damagedLabel")
+        .Field<&CorruptedSaveSlotView::_unreadableNowLabel>("unreadableNowLabel");
 }
 
 void CorruptedSaveSlotView::SetSelected(bool selected) {
-    SetShown(_restoreButton, selected);
-    SetShown(_deleteButton, selected);
+    _isSelected = selected;
+    SetShown(_restoreButton, selected && !_isUnreadableNow);
+    SetShown(_deleteButton, selected && !_isUnreadableNow);
+}
+
+void CorruptedSaveSlotView::SetUnreadableNow(bool unreadableNow) {
+    _isUnreadableNow = unreadableNow;
+    SetShown(_damagedLabel, !unreadableNow);
+    SetShown(_unreadableNowLabel, unreadableNow);
+    SetSelected(_isSelected);
 }
 
 void FilledSaveSlotView::Describe(TypeBuilder<FilledSaveSlotView>& type) {

@@ -33,16 +33,22 @@ private:
     Handle<SceneObject> _newSaveButton;
 };
 
-/// A slot whose game is on the device but cannot be summed up: it offers to delete it while it is selected.
+/// A slot whose game is on the device but cannot be summed up: it offers to delete it while it is selected. One that
+/// the system would not read now says so instead, and offers nothing: the game leaves it as it is.
 class CorruptedSaveSlotView final : public SaveSlotView {
 public:
     static void Describe(TypeBuilder<CorruptedSaveSlotView>& type);
 
     void SetSelected(bool selected);
+    void SetUnreadableNow(bool unreadableNow);
 
 private:
     Handle<SceneObject> _restoreButton;
     Handle<SceneObject> _deleteButton;
+    Handle<SceneObject> _damagedLabel;
+    Handle<SceneObject> _unreadableNowLabel;
+    bool _isUnreadableNow = false;
+    bool _isSelected = false;
 };
 
 /// A slot with a game: who plays it, how far they are, and when it was saved.

@@ -7,6 +7,7 @@
 #include "FW2/Core/Scenes/SaveSlots/SaveSessionProgressIndicator.h"
 #include "FW2/Core/Scenes/SaveSlots/SaveSlotSelectionController.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/IO/DirectoryType.h"
 
@@ -20,8 +21,9 @@ constexpr const char* SlotTemplate = R"json({
   "/Title": {"Text": {}, "LocalizedText": {"string": {"key": "saveslots.slot", "variables": {"DATA_NUMBER": 0}}}},
   "/Banner": {}, "/Glow": {},
   "/Empty": {"EmptySaveSlotView": {"newSaveButton": "New"}, "/New": {}},
-  "/Corrupted": {"CorruptedSaveSlotView": {"restoreButton": "Restore", "deleteButton": "Delete"},
-    "/Restore": {}, "/Delete": {}},
+  "/Corrupted": {"CorruptedSaveSlotView": {"restoreButton": "Restore", "deleteButton": "Delete",
+      "damagedLabel": "Damaged", "unreadableNowLabel": "Unreadable"},
+    "/Restore": {}, "/Delete": {}, "/Damaged": {}, "/Unreadable": {"active": false}},
   "/Filled": {"FilledSaveSlotView": {"nameText": "Name", "levelText": "Level", "coinAmountText": "Coins",
       "lastSaveDateTimeText": "Saved", "avatarUnselectedOverlay": "Overlay", "loadButton": "Load",
       "continueButton": "Continue", "deleteButton": "Delete"},
@@ -67,7 +69,7 @@ protected:
         const Handle<SaveSlotController> slot = Slot(index);
         std::string shown = EnumName(slot->State());
         for (const std::string name : {"Banner", "Glow", "Empty/New", "Corrupted/Restore", "Corrupted/Delete",
-                                       "Filled/Load", "Filled/Continue", "Filled/Delete"}) {
+                                       "Corrupted/Unreadable", "Filled/Load", "Filled/Continue", "Filled/Delete"}) {
             if (Find(Format("Slot{0}/{1}", index, name))->IsActiveInHierarchy()) {
                 shown += " " + name;
             }
@@ -194,6 +196,28 @@ TEST_F(SaveSlotTest, ASaveWithoutItsSummaryShowsAsDamagedNotEmpty) {
     // Still selected, the slot now offers a new game.
     EXPECT_EQ(Shown(1), "Empty Glow Empty/New");
     EXPECT_FALSE(Files::Exists(DataPath(1)));
+}
+
+TEST_F(SaveSlotTest, ASaveThatCannotBeReadNowSaysSoAndOffersNothing) {
+    std::unique_ptr<UnavailableFileSystem> disk;
+    _beforeOpen = [this, &disk] {
+        SaveGameIn(1, 4);
+        SaveGameIn(2, 5);
+        disk = std::make_unique<UnavailableFileSystem>(DataPath(1) + ".meta", 1000);
+    };
+    Open();
+    Slot(1)->OnSlotButtonPressed(nullptr);
+    EXPECT_EQ(Shown(1), "Corrupted Glow Corrupted/Unreadable")
+        << "the game leaves it as it is, so it offers neither to restore nor to delete it";
+    EXPECT_FALSE(Find("Slot1/Corrupted/Damaged")->IsActiveInHierarchy()) << "it is not called damaged";
+    Slot(2)->OnSlotButtonPressed(nullptr);
+    EXPECT_EQ(Shown(2), "Filled Glow Filled/Load Filled/Delete");
+
+    disk.reset();
+    Await(Find<SaveSlotSelectionController>("List")->Reload());
+    Step(3);
+    Slot(1)->OnSlotButtonPressed(nullptr);
+    EXPECT_EQ(Shown(1), "Filled Glow Filled/Load Filled/Delete") << "read again, the summary shows";
 }
 
 TEST_F(SaveSlotTest, TheLastSaveIsShownInLocalTimeMonthFirst) {
