@@ -3,11 +3,17 @@
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalGamesServices.h"
@@ -530,6 +536,38 @@ TEST_F(ProgramCloudTest, AGameKilledBeforeAnyOfItsOddUploadChangesLosesNoSaveAnd
 
 TEST_F(ProgramCloudTest, AGameKilledBeforeAnyOfItsEvenUploadChangesLosesNoSaveAndTheNextStartMendsTheCloud) {
     KillBeforeCloudChanges(1, 2);
+}
+
+// With the next day's reward due, the calendar opens in the hub as the question comes: the question stands above it,
+// so that its buttons take the player's taps, and its card of this device shows the gems that the device holds then;
+// the day is claimed after it.
+TEST_F(ProgramCloudTest, TheQuestionWhichSaveToKeepStandsAboveTheCalendarAndShowsTheGameAsItStands) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", SecondDay, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    const Ref<PlayerSaveData> before = LocalSave("a");
+    ASSERT_TRUE(before);
+    const int gemsBefore = before->Inventory()->CountResource(Config()->Content()->UniversalGem());
+
+    ChildProcess game(CommandLine("a", "program/cloud-question-over-the-calendar.play", "2030-03-06T11:00:00Z"),
+                      UserFolder() + "/output-calendar");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    static const std::regex gems(R"re(Conflict/Choose/Local/Gems/Amount "([^"]*)")re");
+    std::smatch shown;
+    const std::string output = game.Output();
+    ASSERT_TRUE(std::regex_search(output, shown, gems)) << output;
+    EXPECT_EQ(shown[1].str(), ToText(gemsBefore)) << "the device's gems as the question came";
+    const Ref<PlayerSaveData> after = LocalSave("a");
+    ASSERT_TRUE(after);
+    Ref<DailyLoginTriggerData> login;
+    ASSERT_TRUE(after->Triggers()->TryGetTrigger("daily_login", login));
+    EXPECT_EQ(login->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), 2)
+        << "the third day, claimed after the answer";
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(after)) << "the device's save was kept, with its day";
 }
 
 } // namespace
