@@ -62,6 +62,11 @@ protected:
     }
 };
 
+TEST_P(ProgramFiguresTest, TheHubAndTheLevelListShowTheCoinsAndGemsHeldAndCountWhatIsSpent) {
+    const Outcome outcome = Play("purse-in-hub-and-list");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+}
+
 TEST_P(ProgramFiguresTest, TheLeaderboardsSayThatTheirFiguresAreTheSamples) {
     const Outcome outcome = Play("leaderboards-sample");
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;

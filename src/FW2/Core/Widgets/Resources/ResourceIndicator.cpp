@@ -14,7 +14,10 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/GameSkeleton/Scenes/GameScene.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -28,6 +31,9 @@ void ResourceIndicator::Describe(TypeBuilder<ResourceIndicator>& type) {
         .Field<&Self::_onValueChanged>("onValueChanged")
         .Field<&Self::_defaultIcon>("defaultIcon")
         .Field<&Self::_iconParent>("iconParent")
+        .Field<&Self::_followsSaveData>("followsSaveData")
+        .Field<&Self::_waitsWhileShown>("waitsWhileShown")
+        .Field<&Self::_waitsForScreens>("waitsForScreens")
         .Field<&Self::canPlayerAfter>("canPlayerAfter")
         .Method<&Self::SetValue>("SetValue")
         .Method<[](Self& self, const std::string& key) { self.SetValueFromSaveData(key); }>("SetValueFromSaveData")
@@ -52,10 +58,48 @@ void ResourceIndicator::OnEnable() {
     if (const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance()) {
         _screenClosed = scenes->GameSceneInstanceUnloaded().Subscribe(this, [this] { OnScreenClosed(); });
     }
+    if (_followsSaveData && !_following) {
+        _following = StartRoutine(FollowSaveData());
+    }
 }
 
 void ResourceIndicator::OnDisable() {
     _screenClosed.Dispose();
+    _following.Stop();
+}
+
+Routine ResourceIndicator::FollowSaveData() {
+    while (true) {
+        co_await NextFrame();
+        int quantity = 0;
+        if (IsWaiting() || IsBlank(_resourceDefTypeKey) || !TryGetOwnedQuantity(_resourceDefTypeKey, quantity) ||
+            (_lastReadQuantity && _lastReadKey == _resourceDefTypeKey && quantity == *_lastReadQuantity)) {
+            continue;
+        }
+        // What the counter shows stands for what was held before; it counts from there to what is held now.
+        _lastReadKey = _resourceDefTypeKey;
+        _lastReadQuantity = quantity;
+        if (!_resourceAmountPlayer) {
+            SetValue(quantity);
+            continue;
+        }
+        PrepareTargetSetValue(quantity);
+        OnStartAnimateValue(1.0f);
+        _currentValue = quantity;
+    }
+}
+
+bool ResourceIndicator::IsWaiting() const {
+    if (std::ranges::any_of(_waitsWhileShown, [](const Handle<SceneObject>& window) {
+            return window && window->IsActiveInHierarchy();
+        })) {
+        return true;
+    }
+    const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance();
+    return scenes && std::ranges::any_of(_waitsForScreens, [&scenes](const std::string& key) {
+               GameScene screen;
+               return GameScene::TryGetFromKey(key, screen) && scenes->HasLoadedGameSceneInstance(screen);
+           });
 }
 
 void ResourceIndicator::OnScreenClosed() {

@@ -10,12 +10,15 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quill::FW2 {
 
 /// The counter of one thing the player owns, such as gems or the season's coins. It reads the amount from the save,
 /// counts up to a new one while rewards fly into it, and shows a coin's own icon. A screen that closes over it may
-/// have changed the amount, and then it reads it again.
+/// have changed the amount, and then it reads it again. One that follows the save, as the hub's and the level list's
+/// purse do, counts to each new amount as it is granted or spent, but for while a window or a screen that it waits for
+/// is open over it, such as a reward popup or a screen of ranks showing the same gain on counters of their own.
 class ResourceIndicator : public UIProgressableResource {
 public:
     static void Describe(TypeBuilder<ResourceIndicator>& type);
@@ -54,6 +57,8 @@ private:
     void OnScreenClosed();
     bool TryGetOwnedQuantity(const std::string& key, int& quantity);
     void ArmCount();
+    Routine FollowSaveData();
+    bool IsWaiting() const;
     Task<> SpawnIcon(AssetReference icon);
 
     bool _isCoinResource = false;
@@ -62,6 +67,10 @@ private:
     Event<std::string> _onValueChanged;
     Handle<SceneObject> _defaultIcon;
     Handle<Transform> _iconParent;
+    bool _followsSaveData = false;
+    std::vector<Handle<SceneObject>> _waitsWhileShown;
+    /// Screens by their scene key.
+    std::vector<std::string> _waitsForScreens;
 
     Ref<IPlayerSaveData> _playerSaveData;
     int _currentValue = 0;
@@ -70,6 +79,7 @@ private:
     std::optional<int> _lastReadQuantity;
     std::string _lastReadKey;
     Subscription _screenClosed;
+    RoutineHandle _following;
 };
 
 } // namespace Quill::FW2

@@ -88,6 +88,58 @@ TEST_F(ResourceIndicatorTest, AScreenClosedOverItThatChangedTheAmountHasItReadAg
     EXPECT_EQ(Shown(), "35");
 }
 
+// The purse of the hub and the level list counts each grant and spend as it happens, but for a gain that a window over
+// it shows on its own counters: that it counts once the window has gone.
+TEST_F(ResourceIndicatorTest, OneThatFollowsTheSaveCountsEachChangeButWaitsForTheWindowsItNames) {
+    const Handle<GameSceneController> screen = LoadGameScene(GameScene::VenueQuest, R"json({
+      "/Window": {"active": false},
+      "/Purse": {"ResourceIndicator": {"resourceDefTypeKey": "gem", "followsSaveData": true, "waitsWhileShown": ["/Window"],
+                                       "waitsForScreens": ["VenueProgress"],
+                                       "resourceAmountPlayer": "Amount", "onValueChanged": "Amount:Text.SetText"},
+                 "/Amount": {"Text": {}, "FeedbackPlayer": {"effects": [{"$type": "CountToEffect"}]}}}})json");
+    Step();
+    const auto shown = [this] { return Find<Text>("Purse/Amount")->GetText(); };
+    EXPECT_EQ(shown(), "20");
+    const Ref<IResourceDefinition> gem = Config()->Content()->Resources()->GetResource("gem");
+
+    Save()->Inventory()->SetResource(gem, 35);
+    StepSeconds(0.5f);
+    const int halfway = std::stoi(shown());
+    EXPECT_GT(halfway, 20) << "it counts as the gems are granted";
+    EXPECT_LT(halfway, 35);
+    StepSeconds(0.7f);
+    EXPECT_EQ(shown(), "35");
+    EXPECT_EQ(Find<ResourceIndicator>("Purse")->CurrentValue(), 35);
+    Save()->Inventory()->SetResource(gem, 10);
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown(), "10") << "and as they are spent";
+
+    Find("Window")->SetActive(true);
+    Save()->Inventory()->SetResource(gem, 50);
+    StepSeconds(2.0f);
+    EXPECT_EQ(shown(), "10") << "a window that shows the gain itself is open";
+    Find("Window")->SetActive(false);
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown(), "50");
+
+    const Handle<GameSceneController> ranks = LoadGameScene(GameScene::VenueProgress);
+    Save()->Inventory()->SetResource(gem, 40);
+    StepSeconds(2.0f);
+    EXPECT_EQ(shown(), "50") << "a screen that shows the gain itself is open over it";
+    GameSceneManager::Instance()->UnloadGameScene(ranks->GetGameSceneInstance());
+    ASSERT_TRUE(StepUntil([ranks] { return !ranks; }));
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown(), "40");
+
+    // A reward that a caller counts in itself keeps its count: what it shows stands for what is held.
+    Save()->Inventory()->SetResource(gem, 45);
+    const Handle<ResourceIndicator> purse = Find<ResourceIndicator>("Purse");
+    purse->SetValueFromSaveData("gem", -5);
+    StepSeconds(1.2f);
+    EXPECT_EQ(shown(), "40");
+    static_cast<void>(screen);
+}
+
 TEST_F(ResourceIndicatorTest, ShowsAfterOnlyWhenAskedAndOnce) {
     Gems()->GetObject()->SetActive(false);
     Gems()->ShowAfter();
