@@ -1,12 +1,15 @@
 #include "Engine/Core/Json.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Localization.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
@@ -72,6 +75,17 @@ TEST_P(ProgramFiguresTest, TheLeaderboardsSayThatTheirFiguresAreTheSamples) {
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr(InFrench() ? "Leaderboards/Panel/Sample \"Exemple : ces noms"
                                                               : "Leaderboards/Panel/Sample \"Sample figures"));
+}
+
+TEST_P(ProgramFiguresTest, TheQuestsShowTheCoinsTheyPayAndCountAClaimOfThemIn) {
+    const Ref<QuestDefinition> regulars = Chapter()->Config()->Quests()->GetQuest("regulars");
+    Ref<IChapterQuestData> quest;
+    ChapterSave()->InitializeQuest(regulars, quest);
+    quest->SetTotalProgress(5);
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const Outcome outcome = Play("quests-counters");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sittings, ProgramFiguresTest,

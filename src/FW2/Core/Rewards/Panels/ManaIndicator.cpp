@@ -95,6 +95,17 @@ void ManaIndicator::OnAwake() {
             loader->LoadAsset();
         }
     }
+    _chestOpened = GameSessionEventBroadcaster::Subscribe(this, &ManaIndicator::HoldForChest);
+    _chestUnpacked = GameSessionEventBroadcaster::Subscribe(this, &ManaIndicator::ShowChestsMana);
+}
+
+void ManaIndicator::HoldForChest(const IOnChestOpened& /*signal*/) {
+    _isHeldForChest = true;
+}
+
+void ManaIndicator::ShowChestsMana(const IOnChestRewardsUnpacked& /*signal*/) {
+    _isHeldForChest = false;
+    UpdateManaAmountText();
 }
 
 void ManaIndicator::OnDisable() {
@@ -149,7 +160,7 @@ void ManaIndicator::SubscribeToManaPropertyChanged() {
 
 void ManaIndicator::UpdateManaAmountText() {
     Ref<IChapterSaveData> chapterData;
-    if (!TryGetChapterData(_chapterDefinition, chapterData) || !_manaCountText) {
+    if (_isHeldForChest || !TryGetChapterData(_chapterDefinition, chapterData) || !_manaCountText) {
         return;
     }
     Ref<IGameConfig> gameConfig;

@@ -7,6 +7,7 @@
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
@@ -85,6 +86,10 @@ private:
     Routine InfiniteManaCountdown(DateTime endTimeUTC);
     void StartRefillCountdown();
     void StartInfiniteCountdown(DateTime endTimeUTC);
+    /// A chest's mana is in the save as soon as the chest is shown, waiting for its tap: the count shows it once the
+    /// chest is opened.
+    void HoldForChest(const IOnChestOpened& signal);
+    void ShowChestsMana(const IOnChestRewardsUnpacked& signal);
 
     LocalizedString _refillTimeLocalizedString;
     Handle<Text> _manaCountText;
@@ -110,6 +115,9 @@ private:
     Handle<ResourceAnimator> _manaResourceAnimator;
     bool _manaRefillInitialized = false;
     Subscription _manaDisposable;
+    Subscription _chestOpened;
+    Subscription _chestUnpacked;
+    bool _isHeldForChest = false;
     Handle<Object> _spawnHandle;
 };
 

@@ -104,6 +104,8 @@ private:
     Task<> PlayFrameIntros();
     Task<> OpenPatronSelection(Click click);
     void HoldHudBeforeRewards(RewardAmounts granted);
+    /// Shows the popup's own counters of what it grants, and hides the others.
+    void ShowOwnCountersOf(const RewardAmounts& granted);
     bool RewardDefinitionChecker(const Ref<IRewardable>& reward, float amount, bool showSingle);
     HudTarget HudTargetOf(const Ref<IRewardable>& reward, int added);
     static HudTarget CountingUp(const Handle<ResourceIndicator>& indicator, const Ref<CountableResourceData>& record,

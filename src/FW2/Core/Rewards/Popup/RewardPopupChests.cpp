@@ -90,6 +90,9 @@ bool RewardPopup::TryClaimChest(const Ref<IUnpackableAssetData>& chest) {
     if (!config) {
         return false;
     }
+    // Told before the contents are claimed, so that a counter that shows them once the chest is tapped can hold its
+    // figure as they arrive in the save.
+    GameSessionEventBroadcaster::Publish(OnChestOpened{});
 
     RewardAmounts granted;
     for (const Ref<IRewardDefinition>& reward : config->Rewards()) {
@@ -158,7 +161,6 @@ void RewardPopup::InitializePresentChest(const Ref<IUnpackableAssetData>& chest)
     if (!config) {
         return;
     }
-    GameSessionEventBroadcaster::Publish(OnChestOpened{});
     static_cast<void>(SetChestAssets(config));
     if (_listAnimParent) {
         for (const Handle<SceneObject>& frame : _listAnimParent->GetObject()->Children()) {

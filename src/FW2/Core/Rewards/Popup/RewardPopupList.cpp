@@ -30,7 +30,9 @@
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Quill::FW2 {
 
@@ -156,10 +158,28 @@ void RewardPopup::HoldHudBeforeRewards(RewardAmounts granted) {
     // A counter reads the save as it is enabled, and the save already holds every reward, those of the chest now shown
     // too: until the list counts them in, each counter stands where the list will start it.
     AddRewards(granted, _currentChestRewards);
+    ShowOwnCountersOf(granted);
     for (const auto& [reward, amount] : granted) {
         const HudTarget target = HudTargetOf(reward, ToWhole(amount));
         if (target.indicator && target.before) {
             target.indicator->SetValue(*target.before);
+        }
+    }
+}
+
+void RewardPopup::ShowOwnCountersOf(const RewardAmounts& granted) {
+    std::vector<Handle<ResourceIndicator>> granting;
+    for (const auto& [reward, amount] : granted) {
+        if (const HudTarget target = HudTargetOf(reward, ToWhole(amount)); target.indicator) {
+            granting.push_back(target.indicator);
+        }
+    }
+    // A counter of the screen's own, outside the popup, is the screen's to show.
+    for (const Handle<ResourceIndicator>& counter :
+         {_gemResourceIndicator, _manaResourceIndicator, _prestigeResourceIndicator, _appetizerResourceIndicator,
+          _voucherPotluckIndicator, _voucherShindigIndicator, _voucherBanquetIndicator, _voucherGalaIndicator}) {
+        if (counter && counter->GetObject()->IsChildOf(GetObject())) {
+            counter->GetObject()->SetActive(std::ranges::find(granting, counter) != granting.end());
         }
     }
 }

@@ -26,6 +26,8 @@
 #include "FW2/Core/Shop/Upgrades/ToolUpgradeSteps.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
+#include "FW2/Core/Widgets/Resources/RewardLines.h"
+#include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -42,6 +44,8 @@ QUILL_REGISTER(ShopDetailWindow, ShopToolWindow);
 void ShopDetailWindow::Describe(TypeBuilder<ShopDetailWindow>& type) {
     type.Field<&ShopDetailWindow::_itemWindowCoinPriceText>("itemWindowCoinPriceText")
         .Field<&ShopDetailWindow::_fameRewardText>("fameRewardText")
+        .Field<&ShopDetailWindow::_furtherRewardsText>("furtherRewardsText")
+        .Field<&ShopDetailWindow::_grantedRewardsText>("grantedRewardsText")
         .Field<&ShopDetailWindow::_itemWindowDescription>("itemWindowDescription")
         .Field<&ShopDetailWindow::_upgradeWindow>("upgradeWindow")
         .Field<&ShopDetailWindow::_buttonUpgrade>("buttonUpgrade")
@@ -115,6 +119,11 @@ void ShopDetailWindow::SetPriceAndFameReward() {
     const RewardList rewards = ToolUpgradeSteps::TryGetStep(Config(), level, step) ? step->Rewards() : RewardList();
     if (_fameRewardText && !rewards.empty() && rewards.front()) {
         _fameRewardText->SetText(Format("+{0}", rewards.front()->Quantity()));
+    }
+    const std::string further = RewardLines::Join(rewards, 1, "   ");
+    SetShown(_furtherRewardsText, !further.empty());
+    if (_furtherRewardsText) {
+        _furtherRewardsText->SetText(further);
     }
 }
 
@@ -198,6 +207,9 @@ void ShopDetailWindow::LevelUp() {
 }
 
 void ShopDetailWindow::ClaimStepRewards(const RewardList& rewards) {
+    if (_grantedRewardsText) {
+        _grantedRewardsText->SetText(RewardLines::Join(rewards, 0, "   "));
+    }
     const Ref<ISeasonDefinition> season = _gameDataProvider ? _gameDataProvider->SeasonDefinition() : nullptr;
     const Ref<IChapterDefinition> chapter = _gameDataProvider ? _gameDataProvider->ChapterDefinition() : nullptr;
     float fame = 0.0f;

@@ -66,6 +66,10 @@ private:
     int _itemWindowCoinPrice = 0;
     Handle<Text> _itemWindowCoinPriceText;
     Handle<Text> _fameRewardText;
+    /// What the next step gives beside its fame, such as its experience; hidden when that is all.
+    Handle<Text> _furtherRewardsText;
+    /// Everything that the step just taken gave, on the level-up window.
+    Handle<Text> _grantedRewardsText;
     Handle<LocalizedText> _itemWindowDescription;
     Handle<ShopItemUpgradeWindow> _upgradeWindow;
     Handle<SceneObject> _buttonUpgrade;

@@ -191,6 +191,21 @@ TEST_F(VenueProgressScreenTest, TheBarFillsFromTheFameSeenMarksThePassedRankAndA
     EXPECT_GE(_saves, 1);
 }
 
+TEST_F(VenueProgressScreenTest, ACellShowsEverythingItsRankGivesBesideItsFirstReward) {
+    SetSeenFame(0);
+    SetFame(0);
+    Open();
+    StepSeconds(1.0f);
+    const Handle<VenueProgressCellContainer> second = CellOf(1);
+    const Handle<VenueProgressCellContainer> third = CellOf(2);
+    ASSERT_TRUE(second && third);
+    EXPECT_FALSE(second->GetObject()->FindChild("Reward/More")->IsActiveSelf()) << "its gems are all it gives";
+    EXPECT_EQ(third->GetObject()->FindChild("Reward/Name")->GetComponent<Text>()->GetText(), "Maple Underbough");
+    ASSERT_TRUE(third->GetObject()->FindChild("Reward/More")->IsActiveSelf());
+    EXPECT_EQ(third->GetObject()->FindChild("Reward/More/Label")->GetComponent<Text>()->GetText(), "+15 Gems")
+        << "before it is claimed";
+}
+
 // The fill refreshes a cell whose icon is still loading from its showing; each refresh loads the icon again.
 TEST_F(VenueProgressScreenTest, ACellRefreshedWhileItsIconLoadsShowsOneIcon) {
     SetSeenFame(0);

@@ -154,6 +154,35 @@ TEST_F(RewardPopupTest, ASingleResourceLeavesItToTheCounterButAPatronIsListed) {
     EXPECT_TRUE(Shows("Popup/Content/Collect"));
 }
 
+// A rank of a patron and gems lists no mana, and a list of a patron and experience no counter at all.
+TEST_F(RewardPopupTest, ThePopupShowsItsOwnCountersOfWhatItGrantsAndNoOthers) {
+    Ref<PatronDefinition> maple;
+    ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));
+    ASSERT_TRUE(RewardUtility::TryClaim(Resource("gem"), 15, &IAcquisitionChannel::Default));
+    RewardAmounts rank;
+    AddReward(rank, maple->Config().As<IRewardable>(), 1.0f);
+    AddReward(rank, Resource("gem"), 15.0f);
+    EXPECT_TRUE(Popup()->InitializePresentRewards(rank, &IAcquisitionChannel::Default, nullptr, false));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shows("Popup/Counters/Gems"));
+    EXPECT_FALSE(Shows("Popup/Counters/Mana"));
+    EXPECT_EQ(Find<ResourceIndicator>("Popup/Counters/Gems")->CurrentValue(), Count("gem") - 15)
+        << "shown, it still counts the gems in from what was held";
+
+    Hand(*this).Tap("Popup/Content/Collect");
+    StepSeconds(1.0f);
+    Popup()->GetObject()->SetActive(true);
+    Find<UINavigationStack>("Screen")->Push(Find<UIStackableContainer>("Popup"));
+    Step();
+    RewardAmounts quest;
+    AddReward(quest, maple->Config().As<IRewardable>(), 1.0f);
+    AddReward(quest, Config()->Progression()->PlayerXP()->Config().As<IRewardable>(), 30.0f);
+    EXPECT_TRUE(Popup()->InitializePresentRewards(quest, &IAcquisitionChannel::Default, nullptr, false));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(Shows("Popup/Counters/Gems"));
+    EXPECT_FALSE(Shows("Popup/Counters/Mana"));
+}
+
 TEST_F(RewardPopupTest, HeldTokensGoToTheChosenPatronThroughThePicker) {
     Ref<PatronDefinition> maple;
     ASSERT_TRUE(Config()->Content()->Patrons()->TryGetPatron("maple", maple));

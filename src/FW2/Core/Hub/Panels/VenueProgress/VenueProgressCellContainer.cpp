@@ -40,6 +40,8 @@ void VenueProgressCellContainer::Describe(TypeBuilder<VenueProgressCellContainer
     using Self = VenueProgressCellContainer;
     type.Field<&Self::_rewardName>("rewardName")
         .Field<&Self::_rewardNumber>("rewardNumber")
+        .Field<&Self::_furtherRewards>("furtherRewards")
+        .Field<&Self::_furtherRewardsFlag>("furtherRewardsFlag")
         .Field<&Self::_rankString>("rankString")
         .Field<&Self::_layout>("layout")
         .Field<&Self::_fame>("fame")
@@ -127,6 +129,11 @@ void VenueProgressCellContainer::ShowRewardTexts(const VenueProgressBinding& bin
     }
     if (_rewardName) {
         _rewardName->SetText(display);
+    }
+    const std::string further = binding.FurtherRewardsDisplay();
+    SetShown(_furtherRewardsFlag, !further.empty());
+    if (_furtherRewards) {
+        _furtherRewards->SetText(further);
     }
     if (_rankString) {
         _rankString->SetText(binding.RankRomanNum());

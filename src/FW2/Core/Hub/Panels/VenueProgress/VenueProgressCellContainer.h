@@ -59,6 +59,9 @@ private:
     Handle<VenueProgressCell> _cell;
     Handle<Text> _rewardName;
     Handle<Text> _rewardNumber;
+    /// What the rank gives beside its first reward, on a flag of its own that is hidden when there is nothing more.
+    Handle<Text> _furtherRewards;
+    Handle<SceneObject> _furtherRewardsFlag;
     Handle<Text> _rankString;
     Handle<RectTransform> _layout;
     Handle<Text> _fame;

@@ -14,6 +14,7 @@
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Hub/Panels/RankListDataProvider.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
+#include "FW2/Core/Widgets/Resources/RewardLines.h"
 
 namespace Quill::FW2 {
 
@@ -93,6 +94,13 @@ bool VenueProgressBinding::IsFirstRewardANumber() const {
     const Ref<IDataConfig> content = config ? config->UntypedContent() : nullptr;
     return content.Is<GemConfig>() || content.Is<ManaConfig>() || content.Is<AppetizerConfig>() ||
            content.Is<PrestigeMedalConfig>() || content.Is<FriendshipTokenConfig>();
+}
+
+std::string VenueProgressBinding::FurtherRewardsDisplay() const {
+    if (!_data || !_data->RankDefinition() || !_data->RankDefinition()->Config()) {
+        return {};
+    }
+    return RewardLines::Join(_data->RankDefinition()->Config()->Rewards(), 1, "\n");
 }
 
 std::string VenueProgressBinding::RankRewardsTooltip() const {

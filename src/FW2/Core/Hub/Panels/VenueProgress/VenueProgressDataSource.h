@@ -43,6 +43,8 @@ public:
     std::string RankRewardsDisplay() const;
     /// Whether the first reward is shown as an amount: gems, mana, appetizers, prestige medals or friendship tokens.
     bool IsFirstRewardANumber() const;
+    /// What the rank gives beside its first reward, such as "+15 Gems", one a line; empty when that is all.
+    std::string FurtherRewardsDisplay() const;
     std::string RankRewardsTooltip() const;
     /// What a rank without a reward shows: its key, or nothing without a rank.
     std::string RankKey() const;
