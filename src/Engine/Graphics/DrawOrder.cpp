@@ -36,6 +36,17 @@ DrawOrder::DrawOrder() {
     }
 }
 
+std::vector<Handle<Drawable>> DrawOrder::ForEveryPass() {
+    std::vector<Handle<Drawable>> sequence;
+    std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
+    passes.emplace_back();
+    for (const Handle<Camera>& camera : passes) {
+        const std::vector<Handle<Drawable>> pass = For(camera.Get());
+        sequence.insert(sequence.end(), pass.begin(), pass.end());
+    }
+    return sequence;
+}
+
 std::vector<Handle<Drawable>> DrawOrder::For(const Camera* camera) {
     const Vec4 towardsDistance = camera ? glm::transpose(camera->WorldToCamera())[2] : Vec4();
     for (Entry& entry : _entries) {

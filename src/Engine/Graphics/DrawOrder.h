@@ -18,6 +18,8 @@ public:
 
     /// What a camera draws, back to front; given none, what the overlay pass draws.
     std::vector<Handle<Drawable>> For(const Camera* camera);
+    /// What every camera and then the overlay draws, back to front: the order in which a player sees things stacked.
+    std::vector<Handle<Drawable>> ForEveryPass();
 
 private:
     /// A drawable, or a whole group, among the other members of its group.

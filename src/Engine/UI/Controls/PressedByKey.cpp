@@ -19,19 +19,6 @@ namespace Quill::Engine {
 
 namespace {
 
-/// What every camera and then the overlay draws, back to front.
-std::vector<Handle<Drawable>> DrawingSequence() {
-    DrawOrder order;
-    std::vector<Handle<Drawable>> sequence;
-    std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
-    passes.emplace_back();
-    for (const Handle<Camera>& camera : passes) {
-        const std::vector<Handle<Drawable>> pass = order.For(camera.Get());
-        sequence.insert(sequence.end(), pass.begin(), pass.end());
-    }
-    return sequence;
-}
-
 /// How far forward the nearest drawable on or above the object is drawn: a control is drawn with its canvas.
 std::ptrdiff_t DrawingPlaceOf(const std::vector<Handle<Drawable>>& sequence, Handle<SceneObject> object) {
     for (; object; object = object->Parent()) {
@@ -74,7 +61,7 @@ bool PressedByKey::Press(Key key) {
     if (reachable.empty()) {
         return false;
     }
-    const std::vector<Handle<Drawable>> sequence = DrawingSequence();
+    const std::vector<Handle<Drawable>> sequence = DrawOrder().ForEveryPass();
     auto front = reachable.begin();
     std::ptrdiff_t frontPlace = DrawingPlaceOf(sequence, front->first->GetObject());
     for (auto entry = std::next(front); entry != reachable.end(); ++entry) {

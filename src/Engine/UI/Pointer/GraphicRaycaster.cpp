@@ -142,14 +142,7 @@ bool IsInView(const Canvas& canvas, const Handle<Camera>& camera, Vec2 screenPoi
 }
 
 void SortBackToFront(std::vector<const CanvasHits*>& hits) {
-    DrawOrder order;
-    std::vector<Handle<Drawable>> sequence;
-    std::vector<Handle<Camera>> passes = Camera::InDrawingOrder();
-    passes.emplace_back();
-    for (const Handle<Camera>& camera : passes) {
-        const std::vector<Handle<Drawable>> pass = order.For(camera.Get());
-        sequence.insert(sequence.end(), pass.begin(), pass.end());
-    }
+    const std::vector<Handle<Drawable>> sequence = DrawOrder().ForEveryPass();
     std::ranges::stable_sort(hits, {}, [&sequence](const CanvasHits* step) {
         const Drawable* canvas = step->view.canvas;
         return std::find(sequence.begin(), sequence.end(), canvas) - sequence.begin();
