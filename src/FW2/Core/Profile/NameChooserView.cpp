@@ -19,8 +19,7 @@ QUILL_REGISTER(NameChooserView, UICanvasView);
 
 void NameChooserView::Describe(TypeBuilder<NameChooserView>& type) {
     using Self = NameChooserView;
-    type.Field<&Self::_defaultPlayerName>("defaultPlayerName")
-        .Field<&Self::_inputField>("inputField")
+    type.Field<&Self::_inputField>("inputField")
         .Field<&Self::_confirmNameChangeButton>("confirmNameChangeButton")
         .Field<&Self::_cancelChangeButton>("cancelChangeButton")
         .Field<&Self::_canvasGroup>("canvasGroup")
@@ -40,6 +39,7 @@ void NameChooserView::OnDestroy() {
     _onNameChanged.Dispose();
     _onConfirm.Dispose();
     _onCancel.Dispose();
+    _onTyped.Dispose();
     UICanvasView::OnDestroy();
 }
 
@@ -80,12 +80,25 @@ void NameChooserView::SetObservable(const Observable<std::string>& onNameChanged
             }
         });
     }
+    _onTyped.Dispose();
+    if (_inputField) {
+        _onTyped =
+            _inputField->OnValueChanged().Subscribe(this, [this](const std::string& text) { AllowSaving(text); });
+        AllowSaving(_inputField->GetText());
+    }
+}
+
+void NameChooserView::AllowSaving(const std::string& typed) {
+    if (_confirmNameChangeButton) {
+        _confirmNameChangeButton->SetEnabled(!IsBlank(typed));
+    }
 }
 
 void NameChooserView::ChangeName() {
     const std::string typed = _inputField ? _inputField->GetText() : std::string();
-    if (_onNameChangedSubject) {
-        _onNameChangedSubject(IsBlank(typed) ? _defaultPlayerName.GetLocalizedString() : typed);
+    // A blank would take the player's name away: the name stays as it was.
+    if (_onNameChangedSubject && !IsBlank(typed)) {
+        _onNameChangedSubject(typed);
     }
     if (_inputField) {
         _inputField->SetText("");

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/Function.h"
 #include "Engine/Events/Subscription.h"
-#include "Engine/Text/LocalizedString.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UICanvasView.h"
@@ -20,8 +19,8 @@ class AsyncObjectLoaders;
 class ProfileUIView;
 
 /// The window in which the player types a new nickname. Confirming makes the typed text, as it stands, the
-/// nickname, shows it on the profile and asks for the slot to be saved. A blank text gives the default name, as the
-/// story's name window does, so that no player is left without a name.
+/// nickname, shows it on the profile and asks for the slot to be saved. Confirming is not offered while the text is
+/// blank, and a blank that reaches it anyway keeps the name the player had, so that no player is left without a name.
 class NameChooserView final : public UICanvasView, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<NameChooserView>& type);
@@ -40,8 +39,8 @@ private:
     void OnAwake() override;
     void OnDestroy() override;
     void ChangeName();
+    void AllowSaving(const std::string& typed);
 
-    LocalizedString _defaultPlayerName;
     Handle<TextField> _inputField;
     Handle<UIButton> _confirmNameChangeButton;
     Handle<UIButton> _cancelChangeButton;
@@ -54,6 +53,7 @@ private:
     Subscription _onNameChanged;
     Subscription _onConfirm;
     Subscription _onCancel;
+    Subscription _onTyped;
 };
 
 } // namespace Quill::FW2

@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -221,13 +222,14 @@ TEST_F(ProfilePickerTest, AWindowThatFailsToLoadLeavesItsButtonUsable) {
     TakeErrors();
 }
 
-TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndTheDefaultNameForABlank) {
+TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndKeepsTheNameForABlank) {
     const Handle<NameEditorSpawnHandler> handler = Find<NameEditorSpawnHandler>("Screen/Logic");
     _signals += Save()->OnSavedAsObservable().Subscribe(_profile, [this] { ++_saves; });
+    // Each case follows the one before it, so a blank meets the name that the last one saved.
     const struct {
         const char* typed;
         const char* nickname;
-    } cases[] = {{"Ann", "Ann"}, {" Ann ", " Ann "}, {"", "Keeper"}, {"   ", "Keeper"}};
+    } cases[] = {{"Ann", "Ann"}, {"", "Ann"}, {" Bo ", " Bo "}, {"   ", " Bo "}};
     for (const auto& [typed, nickname] : cases) {
         SCOPED_TRACE(Format("typed \"{0}\"", typed));
         handler->SpawnNameEditor();
@@ -235,6 +237,7 @@ TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndTheDefaultNameForABla
         Step(3);
         const Handle<SceneObject> window = handler->InstantiatedObject();
         const Handle<TextField> field = window->FindChild("Panel/Field")->GetComponent<TextField>();
+        const Handle<UIButton> saveButton = window->FindChild("Panel/Save")->GetComponent<UIButton>();
         EXPECT_EQ(field->GetText(), Save()->Profile()->Nickname()) << "it starts with the nickname";
         EXPECT_EQ(window->FindChild("Panel/Prompt")->GetComponent<Text>()->GetText(),
                   "Known so far as " + Save()->Profile()->Nickname() + ".");
@@ -242,9 +245,19 @@ TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndTheDefaultNameForABla
         EXPECT_EQ(field->GetText(), "");
         EXPECT_NE(Save()->Profile()->Nickname(), "") << "clearing changes nothing yet";
         field->SetText(typed);
+        const bool blank = IsBlank(typed);
+        EXPECT_EQ(saveButton->IsInteractable(), !blank) << "Save is offered for a name and not for a blank";
         const int saves = _saves;
-        window->FindChild("Panel/Save")->GetComponent<UIButton>()->Click();
-        EXPECT_TRUE(StepUntil([&] { return _saves > saves && !handler->InstantiatedObject(); }));
+        saveButton->Click();
+        if (blank) {
+            Step(5);
+            EXPECT_TRUE(handler->InstantiatedObject()) << "a blank does not close the window";
+            EXPECT_EQ(_saves, saves) << "a blank saves nothing";
+            window->FindChild("Panel/Close")->GetComponent<UIButton>()->Click();
+            EXPECT_TRUE(StepUntil([&] { return !handler->InstantiatedObject(); }));
+        } else {
+            EXPECT_TRUE(StepUntil([&] { return _saves > saves && !handler->InstantiatedObject(); }));
+        }
         EXPECT_EQ(Save()->Profile()->Nickname(), nickname);
         EXPECT_EQ(Find<Text>("Screen/Frame/Panel/ProfileTab/Header/Name")->GetText(), nickname);
     }
