@@ -1,9 +1,14 @@
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Localization.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
+
+#include <algorithm>
 
 namespace Quill::Testing {
 
@@ -34,6 +39,14 @@ protected:
                 "--headless"};
     }
 
+    /// Starts the next run in that language, as the language window leaves it.
+    void SpeakAtTheNextStart(const std::string& locale) const {
+        const std::string path = UserFolder() + "/settings.json";
+        Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
+        settings.Set(Localization::LocaleSettingKey, Json(locale));
+        Files::WriteText(path, settings.Dump(true));
+    }
+
     void PlayToTheEnd() {
         ChildProcess process(CommandLine(), UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
@@ -49,6 +62,15 @@ TEST_F(ProgramStoryTest, TheOpeningStoryNamesThePlayerAndTheNameIsSavedAtOnce) {
     const Ref<IPlayerSaveData> onDisk = OnDisk();
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Profile()->Nickname(), "Keeper") << "A blank name gives the default one.";
+}
+
+TEST_F(ProgramStoryTest, TheShopsSignIsWrittenInThePlayersLanguage) {
+    SpeakAtTheNextStart("fr");
+    std::vector<std::string> commandLine = CommandLine();
+    commandLine[std::ranges::find(commandLine, "--play") - commandLine.begin() + 1] =
+        SourcePath("tests/plays/program/story-sign-in-french.play");
+    ChildProcess process(commandLine, UserFolder() + "/output");
+    EXPECT_EQ(process.Wait(), 0) << process.Output();
 }
 
 TEST_F(ProgramStoryTest, AStoryKilledMidwayLeavesASaveThatLoadsAndTheNextStorySavesAgain) {
