@@ -91,6 +91,14 @@ std::string Localization::FormatDateTime(const DateTime& time) const {
     return time.ToString(pattern ? std::string_view(*pattern) : std::string_view());
 }
 
+std::string Localization::FormatPrice(Decimal amount, std::string_view currencySymbol) const {
+    const std::string* pattern = FindEntry(LocalizedString::DefaultTable, PricePatternKey);
+    const std::string* mark = FindEntry(LocalizedString::DefaultTable, DecimalMarkKey);
+    const std::string written = Replace(amount.ToString("0.00"), ".", mark ? std::string_view(*mark) : ".");
+    return Replace(Replace(pattern ? std::string_view(*pattern) : "{CURRENCY}{AMOUNT}", "{CURRENCY}", currencySymbol),
+                   "{AMOUNT}", written);
+}
+
 void Localization::AddEntries(std::string_view locale, std::string_view table, const StringTable& entries) {
     StringTable& target = _locales[locale][table];
     for (const auto& [key, text] : entries) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Task.h"
 #include "Engine/Core/Collections/OrderedMap.h"
+#include "Engine/Core/Decimal.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Events/Event.h"
 
@@ -49,6 +50,15 @@ public:
     /// The time's clock fields as the selected locale writes them; with no pattern in reach, as the invariant culture
     /// does, month first.
     std::string FormatDateTime(const DateTime& time) const;
+
+    /// The entry of the default table that gives a locale's way of writing a price: "{CURRENCY}" stands for the
+    /// currency's symbol and "{AMOUNT}" for the amount, "{CURRENCY}{AMOUNT}" where the symbol comes first.
+    static constexpr std::string_view PricePatternKey = "culture.price";
+    /// The entry that gives the mark between the whole amount and its hundredths, "." or ",".
+    static constexpr std::string_view DecimalMarkKey = "culture.decimal_mark";
+    /// The amount, in hundredths, as the selected locale writes a price; with no pattern or mark in reach, the symbol
+    /// first and a point, as the default locale writes it.
+    std::string FormatPrice(Decimal amount, std::string_view currencySymbol) const;
 
     /// Adds or replaces entries, and makes their locale available.
     void AddEntries(std::string_view locale, std::string_view table, const StringTable& entries);

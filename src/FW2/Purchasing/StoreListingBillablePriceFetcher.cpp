@@ -1,5 +1,7 @@
 #include "FW2/Purchasing/StoreListingBillablePriceFetcher.h"
 
+#include "Engine/Core/Global.h"
+#include "Engine/Text/Localization.h"
 #include "FW2/Billing/Product.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
@@ -7,6 +9,19 @@
 namespace Quill::FW2 {
 
 QUILL_REGISTER(StoreListingBillablePriceFetcher, BaseBehaviour);
+
+namespace {
+
+/// The price as the game's language writes one. The store writes its text for the device's language, which need not
+/// be the game's; a price without a currency symbol has nothing to write it from, and keeps the store's text.
+std::string PriceText(const Ref<IBillingPrice>& price) {
+    if (price->CurrencySymbol().empty()) {
+        return price->LocalizedPriceString();
+    }
+    return Global<Localization>().FormatPrice(price->LocalizedPrice(), price->CurrencySymbol());
+}
+
+} // namespace
 
 void StoreListingBillablePriceFetcher::Describe(TypeBuilder<StoreListingBillablePriceFetcher>& type) {
     type.Field<&StoreListingBillablePriceFetcher::_purchaseController>("purchaseController")
@@ -34,9 +49,9 @@ void StoreListingBillablePriceFetcher::OnStoreListingFetched(const Ref<IOnStoreL
         _onFetchedCurrentPrice.Raise(NoPrice);
         return;
     }
-    _onFetchedCurrentPrice.Raise(e->Product()->Price()->LocalizedPriceString());
+    _onFetchedCurrentPrice.Raise(PriceText(e->Product()->Price()));
     if (e->ProductIsDiscounted()) {
-        _onFetchedOriginalPrice.Raise(e->OriginalProduct()->Price()->LocalizedPriceString());
+        _onFetchedOriginalPrice.Raise(PriceText(e->OriginalProduct()->Price()));
     }
 }
 

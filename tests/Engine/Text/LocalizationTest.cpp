@@ -75,6 +75,28 @@ TEST_F(LocalizationTest, FollowsTheLocaleAndFallsBackToTheDefault) {
     EXPECT_EQ(LocalizedString("absent", "shop").GetLocalizedString(), "");
 }
 
+TEST_F(LocalizationTest, APriceIsWrittenAsTheSelectedLocaleWritesOne) {
+    AddFile("strings/en/localized_strings.json",
+            R"({"culture.price": "{CURRENCY}{AMOUNT}", "culture.decimal_mark": "."})");
+    AddFile("strings/fr/localized_strings.json",
+            "{\"culture.price\": \"{AMOUNT}\u00a0{CURRENCY}\", \"culture.decimal_mark\": \",\"}");
+    // "eo" has no pattern of its own, and writes as the default locale does.
+    const struct {
+        const char* locale;
+        Decimal amount;
+        const char* written;
+    } cases[] = {{"en", Decimal::FromDouble(0.99), "$0.99"},
+                 {"en", Decimal(5), "$5.00"},
+                 {"fr", Decimal::FromDouble(0.99), "0,99\u00a0$"},
+                 {"fr", Decimal::FromDouble(19.99), "19,99\u00a0$"},
+                 {"eo", Decimal::FromDouble(4.99), "$4.99"}};
+    for (const auto& [locale, amount, written] : cases) {
+        SCOPED_TRACE(locale);
+        Select(locale);
+        EXPECT_EQ(Global<Localization>().FormatPrice(amount, "$"), written);
+    }
+}
+
 TEST_F(LocalizationTest, StartsInTheStoredLocaleThenTheDevices) {
     const struct {
         const char* stored;

@@ -1,4 +1,6 @@
+#include "Engine/Core/Global.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -26,8 +28,9 @@ namespace {
 /// The market screen of the sample game, opened on its own.
 class MarketSceneTest : public Testing::GameTest {
 protected:
-    void Open(const std::string& section) {
+    void Open(const std::string& section, std::string_view locale = Localization::DefaultLocale) {
         BootGame();
+        Global<Localization>().SelectLocale(locale);
         const Ref<MarketSceneOptions> options = New<MarketSceneOptions>();
         options->SetFocusedSection(section);
         const Handle<GameSceneInstance> market =
@@ -51,8 +54,9 @@ protected:
     }
 
     /// Opens the market on the page, with the local store started and answering every purchase with `outcome`.
-    void OpenWithStore(const std::string& section, Platform::LocalStoreOutcome outcome) {
-        Open(section);
+    void OpenWithStore(const std::string& section, Platform::LocalStoreOutcome outcome,
+                       std::string_view locale = Localization::DefaultLocale) {
+        Open(section, locale);
         ASSERT_TRUE(StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); }));
         Store().SetOutcome(outcome);
     }
@@ -228,6 +232,15 @@ TEST_F(MarketSceneTest, APooledCardShowsAndSellsTheListingOfTheCellItIsGiven) {
     Testing::Hand(*this).Tap(card->GetObject()->FindChild("Buy"));
     StepSeconds(3.0f);
     EXPECT_EQ(Gems(), gems + 300) << "the casket, bonus included, as the card shows";
+}
+
+TEST_F(MarketSceneTest, PricesAreWrittenAsTheGamesLanguageWritesThem) {
+    // The store's own texts are "$0.99", "$2.99" and "$4.99" whatever the game speaks.
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Success, "fr");
+    StepSeconds(1.0f);
+    EXPECT_EQ(Find<Text>("Gem.Pouch_Listing_50/Buy/Prices/Price")->GetText(), "0,99\u00a0$");
+    EXPECT_EQ(Find<Text>("Gem.Casket_Listing_300/Buy/Prices/Price")->GetText(), "2,99\u00a0$");
+    EXPECT_EQ(Find<Text>("Gem.Casket_Listing_300/Was/Label")->GetText(), "4,99\u00a0$") << "the struck-out price too";
 }
 
 TEST_F(MarketSceneTest, APooledCardHandedAnotherListingShowsOnlyThatListingsPrice) {
