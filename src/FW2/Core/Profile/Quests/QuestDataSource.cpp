@@ -23,6 +23,8 @@
 #include "FW2/Core/Profile/VenueQuests/VenueQuestsController.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(QuestDataSource, UIEnumerableCellDataSourceBase);
@@ -33,8 +35,10 @@ namespace {
 
 /// The tiers of a quest list that a quest climbs: each counts once in the chapter's bar.
 constexpr int TiersPerQuest = 3;
-/// "Quest Completed", above the count of the quests done.
+/// "Trophies won", above the count of the tiers claimed, which is what the bar and its percentage count.
 constexpr std::string_view CompletedCaptionKey = "venue_quests.completed_caption";
+/// What the bar's caption says for a venue that has no quests.
+constexpr std::string_view NoQuestsCaptionKey = "venue_quests.none";
 
 /// The tier of the entry's record, or the first without one.
 template <class TEntry>
@@ -255,7 +259,11 @@ void QuestDataSource::ReloadQuestDataCells() {
     // A claim can only move entries, never add or drop one, so the cells keep their number.
     const std::vector<Ref<QuestCell>> cells = _cells;
     for (std::size_t index = 0; index < entries.size() && index < cells.size(); ++index) {
-        cells[index]->SetUpdatedQuestData(entries[index]);
+        const Ref<PlayerTieredQuestData>& shown = cells[index]->QuestData();
+        const auto same = std::ranges::find_if(entries, [&shown](const Ref<PlayerTieredQuestData>& entry) {
+            return shown && entry && entry->Definition() == shown->Definition();
+        });
+        cells[index]->SetUpdatedQuestData(same != entries.end() ? *same : entries[index]);
     }
 }
 
@@ -283,19 +291,20 @@ void QuestDataSource::UpdateQuestProgressBar(bool reload) {
         _chapterQuestController->GetChapterQuestListData(reload).value_or(QuestListDataProvider::QuestList()).size());
     const int max = TiersPerQuest * count;
     const int completion = _chapterQuestController->GetChapterQuestCompletionCount();
-    // A chapter without quests shows an empty bar rather than 0/0.
+    // A chapter without quests shows an empty bar and says that it has none, rather than 0/0 at 0%.
     const float fraction = max > 0 ? static_cast<float>(completion) / static_cast<float>(max) : 0.0f;
     if (_progressBar) {
         _progressBar->SetIncreaseDuration(1.0f);
     }
     if (_percantageText) {
-        _percantageText->SetText(std::to_string(FloorToInt(fraction * 100.0f)) + "%");
+        _percantageText->SetText(max > 0 ? std::to_string(FloorToInt(fraction * 100.0f)) + "%" : std::string());
     }
     if (_percantageTooltipText) {
-        // The caption is in the player's language, like the rest of the screen.
-        _percantageTooltipText->SetText(LocalizedString(std::string(CompletedCaptionKey)).GetLocalizedString() + "\n" +
-                                        std::to_string(_chapterQuestController->GetChapterQuestCompletedCount()) + "/" +
-                                        std::to_string(count));
+        // One count beside the bar, of what the bar counts, in the player's language like the rest of the screen.
+        _percantageTooltipText->SetText(max > 0
+                                            ? LocalizedString(std::string(CompletedCaptionKey)).GetLocalizedString() +
+                                                  "\n" + std::to_string(completion) + "/" + std::to_string(max)
+                                            : LocalizedString(std::string(NoQuestsCaptionKey)).GetLocalizedString());
     }
     if (_progressBar) {
         _progressBar->MoveTo(Clamp01(fraction));

@@ -69,7 +69,9 @@ public:
     /// Builds the cells the first time only.
     void Initialize() override;
     void InitializeCells();
-    /// Hands the entries of a fresh list to the cells in place: after a claim, a cell may show another entry.
+    /// Hands the entries of a fresh list to the cells, each cell keeping its quest: the list stands still under the
+    /// player's finger, so that a second tap lands where the first one saw it. The fresh order shows at the next
+    /// opening.
     void ReloadQuestDataCells();
     void DisposeCells();
     /// Quest mode only.

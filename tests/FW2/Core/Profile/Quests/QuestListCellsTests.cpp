@@ -10,12 +10,14 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Profile/Quests/QuestCellContainer.h"
 #include "FW2/Core/Profile/Quests/QuestDataSource.h"
+#include "FW2/Core/Profile/Quests/QuestListDataProvider.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -118,7 +120,8 @@ TEST_F(QuestListCellsTest, EachContainerShowsItsQuestsStateTierAndRewards) {
     EXPECT_TRUE(containers[2]->IsLocked());
 
     EXPECT_EQ(Find<Text>("Screen/Panel/Total/Percent")->GetText(), "22%") << "2 of 9 tier steps";
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Quest Completed\n0/3");
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophies won\n2/9")
+        << "the caption counts what the bar and its percentage count: the two trophies of the claimed tiers";
 }
 
 TEST_F(QuestListCellsTest, ATierIsClaimedOnceAndOnlyOnceItsTargetIsReached) {
@@ -153,18 +156,49 @@ TEST_F(QuestListCellsTest, ATierIsClaimedOnceAndOnlyOnceItsTargetIsReached) {
     _source->ReloadQuestDataCells();
     top->OnClaimClick(nullptr);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(Shown(Containers()[2]), "Completed Trophies/Bronze Trophies/Silver Trophies/Gold Rewards/Unique/Icons ")
-        << "the completed quest moves to the end";
-    EXPECT_EQ(TextOf(Containers()[2], "Completed/Best"), "30");
+    EXPECT_EQ(Shown(top), "Completed Trophies/Bronze Trophies/Silver Trophies/Gold Rewards/Unique/Icons ")
+        << "the completed quest stays where it was tapped";
+    EXPECT_EQ(TextOf(top, "Completed/Best"), "30");
+}
+
+TEST_F(QuestListCellsTest, AClaimLeavesEveryQuestWhereItWasUntilTheListIsMadeAgain) {
+    Quest("regulars", 30, 2);
+    Ref<IChapterStandardLevelData> level;
+    ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l02"), level);
+    level->SetTotalStars(1);
+    Quest("good_word", 2, 0);
+    Open();
+    // In the order of the cells, by the quests that they hold.
+    const auto titles = [this] {
+        std::string titles;
+        for (const Handle<IUICell>& cell : _source->Cells()) {
+            const Ref<PlayerTieredQuestData> entry = cell.Cast<QuestCell>()->QuestData();
+            titles +=
+                entry->Definition()->UntypedConfig().As<IHasLocalizedNames>()->FullName().GetLocalizedString() + "; ";
+        }
+        return titles;
+    };
+    const std::string before = titles();
+    ASSERT_EQ(before, "Making Regulars; Word Gets Around; Warm Hearts; ");
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+
+    Containers()[0]->OnClaimClick(nullptr);
+    EXPECT_EQ(titles(), before) << "the completed quest does not move from under the finger";
+    EXPECT_EQ(Shown(Containers()[1]).substr(0, 6), "Claim ") << "the next Claim is where it was";
+    Containers()[1]->OnClaimClick(nullptr);
+    EXPECT_EQ(titles(), before);
+
+    _source->InitializeCells();
+    EXPECT_EQ(titles(), "Word Gets Around; Warm Hearts; Making Regulars; ") << "made again, the list sorts the claims";
 }
 
 TEST_F(QuestListCellsTest, TheCountOfQuestsDoneIsCaptionedInThePlayersLanguage) {
     Global<Localization>().SelectLocale("fr");
     Open();
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Quêtes terminées\n0/3");
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophées gagnés\n0/9");
 }
 
-TEST_F(QuestListCellsTest, AVenueWithoutQuestsShowsAnEmptyBar) {
+TEST_F(QuestListCellsTest, AVenueWithoutQuestsSaysSo) {
     VenueQuestSceneController::LoadVenueQuestScene(
         New<VenueQuestSceneOptions>(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), Chapter("c02")));
     Handle<VenueQuestSceneController> screen;
@@ -174,8 +208,8 @@ TEST_F(QuestListCellsTest, AVenueWithoutQuestsShowsAnEmptyBar) {
     }));
     StepSeconds(0.5f);
     EXPECT_TRUE(Find<QuestDataSource>("Screen/Quests")->Cells().empty());
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Percent")->GetText(), "0%");
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Quest Completed\n0/0");
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Percent")->GetText(), "") << "no share of nothing";
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "This venue has no quests yet.");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Screen/Panel/Total/Bar")->TargetProgress(), 0.0f);
 }
 
