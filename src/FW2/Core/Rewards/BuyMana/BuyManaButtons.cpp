@@ -1,7 +1,6 @@
 #include "FW2/Core/Rewards/BuyMana/BuyManaButtons.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
@@ -23,6 +22,8 @@ QUILL_REGISTER(BuyManaWithResourceButton, BaseBehaviour);
 QUILL_REGISTER(WatchAdForManaButton, BaseBehaviour);
 
 namespace {
+
+constexpr std::string_view RemainingVideosVariable = "VIDEO_NUMBER";
 
 Ref<ManaStoreListingConfig> FindManaListing(const Ref<StoreListingDefinitionPath>& path, Ref<IGameConfig>& gameConfig) {
     Ref<IStoreListingDefinition> listing;
@@ -122,8 +123,9 @@ void WatchAdForManaButton::UpdateRemainingAttempts() {
         Ref<CountableResourceData> tickets;
         if (resource.Is<IncentivizedAdTicketDefinition>() && save->Inventory()->TryGetResource(resource, tickets) &&
             _remainingAttempts) {
-            _remainingAttempts->SetText(
-                Format("{0} : {1}", _remainingAttemptsLocalizedString.GetLocalizedString(), tickets->Quantity()));
+            // The language's own text places the number and its punctuation.
+            _remainingAttempts->SetText(_remainingAttemptsLocalizedString.GetLocalizedString(
+                {{std::string(RemainingVideosVariable), tickets->Quantity()}}));
         }
         return;
     }

@@ -114,7 +114,8 @@ TEST_F(BuyManaPopupTest, CoinsBuyTheListingOnceHoweverFastTheTaps) {
     Open();
     EXPECT_EQ(Find<Text>("Buttons/Buy/Title/Quantity")->GetText(), "+5");
     EXPECT_EQ(Find<Text>("Buttons/Watch/Title/Quantity")->GetText(), "+2");
-    EXPECT_EQ(Find<Text>("Buttons/Watch/Remaining")->GetText(), "Videos left : 3");
+    EXPECT_EQ(Find<Text>("Buttons/Watch/Remaining")->GetText(), "Videos left: 3")
+        << "the number and its colon as English writes them";
     Frame::Draw().Save("buy-mana-popup");
 
     Hand(*this).Tap("Buttons/Buy/Button").Tap("Buttons/Buy/Button").Tap("Buttons/Buy/Button");
