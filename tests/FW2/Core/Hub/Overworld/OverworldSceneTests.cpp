@@ -53,6 +53,13 @@ TEST_F(OverworldSceneTest, TheShippedMapShowsAnOpenALockedAndASealedVenueAndTheN
     EXPECT_EQ(Find<Engine::Text>("Venues/c02/Tooltip")->GetText(), "Finish the 4 levels of The Tipsy Cauldron");
     EXPECT_TRUE(Find("Venues/c03/Lock")->IsActiveSelf());
     EXPECT_EQ(Find<Engine::Text>("Venues/c03/Tooltip")->GetText(), "Coming soon");
+    for (const char* venue : {"c02", "c03"}) {
+        SCOPED_TRACE(venue);
+        const Engine::Rect line = WorldRectOf(Find(std::string("Venues/") + venue + "/Tooltip"));
+        EXPECT_FALSE(line.Overlaps(WorldRectOf(Find(std::string("Venues/") + venue + "/Figure"))))
+            << "the line that says how to reach the venue is printed below its house, not across it";
+        EXPECT_TRUE(Encloses(WorldRectOf(Find(std::string("Venues/") + venue)), line)) << "and within its card";
+    }
     EXPECT_EQ(Find<Engine::Text>("Next/Level")->GetText(), "1");
     EXPECT_EQ(Find<Engine::Text>("Next/Label")->GetText(), "The Tipsy Cauldron");
 

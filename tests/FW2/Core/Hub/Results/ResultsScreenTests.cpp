@@ -104,6 +104,18 @@ protected:
     Handle<GameSceneInstance> _results;
 };
 
+TEST_F(ResultsScreenTest, VeskaStandsClearOfTheVideosBonusAndOfContinue) {
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    const Rect veska = Testing::WorldRectOf(Find("Figures/Veska(Clone)"));
+    for (const char* button : {"WinPanel(Clone)/Buttons/Bonus", "WinPanel(Clone)/Buttons/Continue"}) {
+        SCOPED_TRACE(button);
+        EXPECT_FALSE(veska.Overlaps(Testing::WorldRectOf(Find(button))))
+            << "her flask is not drawn over the button's words";
+    }
+}
+
 TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) {
     Earn(40);
     _session->Progress()->AddFame(4.0f);
