@@ -18,14 +18,12 @@ public:
     virtual std::string DisplayName() const { return {}; }
     /// The content's name, or failing that its class's.
     std::string DisplayType() const;
+    /// The content's short name, or else its full one. Nothing when it has neither, or the text cannot be made.
+    std::optional<std::string> LocalizedContentName() const;
 
     /// A reward has no assets apart from those of its skins.
     bool TryGetAssetForType(SkinAssetType assetType, AssetReference& reference) const;
     AssetReference GetAssetForType(SkinAssetType /*assetType*/) const { return {}; }
-
-protected:
-    /// The content's short name, or else its full one. Nothing when it has neither, or the text cannot be made.
-    std::optional<std::string> LocalizedContentName() const;
 };
 
 template <class TContent, class TSourceAssetType = Constants::ResourceAssetType>

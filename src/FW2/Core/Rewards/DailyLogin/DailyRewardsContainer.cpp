@@ -34,6 +34,7 @@ void DailyLoginRewardsCardItemContainerView::Describe(TypeBuilder<DailyLoginRewa
         .Field<&Self::_minuteValue>("minuteValue")
         .Field<&Self::_dayCounter>("dayCounter")
         .Field<&Self::_rewardValue>("rewardValue")
+        .Field<&Self::_rewardName>("rewardName")
         .Field<&Self::_claimOverlay>("claimOverlay")
         .Field<&Self::_popMMF>("popMMF")
         .Field<&Self::_resourceAnimator>("resourceAnimator")
@@ -55,6 +56,9 @@ void DailyLoginRewardsCardItemContainerView::DayUpdate(int currentDay) {
 
 void DailyLoginRewardsCardItemContainerView::CheckConfig(const Ref<IRewardDefinition>& reward) {
     const Ref<IRewardConfig> config = reward->UntypedConfig().As<IRewardConfig>();
+    if (_rewardName) {
+        _rewardName->SetText(config ? config->LocalizedContentName().value_or(std::string()) : std::string());
+    }
     if (const Ref<InfiniteManaRewardConfig> mana = config.As<InfiniteManaRewardConfig>()) {
         const Ref<InfiniteManaConfig> content = mana->Content().As<InfiniteManaConfig>();
         UpdateValues(content ? TruncateToInt(content->Duration()) : 0, true);

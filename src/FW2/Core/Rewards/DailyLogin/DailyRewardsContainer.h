@@ -59,6 +59,8 @@ private:
     Handle<LocalizedText> _minuteValue;
     Handle<LocalizedText> _dayCounter;
     Handle<Text> _rewardValue;
+    /// What the day gives, named, so that a number or a picture is never all that a player has to go on.
+    Handle<Text> _rewardName;
     Handle<SceneObject> _claimOverlay;
     Handle<FeedbackPlayer> _popMMF;
     Handle<ResourceAnimator> _resourceAnimator;

@@ -124,6 +124,19 @@ TEST_F(DailyLoginTest, SevenDaysPayOneDayEachHoweverFastTheTapsAndTheCycleStarts
     EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), -1);
 }
 
+TEST_F(DailyLoginTest, EachDayNamesItsRewardBeforeItIsClaimed) {
+    const Handle<DailyLoginUIView> calendar = NextDay();
+    ASSERT_TRUE(calendar);
+    std::string names;
+    for (const auto& card : calendar->GetComponentInChildren<DailyRewardsContainer>()->DayCards()) {
+        names += card->GetObject()->FindChild("Name")->GetComponent<Text>()->GetText() + "; ";
+    }
+    // The third day's brown disc and the fourth day's "30 min" said nothing of what they were.
+    EXPECT_EQ(names, "Mana; Gems; Potluck Invitations; Mana Spring; Prestige Medals; Gems; Wooden Chest; ");
+    EXPECT_EQ(Find<Text>(std::string(PopupPath) + "/Holder/Panel/Today/DailyTodayCard(Clone)/Name")->GetText(), "Mana")
+        << "and so does the day to claim";
+}
+
 TEST_F(DailyLoginTest, AShowingAfterTheLastDayGrantsNothingAndLeavesTheCycleToRestart) {
     const Handle<DailyLoginUIView> calendar = NextDay();
     ASSERT_TRUE(calendar);
