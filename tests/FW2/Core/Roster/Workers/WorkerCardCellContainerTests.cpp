@@ -60,6 +60,7 @@ TEST_F(WorkerCardCellContainerTest, ACardPassedFromATopLevelWorkerToALowerOneTak
     EXPECT_FALSE(_card->ProficiencyGauge()->IsMaxLevel());
     EXPECT_EQ(TextAt("Gauge/Count"), "4/20");
     EXPECT_EQ(TextAt("Mana/Label"), "1");
+    EXPECT_TRUE(Shown("Mana/Icon")) << "the corner's number stands beside the mana's flask, which says what it counts";
     EXPECT_EQ(TextAt("Plate/Name"), "Bram");
 }
 
