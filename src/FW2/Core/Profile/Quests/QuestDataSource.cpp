@@ -35,7 +35,7 @@ namespace {
 
 /// The tiers of a quest list that a quest climbs: each counts once in the chapter's bar.
 constexpr int TiersPerQuest = 3;
-/// "Trophies won", above the count of the tiers claimed, which is what the bar and its percentage count.
+/// "Trophies won: 2/9", the count of the tiers claimed, which is what the bar and its percentage count.
 constexpr std::string_view CompletedCaptionKey = "venue_quests.completed_caption";
 /// What the bar's caption says for a venue that has no quests.
 constexpr std::string_view NoQuestsCaptionKey = "venue_quests.none";
@@ -301,10 +301,10 @@ void QuestDataSource::UpdateQuestProgressBar(bool reload) {
     }
     if (_percantageTooltipText) {
         // One count beside the bar, of what the bar counts, in the player's language like the rest of the screen.
-        _percantageTooltipText->SetText(max > 0
-                                            ? LocalizedString(std::string(CompletedCaptionKey)).GetLocalizedString() +
-                                                  "\n" + std::to_string(completion) + "/" + std::to_string(max)
-                                            : LocalizedString(std::string(NoQuestsCaptionKey)).GetLocalizedString());
+        _percantageTooltipText->SetText(
+            max > 0 ? LocalizedString(std::string(CompletedCaptionKey))
+                          .GetLocalizedString({{"TROPHIES_WON", completion}, {"TROPHIES_ALL", max}})
+                    : LocalizedString(std::string(NoQuestsCaptionKey)).GetLocalizedString());
     }
     if (_progressBar) {
         _progressBar->MoveTo(Clamp01(fraction));

@@ -120,7 +120,7 @@ TEST_F(QuestListCellsTest, EachContainerShowsItsQuestsStateTierAndRewards) {
     EXPECT_TRUE(containers[2]->IsLocked());
 
     EXPECT_EQ(Find<Text>("Screen/Panel/Total/Percent")->GetText(), "22%") << "2 of 9 tier steps";
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophies won\n2/9")
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophies won: 2/9")
         << "the caption counts what the bar and its percentage count: the two trophies of the claimed tiers";
 }
 
@@ -195,7 +195,7 @@ TEST_F(QuestListCellsTest, AClaimLeavesEveryQuestWhereItWasUntilTheListIsMadeAga
 TEST_F(QuestListCellsTest, TheCountOfQuestsDoneIsCaptionedInThePlayersLanguage) {
     Global<Localization>().SelectLocale("fr");
     Open();
-    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophées gagnés\n0/9");
+    EXPECT_EQ(Find<Text>("Screen/Panel/Total/Caption")->GetText(), "Trophées gagnés : 0/9");
 }
 
 TEST_F(QuestListCellsTest, AVenueWithoutQuestsSaysSo) {
