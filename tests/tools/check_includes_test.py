@@ -2,6 +2,8 @@
 
 import importlib.machinery
 import importlib.util
+import re
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -18,7 +20,9 @@ def load_checker():
     return module
 
 
-FW2_ORDER = load_checker().FW2_ORDER
+CHECKS = load_checker()
+FW2_ORDER, ORDERS = CHECKS.FW2_ORDER, CHECKS.ORDERS
+PROJECT = CHECKER.parents[1]
 
 # The file, what it includes, and the words of the complaint if there must be one.
 CASES = [
@@ -28,7 +32,7 @@ CASES = [
     ("src/Engine/UI/A.cpp", '"Engine/../Trellis/Core/B.h"', "write includes from"),
     ("src/Engine/UI/A.cpp", '"A.h"', "write includes from"),
     ("src/Engine/UI/A.cpp", '"Support/B.h"', "test support"),
-    ("src/Vellum/A.h", '"SpineExtensions/B.h"', "may not include SpineExtensions"),
+    ("src/Vellum/Core/A.h", '"SpineExtensions/B.h"', "may not include SpineExtensions"),
     ("src/FW2/Ads/A.cpp", '"Platform/B.h"', "may not include Platform"),
     ("src/main.cpp", '"Host/B.h"', None),
     ("src/Other/A.h", "<vector>", "no layer"),
@@ -38,23 +42,35 @@ CASES = [
     ("src/FW2/Core/Save/A.cpp", '"FW2/Core/Level/B.h"', "which lies above it"),
     ("src/FW2/Core/Save/A.cpp", '"FW2/Google/B.h"', "which lies above it"),
     ("src/FW2/Core/Save/A.cpp", '"FW2/Fwd.h"', None),
-    ("src/FW2/Core/Hub/A.h", '"FW2/Core/Level/B.h"', None),
+    ("src/FW2/Core/Hub/Results/A.h", '"FW2/Core/Level/B.h"', None),
     ("src/FW2/Migration/A.cpp", '"FW2/Core/Save/B.h"', None),
     ("tests/FW2/Core/Save/A.cpp", '"FW2/Core/Hub/B.h"', None),
-    ("src/Host/A.cpp", "<SDL.h>", None),
-    ("src/Host/A.h", "<SDL.h>", "only .cpp files of Host"),
+    ("src/Host/Window.cpp", "<SDL.h>", None),
+    ("src/Host/Window.h", "<SDL.h>", "only .cpp files of Host"),
     ("src/Engine/UI/A.cpp", "<SDL2/SDL_ttf.h>", "only .cpp files of Host"),
     ("tests/Engine/A.cpp", '"Host/B.h"', "may not include Host"),
     ("tests/Support/A.h", '"Trellis/B.h"', "may not include Trellis"),
     ("tests/Trellis/A.cpp", '"Host/B.h"', None),
     ("tests/Trellis/A.cpp", '"FW2/Support/B.h"', "may not include FW2"),
+    ("src/Host/GameHost.cpp", '"Host/Window.h"', None),
+    ("src/Host/Window.cpp", '"Host/GameHost.h"', "Window may not include GameHost"),
+    ("src/Host/SdlError.h", '"Host/Play/B.h"', "which lies above it in the order of Host"),
+    ("src/Host/Play/A.cpp", '"Host/GameHost.h"', "which lies above it in the order of Host"),
+    ("src/Host/Other.cpp", "<vector>", "is in no row of the order of Host"),
+    ("src/FW2/Core/Rules/Triggers/A.cpp", '"FW2/Core/Rules/Market/B.h"', None),
+    ("src/FW2/Core/Rules/Market/A.cpp", '"FW2/Core/Rules/Triggers/B.h"', "in the order of FW2/Core/Rules"),
+    ("src/FW2/Core/Rules/Market/A.cpp", '"FW2/Core/Rules/Market/Offers/B.h"', None),
+    ("tests/Host/Window/A.cpp", '"Host/GameHost.h"', None),
 ]
 
 
-def make_project(project, files, folders=FW2_ORDER):
-    """A project of the given files, each one include, with every folder of FW2's order."""
+def make_project(project, files, folders=FW2_ORDER, orders=ORDERS):
+    """A project of the given files, each one include, with every folder of FW2's order and a folder for each row."""
     for folder in folders:
         Path(project, "src", "FW2", folder).mkdir(parents=True, exist_ok=True)
+    for folder, rows in orders.items():
+        for row in rows:
+            Path(project, "src", folder, row).mkdir(parents=True, exist_ok=True)
     for file, included in files:
         path = Path(project, file)
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -76,10 +92,53 @@ class CheckIncludesTest(unittest.TestCase):
 
     def test_a_folder_of_the_order_that_is_gone_fails(self):
         with tempfile.TemporaryDirectory() as project:
-            make_project(project, [], folders=[f for f in FW2_ORDER if f != "Core/Data"])
+            orders = {folder: rows for folder, rows in ORDERS.items() if folder != "FW2/Core/Data"}
+            make_project(project, [], folders=[f for f in FW2_ORDER if f != "Core/Data"], orders=orders)
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)
             self.assertIn("FW2/Core/Data, which is no folder", result.stderr)
+
+    def test_a_row_of_an_order_that_is_gone_fails(self):
+        with tempfile.TemporaryDirectory() as project:
+            make_project(project, [], orders={**ORDERS, "Host": [row for row in ORDERS["Host"] if row != "Window"]})
+            result = run_checker(project)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("the order of Host names Window, which is no folder or file", result.stderr)
+
+    def test_the_tree_with_an_include_turned_back_in_each_order_fails(self):
+        """In a copy of src/, each order gets one include that runs back up an include between two of its rows."""
+        include = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
+        with tempfile.TemporaryDirectory() as project:
+            src = Path(project, "src")
+            shutil.copytree(PROJECT / "src", src)
+            self.assertEqual(run_checker(project).returncode, 0)
+            turned = {}
+            for folder in ORDERS:
+                for file in sorted(Path(src, folder).rglob("*.h")):
+                    own = CHECKS.row_of(file.relative_to(src).parts)
+                    lower = [
+                        name
+                        for name in include.findall(file.read_text())
+                        if (row := CHECKS.row_of(name.split("/"))) and row[0] == folder and row != own
+                    ]
+                    if lower:
+                        written = file.relative_to(src).as_posix()
+                        Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
+                        turned[folder] = lower[0]
+                        break
+            self.assertIn("FW2/Core/InLevel", turned)
+            result = run_checker(project)
+            self.assertEqual(result.returncode, 1)
+            for folder, lower in turned.items():
+                with self.subTest(folder=folder):
+                    fault = rf"src/{lower}:\d+: .*, which lies above it in the order of {folder}\n"
+                    self.assertRegex(result.stderr, fault)
+
+    def test_the_architecture_page_gives_each_order_as_the_check_holds_it(self):
+        page = (PROJECT / "ARCHITECTURE.md").read_text()
+        section = page[page.index("## The folders within a layer") :].split("\n## ")[0]
+        rows = re.findall(r"^\| `([^`]+)/` \| (.+) \|$", section, re.MULTILINE)
+        self.assertEqual({folder: re.findall(r"`([^`]+)`", order) for folder, order in rows}, ORDERS)
 
 
 if __name__ == "__main__":
