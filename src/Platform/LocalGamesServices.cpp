@@ -6,6 +6,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
@@ -114,7 +115,9 @@ private:
 };
 
 LocalGamesServices::LocalGamesServices(LocalGamesServicesOptions options)
-    : _cloudFolder(std::move(options.cloudFolder)), _deviceAccount(std::move(options.account)) {
+    : _cloudFolder(std::move(options.cloudFolder)),
+      _deviceAccount(std::move(options.account)),
+      _busyClock(options.busyClock ? std::move(options.busyClock) : Function<double()>([] { return Time::Steady(); })) {
     if (_cloudFolder.empty()) {
         _cloudFolder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "cloud");
     }
@@ -314,9 +317,12 @@ void LocalGamesServices::RetryWhileBusy(std::string what, Action<> work, Action<
             giveUp();
             return;
         }
-        Delay(BusyRetryMilliseconds).OnCompleted(WhileAlive(this, [this, what, work, giveUp, attempt] {
-            RetryWhileBusy(what, work, giveUp, attempt + 1);
-        }));
+        // On the busy clock, not the game's: a headless run's frames would use up every try within the other
+        // device's one write.
+        const double due = _busyClock() + BusyRetryMilliseconds / 1000.0;
+        Global<Scheduler>().After(
+            WaitUntil([clock = _busyClock, due] { return clock() >= due; }),
+            WhileAlive(this, [this, what, work, giveUp, attempt] { RetryWhileBusy(what, work, giveUp, attempt + 1); }));
     }
 }
 
@@ -447,16 +453,32 @@ void LocalGamesServices::OpenGame(const std::string& name, SavedGameConflictCall
         return;
     }
     const std::string account = *_signedInAccount;
-    std::optional<StoredGame> game;
-    std::optional<StoredGame> second;
-    try {
-        game = ReadGame(GamePath(account, name, false));
-        second = ReadGame(GamePath(account, name, true));
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("The local cloud cannot open a saved game: ") + error.what());
-        callback(SavedGameRequestStatus::InternalError, nullptr);
-        return;
-    }
+    // A read that finds the game held by another device's write waits for it, as a commit does: the copy read
+    // meanwhile would be the one that the write is replacing.
+    RetryWhileBusy(
+        Format("the saved game \"{0}\"", name),
+        [this, account, name, onConflict, callback] {
+            std::optional<StoredGame> game;
+            std::optional<StoredGame> second;
+            try {
+                game = ReadGame(GamePath(account, name, false));
+                second = ReadGame(GamePath(account, name, true));
+            } catch (const FileInUseError&) {
+                throw;
+            } catch (const std::exception& error) {
+                Log::Warning(std::string("The local cloud cannot open a saved game: ") + error.what());
+                callback(SavedGameRequestStatus::InternalError, nullptr);
+                return;
+            }
+            OpenRead(account, name, game, second, onConflict, callback);
+        },
+        [callback] { callback(SavedGameRequestStatus::InternalError, nullptr); });
+}
+
+void LocalGamesServices::OpenRead(const std::string& account, const std::string& name,
+                                  const std::optional<StoredGame>& game, const std::optional<StoredGame>& second,
+                                  SavedGameConflictCallback onConflict,
+                                  Action<SavedGameRequestStatus, Ref<SavedGameMetadata>> callback) {
     // A name never saved opens as an empty game, which a commit then creates.
     const StoredGame opened = game.value_or(StoredGame{});
     if (!second) {
@@ -496,10 +518,16 @@ void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chos
             taken.account, taken.name, "settle a conflict",
             [this, taken, mainPath, secondPath, keepsSecond](Files::PendingFile& held) {
                 std::optional<StoredGame> main = ReadGame(mainPath);
-                if (keepsSecond) {
-                    StoredGame second = ReadGame(secondPath).value();
-                    second.revision = (main ? main->revision : 0) + 1;
-                    WriteHeldGame(held, second);
+                std::optional<StoredGame> second = ReadGame(secondPath);
+                if (!second) {
+                    // Another device settled the conflict first: its choice stands, and the open goes on with the
+                    // copy that it kept, as any open after it does.
+                    Log::Info(Format("The local cloud's saved game \"{0}\" was settled on another device first, "
+                                     "which kept the copy of its choice",
+                                     taken.name));
+                } else if (keepsSecond) {
+                    second->revision = (main ? main->revision : 0) + 1;
+                    WriteHeldGame(held, *second);
                     main = second;
                 }
                 Files::Delete(secondPath);
@@ -536,13 +564,22 @@ void LocalGamesServices::ReadBinaryData(const Ref<SavedGameMetadata>& metadata,
             return;
         }
         const Ref<Metadata> own = metadata.Cast<Metadata>();
-        try {
-            const std::optional<StoredGame> game = ReadGame(GamePath(own->account, own->name, own->isSecondCopy));
-            callback(SavedGameRequestStatus::Success, game ? game->data : Bytes());
-        } catch (const std::exception& error) {
-            Log::Warning(std::string("The local cloud cannot read a saved game: ") + error.what());
-            callback(SavedGameRequestStatus::InternalError, {});
-        }
+        RetryWhileBusy(
+            Format("the saved game \"{0}\"", own->name),
+            [this, own, callback] {
+                std::optional<StoredGame> game;
+                try {
+                    game = ReadGame(GamePath(own->account, own->name, own->isSecondCopy));
+                } catch (const FileInUseError&) {
+                    throw;
+                } catch (const std::exception& error) {
+                    Log::Warning(std::string("The local cloud cannot read a saved game: ") + error.what());
+                    callback(SavedGameRequestStatus::InternalError, {});
+                    return;
+                }
+                callback(SavedGameRequestStatus::Success, game ? game->data : Bytes());
+            },
+            [callback] { callback(SavedGameRequestStatus::InternalError, {}); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetOperation.h"
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Core/Function.h"
 #include "Engine/Net/IGamesServices.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ struct LocalGamesServicesOptions {
     std::string cloudFolder;
     /// The account of this device. Empty for the one that the settings remember, which an interactive sign-in sets.
     std::string account;
+    /// The clock in seconds that a request follows while it waits for another device to let go of a saved game. Empty
+    /// for the machine's: another device takes real time however fast this one's frames go, as in a headless run.
+    Engine::Function<double()> busyClock;
 };
 
 /// Stands in for the platform's games services over a local folder, as a real cloud looks from one device: two user
@@ -169,13 +173,17 @@ private:
     bool IsOwnGame(const Engine::Ref<Engine::SavedGameMetadata>& metadata) const;
     void OpenGame(const std::string& name, Engine::SavedGameConflictCallback onConflict,
                   Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback);
+    /// The rest of an open, once both copies have been read.
+    void OpenRead(const std::string& account, const std::string& name, const std::optional<StoredGame>& game,
+                  const std::optional<StoredGame>& second, Engine::SavedGameConflictCallback onConflict,
+                  Engine::Action<Engine::SavedGameRequestStatus, Engine::Ref<Engine::SavedGameMetadata>> callback);
     void Choose(int conflict, const Engine::Ref<Engine::SavedGameMetadata>& chosen);
     void Decline(int conflict);
     std::vector<Engine::PlatformAchievement> ReadAchievements(const std::string& account) const;
     /// Throws `FileInUseError` while another device has the account's achievements.
     void WriteProgress(const std::string& account, const std::string& achievementId, double progress) const;
-    /// Runs `work` now, and again a little later each time that it throws `FileInUseError`, as while another device
-    /// holds `what`, until `giveUp` after a while.
+    /// Runs `work` now, and again a little later on the busy clock each time that it throws `FileInUseError`, as while
+    /// another device holds `what`, until `giveUp` after a while.
     void RetryWhileBusy(std::string what, Engine::Action<> work, Engine::Action<> giveUp, int attempt = 0);
     void FillAchievementsScreen();
     void Count(const std::string& operation) { ++_requestCounts[operation]; }
@@ -188,6 +196,7 @@ private:
 
     std::string _cloudFolder;
     std::string _deviceAccount;
+    Engine::Function<double()> _busyClock;
     std::optional<std::string> _signedInAccount;
     std::optional<std::string> _accountToPick;
     LocalSignInOutcome _signInOutcome = LocalSignInOutcome::Succeed;

@@ -1,5 +1,6 @@
 #include "Platform/LocalGamesServices.h"
 
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <tuple>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace Quill::Testing {
 
@@ -25,8 +30,10 @@ Bytes BytesOf(std::string_view text) {
 /// Two devices of one player over one cloud folder, each signed in as "alice" unless a test says otherwise.
 class LocalGamesServicesTest : public EngineTest {
 protected:
+    /// Waits for another device on the game's clock, which the steps move.
     Ref<LocalGamesServices> Device(const std::string& account = "alice") {
-        return New<LocalGamesServices>(Platform::LocalGamesServicesOptions{.cloudFolder = cloud, .account = account});
+        return New<LocalGamesServices>(Platform::LocalGamesServicesOptions{
+            .cloudFolder = cloud, .account = account, .busyClock = [] { return Time::PreciseUnscaled(); }});
     }
 
     SignInStatus SignIn(LocalGamesServices& device, bool interactive = false) {
@@ -130,6 +137,102 @@ TEST_F(LocalGamesServicesTest, ACommitOverANewerOneFromAnotherDeviceKeepsBothUnt
     ASSERT_TRUE(StepUntil([&opened] { return opened; }));
     EXPECT_EQ(Read(*first, "slot_1"), "first's");
     EXPECT_FALSE(first->HasConflict("alice", "slot_1"));
+}
+
+TEST_F(LocalGamesServicesTest, AConflictThatAnotherDeviceSettledFirstIsOverAndItsChoiceStands) {
+    const Ref<LocalGamesServices> first = Device();
+    const Ref<LocalGamesServices> second = Device();
+    SignIn(*first);
+    SignIn(*second);
+    Commit(*first, Open(*first, "slot_1"), "old");
+    const Ref<SavedGameMetadata> firstOpen = Open(*first, "slot_1");
+    Commit(*second, Open(*second, "slot_1"), "second's");
+    Commit(*first, firstOpen, "first's");
+
+    // Both devices meet the conflict; each is about to keep its own copy.
+    std::string transcript;
+    std::map<std::string, std::pair<Ref<SavedGameConflictResolver>, Ref<SavedGameMetadata>>> choices;
+    for (const auto& [device, name] : {std::pair(first, "first"), std::pair(second, "second")}) {
+        device->OpenWithManualConflictResolution(
+            "slot_1", SavedGameDataSource::ReadCacheOrNetwork, true,
+            [&choices, name](Ref<SavedGameConflictResolver> resolver, Ref<SavedGameMetadata> own, Bytes,
+                             Ref<SavedGameMetadata>, Bytes) { choices[name] = {resolver, own}; },
+            [&transcript, name](SavedGameRequestStatus status, const Ref<SavedGameMetadata>& opened) {
+                transcript += Format("{0} opens: {1}{2}; ", name, ToText(status), opened ? "" : ", nothing");
+            });
+    }
+    ASSERT_TRUE(StepUntil([&choices] { return choices.size() == 2; }));
+    choices["second"].first->ChooseMetadata(choices["second"].second);
+    ASSERT_TRUE(StepUntil([&transcript] { return !transcript.empty(); }));
+    choices["first"].first->ChooseMetadata(choices["first"].second);
+    ASSERT_TRUE(StepUntil([&transcript] { return transcript.find("first") != std::string::npos; }));
+    EXPECT_EQ(transcript, "second opens: Success; first opens: Success; ");
+    EXPECT_EQ(Read(*first, "slot_1"), "second's") << "the choice made first stands";
+    EXPECT_FALSE(first->HasConflict("alice", "slot_1"));
+    EXPECT_EQ(first->PendingConflictCount(), 0);
+    EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+TEST_F(LocalGamesServicesTest, AReadThatFindsTheGameHeldByAnotherDevicesWriteWaitsForItOnTheMachinesClock) {
+    double machine = 0.0;
+    const Ref<LocalGamesServices> device = New<LocalGamesServices>(Platform::LocalGamesServicesOptions{
+        .cloudFolder = cloud, .account = "alice", .busyClock = [&machine] { return machine; }});
+    SignIn(*device);
+    const std::string file = cloud + "/alice/slot_1.save";
+    std::string transcript;
+    // Another device's write between its rename and its close: its new copy is in place, and still held.
+    int held = -1;
+    const auto hold = [&](std::string_view text) {
+        device->WriteCopy("alice", "slot_1", BytesOf(text));
+        held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    };
+    const auto letGo = [&held] { ::close(std::exchange(held, -1)); };
+    const auto wait = [&](int tries) {
+        // Game time runs far ahead, as in a headless run; only the machine's clock counts the tries.
+        for (int tryNumber = 0; tryNumber < tries; ++tryNumber) {
+            machine += 0.02;
+            Step(2, 1.0f);
+        }
+    };
+    Ref<SavedGameMetadata> opened;
+    const auto open = [&] {
+        device->OpenWithManualConflictResolution(
+            "slot_1", SavedGameDataSource::ReadCacheOrNetwork, true, {},
+            [&](SavedGameRequestStatus status, const Ref<SavedGameMetadata>& metadata) {
+                opened = metadata;
+                transcript += "open " + ToText(status) + "; ";
+            });
+    };
+
+    hold("new");
+    open();
+    Step(200, 1.0f);
+    wait(60);
+    transcript += "let go; ";
+    letGo();
+    wait(1);
+    ASSERT_TRUE(opened);
+    hold("newer");
+    device->ReadBinaryData(opened, [&transcript](SavedGameRequestStatus status, const Bytes& data) {
+        transcript += "read " + ToText(status) + " \"" + std::string(data.begin(), data.end()) + "\"; ";
+    });
+    wait(60);
+    transcript += "let go; ";
+    letGo();
+    wait(1);
+    EXPECT_EQ(transcript, "let go; open Success; let go; read Success \"newer\"; ");
+
+    // Held past a hundred tries, 2 s of the machine's time, the open fails as a platform's would.
+    transcript.clear();
+    hold("newest");
+    open();
+    wait(99);
+    transcript += "99 tries; ";
+    wait(1);
+    letGo();
+    EXPECT_EQ(transcript, "99 tries; open InternalError; ");
+    EXPECT_THAT(Warnings(), testing::ElementsAre(testing::HasSubstr("gives up on the saved game \"slot_1\"")));
 }
 
 TEST_F(LocalGamesServicesTest, CommitsOfOneSavedGameTakeTurnsAndNoRevisionIsGivenTwice) {

@@ -1,5 +1,6 @@
 #include "FW2/Google/GooglePlayGamesAchievementService.h"
 
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataService.h"
@@ -22,8 +23,11 @@ namespace {
 class GooglePlayGamesAchievementServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
-        games = New<Platform::LocalGamesServices>(
-            Platform::LocalGamesServicesOptions{.cloudFolder = UserFolder() + "/cloud", .account = "alice"});
+        // Waiting for another device on the game's clock, which the steps move.
+        games = New<Platform::LocalGamesServices>(Platform::LocalGamesServicesOptions{
+            .cloudFolder = UserFolder() + "/cloud", .account = "alice", .busyClock = [] {
+                return Time::PreciseUnscaled();
+            }});
         ProvidePort<IGamesServices>(games);
         BootGame();
         ASSERT_TRUE(StepUntil([] { return GooglePlayGamesManager::Instance()->IsAuthenticated(); }));
