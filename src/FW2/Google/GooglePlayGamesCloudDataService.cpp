@@ -11,6 +11,7 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Quill::FW2 {
@@ -66,6 +67,13 @@ bool IsSamePoint(const Ref<IPlayerSaveData>& first, const Ref<IPlayerSaveData>& 
     const Ref<PlayerSaveData> one = ConcreteSave(first);
     const Ref<PlayerSaveData> other = ConcreteSave(second);
     return one && other && IsSameGame(*one, *other) && one->ModifiedUTC() == other->ModifiedUTC();
+}
+
+/// Whether a save was asked for by refreshes alone, and so holds no change that the player made.
+bool IsRefreshOnly(const std::vector<Ref<IPlayerDataSaveContext>>& contexts) {
+    return !contexts.empty() && std::ranges::all_of(contexts, [](const Ref<IPlayerDataSaveContext>& context) {
+        return context.Is<RefreshSaveContext>();
+    });
 }
 
 /// The slot's copy as the conflict weighs it against the cloud's.
@@ -637,6 +645,9 @@ void GooglePlayGamesCloudDataService::OnPlayerDataSaving(const OnPlayerDataSavin
     // Marked as changed before the write, not only once it is done: the save as the game quits ends after this service
     // has gone, and a slot left marked in step would keep the cloud's older copy for the current one. Counted too, so
     // that an upload that ends meanwhile does not mark it in step again.
+    if (IsRefreshOnly(event.contexts)) {
+        return;
+    }
     if (_playerDataController && event.slotNumber == _playerDataController->ActiveSlot() &&
         ConcreteSave(_playerDataController->PlayerSaveData()) == event.playerSaveData) {
         ++_saveCounts[event.slotNumber];
@@ -648,7 +659,12 @@ void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedE
     if (event.context.Is<OverwriteLocalWithCloudSyncSaveContext>()) {
         return;
     }
-    ++_saveCounts[event.slotNumber];
+    // A refresh changed nothing that the player did: the slot stays as in step as it was, and the sync only brings
+    // down what another device has put up, or puts up a change of before.
+    const bool isRefresh = event.context.Is<RefreshSaveContext>();
+    if (!isRefresh) {
+        ++_saveCounts[event.slotNumber];
+    }
     if (_playerDataController && event.slotNumber != _playerDataController->ActiveSlot()) {
         return;
     }
@@ -656,7 +672,9 @@ void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedE
     if (_playerDataController && ConcreteSave(_playerDataController->PlayerSaveData()) != event.playerSaveData) {
         return;
     }
-    SetSyncStatus(event.slotNumber, false);
+    if (!isRefresh) {
+        SetSyncStatus(event.slotNumber, false);
+    }
     SyncAfterSave(event.slotNumber, event.playerSaveData);
 }
 

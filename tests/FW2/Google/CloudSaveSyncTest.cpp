@@ -2,6 +2,7 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
@@ -580,6 +581,25 @@ TEST_F(CloudSaveSyncTest, ASaveOfAnotherSlotOrFromTheCloudStartsNoSync) {
     Await(players->SaveToDiskAsync(0, Save(), Service::OverwriteLocalWithCloudSyncSaveContext::PersistentContext()));
     Step(5);
     EXPECT_EQ(Uploads(), 0);
+}
+
+TEST_F(CloudSaveSyncTest, ARefreshLeavesTheSlotInStepSoAnotherDevicesNewerCopyIsTakenWithoutAQuestion) {
+    SaveAs("Hazel");
+    ASSERT_EQ(Bookkeeping(), "v0 synced");
+    // Another device opened the hub on the same day and put its copy up; this one's hub opens too.
+    PutCloudCopy(0, "Rowan", 1);
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    const int uploads = Uploads();
+    ASSERT_TRUE(Await(players->SaveToDiskAsync(RefreshSaveContext::Shared())));
+    ASSERT_TRUE(StepUntil([&] { return Bookkeeping() == "v1 synced"; })) << Bookkeeping();
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan") << "the newer copy was taken";
+    EXPECT_EQ(Uploads(), uploads);
+
+    // What the player does is still a change.
+    SaveAs("Hazel 2");
+    ASSERT_TRUE(StepUntil([&] { return Bookkeeping() == "v2 synced"; })) << Bookkeeping();
+    EXPECT_EQ(CloudCopy(0), "Hazel 2 v2");
+    EXPECT_EQ(_delegate->asked, "");
 }
 
 TEST_F(CloudSaveSyncTest, DeletingASlotDeletesItsCloudCopyAndItsBookkeeping) {

@@ -145,9 +145,9 @@ bool GameSessionUtility::TryGetDecorationDataForActiveChapter(const Ref<IDecorat
     return GetLastVisitedChapterData(chapter) && chapter->TryGetDecoration(definition->Key(), data);
 }
 
-Task<bool> GameSessionUtility::SaveToDiskAsync() {
+Task<bool> GameSessionUtility::SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context) {
     const Ref<PlayerDataController> controller = PlayerDataController::GetInstance();
-    return controller ? controller->SaveToDiskAsync() : CompletedTask(false);
+    return controller ? controller->SaveToDiskAsync(context) : CompletedTask(false);
 }
 
 void GameSessionUtility::SuspendSaving(bool enabled) {

@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace Quill::FW2 {
+class IPlayerDataSaveContext;
+} // namespace Quill::FW2
+
 /// How every feature reaches the configuration, the active save slot and saving.
 ///
 /// Each call asks the running services, so the answers follow a change of slot: ask again rather than keep a save
@@ -52,7 +56,7 @@ Ref<IDecorationCatalog> GetActiveDecorationCatalog();
 bool TryGetDecorationDataForActiveChapter(const Ref<IDecorationDefinition>& definition, Ref<IDecorationSaveData>& data);
 
 /// Saves the active slot, and tells whether it was written. It need not be awaited.
-Task<bool> SaveToDiskAsync();
+Task<bool> SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context = nullptr);
 /// While saving is suspended, requests are dropped rather than queued.
 void SuspendSaving(bool enabled);
 bool GetSavingSuspendedStatus();

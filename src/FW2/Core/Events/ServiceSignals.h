@@ -16,6 +16,14 @@ namespace Quill::FW2 {
 /// Comes with a request to save and goes out again with its signal, so that a caller can tell its own saves.
 class IPlayerDataSaveContext : public virtual Object {};
 
+/// Marks a save of what the game worked out by itself, and nothing that the player did: where the player is as the
+/// hub opens, and what the day brought to the quests and epics. Such a save leaves the slot as in step with the cloud
+/// as it was, so that two devices that only opened the hub on one day are not asked which of them to keep.
+class RefreshSaveContext final : public IPlayerDataSaveContext {
+public:
+    static const Ref<RefreshSaveContext>& Shared();
+};
+
 /// Names a save slot.
 struct PlayerDataSlotEventData : IScopedSignal<IPlayerDataEventChannel> {
     int slotNumber = 0;
@@ -31,8 +39,10 @@ struct PlayerDataEventData : PlayerDataSlotEventData {
 
 struct OnPlayerDataLoadedEvent : PlayerDataEventData {};
 struct OnPlayerDataCreatedEvent : PlayerDataEventData {};
-/// It is about to be written.
-struct OnPlayerDataSavingEvent : PlayerDataEventData {};
+/// It is about to be written, for the requests of these contexts (a null one for each request without).
+struct OnPlayerDataSavingEvent : PlayerDataEventData {
+    std::vector<Ref<IPlayerDataSaveContext>> contexts;
+};
 
 struct OnPlayerDataSavedEvent : PlayerDataEventData {
     Ref<IPlayerDataSaveContext> context;

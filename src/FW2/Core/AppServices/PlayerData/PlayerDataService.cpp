@@ -236,7 +236,7 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     }
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
 
-    _onPlayerDataSaving.Raise({save});
+    _onPlayerDataSaving.Raise({save, contexts});
     StampAfterTheSlotsCopies(slot, saveData);
     const auto result = co_await _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
     if (!result.Success()) {

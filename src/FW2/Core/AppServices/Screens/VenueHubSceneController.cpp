@@ -3,6 +3,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 
@@ -17,7 +18,8 @@ void VenueHubSceneController::OnInitialized() {
         const Ref<IPlayerSessionData> session = players->PlayerSaveData()->Session();
         session->SetLastVisitedSeason(options->Season() ? options->Season()->Key() : "");
         session->SetLastVisitedChapter(options->Chapter() ? options->Chapter()->Key() : "");
-        players->SaveToDiskAsync();
+        // Where the player is: nothing that the cloud should hear of as a change.
+        players->SaveToDiskAsync(RefreshSaveContext::Shared());
     }
     GameSceneControllerWithOptions::OnInitialized();
 }

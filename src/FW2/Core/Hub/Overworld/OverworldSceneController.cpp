@@ -2,6 +2,7 @@
 
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Hub/Overworld/OverworldController.h"
 #include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -34,7 +35,7 @@ void OverworldSceneController::OnInitialized() {
     if (options && options->Season()) {
         players->PlayerSaveData()->Session()->SetLastVisitedSeason(options->Season()->Key());
     }
-    players->SaveToDiskAsync();
+    players->SaveToDiskAsync(RefreshSaveContext::Shared());
 }
 
 } // namespace Quill::FW2

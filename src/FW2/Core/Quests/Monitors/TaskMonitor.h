@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Quests/Tasks/TaskTracker.h"
 
 #include <utility>
@@ -27,6 +28,8 @@ public:
 
     /// Saves without waiting. Without the player-data service, nothing is saved.
     virtual void Commit() { GameSessionUtility::SaveToDiskAsync(); }
+    /// The same for what the trackers worked out as they were bound, which is nothing that the player did.
+    virtual void CommitRefresh() { GameSessionUtility::SaveToDiskAsync(RefreshSaveContext::Shared()); }
 
     /// Saves once at the end of this frame, however many commits come in it.
     virtual void LateCommit() {
@@ -48,23 +51,41 @@ protected:
     void Track(const Ref<TTracker>& tracker, Bind bind) {
         _taskListeners += tracker->OnCommitAsObservable().Subscribe(this, &TaskMonitor::OnCommitTask);
         tracker->AddBinding();
-        bind();
+        _isBinding = true;
+        try {
+            bind();
+        } catch (...) {
+            _isBinding = false;
+            throw;
+        }
+        _isBinding = false;
         _trackers.push_back(tracker);
     }
 
     void StartListening() { _taskListeners.Clear(); }
 
 private:
-    void OnCommitTask(const Ref<ITaskTracker>& /*taskTracker*/) { LateCommit(); }
+    void OnCommitTask(const Ref<ITaskTracker>& /*taskTracker*/) {
+        _hasPlayersCommit = _hasPlayersCommit || !_isBinding;
+        LateCommit();
+    }
 
     Routine CommitAtEndOfFrame(Action<> onComplete) {
         co_await EndOfFrame();
-        Commit();
+        // A frame with a commit of what the player did saves as one; a refresh alone, as the trackers are bound when
+        // the hub opens or a day begins, saves as a refresh.
+        if (std::exchange(_hasPlayersCommit, false)) {
+            Commit();
+        } else {
+            CommitRefresh();
+        }
         onComplete();
     }
 
     std::vector<Ref<TTracker>> _trackers;
     RoutineHandle _lateCommitRoutine;
+    bool _isBinding = false;
+    bool _hasPlayersCommit = false;
     Subscriptions _taskListeners;
 };
 

@@ -13,6 +13,7 @@
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
+#include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Quests/Monitors/ChapterQuestMonitor.h"
 #include "FW2/Core/Quests/Monitors/DailyQuestMonitor.h"
@@ -43,7 +44,11 @@ protected:
         Global<Settings>().DeleteKey(PlayerLoginTaskModule::LastLoginKey);
         BootGame();
         PlayerDataController::GetInstance()->GetGameService()->OnPlayerDataSavingAsObservable().Subscribe(
-            this, [this] { ++saves; });
+            this, [this](const OnPlayerDataSavingEvent& event) {
+                ++saves;
+                const bool isRefresh = !event.contexts.empty() && event.contexts.front().Is<RefreshSaveContext>();
+                kinds += isRefresh ? "refresh " : "player's ";
+            });
     }
 
     /// In a screen of its own, as the hub or the shop.
@@ -83,6 +88,8 @@ protected:
     }
 
     int saves = 0;
+    /// Each save as the player's or as a refresh, which the cloud does not take for a change.
+    std::string kinds;
 };
 
 TEST_F(TaskMonitorTest, CommitsOfOneFrameAreSavedOnceAtItsEnd) {
@@ -100,6 +107,7 @@ TEST_F(TaskMonitorTest, CommitsOfOneFrameAreSavedOnceAtItsEnd) {
     ASSERT_TRUE(StepUntil([this, before] { return saves == before + 2; }));
     Step(10);
     EXPECT_EQ(saves, before + 2) << "two commits of one frame, one save";
+    EXPECT_TRUE(kinds.ends_with("player's player's ")) << kinds;
 }
 
 TEST_F(TaskMonitorTest, TheLoginThatTheEpicMonitorCatchesUpAtItsStartIsSaved) {
@@ -109,6 +117,7 @@ TEST_F(TaskMonitorTest, TheLoginThatTheEpicMonitorCatchesUpAtItsStartIsSaved) {
     EXPECT_EQ(Epic("login")->TotalProgress(), 1);
     Step(1);
     EXPECT_EQ(saves, before + 1);
+    EXPECT_TRUE(kinds.ends_with("refresh ")) << "what the day brought is nothing that the player did: " << kinds;
 }
 
 TEST_F(TaskMonitorTest, TwoMonitorsOfOneTaskBothCountUntilTheLastOneGoes) {
