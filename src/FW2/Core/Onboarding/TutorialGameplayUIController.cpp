@@ -157,6 +157,7 @@ void TutorialGameplayUIController::OnGameRestart() {
 
 void TutorialGameplayUIController::ReleaseUnfinishedTutorial() {
     EndStep();
+    ReleaseShop();
     if (_currentEvent) {
         UpdateSimulationTime(-_currentEvent->simulationSpeed);
     }
@@ -298,7 +299,10 @@ void TutorialGameplayUIController::OnPatronOrdered(const OnPatronOrderedEventDat
     _patronCount++;
     if (!_waitingForPest && _patronCount >= _currentEvent->patronCount) {
         StartStep();
+        return;
     }
+    // The shop is covered while the others come, so nobody's hearts may fade meanwhile, nor the level's clock run.
+    HoldShop(false);
 }
 
 void TutorialGameplayUIController::OnPestPestered(const OnPestPesteredEventData& pestered) {
@@ -360,6 +364,8 @@ void TutorialGameplayUIController::StartStep() {
     }
     _currentStep = _currentEvent->steps.front();
     _currentEvent->steps.pop_front();
+    // Whatever its own pauses, a step waits for the player: the shop waits with it.
+    HoldShop(true);
     _currentStep->EvaluateVariants();
     SetShown(_pleaseWait, false);
     if (_overlayButton) {
@@ -412,6 +418,7 @@ void TutorialGameplayUIController::EndStep() {
         director->ResumeActions();
         director->ResumeComboTimer();
     }
+    ReleaseShop();
 }
 
 void TutorialGameplayUIController::OnScreenTap(const Ref<UIButtonClickEvent>& /*click*/) {

@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
+#include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
@@ -103,6 +104,11 @@ private:
 
     void StartTimers();
     Routine PauseAfter(float delay, void (LevelDirector::*pause)());
+    /// Holds what costs the player while the lesson waits for them: every patron's hearts, the level's clock and, with
+    /// `arrivals`, the script that brings the next ones in. Tools, movement and payments go on.
+    void HoldShop(bool arrivals);
+    /// Gives back what the hold took, and only that: what was held before it stays held.
+    void ReleaseShop();
     /// Puts back the holds of the queue and its step once the player has paused and resumed the level.
     void HoldAgainAfterResume();
     void CancelDelayedTimers();
@@ -148,6 +154,10 @@ private:
     std::vector<void (LevelDirector::*)()> _heldTimers;
     /// The track's marker has held the level's script until the current queue ends.
     bool _holdsTimeline = false;
+    /// What the shop's hold covers while the lesson waits for the player, and the timers that it paused itself.
+    bool _holdsShop = false;
+    bool _holdsArrivals = false;
+    std::vector<Ref<ITimer>> _shopHolds;
 };
 
 } // namespace Quill::FW2

@@ -9,6 +9,8 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/Timers/Timer.h"
 
+#include <utility>
+
 // What a step of a level's tutorial does to the level's timers and its shop floor.
 namespace Quill::FW2 {
 
@@ -42,6 +44,35 @@ Routine TutorialGameplayUIController::PauseAfter(float delay, void (FW2::LevelDi
     }
 }
 
+void TutorialGameplayUIController::HoldShop(bool arrivals) {
+    const Handle<FW2::LevelDirector> director = LevelDirector();
+    if (!director) {
+        return;
+    }
+    const auto hold = [this](const Ref<ITimer>& timer) {
+        if (timer && timer->PauseAutoTick()) {
+            _shopHolds.push_back(timer);
+        }
+    };
+    if (!_holdsShop) {
+        _holdsShop = true;
+        hold(director->PatienceTimer());
+        hold(director->DurationTimer());
+    }
+    if (arrivals && !_holdsArrivals) {
+        _holdsArrivals = true;
+        hold(director->TimelineTimer());
+    }
+}
+
+void TutorialGameplayUIController::ReleaseShop() {
+    _holdsShop = false;
+    _holdsArrivals = false;
+    for (const Ref<ITimer>& timer : std::exchange(_shopHolds, {})) {
+        timer->ResumeAutoTick();
+    }
+}
+
 void TutorialGameplayUIController::HoldAgainAfterResume() {
     const Handle<FW2::LevelDirector> director = LevelDirector();
     if (!director) {
@@ -53,6 +84,13 @@ void TutorialGameplayUIController::HoldAgainAfterResume() {
     }
     for (void (FW2::LevelDirector::*pause)() : _heldTimers) {
         (*director.*pause)();
+    }
+    if (_holdsShop) {
+        // The level's resume gave back what the hold had taken.
+        const bool arrivals = std::exchange(_holdsArrivals, false);
+        _holdsShop = false;
+        _shopHolds.clear();
+        HoldShop(arrivals);
     }
 }
 

@@ -2,7 +2,9 @@
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -62,7 +64,10 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceIt
     EXPECT_EQ(ActiveTutorial(), "first_pest");
     ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
     EXPECT_EQ(Find<Text>("Lesson/Box/Panel/Line")->GetText(), "That one is after your coins. Tap it until it leaves!");
-    StepSeconds(1.0f);
+    const Handle<LevelDirector> director = Find<VenueGameplayController>("Gameplay")->LevelDirector();
+    const float clock = director->DurationTimer()->ElapsedTime();
+    StepSeconds(20.0f);
+    EXPECT_EQ(director->DurationTimer()->ElapsedTime(), clock) << "the level's clock waits for the player too";
     Testing::Hand(*this).Tap("Tutorial/Overlay");
     EXPECT_FALSE(runner->IsRunning());
     EXPECT_EQ(ActiveTutorial(), "");

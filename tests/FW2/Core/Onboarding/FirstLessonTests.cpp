@@ -12,7 +12,9 @@
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
@@ -113,6 +115,29 @@ TEST_P(FirstLessonTest, WhileALineWaitsTheShopWaitsEvenThroughAPause) {
     EXPECT_EQ(MaplesHearts(), hearts) << "the lesson still holds the shop once the level resumes";
     EXPECT_EQ(Session()->TimelineTimer()->ElapsedTime(), script);
     EXPECT_EQ(LineShown(), "Maple wants a tonic! Tap the herb basket to put a herb on the table.");
+}
+
+TEST_P(FirstLessonTest, NobodysHeartsFadeFromTheFirstOrderOfTheSecondPartUntilItsLine) {
+    for (const auto& [line, tap] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Maple wants a tonic! Tap the herb basket to put a herb on the table.", "Table/Herbs"},
+             {"Now tap the water jug: water poured on a herb makes a tonic.", "Table/Water"},
+             {"Here is her tonic. Drag it onto Maple, or tap it to hand it to her.", "Slot1/tonic"},
+             {"They paid! Tap the coins on the counter before the next patron comes.", "Left/Coins"}}) {
+        AwaitLine(line);
+        Testing::Hand(*this).Tap(tap);
+    }
+    // The first of the next two to order, and her hearts as her order shows.
+    Handle<IPatron> first;
+    float hearts = 0.0f;
+    GameSessionEventBroadcaster::Subscribe<OnPatronOrderedEventData>(this, [&](const OnPatronOrderedEventData& order) {
+        if (!first) {
+            first = order.patron;
+            hearts = order.patron->Patience()->CurrentHearts();
+        }
+    });
+    AwaitLine("Two more patrons! Once more: a herb first, from the basket.");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Patience()->CurrentHearts(), hearts) << "held while the other came and ordered";
 }
 
 TEST_P(FirstLessonTest, ATonicTappedAtTheLineThatNamesAPatronGoesToHerThoughTheOtherHasFewerHearts) {
