@@ -61,6 +61,19 @@ protected:
         return covered;
     }
 
+    /// The marks shown in the box beside its line that read as a line cut short.
+    std::string CutShortMarks() const {
+        std::string marks;
+        for (const Handle<SceneObject>& mark : Find("Lesson/Box/Panel")->Children()) {
+            const Handle<Text> text = mark->GetComponent<Text>();
+            if (mark->IsActiveInHierarchy() && mark->Name() != "Line" && text &&
+                (text->GetText().find("...") != std::string::npos || text->GetText().find("…") != std::string::npos)) {
+                marks += mark->Name() + " ";
+            }
+        }
+        return marks;
+    }
+
     /// Only the level's own lesson speaks: no scripted lesson's box is on screen beside it.
     bool IsTheOnlyBox() const { return !Shown("Screen/Box"); }
 
@@ -89,6 +102,7 @@ TEST_P(FirstLessonTest, EachStepIsTakenByTheFloorAndTheBoxStandsOverNothingThatI
         AwaitLine(line);
         EXPECT_TRUE(IsTheOnlyBox());
         EXPECT_EQ(CoveredByTheBox(), "");
+        EXPECT_EQ(CutShortMarks(), "") << "a step that waits for the player shows no mark that reads as cut text";
         Testing::Hand(*this).Tap(tap);
         EXPECT_TRUE(StepUntil([&] { return LineShown() != line; }, 120)) << "the floor took the tap on " << tap;
     }
