@@ -334,6 +334,9 @@ void TutorialGameplayUIController::EndQueue() {
         Dispose();
         ToggleInteraction(true);
         CompleteTutorial();
+        // Another lesson may still come in this attempt, such as a contextual one that a thief brings after another
+        // has ended: unheard, it would leave its tutorial active for good, and no lesson could start again.
+        Observe();
     }
     _currentEvent = nullptr;
 }

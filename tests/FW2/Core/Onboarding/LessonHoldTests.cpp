@@ -1,5 +1,6 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Text/Format.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
@@ -12,6 +13,9 @@
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Hand.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -61,7 +65,10 @@ protected:
     void SetUp() override {
         BootGame();
         TutorialActiveState::Toggle(false, "");
-        Save()->Onboarding()->TryCompleteTutorial("first_shift");
+        // Past every lesson, so that only the one handed over speaks.
+        for (const char* key : {"first_shift", "first_pest"}) {
+            Save()->Onboarding()->TryCompleteTutorial(key);
+        }
         ASSERT_TRUE(OpenSampleLevel("l02", "v1")->IsInitialized());
         gameplay = Find<VenueGameplayController>("Gameplay");
         ASSERT_TRUE(StepUntil([&] { return gameplay->State() == GameplayState::Started; }, 400));
@@ -89,13 +96,12 @@ protected:
     Handle<TutorialGameplayUIController> runner;
 };
 
+// One after the other in one attempt, as a level's lessons come: the runner hears each, also after a lesson has ended.
 TEST_F(LessonHoldTest, EveryStepOfEveryLessonHoldsTheHeartsTheArrivalsAndTheClockAndGivesThemBack) {
     const std::vector<Lesson> lessons = ContentLessons();
     ASSERT_GE(lessons.size(), 3u) << "the first level's two parts and the thief's lesson at least";
     for (const Lesson& lesson : lessons) {
         SCOPED_TRACE(lesson.name);
-        // The runner hears no more queues once a lesson's last has ended, until the level is tried again.
-        runner->OnGameRestart();
         const std::vector<float> before = Clocks();
         Play(lesson);
         ASSERT_TRUE(runner->IsRunning());
@@ -113,6 +119,20 @@ TEST_F(LessonHoldTest, EveryStepOfEveryLessonHoldsTheHeartsTheArrivalsAndTheCloc
             EXPECT_GT(after[clock], before[clock]) << "given back as the lesson ends: clock " << clock;
         }
     }
+}
+
+// The line lies over the display's top, where the combo meter stands: a tap on it is the lesson's all the same.
+TEST_F(LessonHoldTest, ATapOnTheLinesBoxGoesOnWhereATapOnTheShopWould) {
+    const std::vector<Lesson> lessons = ContentLessons();
+    const auto thief = std::ranges::find(lessons, std::string("first_pest"), &Lesson::key);
+    ASSERT_NE(thief, lessons.end());
+    Play(*thief);
+    ASSERT_TRUE(StepUntil([this] { return !Find<Text>("Lesson/Box/Panel/Line")->GetText().empty(); }, 120));
+    StepSeconds(1.0f);
+    ASSERT_TRUE(runner->IsRunning());
+    Testing::Hand(*this).Tap("Lesson/Box");
+    Step(2);
+    EXPECT_FALSE(runner->IsRunning()) << "the tap on the line ended its step, and the lesson";
 }
 
 } // namespace
