@@ -9,6 +9,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/LevelList/LevelEvaluators.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
@@ -29,6 +30,11 @@ void NextLevelListener::Describe(TypeBuilder<NextLevelListener>& type) {
 NextLevelListener::NextLevelListener() : _nextLevelEvaluator(New<NextLevelSelector>()) {}
 
 void NextLevelListener::OnFirstFrame() {
+    _onLevelCompleted = GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(this, [this] {
+        if (_controller) {
+            UpdateNextLevelText(_controller);
+        }
+    });
     Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
     if (!controller) {
         controller = Global<SceneManager>().FindComponent<GameSceneController>();
@@ -46,6 +52,7 @@ void NextLevelListener::OnFirstFrame() {
 
 void NextLevelListener::OnDestroy() {
     _onInitialized.Dispose();
+    _onLevelCompleted.Dispose();
     BaseBehaviour::OnDestroy();
 }
 
@@ -53,6 +60,7 @@ void NextLevelListener::UpdateNextLevelText(const Handle<GameSceneController>& c
     if (!_nextLevelText) {
         return;
     }
+    _controller = controller;
     _nextLevelText->SetText("1");
     const Handle<VenueHubSceneController> hub = controller.As<VenueHubSceneController>();
     const Ref<VenueHubSceneOptions> options = hub ? hub->GetOptions() : nullptr;

@@ -21,8 +21,9 @@ namespace Quill::FW2 {
 
 class NextLevelSelector;
 
-/// The hub's label of the chapter level to play next, worked out once the hub's scene is initialised. It reads "1"
-/// until the hub's chapter has a record.
+/// The hub's label of the chapter level to play next, worked out once the hub's scene is initialised and again as each
+/// level is won, while the hub waits under the level and its results. It reads "1" until the hub's chapter has a
+/// record.
 class NextLevelListener final : public BaseBehaviour {
 public:
     /// A standard level of the chapter, with the player's record of it if there is one.
@@ -56,6 +57,9 @@ private:
     Ref<NextLevelSelector> _nextLevelEvaluator;
     std::vector<NextLevelData> _levelListData;
     Subscription _onInitialized;
+    /// The hub's controller, for the level won while the hub waits under it.
+    Handle<GameSceneController> _controller;
+    Subscription _onLevelCompleted;
 };
 
 } // namespace Quill::FW2

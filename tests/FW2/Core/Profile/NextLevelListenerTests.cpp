@@ -4,6 +4,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"
@@ -49,6 +50,14 @@ TEST_F(NextLevelListenerTest, ANewChapterNamesItsFirstLevel) {
 TEST_F(NextLevelListenerTest, NamesTheLevelAfterTheOnesWon) {
     GiveStars("l01", 3);
     EXPECT_EQ(OpenHub("c01"), "2");
+}
+
+TEST_F(NextLevelListenerTest, ALevelWonWhileTheHubWaitsUnderItMovesTheNumberOnAtOnce) {
+    ASSERT_EQ(OpenHub("c01"), "1");
+    GiveStars("l01", 1);
+    GameSessionEventBroadcaster::Publish(FW2::OnLevelCompletedEventData{});
+    Step(1);
+    EXPECT_EQ(Find<Text>("Hub/View/Buttons/Play/Next/Number")->GetText(), "2") << "as the map and the list say";
 }
 
 TEST_F(NextLevelListenerTest, AChapterWithoutARecordShowsOne) {

@@ -88,9 +88,9 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
 
     Hand(*this).Tap(Vec2(100, 1200));
     StepSeconds(1.0f);
-    EXPECT_EQ(StepCount(), 2) << "The last step waits for the first level's cell.";
+    EXPECT_EQ(StepCount(), 2) << "The last step waits for the cell of the level to play next.";
     const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
-    EXPECT_EQ(cell->GetComponent<UICellTutorialObject>()->InputKey(), "level0");
+    EXPECT_EQ(cell->GetComponent<UICellTutorialObject>()->InputKey(), "level1") << "the second, once the first is won";
 
     Hand(*this).Tap(cell);
     ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
@@ -101,7 +101,7 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     EXPECT_EQ(cell->Parent()->Name(), "Section") << "The cell went back into its list.";
 }
 
-TEST_F(HubTutorialSceneTest, TheFirstLevelIsLitAsTheOpenListShowsItOnASlowDevice) {
+TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice) {
     OpenLesson();
     Hand(*this).Tap(Vec2(100, 1200));
     StepSeconds(1.0f);
@@ -115,9 +115,9 @@ TEST_F(HubTutorialSceneTest, TheFirstLevelIsLitAsTheOpenListShowsItOnASlowDevice
     const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
     EXPECT_EQ(cell->GetTransform()->WorldScale(), Find("List/Frame")->GetTransform()->WorldScale())
         << "The lit cell stands at the size that the open list gives its cells.";
-    const Vec3 second = Find("Section/VenueLevelCell(Clone)")->GetTransform()->Position();
-    EXPECT_EQ(second - cell->GetTransform()->Position(), Vec3(220.0f, 0.0f, 0.0f))
-        << "It stands where the open list shows it, a cell and a gap left of the second level.";
+    const Vec3 first = Find("Section/VenueLevelCell(Clone)")->GetTransform()->Position();
+    EXPECT_EQ(cell->GetTransform()->Position() - first, Vec3(220.0f, 0.0f, 0.0f))
+        << "It stands where the open list shows it, a cell and a gap right of the first level.";
     const Vec3 offset(20.0f, -10.0f, 0.0f);
     EXPECT_EQ(Find("Screen/Hand/Pointer")->GetTransform()->Position(), cell->GetTransform()->Position() + offset)
         << "The hand points at the cell.";
