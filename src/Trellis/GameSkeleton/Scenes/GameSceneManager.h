@@ -73,6 +73,7 @@ public:
     // Look-ups give the first match in the order of each stage, or nothing.
     /// Accepted, and not yet reported loaded by the engine.
     bool HasLoadingGameSceneInstance(const GameSceneOf& gameScene) const { return _loadingQueue.Has(gameScene); }
+    int GetLoadingGameSceneInstanceCount() const { return _loadingQueue.Count(); }
     Handle<GameSceneInstance> GetLoadingGameSceneInstance(const GameSceneOf& gameScene) const {
         return _loadingQueue.Get(gameScene);
     }

@@ -1,5 +1,6 @@
 #include "FW2/Core/Onboarding/Tutorial/LinearTutorialSceneLoader.h"
 
+#include "Engine/Async/Wait.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
@@ -10,6 +11,8 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -104,6 +107,27 @@ void LinearTutorialSceneLoader::LoadTutorialScene() {
         TutorialActiveState::Toggle(false, "");
         return;
     }
+    _raise.Stop();
+    _raise = StartRoutine(RaiseOnceInFront(key));
+}
+
+bool LinearTutorialSceneLoader::IsInFront() const {
+    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
+    const Handle<GameSceneInstance> own = GameSceneUtility::GetOwningGameSceneInstance(*this);
+    if (!manager || !own) {
+        return true;
+    }
+    return manager->GetLoadingGameSceneInstanceCount() == 0 && manager->LeafGameSceneInstance() == own;
+}
+
+Routine LinearTutorialSceneLoader::RaiseOnceInFront(std::string key) {
+    // A level's own lesson opens over the level as it begins, whatever closes above it meanwhile.
+    const bool overTheScreens = Options() && !Options()->IsGameplayTutorial();
+    if (overTheScreens && !IsInFront()) {
+        co_await WaitUntil([this] { return IsInFront(); });
+        // The screen that covered the loader's own is gone; what it opened went with it.
+        co_await NextFrame();
+    }
     _testEvent.Raise(key);
 }
 
@@ -143,7 +167,8 @@ void LinearTutorialSceneLoader::TestTutorialScene(const Ref<TutorialSequenceDefi
     }
     SetOptionsFor(sequence);
     TutorialActiveState::Toggle(true, sequence->Key());
-    _testEvent.Raise(sequence->Key());
+    _raise.Stop();
+    _raise = StartRoutine(RaiseOnceInFront(sequence->Key()));
 }
 
 void LinearTutorialSceneLoader::DisposeGameplayListeners() {

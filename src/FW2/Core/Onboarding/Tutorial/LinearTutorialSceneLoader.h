@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Routine.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
@@ -14,7 +15,9 @@ struct OnLevelCompletedEventData;
 /// Opens the tutorials of a level variant: its gameplay tutorial inside the level, and its hub tutorial in the hub
 /// once the level was won. The first-session road hands it a hub tutorial of its own.
 ///
-/// It never opens the tutorial scene by itself: it raises `_testEvent`, which content binds to `Load`.
+/// It never opens the tutorial scene by itself: it raises `_testEvent`, which content binds to `Load`. It raises a hub
+/// tutorial only once no other screen lies over its own, nor is on its way: a lesson that began over the level list or
+/// the market would point at what that screen covers, and wait for a tap that nothing could give.
 class LinearTutorialSceneLoader final
     : public GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions> {
 public:
@@ -48,12 +51,16 @@ public:
 private:
     void OnHostInitialized(const Handle<GameSceneController>& host) override;
     void SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial);
+    /// Whether the loader's screen is the one in front, with no other screen loading.
+    bool IsInFront() const;
+    Routine RaiseOnceInFront(std::string key);
 
     Event<std::string> _testEvent;
     bool _gameplayLevelWon = false;
     bool _loadAttempt = false;
     Subscription _onLevelComplete;
     Ref<ChapterBasedRequirementEvaluator> _requirementEvaluator;
+    RoutineHandle _raise;
 };
 
 } // namespace Quill::FW2

@@ -1,12 +1,15 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Reflection/Serialization.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/Onboarding/Tutorial/LinearTutorialSceneLoader.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
@@ -14,6 +17,8 @@
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -126,6 +131,61 @@ TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice)
     ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
         << "A tap on the lit cell ends the lesson.";
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+}
+
+/// The hub of a player past the first session, where nothing else comes, and its loader of lessons.
+class HubLessonOverAScreenTest : public HubTutorialSceneTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        Testing::PassTodaysLoginCalendar();
+        Save()->Onboarding()->TryCompleteTutorial("first_shift");
+        Save()->Onboarding()->TryCompleteTutorial("hub_welcome");
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        level->SetTotalStars(1);
+        const Handle<GameSceneInstance> hub =
+            GameSceneManager::Instance()->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive, {})->Owner();
+        ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized(); }));
+        StepSeconds(1.0f);
+    }
+};
+
+// A lesson begun over another screen would lift the hub's Play above it, and a tap there would open the list behind
+// that screen: the lesson waits for the screen to close, and begins over the hub itself.
+TEST_F(HubLessonOverAScreenTest, TheHubsLessonWaitsForAScreenOverTheHubToClose) {
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    ASSERT_TRUE(
+        StepUntil([] { return static_cast<bool>(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList)); }));
+    StepSeconds(1.0f);
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    Find<LinearTutorialSceneLoader>("Loaders/Tutorial")->TestTutorialScene(lesson);
+    StepSeconds(5.0f);
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial)) << "nothing begins over the level list";
+
+    Hand(*this).Tap("List/Frame/Panel/Back");
+    ASSERT_TRUE(StepUntil([this] { return !Line().empty(); }, 600)) << "the lesson begins once the list has gone";
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList));
+    EXPECT_TRUE(Line().starts_with("Welcome to your own potion shop")) << Line();
+}
+
+// The second tap of a double tap that ends a story, or any tap as the lesson's screen comes: it opens nothing under
+// the lesson, which then begins over the hub.
+TEST_F(HubLessonOverAScreenTest, ATapOnTheHubAsTheLessonComesOpensNothingUnderIt) {
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    Find<LinearTutorialSceneLoader>("Loaders/Tutorial")->TestTutorialScene(lesson);
+    ASSERT_TRUE(
+        StepUntil([] { return static_cast<bool>(Global<SceneManager>().FindObject("Screen/Box/Panel/Line")); }));
+    ASSERT_TRUE(Line().empty()) << "before the first line";
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    ASSERT_TRUE(StepUntil([this] { return !Line().empty(); }, 600));
+    StepSeconds(1.0f);
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList)) << "no list opened under the lesson";
+    EXPECT_TRUE(Line().starts_with("Welcome to your own potion shop")) << Line();
 }
 
 } // namespace
