@@ -5,7 +5,9 @@ int main(int argumentCount, char** arguments) {
     using namespace Quill;
     return static_cast<int>(
         Host::RunProgram({arguments, arguments + argumentCount}, [](const Host::LaunchOptions& options) {
-            Platform::InstallStandIns(
-                {.cloudFolder = options.cloudFolder, .account = options.account, .offline = options.offline});
+            Platform::InstallStandIns({.cloudFolder = options.cloudFolder,
+                                       .account = options.account,
+                                       .offline = options.offline,
+                                       .storeAsksBeforeCharging = true});
         }));
 }

@@ -1,5 +1,7 @@
 #include "Platform/LocalStoreBilling.h"
 
+#include "Engine/Assets/AssetOperation.h"
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Global.h"
@@ -7,11 +9,16 @@
 #include "Engine/Core/Log.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Text/Text.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace Quill::Platform {
@@ -319,6 +326,61 @@ void LocalStoreBilling::InitializeStore() {
 void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBillingPurchaseOptions& options) {
     ++_buyCount;
     const std::optional<StoreBillingProduct> product = FindProduct(productId);
+    // What cannot be bought is told of at once, as a platform's store does, without asking first.
+    if (_asksBeforeCharging && product && !StartError()) {
+        AskBeforeCharging(productId, *product, options);
+        return;
+    }
+    Charge(productId, options, false);
+}
+
+void LocalStoreBilling::AskBeforeCharging(const std::string& productId, const StoreBillingProduct& product,
+                                          const StoreBillingPurchaseOptions& options) {
+    const AssetOperationOf<SceneObject> operation = AssetReference(SheetTemplate).InstantiateAsync();
+    operation.OnCompleted(WhileAlive(this, [this, operation, productId, product, options] {
+        const Handle<SceneObject> sheet = operation.Result();
+        if (!sheet) {
+            Charge(productId, options, true);
+            return;
+        }
+        const auto show = [&sheet](const char* path, const std::string& text) {
+            const Handle<SceneObject> child = sheet->FindChild(path);
+            if (const Handle<Text> label = child ? child->GetComponent<Text>() : nullptr) {
+                label->SetText(text);
+            }
+        };
+        show("Panel/Product", product.localizedTitle);
+        show("Panel/Description", product.localizedDescription);
+        show("Panel/Price", product.price && !product.price->currencySymbol.empty()
+                                ? Global<Localization>().FormatPrice(Decimal::FromDouble(product.price->value),
+                                                                     product.price->currencySymbol)
+                                : (product.price ? product.price->localizedText : std::string()));
+        // One answer for each sheet: a tap, or the sheet going away with its scene, which cancels.
+        const auto answered = std::make_shared<bool>(false);
+        const auto answer = [this, answered, productId, options](bool cancelled) {
+            if (!std::exchange(*answered, true)) {
+                Charge(productId, options, cancelled);
+            }
+        };
+        sheet->Destroyed().Subscribe(this, [answer] { answer(true); });
+        const auto wire = [this, &sheet, answer](const char* path, bool cancelled) {
+            const Handle<SceneObject> child = sheet->FindChild(path);
+            if (const Handle<Button> button = child ? child->GetComponent<Button>() : nullptr) {
+                const Handle<SceneObject> shown = sheet;
+                button->OnClick().Subscribe(this, [answer, shown, cancelled] {
+                    answer(cancelled);
+                    Destroy(shown);
+                });
+            }
+        };
+        wire("Panel/Buy", false);
+        wire("Panel/Cancel", true);
+    }));
+}
+
+void LocalStoreBilling::Charge(const std::string& productId, const StoreBillingPurchaseOptions& options,
+                               bool cancelled) {
+    const std::optional<StoreBillingProduct> product = FindProduct(productId);
     const Record begun =
         Begin(productId, product.value_or(StoreBillingProduct{.id = productId, .price = StoreBillingPrice{}}), options);
     const StoreBillingError unsaved{.code = SystemErrorCode, .description = Unsaved};
@@ -330,7 +392,7 @@ void LocalStoreBilling::BuyProduct(const std::string& productId, const StoreBill
         return;
     }
     Notify(begun.transaction);
-    if (Outcome() == LocalStoreOutcome::Cancel) {
+    if (cancelled || Outcome() == LocalStoreOutcome::Cancel) {
         Fail(begun, {.code = UserCancelledCode, .description = "The user cancelled the purchase."});
         return;
     }

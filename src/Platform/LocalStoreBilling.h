@@ -55,6 +55,11 @@ enum class LocalStoreOutcome {
 /// A test of the program chooses the outcomes of a run by writing one outcome's name, as "DeferredThenPaid", into
 /// `OutcomeFile` in the user folder before it starts the game.
 ///
+/// Where it is told to ask before it charges, as the program tells it, a purchase first shows `SheetTemplate` over
+/// everything, with the product's name and price: "Buy" goes on with the purchase, and "Cancel", or a sheet that goes
+/// away with its scene, ends it as a cancelled one, charging nothing. A product that cannot be bought, or a store that
+/// cannot start, is told of at once, with no sheet.
+///
 /// The products file: `{"products": [{"id": "gems_small", "platformId": "...", "type": 0, "title": "...",
 /// "description": "...", "price": 0.99, "currencyCode": "USD", "currencySymbol": "$", "priceText": "$0.99"}]}`.
 class LocalStoreBilling final : public Engine::IStoreBilling {
@@ -63,6 +68,7 @@ public:
     /// Under the user folder.
     static constexpr const char* TransactionsFile = "Store/transactions.json";
     static constexpr const char* OutcomeFile = "Store/outcome.txt";
+    static constexpr const char* SheetTemplate = "templates/platform/PurchaseSheet";
     /// The next transaction's number, kept beside the transactions so that it outlives damage to them.
     static constexpr const char* NumberFile = "Store/next_number.txt";
     static constexpr const char* DamagedSuffix = ".damaged";
@@ -89,6 +95,7 @@ public:
     bool IsProductPurchased(const std::string& productId) const override;
 
     void SetOutcome(LocalStoreOutcome outcome) { _outcome = outcome; }
+    void SetAsksBeforeCharging(bool asks) { _asksBeforeCharging = asks; }
     LocalStoreOutcome Outcome() const;
     /// Answers every purchase that waits for approval, or that a game ended in the middle of, as it was told to when
     /// it began. Paid or refused, it stays among the transactions until the game finishes it.
@@ -111,6 +118,11 @@ private:
         int settlesAs = Engine::StoreTransactionPurchased;
     };
 
+    /// Shows the sheet that asks before the purchase is charged; `Charge` follows its answer.
+    void AskBeforeCharging(const std::string& productId, const Engine::StoreBillingProduct& product,
+                           const Engine::StoreBillingPurchaseOptions& options);
+    /// The purchase itself, from its first record to its end; a cancelled one is told of as failed, charging nothing.
+    void Charge(const std::string& productId, const Engine::StoreBillingPurchaseOptions& options, bool cancelled);
     /// Runs `notify` in the next task phase, as a store that answers from another thread would.
     void Post(Engine::Action<> notify);
     void Notify(const Engine::StoreBillingTransaction& transaction);
@@ -149,6 +161,7 @@ private:
     mutable std::int64_t _nextNumber = 1;
     int _buyCount = 0;
     int _finishCount = 0;
+    bool _asksBeforeCharging = false;
 };
 
 } // namespace Quill::Platform

@@ -36,6 +36,9 @@ void InstallStandIns(const StandInOptions& options) {
     InstallStandIn<IUrlOpener, LocalUrlOpener>();
     InstallStandIn<IAdMediationSdk, LocalAdMediationSdk>();
     InstallStandIn<IStoreBilling, LocalStoreBilling>();
+    if (const Handle<LocalStoreBilling> store = FindPort<IStoreBilling>().As<LocalStoreBilling>()) {
+        store->SetAsksBeforeCharging(options.storeAsksBeforeCharging);
+    }
     InstallStandIn<IBackendAccountService, LocalBackendAccountService>();
     InstallStandIn<ISocialLoginSdk, LocalSocialLogin>();
     if (!FindPort<IGamesServices>()) {

@@ -12,6 +12,9 @@ struct StandInOptions {
     std::string account;
     /// The local web starts without a network, so that nothing counts as online.
     bool offline = false;
+    /// The local store shows what is bought and its price, and asks before it charges, as a platform's store does. A
+    /// test that buys in the game's own process leaves it out, and the store charges at once.
+    bool storeAsksBeforeCharging = false;
 };
 
 /// Plugs a local stand-in into the port of every outside service that has no implementation yet. A test reaches one

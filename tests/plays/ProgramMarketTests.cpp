@@ -116,10 +116,22 @@ TEST_F(ProgramMarketTest, TheLevelListsPopupForShortGemsOpensTheMarket) {
     EXPECT_EQ(Play("market-from-the-level-list"), 0);
 }
 
+/// The store's sheet, which asks before it charges a product that it can sell.
+constexpr const char* StoreSheet = "PurchaseSheet(Clone)/Panel/";
+
+/// A tap on the pouch's Buy, and on the store's own Buy where the store asks first.
+std::string BuyThePouch(bool storeAsks = true) {
+    std::string lines = "tap Gem.Pouch_Listing_50/Buy\n";
+    if (storeAsks) {
+        lines += std::string("wait-for ") + StoreSheet + "Buy 5\nwait 0.3\ntap " + StoreSheet + "Buy\n";
+    }
+    return lines;
+}
+
 /// Buys the pouch, reads the info box, closes it and leaves the market by its back button, which only answers once the
 /// buy click has been released.
-std::string BuyThePouchAndLeave(const std::string& header, const std::string& road) {
-    return "tap Gem.Pouch_Listing_50/Buy\n"
+std::string BuyThePouchAndLeave(const std::string& header, const std::string& road, bool storeAsks = true) {
+    return BuyThePouch(storeAsks) +
            "wait-for InfoBox/Panel/Close 5\n"
            "wait 0.5\n"
            "expect-text InfoBox/Panel/Header \"" +
@@ -140,16 +152,18 @@ TEST_F(ProgramMarketTest, EveryRoadThatIsNotPaidSaysWhyGrantsNothingAndLetsThePl
         const char* outcome;
         const char* header;
         const char* transactions;
+        /// A store that cannot start, or does not sell the product, says so at once without asking first.
+        bool storeAsks;
     };
     const Road roads[] = {
-        {"Cancel", "Purchase cancelled", ""},        {"Revoked", "Purchase failed", "gems_50+"},
-        {"NetworkError", "No connection", ""},       {"UnknownProduct", "Purchase failed", ""},
-        {"StoreUnavailable", "Purchase failed", ""},
+        {"Cancel", "Purchase cancelled", "", true},         {"Revoked", "Purchase failed", "gems_50+", true},
+        {"NetworkError", "No connection", "", false},       {"UnknownProduct", "Purchase failed", "", false},
+        {"StoreUnavailable", "Purchase failed", "", false},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.outcome);
         Files::Delete(UserFolder() + "/Store/transactions.json");
-        ASSERT_EQ(PlayInMarket(BuyThePouchAndLeave(road.header, road.outcome), road.outcome), 0);
+        ASSERT_EQ(PlayInMarket(BuyThePouchAndLeave(road.header, road.outcome, road.storeAsks), road.outcome), 0);
         const Ref<IPlayerSaveData> onDisk = OnDisk();
         ASSERT_TRUE(onDisk);
         EXPECT_EQ(Gems(onDisk), 25);
@@ -158,15 +172,40 @@ TEST_F(ProgramMarketTest, EveryRoadThatIsNotPaidSaysWhyGrantsNothingAndLetsThePl
     }
 }
 
+TEST_F(ProgramMarketTest, TheStoreShowsWhatIsBoughtAndItsPriceBeforeItChargesAndItsCancelChargesNothing) {
+    ASSERT_EQ(PlayInMarket(std::string("tap Gem.Pouch_Listing_50/Buy\n"
+                                       "wait-for PurchaseSheet(Clone)/Panel/Cancel 5\n"
+                                       "expect-text PurchaseSheet(Clone)/Panel/Product \"Gem Pouch\"\n"
+                                       "expect-text PurchaseSheet(Clone)/Panel/Description \"50 gems\"\n"
+                                       "expect-text PurchaseSheet(Clone)/Panel/Price \"$0.99\"\n"
+                                       "screenshot screenshots/market-store-sheet.png\n"
+                                       "wait 0.3\n"
+                                       "tap PurchaseSheet(Clone)/Panel/Cancel\n"
+                                       "wait-for InfoBox/Panel/Close 5\n"
+                                       "wait 0.5\n"
+                                       "expect-text InfoBox/Panel/Header \"Purchase cancelled\"\n"
+                                       "tap InfoBox/Panel/Close\n"
+                                       "wait 1\n"),
+                           "Success"),
+              0);
+    EXPECT_EQ(Gems(OnDisk()), 25) << "a cancel on the store's sheet charges nothing and grants nothing";
+    EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty());
+    EXPECT_EQ(StoreTransactions(), "") << "nothing paid";
+
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
+    EXPECT_EQ(Gems(OnDisk()), 75) << "its Buy charges, and the pouch is granted";
+    EXPECT_EQ(StoreTransactions(), "gems_50+");
+}
+
 TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalIsGrantedAtTheNextLandingOnceItIsPaid) {
     // While the first waits, a second purchase is turned away with the same word.
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\n"
-                           "wait-for InfoBox/Panel/Close 5\n"
-                           "wait 0.5\n"
-                           "expect-text InfoBox/Panel/Header \"Purchase pending\"\n"
-                           "tap InfoBox/Panel/Close\n"
-                           "wait 0.5\n" +
-                               BuyThePouchAndLeave("Purchase pending", "SecondWhileOneWaits"),
+    ASSERT_EQ(PlayInMarket(BuyThePouch() +
+                               "wait-for InfoBox/Panel/Close 5\n"
+                               "wait 0.5\n"
+                               "expect-text InfoBox/Panel/Header \"Purchase pending\"\n"
+                               "tap InfoBox/Panel/Close\n"
+                               "wait 0.5\n" +
+                               BuyThePouchAndLeave("Purchase pending", "SecondWhileOneWaits", false),
                            "DeferredThenPaid"),
               0);
     EXPECT_EQ(Gems(OnDisk()), 25);
@@ -194,26 +233,25 @@ TEST_F(ProgramMarketTest, APurchaseThatWaitsForApprovalAndIsRefusedSaysSoAtTheNe
 }
 
 TEST_F(ProgramMarketTest, TwoQuickTapsOnOneBuyMakeOnePaymentAndATapAfterItEndsMakesAnother) {
-    // One hurried gesture: the second tap comes while the first purchase runs.
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\n"
-                           "wait 0.05\n"
-                           "tap Gem.Pouch_Listing_50/Buy\n"
-                           "wait 3\n",
+    // One hurried gesture: the second tap comes on the pouch's Buy while the purchase that the sheet's Buy began runs.
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 0.05\n"
+                                           "tap Gem.Pouch_Listing_50/Buy\n"
+                                           "wait 3\n",
                            "Success"),
               0);
     EXPECT_EQ(Gems(OnDisk()), 25 + 50) << "one tap's worth";
     EXPECT_EQ(StoreTransactions(), "gems_50+") << "one payment";
 
     // Once the first has landed, a tap is a purchase of its own.
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\ntap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"),
-              0);
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n" + BuyThePouch() + "wait 3\n", "Success"), 0);
     EXPECT_EQ(Gems(OnDisk()), 25 + 50 + 100);
     EXPECT_EQ(StoreTransactions(), "gems_50+ gems_50+ gems_50+");
 }
 
 TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrantedUnderIdsOfItsOwn) {
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
-    ASSERT_EQ(PlayInMarket("tap Gem.Casket_Listing_300/Buy\nwait-for InfoBox/Panel/Close 5\nwait 0.5\n"
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket("tap Gem.Casket_Listing_300/Buy\nwait-for PurchaseSheet(Clone)/Panel/Buy 5\nwait 0.3\n"
+                           "tap PurchaseSheet(Clone)/Panel/Buy\nwait-for InfoBox/Panel/Close 5\nwait 0.5\n"
                            "tap InfoBox/Panel/Close\nwait 0.5\n",
                            "DeferredThenPaid"),
               0);
@@ -231,7 +269,7 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     EXPECT_EQ(Gems(OnDisk()), gems + 300) << "the casket was paid while the game was away, and is granted as it lands";
     EXPECT_TRUE(OnDisk()->Ledger()->UnclaimedTransactions().empty());
 
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
     const Ref<IPlayerSaveData> onDisk = OnDisk();
     EXPECT_EQ(Gems(onDisk), gems + 300 + 50);
     EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty());
@@ -242,7 +280,7 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
 }
 
 TEST_F(ProgramMarketTest, GemsBoughtInASittingWithoutALevelTurnForcedAdsOffInTheNext) {
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
     ASSERT_EQ(Gems(OnDisk()), 75);
     ASSERT_EQ(Play("level-after-a-purchase"), 0);
     const Ref<IPlayerSaveData> onDisk = OnDisk();
@@ -263,10 +301,10 @@ TEST_F(ProgramMarketTest, APurchaseWhoseStoreCannotWriteItsFileIsTakenBackOrPaid
                              "--headless"},
                             UserFolder() + "/output", ChildProcess::Watch::FileChanges);
     };
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 3\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
     ASSERT_EQ(Gems(OnDisk()), 75);
     ASSERT_EQ(StoreTransactions(), "gems_50+");
-    WriteMarketPlay("tap Gem.Pouch_Listing_50/Buy\nwait 3\n");
+    WriteMarketPlay(BuyThePouch() + "wait 3\n");
     {
         ChildProcess whole = start();
         ASSERT_EQ(whole.CountFileChanges(numberFile), 3);
@@ -340,7 +378,7 @@ TEST_F(ProgramMarketTest, APurchaseCutShortAnywhereIsGrantedAndFinishedOnceAtThe
     };
 
     putBack();
-    ASSERT_EQ(PlayInMarket("tap Gem.Pouch_Listing_50/Buy\nwait 2\n", "Success"), 0);
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 2\n", "Success"), 0);
     Files::WriteText(play, Files::ReadText(UserFolder() + "/road.play"));
     // The moments are the game's own changes to its user folder, each of which the game is held before and killed at:
     // every change of the store's file, as a purchase begins, is paid and is finished, and changes spread over those
