@@ -7,6 +7,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/IO/NativeFileSystem.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -85,6 +86,7 @@ Application::Application(const ApplicationOptions& options) {
     Global<Scheduler>();
     Global<FrameLoop>();
     Global<ApplicationPaths>().SetUserFolder(options.userFolder);
+    OpenUserFolder();
     Global<StartRequest>() = options.start;
     for (const std::string& folder : options.contentFolders) {
         Global<AssetStore>().AddFolder(folder);
@@ -125,6 +127,20 @@ void Application::End() {
     DeferredDeletion::Collect();
     ResetGlobals();
     RunningApplication() = nullptr;
+    if (std::exchange(_opensUserFolder, false)) {
+        MachineFileSystem().CloseUserFolder();
+    }
+}
+
+void Application::OpenUserFolder() {
+    // The program has opened it already, with its lock; a test's application opens it for its own run.
+    NativeFileSystem& disk = MachineFileSystem();
+    const std::string& folder = Global<ApplicationPaths>().UserFolder();
+    if (disk.UserFolder() == folder) {
+        return;
+    }
+    disk.OpenUserFolder(folder, false);
+    _opensUserFolder = !disk.UserFolder().empty();
 }
 
 void Application::Boot() {

@@ -46,9 +46,12 @@ public:
 private:
     /// Shuts the run down, once: from the destructor, or at exit when the process ends without it.
     void End();
+    /// Opens the door to the user folder for this run, unless the program holds it already.
+    void OpenUserFolder();
 
     DeferredDeletion _deferredDeletion;
     bool _hasEnded = false;
+    bool _opensUserFolder = false;
 };
 
 /// Tells the components that the game gained or lost the focus, as the window does, or a screen of the platform's own

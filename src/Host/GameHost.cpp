@@ -11,6 +11,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Vector/RasterCache.h"
 #include "Engine/IO/FileJobs.h"
+#include "Engine/IO/NativeFileSystem.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -20,7 +21,6 @@
 #include "Host/EndSignals.h"
 #include "Host/Net/CurlWebClient.h"
 #include "Host/Net/DesktopUrlOpener.h"
-#include "Host/UserFolderLock.h"
 #include "Host/UserFolderNames.h"
 
 #include <SDL.h>
@@ -198,15 +198,17 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
         std::cerr << "fizzwick: " << refusal << '\n';
         return ExitCode::Failure;
     }
-    const UserFolderLock userFolderLock(options.userFolder);
-    if (userFolderLock.IsTakenByAnother()) {
+    // Before anything else touches the folder: from here on each of its files is reached from the folder locked.
+    const UserFolderHold userFolderHold(options.userFolder);
+    const UserFolderOpening& opening = userFolderHold.Opening();
+    if (opening.isTakenByAnother) {
         std::cerr << "fizzwick: The game is already running on the user folder " << Paths::Absolute(options.userFolder)
                   << ".\n";
         return ExitCode::Failure;
     }
-    if (!userFolderLock.MayRun()) {
+    if (!opening.MayRun()) {
         std::cerr << "fizzwick: The user folder " << Paths::Absolute(options.userFolder)
-                  << " cannot be locked against a second copy of the game (" << userFolderLock.Failure()
+                  << " cannot be locked against a second copy of the game (" << opening.failure
                   << "), so the game does not start.\n";
         return ExitCode::Failure;
     }

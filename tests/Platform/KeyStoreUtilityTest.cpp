@@ -96,7 +96,7 @@ TEST_F(KeyStoreUtilityTest, EitherFileOfTheMasterKeyIsMadeAgainFromTheOtherWhate
         for (const std::string damage : Damages) {
             SCOPED_TRACE(file + " " + damage);
             Restart();
-            std::filesystem::remove_all(UserFolder());
+            EmptyUserFolder();
             Files::CreateFolder(UserFolder());
             const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
             const Bytes master = Files::ReadBytes(_masterKey);

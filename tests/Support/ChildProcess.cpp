@@ -85,6 +85,20 @@ bool OpensForWriting(std::uint64_t flags) {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC)) != 0;
 }
 
+/// The flags of the open that the system call on which `thread` is stopped makes: openat's own argument, or those of
+/// the `open_how` that openat2 is given.
+std::uint64_t OpenFlagsOf(pid_t thread, const __ptrace_syscall_info& call) {
+    if (call.entry.nr == SYS_openat) {
+        return call.entry.args[2];
+    }
+    // The flags are the first member of `open_how`.
+    std::uint64_t flags = 0;
+    const iovec local{&flags, sizeof flags};
+    const iovec remote{reinterpret_cast<void*>(call.entry.args[2]), sizeof flags};
+    process_vm_readv(thread, &local, 1, &remote, 1, 0);
+    return flags;
+}
+
 /// The files or folders that the system call on which `thread` is stopped, on its way in, is about to change; none for
 /// a call that changes nothing.
 std::vector<std::string> ChangedPaths(pid_t thread) {
@@ -100,7 +114,8 @@ std::vector<std::string> ChangedPaths(pid_t thread) {
     const auto cwd = [&](int pathArgument) { return PathAt(thread, argument[pathArgument], PathOf(thread, AT_FDCWD)); };
     switch (call.entry.nr) {
     case SYS_openat:
-        return OpensForWriting(argument[2]) ? std::vector{at(0, 1)} : std::vector<std::string>{};
+    case SYS_openat2:
+        return OpensForWriting(OpenFlagsOf(thread, call)) ? std::vector{at(0, 1)} : std::vector<std::string>{};
     case SYS_write:
     case SYS_pwrite64:
     case SYS_writev:
@@ -140,7 +155,12 @@ std::string OpenedForReading(pid_t thread) {
         return {};
     }
     const auto& argument = call.entry.args;
-    if (call.entry.nr != SYS_openat || OpensForWriting(argument[2])) {
+    if (call.entry.nr != SYS_openat && call.entry.nr != SYS_openat2) {
+        return {};
+    }
+    // A descriptor only to look at what stands at the path opens nothing to be read.
+    const std::uint64_t flags = OpenFlagsOf(thread, call);
+    if (OpensForWriting(flags) || (flags & O_PATH) != 0) {
         return {};
     }
     return PathAt(thread, argument[1], PathOf(thread, static_cast<std::int64_t>(argument[0])));

@@ -70,9 +70,7 @@ void EngineTest::Relaunch(bool emptyUserFolder) {
     const DateTime now = _application ? DateTime::UtcNow() : DateTime(2024, 5, 1, 12);
     _application.reset();
     if (emptyUserFolder) {
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_userFolder)) {
-            std::filesystem::remove_all(entry.path());
-        }
+        EmptyUserFolder();
     }
     _application = std::make_unique<Application>(ApplicationOptions{
         .contentFolders = {SourcePath("tests/data"), SourcePath("content")},
@@ -88,6 +86,12 @@ void EngineTest::Relaunch(bool emptyUserFolder) {
     _isBooted = false;
     for (const auto& [name, text] : _addedFiles) {
         Global<AssetStore>().AddFile(name, text);
+    }
+}
+
+void EngineTest::EmptyUserFolder() {
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(_userFolder)) {
+        std::filesystem::remove_all(entry.path());
     }
 }
 

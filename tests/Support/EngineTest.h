@@ -35,6 +35,9 @@ public:
     /// Shuts the application down, empties the user folder and starts another, as on a machine where the game never
     /// ran: what the first application saved, as it ended too, is gone.
     void RestartOnAnEmptyUserFolder();
+    /// Removes everything in the user folder, which stays the one that the application opened: one removed and made
+    /// again would be a folder that the application no longer writes.
+    void EmptyUserFolder();
     Application& App() { return *_application; }
     const std::string& UserFolder() const { return _userFolder; }
 

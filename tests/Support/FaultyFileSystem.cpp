@@ -194,4 +194,28 @@ std::unique_ptr<IFile> UnavailableFileSystem::Open(const std::string& path, File
     return _disk.Open(path, mode);
 }
 
+RefusingFileSystem::~RefusingFileSystem() {
+    WaitForFileJobs();
+}
+
+void RefusingFileSystem::Refuse(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _refused.insert(path);
+}
+
+void RefusingFileSystem::Allow(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    _refused.erase(path);
+}
+
+std::unique_ptr<IFile> RefusingFileSystem::Open(const std::string& path, FileMode mode) {
+    if (mode != FileMode::Read) {
+        const std::lock_guard lock(_mutex);
+        if (_refused.contains(path)) {
+            throw IOError("Cannot open \"" + path + "\": Device or resource busy");
+        }
+    }
+    return _disk.Open(path, mode);
+}
+
 } // namespace Quill::Testing

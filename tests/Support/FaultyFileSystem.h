@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -119,6 +120,34 @@ private:
     int _count;
     std::mutex _mutex;
     std::atomic<int> _refused = 0;
+    IFileSystem& _disk = FileSystem();
+    FileSystemOverride _override{*this};
+};
+
+/// Stands between the game and the disk while it lives, and will not make the files at the paths that it refuses, as a
+/// disk that holds on to those names: opening one to be written fails with "Cannot open "path": Device or resource
+/// busy".
+class RefusingFileSystem final : public IFileSystem {
+public:
+    ~RefusingFileSystem() override;
+
+    void Refuse(const std::string& path);
+    void Allow(const std::string& path);
+
+    std::optional<FileStatus> Status(const std::string& path) override { return _disk.Status(path); }
+    std::optional<EntryKind> Entry(const std::string& path) override { return _disk.Entry(path); }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
+    void Rename(const std::string& from, const std::string& to, IfExists ifExists) override {
+        _disk.Rename(from, to, ifExists);
+    }
+    void Remove(const std::string& path) override { _disk.Remove(path); }
+    void CreateFolder(const std::string& path) override { _disk.CreateFolder(path); }
+    std::vector<FolderEntry> ReadFolder(const std::string& path) override { return _disk.ReadFolder(path); }
+    void SyncFolder(const std::string& path) override { _disk.SyncFolder(path); }
+
+private:
+    std::mutex _mutex;
+    std::set<std::string> _refused;
     IFileSystem& _disk = FileSystem();
     FileSystemOverride _override{*this};
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -361,6 +362,34 @@ TEST_F(ProgramTest, ASecondCopyIsKeptOffTheUserFolderWhateverBecomesOfTheFilesIn
         rmdir(lockFile.c_str());
         unlink(outside.c_str());
     }
+}
+
+// A folder moved away under a running copy and made again from a copy of it is another folder: a second copy starts on
+// it, and keeps what it left there, since the first writes nothing once its folder is gone, there or anywhere.
+TEST_F(ProgramTest, AFolderMovedAwayUnderARunningCopyIsNeverWrittenByIt) {
+    const std::string user = UserFolder() + "/user";
+    std::vector<std::string> first = CommandLineFor("tree\nwait 100000");
+    first[4] = user;
+    first.emplace_back("--headless");
+    ChildProcess running(first, UserFolder() + "/first");
+    ASSERT_TRUE(running.WaitForOutput("Canvas/Sign")) << running.Output();
+
+    std::filesystem::rename(user, user + ".old");
+    std::filesystem::copy(user + ".old", user, std::filesystem::copy_options::recursive);
+    Files::WriteText(UserFolder() + "/second.play", "tree");
+    std::vector<std::string> second = first;
+    second[second.size() - 2] = UserFolder() + "/second.play";
+    const Outcome outcome = RunToEnd(second);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string progress = R"({"the second copy's": "progress"})";
+    Files::WriteText(user + "/settings.json", progress);
+
+    // The first copy ends as its window is closed, and writes its settings then.
+    running.Terminate();
+    running.Wait(std::chrono::seconds(60));
+    EXPECT_THAT(running.Output(), HasSubstr("The user folder was moved or replaced while the game ran"));
+    EXPECT_EQ(Files::ReadText(user + "/settings.json"), progress);
+    EXPECT_FALSE(Files::Exists(user + ".old/settings.json"));
 }
 
 /// The same in a real window on a display of its own, worked from outside as a person would.

@@ -21,9 +21,13 @@ std::optional<EntryKind> IFileSystem::Entry(const std::string& path) {
     return status->isFolder ? EntryKind::Folder : status->isSpecial ? EntryKind::Other : EntryKind::File;
 }
 
-IFileSystem& FileSystem() {
+NativeFileSystem& MachineFileSystem() {
     static NativeFileSystem native;
-    return overridingFileSystem != nullptr ? *overridingFileSystem : native;
+    return native;
+}
+
+IFileSystem& FileSystem() {
+    return overridingFileSystem != nullptr ? *overridingFileSystem : MachineFileSystem();
 }
 
 FileSystemOverride::FileSystemOverride(IFileSystem& replacement)

@@ -17,6 +17,9 @@ namespace Quill::Engine {
 QUILL_ERROR(AccessDeniedError, IOError);
 /// Another opener holds the file, as another program's write of it does until its rename: the same open may work later.
 QUILL_ERROR(FileInUseError, IOError);
+/// The user folder that the game opened is no longer the one at its path, or no longer locked by the game: it was moved
+/// away, replaced or had its lock taken while the game ran, so nothing is written to it.
+QUILL_ERROR(UserFolderLostError, IOError);
 
 /// The system would not open or read a file just now, for a reason that may pass: an input or output error, too many
 /// open files, too little memory, or a refused permission. It says nothing of what the file holds.
@@ -36,6 +39,10 @@ enum class FileMode {
     ReadWrite,     ///< An existing file, shared with nobody.
     Create,        ///< A new or emptied file, readable too, shared with nobody.
     CreatePrivate, ///< As Create, and no other user of the machine may read it.
+    /// A temporary file, made anew in the user folder: whatever stood at the path (a file, a link, a pipe, a folder)
+    /// is removed or moved aside first, and nothing there is written through. Elsewhere as Create.
+    CreateNew,
+    CreateNewPrivate, ///< As CreateNew, and no other user of the machine may read it.
 };
 
 enum class IfExists { Replace, Fail };
@@ -43,7 +50,7 @@ enum class IfExists { Replace, Fail };
 struct FileStatus {
     bool isFolder = false;
     std::chrono::system_clock::time_point created;
-    /// Neither a folder nor a plain file: a device, a pipe or a socket.
+    /// Neither a folder nor a plain file: a device, a pipe or a socket, or a link that leads out of the user folder.
     bool isSpecial = false;
 };
 

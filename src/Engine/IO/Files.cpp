@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/FreshMemory.h"
+#include "Engine/Core/Log.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Paths.h"
 
@@ -136,7 +137,12 @@ PendingFile::PendingFile(std::string path, FileMode mode, IfExists ifExists)
     : _path(std::move(path)), _ifExists(ifExists) {
     WaitForFileJobsOn(_path);
     CreateFolder(ContainingFolder(_path));
-    _file = FileSystem().Open(_path + UnfinishedSuffix, mode);
+    // Made anew, so that nothing that stood at its name, a link among them, is written through.
+    SetAsideFolderAt(_path + UnfinishedSuffix);
+    _file = FileSystem().Open(_path + UnfinishedSuffix,
+                              mode == FileMode::CreatePrivate || mode == FileMode::CreateNewPrivate
+                                  ? FileMode::CreateNewPrivate
+                                  : FileMode::CreateNew);
 }
 
 PendingFile::~PendingFile() {
@@ -204,6 +210,15 @@ std::string SetAside(const std::string& path) {
     std::string keptPath = FreeDamagedPath(path);
     Move(path, keptPath);
     return keptPath;
+}
+
+void SetAsideFolderAt(const std::string& path) {
+    if (EntryAt(path) != EntryKind::Folder) {
+        return;
+    }
+    const std::string keptPath = SetAside(path);
+    Log::Warning("The folder \"" + path + "\" stood where the game makes a file of its own, and is kept as \"" +
+                 keptPath + "\"");
 }
 
 std::vector<std::string> InTheWayOfWriting(const std::string& path) {

@@ -96,6 +96,9 @@ inline constexpr std::string_view DamagedSuffix = ".damaged";
 std::string FreeDamagedPath(const std::string& path);
 /// Moves whatever stands at the path, a folder or a link as it is, to `FreeDamagedPath`, and gives where it went.
 std::string SetAside(const std::string& path);
+/// Sets a folder that stands where a temporary file is made anew (`FileMode::CreateNew`) aside, with a warning that
+/// names both, since it may hold what somebody wants; the file system removes anything else there as it makes the file.
+void SetAsideFolderAt(const std::string& path);
 
 /// What stands where a write of the path must put a file, and is none: a folder, a device, a pipe or a socket, at the
 /// path or at the unfinished file that the write makes beside it. Empty when nothing is in the way.

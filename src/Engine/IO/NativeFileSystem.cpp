@@ -1,14 +1,21 @@
 #include "Engine/IO/NativeFileSystem.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/IO/Paths.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+#include <functional>
 #include <system_error>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace Quill::Engine {
@@ -18,10 +25,22 @@ namespace {
 constexpr mode_t SharedFilePermissions = 0666;
 constexpr mode_t PrivateFilePermissions = 0600;
 constexpr mode_t FolderPermissions = 0777;
+/// How often a temporary file is made again when another opener comes between its removal and its creation.
+constexpr int CreationAttempts = 3;
+
+std::string DescribeError(int code) {
+    // The kernel's own words for these speak of devices and loops, where the game refused to leave its folder.
+    if (code == EXDEV) {
+        return "It lies beyond a link or \"..\" that leads out of the user folder";
+    }
+    if (code == ELOOP) {
+        return "It is a link, which the game does not follow there";
+    }
+    return std::generic_category().message(code);
+}
 
 [[noreturn]] void ThrowSystemError(const char* verb, const std::string& path, int code = errno) {
-    const std::string message =
-        std::string("Cannot ") + verb + " \"" + path + "\": " + std::generic_category().message(code);
+    const std::string message = std::string("Cannot ") + verb + " \"" + path + "\": " + DescribeError(code);
     if (code == EACCES || code == EPERM) {
         throw AccessDeniedError(message);
     }
@@ -31,8 +50,7 @@ constexpr mode_t FolderPermissions = 0777;
 /// As above, for the opening or reading of a file to read it: what may pass is told apart from what will not.
 [[noreturn]] void ThrowReadError(const char* verb, const std::string& path, int code = errno) {
     if (code == EIO || code == EMFILE || code == ENFILE || code == ENOMEM || code == EACCES) {
-        throw FileUnavailableError(
-            std::string("Cannot ") + verb + " \"" + path + "\": " + std::generic_category().message(code), path);
+        throw FileUnavailableError(std::string("Cannot ") + verb + " \"" + path + "\": " + DescribeError(code), path);
     }
     ThrowSystemError(verb, path, code);
 }
@@ -46,16 +64,53 @@ auto RetryIfInterrupted(Call call) {
     return result;
 }
 
+int MachineOpenAt2(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve) {
+    open_how how{.flags = flags, .mode = mode, .resolve = resolve};
+    return static_cast<int>(::syscall(SYS_openat2, folder, path, &how, sizeof how));
+}
+
+/// An open descriptor that closes itself.
+class Descriptor final {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(Descriptor&& other) noexcept : _descriptor(std::exchange(other._descriptor, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(_descriptor, other._descriptor);
+        return *this;
+    }
+    ~Descriptor() {
+        if (_descriptor >= 0) {
+            ::close(_descriptor);
+        }
+    }
+
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+    bool IsOpen() const { return _descriptor >= 0; }
+
+private:
+    int _descriptor = -1;
+};
+
 class NativeFile final : public IFile {
 public:
-    NativeFile(std::string path, int flags, mode_t permissions = 0) : _path(std::move(path)) {
-        _descriptor = RetryIfInterrupted([&] { return ::open(_path.c_str(), flags | O_CLOEXEC, permissions); });
-        if (_descriptor < 0 && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY) {
-            ThrowReadError("open", _path);
+    NativeFile(std::string path, int descriptor) : _path(std::move(path)), _descriptor(descriptor) {}
+
+    /// Opens the path itself, as everything outside the user folder is opened.
+    static std::unique_ptr<NativeFile> OpenPath(const std::string& path, int flags, mode_t permissions = 0) {
+        const int descriptor = RetryIfInterrupted([&] { return ::open(path.c_str(), flags | O_CLOEXEC, permissions); });
+        if (descriptor < 0) {
+            ThrowOpenError(path, flags);
         }
-        if (_descriptor < 0) {
-            ThrowSystemError("open", _path);
+        return std::make_unique<NativeFile>(path, descriptor);
+    }
+
+    [[noreturn]] static void ThrowOpenError(const std::string& path, int flags, int code = errno) {
+        if ((flags & (O_ACCMODE | O_CREAT)) == O_RDONLY) {
+            ThrowReadError("open", path, code);
         }
+        ThrowSystemError("open", path, code);
     }
 
     ~NativeFile() override {
@@ -79,10 +134,11 @@ public:
         }
     }
 
-    void Lock(int kind) {
+    /// `atPath` tells what the path names now, for a lock whose last holder may have renamed its file away.
+    void Lock(int kind, const std::function<std::optional<ino_t>()>& atPath) {
         // Any other failure means a file system without locks, which must still be able to hold a game.
         const bool isHeldByAnother = ::flock(_descriptor, kind | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-        if (isHeldByAnother || (kind == LOCK_EX && WasRenamedAway())) {
+        if (isHeldByAnother || (kind == LOCK_EX && atPath() != Status().st_ino)) {
             throw FileInUseError("Cannot open \"" + _path + "\": The file is in use");
         }
     }
@@ -137,7 +193,6 @@ public:
         }
     }
 
-private:
     struct stat Status() const {
         struct stat status = {};
         if (::fstat(_descriptor, &status) != 0) {
@@ -146,34 +201,43 @@ private:
         return status;
     }
 
-    /// The lock's last holder may have been finishing an atomic write; what we opened is then its finished file.
-    bool WasRenamedAway() const {
-        struct stat atPath = {};
-        return ::stat(_path.c_str(), &atPath) != 0 || atPath.st_ino != Status().st_ino;
-    }
-
+private:
     std::string _path;
     int _descriptor = -1;
 };
 
-void RenameWithoutReplacing(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return;
-    }
-    // Network file systems lack the flag, but a hard link refuses an existing name just as well.
-    if (errno != EINVAL || ::link(from.c_str(), to.c_str()) != 0) {
-        ThrowSystemError("create", to);
-    }
-    ::unlink(from.c_str());
-}
-
-} // namespace
-
-std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
-    struct statx status = {};
-    if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
+std::optional<ino_t> InodeAtPath(const std::string& path) {
+    struct stat status = {};
+    if (::stat(path.c_str(), &status) != 0) {
         return std::nullopt;
     }
+    return status.st_ino;
+}
+
+std::optional<ino_t> InodeAt(int folder, const std::string& name) {
+    struct stat status = {};
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        return std::nullopt;
+    }
+    return status.st_ino;
+}
+
+int OpenFlags(FileMode mode) {
+    const bool isReadOnly = mode == FileMode::Read;
+    const bool creates = mode != FileMode::Read && mode != FileMode::ReadWrite;
+    return (isReadOnly ? O_RDONLY : O_RDWR) | (creates ? O_CREAT : 0) | O_NONBLOCK;
+}
+
+mode_t PermissionsOf(FileMode mode) {
+    const bool isPrivate = mode == FileMode::CreatePrivate || mode == FileMode::CreateNewPrivate;
+    return isPrivate ? PrivateFilePermissions : SharedFilePermissions;
+}
+
+bool Creates(FileMode mode) {
+    return mode != FileMode::Read && mode != FileMode::ReadWrite;
+}
+
+FileStatus StatusFrom(const struct statx& status) {
     const statx_timestamp stamp = (status.stx_mask & STATX_BTIME) != 0 ? status.stx_btime : status.stx_mtime;
     const auto sinceEpoch = std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec);
     const bool isFolder = S_ISDIR(status.stx_mode);
@@ -181,10 +245,295 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
                       !isFolder && !S_ISREG(status.stx_mode)};
 }
 
-std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
-    struct stat status = {};
-    if (::lstat(path.c_str(), &status) != 0) {
+std::optional<FileStatus> StatusOf(int folder, const char* path, int flags) {
+    struct statx status = {};
+    if (::statx(folder, path, flags, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
         return std::nullopt;
+    }
+    return StatusFrom(status);
+}
+
+void SyncDescriptor(int descriptor, const std::string& path) {
+    // EINVAL comes from a file system that has nothing to sync to.
+    if (RetryIfInterrupted([&] { return ::fsync(descriptor); }) != 0 && errno != EINVAL) {
+        ThrowSystemError("write", path);
+    }
+}
+
+/// Lists an open folder. `isSkippedLink` tells whether a link in it is left out.
+std::vector<FolderEntry> ListOpenFolder(Descriptor folder, const std::string& path,
+                                        const std::function<bool(const std::string&)>& isSkippedLink) {
+    const int listed = ::dup(folder.Get());
+    DIR* const stream = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (stream == nullptr) {
+        const int code = errno;
+        if (listed >= 0) {
+            ::close(listed);
+        }
+        ThrowSystemError("list", path, code);
+    }
+    std::vector<FolderEntry> entries;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(stream);
+        if (entry == nullptr) {
+            break;
+        }
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat status = {};
+        const bool isLink =
+            ::fstatat(folder.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+        if (isLink && isSkippedLink(name)) {
+            continue;
+        }
+        entries.push_back({name, !isLink && S_ISDIR(status.st_mode)});
+    }
+    const int code = errno;
+    ::closedir(stream);
+    if (code != 0) {
+        ThrowSystemError("list", path, code);
+    }
+    return entries;
+}
+
+void RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to,
+                            const std::string& toPath) {
+    if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return;
+    }
+    // Network file systems lack the flag, but a hard link refuses an existing name just as well.
+    if (errno != EINVAL || ::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), 0) != 0) {
+        ThrowSystemError("create", toPath);
+    }
+    ::unlinkat(fromFolder, from.c_str(), 0);
+}
+
+bool IsLockRefusedByTheDisk(int code) {
+    return code == EBADF || code == ENOLCK || code == EOPNOTSUPP;
+}
+
+} // namespace
+
+SystemCalls SystemCalls::Machine() {
+    return {.openAt2 = MachineOpenAt2, .lockFolder = ::flock};
+}
+
+/// `folder` is AT_FDCWD for a path outside the user folder, whose `name` is then the whole path.
+struct NativeFileSystem::Place {
+    Descriptor open;
+    std::string name;
+
+    int Folder() const { return open.IsOpen() ? open.Get() : AT_FDCWD; }
+};
+
+NativeFileSystem::NativeFileSystem(SystemCalls calls) : _calls(calls) {}
+
+NativeFileSystem::~NativeFileSystem() {
+    CloseUserFolder();
+}
+
+UserFolderOpening NativeFileSystem::OpenUserFolder(const std::string& path, bool lock) {
+    CloseUserFolder();
+    UserFolderOpening opening;
+    const std::string absolute = Paths::Absolute(path);
+    Descriptor folder(::open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat status = {};
+    int code = errno;
+    if (folder.IsOpen() && ::fstat(folder.Get(), &status) != 0) {
+        code = errno;
+        folder = Descriptor();
+    }
+    if (folder.IsOpen() && lock && _calls.lockFolder(folder.Get(), LOCK_EX | LOCK_NB) != 0) {
+        code = errno;
+        if (IsLockRefusedByTheDisk(code)) {
+            // The record lock's file is reached from the folder, as every file of it is.
+            _folder = folder.Get();
+            code = TakeRecordLock();
+            _folder = -1;
+        }
+        if (code != 0) {
+            folder = Descriptor();
+        }
+    }
+    if (!folder.IsOpen()) {
+        opening.isTakenByAnother = code == EWOULDBLOCK;
+        // A folder that cannot be written needs no lock: no copy can save there to overwrite another's.
+        if (!opening.isTakenByAnother && ::access(absolute.c_str(), W_OK | X_OK) == 0) {
+            opening.failure = std::strerror(code);
+        }
+        return opening;
+    }
+    _userFolder = absolute;
+    _folderIdentity = {status.st_dev, status.st_ino};
+    _folder = folder.Release();
+    return opening;
+}
+
+int NativeFileSystem::TakeRecordLock() {
+    // An flock of a network disk's folder is a record lock, which needs a file open for writing. Opened beneath the
+    // folder without following a link, so that no link here can lead the lock out of it.
+    Descriptor file(OpenBeneath(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, PrivateFilePermissions));
+    struct stat status = {};
+    if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return EEXIST;
+    }
+    // A lock of the open file, not of the process, so that it ends with this descriptor; older kernels have only the
+    // process's own.
+    struct flock range = {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (::fcntl(file.Get(), F_OFD_SETLK, &range) != 0 &&
+        (errno != EINVAL || ::fcntl(file.Get(), F_SETLK, &range) != 0)) {
+        return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
+    }
+    _lockFileIdentity = {status.st_dev, status.st_ino};
+    _lockFile = file.Release();
+    return 0;
+}
+
+void NativeFileSystem::CloseUserFolder() {
+    if (_folder >= 0) {
+        ::close(std::exchange(_folder, -1));
+    }
+    if (_lockFile >= 0) {
+        ::close(std::exchange(_lockFile, -1));
+    }
+    _userFolder.clear();
+}
+
+std::string NativeFileSystem::UserFolder() const {
+    return _userFolder;
+}
+
+std::optional<std::string> NativeFileSystem::Beneath(const std::string& path) const {
+    if (_folder < 0 || !path.starts_with(_userFolder)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(path).substr(_userFolder.size());
+    if (!rest.empty() && rest.front() != '/') {
+        return std::nullopt;
+    }
+    return std::string(Paths::TrimTrailing(Paths::TrimLeading(rest)));
+}
+
+int NativeFileSystem::OpenBeneath(const std::string& relative, int flags, unsigned permissions) const {
+    const char* const path = relative.empty() ? "." : relative.c_str();
+    if (_hasOpenAt2.load()) {
+        const int descriptor = RetryIfInterrupted([&] {
+            return _calls.openAt2(_folder, path, static_cast<std::uint64_t>(flags | O_CLOEXEC), permissions,
+                                  RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS);
+        });
+        if (descriptor >= 0 || errno != ENOSYS) {
+            return descriptor;
+        }
+        _hasOpenAt2.store(false);
+    }
+    // A name at a time, none of them a link, and none "..": what openat2 keeps beneath the folder, and stricter.
+    Descriptor folder;
+    std::string_view rest = relative;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string name(rest.substr(0, slash));
+        const bool isLast = slash == std::string_view::npos;
+        const int at = folder.IsOpen() ? folder.Get() : _folder;
+        if (name == "..") {
+            errno = EXDEV;
+            return -1;
+        }
+        if (isLast) {
+            return RetryIfInterrupted([&] {
+                return ::openat(at, name.empty() ? "." : name.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, permissions);
+            });
+        }
+        rest = rest.substr(slash + 1);
+        if (name.empty() || name == ".") {
+            continue;
+        }
+        Descriptor next(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.IsOpen()) {
+            // A link where a folder is asked for reads as "not a folder"; it is a link that is not followed.
+            struct stat status = {};
+            if (::fstatat(at, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+                errno = ELOOP;
+            }
+            return -1;
+        }
+        folder = std::move(next);
+    }
+}
+
+NativeFileSystem::Place NativeFileSystem::PlaceOf(const std::string& path, const std::string& relative) const {
+    const std::size_t slash = relative.rfind('/');
+    const std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") {
+        ThrowSystemError("reach", path, name.empty() ? EINVAL : EXDEV);
+    }
+    Descriptor folder(
+        OpenBeneath(slash == std::string::npos ? std::string() : relative.substr(0, slash), O_PATH | O_DIRECTORY));
+    if (!folder.IsOpen()) {
+        ThrowSystemError("reach", path);
+    }
+    return {std::move(folder), name};
+}
+
+void NativeFileSystem::RequireUserFolder(const std::string& path) const {
+    struct stat status = {};
+    if (::stat(_userFolder.c_str(), &status) != 0 || Identity{status.st_dev, status.st_ino} != _folderIdentity) {
+        throw UserFolderLostError("Cannot write \"" + path +
+                                  "\": The user folder was moved or replaced while the game ran");
+    }
+    if (_lockFile < 0) {
+        return;
+    }
+    if (::fstatat(_folder, LockFileName, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        Identity{status.st_dev, status.st_ino} != _lockFileIdentity) {
+        throw UserFolderLostError("Cannot write \"" + path +
+                                  "\": The user folder's lock was taken away while the game ran");
+    }
+}
+
+std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
+    const std::optional<std::string> relative = Beneath(path);
+    if (!relative) {
+        return StatusOf(AT_FDCWD, path.c_str(), 0);
+    }
+    const Descriptor found(OpenBeneath(*relative, O_PATH));
+    if (!found.IsOpen()) {
+        // Something stands there that the game will not reach, and must not take for nothing.
+        if (errno == EXDEV || errno == ELOOP) {
+            return FileStatus{.isSpecial = true};
+        }
+        return std::nullopt;
+    }
+    return StatusOf(found.Get(), "", AT_EMPTY_PATH);
+}
+
+std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
+    const std::optional<std::string> relative = Beneath(path);
+    struct stat status = {};
+    if (!relative) {
+        if (::lstat(path.c_str(), &status) != 0) {
+            return std::nullopt;
+        }
+    } else if (relative->empty()) {
+        return EntryKind::Folder;
+    } else {
+        // Nothing can be seen at a name whose folder the door does not reach.
+        std::optional<Place> place;
+        try {
+            place.emplace(PlaceOf(path, *relative));
+        } catch (const IOError&) {
+            return std::nullopt;
+        }
+        if (::fstatat(place->Folder(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            return std::nullopt;
+        }
     }
     if (S_ISLNK(status.st_mode)) {
         return EntryKind::Link;
@@ -193,37 +542,147 @@ std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
 }
 
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {
-    const bool isReadOnly = mode == FileMode::Read;
-    const bool creates = mode == FileMode::Create || mode == FileMode::CreatePrivate;
-    const int flags = (isReadOnly ? O_RDONLY : O_RDWR) | (creates ? O_CREAT : 0) | O_NONBLOCK;
-    const mode_t permissions = mode == FileMode::CreatePrivate ? PrivateFilePermissions : SharedFilePermissions;
-
-    auto file = std::make_unique<NativeFile>(path, flags, permissions);
+    const std::optional<std::string> relative = Beneath(path);
+    if (relative && mode != FileMode::Read) {
+        RequireUserFolder(path);
+        if (mode == FileMode::CreateNew || mode == FileMode::CreateNewPrivate) {
+            return CreateNewBeneath(path, *relative, mode);
+        }
+        return OpenBeneathForWriting(path, *relative, mode);
+    }
+    std::unique_ptr<NativeFile> file;
+    if (relative) {
+        const int descriptor = OpenBeneath(*relative, OpenFlags(mode));
+        if (descriptor < 0) {
+            NativeFile::ThrowOpenError(path, OpenFlags(mode));
+        }
+        file = std::make_unique<NativeFile>(path, descriptor);
+    } else {
+        file = NativeFile::OpenPath(path, OpenFlags(mode), PermissionsOf(mode));
+    }
     file->RequireRegularFile();
-    file->Lock(isReadOnly ? LOCK_SH : LOCK_EX);
+    file->Lock(mode == FileMode::Read ? LOCK_SH : LOCK_EX, [&] { return InodeAtPath(path); });
     // Only under the lock: an opener that is refused must not have emptied the file.
-    if (creates) {
+    if (Creates(mode)) {
         file->Truncate();
     }
     return file;
 }
 
+std::unique_ptr<IFile> NativeFileSystem::OpenBeneathForWriting(const std::string& path, const std::string& relative,
+                                                               FileMode mode) const {
+    // Never through a link: one at the name of a file that is made is replaced by the file. openat2 takes
+    // permissions only for a file that it may create.
+    const unsigned permissions = Creates(mode) ? PermissionsOf(mode) : 0;
+    int descriptor = OpenBeneath(relative, OpenFlags(mode) | O_NOFOLLOW, permissions);
+    if (descriptor < 0 && errno == ELOOP && Creates(mode)) {
+        const Place place = PlaceOf(path, relative);
+        struct stat status = {};
+        if (::fstatat(place.Folder(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode) && ::unlinkat(place.Folder(), place.name.c_str(), 0) == 0) {
+            Log::Warning("Removed the link that stood at \"" + path + "\", where the game writes a file");
+        }
+        descriptor = OpenBeneath(relative, OpenFlags(mode) | O_NOFOLLOW | O_EXCL, permissions);
+    }
+    if (descriptor < 0) {
+        NativeFile::ThrowOpenError(path, OpenFlags(mode));
+    }
+    auto file = std::make_unique<NativeFile>(path, descriptor);
+    file->RequireRegularFile();
+    const Place place = PlaceOf(path, relative);
+    file->Lock(LOCK_EX, [&] { return InodeAt(place.Folder(), place.name); });
+    if (Creates(mode)) {
+        file->Truncate();
+    }
+    return file;
+}
+
+std::unique_ptr<IFile> NativeFileSystem::CreateNewBeneath(const std::string& path, const std::string& relative,
+                                                          FileMode mode) const {
+    const Place place = PlaceOf(path, relative);
+    const int folder = place.Folder();
+    const char* const name = place.name.c_str();
+    for (int attempt = 0; attempt < CreationAttempts; ++attempt) {
+        struct stat status = {};
+        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISREG(status.st_mode)) {
+                // A file left by a write that died, unless another opener holds it for its own.
+                const Descriptor old(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+                if (old.IsOpen() && ::flock(old.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                    throw FileInUseError("Cannot open \"" + path + "\": The file is in use");
+                }
+                // Once locked it may have become another's finished file; one that cannot be opened has no holder.
+                struct stat held = {};
+                if (!old.IsOpen() || (::fstat(old.Get(), &held) == 0 && InodeAt(folder, name) == held.st_ino)) {
+                    ::unlinkat(folder, name, 0);
+                }
+            } else if (S_ISDIR(status.st_mode)) {
+                // An empty one holds nothing; one that holds something is for `Files::SetAsideFolderAt` to keep.
+                if (::unlinkat(folder, name, AT_REMOVEDIR) != 0) {
+                    ThrowSystemError("open", path, EISDIR);
+                }
+            } else if (::unlinkat(folder, name, 0) == 0) {
+                Log::Warning("Removed what stood at \"" + path + "\", which was no file, where the game writes one");
+            }
+        }
+        const int descriptor = RetryIfInterrupted([&] {
+            return ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                            PermissionsOf(mode));
+        });
+        if (descriptor < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (descriptor < 0) {
+            ThrowSystemError("open", path);
+        }
+        auto file = std::make_unique<NativeFile>(path, descriptor);
+        // Locked as a file opened to be written is, and still the one at the name once it is, since another opener
+        // that found it unlocked may have taken it for a leftover. A disk without locks must still hold a game.
+        const bool isLocked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (isLocked && InodeAt(folder, name) == file->Status().st_ino) {
+            file->RequireRegularFile();
+            return file;
+        }
+    }
+    throw FileInUseError("Cannot open \"" + path + "\": The file is in use");
+}
+
 void NativeFileSystem::Rename(const std::string& from, const std::string& to, IfExists ifExists) {
+    const std::optional<std::string> fromBeneath = Beneath(from);
+    const std::optional<std::string> toBeneath = Beneath(to);
+    if (fromBeneath || toBeneath) {
+        RequireUserFolder(to);
+    }
+    const Place source = fromBeneath ? PlaceOf(from, *fromBeneath) : Place{{}, from};
+    const Place target = toBeneath ? PlaceOf(to, *toBeneath) : Place{{}, to};
     if (ifExists == IfExists::Fail) {
-        RenameWithoutReplacing(from, to);
-    } else if (::rename(from.c_str(), to.c_str()) != 0) {
+        RenameWithoutReplacing(source.Folder(), source.name, target.Folder(), target.name, to);
+    } else if (::renameat(source.Folder(), source.name.c_str(), target.Folder(), target.name.c_str()) != 0) {
         ThrowSystemError("replace", to);
     }
 }
 
 void NativeFileSystem::Remove(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) {
+    const std::optional<std::string> relative = Beneath(path);
+    if (relative) {
+        RequireUserFolder(path);
+    }
+    const Place place = relative ? PlaceOf(path, *relative) : Place{{}, path};
+    if (::unlinkat(place.Folder(), place.name.c_str(), 0) != 0) {
         ThrowSystemError("delete", path);
     }
 }
 
 void NativeFileSystem::CreateFolder(const std::string& path) {
-    if (::mkdir(path.c_str(), FolderPermissions) == 0) {
+    const std::optional<std::string> relative = Beneath(path);
+    if (relative && relative->empty()) {
+        return;
+    }
+    if (relative) {
+        RequireUserFolder(path);
+    }
+    const Place place = relative ? PlaceOf(path, *relative) : Place{{}, path};
+    if (::mkdirat(place.Folder(), place.name.c_str(), FolderPermissions) == 0) {
         return;
     }
     const int code = errno;
@@ -234,25 +693,35 @@ void NativeFileSystem::CreateFolder(const std::string& path) {
 }
 
 std::vector<FolderEntry> NativeFileSystem::ReadFolder(const std::string& path) {
-    std::vector<FolderEntry> entries;
-    try {
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
-            // A link that leads nowhere, or to itself, is listed as a file, whose open then fails with its reason.
-            std::error_code unreadable;
-            const bool isFolder = entry.is_directory(unreadable);
-            // A link to a folder could lead a recursive listing in circles.
-            if (!isFolder || !entry.is_symlink()) {
-                entries.push_back({entry.path().filename().string(), isFolder});
-            }
-        }
-    } catch (const std::filesystem::filesystem_error& error) {
-        ThrowSystemError("list", path, error.code().value());
+    const std::optional<std::string> relative = Beneath(path);
+    Descriptor folder(relative ? OpenBeneath(*relative, O_RDONLY | O_DIRECTORY)
+                               : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        ThrowSystemError("list", path);
     }
-    return entries;
+    // A link to a folder could lead a recursive listing in circles. Any other, one that leads nowhere, to itself or
+    // out of the user folder among them, is listed as a file, whose open then fails with its reason.
+    return ListOpenFolder(std::move(folder), path, [&](const std::string& name) {
+        const std::optional<FileStatus> behind = Status(Paths::Join(path, name));
+        return behind && behind->isFolder;
+    });
 }
 
 void NativeFileSystem::SyncFolder(const std::string& path) {
-    NativeFile(path, O_RDONLY | O_DIRECTORY).Sync();
+    const std::optional<std::string> relative = Beneath(path);
+    const Descriptor folder(relative ? OpenBeneath(*relative, O_RDONLY | O_DIRECTORY)
+                                     : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
+        ThrowSystemError("open", path);
+    }
+    SyncDescriptor(folder.Get(), path);
+}
+
+UserFolderHold::UserFolderHold(const std::string& userFolder)
+    : _opening(MachineFileSystem().OpenUserFolder(userFolder, true)) {}
+
+UserFolderHold::~UserFolderHold() {
+    MachineFileSystem().CloseUserFolder();
 }
 
 } // namespace Quill::Engine

@@ -2,11 +2,60 @@
 
 #include "Engine/IO/FileSystem.h"
 
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace Quill::Engine {
 
-/// The machine's own file system. Sharing modes are advisory locks, so they bind every running copy of the game.
+/// The calls of the system that differ from one kernel or disk to another, so that a test can stand in for them.
+struct SystemCalls {
+    /// openat2(2): a descriptor, or -1 with errno set, ENOSYS where the kernel lacks it.
+    int (*openAt2)(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve);
+    /// flock(2) of the user folder, which a network disk may refuse.
+    int (*lockFolder)(int folder, int operation);
+
+    static SystemCalls Machine();
+};
+
+/// How taking the user folder for this copy of the game went.
+struct UserFolderOpening {
+    /// Another running copy holds it.
+    bool isTakenByAnother = false;
+    /// Why the lock could not be taken on a folder that can be written; empty when it was, or need not be.
+    std::string failure;
+
+    /// True when this copy holds the folder, or when the lock could not be taken on a folder that cannot be written:
+    /// no copy can save there to overwrite another's.
+    bool MayRun() const { return !isTakenByAnother && failure.empty(); }
+};
+
+/// The machine's own file system, and the one door to the user folder. Sharing modes are advisory locks, so they bind
+/// every running copy of the game.
+///
+/// Once the user folder is open, each of its files is reached from the folder that was opened, never by its path
+/// again: no link or ".." leads a call out of it, and a folder moved away under the game and made again from a copy is
+/// not the one it writes. Every write first checks that the folder at the path is still the one that was opened (and,
+/// where the lock is a record lock, that its lock file is the one held), and is refused with `UserFolderLostError`
+/// where it is not. Paths outside the user folder are reached by their path.
 class NativeFileSystem final : public IFileSystem {
 public:
+    explicit NativeFileSystem(SystemCalls calls = SystemCalls::Machine());
+    ~NativeFileSystem() override;
+    NativeFileSystem(const NativeFileSystem&) = delete;
+    NativeFileSystem& operator=(const NativeFileSystem&) = delete;
+
+    /// Opens the folder, which must exist, as the user folder, and with `lock` locks it against a second copy of the
+    /// game: the folder's own lock, or where the disk refuses to lock a folder (a network disk), a record lock on
+    /// `LockFileName` in it. The system lets either go the moment the process ends, however it ends, and an exec drops
+    /// it. Where the folder cannot be opened, or another copy holds it, the door stays closed.
+    UserFolderOpening OpenUserFolder(const std::string& path, bool lock);
+    /// Lets the folder and its lock go; paths in it are reached by their path again.
+    void CloseUserFolder();
+    /// The full path of the open user folder; empty while none is.
+    std::string UserFolder() const;
+
     std::optional<FileStatus> Status(const std::string& path) override;
     std::optional<EntryKind> Entry(const std::string& path) override;
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override;
@@ -15,6 +64,56 @@ public:
     void CreateFolder(const std::string& path) override;
     std::vector<FolderEntry> ReadFolder(const std::string& path) override;
     void SyncFolder(const std::string& path) override;
+
+    /// The file that holds the record lock on a disk that will not lock a folder.
+    static constexpr const char* LockFileName = "fizzwick.lock";
+
+private:
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    /// A name in a folder of the user folder, with that folder open.
+    struct Place;
+
+    /// The path of `path` under the user folder, "" for the folder itself; none when it lies outside.
+    std::optional<std::string> Beneath(const std::string& path) const;
+    /// openat2 with RESOLVE_BENEATH from the user folder, or openat a name at a time without following a link.
+    int OpenBeneath(const std::string& relative, int flags, unsigned permissions = 0) const;
+    Place PlaceOf(const std::string& path, const std::string& relative) const;
+    /// Throws `UserFolderLostError` unless the folder at the path is still the one opened, and its lock still held.
+    void RequireUserFolder(const std::string& path) const;
+    std::unique_ptr<IFile> OpenBeneathForWriting(const std::string& path, const std::string& relative,
+                                                 FileMode mode) const;
+    std::unique_ptr<IFile> CreateNewBeneath(const std::string& path, const std::string& relative, FileMode mode) const;
+    /// 0, or why the lock could not be taken: EWOULDBLOCK where another holds it.
+    int TakeRecordLock();
+
+    SystemCalls _calls;
+    mutable std::atomic<bool> _hasOpenAt2 = true;
+    std::string _userFolder;
+    int _folder = -1;
+    Identity _folderIdentity;
+    int _lockFile = -1;
+    Identity _lockFileIdentity;
+};
+
+/// The machine's file system, with the door to the user folder, whatever stands in for it meanwhile.
+NativeFileSystem& MachineFileSystem();
+
+/// The user folder, opened and locked against a second copy of the game for as long as this lives.
+class UserFolderHold final {
+public:
+    explicit UserFolderHold(const std::string& userFolder);
+    UserFolderHold(const UserFolderHold&) = delete;
+    UserFolderHold& operator=(const UserFolderHold&) = delete;
+    ~UserFolderHold();
+
+    const UserFolderOpening& Opening() const { return _opening; }
+
+private:
+    UserFolderOpening _opening;
 };
 
 } // namespace Quill::Engine

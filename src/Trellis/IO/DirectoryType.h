@@ -33,10 +33,19 @@ public:
     FileLocation(DirectoryType directoryType, std::string_view path)
         : _path(DirectoryTypeExtensions::Append(directoryType, path)) {}
 
+    /// A temporary file, such as a saver's ".tmp": made anew by each write, never written through what stood there.
+    static FileLocation Temporary(std::string fullPath) {
+        FileLocation file(std::move(fullPath));
+        file._isTemporary = true;
+        return file;
+    }
+
     const std::string& Path() const { return _path; }
+    bool IsTemporary() const { return _isTemporary; }
 
 private:
     std::string _path;
+    bool _isTemporary = false;
 };
 
 } // namespace Quill::Trellis

@@ -93,7 +93,7 @@ bool DiskUtility::CanWriteToDirectory(const std::string& directory) {
     }
     try {
         const std::string probe = Paths::Join(directory, RandomFileName());
-        FileStream(probe, FileMode::Create).Close();
+        FileStream(probe, FileMode::CreateNew).Close();
         return Files::Delete(probe);
     } catch (const std::exception&) {
         return false;
@@ -108,8 +108,11 @@ bool DiskUtility::CanWriteToFilePathDirectory(const FileLocation& file) {
     return CanWriteToDirectory(Paths::Folder(file.Path()));
 }
 
-Ref<FileStream> DiskUtility::CreateWriteStream(const std::string& filePath) {
-    return New<FileStream>(filePath, FileMode::Create, BufferSize);
+Ref<FileStream> DiskUtility::CreateWriteStream(const FileLocation& file) {
+    if (file.IsTemporary()) {
+        Files::SetAsideFolderAt(file.Path());
+    }
+    return New<FileStream>(file.Path(), file.IsTemporary() ? FileMode::CreateNew : FileMode::Create, BufferSize);
 }
 
 Ref<FileStream> DiskUtility::CreateReadStream(const std::string& filePath, std::int64_t bound) {

@@ -41,8 +41,8 @@ bool CanWriteToDirectory(DirectoryType directoryType);
 bool CanWriteToFilePathDirectory(const FileLocation& file);
 
 /// The caller closes these; until then the file is shared with nobody, or for reading with other readers. They serve
-/// the awaitable pipeline too.
-Ref<FileStream> CreateWriteStream(const std::string& filePath);
+/// the awaitable pipeline too. A temporary file is made anew for writing (`FileMode::CreateNew`), any other emptied.
+Ref<FileStream> CreateWriteStream(const FileLocation& file);
 /// A file longer than `bound` is refused with `FileTooLargeError` as it opens.
 Ref<FileStream> CreateReadStream(const std::string& filePath, std::int64_t bound = NoLengthBound);
 Ref<FileStream> CreateReadWriteStream(const std::string& filePath);

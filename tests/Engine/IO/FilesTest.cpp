@@ -8,11 +8,17 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <latch>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Quill::Engine {
 namespace {
@@ -149,10 +155,32 @@ TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
     EXPECT_THAT(Files::InTheWayOfWriting(file), testing::ElementsAre(file, file + ".partial"));
 }
 
+/// Opens the pipe's other end once the time is up, and again until it goes, so that an open of the pipe that blocks
+/// comes back and the test fails in its own time rather than hanging.
+class PipeWatchdog final {
+public:
+    PipeWatchdog(std::string pipe, std::chrono::milliseconds patience)
+        : _thread([pipe = std::move(pipe), patience](std::stop_token stop) {
+              std::mutex mutex;
+              std::unique_lock lock(mutex);
+              std::condition_variable_any().wait_for(lock, stop, patience, [] { return false; });
+              while (!stop.stop_requested()) {
+                  if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+                      close(end);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+              }
+          }) {}
+
+private:
+    std::jthread _thread;
+};
+
 TEST_F(FilesTest, WhatIsNoRegularFileIsRefusedWithItsNameAtOnce) {
     // A pipe with nobody at its other end holds a blocking open for good, and a device never ends.
     const std::string pipe = UserFolder() + "/settings.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const PipeWatchdog watchdog(pipe, std::chrono::seconds(2));
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
         const auto start = std::chrono::steady_clock::now();
         try {

@@ -330,7 +330,7 @@ protected:
         Restart();
         _events.clear();
         _warningsBefore = Warnings().size();
-        std::filesystem::remove_all(UserFolder());
+        EmptyUserFolder();
         for (const auto& [path, content] : _userFolder) {
             Files::WriteBytes(path, content);
         }
@@ -621,7 +621,7 @@ TEST_F(PlayerDataServiceTest, AGameWrittenInAnothersPlaceOutranksEveryCopyOfTheG
     for (const auto& [road, replace] : roads) {
         SCOPED_TRACE(road);
         Restart();
-        std::filesystem::remove_all(UserFolder());
+        EmptyUserFolder();
         // The replaced game was played last with the clock three days ahead, so each of its copies says so.
         Start();
         Global<WallClock>().Fix(today.AddDays(3));

@@ -1,3 +1,4 @@
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveIsNeverLostTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
@@ -17,7 +18,8 @@ TEST_F(KeysByPathTest, ARealFileIsReplacedOnlyOnceItsKeysAreStored) {
     Find<UniversalFileBackupProvider>("Files")->SetEnabled(false);
     Save(OldCoins);
     // The real file's new key cannot be stored, since its unfinished form cannot be written.
-    Files::CreateFolder(UserFolder() + "/Keys/aes_" + PathOf("save_0.dat") + ".key.partial");
+    RefusingFileSystem refusing;
+    refusing.Refuse(UserFolder() + "/Keys/aes_" + PathOf("save_0.dat") + ".key.partial");
     EXPECT_EQ(Save(NewCoins), SaveFileResultCode::IOException);
     TakeErrors();
     EXPECT_EQ(LoadCoins(), OldCoins) << "the old file stands, with the keys that open it";

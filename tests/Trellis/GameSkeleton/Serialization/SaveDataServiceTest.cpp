@@ -1,4 +1,5 @@
 #include "Engine/IO/Files.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveDataProcessor.h"
@@ -53,7 +54,8 @@ TEST_F(SaveDataServiceTest, HooksAndEventsComeInOrder) {
 }
 
 TEST_F(SaveDataServiceTest, OnlyTheDataFileDecidesASavesResult) {
-    Files::CreateFolder(PathOf("save_0.dat.meta.tmp"));
+    RefusingFileSystem refusing;
+    refusing.Refuse(PathOf("save_0.dat.meta.tmp"));
     EXPECT_EQ(Save(5), SaveFileResultCode::Success);
     EXPECT_TRUE(TookError("[IOException] Failed to save metadata at " + PathOf("save_0.dat.meta") + "."));
     EXPECT_THAT(TakeJournal(), ElementsAre("OnSaving", "OnSaved", "DataSaved"));

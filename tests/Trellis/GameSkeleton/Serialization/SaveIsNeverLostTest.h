@@ -89,7 +89,7 @@ protected:
 
     void StartOn(const Disk& disk) {
         Restart();
-        std::filesystem::remove_all(UserFolder());
+        EmptyUserFolder();
         for (const auto& [path, bytes] : disk) {
             Files::WriteBytes(path, bytes);
         }

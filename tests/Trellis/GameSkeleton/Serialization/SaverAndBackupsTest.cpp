@@ -44,7 +44,7 @@ protected:
     void Damage(const std::string& name) const { Files::WriteText(PathOf(name), std::string(80, 'x')); }
 
     /// Every copy onto that file fails from now on, since its unfinished form cannot be written.
-    void BlockCopiesTo(const std::string& name) const { Files::CreateFolder(PathOf(name + ".partial")); }
+    void BlockCopiesTo(const std::string& name) { _refusing.Refuse(PathOf(name + ".partial")); }
 
     std::vector<std::string> WarningsWith(const std::string& text) const {
         return Where(Warnings(), [&](const std::string& warning) { return ContainsText(warning, text); });
@@ -59,6 +59,8 @@ protected:
     SaveFileResultCode FailToSave() const {
         return Find<FileSaver>("Files")->SaveFile<int>(PathOf("save_0.dat"), 9).ResultCode;
     }
+
+    RefusingFileSystem _refusing;
 };
 
 TEST_F(SaverAndBackupsTest, KeysFollowTheirFileThroughEverySafetyMechanism) {
@@ -165,7 +167,8 @@ TEST_F(SaverAndBackupsTest, ABackupThatCouldNotBeRenewedKeepsItsKeys) {
     Save(1);
     Save(2);
     {
-        BlockCopiesTo("save_0.dat.lss");
+        // The folder cannot be moved aside, so its place cannot be taken either.
+        Files::CreateFolder(PathOf("save_0.dat.lss.partial"));
         const StuckPathFileSystem stuck(PathOf("save_0.dat.lss.partial"));
         EXPECT_EQ(Save(3), SaveFileResultCode::Success);
     }
@@ -264,15 +267,15 @@ TEST_F(SaverAndBackupsTest, ASummaryThatCouldNotBeWrittenSaysWhyAndIsWrittenByTh
     Boot();
     Save(1);
     // Its temporary file cannot be made, while the record's can.
-    Files::CreateFolder(PathOf("save_0.dat.meta.tmp"));
+    _refusing.Refuse(PathOf("save_0.dat.meta.tmp"));
     const Ref<Purse> purse = New<Purse>(2);
     EXPECT_EQ(Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0))).ResultCode, SaveFileResultCode::Success);
-    EXPECT_EQ(TakeErrors(),
-              std::vector<std::string>{"[IOException] Failed to save metadata at " + PathOf("save_0.dat.meta") +
-                                       ". Cannot open \"" + PathOf("save_0.dat.meta.tmp") + "\": Is a directory."});
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"[IOException] Failed to save metadata at " +
+                                                     PathOf("save_0.dat.meta") + ". Cannot open \"" +
+                                                     PathOf("save_0.dat.meta.tmp") + "\": Device or resource busy."});
     EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 1);
 
-    std::filesystem::remove(PathOf("save_0.dat.meta.tmp"));
+    _refusing.Allow(PathOf("save_0.dat.meta.tmp"));
     Await(Saves()->SaveDataFileToDiskAsync(purse, Slot(0)));
     EXPECT_EQ(Saves()->LoadMetaFileFromDisk<PurseMeta>(Slot(0)).Data()->coins, 2);
 }

@@ -15,12 +15,14 @@ struct SystemWords {
     PlayerDataTrouble trouble;
 };
 
-constexpr std::array<SystemWords, 5> KnownFailures{{
+constexpr std::array<SystemWords, 7> KnownFailures{{
     {"No space left on device", PlayerDataTrouble::DiskFull},
     {"Disk quota exceeded", PlayerDataTrouble::DiskFull},
     {"Permission denied", PlayerDataTrouble::FolderNotWritable},
     {"Operation not permitted", PlayerDataTrouble::FolderNotWritable},
     {"Read-only file system", PlayerDataTrouble::FolderNotWritable},
+    {"The user folder was moved or replaced while the game ran", PlayerDataTrouble::FolderLost},
+    {"The user folder's lock was taken away while the game ran", PlayerDataTrouble::FolderLost},
 }};
 
 } // namespace

@@ -24,6 +24,9 @@ enum class PlayerDataTrouble {
     DiskFull,
     /// The folder of the saves may not be written, or lies on a disk that is read-only.
     FolderNotWritable,
+    /// The user folder was moved away or replaced while the game ran, or its lock taken: the game writes nothing to
+    /// the folder that now stands at its path, which another copy of the game may be using.
+    FolderLost,
     /// The device refused the save for another reason.
     SaveRefused,
 };
@@ -41,6 +44,6 @@ struct OnPlayerDataTroubleEvent {
 bool TryGetSavingTrouble(const SaveFileResult& failure, PlayerDataTrouble& trouble);
 
 QUILL_ENUM(PlayerDataTrouble, UnreadableSaveKeptAside, UnreadableSave, FilesUnavailable, OtherFileUnavailable, DiskFull,
-           FolderNotWritable, SaveRefused);
+           FolderNotWritable, FolderLost, SaveRefused);
 
 } // namespace Quill::FW2

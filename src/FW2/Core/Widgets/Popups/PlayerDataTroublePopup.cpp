@@ -23,13 +23,14 @@ struct TroubleTexts {
     std::string_view description;
 };
 
-constexpr std::array<TroubleTexts, 7> Texts{{
+constexpr std::array<TroubleTexts, 8> Texts{{
     {PlayerDataTrouble::UnreadableSaveKeptAside, "popup.saves.unreadable.title", "popup.saves.unreadable.kept_aside"},
     {PlayerDataTrouble::UnreadableSave, "popup.saves.unreadable.title", "popup.saves.unreadable.new_game"},
     {PlayerDataTrouble::FilesUnavailable, "popup.saves.unavailable.title", "popup.saves.unavailable.description"},
     {PlayerDataTrouble::OtherFileUnavailable, "popup.saves.left_alone.title", "popup.saves.left_alone.description"},
     {PlayerDataTrouble::DiskFull, "popup.saves.failed.title", "popup.saves.failed.disk_full"},
     {PlayerDataTrouble::FolderNotWritable, "popup.saves.failed.title", "popup.saves.failed.not_writable"},
+    {PlayerDataTrouble::FolderLost, "popup.saves.failed.title", "popup.saves.failed.folder_lost"},
     {PlayerDataTrouble::SaveRefused, "popup.saves.failed.title", "popup.saves.failed.refused"},
 }};
 

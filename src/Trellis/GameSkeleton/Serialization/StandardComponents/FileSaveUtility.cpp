@@ -21,7 +21,7 @@ Task<> AppendHashToFile(std::string path, Ref<IStreamHashValidator> validator, C
 
 /// A file's bytes as the stages make them, and the key files that they stored, for the worker thread to write.
 struct PreparedFile {
-    std::string path;
+    FileLocation file;
     /// The payload through the compressor and the encryptor.
     Bytes content;
     std::optional<Bytes> hash;
@@ -29,7 +29,7 @@ struct PreparedFile {
 
     std::vector<std::string> Paths() const {
         std::vector<std::string> paths = keys.Paths();
-        paths.push_back(path);
+        paths.push_back(file.Path());
         return paths;
     }
 
@@ -41,19 +41,19 @@ struct PreparedFile {
     /// cannot be written stops the job before the file is touched.
     void Write() const {
         keys.Apply();
-        DiskUtility::CreateDirectoryFromFilePathIfNotExists(path);
+        DiskUtility::CreateDirectoryFromFilePathIfNotExists(file.Path());
         {
-            StreamLayers file(DiskUtility::CreateWriteStream(path));
-            file.Top()->Write(content);
-            file.Close();
+            StreamLayers written(DiskUtility::CreateWriteStream(file));
+            written.Top()->Write(content);
+            written.Close();
         }
         if (!hash) {
             return;
         }
-        StreamLayers file(DiskUtility::CreateReadWriteStream(path));
-        file.Top()->Seek(0, SeekOrigin::End);
-        file.Top()->Write(*hash);
-        file.Close();
+        StreamLayers sealed(DiskUtility::CreateReadWriteStream(file.Path()));
+        sealed.Top()->Seek(0, SeekOrigin::End);
+        sealed.Top()->Write(*hash);
+        sealed.Close();
     }
 };
 
@@ -61,8 +61,9 @@ struct PreparedFile {
 /// game's objects. The keys that they store are held for the file's job: the key steps run inside the stages' calls,
 /// so the writes are held open only there, never across a wait. They are handed over at the end, and the caller goes
 /// on within the same call to give the job, which claims their paths.
-Task<PreparedFile> Prepare(std::string path, FileSaveUtility::AsyncStep serialize, FileStages stages,
+Task<PreparedFile> Prepare(FileLocation location, FileSaveUtility::AsyncStep serialize, FileStages stages,
                            CancellationToken token) {
+    const std::string path = location.Path();
     SecurePrefs::HeldKeyWrites keys;
     const Ref<MemoryStream> memory = New<MemoryStream>();
     StreamLayers layers(memory);
@@ -81,7 +82,7 @@ Task<PreparedFile> Prepare(std::string path, FileSaveUtility::AsyncStep serializ
         co_await serialize(layers.Top(), token);
     }
     layers.Close();
-    PreparedFile file{path, memory->Contents(), std::nullopt, {}};
+    PreparedFile file{location, memory->Contents(), std::nullopt, {}};
     if (stages.validator) {
         const Ref<MemoryStream> sealed = New<MemoryStream>(file.content);
         Task<Ref<SubStream>> embedded;
@@ -158,7 +159,7 @@ Task<SaveFileResult> FileSaveUtility::Save(FileLocation file, RecordType type, A
     result.FilePath = path;
     try {
         DiskUtility::CreateDirectoryFromFilePathIfNotExists(path);
-        StreamLayers layers(DiskUtility::CreateWriteStream(path));
+        StreamLayers layers(DiskUtility::CreateWriteStream(file));
         if (stages.encryptor) {
             layers.Push(co_await stages.encryptor->EncryptAsync(layers.Top(), path, token));
         }
@@ -189,7 +190,7 @@ Task<SaveFileResult> FileSaveUtility::SaveOffThread(FileLocation file, RecordTyp
     result.SetData(std::move(data));
     result.FilePath = path;
     try {
-        const PreparedFile prepared = co_await Prepare(path, serialize, stages, token);
+        const PreparedFile prepared = co_await Prepare(file, serialize, stages, token);
         co_await RunFileJob<bool>(prepared.Paths(), [prepared] {
             prepared.Write();
             return true;

@@ -78,7 +78,7 @@ SaveFileResult UniversalFileSaver::WriteGuarded(const std::string& filePath, con
 
 SaveFileResult UniversalFileSaver::WriteThroughTempFile(const std::string& filePath, const Content& content) const {
     const std::string tempPath = GetTempFilePath(filePath);
-    const SaveFileResult result = Write(tempPath, content);
+    const SaveFileResult result = Write(FileLocation::Temporary(tempPath), content);
     if (result.Success() && !CopyWithKeys(tempPath, filePath)) {
         // The temporary file stays: it may be the only copy of the new record.
         SaveFileResult failure = FailedCopy(filePath, content);
@@ -104,8 +104,8 @@ SaveFileResult UniversalFileSaver::WriteWithOldFileAside(const std::string& file
     return result;
 }
 
-SaveFileResult UniversalFileSaver::Write(const std::string& filePath, const Content& content) const {
-    return FileSaveUtility::SaveObjectOfTypeToFile(filePath, content.type, content.data, _serializer, Stages());
+SaveFileResult UniversalFileSaver::Write(const FileLocation& file, const Content& content) const {
+    return FileSaveUtility::SaveObjectOfTypeToFile(file, content.type, content.data, _serializer, Stages());
 }
 
 bool UniversalFileSaver::CopyWithKeys(const std::string& fromPath, const std::string& toPath) const {
@@ -158,7 +158,7 @@ Task<SaveFileResult> UniversalFileSaver::WriteGuardedAsync(std::string filePath,
 
 Task<SaveFileResult> UniversalFileSaver::WriteThroughTempFileAsync(std::string filePath, Content content) {
     const std::string tempPath = GetTempFilePath(filePath);
-    const SaveFileResult result = co_await WriteAsync(tempPath, content);
+    const SaveFileResult result = co_await WriteAsync(FileLocation::Temporary(tempPath), content);
     if (!result.Success()) {
         co_await CleanUpTempFileAsync(filePath);
         co_return result;
@@ -211,8 +211,8 @@ Task<SaveFileResult> UniversalFileSaver::WriteWithOldFileAsideAsync(std::string 
     co_return result;
 }
 
-Task<SaveFileResult> UniversalFileSaver::WriteAsync(std::string filePath, Content content) {
-    return FileSaveUtility::SaveObjectOfTypeToFileAsync(filePath, content.type, content.data, _serializer, Stages(),
+Task<SaveFileResult> UniversalFileSaver::WriteAsync(FileLocation file, Content content) {
+    return FileSaveUtility::SaveObjectOfTypeToFileAsync(file, content.type, content.data, _serializer, Stages(),
                                                         content.token);
 }
 

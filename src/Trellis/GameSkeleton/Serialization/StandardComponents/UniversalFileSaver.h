@@ -2,6 +2,7 @@
 
 #include "Trellis/GameSkeleton/Serialization/FileSaver.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
+#include "Trellis/IO/DirectoryType.h"
 
 #include <optional>
 #include <string>
@@ -69,7 +70,7 @@ private:
     SaveFileResult WriteGuarded(const std::string& filePath, const Content& content) const;
     SaveFileResult WriteThroughTempFile(const std::string& filePath, const Content& content) const;
     SaveFileResult WriteWithOldFileAside(const std::string& filePath, const Content& content) const;
-    SaveFileResult Write(const std::string& filePath, const Content& content) const;
+    SaveFileResult Write(const FileLocation& file, const Content& content) const;
     bool CopyWithKeys(const std::string& fromPath, const std::string& toPath) const;
     bool CopyKeys(const std::string& fromPath, const std::string& toPath) const;
     void CleanUpTempFile(const std::string& filePath) const;
@@ -77,7 +78,7 @@ private:
     Task<SaveFileResult> WriteGuardedAsync(std::string filePath, Content content);
     Task<SaveFileResult> WriteThroughTempFileAsync(std::string filePath, Content content);
     Task<SaveFileResult> WriteWithOldFileAsideAsync(std::string filePath, Content content);
-    Task<SaveFileResult> WriteAsync(std::string filePath, Content content);
+    Task<SaveFileResult> WriteAsync(FileLocation file, Content content);
     Task<bool> CopyWithKeysAsync(std::string fromPath, std::string toPath);
     /// Nothing once the temporary file stands in the file's place; otherwise why not, in the disk's words if it gave
     /// any.

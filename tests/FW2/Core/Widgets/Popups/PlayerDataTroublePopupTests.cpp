@@ -102,6 +102,10 @@ TEST(PlayerDataTroubleTest, AFailedSaveIsToldByWhatThePlayerCanDoAboutIt) {
          "FolderNotWritable"},
         {SaveFileResultCode::IOException, "", "\"a/save_0.dat\" is a folder, so nothing can be saved there",
          "SaveRefused"},
+        {SaveFileResultCode::IOException, "",
+         "Cannot write \"a/save_0.dat.tmp\": The user folder was moved or replaced while the game ran", "FolderLost"},
+        {SaveFileResultCode::IOException, "",
+         "Cannot write \"a/save_0.dat.tmp\": The user folder's lock was taken away while the game ran", "FolderLost"},
         {SaveFileResultCode::CryptographicException, "", "", "SaveRefused"},
         {SaveFileResultCode::ConcurrencyLocked, "", "", "none"},
     };

@@ -1,0 +1,266 @@
+#include "Engine/IO/NativeFileSystem.h"
+
+#include "Engine/IO/FileStream.h"
+#include "Engine/IO/Files.h"
+#include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Quill::Engine {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+/// How the door reaches a file beneath the user folder.
+enum class Road {
+    OpenAt2,    ///< openat2, as every kernel since 5.6 has it.
+    NameByName, ///< openat, one name at a time, where the kernel answers openat2 with ENOSYS.
+};
+
+int WithoutOpenAt2(int, const char*, std::uint64_t, std::uint64_t, std::uint64_t) {
+    errno = ENOSYS;
+    return -1;
+}
+
+SystemCalls CallsFor(Road road) {
+    SystemCalls calls = SystemCalls::Machine();
+    if (road == Road::NameByName) {
+        calls.openAt2 = WithoutOpenAt2;
+    }
+    return calls;
+}
+
+std::string NameOf(const testing::TestParamInfo<Road>& road) {
+    return road.param == Road::OpenAt2 ? "OpenAt2" : "NameByName";
+}
+
+/// A door of its own, open on a user folder beside a folder outside it, and in place of the machine's.
+class UserFolderDoorTest : public EngineTest, public testing::WithParamInterface<Road> {
+protected:
+    UserFolderDoorTest() : _disk(CallsFor(GetParam())) {
+        std::filesystem::create_directories(User());
+        std::filesystem::create_directories(Outside());
+        EXPECT_TRUE(_disk.OpenUserFolder(User(), false).MayRun());
+        Files::WriteText(Outside() + "/notes.txt", "outside");
+    }
+
+    std::string User() const { return Paths::Absolute(_scratch.Path()) + "/user"; }
+    std::string Outside() const { return Paths::Absolute(_scratch.Path()) + "/outside"; }
+    std::string OutsideNotes() const { return Outside() + "/notes.txt"; }
+
+    TemporaryFolder _scratch{"fizzwick-door"};
+    NativeFileSystem _disk;
+    FileSystemOverride _override{_disk};
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, UserFolderDoorTest, testing::Values(Road::OpenAt2, Road::NameByName), NameOf);
+
+TEST_P(UserFolderDoorTest, ATemporaryFileIsMadeAnewWhateverStoodAtItsName) {
+    const std::string file = User() + "/Data/save.dat";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& at)> put;
+        /// What is kept of it, beside the file.
+        const char* kept;
+    } cases[] = {
+        {"a link out of the folder", [&](const std::string& at) { symlink(OutsideNotes().c_str(), at.c_str()); }},
+        {"a link to nothing", [&](const std::string& at) { symlink((Outside() + "/none").c_str(), at.c_str()); }},
+        {"a link to itself", [&](const std::string& at) { symlink(at.c_str(), at.c_str()); }},
+        {"a hard link to a file outside", [&](const std::string& at) { link(OutsideNotes().c_str(), at.c_str()); }},
+        {"a pipe", [&](const std::string& at) { mkfifo(at.c_str(), 0600); }},
+        {"the leftover of a write that died", [&](const std::string& at) { Files::WriteText(at, "leftover"); }},
+        {"an empty folder", [&](const std::string& at) { std::filesystem::create_directory(at); }},
+        {"a folder with a file in it", [&](const std::string& at) { Files::WriteText(at + "/inside", "kept"); },
+         ".damaged/inside"},
+    };
+    for (const char* suffix : {".partial", ".tmp"}) {
+        for (const auto& [what, put, kept] : cases) {
+            SCOPED_TRACE(testing::Message() << what << " at " << suffix);
+            std::filesystem::remove_all(User() + "/Data");
+            Files::CreateFolder(User() + "/Data");
+            const std::string temporary = file + suffix;
+            put(temporary);
+            if (std::string(suffix) == ".partial") {
+                Files::WriteText(file, "new");
+            } else {
+                // As a saver's stream makes its temporary file.
+                Files::SetAsideFolderAt(temporary);
+                FileStream written(temporary, FileMode::CreateNew);
+                written.Write(AsBytes("new"));
+                written.Close();
+                Files::Move(temporary, file);
+            }
+            EXPECT_EQ(Files::ReadText(file), "new");
+            EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside") << "nothing was written through it";
+            EXPECT_EQ(Files::List(Outside()), std::vector<std::string>{OutsideNotes()});
+            std::vector<std::string> expected{file};
+            if (kept != nullptr) {
+                expected.push_back(temporary + kept);
+            }
+            EXPECT_EQ(Files::List(User() + "/Data"), expected);
+        }
+    }
+}
+
+TEST_P(UserFolderDoorTest, NoLinkOrDotDotLeadsACallOutOfTheFolder) {
+    ASSERT_EQ(symlink(Outside().c_str(), (User() + "/out").c_str()), 0);
+    const std::string throughLink = User() + "/out/notes.txt";
+    const std::string upAndOut = User() + "/../outside/notes.txt";
+    for (const std::string& path : {throughLink, upAndOut}) {
+        SCOPED_TRACE(path);
+        EXPECT_THAT(Files::InTheWayOfWriting(path), testing::ElementsAre(path, path + ".partial"))
+            << "seen, and not taken for nothing";
+        EXPECT_THROW(Files::ReadText(path), IOError);
+        EXPECT_THROW(Files::WriteText(path, "over"), IOError);
+        EXPECT_THROW(FileStream(path, FileMode::Create), IOError);
+        EXPECT_THROW(Files::Delete(path), IOError);
+    }
+    EXPECT_THROW(Files::CreateFolder(User() + "/out/made"), IOError);
+    EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside");
+    EXPECT_EQ(Files::List(Outside()), std::vector<std::string>{OutsideNotes()});
+    EXPECT_EQ(Files::List(User()), std::vector<std::string>{User() + "/out"}) << "a file, which cannot be opened";
+    try {
+        Files::ReadText(throughLink);
+    } catch (const IOError& error) {
+        EXPECT_THAT(error.what(), testing::AnyOf(HasSubstr("leads out of the user folder"),
+                                                 HasSubstr("It is a link, which the game does not follow there")));
+    }
+}
+
+TEST_P(UserFolderDoorTest, AWriteReplacesALinkAtItsNameAndNeverWritesThroughIt) {
+    const std::string settings = User() + "/settings.json";
+    const std::string state = User() + "/state.dat";
+    ASSERT_EQ(symlink(OutsideNotes().c_str(), settings.c_str()), 0);
+    ASSERT_EQ(symlink(OutsideNotes().c_str(), state.c_str()), 0);
+    EXPECT_THROW(FileStream(settings, FileMode::ReadWrite), IOError);
+    Files::WriteText(settings, "{}");
+    FileStream inPlace(state, FileMode::Create);
+    inPlace.Write(AsBytes("state"));
+    inPlace.Close();
+    EXPECT_EQ(Files::ReadText(settings), "{}");
+    EXPECT_EQ(Files::ReadText(state), "state");
+    EXPECT_FALSE(std::filesystem::is_symlink(settings));
+    EXPECT_FALSE(std::filesystem::is_symlink(state));
+    EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside");
+}
+
+TEST_P(UserFolderDoorTest, ALinkThatStaysInTheFolderIsFollowedOnlyWhereTheKernelCanKeepItThere) {
+    Files::WriteText(User() + "/real.txt", "real");
+    ASSERT_EQ(symlink("real.txt", (User() + "/alias.txt").c_str()), 0);
+    if (GetParam() == Road::OpenAt2) {
+        EXPECT_EQ(Files::ReadText(User() + "/alias.txt"), "real");
+    } else {
+        EXPECT_THROW(Files::ReadText(User() + "/alias.txt"), IOError);
+    }
+}
+
+TEST_P(UserFolderDoorTest, AFolderMovedAwayAndMadeAgainFromACopyIsNeverWritten) {
+    const std::string file = User() + "/Data/save.dat";
+    Files::WriteText(file, "before the move");
+    std::filesystem::rename(User(), User() + ".old");
+    std::filesystem::copy(User() + ".old", User(), std::filesystem::copy_options::recursive);
+    const std::function<void()> writes[] = {
+        [&] { Files::WriteText(file, "over"); },        [&] { Files::Delete(file); },
+        [&] { Files::Move(file, file + ".lss"); },      [&] { Files::CreateFolder(User() + "/Keys"); },
+        [&] { FileStream(file, FileMode::ReadWrite); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "a write went through";
+        } catch (const UserFolderLostError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("The user folder was moved or replaced while the game ran"));
+        }
+    }
+    std::ifstream copy(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), {}), "before the move");
+    EXPECT_EQ(Files::ReadText(file), "before the move") << "it still reads the folder that it opened";
+    for (const std::string& folder : {User(), User() + ".old"}) {
+        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder), {}), 2) << folder;
+    }
+}
+
+/// A disk that will not lock a folder, as a network one answers flock there.
+template <int Error>
+int RefuseFolderLock(int, int) {
+    errno = Error;
+    return -1;
+}
+
+TEST(UserFolderLockTest, ASecondOpeningIsRefusedHoweverTheDiskLocksAndWhileTheLockHolds) {
+    const TemporaryFolder scratch("fizzwick-lock");
+    const std::string user = Paths::Absolute(scratch.Path());
+    const std::string lockFile = user + "/" + NativeFileSystem::LockFileName;
+    const struct {
+        const char* disk;
+        int (*lockFolder)(int, int);
+    } disks[] = {
+        {"a folder lock", SystemCalls::Machine().lockFolder},
+        {"EBADF", RefuseFolderLock<EBADF>},
+        {"ENOLCK", RefuseFolderLock<ENOLCK>},
+        {"EOPNOTSUPP", RefuseFolderLock<EOPNOTSUPP>},
+    };
+    for (const auto& [disk, lockFolder] : disks) {
+        SCOPED_TRACE(disk);
+        SystemCalls calls = SystemCalls::Machine();
+        calls.lockFolder = lockFolder;
+        const bool hasLockFile = lockFolder != SystemCalls::Machine().lockFolder;
+        {
+            NativeFileSystem first(calls);
+            NativeFileSystem second(calls);
+            ASSERT_TRUE(first.OpenUserFolder(user, true).MayRun());
+            EXPECT_EQ(first.UserFolder(), user);
+            const UserFolderOpening refused = second.OpenUserFolder(user, true);
+            EXPECT_TRUE(refused.isTakenByAnother);
+            EXPECT_FALSE(refused.MayRun());
+            EXPECT_EQ(second.UserFolder(), "") << "the door stays closed";
+            EXPECT_EQ(std::filesystem::is_regular_file(lockFile), hasLockFile);
+
+            // The lock file deleted under the first copy lets a second in, and the first then writes nothing.
+            std::filesystem::remove(lockFile);
+            const UserFolderOpening next = second.OpenUserFolder(user, true);
+            EXPECT_EQ(next.MayRun(), hasLockFile);
+            const FileSystemOverride door(first);
+            if (hasLockFile) {
+                EXPECT_THROW(Files::WriteText(user + "/settings.json", "{}"), UserFolderLostError);
+                EXPECT_FALSE(std::filesystem::exists(user + "/settings.json"));
+            } else {
+                Files::WriteText(user + "/settings.json", "{}");
+            }
+        }
+        NativeFileSystem after(calls);
+        EXPECT_TRUE(after.OpenUserFolder(user, true).MayRun()) << "a lock ends with the one that held it";
+        std::filesystem::remove(user + "/settings.json");
+        std::filesystem::remove(lockFile);
+    }
+}
+
+TEST(UserFolderLockTest, ALinkAtTheLockFileIsNeverFollowed) {
+    const TemporaryFolder scratch("fizzwick-lock");
+    const std::string user = Paths::Absolute(scratch.Path()) + "/user";
+    const std::string outside = Paths::Absolute(scratch.Path()) + "/outside";
+    std::filesystem::create_directory(user);
+    ASSERT_EQ(symlink(outside.c_str(), (user + "/" + NativeFileSystem::LockFileName).c_str()), 0);
+    SystemCalls calls = SystemCalls::Machine();
+    calls.lockFolder = RefuseFolderLock<EOPNOTSUPP>;
+    NativeFileSystem disk(calls);
+    const UserFolderOpening opening = disk.OpenUserFolder(user, true);
+    EXPECT_FALSE(opening.MayRun());
+    EXPECT_FALSE(opening.failure.empty());
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+} // namespace
+} // namespace Quill::Engine
