@@ -168,12 +168,14 @@ Task<> WorkerLevelUpWindow::SetWorkerAbility(int level, Ref<WorkerConfig> config
         }
         float current = NumberOf(attribute->UntypedValueAtLevel(level));
         float previous = level < 2 ? 0.0f : NumberOf(attribute->UntypedValueAtLevel(level - 1));
-        if (std::abs(NumberOf(attribute->UntypedMinValue())) <= 1.0f &&
-            std::abs(NumberOf(attribute->UntypedMaxValue())) <= 1.0f) {
+        // A share from 0 to 1 shows as a percentage, and says so: "20%", where a bare "20" counted nothing.
+        const bool isShare = std::abs(NumberOf(attribute->UntypedMinValue())) <= 1.0f &&
+                             std::abs(NumberOf(attribute->UntypedMaxValue())) <= 1.0f;
+        if (isShare) {
             current *= 100.0f;
             previous *= 100.0f;
         }
-        SetPerkValue(previous, current, "");
+        SetPerkValue(previous, current, isShare ? "%" : "");
         SetAbilityDescription(ability, current);
         _onAbilityShortDescription.Raise(attribute->FullName());
     }

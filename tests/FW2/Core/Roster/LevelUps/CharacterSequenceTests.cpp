@@ -108,8 +108,8 @@ TEST_F(CharacterSequenceTest, AWorkerWhoJoinsShowsHerAbilityWithItsIconValueAndD
     EXPECT_TRUE(StepUntil([this] { return Find("Screen/Worker/Panel/Ability/Icon")->ChildCount() > 0; }))
         << "the ability's icon is loaded into its row";
     EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Name")->GetText(), "Calming Hum");
-    EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Previous")->GetText(), "20")
-        << "a worker at level 1 shows the bonus at that level, as a percentage";
+    EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Ability/Previous")->GetText(), "20%")
+        << "a worker at level 1 shows the bonus at that level, as a percentage that says it is one";
     EXPECT_EQ(Find<Text>("Screen/Worker/Panel/Description")->GetText(), "Patrons wait more patiently for a while.");
 }
 
