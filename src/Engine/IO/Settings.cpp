@@ -68,9 +68,21 @@ void Settings::Flush() {
     }
     const Json root = Json::MakeObject(std::move(members));
     _hasChanged = false;
+    // Laid out for a person to read, unless that would take it past what the next start reads: the file is never
+    // written longer than that, which would lose every setting at once.
+    std::string text = root.Dump(true) + "\n";
+    if (std::cmp_greater(text.size(), MaxFileLength)) {
+        text = root.Dump(false) + "\n";
+    }
+    if (std::cmp_greater(text.size(), MaxFileLength)) {
+        Log::Warning(Format("The stored settings are not written: their {0} bytes are more than the {1} that the file "
+                            "may hold, so the file keeps what it held.",
+                            text.size(), MaxFileLength));
+        return;
+    }
     // Written and synced on the worker thread, so that no frame waits for the disk. The jobs run in the order given, so
     // the newest flush lands last, and whoever reads the file on the main thread waits for it.
-    const Task<bool> written = RunFileJob<bool>({_path}, [path = _path, text = root.Dump(true) + "\n"] {
+    const Task<bool> written = RunFileJob<bool>({_path}, [path = _path, text = std::move(text)] {
         Files::WriteText(path, text);
         return true;
     });

@@ -84,6 +84,35 @@ TEST_F(SettingsTest, AFilePastItsBoundIsSetAsideUnread) {
     EXPECT_EQ(Global<Settings>().GetInt("slot"), 1);
 }
 
+TEST_F(SettingsTest, WhatAFlushWritesIsReadAgainAtTheNextStart) {
+    // Compact within the bound, laid out it would pass it: the flush writes the compact text, never what the next start
+    // would set aside as damaged.
+    std::string compact = "{";
+    int keyCount = 0;
+    for (; std::ssize(compact) < Settings::MaxFileLength - 40'000; ++keyCount) {
+        compact += (keyCount == 0 ? "\"k" : ",\"k") + std::to_string(keyCount) + "\":1";
+    }
+    Files::WriteText(_path, compact + "}");
+    Restart();
+    Global<Settings>().SetInt("music", 3);
+    Global<Settings>().Flush();
+    WaitForFileJobsOn(_path);
+    EXPECT_LE(std::ssize(Files::ReadText(_path)), Settings::MaxFileLength);
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("music"), 3) << "no setting is lost";
+    EXPECT_EQ(Global<Settings>().GetInt("k" + std::to_string(keyCount - 1)), 1);
+
+    // Past the bound even compact, the file keeps what it held, and the game is told.
+    for (int key = 0; key < 40'000; ++key) {
+        Global<Settings>().SetInt("more_" + std::to_string(key), key);
+    }
+    Global<Settings>().Flush();
+    WaitForFileJobsOn(_path);
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr("are not written"));
+    Restart();
+    EXPECT_EQ(Global<Settings>().GetInt("music"), 3);
+}
+
 TEST_F(SettingsTest, ATextPastItsBoundIsDroppedWithAWarning) {
     const std::string longest(Settings::MaxTextLength, 'a');
     Files::WriteText(_path, R"({"slot": 1, "name": ")" + longest + R"(a", "other": ")" + longest + R"("})");

@@ -1,4 +1,5 @@
 #include "Engine/IO/Settings.h"
+#include "Engine/Input/InputFeed.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -86,6 +87,18 @@ TEST_F(RatingPromptTest, ANewPlayerIsAskedOnTheFirstOnlineReturnAfterTenLevelsAn
     EXPECT_EQ(Preferences()->LevelsToNextRatingPrompt(), 10);
     EXPECT_EQ(StoredCount(), 10);
     EXPECT_TRUE(Handler()->GetObject()->IsActiveSelf());
+}
+
+TEST_F(RatingPromptTest, TheBackKeyAnswersTheQuestionNoAndThenPutsTheFeedbackOff) {
+    CompleteLevels(10);
+    ASSERT_TRUE(ReturnAndAsk());
+    InputFeed::PressKey(Key::Back);
+    Step(2);
+    ASSERT_TRUE(Handler()->Instance()) << "No leads to the feedback's question";
+    InputFeed::PressKey(Key::Back);
+    Step(2);
+    EXPECT_FALSE(Handler()->Instance()) << "its Later closes the window";
+    EXPECT_EQ(Preferences()->LevelsToNextRatingPrompt(), 10) << "as a tap on No and then Later leaves it";
 }
 
 TEST_F(RatingPromptTest, FeedbackIsMailedWithItsBlanksEscapedAndKeepsThirtyLevelsInBothPlaces) {
