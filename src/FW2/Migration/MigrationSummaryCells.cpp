@@ -10,7 +10,7 @@
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Migration/LegacyLevelTransfer.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

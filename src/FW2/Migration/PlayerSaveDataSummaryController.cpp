@@ -6,7 +6,7 @@
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "FW2/Migration/MigrationSummaryCells.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollable.h"
 

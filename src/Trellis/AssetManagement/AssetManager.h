@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trellis/AssetManagement/AssetResolution.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 #include "Trellis/GameSkeleton/Kernel/GameSubsystem.h"
 
 #include <string_view>

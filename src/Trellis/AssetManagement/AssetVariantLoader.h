@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trellis/AssetManagement/AsyncRuntimeAssetLoaderOf.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/Graphics/Screen.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 namespace Quill::Trellis {
 

@@ -5,7 +5,8 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Text/Format.h"
-#include "Trellis/Security/Cryptography.h"
+
+#include <random>
 
 namespace Quill::Trellis {
 
@@ -22,10 +23,19 @@ bool TryOnDisk(std::string_view failurePattern, Work work) {
     }
 }
 
-/// Eight characters, a dot and three more. Not from the game's random numbers, which a probe must not disturb.
+/// Eight hexadecimal digits, a dot and three more, from the system's entropy. Not from the game's random numbers, which
+/// a probe must not disturb.
 std::string RandomFileName() {
-    const std::string digits = Cryptography::ToHex(Cryptography::RandomBytes(6));
-    return digits.substr(0, 8) + "." + digits.substr(8, 3);
+    static constexpr std::string_view Digits = "0123456789abcdef";
+    std::random_device entropy;
+    std::string name;
+    for (int index = 0; index < 11; ++index) {
+        if (index == 8) {
+            name += '.';
+        }
+        name += Digits[entropy() % Digits.size()];
+    }
+    return name;
 }
 
 } // namespace

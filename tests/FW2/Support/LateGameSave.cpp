@@ -1,7 +1,7 @@
 #include "FW2/Support/LateGameSave.h"
 
 #include "FW2/Support/Wire.h"
-#include "Trellis/GameSkeleton/ApplicationSettings.h"
+#include "Trellis/Core/ApplicationSettings.h"
 
 #include <string>
 

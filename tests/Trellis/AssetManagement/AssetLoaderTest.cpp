@@ -1,8 +1,8 @@
 #include "Engine/Graphics/Screen.h"
 #include "Support/EngineTest.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Trellis/AssetManagement/StandardBinders.h"
 #include "Trellis/AssetManagement/StandardLoaders.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::Trellis {
 

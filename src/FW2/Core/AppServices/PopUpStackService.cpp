@@ -3,7 +3,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

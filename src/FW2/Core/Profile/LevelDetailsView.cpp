@@ -18,7 +18,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

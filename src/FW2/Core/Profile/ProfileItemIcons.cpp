@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

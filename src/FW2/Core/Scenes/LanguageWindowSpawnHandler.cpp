@@ -8,7 +8,7 @@
 #include "FW2/Core/Settings/LanguageSelectionView.h"
 #include "FW2/Core/Settings/ScreenSceneControllers.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {

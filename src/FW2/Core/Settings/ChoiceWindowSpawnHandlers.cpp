@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Settings/PreferenceChoiceView.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "Trellis/Serialization/Records/ApplicationMessagePackMap.h"
 
-#include "Trellis/GameSkeleton/ApplicationSettings.h"
+#include "Trellis/Core/ApplicationSettings.h"
 
 namespace Quill::Trellis {
 

@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Tutorials/TutorialCommands.h"
 #include "FW2/Core/Config/Tutorials/TutorialModificationBase.h"
 #include "FW2/Core/Data/ContentContracts.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 #include <optional>
 #include <string>

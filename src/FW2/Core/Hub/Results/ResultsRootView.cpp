@@ -15,7 +15,7 @@
 #include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

@@ -5,8 +5,8 @@
 #include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Trellis/AssetManagement/StandardLoaders.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

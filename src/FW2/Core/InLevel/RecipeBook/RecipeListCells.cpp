@@ -4,7 +4,7 @@
 #include "Engine/Scene/Transform.h"
 #include "FW2/Core/InLevel/RecipeBook/RecipeListItemView.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

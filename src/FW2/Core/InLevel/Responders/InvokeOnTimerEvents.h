@@ -3,7 +3,7 @@
 #include "FW2/Core/InLevel/Responders/InvokeOnTargetBase.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 namespace Quill::Vellum {
 class TriggerSwitch;

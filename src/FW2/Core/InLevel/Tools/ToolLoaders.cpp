@@ -11,7 +11,7 @@
 #include "FW2/Core/Level/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 #include <algorithm>
 #include <numeric>

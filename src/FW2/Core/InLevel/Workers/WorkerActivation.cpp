@@ -12,7 +12,7 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/IPest.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
 namespace Quill::FW2 {

@@ -10,7 +10,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 

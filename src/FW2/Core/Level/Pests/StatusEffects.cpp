@@ -9,7 +9,7 @@
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 #include <algorithm>

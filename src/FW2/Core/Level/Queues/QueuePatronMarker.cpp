@@ -17,7 +17,7 @@
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/Utilities/LayerExtensions.h"
 
 namespace Quill::FW2 {

@@ -5,7 +5,7 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "FW2/Fwd.h"
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 #include <optional>
 #include <string>

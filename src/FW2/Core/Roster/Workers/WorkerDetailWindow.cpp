@@ -27,7 +27,7 @@
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"

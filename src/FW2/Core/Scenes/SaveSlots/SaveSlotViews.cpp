@@ -7,7 +7,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Profile/ProfileItems.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

@@ -9,7 +9,7 @@
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

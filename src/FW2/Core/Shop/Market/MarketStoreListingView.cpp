@@ -12,7 +12,7 @@
 #include "FW2/Core/Shop/Market/MarketStoreListingPriceView.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingQuantityView.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

@@ -28,7 +28,7 @@
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Resources/RewardLines.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

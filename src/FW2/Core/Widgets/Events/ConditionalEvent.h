@@ -3,8 +3,8 @@
 #include "Engine/Events/Event.h"
 #include "FW2/Core/Data/IBoolEvaluator.h"
 #include "FW2/Fwd.h"
-#include "Trellis/AssetManagement/Evaluator.h"
 #include "Trellis/Core/BaseBehaviour.h"
+#include "Trellis/Core/Evaluator.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "FW2/Core/Widgets/Rating/RateUsPopupWindowController.h"
 #include "FW2/Core/Widgets/SettingsLinks.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

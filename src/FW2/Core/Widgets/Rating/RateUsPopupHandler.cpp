@@ -6,7 +6,7 @@
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/StringExtensions.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 
 namespace Quill::FW2 {

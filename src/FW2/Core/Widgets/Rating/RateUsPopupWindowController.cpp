@@ -9,7 +9,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Profile/SettingsLinkConfig.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
-#include "Trellis/GameSkeleton/ApplicationSettings.h"
+#include "Trellis/Core/ApplicationSettings.h"
 
 namespace Quill::FW2 {
 

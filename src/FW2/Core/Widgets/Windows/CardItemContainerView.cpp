@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 

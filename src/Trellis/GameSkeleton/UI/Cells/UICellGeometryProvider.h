@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainerManifest.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 

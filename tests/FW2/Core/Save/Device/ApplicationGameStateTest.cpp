@@ -3,7 +3,7 @@
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "FW2/Support/Wire.h"
 #include "Support/EngineTest.h"
-#include "Trellis/GameSkeleton/ApplicationSettings.h"
+#include "Trellis/Core/ApplicationSettings.h"
 #include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
 
 namespace Quill::FW2 {

@@ -6,7 +6,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/Visibility.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {

@@ -25,8 +25,8 @@
 #include "FW2/Core/Save/Progress/ChapterTrackingData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Widgets/StretchBar.h"
-#include "Trellis/AssetManagement/ReleaseOnDestroy.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 

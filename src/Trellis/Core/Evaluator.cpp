@@ -1,4 +1,4 @@
-#include "Trellis/AssetManagement/Evaluator.h"
+#include "Trellis/Core/Evaluator.h"
 
 #include "Engine/Core/Numeric.h"
 

@@ -1,4 +1,4 @@
-#include "Trellis/IO/FileHelper.h"
+#include "Trellis/Serialization/FileHelper.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"

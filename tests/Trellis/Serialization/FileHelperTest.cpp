@@ -1,4 +1,4 @@
-#include "Trellis/IO/FileHelper.h"
+#include "Trellis/Serialization/FileHelper.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/ApplicationSettings.h"
+#include "Trellis/Core/ApplicationSettings.h"
 
 #include "Engine/Application.h"
 
