@@ -1,7 +1,7 @@
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/AppServices/CloudSync/CloudSyncSceneControllers.h"
 #include "FW2/Core/AppServices/GameData/GameConfigVersions.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/Screens/CloudSyncSceneControllers.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Data/ShuffleComparer.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Content/ItemConfig.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Items/Support/CounterTest.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/Views/ItemView.h"
 
 namespace Quill::Testing {

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/Preparation/ItemOrderPreparer.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Core/Level/Slots/ItemSlotBridge.h"
 #include "FW2/Support/GameTest.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/AppServices/CloudSync/CloudSyncSceneControllers.h"
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
+#include "FW2/Core/AppServices/Screens/CloudSyncSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 

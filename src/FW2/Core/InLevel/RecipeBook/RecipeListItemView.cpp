@@ -4,7 +4,7 @@
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "Trellis/Utilities/LayerExtensions.h"
 
 namespace Quill::FW2 {

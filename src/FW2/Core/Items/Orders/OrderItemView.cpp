@@ -4,7 +4,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "Vellum/Core/Items/ItemStates.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"

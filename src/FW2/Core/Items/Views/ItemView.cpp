@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/SortingGroup.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "Vellum/Core/Touch/Drag/DraggableBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 #include "Vellum/Core/Touch/Place/PickableBehaviour.h"

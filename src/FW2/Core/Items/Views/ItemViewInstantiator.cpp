@@ -1,6 +1,6 @@
 #include "FW2/Core/Items/Views/ItemViewInstantiator.h"
 
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Slots/ItemSlotBridge.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Level/Orders/ItemDiscarder.h"
 

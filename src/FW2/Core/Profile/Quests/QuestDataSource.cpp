@@ -20,7 +20,7 @@
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Profile/Quests/EpicsController.h"
 #include "FW2/Core/Profile/Quests/QuestCellContainer.h"
-#include "FW2/Core/Profile/VenueQuests/VenueQuestsController.h"
+#include "FW2/Core/Profile/Quests/VenueQuestsController.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDCombo.h"
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Support/GameTest.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
 #include "FW2/Core/Items/Preparation/ItemOrderPreparer.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"

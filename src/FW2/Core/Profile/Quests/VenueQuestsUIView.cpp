@@ -1,10 +1,10 @@
-#include "FW2/Core/Profile/VenueQuests/VenueQuestsUIView.h"
+#include "FW2/Core/Profile/Quests/VenueQuestsUIView.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/Data/Loading/AsyncRuntimeAssetLoadAwaiter.h"
-#include "FW2/Core/Profile/VenueQuests/VenueQuestsController.h"
+#include "FW2/Core/Profile/Quests/VenueQuestsController.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 

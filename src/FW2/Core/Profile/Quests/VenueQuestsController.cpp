@@ -1,4 +1,4 @@
-#include "FW2/Core/Profile/VenueQuests/VenueQuestsController.h"
+#include "FW2/Core/Profile/Quests/VenueQuestsController.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

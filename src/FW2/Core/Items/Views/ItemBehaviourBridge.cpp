@@ -1,4 +1,4 @@
-#include "FW2/Core/Items/ItemBehaviourBridge.h"
+#include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
 
 #include "FW2/Core/Items/Content/ItemConfig.h"
 #include "FW2/Core/Items/Views/ItemView.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/AppServices/CloudSync/CloudSyncSceneControllers.h"
+#include "FW2/Core/AppServices/Screens/CloudSyncSceneControllers.h"
 
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 
