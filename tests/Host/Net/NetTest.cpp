@@ -82,8 +82,8 @@ protected:
         return StepUntil(pausingCondition, 10000);
     }
 
-    WebResponse Fetch(const WebRequest& request) {
-        const Task<WebResponse> task = New<Host::CurlWebClient>()->Send(request);
+    WebResponse Fetch(const WebRequest& request, Host::CurlWebClient::Limits limits = {}) {
+        const Task<WebResponse> task = New<Host::CurlWebClient>(limits)->Send(request);
         EXPECT_TRUE(StepInRealTimeUntil([&] { return task.IsCompleted(); }));
         return task.Result();
     }
@@ -196,8 +196,10 @@ TEST_F(NetTest, AnAnswerThatWouldNeverEndIsCutOffAtItsLimitLongBeforeItsTimeIsUp
     for (const auto& c : cases) {
         const EndlessServer server(c.answer);
         const double start = Time::Steady();
+        // The limit cuts the answer off long before its time is up; without it each case would end by the time alone.
         const WebResponse response =
-            Fetch({.method = WebMethod::Post, .url = server.BaseUrl(), .body = "{}", .answerLimit = 16384});
+            Fetch({.method = WebMethod::Post, .url = server.BaseUrl(), .body = "{}", .answerLimit = 16384},
+                  {.answerSeconds = 3.0});
         EXPECT_EQ(response.transferError, "The answer held more than 16384 bytes") << c.name;
         EXPECT_EQ(response.body, "") << c.name;
         EXPECT_LT(Time::Steady() - start, 5.0) << c.name << ": it ran into the time limit";

@@ -5,6 +5,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Deadline.h"
 
 namespace Quill::Testing {
 
@@ -47,6 +48,8 @@ TEST_F(LevelsThatCostNothingTest, CatchingUpStopsAtALevelThatCannotBePaidFor) {
     for (const Case& c : cases) {
         Save()->SetLevel(c.level);
         Save()->Inventory()->SetResource(progression->PlayerXP(), c.experience);
+        // A level found affordable and never paid would catch up for good.
+        const Deadline deadline(std::chrono::seconds(10), "Catching up from level " + std::to_string(c.level));
         const int required = ProfileWindows::CatchUpLevels(*Save(), progression);
         EXPECT_EQ(Save()->Level(), c.reached) << "from level " << c.level;
         EXPECT_EQ(required, c.required) << "from level " << c.level;

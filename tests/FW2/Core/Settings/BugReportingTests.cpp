@@ -214,6 +214,8 @@ TEST_F(BugReportingTest, AnEndpointThatNeverAnswersFailsAsARefusalOnceTheRequest
 }
 
 TEST_F(BugReportingTest, AnAnswerThatNeverEndsFailsTheSendOnceItPassesTheLimit) {
+    // The limit cuts the answer off long before its time is up; without it this would end by the time alone.
+    ProvidePort<IUploadWebClient>(New<Host::CurlWebClient>(Host::CurlWebClient::Limits{.answerSeconds = 3.0}));
     const EndlessServer server(
         {"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"uploadUrl\": \"", std::string(64 * 1024, 'a')});
     UseEndpoint(server.BaseUrl());
