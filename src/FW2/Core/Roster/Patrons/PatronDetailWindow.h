@@ -7,7 +7,7 @@
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
-#include "FW2/Core/Roster/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
 #include "FW2/Core/Save/Fwd.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "Engine/Events/Event.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Roster/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
 #include "FW2/Core/Roster/LevelUps/ProfessionScaleOverride.h"
 #include "FW2/Core/Save/Fwd.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Roster/Skins/CharacterSkinSelectionController.h"
+#include "FW2/Core/Roster/DetailWindow/CharacterSkinSelectionController.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -21,9 +21,9 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
-#include "FW2/Core/Roster/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/CharacterSkinScroller.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
-#include "FW2/Core/Roster/Skins/CharacterSkinScroller.h"
 #include "FW2/Core/Rules/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Roster/Skins/CharacterSkinScroller.h"
+#include "FW2/Core/Roster/DetailWindow/CharacterSkinScroller.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
@@ -14,7 +14,7 @@
 #include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Roster/Skins/CharacterSkinSelectionController.h"
+#include "FW2/Core/Roster/DetailWindow/CharacterSkinSelectionController.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Roster/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton/Skeleton.h"
@@ -12,8 +12,8 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
-#include "FW2/Core/Roster/DetailWindowRoot.h"
-#include "FW2/Core/Roster/Skins/CharacterSkinSelectionController.h"
+#include "FW2/Core/Roster/DetailWindow/CharacterSkinSelectionController.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindowRoot.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Roster/DetailWindowRoot.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindowRoot.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
@@ -6,7 +6,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/Channels.h"
-#include "FW2/Core/Roster/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
 
 namespace Quill::FW2 {

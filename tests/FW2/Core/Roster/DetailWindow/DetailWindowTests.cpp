@@ -12,8 +12,8 @@
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
-#include "FW2/Core/Roster/DetailWindow.h"
-#include "FW2/Core/Roster/DetailWindowRoot.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindow.h"
+#include "FW2/Core/Roster/DetailWindow/DetailWindowRoot.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Placement.h"
 
