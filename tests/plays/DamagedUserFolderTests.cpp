@@ -749,7 +749,8 @@ protected:
         ASSERT_EQ(first.exitCode, 0) << first.output;
         const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, secondWin);
         ASSERT_EQ(second.exitCode, 0) << second.output;
-        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"13\"")) << "the second win brings 8 fame";
+        // Five of the level's six patrons served, the one who asks for an elixir among them, as Veska's lesson shows.
+        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"14\"")) << "the second win brings 9 fame";
         _won = ReadFolder();
     }
 
@@ -761,7 +762,7 @@ protected:
             tap Title/Play
             wait-for Hub/View/Buttons/Play 15
             wait 1
-            expect-text Hub/View/Fame/Heading/Fame "13"
+            expect-text Hub/View/Fame/Heading/Fame "14"
         )");
     }
 };

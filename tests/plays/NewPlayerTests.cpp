@@ -121,8 +121,22 @@ protected:
         EXPECT_THAT(after.output, Not(HasSubstr("rror"))) << after.output;
     }
 
-    /// Nothing until the first chapter's record lists its levels.
-    static int StarsOfTheFirstLevel(const Json& record) {
+    /// The play's lines, with the plays that it names in their place and without its screenshots, which the other
+    /// runs beside this one write to the same files.
+    std::string Inlined(const std::string& play) const {
+        std::string lines;
+        for (const std::string& line : SplitLines(Files::ReadText(SourcePath("tests/plays/" + play)))) {
+            if (line.starts_with("play ")) {
+                lines += Inlined(line.substr(5));
+            } else if (!line.starts_with("screenshot ")) {
+                lines += line + "\n";
+            }
+        }
+        return lines;
+    }
+
+    /// The stars of a level of the first venue; nothing until the first chapter's record lists its levels.
+    static int StarsOfLevel(const Json& record, const char* key) {
         const auto first = [](const Json& list) { return list.IsArray() && !list.Items().empty(); };
         const Json& seasons = record.At("progress").At("seasons");
         if (!first(seasons) || !first(seasons.Items().front().At("chapters"))) {
@@ -130,7 +144,7 @@ protected:
         }
         const Json& levels = seasons.Items().front().At("chapters").Items().front().At("levels");
         for (const Json& level : levels.IsArray() ? levels.Items() : std::vector<Json>{}) {
-            if (level.At("key") == Json("l01")) {
+            if (level.At("key") == Json(key)) {
                 return level.At("stars").AsInt();
             }
         }
@@ -190,29 +204,14 @@ TEST_F(NewPlayerTest, TheFirstLevelIsWonInARealWindow) {
     EXPECT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
 
-    EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+    EXPECT_GT(StarsOfLevel(ReadSavedFile(folder, "Data/save_0.dat").Data(), "l01"), 0) << "the level was won";
 }
 
 /// A new player who reads: each of Veska's lines read for 8 seconds before the tap that it asks for, or the first line
 /// left up for two minutes and the rest read so, without a window and in one. The shop waits for each line, so the
 /// first level is won on the first try: the play waits for the win, and a lost level shows no win.
 class NewPlayerAtAReadingPaceTest : public NewPlayerTest,
-                                    public testing::WithParamInterface<std::tuple<const char*, bool>> {
-protected:
-    /// The play's lines, with the plays that it names in their place and without its screenshots, which the other
-    /// runs beside this one write to the same files.
-    std::string Inlined(const std::string& play) const {
-        std::string lines;
-        for (const std::string& line : SplitLines(Files::ReadText(SourcePath("tests/plays/" + play)))) {
-            if (line.starts_with("play ")) {
-                lines += Inlined(line.substr(5));
-            } else if (!line.starts_with("screenshot ")) {
-                lines += line + "\n";
-            }
-        }
-        return lines;
-    }
-};
+                                    public testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
 TEST_P(NewPlayerAtAReadingPaceTest, TheFirstLevelIsWonOnTheFirstTry) {
     const auto [pace, windowed] = GetParam();
@@ -228,7 +227,7 @@ TEST_P(NewPlayerAtAReadingPaceTest, TheFirstLevelIsWonOnTheFirstTry) {
                       folder + ".output");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
-    EXPECT_GT(StarsOfTheFirstLevel(ReadSavedFile(folder, "Data/save_0.dat").Data()), 0) << "the level was won";
+    EXPECT_GT(StarsOfLevel(ReadSavedFile(folder, "Data/save_0.dat").Data(), "l01"), 0) << "the level was won";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, NewPlayerAtAReadingPaceTest,
@@ -239,6 +238,38 @@ INSTANTIATE_TEST_SUITE_P(Paces, NewPlayerAtAReadingPaceTest,
                              return std::string(pace == "first_shift_reading.play" ? "EightSecondsALine"
                                                                                    : "TwoMinutesAtTheFirstLine") +
                                     (std::get<1>(info.param) ? "InAWindow" : "WithoutOne");
+                         });
+
+// The second level read as the first was: 8 seconds at each of Veska's lines before its tap and a minute at one line
+// of each of its two lessons, the elixir's and the thief's, without a window and in one. The shop waits for each line,
+// so it is won on the first try.
+class SecondLevelAtAReadingPaceTest : public NewPlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondLevelAtAReadingPaceTest, TheSecondLevelIsWonOnTheFirstTry) {
+    const bool windowed = GetParam();
+    const std::string first = Folder("first.play");
+    Files::WriteText(first, Inlined("first_level.play"));
+    const std::string second = Folder("second.play");
+    Files::WriteText(second, Inlined("second_level_reading.play"));
+    std::optional<VirtualDisplay> display;
+    if (windowed) {
+        display.emplace(Folder("display"));
+        ASSERT_TRUE(display->IsOpen());
+    }
+    const std::string folder = Folder("player");
+    const Outcome played = Play(first, folder, FirstDay);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    const char* later = "2030-03-04T10:00:00Z";
+    ChildProcess game(windowed ? CommandLine(second, folder, later) : HeadlessCommandLine(second, folder, later),
+                      folder + ".output");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
+    EXPECT_GT(StarsOfLevel(ReadSavedFile(folder, "Data/save_0.dat").Data(), "l02"), 0) << "the level was won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelAtAReadingPaceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InAWindow" : "WithoutOne");
                          });
 
 TEST_F(NewPlayerTest, AQuestThatALevelOpensCountsFromTheNextLevelOnAndSaysSo) {
@@ -310,7 +341,7 @@ TEST_F(NewPlayerTest, AKillAtAnyMomentLosesAtMostTheSaveInProgress) {
         return false;
     };
     const auto stars = [this](const std::string& folder, const std::string& file) {
-        return Files::Exists(folder + "/" + file) ? StarsOfTheFirstLevel(ReadSavedFile(folder, file).Data()) : 0;
+        return Files::Exists(folder + "/" + file) ? StarsOfLevel(ReadSavedFile(folder, file).Data(), "l01") : 0;
     };
     bool isWon = false;
     int writesCut = 0;
@@ -372,7 +403,7 @@ protected:
         const std::string progress = record.At("progress").Dump(false);
         road.hasOpeningStory = progress.find("\"opening_day\"") != std::string::npos;
         road.hasStoryAfterIt = progress.find("\"first_day_done\"") != std::string::npos;
-        road.isLevelWon = StarsOfTheFirstLevel(record) > 0;
+        road.isLevelWon = StarsOfLevel(record, "l01") > 0;
         road.isHubLessonDone = std::ranges::find(road.lessons, "hub_welcome") != road.lessons.end();
         return road;
     }

@@ -7,6 +7,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -51,6 +52,8 @@ protected:
 
     /// Wins the first venue's last level, which opens the second venue, whose loadout has Ember and Tansy.
     void OpenSecondVenueWithEmberAndTansy() {
+        // The elixir's lesson was had in the first venue.
+        Save()->Onboarding()->TryCompleteTutorial("first_elixir");
         EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
         ASSERT_TRUE(AcquireSampleWorker("tansy"));
         const Ref<IChapterSaveData> second = ChapterSave("c02");
@@ -145,6 +148,8 @@ TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensT
 }
 
 TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {
+    // Past the elixir's lesson, whose lines would hold the shop for a player who does nothing.
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     EarnStars({{"l01", 1}});
     const Outcome outcome = Play("lose-and-retry");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
@@ -182,8 +187,9 @@ TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
 }
 
 TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
-    // The lock after the second level has been opened with its keys.
+    // The lock after the second level has been opened with its keys, and the elixir's lesson was had there.
     ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}});
     const Outcome outcome = Play("fail-from-the-list");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;

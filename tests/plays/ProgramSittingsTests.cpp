@@ -176,11 +176,14 @@ TEST_F(ProgramSittingsTest, EachSittingGoesOnFromTheSaveThatTheLastOneLeftWhethe
     EXPECT_GT(afterSecond.experience, first.experience);
     EXPECT_THAT(second.output, HasSubstr("Hub/View/Buttons/Play\n")) << "the results led back to the hub";
 
-    // The chest holds 7 gems, and the pouch 50; the market's counter shows what the save holds.
+    // The chest holds 7 gems, and the pouch 50; three biscuits cost 50 coins, which leaves too few for the lantern
+    // of the next day; the market's counter shows what the save holds.
     const Outcome third = Sit("3-chest-roster-market", "2030-03-04T11:00:00Z");
     ExpectWhole(third);
     const Standing afterThird = OnDisk();
     EXPECT_EQ(afterThird.gems, afterSecond.gems + 57);
+    EXPECT_EQ(afterThird.coins, afterSecond.coins - 50) << "the biscuits were paid for";
+    EXPECT_LT(afterThird.coins, 150) << "short of the lantern's price";
     EXPECT_THAT(third.output, HasSubstr(Format("Market/Top/Gems/Amount \"{0}\"", afterThird.gems)));
     EXPECT_THAT(third.output, HasSubstr(Format("Market/Top/Coins/Amount \"{0}\"", afterThird.coins)));
 

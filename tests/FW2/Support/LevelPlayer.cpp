@@ -273,8 +273,17 @@ std::optional<Gesture> FollowLesson() {
                 nearestDistance = distance;
             }
         }
-        return nearest ? std::optional(Gesture{"tap what the lesson points at", nearest->GetObject(), nullptr})
-                       : std::nullopt;
+        if (!nearest) {
+            return std::nullopt;
+        }
+        // A hand on a place that holds a potion points at the potion, which a tap hands over.
+        Handle<Object> target = nearest->GetObject();
+        for (const Handle<SceneObject>& child : nearest->GetObject()->Children()) {
+            if (child->IsActiveInHierarchy() && child->GetComponent<IItem>()) {
+                target = child;
+            }
+        }
+        return Gesture{"tap what the lesson points at", target, nullptr};
     }
     const Handle<SceneObject> overlay = scenes.FindObject("Tutorial/Overlay");
     const Handle<UIButton> button = overlay ? overlay->GetComponent<UIButton>() : Handle<UIButton>();

@@ -48,6 +48,7 @@ protected:
 
 TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceItStandsAtTheCounter) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     Begin("l04", "h3");
     EXPECT_FALSE(runner->IsRunning()) << "no thief has come yet, so the lesson waits";
     // A player who leaves the coins on the counter a while, which brings the thief.
@@ -74,8 +75,37 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceIt
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
 }
 
+TEST_F(ContextualTutorialLevelTest, TheFirstPatronToAskForAnElixirBringsVeskasLessonOfHowOneIsMadeAndKept) {
+    Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 1200)) << "the second patron asks for an elixir";
+    EXPECT_EQ(ActiveTutorial(), "first_elixir");
+    const auto line = [&](const std::string& expected) {
+        EXPECT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() == expected; }, 1200))
+            << Find<Text>("Lesson/Box/Panel/Line")->GetText();
+        StepSeconds(1.0f);
+    };
+    Testing::Hand hand(*this);
+    line("An elixir! That is a tonic brewed in the cauldron.");
+    hand.Tap("Lesson/Box");
+    line("Make a tonic, then drag it into the cauldron to brew.");
+    hand.Tap("Table/Herbs");
+    StepSeconds(0.5f);
+    hand.Tap("Table/Water");
+    StepSeconds(0.5f);
+    hand.Drag("Slot1/tonic", "Cauldron/Slot");
+    line("It brews while the ring fills; then the elixir is ready.");
+    line("Take it out soon, or it spoils into sludge that only the bin takes: tap it to hand it over.");
+    StepSeconds(30.0f);
+    EXPECT_TRUE(Find("Cauldron/Slot/elixir")) << "the elixir waits while Veska speaks of its spoiling";
+    hand.Tap("Cauldron/Slot/elixir");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120)) << "served, the lesson is over";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_elixir"));
+}
+
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     // The third level's second variant is lost by an angry patron, and no thief comes to it.
     Begin("l03", "v2");
     StepSeconds(30.0f);

@@ -4,18 +4,25 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Hub/LevelList/LevelListRoad.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
+#include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Vellum/Core/Items/ItemBehaviour.h"
+#include "Vellum/Core/Orders/OrderBehaviour.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
 QUILL_REGISTER(ContextualTutorialClearedTutorialConditionTrigger, BaseBehaviour);
 QUILL_REGISTER(ContextualTutorialGameplayConditionTrigger, BaseBehaviour);
+QUILL_REGISTER(ContextualTutorialOrderedItemTrigger, BaseBehaviour);
 QUILL_REGISTER(ContextualTutorialLevelHasFailConditionTrigger, BaseBehaviour);
 QUILL_REGISTER(ContextualTutorialLevelHasNonEarningsGoalTrigger, BaseBehaviour);
 
@@ -110,6 +117,51 @@ Routine ContextualTutorialGameplayConditionTrigger::FireIfHeld() {
     co_await WaitSeconds(HoldSeconds);
     if (CheckGameplayConditions() && _canTrigger) {
         onGameplayConditionsMet.Raise();
+    }
+}
+
+void ContextualTutorialOrderedItemTrigger::Describe(TypeBuilder<ContextualTutorialOrderedItemTrigger>& type) {
+    type.Field<&ContextualTutorialOrderedItemTrigger::_itemKey>("itemKey")
+        .Field<&ContextualTutorialOrderedItemTrigger::_onConditionMet>("onConditionMet");
+}
+
+void ContextualTutorialOrderedItemTrigger::OnEnable() {
+    _subscriptions += GameSessionEventBroadcaster::Subscribe<OnPatronOrderedEventData>(
+        this, [this](const OnPatronOrderedEventData& ordered) {
+            std::vector<std::string> keys;
+            if (ordered.order) {
+                for (const Handle<IItem>& item : ordered.order->Items()) {
+                    if (item && item->Config()) {
+                        keys.push_back(item->Config()->Key());
+                    }
+                }
+            }
+            OnOrdered(keys);
+        });
+    _subscriptions +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelStartedEventData>(this, [this] { _canTrigger = true; });
+    _subscriptions +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelCompletedEventData>(this, [this] { _canTrigger = false; });
+    _subscriptions +=
+        GameSessionEventBroadcaster::Subscribe<OnLevelFailedEventData>(this, [this] { _canTrigger = false; });
+}
+
+void ContextualTutorialOrderedItemTrigger::OnDisable() {
+    _subscriptions.Clear();
+}
+
+void ContextualTutorialOrderedItemTrigger::OnOrdered(const std::vector<std::string>& itemKeys) {
+    if (_conditionMet || !_canTrigger || std::ranges::find(itemKeys, _itemKey) == itemKeys.end()) {
+        return;
+    }
+    _conditionMet = true;
+    StartRoutine(FireOnceNoLessonSpeaks());
+}
+
+Routine ContextualTutorialOrderedItemTrigger::FireOnceNoLessonSpeaks() {
+    co_await WaitUntil([] { return !TutorialActiveState::IsTutorialActive(); });
+    if (_canTrigger) {
+        _onConditionMet.Raise();
     }
 }
 

@@ -88,6 +88,28 @@ private:
     bool _canTrigger = true;
 };
 
+/// Fires once, while a level runs, when a patron first asks for an item of the configured kind: the lesson of a thing
+/// that the player must make comes as it is first wanted. Should another lesson be speaking then, it fires once that
+/// one is over, so that the order's lesson is not lost to it.
+class ContextualTutorialOrderedItemTrigger final : public BaseBehaviour {
+public:
+    static void Describe(TypeBuilder<ContextualTutorialOrderedItemTrigger>& type);
+
+    const std::string& ItemKey() const { return _itemKey; }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnOrdered(const std::vector<std::string>& itemKeys);
+    Routine FireOnceNoLessonSpeaks();
+
+    std::string _itemKey;
+    Event<> _onConditionMet;
+    Subscriptions _subscriptions;
+    bool _canTrigger = true;
+    bool _conditionMet = false;
+};
+
 /// Fires as a level starts when the level can be lost at once by a fail flag.
 class ContextualTutorialLevelHasFailConditionTrigger final : public BaseBehaviour {
 public:

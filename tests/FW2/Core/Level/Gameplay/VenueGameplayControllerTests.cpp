@@ -75,9 +75,11 @@ protected:
             GiveTheFirstLevelAScriptedLesson();
         }
         BootGame();
-        // Past the first session, so that the first level opens without its scripted lesson over it.
+        // Past the first session, so that the first level opens without its scripted lesson over it, and past the
+        // elixir's lesson, which would hold the clock of a level that asks for one.
         if (!asNewPlayer) {
             PassFirstSession();
+            Save()->Onboarding()->TryCompleteTutorial("first_elixir");
         }
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");
