@@ -2,6 +2,7 @@
 
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Support/EngineTest.h"
 #include "Support/TemporaryFolder.h"
 
