@@ -61,6 +61,16 @@ public:
     /// It is read from the program itself, since what the system reports for a child at its end includes what its
     /// parent held when it was started.
     std::size_t PeakMemory() const { return _peakMemory; }
+    /// Whether `PeakMemory` measures the game: the program is built as its tests are, and under the address sanitizer
+    /// its shadow memory and the freed blocks that it holds back put its peak past any figure of the game's own.
+    static constexpr bool IsPeakMemoryTheGames() {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return false;
+#endif
+#endif
+        return true;
+    }
 
     /// Whether it has ended, without waiting.
     bool HasEnded();

@@ -312,10 +312,9 @@ TEST_F(DamagedUserFolderTest, AFileGrownPastItsBoundIsRefusedUnreadAsItsDamageAn
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         EXPECT_THAT(process.Output(), HasSubstr(told));
-#ifndef QUILL_SANITIZER_OWNS_MALLOC
-        // Under the address sanitizer its shadow memory puts the peak past any figure of the game's own.
-        EXPECT_LT(process.PeakMemory(), std::size_t{150} << 20) << "nothing was made for the file";
-#endif
+        if (ChildProcess::IsPeakMemoryTheGames()) {
+            EXPECT_LT(process.PeakMemory(), std::size_t{150} << 20) << "nothing was made for the file";
+        }
     }
 }
 

@@ -194,19 +194,8 @@ TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheSc
     }
 }
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUILL_SANITIZER_OWNS_MALLOC
-#endif
-#endif
-
-/// The program is built as its tests are. Under the address sanitizer its shadow memory and the freed blocks that it
-/// holds back put its peak past any figure of the game's own, so there the peak is no measure of the import.
-#ifdef QUILL_SANITIZER_OWNS_MALLOC
-constexpr bool IsPeakMemoryTheGames = false;
-#else
-constexpr bool IsPeakMemoryTheGames = true;
-#endif
+/// Under the address sanitizer the peak is no measure of the import.
+constexpr bool IsPeakMemoryTheGames = ChildProcess::IsPeakMemoryTheGames();
 
 TEST_F(ProgramMigrationTest, AHostileLegacyFileEndsWithItsPopupAndItsReasonAndCostsTheGameLittleMemory) {
     // The game itself peaks near 90 MB on this road; the hostile files took up to 700 MB before they were bounded.
