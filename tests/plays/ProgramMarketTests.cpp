@@ -175,7 +175,7 @@ TEST_F(ProgramMarketTest, EveryRoadThatIsNotPaidSaysWhyGrantsNothingAndLetsThePl
 TEST_F(ProgramMarketTest, TheStoreShowsWhatIsBoughtAndItsPriceBeforeItChargesAndItsCancelChargesNothing) {
     ASSERT_EQ(PlayInMarket(std::string("tap Gem.Pouch_Listing_50/Buy\n"
                                        "wait-for PurchaseSheet(Clone)/Panel/Cancel 5\n"
-                                       "expect-text PurchaseSheet(Clone)/Panel/Product \"Gem Pouch\"\n"
+                                       "expect-text PurchaseSheet(Clone)/Panel/Product \"Pouch of Gems\"\n"
                                        "expect-text PurchaseSheet(Clone)/Panel/Description \"50 gems\"\n"
                                        "expect-text PurchaseSheet(Clone)/Panel/Price \"$0.99\"\n"
                                        "screenshot screenshots/market-store-sheet.png\n"
