@@ -20,7 +20,7 @@ if(QUILL_UNITY)
         Core/Collections/OrderedTable Core/Numeric Core/TypeNames
         Assets/Asset Assets/AssetOperation Assets/AssetReference
         Reflection/ContentLinks Reflection/ContentReader Reflection/Serialization
-        Text/Format Text/LocalizedString Text/NumberText)
+        Core/Strings/Format Core/Strings/NumberText Text/LocalizedString)
     list(TRANSFORM engineHeaders REPLACE ".+" "${PROJECT_SOURCE_DIR}/src/Engine/\\0.h")
     foreach(header IN LISTS engineHeaders)
         if(NOT EXISTS ${header})

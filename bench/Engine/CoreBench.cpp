@@ -1,9 +1,9 @@
 #include "Engine/Application.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Support/AllocationCount.h"
 
 #include <benchmark/benchmark.h>

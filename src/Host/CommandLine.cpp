@@ -2,9 +2,9 @@
 
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Strings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>

@@ -6,11 +6,11 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/JsonTextReader.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/Text/Strings.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #include "Host/UserFolderNames.h"
 
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <filesystem>
 #include <system_error>

@@ -6,12 +6,12 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <cmath>

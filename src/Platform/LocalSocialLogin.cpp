@@ -3,8 +3,8 @@
 #include "Engine/Async/Scheduler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Strings.h"
 
 #include <map>
 

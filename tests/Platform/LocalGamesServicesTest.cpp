@@ -1,9 +1,9 @@
 #include "Platform/LocalGamesServices.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 

@@ -1,7 +1,7 @@
 #include "Platform/LocalStoreBilling.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Strings.h"
 #include "Platform/StandIns.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"

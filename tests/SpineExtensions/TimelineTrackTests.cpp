@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/AnimationTracks.h"
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "SpineExtensions/Support/FigureTest.h"
 #include "SpineExtensions/Timeline/SpineSkeletonAnimationStateTrack.h"
 

@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"

@@ -1,7 +1,7 @@
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Strings.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"

@@ -1,7 +1,7 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/ImageCodec.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"

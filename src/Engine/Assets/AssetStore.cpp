@@ -3,11 +3,11 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/TypeNames.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/SceneBuilder.h"
-#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <set>

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
-#include "Engine/Text/NumberText.h"
+#include "Engine/Core/Strings/NumberText.h"
 
 #include <cmath>
 

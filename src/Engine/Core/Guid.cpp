@@ -1,7 +1,7 @@
 #include "Engine/Core/Guid.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::Engine {
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/JsonTextReader.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "Engine/Core/JsonTextReader.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "Engine/Core/SystemInfo.h"
 
 #include "Engine/Core/Collections/OrderedMap.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -3,14 +3,14 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 
 #include <utility>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/TypeNames.h"
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 

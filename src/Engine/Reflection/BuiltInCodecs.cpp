@@ -1,7 +1,7 @@
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/Codec.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Strings.h"
 
 #include <charconv>
 #include <utility>

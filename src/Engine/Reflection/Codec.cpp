@@ -2,12 +2,12 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/Bindings.h"
 #include "Engine/Reflection/Cloner.h"
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Reflection/ContentReader.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Strings.h"
 
 #include <cstring>
 #include <typeinfo>

@@ -4,10 +4,10 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/TypeNames.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 
 #include <cstdlib>
 #include <typeinfo>

@@ -3,8 +3,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Strings.h"
 
 namespace Quill::Engine {
 

@@ -3,9 +3,9 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/ObjectProperties.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <cctype>

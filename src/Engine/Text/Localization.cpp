@@ -4,12 +4,12 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Reflection/ContentReader.h"
-#include "Engine/Text/Format.h"
 #include "Engine/Text/LocalizedString.h"
-#include "Engine/Text/Strings.h"
 
 #include <map>
 #include <optional>

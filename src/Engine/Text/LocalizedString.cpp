@@ -7,8 +7,8 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NearestName.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
 
 namespace Quill::Engine {

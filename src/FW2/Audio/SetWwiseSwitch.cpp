@@ -6,9 +6,9 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Input/Collider2D.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 

@@ -2,10 +2,10 @@
 
 #include "Engine/Audio/SoundEngine.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Audio/WwiseAudioEngine.h"
 #include "FW2/Core/AppServices/AudioService.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"

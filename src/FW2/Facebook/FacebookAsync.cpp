@@ -1,8 +1,8 @@
 #include "FW2/Facebook/FacebookAsync.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Utils/AsyncWrapper.h"
 
 namespace Quill::FW2::FacebookAsync {

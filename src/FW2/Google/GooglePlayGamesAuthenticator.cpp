@@ -1,6 +1,6 @@
 #include "FW2/Google/GooglePlayGamesAuthenticator.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 // The cloud copy's bytes, the saved games' names, and the versions and flags that the device keeps for each slot.
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/IO/Stream.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"

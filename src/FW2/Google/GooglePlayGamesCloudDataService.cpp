@@ -1,8 +1,8 @@
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 
 #include "Engine/Async/AsyncGate.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/DateTime.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"

@@ -1,8 +1,8 @@
 #include "FW2/Google/GooglePlayGamesManager.h"
 
 #include "Engine/Async/CompletionSource.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/DateTime.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Utils/AsyncWrapper.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Legacy/RecordType.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 #include <cmath>
 #include <utility>

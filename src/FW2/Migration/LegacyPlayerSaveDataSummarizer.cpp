@@ -3,8 +3,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Text/LocalizedString.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Controls/TextField.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "FW2/Migration/MigrationSummaryCells.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"

@@ -1,8 +1,8 @@
 #include "FW2/Migration/PlayerSaveDataMigrator.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

@@ -1,7 +1,7 @@
 #include "FW2/PlayFab/PlayFabAsync.h"
 
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Utils/AsyncWrapper.h"
 
 namespace Quill::FW2 {

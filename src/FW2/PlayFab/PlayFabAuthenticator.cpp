@@ -1,8 +1,8 @@
 #include "FW2/PlayFab/PlayFabAuthenticator.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/SystemInfo.h"
-#include "Engine/Text/Strings.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "Host/Fonts/GlyphRasterizer.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/RenderDevice.h"
-#include "Engine/Text/Format.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,7 +1,7 @@
 #include "Host/Fonts/SdlFontFace.h"
 
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Host/Fonts/GlyphRasterizer.h"
 #include "Host/SdlError.h"
 

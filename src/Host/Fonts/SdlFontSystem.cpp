@@ -1,6 +1,6 @@
 #include "Host/Fonts/SdlFontSystem.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Host/Fonts/SdlFontFace.h"
 
 #include <fontconfig/fontconfig.h>

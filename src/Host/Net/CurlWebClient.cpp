@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "Trellis/Animations/UIDecelerationAnimation.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/Utilities/MathUtils.h"
 
 #include <algorithm>

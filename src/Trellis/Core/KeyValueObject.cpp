@@ -1,8 +1,8 @@
 #include "Trellis/Core/KeyValueObject.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/Cloner.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Trellis {
 

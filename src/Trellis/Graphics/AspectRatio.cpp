@@ -1,6 +1,6 @@
 #include "Trellis/Graphics/AspectRatio.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::Trellis {
 

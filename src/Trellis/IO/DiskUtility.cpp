@@ -1,10 +1,10 @@
 #include "Trellis/IO/DiskUtility.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 
 #include <random>
 

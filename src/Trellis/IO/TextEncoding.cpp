@@ -1,6 +1,6 @@
 #include "Trellis/IO/TextEncoding.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <cstdint>
 

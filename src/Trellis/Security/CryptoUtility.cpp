@@ -1,9 +1,9 @@
 #include "Trellis/Security/CryptoUtility.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Strings.h"
 #include "Trellis/IO/TextEncoding.h"
 #include "Trellis/Security/Cryptography.h"
 

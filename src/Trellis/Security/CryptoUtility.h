@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Stream.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/Fwd.h"
 
 #include <map>

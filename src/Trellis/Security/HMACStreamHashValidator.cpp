@@ -1,7 +1,7 @@
 #include "Trellis/Security/HMACStreamHashValidator.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/Cryptography.h"
 #include "Trellis/Security/StoredKeys.h"

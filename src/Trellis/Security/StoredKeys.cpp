@@ -1,8 +1,8 @@
 #include "Trellis/Security/StoredKeys.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/KeyStore.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/Cryptography.h"
 #include "Trellis/Utilities/StringUtils.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Application.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Trellis::SystemUtility {
 

@@ -1,4 +1,4 @@
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Engine/UI/Pointer/EventSystem.h"

@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Text/GlyphPainter.h"
 #include "Engine/UI/Text/LocalizedText.h"

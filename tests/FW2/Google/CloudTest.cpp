@@ -1,9 +1,9 @@
 #include "FW2/Google/CloudTest.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Net/IGamesServices.h"
 #include "Engine/Net/IWebClient.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"

@@ -1,7 +1,7 @@
 #include "FW2/Google/GooglePlayGamesManager.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Format.h"
 #include "Platform/LocalGamesServices.h"
 #include "Platform/LocalWebClient.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"

@@ -4,7 +4,7 @@
 #include "FW2/Google/GooglePlayGamesViewPresenter.h"
 
 #include "Engine/Application.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Platform/LocalGamesServices.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/Support/KernelTest.h"

@@ -1,8 +1,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Legacy/PlayerSaveData.h"
 #include "Support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "Engine/Assets/AssetReference.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"

@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

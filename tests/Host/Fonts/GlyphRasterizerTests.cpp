@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/RenderDevice.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "Host/Fonts/SdlFontFace.h"
 
 #include <SDL_ttf.h>

@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedMessagePackMapData.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedMessagePackMapMeta.h"

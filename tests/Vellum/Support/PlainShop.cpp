@@ -1,7 +1,7 @@
 #include "Vellum/Support/PlainShop.h"
 
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"

@@ -4,11 +4,11 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/Cloner.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Text/Text.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/DateTime.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
 
 #include <algorithm>
 #include <array>

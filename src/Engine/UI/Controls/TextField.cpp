@@ -1,10 +1,10 @@
 #include "Engine/UI/Controls/TextField.h"
 
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Pointer/EventSystem.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/Text.h"

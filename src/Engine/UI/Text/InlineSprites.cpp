@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 #include <set>
 

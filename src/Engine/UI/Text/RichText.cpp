@@ -1,7 +1,7 @@
 #include "Engine/UI/Text/RichText.h"
 
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <charconv>
 #include <cstdint>

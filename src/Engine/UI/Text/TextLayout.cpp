@@ -1,6 +1,6 @@
 #include "Engine/UI/Text/TextLayout.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/Font.h"
 
 #include <algorithm>

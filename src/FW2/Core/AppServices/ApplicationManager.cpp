@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Pattern.h"
 #include "Engine/IO/UnavailableFiles.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Pattern.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"

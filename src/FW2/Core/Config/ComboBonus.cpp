@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/ComboBonus.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Constants.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 namespace Quill::FW2::Constants {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Data/NumberedCatalog.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/ChapterCompletionText.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Fwd.h"
 
 namespace Quill::FW2 {

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameData/GameDataService.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"

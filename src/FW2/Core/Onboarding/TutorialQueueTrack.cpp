@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Queues/QueuePatronMarker.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Profile/NameChooserView.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"

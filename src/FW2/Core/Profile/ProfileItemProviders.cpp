@@ -3,7 +3,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/SessionProviders.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Profile/TextCuttingUtility.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Fwd.h"
 
 #include <vector>

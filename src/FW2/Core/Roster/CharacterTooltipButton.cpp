@@ -1,7 +1,7 @@
 #include "FW2/Core/Roster/CharacterTooltipButton.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipView.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"

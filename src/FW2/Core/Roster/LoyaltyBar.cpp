@@ -1,10 +1,10 @@
 #include "FW2/Core/Roster/LoyaltyBar.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Affinity.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Settings/AudioPanel.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 namespace Quill::FW2 {

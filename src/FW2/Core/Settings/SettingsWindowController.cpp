@@ -1,10 +1,10 @@
 #include "FW2/Core/Settings/SettingsWindowController.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Net/IUrlOpener.h"
-#include "Engine/Text/Format.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"

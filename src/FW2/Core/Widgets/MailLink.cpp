@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/MailLink.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Fwd.h"
 
 namespace Quill::FW2::MailLink {

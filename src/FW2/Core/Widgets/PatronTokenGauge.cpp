@@ -5,11 +5,11 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 
 namespace Quill::FW2 {

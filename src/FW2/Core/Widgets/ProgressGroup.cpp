@@ -1,8 +1,8 @@
 #include "FW2/Core/Widgets/ProgressGroup.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Color32.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataCloudHandler.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataPlayFabSerializer.h"
 
 namespace Quill::FW2 {

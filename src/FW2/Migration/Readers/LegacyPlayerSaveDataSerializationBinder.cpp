@@ -1,6 +1,6 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializationBinder.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Legacy/DailyDealSetSaveData.h"
 #include "FW2/Legacy/DailyValuesSaveData.h"
 #include "FW2/Legacy/EncryptedInt.h"

@@ -1,8 +1,8 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataSerializerStrategy.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <cmath>
 

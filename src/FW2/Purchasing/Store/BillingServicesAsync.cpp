@@ -3,7 +3,7 @@
 #include "Engine/Async/AsyncGate.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Guid.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Utils/AsyncWrapper.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/GameSkeletonConstants.h"
 #include "Trellis/GameSkeleton/Loaders/GameSkeletonLoader.h"
 #include "Trellis/GameSkeleton/Loaders/StartupGroup.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityDetection.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <algorithm>
 

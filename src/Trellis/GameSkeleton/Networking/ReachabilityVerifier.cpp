@@ -1,8 +1,8 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Strings.h"
 
 #include <array>
 

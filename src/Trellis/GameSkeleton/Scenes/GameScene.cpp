@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 
 namespace Quill::Trellis {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Guid.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 
 namespace Quill::Trellis {

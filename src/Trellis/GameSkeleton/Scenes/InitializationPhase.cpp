@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/Scenes/InitializationPhase.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::Trellis {
 

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/SaveDataService.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
 #include "Trellis/IO/DiskUtility.h"
 

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/UI/Navigation/IUINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Tabs/IUITabSelectionGroup.h"
 #include "Trellis/GameSkeleton/UI/Views/IUIView.h"

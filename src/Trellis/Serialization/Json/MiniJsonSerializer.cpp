@@ -1,6 +1,6 @@
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Trellis/Serialization/SerializationError.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "Trellis/Serialization/Nrbf/NrbfReader.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <bit>
 #include <optional>

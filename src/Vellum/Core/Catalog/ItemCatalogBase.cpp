@@ -1,6 +1,6 @@
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Vellum/Core/Catalog/PairingUtility.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Orders/OrderViewBase.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 
 namespace Quill::Vellum {

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Routing/RoutingStrategyBase.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/Stations/ItemSlot.h"
 

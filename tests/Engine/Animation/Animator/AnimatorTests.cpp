@@ -1,6 +1,6 @@
 #include "Engine/Animation/Animator/Animator.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::Testing {

@@ -3,7 +3,7 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <gmock/gmock.h>
 

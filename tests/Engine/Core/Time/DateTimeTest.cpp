@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/SceneLoading/SessionDependentSceneLoader.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"

@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/FortuneDropTableConfig.h"

@@ -1,5 +1,5 @@
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"

@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Widgets/Cells/UICompositePageLayoutController.h"
 #include "FW2/Core/Widgets/Layout/RectTransformSetter.h"
 #include "FW2/Core/Widgets/Tabs/MobileHomeTabButtonController.h"

@@ -1,8 +1,8 @@
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataCloudHandler.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/WallClock.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Migration/Readers/LegacyPlayerSaveDataPlayFabSerializer.h"
 #include "Support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Loaders/ProgressIndicator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"

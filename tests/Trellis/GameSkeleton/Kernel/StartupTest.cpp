@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Signals/KernelSignalDispatchers.h"
 #include "Trellis/Support/KernelTest.h"
 

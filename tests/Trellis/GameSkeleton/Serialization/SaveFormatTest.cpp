@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 #include "Support/SourceTree.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Format.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Strings.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Trellis/GameSkeleton/UI/Traits/CanvasTraits.h"
 #include "Trellis/GameSkeleton/UI/Traits/LockTraits.h"
 #include "Trellis/GameSkeleton/UI/ViewTest.h"

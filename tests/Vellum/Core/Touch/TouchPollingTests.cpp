@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Input/InputFeed.h"
-#include "Engine/Text/Format.h"
 #include "Support/EngineTest.h"
 #include "Vellum/Core/Touch/TouchBehaviour.h"
 

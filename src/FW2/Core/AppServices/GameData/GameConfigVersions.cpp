@@ -1,9 +1,9 @@
 #include "FW2/Core/AppServices/GameData/GameConfigVersions.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/GameConfig.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "FW2/Core/AppServices/SceneLoading/SessionDependentSceneLoader.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Abilities/AbilityConfig.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Attributes/AttributeBounds.h"
 #include "FW2/Core/Config/Attributes/AttributeValue.h"
 #include "FW2/Core/Data/DataIdentifier.h"

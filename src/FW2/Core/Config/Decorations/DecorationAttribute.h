@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Attributes/AttributeBounds.h"
 #include "FW2/Core/Config/Attributes/AttributeValue.h"
 #include "FW2/Core/Config/Attributes/ExplainedAttributeIdentifier.h"

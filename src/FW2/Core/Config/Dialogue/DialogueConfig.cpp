@@ -1,8 +1,8 @@
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/PowerUps/PowerUpConfig.h"

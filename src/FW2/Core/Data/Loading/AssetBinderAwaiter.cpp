@@ -1,7 +1,7 @@
 #include "FW2/Core/Data/Loading/AssetBinderAwaiter.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "SpineExtensions/AssetManagement/SkeletonAssetBinders.h"
 #include "Trellis/AssetManagement/StandardBinders.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Data/Tags/TagDatabase.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::FW2 {
 

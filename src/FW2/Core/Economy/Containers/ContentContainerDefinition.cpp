@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Containers/ContentContainerDefinition.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Format.h"
 
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include <cctype>

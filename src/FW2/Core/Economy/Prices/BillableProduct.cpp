@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Prices/BillableProduct.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Progression/ProgressionLevels.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 
 namespace Quill::FW2 {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Economy/Packs/ChestConfig.h"
 
 namespace Quill::FW2 {

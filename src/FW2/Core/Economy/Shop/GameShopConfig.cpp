@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Data/Initialization.h"
 
 namespace Quill::FW2 {

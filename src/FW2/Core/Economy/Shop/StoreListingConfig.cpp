@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Shop/StoreListingConfig.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 
 namespace Quill::FW2 {
 

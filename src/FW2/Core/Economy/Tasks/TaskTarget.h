@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Data/LocalizedMixIns.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/ChapterSelect/ChapterSelectButtonProgressGroupToggler.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Visibility.h"
 

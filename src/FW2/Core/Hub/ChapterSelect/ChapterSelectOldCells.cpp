@@ -2,9 +2,9 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Materials/Material.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Visibility.h"

@@ -2,8 +2,8 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"

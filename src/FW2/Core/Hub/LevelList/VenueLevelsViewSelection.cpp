@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/Overworld/OverworldNextLevelButton.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/Results/ResultsCoinPopup.h"
 
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::FW2 {
 

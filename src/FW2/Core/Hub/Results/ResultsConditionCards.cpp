@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/Results/ResultsConditionCards.h"
 
 #include "Engine/Core/Enum.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/Results/ResultsItemListView.h"
 
 #include "Engine/Animation/Feedback/ChainEffect.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"

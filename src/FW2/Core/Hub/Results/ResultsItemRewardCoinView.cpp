@@ -1,7 +1,7 @@
 #include "FW2/Core/Hub/Results/ResultsItemRewardCoinView.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Hub/Results/ResultsCoinPopup.h"
 #include "FW2/Core/Hub/Results/ResultsTooltipContentView.h"
 

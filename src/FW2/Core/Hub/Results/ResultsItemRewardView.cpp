@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/Results/ResultsItemRewardView.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"

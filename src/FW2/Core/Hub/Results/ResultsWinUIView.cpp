@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"

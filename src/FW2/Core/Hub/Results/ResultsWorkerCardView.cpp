@@ -1,8 +1,8 @@
 #include "FW2/Core/Hub/Results/ResultsWorkerCardView.h"
 
 #include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "Trellis/AssetManagement/StandardLoaders.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/InLevel/Appetizers/BuyAppetizerView.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/InLevel/Effects/VFXPoolController.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/ParticleEmitter.h"
-#include "Engine/Text/Strings.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Pointer/EventSystem.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"

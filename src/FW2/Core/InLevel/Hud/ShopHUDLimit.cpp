@@ -1,9 +1,9 @@
 #include "FW2/Core/InLevel/Hud/ShopHUDLimit.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/NumberText.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/NumberText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"

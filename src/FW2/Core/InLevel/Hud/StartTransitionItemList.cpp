@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"

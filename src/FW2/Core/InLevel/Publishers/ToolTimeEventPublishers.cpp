@@ -1,8 +1,8 @@
 #include "FW2/Core/InLevel/Publishers/ToolTimeEventPublishers.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Tools/ToolConfig.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"

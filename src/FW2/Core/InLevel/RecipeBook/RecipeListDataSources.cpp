@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Items/Content/ItemConfig.h"
 #include "Vellum/Core/Catalog/RecipeDefinitionBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"

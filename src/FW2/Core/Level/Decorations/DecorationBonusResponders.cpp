@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Decorations/DecorationBonusResponders.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Patrons/PatronEvaluator.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
 #include "FW2/Core/Level/PatronModifications/StackablePatronModification.h"

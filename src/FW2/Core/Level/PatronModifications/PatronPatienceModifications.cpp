@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/Skeleton/RenderSeparator.h"
 #include "Engine/Animation/Skeleton/Skeleton.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Graphics/SortingGroup.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"

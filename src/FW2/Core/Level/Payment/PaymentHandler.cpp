@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Perks/PerkResponders.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Patrons/PatronEvaluator.h"
 #include "FW2/Core/Level/Affinity/IAffinity.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"

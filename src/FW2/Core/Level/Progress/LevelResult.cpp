@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Progress/LevelResult.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Queues/PestMarkers.h"
 
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Pests/PestCatalog.h"
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"

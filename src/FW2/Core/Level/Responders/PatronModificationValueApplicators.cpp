@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Responders/PatronModificationValueApplicators.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Mechanics/Timers/TimerModification.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"

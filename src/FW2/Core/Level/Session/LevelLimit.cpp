@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Mechanics/Timers/TimerModification.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::FW2 {
 

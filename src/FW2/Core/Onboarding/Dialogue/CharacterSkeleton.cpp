@@ -3,9 +3,9 @@
 #include "Engine/Animation/Skeleton/AnimationTracks.h"
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
 #include "Engine/Async/Wait.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Strings.h"
 #include "SpineExtensions/AssetManagement/SkeletonAssetLoaders.h"
 
 #include <algorithm>

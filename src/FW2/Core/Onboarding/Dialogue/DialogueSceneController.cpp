@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/Animator/Animator.h"
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"

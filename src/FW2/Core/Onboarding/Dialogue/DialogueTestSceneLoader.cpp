@@ -3,8 +3,8 @@
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
 
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/RichText.h"
 
 #include <algorithm>

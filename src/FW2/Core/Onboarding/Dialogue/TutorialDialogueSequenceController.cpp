@@ -2,9 +2,9 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Onboarding/Dialogue/CharacterSkeleton.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Hub/LevelList/LevelListRoad.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Onboarding/Tutorial/UICellTutorialObject.h"
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {

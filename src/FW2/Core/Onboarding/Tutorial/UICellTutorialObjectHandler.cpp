@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/UICellTutorialObjectHandler.h"
 
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/Tutorial/UICellTutorialObject.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Tutorial/UITutorialObjectBase.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "FW2/Core/Events/TutorialActiveState.h"

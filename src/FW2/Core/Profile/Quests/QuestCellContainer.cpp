@@ -1,11 +1,11 @@
 #include "FW2/Core/Profile/Quests/QuestCellContainer.h"
 
 #include "Engine/Assets/AssetReference.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"

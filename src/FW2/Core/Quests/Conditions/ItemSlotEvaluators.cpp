@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Enum.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
 #include "Vellum/Core/Items/ItemStates.h"
 #include "Vellum/Core/Stations/ItemSlot.h"

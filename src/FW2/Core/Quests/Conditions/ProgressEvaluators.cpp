@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Conditions/ProgressEvaluators.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

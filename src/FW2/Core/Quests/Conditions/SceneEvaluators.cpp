@@ -5,7 +5,7 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/InLevel/Effects/FieldEffects.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"

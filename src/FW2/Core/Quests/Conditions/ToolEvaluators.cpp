@@ -1,6 +1,6 @@
 #include "FW2/Core/Quests/Conditions/ToolEvaluators.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/InLevel/Tools/ITool.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"

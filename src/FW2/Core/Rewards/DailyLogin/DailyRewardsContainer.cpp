@@ -2,10 +2,10 @@
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/NumberText.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"

@@ -1,10 +1,10 @@
 #include "FW2/Core/Rewards/Popup/PatronTokenRewarder.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"

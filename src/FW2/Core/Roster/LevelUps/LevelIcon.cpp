@@ -1,8 +1,8 @@
 #include "FW2/Core/Roster/LevelUps/LevelIcon.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
-#include "Engine/Text/Pattern.h"
+#include "Engine/Core/Strings/Pattern.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

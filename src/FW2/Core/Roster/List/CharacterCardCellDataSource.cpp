@@ -1,8 +1,8 @@
 #include "FW2/Core/Roster/List/CharacterCardCellDataSource.h"
 
 #include "Engine/Core/Enum.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Roster/CharacterCardCell.h"

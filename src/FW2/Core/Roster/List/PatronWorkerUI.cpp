@@ -1,8 +1,8 @@
 #include "FW2/Core/Roster/List/PatronWorkerUI.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Roster/PartyHost/PartyDrawRequest.h"
 
 #include "Engine/Core/Enum.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/Config/Parties/PartyProbabilityConfig.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Core/Roster/PartyHost/PartyHostPatronDetails.h"
 
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"

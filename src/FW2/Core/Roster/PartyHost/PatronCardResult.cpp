@@ -1,9 +1,9 @@
 #include "FW2/Core/Roster/PartyHost/PatronCardResult.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 
 namespace Quill::FW2 {

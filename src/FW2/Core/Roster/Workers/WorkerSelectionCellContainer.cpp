@@ -1,9 +1,9 @@
 #include "FW2/Core/Roster/Workers/WorkerSelectionCellContainer.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"

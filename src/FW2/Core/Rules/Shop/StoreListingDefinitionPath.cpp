@@ -1,7 +1,7 @@
 #include "FW2/Core/Rules/Shop/StoreListingDefinitionPath.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Shop/GameShopConfig.h"

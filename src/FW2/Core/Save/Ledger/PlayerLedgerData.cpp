@@ -3,7 +3,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Billing/Transaction.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 

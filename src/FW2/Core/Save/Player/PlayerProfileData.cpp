@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {

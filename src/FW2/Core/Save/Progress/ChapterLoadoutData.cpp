@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Progress/ChapterLoadoutData.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Save/Bases/SavedTexts.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Scenes/SaveSlots/SaveSlotController.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Scenes/SaveSlots/SaveSlotViews.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

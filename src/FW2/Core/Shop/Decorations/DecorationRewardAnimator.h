@@ -4,8 +4,8 @@
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "Engine/Core/Function.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Shop/Decorations/DecorationMarker.h"
 

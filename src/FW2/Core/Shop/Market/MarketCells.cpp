@@ -1,8 +1,8 @@
 #include "FW2/Core/Shop/Market/MarketCells.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Economy/Shop/StoreListingSection.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
 

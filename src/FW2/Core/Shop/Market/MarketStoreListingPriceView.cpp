@@ -1,9 +1,9 @@
 #include "FW2/Core/Shop/Market/MarketStoreListingPriceView.h"
 
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/NumberText.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/NumberText.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Layout/LayoutGroup.h"
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Shop/Market/MarketStoreListingQuantityView.h"
 
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/Text.h"
 
 namespace Quill::FW2 {

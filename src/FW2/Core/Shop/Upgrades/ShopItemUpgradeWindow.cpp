@@ -1,8 +1,8 @@
 #include "FW2/Core/Shop/Upgrades/ShopItemUpgradeWindow.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
 
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"

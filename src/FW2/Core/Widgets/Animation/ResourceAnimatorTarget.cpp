@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Animation/ResourceBurstHandler.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Fwd.h"
 
 namespace Quill::FW2::AppVersionFile {

@@ -1,9 +1,9 @@
 #include "FW2/Core/Widgets/Rating/RateUsPopupWindowController.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Net/IUrlOpener.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,9 +1,9 @@
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 
 #include "Engine/Animation/Feedback/CountToEffect.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Resources/RewardLines.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 
 namespace Quill::FW2::RewardLines {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Widgets/SceneLoading/GameSceneLoaderInvoker.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {

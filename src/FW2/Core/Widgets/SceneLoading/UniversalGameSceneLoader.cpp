@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/SceneLoading/UniversalGameSceneLoader.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 

@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/IO/DiskUtility.h"

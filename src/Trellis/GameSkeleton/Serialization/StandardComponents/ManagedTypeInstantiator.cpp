@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/ManagedTypeInstantiator.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 namespace Quill::Trellis {
 

@@ -1,9 +1,9 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileLoader.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedData.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"

@@ -1,9 +1,9 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileSaver.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"

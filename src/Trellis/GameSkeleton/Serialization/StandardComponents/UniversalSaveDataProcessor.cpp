@@ -1,9 +1,9 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveDataProcessor.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Pattern.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Pattern.h"
 #include "Trellis/IO/DiskUtility.h"
 
 namespace Quill::Trellis {

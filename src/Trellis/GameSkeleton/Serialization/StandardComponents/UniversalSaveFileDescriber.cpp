@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriber.h"
 
-#include "Engine/Text/Pattern.h"
+#include "Engine/Core/Strings/Pattern.h"
 #include "Trellis/GameSkeleton/Serialization/SaveDataConstants.h"
 
 namespace Quill::Trellis {

@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileFilter.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Text/Pattern.h"
+#include "Engine/Core/Strings/Pattern.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #include "Vellum/Core/Touch/Gestures/TouchData.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Vellum {
 

@@ -1,8 +1,8 @@
 #include "Vellum/Core/Touch/HitTesting/HitComparers.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Format.h"
 
 #include <algorithm>
 #include <limits>

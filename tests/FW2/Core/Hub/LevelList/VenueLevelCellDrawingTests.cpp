@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"

@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/ScreenManager.h"
 #include "FW2/Core/Hub/Overworld/OverworldCaptureAssistant.h"
 #include "FW2/Core/Hub/Overworld/OverworldFocusTarget.h"

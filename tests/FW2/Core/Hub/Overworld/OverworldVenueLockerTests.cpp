@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/ChapterCompletionText.h"

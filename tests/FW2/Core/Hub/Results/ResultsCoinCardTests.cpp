@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/Results/ResultsCoinPopup.h"
 #include "FW2/Core/Hub/Results/ResultsItemRewardCoinView.h"

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Hub/Results/ResultsCoinPopup.h"
 #include "FW2/Core/Hub/Results/ResultsController.h"
 #include "FW2/Core/Hub/Results/ResultsTooltipContentView.h"

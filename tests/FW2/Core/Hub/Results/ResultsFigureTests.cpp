@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/TrackEntry.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/Hub/Results/ResultsCharacterViews.h"
 #include "FW2/Core/Hub/Results/ResultsStarView.h"

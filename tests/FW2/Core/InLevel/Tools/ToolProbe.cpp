@@ -1,7 +1,7 @@
 #include "FW2/Core/InLevel/Tools/ToolProbe.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Testing {
 

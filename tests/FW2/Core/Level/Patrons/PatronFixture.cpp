@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 

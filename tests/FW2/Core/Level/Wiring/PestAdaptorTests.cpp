@@ -1,5 +1,5 @@
 #include "Engine/Assets/AssetStore.h"
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Level/Badges/BonusViewControllers.h"
 #include "FW2/Core/Level/Givers/FameGiverBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"

@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/Text/Strings.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"

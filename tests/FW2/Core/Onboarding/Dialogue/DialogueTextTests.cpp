@@ -1,4 +1,4 @@
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/RichText.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueText.h"
 

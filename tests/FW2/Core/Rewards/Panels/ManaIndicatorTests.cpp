@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

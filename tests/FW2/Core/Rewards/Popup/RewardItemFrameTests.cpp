@@ -1,6 +1,6 @@
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

@@ -1,7 +1,7 @@
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
-#include "Engine/Text/Format.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Scenes/SaveSlots/SaveSessionProgressIndicator.h"

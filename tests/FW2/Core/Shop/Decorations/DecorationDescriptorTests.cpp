@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Shop/Upgrades/ShopToolWindow.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemCellDataSource.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeUI.h"

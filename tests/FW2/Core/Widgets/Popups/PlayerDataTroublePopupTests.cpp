@@ -1,6 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"

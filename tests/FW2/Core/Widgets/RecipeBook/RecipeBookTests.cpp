@@ -1,6 +1,6 @@
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/InLevel/RecipeBook/RecipeListCells.h"
 #include "FW2/Core/InLevel/RecipeBook/RecipeListDataSources.h"

@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"

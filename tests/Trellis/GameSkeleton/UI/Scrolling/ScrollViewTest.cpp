@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/ScrollViewTest.h"
 
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Screen.h"
-#include "Engine/Text/Format.h"
 
 namespace Quill::Testing {
 

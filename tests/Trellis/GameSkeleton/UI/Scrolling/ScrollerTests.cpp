@@ -1,5 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Input/InputFeed.h"
-#include "Engine/Text/Format.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/ScrollViewTest.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollerEventSystemAdapter.h"
 

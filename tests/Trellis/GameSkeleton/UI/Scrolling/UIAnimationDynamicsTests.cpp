@@ -1,4 +1,4 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Support/EngineTest.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIAnimationDynamics.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"

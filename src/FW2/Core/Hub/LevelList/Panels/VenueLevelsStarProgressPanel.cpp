@@ -1,6 +1,6 @@
 #include "FW2/Core/Hub/LevelList/Panels/VenueLevelsStarProgressPanel.h"
 
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"

@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Text/Format.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Text/Text.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Quests/Tasks/Modules/SnapshotTaskModules.h"
 
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/Text/Strings.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"

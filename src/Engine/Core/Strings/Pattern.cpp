@@ -1,7 +1,7 @@
-#include "Engine/Text/Pattern.h"
+#include "Engine/Core/Strings/Pattern.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <regex>
 

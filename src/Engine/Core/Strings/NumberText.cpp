@@ -1,7 +1,7 @@
-#include "Engine/Text/NumberText.h"
+#include "Engine/Core/Strings/NumberText.h"
 
 #include "Engine/Core/Errors.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <algorithm>
 #include <array>

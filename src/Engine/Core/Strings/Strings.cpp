@@ -1,4 +1,4 @@
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Enum.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Text/NumberText.h"
+#include "Engine/Core/Strings/NumberText.h"
 
 #include <cstdint>
 #include <initializer_list>

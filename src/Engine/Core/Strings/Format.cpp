@@ -1,8 +1,8 @@
-#include "Engine/Text/Format.h"
+#include "Engine/Core/Strings/Format.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Text/Strings.h"
+#include "Engine/Core/Strings/Strings.h"
 
 #include <algorithm>
 
