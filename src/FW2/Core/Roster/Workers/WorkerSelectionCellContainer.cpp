@@ -7,6 +7,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Abilities/AbilityKinds.h"
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Events/Channels.h"
@@ -51,6 +52,9 @@ void WorkerSelectionCellContainerBase::Describe(TypeBuilder<WorkerSelectionCellC
     type.Field<&Self::_workerPortraitTransform>("workerPortraitTransform")
         .Field<&Self::_workerNameText>("workerNameText")
         .Field<&Self::_workerNameEvent>("workerNameEvent")
+        .Field<&Self::_workerAbilityText>("workerAbilityText")
+        .Field<&Self::_workerAbilityFormat>("workerAbilityFormat")
+        .Field<&Self::_workerWithoutAbility>("workerWithoutAbility")
         .Field<&Self::_workerFrameSeasonal>("workerFrameSeasonal")
         .Field<&Self::_workerGradientGlowSeasonal>("workerGradientGlowSeasonal")
         .Field<&Self::_workerFrameRegular>("workerFrameRegular")
@@ -107,6 +111,29 @@ void WorkerSelectionCellContainerBase::SetWorkerName(const WorkerSelectionCellBa
     }
 }
 
+void WorkerSelectionCellContainerBase::SetWorkerAbility(const WorkerSelectionCellBase& cell) {
+    if (!_workerAbilityText) {
+        return;
+    }
+    const Ref<IWorkerConfig> config = cell.WorkerConfig();
+    const Ref<IWorkerAbilityDefinition> first =
+        config && !config->Abilities().empty() ? config->Abilities().front() : nullptr;
+    const Ref<WorkerAbilityConfig> ability = first ? first->Config() : nullptr;
+    if (!ability) {
+        _workerAbilityText->SetText(_workerWithoutAbility.GetLocalizedString());
+        return;
+    }
+    // The text that the worker's window shows at her first level, where it names a value.
+    NamedArguments values;
+    if (!ability->Attributes().empty() && ability->Attributes().front()) {
+        values.Add("ABILITY_VALUE", TextArgument(ability->Attributes().front()->DisplayValueAtLevel(1)));
+    }
+    NamedArguments arguments;
+    arguments.Add("ABILITY", TextArgument(ability->FullName().GetLocalizedString()));
+    arguments.Add("DESCRIPTION", TextArgument(ability->ShortDescription().GetLocalizedString(values)));
+    _workerAbilityText->SetText(_workerAbilityFormat.GetLocalizedString(arguments));
+}
+
 void WorkerSelectionCellContainer::Describe(TypeBuilder<WorkerSelectionCellContainer>& type) {
     using Self = WorkerSelectionCellContainer;
     type.Field<&Self::_workerCardTransform>("workerCardTransform")
@@ -157,6 +184,7 @@ void WorkerSelectionCellContainer::Bind(const Ref<WorkerSelectionCell>& cell) {
         return;
     }
     SetWorkerName(*cell);
+    SetWorkerAbility(*cell);
     const Ref<IWorkerConfig> config = cell->WorkerConfig();
     if (_workerManaCost) {
         _workerManaCost->SetText(Format("{0}", config ? config->ManaCost() : 0));
@@ -252,6 +280,7 @@ void WorkerSelectionLockedCellContainer::Bind(const Ref<WorkerSelectionLockedCel
         return;
     }
     SetWorkerName(*cell);
+    SetWorkerAbility(*cell);
     static_cast<void>(LoadPortrait());
     SetWorkerFrame(false);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
+#include "Engine/Text/LocalizedString.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellContainer.h"
@@ -26,7 +27,8 @@ class WorkerSelectionCell;
 class WorkerSelectionCellBase;
 class WorkerSelectionLockedCell;
 
-/// What the two summon-workers cards share: the name, the portrait's place and the two frame styles.
+/// What the two summon-workers cards share: the name, what the worker does, the portrait's place and the two frame
+/// styles.
 class WorkerSelectionCellContainerBase : public UICellContainer, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<WorkerSelectionCellContainerBase>& type);
@@ -42,12 +44,19 @@ public:
 
 protected:
     void SetWorkerName(const WorkerSelectionCellBase& cell);
+    /// Her first ability's name and what it does, so that a player knows what she brings before taking her; a worker
+    /// without one says so, since she would cost her mana for nothing.
+    void SetWorkerAbility(const WorkerSelectionCellBase& cell);
     /// Under the portrait's place; nothing for a missing portrait, or for one that this card no longer wants.
     Task<Handle<SceneObject>> InstantiatePortrait(AssetReference portrait);
 
     Handle<Transform> _workerPortraitTransform;
     Handle<Text> _workerNameText;
     Handle<LocalizedText> _workerNameEvent;
+    Handle<Text> _workerAbilityText;
+    /// Takes the ability's name as "ABILITY" and what it does as "DESCRIPTION".
+    LocalizedString _workerAbilityFormat;
+    LocalizedString _workerWithoutAbility;
     Handle<SceneObject> _workerFrameSeasonal;
     Handle<SceneObject> _workerGradientGlowSeasonal;
     Handle<SceneObject> _workerFrameRegular;

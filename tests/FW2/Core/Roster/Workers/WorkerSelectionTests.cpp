@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -23,6 +24,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Support/Placement.h"
 
+#include <map>
 #include <vector>
 
 namespace Quill::Testing {
@@ -238,6 +240,44 @@ TEST_F(SummonWorkersScreenTest, TwoRowsOfCardsStandWholeInTheListAboveClose) {
             << "a card of the second row is cut off by the list's edge";
     }
     EXPECT_GE(list.Min().y, WorldRectOf(Find("Screen/Panel/Back")).Max().y) << "Close stands below the list";
+}
+
+TEST_F(SummonWorkersScreenTest, EachCardSaysWhatItsWorkerDoesBeforeSheIsTaken) {
+    Open({"ember", "bram", "wisp"});
+    std::map<std::string, Handle<SceneObject>> cards;
+    ASSERT_TRUE(StepUntil([&cards] {
+        for (const Handle<WorkerSelectionCellContainer>& card :
+             Global<SceneManager>().FindComponents<WorkerSelectionCellContainer>()) {
+            if (card->Cell()) {
+                cards[card->Cell().Cast<WorkerSelectionCell>()->WorkerKey()] = card->GetObject();
+            }
+        }
+        for (const Handle<WorkerSelectionLockedCellContainer>& card :
+             Global<SceneManager>().FindComponents<WorkerSelectionLockedCellContainer>()) {
+            if (card->Cell()) {
+                cards[card->Cell().Cast<WorkerSelectionLockedCell>()->WorkerKey()] = card->GetObject();
+            }
+        }
+        return cards.size() == 4;
+    }));
+    const std::map<std::string, std::string> expected = {
+        {"ember", "Busy Bellows: Tools work faster for a while."},
+        // Not met yet, and still the player may want to know what she would bring.
+        {"tansy", "Calming Hum: Patrons wait more patiently for a while."},
+        // She would cost her mana for nothing.
+        {"bram", "No ability yet: taking her along changes nothing."},
+        {"wisp", "No ability yet: taking her along changes nothing."},
+    };
+    for (const auto& [key, text] : expected) {
+        SCOPED_TRACE(key);
+        const Handle<SceneObject> line = cards.at(key)->FindChild("Ability");
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->GetComponent<Text>()->GetText(), text);
+        const Rect shown = WorldRectOf(line);
+        EXPECT_TRUE(Encloses(WorldRectOf(cards.at(key)), shown)) << "the line stands on its card";
+        EXPECT_GE(WorldRectOf(cards.at(key)->FindChild("Portrait")).Min().y, shown.Max().y) << "under the portrait";
+        EXPECT_GE(shown.Min().y, WorldRectOf(cards.at(key)->FindChild("Plate")).Max().y) << "over the name";
+    }
 }
 
 TEST_F(SummonWorkersScreenTest, AWorkerMovingUpTakesHerLoadedFiguresAlong) {
