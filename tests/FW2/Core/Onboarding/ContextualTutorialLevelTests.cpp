@@ -1,5 +1,6 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
@@ -16,7 +17,7 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// The game's own level scene, on levels with and without a thief: its contextual lesson about the thief.
+/// The game's own level scene, on levels with and without what its contextual lessons speak of.
 class ContextualTutorialLevelTest : public Testing::GameTest {
 protected:
     void SetUp() override {
@@ -25,12 +26,14 @@ protected:
     }
 
     /// Opens the level and waits until play has begun, past its opening sign.
-    void Begin(const std::string& level, const std::string& variant) {
-        ASSERT_TRUE(OpenSampleLevel(level, variant)->IsInitialized());
+    void Begin(const std::string& level, const std::string& variant, const std::string& chapter = "c01") {
+        ASSERT_TRUE(OpenSampleLevel(level, variant, chapter)->IsInitialized());
         const Handle<VenueGameplayController> gameplay = Find<VenueGameplayController>("Gameplay");
         ASSERT_TRUE(StepUntil([&] { return gameplay->State() == GameplayState::Started; }, 400));
         Step(2);
         runner = Find<TutorialGameplayUIController>("Tutorial/Runner");
+        GameSessionEventBroadcaster::Subscribe<Ref<ITutorialQueueEventData>>(
+            this, [this](const Ref<ITutorialQueueEventData>& queue) { heard.push_back(queue->Key()); });
     }
 
     static std::string ActiveTutorial() {
@@ -39,11 +42,40 @@ protected:
         return key;
     }
 
+    /// Has the level's lessons past the first shift behind the player, but for the one under test.
+    void PassLessonsBut(const std::string& lesson) {
+        for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_golden_hearts"}) {
+            if (key != lesson) {
+                Save()->Onboarding()->TryCompleteTutorial(key);
+            }
+        }
+    }
+
+    /// Waits for the line, and reads it for a second.
+    void ExpectLine(const std::string& expected) {
+        EXPECT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() == expected; }, 1200))
+            << Find<Text>("Lesson/Box/Panel/Line")->GetText();
+        StepSeconds(1.0f);
+    }
+
+    /// The lessons handed to the runner in the next seconds of the attempt, in order; a tap ends each of their lines.
+    std::vector<std::string> LessonsHeard(float seconds) {
+        heard.clear();
+        for (float waited = 0.0f; waited < seconds; waited += 0.5f) {
+            StepSeconds(0.5f);
+            if (runner->IsRunning()) {
+                runner->OnScreenTap(nullptr);
+            }
+        }
+        return heard;
+    }
+
     bool IsAThiefAtTheCounter() const {
         return Find<VisitorSlotBehaviour>("BesideLeft")->Occupant().Is<PestBehaviour>();
     }
 
     Handle<TutorialGameplayUIController> runner;
+    std::vector<std::string> heard;
 };
 
 TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceItStandsAtTheCounter) {
@@ -101,6 +133,34 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronToAskForAnElixirBringsVeskasLe
     hand.Tap("Cauldron/Slot/elixir");
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120)) << "served, the lesson is over";
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_elixir"));
+}
+
+TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHeartsBringsVeskasWordOfThemOnce) {
+    PassLessonsBut("first_golden_hearts");
+    // The second venue's second level counts golden hearts; its first patron comes in a second after the sign.
+    Begin("l02", "v1", "c02");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "the first patron waits";
+    EXPECT_EQ(ActiveTutorial(), "first_golden_hearts");
+    const Handle<LevelDirector> director = Find<VenueGameplayController>("Gameplay")->LevelDirector();
+    ExpectLine("Golden hearts! Here only the gold hearts on a patron's row count towards the goal.");
+    const float patience = director->PatienceTimer()->ElapsedTime();
+    StepSeconds(20.0f);
+    EXPECT_EQ(director->PatienceTimer()->ElapsedTime(), patience) << "her gold stays while Veska speaks";
+    Testing::Hand hand(*this);
+    hand.Tap("Lesson/Box");
+    ExpectLine("And the gold hearts fade first: serve each patron before hers are gone!");
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
+}
+
+TEST_F(ContextualTutorialLevelTest, ALevelThatCountsNoGoldenHeartsHasNoWordOfThem) {
+    PassLessonsBut("first_golden_hearts");
+    // The same patrons, for coins.
+    Begin("l02", "v2", "c02");
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{});
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
 }
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {

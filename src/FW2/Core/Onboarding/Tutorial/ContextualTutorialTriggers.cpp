@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
+#include "FW2/Core/Config/Mutators/LevelMutatorDefinitionBase.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Hub/LevelList/LevelListRoad.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
@@ -122,10 +123,18 @@ Routine ContextualTutorialGameplayConditionTrigger::FireIfHeld() {
 
 void ContextualTutorialOrderedItemTrigger::Describe(TypeBuilder<ContextualTutorialOrderedItemTrigger>& type) {
     type.Field<&ContextualTutorialOrderedItemTrigger::_itemKey>("itemKey")
+        .Field<&ContextualTutorialOrderedItemTrigger::_goalTypes>("goalTypes")
+        .Field<&ContextualTutorialOrderedItemTrigger::_mutatorKey>("mutatorKey")
         .Field<&ContextualTutorialOrderedItemTrigger::_onConditionMet>("onConditionMet");
 }
 
 void ContextualTutorialOrderedItemTrigger::OnEnable() {
+    _onInitialized = TutorialLoading::WhenInitialized(
+        *this, TutorialLoading::SceneControllerOf(*this), [this](const Handle<GameSceneController>& c) {
+            if (const auto gameplay = c.As<VenueGameplaySceneController>()) {
+                _options = gameplay->GetOptions();
+            }
+        });
     _subscriptions += GameSessionEventBroadcaster::Subscribe<OnPatronOrderedEventData>(
         this, [this](const OnPatronOrderedEventData& ordered) {
             std::vector<std::string> keys;
@@ -147,15 +156,36 @@ void ContextualTutorialOrderedItemTrigger::OnEnable() {
 }
 
 void ContextualTutorialOrderedItemTrigger::OnDisable() {
+    _onInitialized.Dispose();
     _subscriptions.Clear();
 }
 
 void ContextualTutorialOrderedItemTrigger::OnOrdered(const std::vector<std::string>& itemKeys) {
-    if (_conditionMet || !_canTrigger || std::ranges::find(itemKeys, _itemKey) == itemKeys.end()) {
+    if (_conditionMet || !_canTrigger || !IsLevelOfItsKind()) {
+        return;
+    }
+    if (!_itemKey.empty() && std::ranges::find(itemKeys, _itemKey) == itemKeys.end()) {
         return;
     }
     _conditionMet = true;
     StartRoutine(FireOnceNoLessonSpeaks());
+}
+
+bool ContextualTutorialOrderedItemTrigger::IsLevelOfItsKind() const {
+    if (_goalTypes.empty() && _mutatorKey.empty()) {
+        return true;
+    }
+    const Ref<ILevelVariant> variant = _options ? _options->LevelVariant() : nullptr;
+    if (!variant) {
+        return false;
+    }
+    if (!_goalTypes.empty() && std::ranges::find(_goalTypes, variant->GoalType()) == _goalTypes.end()) {
+        return false;
+    }
+    return _mutatorKey.empty() ||
+           std::ranges::any_of(variant->Mutators(), [this](const Ref<ILevelMutatorDefinition>& mutator) {
+               return mutator && mutator->Key() == _mutatorKey;
+           });
 }
 
 Routine ContextualTutorialOrderedItemTrigger::FireOnceNoLessonSpeaks() {

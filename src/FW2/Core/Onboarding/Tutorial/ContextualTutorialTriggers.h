@@ -2,6 +2,7 @@
 
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Subscription.h"
+#include "FW2/Core/Data/Enumerations.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
@@ -88,9 +89,11 @@ private:
     bool _canTrigger = true;
 };
 
-/// Fires once, while a level runs, when a patron first asks for an item of the configured kind: the lesson of a thing
-/// that the player must make comes as it is first wanted. Should another lesson be speaking then, it fires once that
-/// one is over, so that the order's lesson is not lost to it.
+/// Fires once, while a level runs, when a patron first asks for an item of the configured kind, or, where no kind is
+/// configured, when the first patron orders: the lesson of a thing that the player must make comes as it is first
+/// wanted, and that of what a level brings (its goal, its mutators) as the first patron stands waiting in it. Goal
+/// types and a mutator, where configured, keep it to the levels with one of those goals and with that mutator. Should
+/// another lesson be speaking then, it fires once that one is over, so that the order's lesson is not lost to it.
 class ContextualTutorialOrderedItemTrigger final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<ContextualTutorialOrderedItemTrigger>& type);
@@ -101,11 +104,17 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnOrdered(const std::vector<std::string>& itemKeys);
+    /// Whether the level being played has one of the goals and the mutator asked for.
+    bool IsLevelOfItsKind() const;
     Routine FireOnceNoLessonSpeaks();
 
     std::string _itemKey;
+    std::vector<Constants::GoalType> _goalTypes;
+    std::string _mutatorKey;
     Event<> _onConditionMet;
     Subscriptions _subscriptions;
+    Subscription _onInitialized;
+    Ref<VenueGameplayOptions> _options;
     bool _canTrigger = true;
     bool _conditionMet = false;
 };
