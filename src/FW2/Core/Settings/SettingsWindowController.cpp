@@ -4,6 +4,8 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Net/IUrlOpener.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -231,12 +233,23 @@ void SettingsWindowController::OnResetClick(const Ref<UIButtonClickEvent>& e) {
 }
 
 void SettingsWindowController::ResetActiveSlot() {
+    // The title replaces every open screen a few frames on. Until then they would run on the new game: the hub's
+    // refresher gave it its first day of the calendar, which showed over the title and was spent before the new
+    // player's own hub could offer it.
+    StopOpenScreens();
     Ref<PlayerDataController> players;
     if (PlayerDataController::TryGetInstance(players)) {
         // The service puts a new game in the slot before it deletes the file, so the title finds no old save.
         static_cast<void>(players->DeleteSlotAsync(players->ActiveSlot()));
     }
     GameSceneManager::Instance()->LoadGameScene(GameScene::Title, GameSceneLoadMode::SingleRoot);
+}
+
+void SettingsWindowController::StopOpenScreens() {
+    const SceneManager& scenes = Global<SceneManager>();
+    for (int position = 0; position < scenes.SceneCount(); ++position) {
+        scenes.SceneAt(position)->Node().SetActive(false);
+    }
 }
 
 void SettingsWindowController::OnCloseButtonPressed(const Ref<UIButtonClickEvent>& e) {

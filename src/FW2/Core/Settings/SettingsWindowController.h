@@ -75,6 +75,8 @@ private:
     void SaveGameStateOnExit();
     bool IsOpenedFromGame() const;
     void ResetActiveSlot();
+    /// Deactivates the screens that the title replaces, so that nothing of the game being reset runs on the new one.
+    static void StopOpenScreens();
 
     Handle<UIView> _rootView;
     Ref<UIButtonClickEvent> _resolvableEvent;

@@ -3,6 +3,7 @@
 #include "Engine/Core/BuildInfo.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/LocalizedText.h"
@@ -15,6 +16,7 @@
 #include "FW2/Core/Save/Device/AudioSettingsData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Settings/SettingsWindowController.h"
 #include "FW2/Core/Widgets/Popups/ActionPopup.h"
 #include "FW2/Support/GameTest.h"
@@ -98,7 +100,22 @@ protected:
         return nullptr;
     }
 
+    static bool IsShown(std::string_view path) {
+        const Handle<SceneObject> found = Global<SceneManager>().FindObject(path, Inactive::Skip);
+        return found && found->IsActiveInHierarchy();
+    }
+
     Ref<SettingsSceneOptions> _options;
+};
+
+/// Steps a test's frames a second each, whatever length its hand asks for.
+class RoundLongFrames final : public FrameStepper {
+public:
+    explicit RoundLongFrames(EngineTest& test) : _test(test) {}
+    void StepFrames(int frames, float /*secondsEach*/, StepInput /*input*/) override { _test.Step(frames, 1.0f); }
+
+private:
+    EngineTest& _test;
 };
 
 TEST_F(SettingsWindowTest, OpenedFromALevelTheInLevelLabelsShowTheChoicesAndTheSystemTextsWait) {
@@ -332,6 +349,37 @@ TEST_F(SettingsWindowTest, TheResetWarningIsDrawnAsTheScreensOtherWindowsAreWith
     const Handle<Text> title = Find<Text>("ResetWarning(Clone)/Panel/Title");
     EXPECT_EQ(title->GetText(), "Reset");
     EXPECT_EQ(title->FontSize(), 58);
+}
+
+TEST_F(SettingsWindowTest, AResetFromTheHubLeavesTheTitleAloneAndTheNewGamesCalendarForItsOwnHub) {
+    PassFirstSession();
+    PassTodaysLoginCalendar();
+    const Handle<GameSceneInstance> hub =
+        GameSceneManager::Instance()->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive)->Owner();
+    ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized(); })) << "The hub did not load.";
+    Step(2);
+    Hand(*this).Tap("Hub/View/Buttons/Settings");
+    ASSERT_TRUE(StepUntil([] { return IsShown("Screen/Panel/System/Links/Reset"); }));
+    Step(30);
+    Hand(*this).Tap("Screen/Panel/System/Links/Reset");
+    ASSERT_TRUE(StepUntil([] { return IsShown("ResetWarning(Clone)/Panel/Action2"); }));
+    Step(30);
+    const std::string oldGame = Save()->PlayerId();
+
+    // Each frame as long as a round of the hub's trigger refresher, so that a round comes in the frames in which the
+    // hub would still run on the new game before the title replaces it.
+    RoundLongFrames rounds(*this);
+    Hand(rounds).Tap("ResetWarning(Clone)/Panel/Action2");
+    for (int frame = 0; frame < 20 && !IsShown("Title/Play"); ++frame) {
+        rounds.StepFrames(1, FrameSeconds, StepInput::None);
+    }
+    ASSERT_TRUE(IsShown("Title/Play")) << "the reset ends on the title";
+    ASSERT_NE(Save()->PlayerId(), oldGame) << "with a new game in the slot";
+    Step(60);
+    EXPECT_FALSE(IsShown("DailyLoginPopup(Clone)")) << "the title alone";
+    const Ref<ITriggerData> login = Save()->Triggers()->GetTrigger("daily_login");
+    EXPECT_TRUE(!login || login->LastRefreshUTC() == DateTime::MinValue())
+        << "the new game's first day is still to come, in its own hub once its first session lets it";
 }
 
 } // namespace
