@@ -86,6 +86,8 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     EXPECT_THAT(outcome.output, testing::HasSubstr("Gameplay/Workers/ember(Clone)")) << "Ember works in the level";
     EXPECT_THAT(outcome.output, testing::HasSubstr("ember(Clone)/Abilities/busy_bellows(Clone)/Working"))
         << "a tap on Ember's spirit activated her bellows";
+    EXPECT_THAT(outcome.output, testing::HasSubstr("Cauldron/Bellows/BusyBellowsEffect(Clone)/Look\n"))
+        << "the bellows are seen at work on the cauldron";
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
     EXPECT_THAT(outcome.output, testing::HasSubstr("Screen/Worker/Panel/Name \"Tansy Bloomwick\""))
         << "the worker who joined with the win was shown before the results closed";
@@ -108,6 +110,29 @@ TEST_F(ProgramLevelTest, TheFirstLevelIsWonFromTheTitleWithEmbersBellowsAndItsRe
     const Ref<IEpicSaveData> serve = onDisk->Progress()->GetEpic("serve");
     ASSERT_TRUE(serve) << "the hub's epic monitor holds the epic";
     EXPECT_GT(serve->TotalProgress(), 0);
+}
+
+TEST_F(ProgramLevelTest, AWorkersAbilityIsSeenOnWhatItActsOnWhileItWorks) {
+    ASSERT_TRUE(AcquireSampleWorker("tansy"));
+    ChapterSave()->Loadout()->EquipWorker("tansy", 1);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const Outcome outcome = Play("worker-abilities-at-work");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror")));
+    // The play prints the active objects twice, as the two abilities are set going and once two patrons have ordered;
+    // each tree ends with the objects that last the run.
+    const std::size_t end = outcome.output.find("\nGameSystem\n");
+    ASSERT_NE(end, std::string::npos) << outcome.output;
+    const std::string setGoing = outcome.output.substr(0, end);
+    const std::string ordered = outcome.output.substr(end);
+    const std::string bellows = "Cauldron/Bellows/BusyBellowsEffect(Clone)/Look\n";
+    const std::string humLeft = "Shop/Left/Hearts/Calm/CalmingHumEffect(Clone)/Look\n";
+    const std::string humRight = "Shop/Right/Hearts/Calm/CalmingHumEffect(Clone)/Look\n";
+    EXPECT_THAT(setGoing, testing::HasSubstr(bellows)) << "the bellows at the cauldron as soon as they go off";
+    EXPECT_THAT(setGoing, testing::Not(testing::HasSubstr(humLeft))) << "no patron at the counter to calm";
+    EXPECT_THAT(ordered, testing::HasSubstr(humLeft)) << "the hum at the hearts of a patron who came in later";
+    EXPECT_THAT(ordered, testing::HasSubstr(humRight));
+    EXPECT_THAT(ordered, testing::HasSubstr(bellows)) << "still at work";
 }
 
 TEST_F(ProgramLevelTest, ARuinedElixirGoesInTheBinAndARetriedLevelBeginsAgain) {
