@@ -44,7 +44,8 @@ protected:
 
     /// Has the level's lessons past the first shift behind the player, but for the one under test.
     void PassLessonsBut(const std::string& lesson) {
-        for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_golden_hearts"}) {
+        for (const char* key :
+             {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start"}) {
             if (key != lesson) {
                 Save()->Onboarding()->TryCompleteTutorial(key);
             }
@@ -155,13 +156,46 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHearts
     EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
 }
 
-TEST_F(ContextualTutorialLevelTest, ALevelThatCountsNoGoldenHeartsHasNoWordOfThem) {
-    PassLessonsBut("first_golden_hearts");
-    // The same patrons, for coins.
-    Begin("l02", "v2", "c02");
-    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{});
-    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
+TEST_F(ContextualTutorialLevelTest, AHeadStartOnTheTableIsExplainedAsTheFirstPatronWaits) {
+    PassLessonsBut("first_head_start");
+    // The first venue's fourth level at its second star lays two tonics on the table as it begins.
+    Begin("l04", "v2");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "the first patron waits";
+    EXPECT_EQ(ActiveTutorial(), "first_head_start");
+    EXPECT_TRUE(Find("Slot1/tonic") && Find("Slot2/tonic")) << "what the line speaks of is there";
+    ExpectLine("A head start: two tonics are ready on the table! Hand them to the first patrons who ask.");
+    Testing::Hand(*this).Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_head_start"));
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once";
 }
+
+/// A lesson, and a level like the one that brings it, but without what it speaks of.
+struct LevelWithout {
+    const char* lesson;
+    const char* level;
+    const char* variant;
+    const char* chapter;
+};
+
+class ContextualTutorialAbsentTest : public ContextualTutorialLevelTest,
+                                     public testing::WithParamInterface<LevelWithout> {};
+
+TEST_P(ContextualTutorialAbsentTest, ALevelThatDoesNotBringItHasNoWordOfIt) {
+    PassLessonsBut(GetParam().lesson);
+    Begin(GetParam().level, GetParam().variant, GetParam().chapter);
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{});
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted(GetParam().lesson));
+}
+
+// The second venue's second level for coins, with the same patrons; the first venue's fourth level at its first star,
+// with an empty table.
+INSTANTIATE_TEST_SUITE_P(Lessons, ContextualTutorialAbsentTest,
+                         testing::Values(LevelWithout{"first_golden_hearts", "l02", "v2", "c02"},
+                                         LevelWithout{"first_head_start", "l04", "v1", "c01"}),
+                         [](const testing::TestParamInfo<LevelWithout>& info) {
+                             return std::string(info.param.lesson);
+                         });
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
