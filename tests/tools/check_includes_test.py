@@ -126,7 +126,8 @@ class CheckIncludesTest(unittest.TestCase):
                         Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
                         turned[folder] = lower[0]
                         break
-            self.assertIn("FW2/Core/InLevel", turned)
+            for folder in ("FW2/Core/InLevel", "FW2/Core/Economy"):
+                self.assertIn(folder, turned)
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)
             for folder, lower in turned.items():

@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Patrons/PatienceRestoration.h"
 #include "FW2/Core/Config/Patrons/PatronRarityConfig.h"
 #include "FW2/Core/Config/PlayOn/PlayOnConfig.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/Constants.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 

@@ -1,5 +1,5 @@
 #include "FW2/Core/Economy/EconomyFixture.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
 
 namespace Quill::FW2 {
 namespace {

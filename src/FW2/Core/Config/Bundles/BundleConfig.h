@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/LabelledDefinition.h"
 #include "FW2/Core/Data/NamedConfig.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
 
 #include <vector>

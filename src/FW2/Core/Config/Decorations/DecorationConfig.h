@@ -5,8 +5,8 @@
 #include "FW2/Core/Data/NamedConfig.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Data/LabelledDefinition.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 
 #include <string>
 #include <vector>

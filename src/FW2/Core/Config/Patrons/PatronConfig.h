@@ -4,10 +4,10 @@
 #include "FW2/Core/Config/Characters/CharacterMixIns.h"
 #include "FW2/Core/Data/LocalizedMixIns.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
+#include "FW2/Core/Economy/ContentRoles.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Rewards/FixedRewardDefinitions.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "Vellum/Core/Visitors/VisitorContent.h"
 

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Data/NamedConfig.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/ContentContracts.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "Vellum/Framework/DataConfig.h"
 
 #include <string>

@@ -10,7 +10,10 @@
 namespace Quill::FW2 {
 
 /// A pack whose contents are decided when it is opened. Wherever a chance decides on a grant, 0 means always.
-class ChestConfig final : public IRewardPackConfig, public ResourceSkinsMixIn, public virtual IRewardable {
+class ChestConfig final : public IRewardPackConfig,
+                          public ResourceSkinsMixIn,
+                          public virtual IRewardable,
+                          public virtual IRewardableInAmounts {
 public:
     /// A reward, with its chance of being granted or, in a pool, drawn.
     class ChestRewardDefinition final : public RewardDefinitionBase {

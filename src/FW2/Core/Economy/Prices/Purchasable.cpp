@@ -1,7 +1,7 @@
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/NamedConfig.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Strings/Format.h"
-#include "FW2/Core/Economy/Packs/ChestConfig.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 
 namespace Quill::FW2 {
 
@@ -34,7 +34,7 @@ void RewardDefinitionBase::Describe(TypeBuilder<RewardDefinitionBase>& type) {
 }
 
 bool RewardDefinitionBase::HasQuantity() const {
-    return HoldsResource() || UntypedContent().Is<IChestConfig>();
+    return HoldsResource() || UntypedContent().Is<IRewardableInAmounts>();
 }
 
 int RewardDefinitionBase::Quantity() const {

@@ -3,7 +3,7 @@
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Data/LocalizedMixIns.h"
 #include "FW2/Core/Economy/Containers/ContentContainerConfig.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Core/Economy/Prices/BillableProduct.h"
 #include "FW2/Core/Economy/Prices/Purchasable.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"

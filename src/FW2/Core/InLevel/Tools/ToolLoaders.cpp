@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Level/Tools/ToolCatalogUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Data/Tags/TaggableMixin.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Economy/Containers/ContentRoles.h"
+#include "FW2/Core/Economy/ContentRoles.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

@@ -17,7 +17,7 @@
 #include "FW2/Core/Config/Workers/WorkerConfig.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Data/AssetType.h"
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/RosterSignals.h"

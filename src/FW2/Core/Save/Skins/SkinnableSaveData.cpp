@@ -1,7 +1,7 @@
 #include "FW2/Core/Save/Skins/SkinnableSaveData.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 
 namespace Quill::FW2 {
 

@@ -19,6 +19,8 @@ class IPayable : public virtual Object {};
 class IRequirable : public virtual Object {};
 /// May be given as a reward.
 class IRewardable : public virtual Object {};
+/// Is given as a reward in amounts, as a resource is.
+class IRewardableInAmounts : public virtual Object {};
 /// May be sold by a store listing.
 class IStoreListable : public virtual Object {};
 /// Waits in the inventory until the player opens it.

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/Skins/PurchasableSkinConfig.h"
+#include "FW2/Core/Economy/Prices/PurchasableSkinConfig.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Economy/GameEconomyConfig.h"
+#include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Collections/Collections.h"
