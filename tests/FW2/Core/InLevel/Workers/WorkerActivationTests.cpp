@@ -39,7 +39,8 @@ protected:
                                                                     "/Spawner:TriggerVFX"]}},
           "/Spawner": {"WorkerActivationVFXSpawner": {"abilityConfig": {"key": "busy_bellows",
               "skins": [{"key": "default", "isDefault": true, "assets": {"GameplayVFX": "@templates/BellowsPuff"}}]}}},
-          "/Bare": {"WorkerActivationVFXSpawner": {"abilityConfig": "@config/abilities/busy_bellows"}},
+          "/Bare": {"WorkerActivationVFXSpawner": {"abilityConfig": {"key": "bare", "skins": [{"key": "default",
+              "isDefault": true, "assets": {"Icon": "@templates/BellowsPuff"}}]}}},
           "/Bridge": {"WorkerActivationVisitorSlotBridge": {"ability": "/Bellows"}},
           "/Potion": {"LooseItem": {}}})json");
         Step();
