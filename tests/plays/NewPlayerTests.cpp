@@ -272,6 +272,44 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelAtAReadingPaceTest, testing::Bool()
                              return std::string(info.param ? "InAWindow" : "WithoutOne");
                          });
 
+// The second level with the worker who joined with the first win, Tansy, taken from the workers panel after its cards
+// were read: her lesson comes as her spirit leaves for the bar, read as the others are, and her hum, set going as the
+// first patron waits, shows at that patron's hearts. The shop waits for each line, so it is won on the first try.
+class SecondLevelWithAWorkerAtAReadingPaceTest : public NewPlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SecondLevelWithAWorkerAtAReadingPaceTest, TheWorkersLessonComesAndTheLevelIsWonOnTheFirstTry) {
+    const bool windowed = GetParam();
+    const std::string first = Folder("first.play");
+    Files::WriteText(first, Inlined("first_level.play"));
+    const std::string second = Folder("second.play");
+    Files::WriteText(second, Inlined("second_level_with_a_worker.play"));
+    std::optional<VirtualDisplay> display;
+    if (windowed) {
+        display.emplace(Folder("display"));
+        ASSERT_TRUE(display->IsOpen());
+    }
+    const std::string folder = Folder("player");
+    const Outcome played = Play(first, folder, FirstDay);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+    ChildProcess game(windowed ? CommandLine(second, folder, LaterThatDay)
+                               : HeadlessCommandLine(second, folder, LaterThatDay),
+                      folder + ".output");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
+    EXPECT_THAT(game.Output(), HasSubstr("Shop/Left/Hearts/Calm/CalmingHumEffect(Clone)/Look\n"))
+        << "the hum is seen at the waiting patron's hearts";
+    const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
+    EXPECT_GT(StarsOfLevel(record, "l02"), 0) << "the level was won";
+    const Json& tutorials = record.At("onboarding").At("tutorials");
+    ASSERT_TRUE(tutorials.IsArray());
+    EXPECT_EQ(std::ranges::count(tutorials.Items(), Json("first_worker")), 1) << "her lesson was had, once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelWithAWorkerAtAReadingPaceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InAWindow" : "WithoutOne");
+                         });
+
 TEST_F(NewPlayerTest, AQuestThatALevelOpensCountsFromTheNextLevelOnAndSaysSo) {
     const std::string folder = Folder("player");
     const Outcome outcome = Play("program/quests-opened-by-a-level.play", folder, FirstDay);

@@ -36,6 +36,8 @@ protected:
         Ref<IWorkerSaveData> record;
         Save()->Inventory()->TryAcquireWorker(Config()->Progression(), ember, &IAcquisitionChannel::Default, record);
         ChapterSave()->Loadout()->EquipWorker("ember", 0);
+        // Ember's first level taught what a worker's ability is; these plays are about other things.
+        Save()->Onboarding()->TryCompleteTutorial("first_worker");
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }

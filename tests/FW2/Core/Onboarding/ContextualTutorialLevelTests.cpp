@@ -1,4 +1,5 @@
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
@@ -9,6 +10,7 @@
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/Hand.h"
@@ -170,6 +172,48 @@ TEST_F(ContextualTutorialLevelTest, AHeadStartOnTheTableIsExplainedAsTheFirstPat
     EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once";
 }
 
+/// The player's loadout of the first venue, which was visited last, with those workers owned.
+void TakeAlong(const std::vector<std::string>& workers) {
+    GameSessionUtility::SetLastVisitedSeasonChapter(Testing::SampleSeasonKey, "c01");
+    for (int place = 0; place < static_cast<int>(workers.size()); ++place) {
+        ASSERT_TRUE(Testing::AcquireSampleWorker(workers[static_cast<std::size_t>(place)]));
+        Testing::GameTest::ChapterSave()->Loadout()->EquipWorker(workers[static_cast<std::size_t>(place)], place);
+    }
+}
+
+TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatAWorkerWithAnAbilityComesIntoTeachesItOnce) {
+    PassLessonsBut("first_worker");
+    TakeAlong({"tansy"});
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "as her spirit leaves for the bar";
+    EXPECT_EQ(ActiveTutorial(), "first_worker");
+    EXPECT_TRUE(Find("Spirit0/TansySpirit(Clone)")) << "what the line speaks of is there";
+    const Handle<LevelDirector> director = Find<VenueGameplayController>("Gameplay")->LevelDirector();
+    ExpectLine("A worker came along! Her spirit waits in the bar at the top right, with an ability to lend you.");
+    const float clock = director->DurationTimer()->ElapsedTime();
+    StepSeconds(20.0f);
+    EXPECT_EQ(director->DurationTimer()->ElapsedTime(), clock) << "the shop waits while Veska speaks";
+    Testing::Hand hand(*this);
+    hand.Tap("Lesson/Box");
+    ExpectLine("Tap her spirit when patrons are waiting: her ability works for a while, and its sign shows where.");
+    hand.Tap("Lesson/Box");
+    ExpectLine("While it works, the ring around her spirit empties. Once it is whole again, she is ready for another "
+               "tap!");
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_worker"));
+    EXPECT_EQ(LessonsHeard(10.0f), std::vector<std::string>{}) << "said once";
+}
+
+TEST_F(ContextualTutorialLevelTest, ALevelWithoutAWorkerWhoHasAnAbilityHasNoWordOfOne) {
+    PassLessonsBut("first_worker");
+    // Bram comes along, and has none.
+    TakeAlong({"bram"});
+    Begin("l02", "v1");
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{});
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_worker"));
+}
+
 /// A lesson, and a level like the one that brings it, but without what it speaks of.
 struct LevelWithout {
     const char* lesson;
@@ -189,10 +233,11 @@ TEST_P(ContextualTutorialAbsentTest, ALevelThatDoesNotBringItHasNoWordOfIt) {
 }
 
 // The second venue's second level for coins, with the same patrons; the first venue's fourth level at its first star,
-// with an empty table.
+// with an empty table; the second level with no worker taken along.
 INSTANTIATE_TEST_SUITE_P(Lessons, ContextualTutorialAbsentTest,
                          testing::Values(LevelWithout{"first_golden_hearts", "l02", "v2", "c02"},
-                                         LevelWithout{"first_head_start", "l04", "v1", "c01"}),
+                                         LevelWithout{"first_head_start", "l04", "v1", "c01"},
+                                         LevelWithout{"first_worker", "l02", "v1", "c01"}),
                          [](const testing::TestParamInfo<LevelWithout>& info) {
                              return std::string(info.param.lesson);
                          });
