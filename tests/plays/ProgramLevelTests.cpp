@@ -153,7 +153,8 @@ TEST_F(ProgramLevelTest, ALevelRetriedInTheMiddleOfItsWorkBeginsWithAnEmptyShop)
     ASSERT_NE(end, std::string::npos) << outcome.output;
     const std::string left = outcome.output.substr(0, end);
     const std::string retried = outcome.output.substr(end + 1, outcome.output.find("\nGameSystem\n", end + 1) - end);
-    for (const std::string thing : {"Shop/Right/Patron(Clone)\n", "Table/Slot1/tonic\n", "Cauldron/Slot/elixir\n"}) {
+    for (const std::string thing : {"Shop/Right/Patron(Clone)\n", "Table/Slot1/tonic\n", "Cauldron/Slot/elixir\n",
+                                    "Cauldron/Bellows/BusyBellowsEffect(Clone)/Look\n"}) {
         EXPECT_THAT(left, testing::HasSubstr(thing)) << "before the retry";
         EXPECT_THAT(retried, testing::Not(testing::HasSubstr(thing))) << "the new attempt";
     }
