@@ -9,7 +9,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Affinity.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
+#include "FW2/Core/Config/Progression/ProgressRequirements.h"
 #include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"

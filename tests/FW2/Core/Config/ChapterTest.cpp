@@ -1,7 +1,7 @@
-#include "FW2/Core/Config/Chapters/LockConfig.h"
-#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Levels/LockConfig.h"
+#include "FW2/Core/Config/Progression/ProgressRequirements.h"
 #include "FW2/Core/Economy/EconomyFixture.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/LevelDefinitionPath.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"

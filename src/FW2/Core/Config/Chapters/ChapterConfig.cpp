@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/Chapters/LockConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Levels/LockConfig.h"
 #include "FW2/Core/Config/Structures/StructureCatalog.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"

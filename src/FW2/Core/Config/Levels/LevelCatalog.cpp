@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/Chapters/LockConfig.h"
+#include "FW2/Core/Config/Levels/LockConfig.h"
 
 namespace Quill::FW2 {
 

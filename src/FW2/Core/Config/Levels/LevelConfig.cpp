@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,6 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Mutators/LevelMutatorDefinitionBase.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
@@ -30,8 +29,8 @@ Ref<IItemCatalog> LevelVariant::Items() const {
     return _items.Catalog();
 }
 
-Ref<IItemCatalog> LevelVariant::ItemsOrThoseOf(const ChapterConfig& chapter) const {
-    return Items() ? Items() : chapter.Items();
+Ref<IItemCatalog> LevelVariant::ItemsOr(const Ref<IItemCatalog>& chapterItems) const {
+    return Items() ? Items() : chapterItems;
 }
 
 Ref<ToolCatalog> LevelVariant::Tools() const {

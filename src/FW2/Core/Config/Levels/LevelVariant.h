@@ -41,7 +41,8 @@ public:
     const std::vector<Ref<ILevelMutatorDefinition>>& Mutators() const { return _mutators; }
     /// Empty when the chapter's items are used.
     Ref<IItemCatalog> Items() const;
-    Ref<IItemCatalog> ItemsOrThoseOf(const ChapterConfig& chapter) const;
+    /// The chapter's items, given as its catalog, when the variant has none of its own.
+    Ref<IItemCatalog> ItemsOr(const Ref<IItemCatalog>& chapterItems) const;
     Ref<ToolCatalog> Tools() const;
     /// A `LevelTimeline`.
     const Ref<ScenarioTimelineBase>& Timeline() const { return _timeline; }

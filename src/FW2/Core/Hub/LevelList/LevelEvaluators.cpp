@@ -4,8 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Chapters/LockConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LockConfig.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 
 namespace Quill::FW2 {

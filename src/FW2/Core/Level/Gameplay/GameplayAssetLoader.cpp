@@ -117,8 +117,9 @@ Task<> GameplayAssetLoader::LoadAll() {
         behaviour.Is<VenueGameplayController>()) {
         const Ref<VenueGameplayOptions> options = gameplayScene->GetOptions();
         const Ref<ChapterConfig> chapter = options && options->Chapter() ? options->Chapter()->Config() : nullptr;
-        const Ref<IItemCatalog> catalog =
-            options && options->LevelVariant() && chapter ? options->LevelVariant()->ItemsOrThoseOf(*chapter) : nullptr;
+        const Ref<IItemCatalog> catalog = options && options->LevelVariant() && chapter
+                                              ? options->LevelVariant()->ItemsOr(chapter->Items())
+                                              : nullptr;
         loads.push_back(InstantiateShopTable(chapter, behaviour.Cast<VenueGameplayController>()->GetObject()));
         loads.push_back(PreloadItemAtlas(chapter));
         if (catalog) {

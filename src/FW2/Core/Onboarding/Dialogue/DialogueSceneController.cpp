@@ -5,7 +5,7 @@
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSequenceController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"

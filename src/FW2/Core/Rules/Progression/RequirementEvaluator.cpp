@@ -2,10 +2,10 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
-#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Progression/ProgressRequirements.h"
 #include "FW2/Core/Rules/Progression/RequirementUtility.h"
 
 namespace Quill::FW2 {

@@ -1,8 +1,8 @@
 #include "FW2/Core/Rules/Progression/RequirementUtility.h"
 
 #include "FW2/Core/AppServices/GameSessionUtility.h"
-#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Progression/ProgressRequirements.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

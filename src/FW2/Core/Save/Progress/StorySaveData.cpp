@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Progress/StorySaveData.h"
 
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 
 namespace Quill::FW2 {

@@ -1,6 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/InLevel/Tools/ToolBehaviour.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Orders/OrderTest.h"
 
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/LevelDefinitionPath.h"
 
 namespace Quill::Testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/Serialization.h"
-#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/LevelDefinitionPath.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"

@@ -2,7 +2,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSceneController.h"
 #include "FW2/Core/Onboarding/Dialogue/DialogueSequenceController.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Dialogue/DialogueChoices.h"
+#include "FW2/Core/Config/DialogueChoices.h"
 
 #include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/Dialogue/DialogueAssetCollection.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Chapters/ProgressRequirements.h"
+#include "FW2/Core/Config/Progression/ProgressRequirements.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Strings/Format.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Levels/LevelDefinitionPath.h"
+#include "FW2/Core/Config/LevelDefinitionPath.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Config/CurrentGameConfig.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Progression/StorySceneConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 

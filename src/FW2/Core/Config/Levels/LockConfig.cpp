@@ -1,4 +1,4 @@
-#include "FW2/Core/Config/Chapters/LockConfig.h"
+#include "FW2/Core/Config/Levels/LockConfig.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 
