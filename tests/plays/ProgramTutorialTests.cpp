@@ -19,8 +19,10 @@ namespace Quill::Testing {
 namespace {
 
 /// A first-session road of the lesson alone, put into the hub beside its tutorial publisher, so that the hub sends its
-/// player straight to the lesson. Its objects have names of their own, apart from those of the hub.
+/// player straight to the lesson. Its objects have names of their own, apart from those of the hub. The game's own
+/// road is switched off: it would open the opening story as the lesson came, and the lesson would wait for it.
 constexpr const char* HubMarker = R"("/Tutorials": {"TutorialEventPublisher": {}},)";
+constexpr const char* GameRoad = R"("/FirstSession": {)";
 constexpr const char* LessonRoad = R"(
   "/LessonRoad": {"TutorialInterruptHandler": {"ftueSeason": "s01", "ftueChapter": "c01",
     "forcedTutorialSequence": [{"tutorial": {"config": "@config/tutorials/hub_welcome"}}],
@@ -52,6 +54,9 @@ protected:
         const std::size_t at = hub.find(HubMarker);
         ASSERT_NE(at, std::string::npos) << "The hub no longer has its tutorial publisher.";
         hub.insert(at + std::string(HubMarker).size(), LessonRoad);
+        const std::size_t road = hub.find(GameRoad);
+        ASSERT_NE(road, std::string::npos) << "The hub no longer has its first-session road.";
+        hub.insert(road + std::string(GameRoad).size(), R"("active": false,)");
         std::ofstream(hubPath) << hub;
     }
 

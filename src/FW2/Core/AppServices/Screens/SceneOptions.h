@@ -6,6 +6,7 @@
 #include "FW2/Core/Data/ISceneOptions.h"
 #include "FW2/Core/Economy/Fwd.h"
 #include "FW2/Core/Economy/Tips/TipConfig.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 
 #include <string>
 #include <string_view>
@@ -282,12 +283,16 @@ public:
     void SetIsGameplayTutorial(bool isGameplay) { _isGameplayTutorial = isGameplay; }
     bool SaveOnSequenceEnd() const { return _saveOnSequenceEnd; }
     void SetSaveOnSequenceEnd(bool saves) { _saveOnSequenceEnd = saves; }
+    /// The screen that a lesson of the screens is given over, which it points into; none for a level's lesson.
+    const Handle<GameSceneInstance>& LessonScreen() const { return _lessonScreen; }
+    void SetLessonScreen(const Handle<GameSceneInstance>& screen) { _lessonScreen = screen; }
 
 private:
     Ref<ITutorialSequenceDefinition> _tutorialSequence;
     bool _isContextualTutorial = false;
     bool _isGameplayTutorial = false;
     bool _saveOnSequenceEnd = false;
+    Handle<GameSceneInstance> _lessonScreen;
 };
 
 /// The level to play.

@@ -82,7 +82,11 @@ void LinearTutorialSceneLoader::OnHostInitialized(const Handle<GameSceneControll
 }
 
 void LinearTutorialSceneLoader::SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial) {
-    SetOptions(TutorialLoading::OptionsFor(tutorial, /*isContextual=*/false));
+    const Ref<TutorialSceneControllerOptions> options = TutorialLoading::OptionsFor(tutorial, /*isContextual=*/false);
+    if (!options->IsGameplayTutorial()) {
+        options->SetLessonScreen(GameSceneUtility::GetOwningGameSceneInstance(*this));
+    }
+    SetOptions(options);
 }
 
 void LinearTutorialSceneLoader::OnSceneLoaded(const Ref<VenueGameplayOptions>& options) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/AppServices/Screens/UIViewSceneControllerWithOptions.h"
@@ -12,7 +13,8 @@ class TutorialDialogueSequenceController;
 class TutorialSequenceController;
 
 /// The screen of a scripted tutorial, opened over the hub or a level. It loads the sequence, then the lines' speakers,
-/// and only then starts the first step. It closes with its root view.
+/// and only then starts the first step; a lesson of the screens starts it only once nothing but the lesson lies over
+/// the screen that it was given over. It closes with its root view.
 class TutorialSceneController final
     : public UnloadsOnDismiss<UIViewSceneControllerWithOptions<TutorialSceneControllerOptions>> {
 public:
@@ -31,9 +33,14 @@ public:
     int UIOptionsIndex() const { return OptionsIndex; }
 
 private:
+    /// Whether the lesson is the front screen and the one under it is `screen`, with no other screen loading.
+    bool LiesRightOver(const Handle<GameSceneInstance>& screen) const;
+    Routine BeginOverItsScreen(Handle<GameSceneInstance> screen);
+
     Handle<TutorialDialogueSequenceController> _dialogueSequenceController;
     Handle<TutorialSequenceController> _tutorialSequenceController;
     Ref<ITutorialSequenceDefinition> _tutorial;
+    RoutineHandle _beginning;
 };
 
 } // namespace Quill::FW2

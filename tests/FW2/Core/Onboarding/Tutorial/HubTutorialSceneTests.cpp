@@ -1,4 +1,5 @@
 #include "Engine/Core/Json.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -23,6 +24,8 @@
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+
+#include <map>
 
 namespace Quill::FW2 {
 
@@ -187,6 +190,50 @@ TEST_F(HubLessonOverAScreenTest, ATapOnTheHubAsTheLessonComesOpensNothingUnderIt
     EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList)) << "no list opened under the lesson";
     EXPECT_TRUE(Line().starts_with("Welcome to your own potion shop")) << Line();
 }
+
+/// A tap on a hub button or a key, given in one of the frames after the hub's lesson is on its way and before its
+/// screen is there to take the taps.
+class HubLessonOnItsWayTest : public HubLessonOverAScreenTest,
+                              public testing::WithParamInterface<std::tuple<int, const char*>> {};
+
+// A screen opened then would lie under the lesson: the lesson stands aside while that screen is open, and begins over
+// the hub once it has closed, taking its own taps.
+TEST_P(HubLessonOnItsWayTest, AScreenOpenedAsTheLessonComesIsLeftToThePlayerAndTheLessonBeginsOnceItCloses) {
+    const auto [frame, action] = GetParam();
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    Find<LinearTutorialSceneLoader>("Loaders/Tutorial")->TestTutorialScene(lesson);
+    Step(frame);
+    const std::map<std::string_view, Key> keys = {{"Back", Key::Back}, {"Enter", Key::Enter}, {"Space", Key::Space}};
+    if (keys.contains(action)) {
+        InputFeed::PressKey(keys.at(action));
+    } else {
+        Hand(*this).Tap(action);
+    }
+    StepSeconds(1.0f);
+    for (const GameScene& screen : {GameScene::LevelList, GameScene::VenueQuest}) {
+        if (GameSceneUtility::GetGameSceneInstance(screen)) {
+            EXPECT_TRUE(Line().empty()) << "nothing begins over the " << screen.Key();
+            InputFeed::PressKey(Key::Back);
+        }
+    }
+    ASSERT_TRUE(StepUntil([this] { return !Line().empty(); }, 600)) << "the lesson begins";
+    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
+    const int count = manager->GetLoadedGameSceneInstanceCount();
+    EXPECT_EQ(manager->LeafGameSceneInstance()->GameSceneType().Key(), "Tutorial");
+    EXPECT_EQ(manager->GetLoadedGameSceneInstanceAtIndex(count - 2)->GameSceneType().Key(), "VenueHub");
+    EXPECT_TRUE(Line().starts_with("Welcome to your own potion shop")) << Line();
+    StepSeconds(0.8f);
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    EXPECT_EQ(Line(), "Patrons are waiting. Tap Play to choose your next shift!") << "the lesson takes its taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HubLessonOnItsWayTest,
+                         testing::Combine(testing::Range(0, 4),
+                                          testing::Values("Hub/View/Buttons/Play", "Hub/View/Buttons/Quests", "Back",
+                                                          "Enter", "Space")));
 
 } // namespace
 
