@@ -54,8 +54,9 @@ protected:
 
     /// Wins the first venue's last level, which opens the second venue, whose loadout has Ember and Tansy.
     void OpenSecondVenueWithEmberAndTansy() {
-        // The elixir's lesson was had in the first venue.
+        // The elixir's lesson and that of a goal of hearts were had in the first venue.
         Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+        Save()->Onboarding()->TryCompleteTutorial("first_hearts");
         EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
         ASSERT_TRUE(AcquireSampleWorker("tansy"));
         const Ref<IChapterSaveData> second = ChapterSave("c02");
@@ -215,9 +216,11 @@ TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
 }
 
 TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
-    // The lock after the second level has been opened with its keys, and the elixir's lesson was had there.
+    // The lock after the second level has been opened with its keys, the elixir's lesson was had there, and that of
+    // the goal of hearts in the third level's first variant.
     ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
     Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_hearts");
     EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}});
     const Outcome outcome = Play("fail-from-the-list");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;

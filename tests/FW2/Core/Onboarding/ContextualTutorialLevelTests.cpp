@@ -47,7 +47,7 @@ protected:
     /// Has the level's lessons past the first shift behind the player, but for the one under test.
     void PassLessonsBut(const std::string& lesson) {
         for (const char* key :
-             {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start"}) {
+             {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start", "first_hearts"}) {
             if (key != lesson) {
                 Save()->Onboarding()->TryCompleteTutorial(key);
             }
@@ -214,6 +214,29 @@ TEST_F(ContextualTutorialLevelTest, ALevelWithoutAWorkerWhoHasAnAbilityHasNoWord
     EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_worker"));
 }
 
+TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatCountsHeartsSaysWhatItCountsAsItsFirstPatronWaits) {
+    PassLessonsBut("first_hearts");
+    // The first venue's third level is the first whose goal is hearts; its first patron comes in a second after the
+    // sign.
+    Begin("l03", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "the first patron waits";
+    EXPECT_EQ(ActiveTutorial(), "first_hearts");
+    EXPECT_TRUE(Find("Shop/Left/Bubble/Root/Back")->IsActiveSelf()) << "the hearts spoken of are those of a patron who "
+                                                                       "has ordered, at the counter the hand points at";
+    const Handle<LevelDirector> director = Find<VenueGameplayController>("Gameplay")->LevelDirector();
+    ExpectLine("This shift counts hearts: each patron you serve gives you the hearts they have left.");
+    const float patience = director->PatienceTimer()->ElapsedTime();
+    StepSeconds(20.0f);
+    EXPECT_EQ(director->PatienceTimer()->ElapsedTime(), patience) << "her hearts stand while Veska speaks of them";
+    Testing::Hand hand(*this);
+    hand.Tap("Lesson/Box");
+    ExpectLine("Hearts fade while patrons wait: serve them quickly to reach the goal at the top!");
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_hearts"));
+    EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
+}
+
 /// A lesson, and a level like the one that brings it, but without what it speaks of.
 struct LevelWithout {
     const char* lesson;
@@ -233,18 +256,22 @@ TEST_P(ContextualTutorialAbsentTest, ALevelThatDoesNotBringItHasNoWordOfIt) {
 }
 
 // The second venue's second level for coins, with the same patrons; the first venue's fourth level at its first star,
-// with an empty table; the second level with no worker taken along.
+// with an empty table; the second level with no worker taken along; the first venue's first level at its second star,
+// for coins, and its second level, for potions.
 INSTANTIATE_TEST_SUITE_P(Lessons, ContextualTutorialAbsentTest,
                          testing::Values(LevelWithout{"first_golden_hearts", "l02", "v2", "c02"},
                                          LevelWithout{"first_head_start", "l04", "v1", "c01"},
-                                         LevelWithout{"first_worker", "l02", "v1", "c01"}),
+                                         LevelWithout{"first_worker", "l02", "v1", "c01"},
+                                         LevelWithout{"first_hearts", "l01", "v2", "c01"},
+                                         LevelWithout{"first_hearts", "l02", "v1", "c01"}),
                          [](const testing::TestParamInfo<LevelWithout>& info) {
-                             return std::string(info.param.lesson);
+                             return std::string(info.param.lesson) + "_" + info.param.level + info.param.variant;
                          });
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
     Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_hearts");
     // The third level's second variant is lost by an angry patron, and no thief comes to it.
     Begin("l03", "v2");
     StepSeconds(30.0f);
