@@ -310,6 +310,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelWithAWorkerAtAReadingPaceTest, test
                              return std::string(info.param ? "InAWindow" : "WithoutOne");
                          });
 
+// The third level read as the first two were, by a player who won them so: 8 seconds at each of Veska's lines before
+// its tap and a minute at one line of its lesson, that of its goal of hearts, without a window and in one. The elixirs
+// are made as the second level taught, and the level is won on the first try.
+class ThirdLevelAtAReadingPaceTest : public NewPlayerTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ThirdLevelAtAReadingPaceTest, TheThirdLevelIsWonOnTheFirstTryWithItsGoalOfHeartsExplained) {
+    const bool windowed = GetParam();
+    const std::string folder = Folder("player");
+    for (const auto& [play, now] :
+         {std::pair("first_level.play", FirstDay), std::pair("second_level_reading.play", "2030-03-04T10:00:00Z")}) {
+        const std::string file = Folder(play);
+        Files::WriteText(file, Inlined(play));
+        const Outcome played = Play(file, folder, now);
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+    }
+    const std::string third = Folder("third.play");
+    Files::WriteText(third, Inlined("third_level_reading.play"));
+    std::optional<VirtualDisplay> display;
+    if (windowed) {
+        display.emplace(Folder("display"));
+        ASSERT_TRUE(display->IsOpen());
+    }
+    const char* later = "2030-03-04T11:00:00Z";
+    ChildProcess game(windowed ? CommandLine(third, folder, later) : HeadlessCommandLine(third, folder, later),
+                      folder + ".output");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
+    const Json record = ReadSavedFile(folder, "Data/save_0.dat").Data();
+    EXPECT_GT(StarsOfLevel(record, "l03"), 0) << "the level was won";
+    const Json& tutorials = record.At("onboarding").At("tutorials");
+    ASSERT_TRUE(tutorials.IsArray());
+    EXPECT_EQ(std::ranges::count(tutorials.Items(), Json("first_hearts")), 1) << "its lesson was heard to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ThirdLevelAtAReadingPaceTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InAWindow" : "WithoutOne");
+                         });
+
 TEST_F(NewPlayerTest, AQuestThatALevelOpensCountsFromTheNextLevelOnAndSaysSo) {
     const std::string folder = Folder("player");
     const Outcome outcome = Play("program/quests-opened-by-a-level.play", folder, FirstDay);
