@@ -1,6 +1,8 @@
 #include "Engine/Async/Scheduler.h"
 
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Events/ObservableBase.h"
 
 #include <algorithm>
 
@@ -18,6 +20,10 @@ void Scheduler::Post(Action<> action) {
 
 void Scheduler::After(const Wait& wait, Action<> action) {
     _actions.push_back({Deadline(wait), std::move(action)});
+}
+
+void RunAtEndOfNextFrame(Action<> action) {
+    Global<Scheduler>().After(EndOfNextFrame(), std::move(action));
 }
 
 void Scheduler::RunEndOfFrame() {

@@ -1,26 +1,13 @@
 #include "Engine/Core/Curve.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Reflection/Serialization.h"
 
 namespace Quill::Engine {
 namespace {
 
 /// The slope at which the back easings overshoot by a tenth.
 constexpr float BackEasingSlope = 4.70158f;
-
-struct CurveRecord {
-    static void Describe(TypeBuilder<CurveRecord>& type) {
-        type.Field<&CurveRecord::keys>("keys").Field<&CurveRecord::before>("before").Field<&CurveRecord::after>(
-            "after");
-    }
-
-    std::vector<Keyframe> keys;
-    CurveWrap before = CurveWrap::Clamp;
-    CurveWrap after = CurveWrap::Clamp;
-};
 
 std::vector<Keyframe> KeysOfEasing(Easing easing) {
     switch (easing) {
@@ -89,31 +76,6 @@ float EvaluateCurveSegment(const Keyframe& from, const Keyframe& to, float time)
 
 } // namespace
 
-Keyframe Keyframe::FromJson(const Json& json) {
-    const auto numbers = ReadJson<std::vector<float>>(json);
-    switch (numbers.size()) {
-    case 2:
-        return {numbers[0], numbers[1]};
-    case 3:
-        return {numbers[0], numbers[1], numbers[2], numbers[2]};
-    case 4:
-        return {numbers[0], numbers[1], numbers[2], numbers[3]};
-    case 6:
-        return {numbers[0], numbers[1], numbers[2], numbers[3], WeightedMode::Both, numbers[4], numbers[5]};
-    default:
-        throw FormatError("expected a key of 2, 3, 4 or 6 numbers but found " + json.Dump());
-    }
-}
-
-Json Keyframe::ToJson() const {
-    Json numbers = Json::MakeArray({time, value, inTangent, outTangent});
-    if (weightedMode != WeightedMode::None) {
-        numbers.Add(EffectiveInWeight());
-        numbers.Add(EffectiveOutWeight());
-    }
-    return numbers;
-}
-
 Curve::Curve(Easing easing) : _keys(KeysOfEasing(easing)) {}
 
 Curve::Curve(std::vector<Keyframe> keys, CurveWrap before, CurveWrap after)
@@ -124,24 +86,6 @@ Curve::Curve(std::vector<Keyframe> keys, CurveWrap before, CurveWrap after)
 Curve Curve::Linear(float startTime, float startValue, float endTime, float endValue) {
     const float slope = startTime == endTime ? 0.0f : (endValue - startValue) / (endTime - startTime);
     return Curve({{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}});
-}
-
-Curve Curve::FromJson(const Json& json) {
-    if (json.IsNull()) {
-        return {};
-    }
-    if (json.IsString()) {
-        return ReadJson<Easing>(json);
-    }
-    if (json.IsArray()) {
-        return Curve(ReadJson<std::vector<Keyframe>>(json));
-    }
-    const auto record = ReadJson<CurveRecord>(json);
-    return Curve(record.keys, record.before, record.after);
-}
-
-Json Curve::ToJson() const {
-    return WriteJson(CurveRecord{_keys, _before, _after});
 }
 
 float Curve::Evaluate(float time) const {

@@ -6,8 +6,6 @@
 
 namespace Quill::Engine {
 
-class Json;
-
 /// Which of a keyframe's weights count. The others are a third.
 enum class WeightedMode { None, In, Out, Both };
 QUILL_ENUM(WeightedMode, None, In, Out, Both);
@@ -37,9 +35,6 @@ struct Keyframe {
     float EffectiveInWeight() const { return HasFlag(weightedMode, WeightedMode::In) ? inWeight : DefaultWeight; }
     float EffectiveOutWeight() const { return HasFlag(weightedMode, WeightedMode::Out) ? outWeight : DefaultWeight; }
 
-    static Keyframe FromJson(const Json& json);
-    Json ToJson() const;
-
     bool operator==(const Keyframe&) const = default;
 };
 
@@ -56,8 +51,6 @@ public:
     explicit Curve(std::vector<Keyframe> keys, CurveWrap before = CurveWrap::Clamp, CurveWrap after = CurveWrap::Clamp);
 
     static Curve Linear(float startTime, float startValue, float endTime, float endValue);
-    static Curve FromJson(const Json& json);
-    Json ToJson() const;
 
     explicit operator bool() const { return !_keys.empty(); }
     const std::vector<Keyframe>& Keys() const { return _keys; }

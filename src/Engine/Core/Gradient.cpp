@@ -1,30 +1,10 @@
 #include "Engine/Core/Gradient.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Engine/Core/Errors.h"
 #include "Engine/Core/Numeric.h"
-#include "Engine/Reflection/Serialization.h"
 
 namespace Quill::Engine {
 namespace {
-
-/// Each key is a pair of a time and a colour or alpha.
-struct GradientRecord {
-    static void Describe(TypeBuilder<GradientRecord>& type) {
-        type.Field<&GradientRecord::colors>("colors").Field<&GradientRecord::alphas>("alphas");
-    }
-
-    std::vector<Json> colors;
-    std::vector<Vec2> alphas;
-};
-
-Gradient::ColorKey ReadGradientColorKey(const Json& json) {
-    const std::vector<Json>& pair = json.Items();
-    if (pair.size() != 2) {
-        throw FormatError("expected a time and a colour but found " + json.Dump());
-    }
-    return {pair[0].AsFloat(), ReadJson<Color>(pair[1])};
-}
 
 template <class Key, class Channel>
 Channel BlendGradientKeys(const std::vector<Key>& keys, Channel Key::* channel, float time) {
@@ -54,21 +34,6 @@ Gradient::Gradient(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaK
     : _colorKeys(std::move(colorKeys)), _alphaKeys(std::move(alphaKeys)) {
     SortBy(_colorKeys, [](const ColorKey& key) { return key.time; });
     SortBy(_alphaKeys, [](const AlphaKey& key) { return key.time; });
-}
-
-Gradient Gradient::FromJson(const Json& json) {
-    if (json.IsArray()) {
-        return Gradient(ReadJson<std::vector<Color>>(json));
-    }
-    const auto record = ReadJson<GradientRecord>(json);
-    return {Select(record.colors, ReadGradientColorKey),
-            Select(record.alphas, [](Vec2 key) { return AlphaKey{key.x, key.y}; })};
-}
-
-Json Gradient::ToJson() const {
-    return WriteJson(GradientRecord{
-        Select(_colorKeys, [](const ColorKey& key) { return Json::MakeArray({key.time, WriteJson(key.color)}); }),
-        Select(_alphaKeys, [](const AlphaKey& key) { return Vec2(key.time, key.alpha); })});
 }
 
 Color Gradient::Evaluate(float time) const {

@@ -6,8 +6,6 @@
 
 namespace Quill::Engine {
 
-class Json;
-
 /// A colour that changes over the times 0 to 1, with separate keys for the hue and for the alpha.
 ///
 /// In content it is a list of evenly spread colours, or `{"colors": [[0, "#ff0000"], ...], "alphas": [[0, 1], ...]}`.
@@ -34,9 +32,6 @@ public:
     explicit Gradient(const std::vector<Color>& colors);
     /// Sorts the keys by time.
     Gradient(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys);
-
-    static Gradient FromJson(const Json& json);
-    Json ToJson() const;
 
     const std::vector<ColorKey>& ColorKeys() const { return _colorKeys; }
     const std::vector<AlphaKey>& AlphaKeys() const { return _alphaKeys; }

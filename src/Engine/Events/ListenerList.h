@@ -27,6 +27,7 @@ struct EventBinding {
     /// As written in the file.
     std::string text;
 
+    /// Calls the method by its description, which the reflection that reads bindings defines, above the events.
     void Invoke(EventArguments arguments) const;
 
 private:

@@ -1,7 +1,5 @@
 #include "Engine/Events/ObservableBase.h"
 
-#include "Engine/Async/Scheduler.h"
-#include "Engine/Core/Global.h"
 #include "Engine/Events/ListenerList.h"
 
 namespace Quill::Engine {
@@ -113,7 +111,7 @@ ObservableBase ObservableBase::MergedWith(const ObservableBase& other) const {
 ObservableBase ObservableBase::Postponed(Function<Action<>(EventArguments, const EventSink&)> capture) const {
     return GroupedOperator([upstream = *this, capture](auto group, const auto& owner, EventSink sink) {
         group->Add(upstream.Connect(owner, [group, owner, sink, capture](EventArguments arguments) {
-            Global<Scheduler>().After(EndOfNextFrame(), [group, owner, deliver = capture(arguments, sink)] {
+            RunAtEndOfNextFrame([group, owner, deliver = capture(arguments, sink)] {
                 if (owner && group->IsOpen()) {
                     deliver();
                 }

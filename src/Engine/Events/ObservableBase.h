@@ -33,6 +33,10 @@ public:
     virtual void Disconnect(const Object*, HandlerKey) {}
 };
 
+/// Runs `action` at the end of the next frame. The scheduler defines it, in the folder of tasks and routines, which
+/// lies above the events and holds every wait of the frame.
+void RunAtEndOfNextFrame(Action<> action);
+
 /// The untyped half of `Observable`, compiled once. Copies share their source.
 class ObservableBase {
 public:

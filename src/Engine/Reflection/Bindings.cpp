@@ -166,6 +166,32 @@ void BindConstant(ContentReader& reader, const std::vector<const MethodInfo*>& o
 
 } // namespace
 
+void EventBinding::Invoke(EventArguments arguments) const {
+    Object* receiver = target.Get();
+    if (!receiver) {
+        return;
+    }
+    AnyValue values[MaxArguments] = {constant};
+    if (box) {
+        box(arguments, values);
+    }
+    OverloadFor(values).invoke(*receiver, values);
+}
+
+const MethodInfo& EventBinding::OverloadFor(const AnyValue* values) const {
+    const auto takes = [values](const MethodInfo* method) {
+        for (size_t index = 0; index < method->parameters.size(); ++index) {
+            if (!method->parameters[index].accepts(values[index])) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto found = std::ranges::find_if(overloads, takes);
+    // When none takes them, the closest one's checked cast says why.
+    return **(found != overloads.end() ? found : overloads.begin());
+}
+
 EventBinding ParseBinding(ContentReader& reader, const std::string& text, const std::vector<ParameterInfo>& arguments,
                           ArgumentBoxer box) {
     const BindingText parts = SplitBinding(text);

@@ -27,8 +27,8 @@ protected:
 };
 
 /// Specialised, with a static `Get()`, for each type that a field can have: numbers, text, vectors, colours, `Json`,
-/// enumerations with a `QUILL_ENUM`, links, events, classes with a `Describe`, classes with `FromJson` and `ToJson`,
-/// and vectors, optionals and maps of all these.
+/// curves and gradients, enumerations with a `QUILL_ENUM`, links, events, classes with a `Describe`, classes with
+/// `FromJson` and `ToJson`, and vectors, optionals and maps of all these.
 template <class T>
 struct CodecFor;
 
@@ -75,6 +75,19 @@ concept BuiltInValue =
     OneOf<T, bool, uint8_t, int, uint32_t, int64_t, float, double, std::string, Vec2, Vec3, Vec4, Rect, Color, Json>;
 
 template <BuiltInValue T>
+struct CodecFor<T> {
+    static const Codec& Get();
+};
+
+struct Keyframe;
+class Curve;
+class Gradient;
+
+/// Curves, their keys and gradients, whose forms in content hold enumerations and records of their own.
+template <class T>
+concept CurveValue = OneOf<T, Keyframe, Curve, Gradient>;
+
+template <CurveValue T>
 struct CodecFor<T> {
     static const Codec& Get();
 };

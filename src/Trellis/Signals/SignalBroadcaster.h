@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Engine/Async/MessageBroker.h"
 #include "Engine/Core/Global.h"
-#include "Engine/Events/MessageBroker.h"
 #include "Trellis/Signals/Signal.h"
 
 namespace Quill::Trellis {

@@ -1,5 +1,5 @@
-#include "Engine/Async/Streams.h"
-#include "Engine/Events/MessageBroker.h"
+#include "Engine/Async/MessageBroker.h"
+#include "Engine/Scene/Streams.h"
 #include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 

@@ -1,9 +1,9 @@
 #include "FW2/Core/AppServices/ScreenManager.h"
 
-#include "Engine/Async/Streams.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Streams.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Quill::FW2 {

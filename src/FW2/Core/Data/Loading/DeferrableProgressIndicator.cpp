@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Loading/DeferrableProgressIndicator.h"
 
-#include "Engine/Async/Streams.h"
+#include "Engine/Scene/Streams.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
 #include "FW2/Core/Data/Loading/LoadingBarProgressIndicator.h"
 
-#include "Engine/Async/Streams.h"
+#include "Engine/Scene/Streams.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Quill::FW2 {

@@ -3,9 +3,9 @@
 #include "Engine/Animation/Timeline/Timeline.h"
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
 #include "Engine/Animation/Timeline/TimelineTrack.h"
-#include "Engine/Async/Streams.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Streams.h"
 #include "FW2/Core/Level/TimelineMarkers.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "FW2/Core/Quests/Triggers/TriggerChecker.h"
 
-#include "Engine/Async/Streams.h"
 #include "Engine/Reflection/TypeBuilder.h"
+#include "Engine/Scene/Streams.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"

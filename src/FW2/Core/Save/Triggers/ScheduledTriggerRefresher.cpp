@@ -1,6 +1,6 @@
 #include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 
-#include "Engine/Async/Streams.h"
+#include "Engine/Scene/Streams.h"
 #include "FW2/Core/Config/CurrentGameConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"

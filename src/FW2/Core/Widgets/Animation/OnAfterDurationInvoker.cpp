@@ -1,6 +1,6 @@
 #include "FW2/Core/Widgets/Animation/OnAfterDurationInvoker.h"
 
-#include "Engine/Async/Streams.h"
+#include "Engine/Scene/Streams.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "Vellum/Core/Touch/Drag/DragAndDropProcessor.h"
 
-#include "Engine/Async/Streams.h"
 #include "Engine/Core/Numeric.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Scene/Streams.h"
 
 namespace Quill::Vellum {
 

@@ -1,4 +1,4 @@
-#include "Engine/Events/MessageBroker.h"
+#include "Engine/Async/MessageBroker.h"
 
 namespace Quill::Engine {
 

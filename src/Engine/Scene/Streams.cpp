@@ -1,4 +1,4 @@
-#include "Engine/Async/Streams.h"
+#include "Engine/Scene/Streams.h"
 
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Global.h"
