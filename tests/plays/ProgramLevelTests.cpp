@@ -184,6 +184,8 @@ TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRet
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)/Buttons/Retry"));
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Panels/WinPanel(Clone)")));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("HUD/Spirits/Spirit0/Timer\n")))
+        << "no ring stands in the bar once Ember's spirit has left it";
 
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
