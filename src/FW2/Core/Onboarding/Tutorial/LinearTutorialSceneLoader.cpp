@@ -78,6 +78,15 @@ bool LinearTutorialSceneLoader::LoadLinearTutorialSequence(const VenueGameplayOp
 void LinearTutorialSceneLoader::OnHostInitialized(const Handle<GameSceneController>& host) {
     if (const auto gameplay = host.As<VenueGameplaySceneController>()) {
         OnSceneLoaded(gameplay->GetOptions());
+        return;
+    }
+    // Heard as the level's scene is there, before any of its own lessons asks whether a tutorial runs.
+    if (const Handle<GameSceneManager> manager = GameSceneManager::Instance()) {
+        manager->GameSceneInstanceLoaded().Subscribe(this, [this](const Handle<GameSceneInstance>& loaded) {
+            if (loaded && loaded->GameSceneType() == GameScene::VenueGameplay) {
+                LeaveHubTutorial();
+            }
+        });
     }
 }
 
@@ -171,8 +180,47 @@ void LinearTutorialSceneLoader::TestTutorialScene(const Ref<TutorialSequenceDefi
     }
     SetOptionsFor(sequence);
     TutorialActiveState::Toggle(true, sequence->Key());
+    _marked = sequence->Key();
     _raise.Stop();
     _raise = StartRoutine(RaiseOnceInFront(sequence->Key()));
+}
+
+void LinearTutorialSceneLoader::OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) {
+    _lessonScreen = loaded.gameSceneController;
+    // Its sequence marked the tutorial running as it loaded, and gives that back as it goes.
+    _marked.clear();
+    GameSceneLoaderWithOptionsOf::OnLoadSceneCompleted(loaded);
+}
+
+void LinearTutorialSceneLoader::OnDestroy() {
+    ReleaseMark();
+    GameSceneLoaderWithOptionsOf::OnDestroy();
+}
+
+void LinearTutorialSceneLoader::LeaveHubTutorial() {
+    if (!Options() || Options()->IsGameplayTutorial()) {
+        return;
+    }
+    _raise.Stop();
+    ReleaseMark();
+    const Handle<TutorialSceneController> controller = std::exchange(_lessonScreen, nullptr);
+    if (!controller) {
+        return;
+    }
+    // The tutorial's sequence, which holds it from its load on, gives back the running mark and the saving as it goes.
+    if (const Handle<UIView> view = controller->View()) {
+        view->Dismiss(view);
+    }
+    controller->UnloadScene();
+}
+
+void LinearTutorialSceneLoader::ReleaseMark() {
+    std::string active;
+    const Handle<TutorialActiveState> state = TutorialActiveState::Instance();
+    if (!_marked.empty() && state && state->TryGetActiveTutorialState(active) && active == _marked) {
+        state->ToggleTutorialState(false, "");
+    }
+    _marked.clear();
 }
 
 void LinearTutorialSceneLoader::DisposeGameplayListeners() {

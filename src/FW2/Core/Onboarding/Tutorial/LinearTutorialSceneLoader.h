@@ -18,6 +18,10 @@ struct OnLevelCompletedEventData;
 /// It never opens the tutorial scene by itself: it raises `_testEvent`, which content binds to `Load`. It raises a hub
 /// tutorial only once no other screen lies over its own, nor is on its way: a lesson that began over the level list or
 /// the market would point at what that screen covers, and wait for a tap that nothing could give.
+///
+/// A hub tutorial that it marks as running before its screen is there is its own to give back until that screen holds
+/// it: the loader's scene going, the screen going, or a level loaded over the hub, ends the tutorial as unfinished, its
+/// screen with it, so that no level is played with a tutorial running that it would take for its own and wait on.
 class LinearTutorialSceneLoader final
     : public GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions> {
 public:
@@ -50,10 +54,16 @@ public:
 
 private:
     void OnHostInitialized(const Handle<GameSceneController>& host) override;
+    void OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) override;
+    void OnDestroy() override;
     void SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial);
     /// Whether the loader's screen is the one in front, with no other screen loading.
     bool IsInFront() const;
     Routine RaiseOnceInFront(std::string key);
+    /// Ends the hub tutorial that the player left behind, begun or not, as unfinished.
+    void LeaveHubTutorial();
+    /// Gives back the running mark that this loader made, unless its screen has it or another tutorial runs.
+    void ReleaseMark();
 
     Event<std::string> _testEvent;
     bool _gameplayLevelWon = false;
@@ -61,6 +71,9 @@ private:
     Subscription _onLevelComplete;
     Ref<ChapterBasedRequirementEvaluator> _requirementEvaluator;
     RoutineHandle _raise;
+    /// The key of the tutorial that this loader marked as running; empty once its screen holds it.
+    std::string _marked;
+    Handle<TutorialSceneController> _lessonScreen;
 };
 
 } // namespace Quill::FW2

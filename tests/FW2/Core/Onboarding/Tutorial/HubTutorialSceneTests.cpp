@@ -4,12 +4,15 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Onboarding/Tutorial/LinearTutorialSceneLoader.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
@@ -234,6 +237,46 @@ INSTANTIATE_TEST_SUITE_P(Frames, HubLessonOnItsWayTest,
                          testing::Combine(testing::Range(0, 4),
                                           testing::Values("Hub/View/Buttons/Play", "Hub/View/Buttons/Quests", "Back",
                                                           "Enter", "Space")));
+
+/// The hub's Play tapped in one of the frames in which it still opens the level list under the lesson on its way.
+class HubLessonLeftForALevelTest : public HubLessonOverAScreenTest, public testing::WithParamInterface<int> {};
+
+// A level started from a list that the player opened as the lesson came takes the player away from the hub: the
+// lesson, never begun, leaves no tutorial running there, so that the level's own lessons come and the game saves.
+TEST_P(HubLessonLeftForALevelTest, ALevelStartedFromAListOpenedAsTheLessonComesIsPlayedWithItsOwnLessons) {
+    const int frame = GetParam();
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    Find<LinearTutorialSceneLoader>("Loaders/Tutorial")->TestTutorialScene(lesson);
+    Step(frame);
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    ASSERT_TRUE(StepUntil([] {
+        const Handle<GameSceneInstance> list = GameSceneUtility::GetGameSceneInstance(GameScene::LevelList);
+        return list && list->IsInitialized();
+    }));
+    StepSeconds(1.0f);
+    Hand(*this).Tap("List/Frame/Panel/Stars/Play");
+    Handle<VenueGameplaySceneController> level;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            level = Global<SceneManager>().FindComponent<VenueGameplaySceneController>();
+            return level && level->IsInitialized();
+        },
+        600));
+    EXPECT_EQ(level->GetOptions()->Level()->Key(), "l02") << "the list's Play starts the second level";
+    StepSeconds(1.0f);
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive()) << "the hub's lesson never began";
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "the game saves as it did";
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial)) << "no lesson waits behind the level";
+    ASSERT_TRUE(StepUntil([] { return TutorialActiveState::IsTutorialActive(); }, 1200))
+        << "the elixir's lesson comes as the first patron asks for one";
+    std::string key;
+    TutorialActiveState::Instance()->TryGetActiveTutorialState(key);
+    EXPECT_EQ(key, "first_elixir");
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HubLessonLeftForALevelTest, testing::Range(0, 2));
 
 } // namespace
 
