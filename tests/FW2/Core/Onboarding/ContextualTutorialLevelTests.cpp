@@ -7,6 +7,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
+#include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -267,6 +268,39 @@ INSTANTIATE_TEST_SUITE_P(Lessons, ContextualTutorialAbsentTest,
                          [](const testing::TestParamInfo<LevelWithout>& info) {
                              return std::string(info.param.lesson) + "_" + info.param.level + info.param.variant;
                          });
+
+/// A contextual lesson and the loader under `/Loaders` that plays it.
+struct LessonLoader {
+    const char* lesson;
+    const char* loader;
+};
+
+class ContextualTutorialFiredAgainTest : public ContextualTutorialLevelTest,
+                                         public testing::WithParamInterface<LessonLoader> {};
+
+// A trigger can fire again in the attempt in which its lesson was completed (a second thief at the counter, a second
+// patron): the loader's options were made as the level began, and only its checks at each firing keep the lesson from
+// being played again.
+TEST_P(ContextualTutorialFiredAgainTest, ALessonCompletedSinceTheLevelBeganIsNotPlayedWhenItsTriggerFiresAgain) {
+    PassLessonsBut(GetParam().lesson);
+    Begin("l02", "v1");
+    const Handle<ContextualTutorialSceneLoader> loader =
+        Find<ContextualTutorialSceneLoader>(std::string("Loaders/") + GetParam().loader);
+    ASSERT_TRUE(loader->GetOptions()) << "the lesson was due as the level began";
+    Save()->Onboarding()->TryCompleteTutorial(GetParam().lesson);
+    heard.clear();
+    loader->TestTutorialScene();
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(ActiveTutorial(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lessons, ContextualTutorialFiredAgainTest,
+    testing::Values(LessonLoader{"first_pest", "Contextual"}, LessonLoader{"first_elixir", "Elixir"},
+                    LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
+                    LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"}),
+    [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");

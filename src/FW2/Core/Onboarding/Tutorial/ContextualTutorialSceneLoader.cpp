@@ -140,7 +140,13 @@ void ContextualTutorialSceneLoader::TestTutorialScene() {
             this, [this](const Handle<ContextualTutorialSceneLoader>& /*loader*/) { TestTutorialScene(); });
         return;
     }
-    TutorialActiveState::Toggle(true, options->TutorialSequenceDefinition()->Key());
+    // Its checks come again at each firing: the options were made as the scene came, and a trigger can fire again
+    // after the lesson was completed, in the same attempt (a second thief) or in one since.
+    const std::string key = options->TutorialSequenceDefinition()->Key();
+    if (TutorialLoading::IsTutorialCompleted(key)) {
+        return;
+    }
+    TutorialActiveState::Toggle(true, key);
     _onPlayContextualTutorial.Raise(this);
     _testEvent.Raise();
 }

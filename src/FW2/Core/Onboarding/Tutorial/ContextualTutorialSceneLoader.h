@@ -27,7 +27,7 @@ public:
     virtual void OnSceneLoaded(const Ref<VenueGameplayOptions>& options);
     virtual void OnSceneLoaded();
     void UpdateKeyAndLoad(const std::string& key);
-    /// Starts the prepared tutorial, or the next one that is prepared.
+    /// Starts the prepared tutorial, or the next one that is prepared, unless another runs or it is completed by now.
     void TestTutorialScene();
 
     const Ref<TutorialSceneControllerOptions>& GetOptions() const { return Options(); }
