@@ -8,6 +8,7 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
+#include "FW2/Core/Onboarding/Tutorial/GameplayContextualTutorialController.h"
 #include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -301,6 +302,19 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
                     LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"}),
     [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
+
+// A lesson whose steps nobody in the level takes leaves the tutorial as it found it, so that the level's other lessons
+// can still come.
+TEST_F(ContextualTutorialLevelTest, ALessonThatNothingInTheLevelPlaysLeavesNoTutorialRunning) {
+    PassLessonsBut("first_elixir");
+    Begin("l02", "v1");
+    Find<GameplayContextualTutorialController>("Loaders/Elixir")->SetEnabled(false);
+    heard.clear();
+    Find<ContextualTutorialSceneLoader>("Loaders/Elixir")->TestTutorialScene();
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    EXPECT_EQ(ActiveTutorial(), "");
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_elixir"));
+}
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");

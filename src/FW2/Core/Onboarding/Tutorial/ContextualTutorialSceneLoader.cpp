@@ -8,6 +8,7 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/TutorialQueueTrack.h"
@@ -147,7 +148,19 @@ void ContextualTutorialSceneLoader::TestTutorialScene() {
         return;
     }
     TutorialActiveState::Toggle(true, key);
+    // In a level the lesson's steps are handed to the level's runner inside this call. Handed to nobody, it would leave
+    // the tutorial marked as running for the rest of the attempt, and every other lesson there waiting on it.
+    bool handedOver = false;
+    Subscription handing = GameSessionEventBroadcaster::Subscribe<Ref<ITutorialQueueEventData>>(
+        this, [&handedOver, key](const Ref<ITutorialQueueEventData>& queue) {
+            handedOver = handedOver || queue->Key() == key;
+        });
     _onPlayContextualTutorial.Raise(this);
+    handing.Dispose();
+    if (options->IsGameplayTutorial() && !handedOver) {
+        TutorialLoading::ReleaseMark(key);
+        return;
+    }
     _testEvent.Raise();
 }
 

@@ -187,13 +187,18 @@ void LinearTutorialSceneLoader::TestTutorialScene(const Ref<TutorialSequenceDefi
 
 void LinearTutorialSceneLoader::OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) {
     _lessonScreen = loaded.gameSceneController;
-    // Its sequence marked the tutorial running as it loaded, and gives that back as it goes.
-    _marked.clear();
+    // Once the screen has gone, whatever became of its lesson (completed, cut short, or never loaded), nothing holds
+    // the mark that this loader made for it.
+    _lessonScreenUnloaded = OnSceneUnloadedAsObservable().First().Subscribe(
+        this, [this](const OnSceneUnloadedEventData& /*unloaded*/) { ReleaseMark(); });
     GameSceneLoaderWithOptionsOf::OnLoadSceneCompleted(loaded);
 }
 
 void LinearTutorialSceneLoader::OnDestroy() {
-    ReleaseMark();
+    // A screen that is still there holds its own lesson.
+    if (!_lessonScreen) {
+        ReleaseMark();
+    }
     GameSceneLoaderWithOptionsOf::OnDestroy();
 }
 
@@ -215,12 +220,7 @@ void LinearTutorialSceneLoader::LeaveHubTutorial() {
 }
 
 void LinearTutorialSceneLoader::ReleaseMark() {
-    std::string active;
-    const Handle<TutorialActiveState> state = TutorialActiveState::Instance();
-    if (!_marked.empty() && state && state->TryGetActiveTutorialState(active) && active == _marked) {
-        state->ToggleTutorialState(false, "");
-    }
-    _marked.clear();
+    TutorialLoading::ReleaseMark(std::exchange(_marked, std::string()));
 }
 
 void LinearTutorialSceneLoader::DisposeGameplayListeners() {

@@ -19,9 +19,10 @@ struct OnLevelCompletedEventData;
 /// tutorial only once no other screen lies over its own, nor is on its way: a lesson that began over the level list or
 /// the market would point at what that screen covers, and wait for a tap that nothing could give.
 ///
-/// A hub tutorial that it marks as running before its screen is there is its own to give back until that screen holds
-/// it: the loader's scene going, the screen going, or a level loaded over the hub, ends the tutorial as unfinished, its
-/// screen with it, so that no level is played with a tutorial running that it would take for its own and wait on.
+/// A hub tutorial that it marks as running before its screen is there is its own to give back: as the loader's scene
+/// goes with no screen there, or as the screen goes, whether its lesson began or not. A level loaded over the hub ends
+/// the hub tutorial as unfinished, its screen with it, so that no level is played with a tutorial running that its own
+/// lessons wait on.
 class LinearTutorialSceneLoader final
     : public GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions> {
 public:
@@ -62,7 +63,7 @@ private:
     Routine RaiseOnceInFront(std::string key);
     /// Ends the hub tutorial that the player left behind, begun or not, as unfinished.
     void LeaveHubTutorial();
-    /// Gives back the running mark that this loader made, unless its screen has it or another tutorial runs.
+    /// Gives back the running mark that this loader made, unless another tutorial has taken it since.
     void ReleaseMark();
 
     Event<std::string> _testEvent;
@@ -71,9 +72,10 @@ private:
     Subscription _onLevelComplete;
     Ref<ChapterBasedRequirementEvaluator> _requirementEvaluator;
     RoutineHandle _raise;
-    /// The key of the tutorial that this loader marked as running; empty once its screen holds it.
+    /// The key of the tutorial that this loader marked as running, until it is given back.
     std::string _marked;
     Handle<TutorialSceneController> _lessonScreen;
+    Subscription _lessonScreenUnloaded;
 };
 
 } // namespace Quill::FW2

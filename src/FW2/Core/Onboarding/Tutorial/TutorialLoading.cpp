@@ -2,6 +2,7 @@
 
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Tutorials/TutorialSequenceConfig.h"
+#include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -17,6 +18,14 @@ Ref<IPlayerOnboardingData> Onboarding() {
 bool IsTutorialCompleted(std::string_view key) {
     const Ref<IPlayerOnboardingData> onboarding = Onboarding();
     return onboarding && onboarding->IsTutorialCompleted(key);
+}
+
+void ReleaseMark(std::string_view key) {
+    std::string active;
+    const Handle<TutorialActiveState> state = TutorialActiveState::Instance();
+    if (!key.empty() && state && state->TryGetActiveTutorialState(active) && active == key) {
+        state->ToggleTutorialState(false, "");
+    }
 }
 
 Handle<GameSceneController> SceneControllerOf(const Component& element) {

@@ -17,6 +17,10 @@ Ref<IPlayerOnboardingData> Onboarding();
 /// False without a save.
 bool IsTutorialCompleted(std::string_view key);
 
+/// Marks no tutorial as running, if the one running is still `key`: a loader gives back the mark that it made for a
+/// lesson that never began, and leaves one that another has taken since.
+void ReleaseMark(std::string_view key);
+
 /// The controller of the element's own scene, or else the first controller of the loaded scenes.
 Handle<GameSceneController> SceneControllerOf(const Component& element);
 /// Runs `then` once the controller is initialised: now, or when it reports it, while `element` lasts.

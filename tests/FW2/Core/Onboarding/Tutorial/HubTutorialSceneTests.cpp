@@ -177,6 +177,26 @@ TEST_F(HubLessonOverAScreenTest, TheHubsLessonWaitsForAScreenOverTheHubToClose) 
     EXPECT_TRUE(Line().starts_with("Welcome to your own potion shop")) << Line();
 }
 
+// The hub can go while its lesson waits behind a screen over it, before the lesson's own screen is there to hold it:
+// the loader gives back what it marked, and the next lesson can start.
+TEST_F(HubLessonOverAScreenTest, AHubThatGoesWhileItsLessonWaitsLeavesNoTutorialRunning) {
+    Hand(*this).Tap("Hub/View/Buttons/Play");
+    ASSERT_TRUE(
+        StepUntil([] { return static_cast<bool>(GameSceneUtility::GetGameSceneInstance(GameScene::LevelList)); }));
+    StepSeconds(1.0f);
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    Find<LinearTutorialSceneLoader>("Loaders/Tutorial")->TestTutorialScene(lesson);
+    Step(2);
+    ASSERT_TRUE(TutorialActiveState::IsTutorialActive()) << "marked as on its way";
+    GameSceneManager::Instance()->UnloadGameScene(GameSceneUtility::GetGameSceneInstance(GameScene::VenueHub));
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::VenueHub); }));
+    Step(2);
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial));
+}
+
 // The second tap of a double tap that ends a story, or any tap as the lesson's screen comes: it opens nothing under
 // the lesson, which then begins over the hub.
 TEST_F(HubLessonOverAScreenTest, ATapOnTheHubAsTheLessonComesOpensNothingUnderIt) {
