@@ -38,10 +38,10 @@ CASES = [
     ("src/Other/A.h", "<vector>", "no layer"),
     ("src/FW2/Core/Other/A.h", "<vector>", "no place in its order"),
     ("src/FW2/Core/A.h", "<vector>", "no place in its order"),
-    ("src/FW2/Core/Save/A.h", '"FW2/Core/Level/B.h"', "FW2/Core/Save may not include FW2/Core/Level"),
-    ("src/FW2/Core/Save/A.cpp", '"FW2/Core/Level/B.h"', "which lies above it"),
-    ("src/FW2/Core/Save/A.cpp", '"FW2/Google/B.h"', "which lies above it"),
-    ("src/FW2/Core/Save/A.cpp", '"FW2/Fwd.h"', None),
+    ("src/FW2/Core/Save/Ledger/A.h", '"FW2/Core/Level/B.h"', "FW2/Core/Save may not include FW2/Core/Level"),
+    ("src/FW2/Core/Save/Ledger/A.cpp", '"FW2/Core/Level/B.h"', "which lies above it"),
+    ("src/FW2/Core/Save/Ledger/A.cpp", '"FW2/Google/B.h"', "which lies above it"),
+    ("src/FW2/Core/Save/Ledger/A.cpp", '"FW2/Fwd.h"', None),
     ("src/FW2/Core/Hub/Results/A.h", '"FW2/Core/Level/B.h"', None),
     ("src/FW2/Migration/A.cpp", '"FW2/Core/Save/B.h"', None),
     ("tests/FW2/Core/Save/A.cpp", '"FW2/Core/Hub/B.h"', None),
@@ -126,7 +126,7 @@ class CheckIncludesTest(unittest.TestCase):
                         Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
                         turned[folder] = lower[0]
                         break
-            for folder in ("FW2/Core/InLevel", "FW2/Core/Economy", "FW2/Core/Config"):
+            for folder in ("FW2/Core/InLevel", "FW2/Core/Economy", "FW2/Core/Config", "FW2/Core/Save"):
                 self.assertIn(folder, turned)
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)

@@ -18,7 +18,7 @@
 #include "FW2/Core/Roster/CharacterCardCell.h"
 #include "FW2/Core/Roster/Patrons/PatronDetailWindow.h"
 #include "FW2/Core/Roster/ShieldIconImage.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"

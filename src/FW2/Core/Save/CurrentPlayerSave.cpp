@@ -3,7 +3,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "FW2/Core/Config/CurrentGameConfig.h"
-#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/IHasPlayerInventory.h"
 
 namespace Quill::FW2 {
 
@@ -27,6 +27,16 @@ bool CurrentPlayerSave::GetAndInitialize(Ref<IGameConfig>& gameConfig, Ref<IPlay
     CurrentGameConfig::GetAndInitialize(gameConfig);
     playerData = Get();
     return static_cast<bool>(playerData);
+}
+
+bool CurrentPlayerSave::GetAndInitialize(Ref<IGameConfig>& gameConfig, Ref<IPlayerInventoryData>& inventory) {
+    Ref<IPlayerSaveData> playerData;
+    if (!GetAndInitialize(gameConfig, playerData)) {
+        inventory = nullptr;
+        return false;
+    }
+    inventory = playerData.Cast<IHasPlayerInventory>()->Inventory();
+    return true;
 }
 
 void CurrentPlayerSave::SetHolder(const Handle<IPlayerSaveHolder>& holder) {

@@ -22,6 +22,8 @@ Ref<IPlayerSaveData> Get();
 /// The configuration, initialised on first use, and the save; false when there is no save. It throws as
 /// `CurrentGameConfig::Get` and `Get` do.
 bool GetAndInitialize(Ref<IGameConfig>& gameConfig, Ref<IPlayerSaveData>& playerData);
+/// The same, with the save's inventory, for the records within the save that top it up as they refresh.
+bool GetAndInitialize(Ref<IGameConfig>& gameConfig, Ref<IPlayerInventoryData>& inventory);
 
 /// The service sets itself as it registers and empties the holder as it leaves; a holder that is destroyed leaves too.
 void SetHolder(const Handle<IPlayerSaveHolder>& holder);

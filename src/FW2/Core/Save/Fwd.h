@@ -26,11 +26,14 @@ using ICountableResourceData = CountableResourceData;
 using IConsumableData = ConsumableResourceData;
 using IConsumableResourceData = ConsumableResourceData;
 
-// Every resource is countable. Which kinds a list can store is up to its union: see RecordUnions.h.
+// Every resource is countable. Which kinds a list can store is up to its union, which stands beside the kinds.
 using IPlayerResourceData = CountableResourceData;
 using IChapterResourceData = CountableResourceData;
 using IPatronResourceData = CountableResourceData;
 using IWorkerResourceData = CountableResourceData;
+
+// The lists that hold records of several classes
+class RecordUnion;
 
 // Whole files
 class PlayerSaveData;

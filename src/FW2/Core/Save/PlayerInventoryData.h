@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FW2/Core/Save/RecordUnions.h"
 #include "FW2/Core/Save/Resources/ProfileItemRecords.h"
 #include "FW2/Core/Save/Resources/ResourceCollection.h"
 #include "FW2/Core/Save/Resources/ResourceRecords.h"

@@ -4,6 +4,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/Player/PlayerAdModuleSaveData.h"
 #include "FW2/Core/Save/Player/PlayerEventsData.h"
@@ -151,6 +152,11 @@ void PlayerSaveData::MakeMissingBranches() {
     MakeIfMissing(_tracking);
     MakeIfMissing(_ledger);
     MakeIfMissing(_adModule);
+}
+
+const RecordUnion& PlayerSaveUnion() {
+    static const RecordUnion cases("IPlayerSaveData", {RecordUnion::Of<PlayerSaveData>(0)});
+    return cases;
 }
 
 } // namespace Quill::FW2

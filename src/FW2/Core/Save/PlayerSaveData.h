@@ -3,6 +3,7 @@
 #include "FW2/Core/Save/Bases/Levelled.h"
 #include "FW2/Core/Save/Bases/ManagedRootRecord.h"
 #include "FW2/Core/Save/Fwd.h"
+#include "FW2/Core/Save/IHasPlayerInventory.h"
 
 #include <string>
 #include <utility>
@@ -10,7 +11,10 @@
 namespace Quill::FW2 {
 
 /// The root of one save slot: all that the game remembers about a player.
-class PlayerSaveData final : public ManagedRootRecord, public virtual IHasLevel, public virtual ICanLevelUp {
+class PlayerSaveData final : public ManagedRootRecord,
+                             public virtual IHasLevel,
+                             public virtual ICanLevelUp,
+                             public virtual IHasPlayerInventory {
 public:
     static void Describe(TypeBuilder<PlayerSaveData>& type);
 
@@ -22,7 +26,7 @@ public:
 
     const Ref<IPlayerSessionData>& Session() const { return _session; }
     const Ref<IPlayerProfileData>& Profile() const { return _profile; }
-    const Ref<IPlayerInventoryData>& Inventory() const { return _inventory; }
+    const Ref<IPlayerInventoryData>& Inventory() const override { return _inventory; }
     const Ref<IPlayerProgressData>& Progress() const { return _progress; }
     const Ref<IPlayerTriggersData>& Triggers() const { return _triggers; }
     const Ref<IPlayerOnboardingData>& Onboarding() const { return _onboarding; }
@@ -93,5 +97,9 @@ private:
     Event<Ref<IPlayerSaveData>> _onSaving;
     Event<Ref<IPlayerSaveData>> _onSaved;
 };
+
+/// Serves a save that is written as a tagged value. A slot's file holds the bare map. A case's key is in the players'
+/// files: never change or reuse one.
+const RecordUnion& PlayerSaveUnion();
 
 } // namespace Quill::FW2

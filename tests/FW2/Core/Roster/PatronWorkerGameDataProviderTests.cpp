@@ -4,7 +4,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"

@@ -6,9 +6,9 @@
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/ScheduledTriggerRefresher.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
-#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 
 namespace Quill::FW2 {
 

@@ -19,7 +19,7 @@
 #include "FW2/Core/Roster/List/CharacterCardCellDataSource.h"
 #include "FW2/Core/Rules/Progression/RequirementUtility.h"
 #include "FW2/Core/Save/Bases/Levelled.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataProvider.h"

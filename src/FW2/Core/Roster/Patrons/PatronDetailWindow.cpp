@@ -25,7 +25,7 @@
 #include "FW2/Core/Roster/CharacterTooltipButton.h"
 #include "FW2/Core/Roster/LoyaltyBar.h"
 #include "FW2/Core/Roster/ShieldIconImage.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

@@ -21,7 +21,7 @@
 #include "FW2/Core/Roster/CharacterSkins.h"
 #include "FW2/Core/Roster/PatronWorkerGameDataProvider.h"
 #include "FW2/Core/Roster/TemporaryAbilityCatalog.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"

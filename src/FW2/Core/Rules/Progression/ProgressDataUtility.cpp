@@ -22,7 +22,7 @@
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Rules/Progression/RequirementEvaluator.h"
 #include "FW2/Core/Rules/RewardUtility.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"

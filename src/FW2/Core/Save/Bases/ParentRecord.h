@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Function.h"
-#include "FW2/Core/Save/Bases/RecordList.h"
 #include "FW2/Core/Save/Bases/Resettable.h"
+#include "FW2/Core/Save/Format/RecordList.h"
 
 #include <unordered_map>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Save/Bases/SavedValues.h"
+#include "FW2/Core/Save/Format/SavedValues.h"
 
 #include <string>
 #include <string_view>

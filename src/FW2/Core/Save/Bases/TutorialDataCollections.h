@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Save/Bases/RecordList.h"
+#include "FW2/Core/Save/Format/RecordList.h"
 
 #include <string_view>
 

@@ -7,7 +7,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
-#include "FW2/Core/Save/RecordUnions.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 #include "FW2/Core/Save/Resources/ResourceDataUtility.h"
 
 namespace Quill::FW2 {
@@ -172,6 +172,14 @@ Ref<IPatronTokenData> PatronSaveData::InitializedTokens() {
         TryAdd(tokens);
     }
     return Tokens();
+}
+
+const RecordUnion& PatronResourceUnion() {
+    static const RecordUnion cases("IPatronResourceData", {
+                                                              RecordUnion::Of<PatronTokenData>(0),
+                                                              RecordUnion::Of<PatronLoyaltyData>(1),
+                                                          });
+    return cases;
 }
 
 } // namespace Quill::FW2

@@ -114,4 +114,7 @@ private:
 
 using IHasChapterBasedPatronLoyalty = PatronSaveData;
 
+/// The resources that a patron holds. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& PatronResourceUnion();
+
 } // namespace Quill::FW2

@@ -6,7 +6,7 @@
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
-#include "FW2/Core/Save/RecordUnions.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 namespace Quill::FW2 {
 
@@ -99,6 +99,13 @@ bool WorkerSaveData::TryGetEquippedAbilities(const Ref<IWorkerDefinition>& defin
 std::span<const ResourceKind> WorkerSaveData::ResourceKinds() const {
     static constexpr ResourceKind kinds[] = {ResourceKind::Of<IWorkerPPDefinition, WorkerPPData>()};
     return kinds;
+}
+
+const RecordUnion& WorkerResourceUnion() {
+    static const RecordUnion cases("IWorkerResourceData", {
+                                                              RecordUnion::Of<WorkerPPData>(0),
+                                                          });
+    return cases;
 }
 
 } // namespace Quill::FW2

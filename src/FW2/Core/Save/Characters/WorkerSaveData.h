@@ -82,4 +82,7 @@ private:
     std::span<const ResourceKind> ResourceKinds() const override;
 };
 
+/// The resources that a worker holds. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& WorkerResourceUnion();
+
 } // namespace Quill::FW2

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/TypeInfo.h"
-#include "FW2/Core/Save/Bases/SavedValues.h"
+#include "FW2/Core/Save/Format/SavedValues.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Serialization/Records/MessagePackData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Reflection/Codec.h"
-#include "FW2/Core/Save/Bases/RecordList.h"
+#include "FW2/Core/Save/Format/RecordList.h"
 
 #include <concepts>
 #include <typeinfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Save/Bases/RecordList.h"
-#include "FW2/Core/Save/Bases/SavedValues.h"
 #include "FW2/Core/Save/Format/RecordFormatter.h"
+#include "FW2/Core/Save/Format/RecordList.h"
+#include "FW2/Core/Save/Format/SavedValues.h"
 
 #include <cstdint>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "FW2/Core/Economy/Tasks/QuestConfig.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
 #include "FW2/Core/Save/Format/RecordUnion.h"
-#include "FW2/Core/Save/RecordUnions.h"
+#include "FW2/Core/Save/Resources/ResourceRecords.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
 namespace Quill::FW2 {

@@ -108,4 +108,10 @@ public:
     using ConsumableResourceData::ConsumableResourceData;
 };
 
+/// The resources that the player holds outside the chapters. A case's key is in the players' files: never change or
+/// reuse one.
+const RecordUnion& PlayerResourceUnion();
+/// The resources that a chapter holds. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& ChapterResourceUnion();
+
 } // namespace Quill::FW2

@@ -3,6 +3,7 @@
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/PowerUps/PowerUpCatalog.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 namespace Quill::FW2 {
 
@@ -31,5 +32,16 @@ FriendshipTokenData::FriendshipTokenData(const Ref<IFriendshipTokenDefinition>& 
 
 TimedPowerUpData::TimedPowerUpData(const Ref<IPowerUpDefinition>& definition)
     : PowerUpData(definition), _duration(definition->Config().Cast<TimedPowerUpConfig>()->Duration()) {}
+
+const RecordUnion& UnpackableAssetUnion() {
+    static const RecordUnion cases("IUnpackableAssetData", {
+                                                               RecordUnion::Of<ChestData>(0),
+                                                               RecordUnion::Of<PowerUpData>(1),
+                                                               RecordUnion::Of<TimedPowerUpData>(2),
+                                                               RecordUnion::Of<FriendshipTokenData>(3),
+                                                               RecordUnion::Of<InfiniteManaData>(4),
+                                                           });
+    return cases;
+}
 
 } // namespace Quill::FW2

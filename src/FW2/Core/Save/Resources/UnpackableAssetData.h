@@ -89,4 +89,7 @@ public:
     using TimedPowerUpData::TimedPowerUpData;
 };
 
+/// The assets that wait to be opened. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& UnpackableAssetUnion();
+
 } // namespace Quill::FW2

@@ -1,6 +1,7 @@
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 
 #include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 namespace Quill::FW2 {
 
@@ -25,6 +26,15 @@ void DailyQuestSaveData::Describe(TypeBuilder<DailyQuestSaveData>& type) {
         .Row<&DailyQuestSaveData::_index>("idx")
         .Row<&DailyQuestSaveData::_tiers>("tiers")
         .Row<&DailyQuestSaveData::_totalProgress>("progress");
+}
+
+const RecordUnion& TaskTierUnion() {
+    static const RecordUnion cases("TaskTierSaveData", {
+                                                           RecordUnion::Of<QuestTierData>(0),
+                                                           RecordUnion::Of<EpicTierData>(1),
+                                                           RecordUnion::Of<DailyQuestTierData>(2),
+                                                       });
+    return cases;
 }
 
 } // namespace Quill::FW2

@@ -62,4 +62,8 @@ private:
     int _index = 0;
 };
 
+/// Serves a lone tier of any kind. A task knows the class of its own, and saves them as bare maps. A case's key is in
+/// the players' files: never change or reuse one.
+const RecordUnion& TaskTierUnion();
+
 } // namespace Quill::FW2

@@ -3,7 +3,7 @@
 #include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
-#include "FW2/Core/Save/RecordUnions.h"
+#include "FW2/Core/Save/Format/RecordUnion.h"
 
 namespace Quill::FW2 {
 
@@ -58,6 +58,23 @@ bool PlayerTriggersData::AddTrigger(const Ref<ITriggerData>& trigger) {
 
 bool PlayerTriggersData::TryRemoveTrigger(std::string_view key) {
     return TryRemoveRecord(_scheduledTriggers, key);
+}
+
+const RecordUnion& TriggerUnion() {
+    static const RecordUnion cases("ITriggerData", {
+                                                       RecordUnion::Of<ScheduledTriggerData>(0),
+                                                       RecordUnion::Of<DailyFortuneTriggerData>(1),
+                                                       RecordUnion::Of<DailyLoginTriggerData>(2),
+                                                       RecordUnion::Of<DailyOfferTriggerData>(3),
+                                                       RecordUnion::Of<DailyPartyTriggerData>(4),
+                                                       RecordUnion::Of<DailyQuestTriggerData>(5),
+                                                       RecordUnion::Of<WeeklyChestTriggerData>(6),
+                                                       RecordUnion::Of<ReturningPlayerTriggerData>(7),
+                                                       RecordUnion::Of<InfiniteManaTriggerData>(8),
+                                                       RecordUnion::Of<ManaRefillTriggerData>(9),
+                                                       RecordUnion::Of<IncentivizedAdAllowanceTriggerData>(100),
+                                                   });
+    return cases;
 }
 
 } // namespace Quill::FW2

@@ -39,4 +39,7 @@ private:
     KeyedList<ITriggerData> _scheduledTriggers;
 };
 
+/// The kinds of scheduled trigger. A case's key is in the players' files: never change or reuse one.
+const RecordUnion& TriggerUnion();
+
 } // namespace Quill::FW2

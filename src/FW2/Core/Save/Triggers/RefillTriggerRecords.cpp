@@ -7,7 +7,6 @@
 #include "FW2/Core/Economy/Triggers/TriggerKinds.h"
 #include "FW2/Core/Save/CurrentPlayerSave.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
-#include "FW2/Core/Save/PlayerSaveData.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,12 +31,11 @@ std::int64_t WholeIntervals(TimeSpan elapsed, TimeSpan interval) {
 
 void ManaRefillTriggerData::Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) {
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (!CurrentPlayerSave::GetAndInitialize(gameConfig, playerData)) {
+    Ref<IPlayerInventoryData> inventory;
+    if (!CurrentPlayerSave::GetAndInitialize(gameConfig, inventory)) {
         return;
     }
     const Ref<ManaDefinition> mana = gameConfig->Content()->UniversalMana();
-    const Ref<IPlayerInventoryData> inventory = playerData->Inventory();
     Ref<CountableResourceData> record;
     if (!inventory->TryGetResource(mana, record)) {
         inventory->AddResource(mana);
@@ -73,9 +71,8 @@ int ManaRefillTriggerData::RefillAmount(const Ref<ITriggerDefinition>& definitio
 
 void IncentivizedAdAllowanceTriggerData::Refresh(const Ref<ITriggerDefinition>& definition, DateTime dateTimeUTC) {
     Ref<IGameConfig> gameConfig;
-    Ref<IPlayerSaveData> playerData;
-    if (CurrentPlayerSave::GetAndInitialize(gameConfig, playerData)) {
-        const Ref<IPlayerInventoryData> inventory = playerData->Inventory();
+    Ref<IPlayerInventoryData> inventory;
+    if (CurrentPlayerSave::GetAndInitialize(gameConfig, inventory)) {
         for (const Ref<IResourceDefinition>& resource : gameConfig->Content()->Resources()->Resources()) {
             if (!resource.Is<IncentivizedAdTicketDefinition>()) {
                 continue;

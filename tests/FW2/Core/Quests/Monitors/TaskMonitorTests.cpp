@@ -23,10 +23,10 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Save/ScheduledTriggerRefresher.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
-#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 #include "FW2/Support/GameTest.h"
 
 namespace Quill::Testing {

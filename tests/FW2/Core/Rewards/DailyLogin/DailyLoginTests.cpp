@@ -13,9 +13,9 @@
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/ScheduledTriggerRefresher.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
-#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 

@@ -11,7 +11,7 @@
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceController.h"
 #include "FW2/Core/Roster/LevelUps/CharacterSequenceSceneController.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"

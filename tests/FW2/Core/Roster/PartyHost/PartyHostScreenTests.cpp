@@ -17,7 +17,7 @@
 #include "FW2/Core/Roster/PartyHost/PartyHostDetails.h"
 #include "FW2/Core/Roster/PartyHost/PartyHostSequenceController.h"
 #include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"

@@ -23,7 +23,6 @@
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Core/Save/Progress/StorySaveData.h"
-#include "FW2/Core/Save/RecordUnions.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"

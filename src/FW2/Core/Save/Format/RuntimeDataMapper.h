@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Collections/OrderedSet.h"
-#include "FW2/Core/Save/Bases/SavedValues.h"
+#include "FW2/Core/Save/Format/SavedValues.h"
 #include "Trellis/Serialization/Records/MessagePackData.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "FW2/Core/Save/Bases/RecordList.h"
+#include "FW2/Core/Save/Format/RecordList.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Framework/Contracts.h"

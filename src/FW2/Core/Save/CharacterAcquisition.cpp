@@ -1,4 +1,4 @@
-#include "FW2/Core/Save/Characters/CharacterAcquisition.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Save/Triggers/ScheduledTriggerRefresher.h"
+#include "FW2/Core/Save/ScheduledTriggerRefresher.h"
 
 #include "Engine/Scene/Streams.h"
 #include "FW2/Core/Config/CurrentGameConfig.h"

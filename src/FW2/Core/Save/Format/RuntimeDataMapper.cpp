@@ -1,4 +1,4 @@
-#include "FW2/Core/Save/Bases/RuntimeDataMapper.h"
+#include "FW2/Core/Save/Format/RuntimeDataMapper.h"
 
 #include "Vellum/Framework/Contracts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Save/Bases/RuntimeDataMapper.h"
+#include "FW2/Core/Save/Format/RuntimeDataMapper.h"
 
 #include <cstddef>
 #include <iterator>
