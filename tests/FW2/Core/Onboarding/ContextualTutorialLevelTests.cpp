@@ -112,6 +112,37 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceIt
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
 }
 
+// The fourth level sends a second thief half-way: the condition that brought the lesson holds again, and its trigger
+// fires again, but the lesson was completed with the first.
+TEST_F(ContextualTutorialLevelTest, ASecondThiefInTheSameAttemptBringsNoSecondLesson) {
+    Save()->Onboarding()->TryCompleteTutorial("first_shift");
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Begin("l04", "h3");
+    Testing::LevelPlayer player(*this);
+    player.SetCoinsLeftFor(30.0f);
+    for (int move = 0; move < 2000 && !IsAThiefAtTheCounter(); ++move) {
+        player.Move();
+    }
+    ASSERT_TRUE(IsAThiefAtTheCounter()) << player.Log();
+    StepSeconds(1.0f);
+    ASSERT_TRUE(runner->IsRunning());
+    ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
+    Testing::Hand(*this).Tap("Tutorial/Overlay");
+    ASSERT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
+    for (int move = 0; move < 2000 && IsAThiefAtTheCounter(); ++move) {
+        player.Move();
+    }
+    heard.clear();
+    for (int move = 0; move < 4000 && !IsAThiefAtTheCounter(); ++move) {
+        player.Move();
+    }
+    ASSERT_TRUE(IsAThiefAtTheCounter()) << "the second thief came\n" << player.Log();
+    StepSeconds(1.0f);
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(ActiveTutorial(), "");
+}
+
 TEST_F(ContextualTutorialLevelTest, TheFirstPatronToAskForAnElixirBringsVeskasLessonOfHowOneIsMadeAndKept) {
     Save()->Onboarding()->TryCompleteTutorial("first_shift");
     Begin("l02", "v1");
