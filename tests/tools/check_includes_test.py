@@ -126,7 +126,8 @@ class CheckIncludesTest(unittest.TestCase):
                         Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
                         turned[folder] = lower[0]
                         break
-            for folder in ("FW2/Core/InLevel", "FW2/Core/Economy", "FW2/Core/Config", "FW2/Core/Save"):
+            ordered = ("InLevel", "Economy", "Config", "Save", "Level")
+            for folder in (f"FW2/Core/{name}" for name in ordered):
                 self.assertIn(folder, turned)
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)

@@ -1,7 +1,6 @@
 #include "FW2/Core/Level/GameplayLookup.h"
 
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/IVenueGameplayController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
@@ -38,8 +37,21 @@ Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable) {
     return component ? component->GetComponent<IItem>() : nullptr;
 }
 
+Handle<IVenueGameplayController> FindGameplayController(const Handle<GameSceneController>& sceneController) {
+    Handle<IGameSceneBehaviour> behaviour;
+    if (!sceneController ||
+        !sceneController->TryGetRegisteredGameSceneBehaviour(IVenueGameplayController::DefaultIdentifier, behaviour)) {
+        return nullptr;
+    }
+    if (const Handle<IVenueGameplayController> controller = behaviour.As<IVenueGameplayController>()) {
+        return controller;
+    }
+    const Handle<Component> component = behaviour.As<Component>();
+    return component ? component->GetComponent<IVenueGameplayController>() : nullptr;
+}
+
 Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& controller) {
-    const Handle<VenueGameplayController> gameplay = VenueGameplayController::FindIn(controller);
+    const Handle<IVenueGameplayController> gameplay = FindGameplayController(controller);
     return gameplay ? gameplay->LevelDirector() : nullptr;
 }
 

@@ -16,6 +16,9 @@ Handle<IItem> ItemCarriedBy(const Handle<IDroppable>& droppable);
 /// The item that is picked up and placed as `placeable`, which sits on the item itself.
 Handle<IItem> ItemPlacedAs(const Handle<IPlaceable>& placeable);
 
+/// The gameplay controller registered with that scene's controller, if there is one.
+Handle<IVenueGameplayController> FindGameplayController(const Handle<GameSceneController>& sceneController);
+
 /// The level director of the scene's gameplay controller; empty in a scene without one.
 Handle<LevelDirector> FindLevelDirector(const Handle<GameSceneController>& controller);
 

@@ -8,7 +8,9 @@ namespace Quill::FW2 {
 // An interface with one implementer is that class under another name.
 
 // The running level
+class ILevelMap;
 class ILevelSessionContext;
+class IVenueGameplayController;
 class LevelDirector;
 class LevelEarnings;
 class LevelMap;
@@ -17,7 +19,6 @@ class LevelResult;
 class LevelSession;
 class VenueGameplayController;
 using ILevelEarnings = LevelEarnings;
-using ILevelMap = LevelMap;
 using ILevelProgress = LevelProgress;
 using ILevelResult = LevelResult;
 using ILevelSession = LevelSession;

@@ -10,11 +10,11 @@
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Session/LevelTimeline.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/Timer.h"
 #include "FW2/Core/Onboarding/Tutorial/VisitorSlotTutorialEventResponder.h"
@@ -268,7 +268,7 @@ void TutorialGameplayUIController::StartQueue(const Ref<ITutorialQueueEventData>
 }
 
 void TutorialGameplayUIController::WaitForCoinsPaid() {
-    const Handle<LevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
+    const Handle<ILevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
     if (!map) {
         return;
     }

@@ -4,9 +4,9 @@
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/Timers/Timer.h"
 
 #include <utility>
@@ -134,7 +134,7 @@ Handle<FW2::LevelDirector> TutorialGameplayUIController::LevelDirector() const {
 
 std::vector<Handle<VisitorSlotBehaviour>> TutorialGameplayUIController::AllSlots() const {
     std::vector<Handle<VisitorSlotBehaviour>> slots;
-    const Handle<LevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
+    const Handle<ILevelMap> map = LevelDirector() ? LevelDirector()->Map() : nullptr;
     if (!map) {
         return slots;
     }

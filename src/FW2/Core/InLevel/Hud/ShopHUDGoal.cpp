@@ -11,8 +11,8 @@
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
-#include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimatorTarget.h"
 

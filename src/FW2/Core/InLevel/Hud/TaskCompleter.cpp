@@ -2,10 +2,10 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/Progress/LevelEarnings.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
-#include "FW2/Core/Level/Progress/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelEarnings.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/Moddable.h"
-#include "FW2/Core/Level/Affinity/IAffinity.h"
 #include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/IAffinity.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 namespace Quill::FW2 {

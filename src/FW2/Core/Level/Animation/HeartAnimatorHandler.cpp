@@ -1,8 +1,8 @@
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
 
 #include "Engine/Core/Strings/Strings.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 

@@ -34,7 +34,7 @@ private:
     std::vector<Handle<ResourceAnimator>> _animatorSequence;
     float _delayBetweenAnimations = 0.2f;
     std::string _animatorId = "Hearts";
-    Handle<VisitorSlotBehaviour> _visitorSlot;
+    Handle<IGameVisitorSlot> _visitorSlot;
     int _heartsToAnimate = 0;
     Subscriptions _onOccupied;
     Subscriptions _onFulfilled;

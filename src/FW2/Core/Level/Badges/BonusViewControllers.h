@@ -2,9 +2,9 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Engine/Core/Numeric.h"
-#include "FW2/Core/Level/Affinity/IAffinity.h"
 #include "FW2/Core/Level/Badges/BonusView.h"
 #include "FW2/Core/Level/ResourceGivers.h"
+#include "FW2/Core/Mechanics/IAffinity.h"
 
 namespace Quill::FW2 {
 

@@ -12,13 +12,14 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Level/Gameplay/ResultsOptions.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
+#include "FW2/Core/Level/GameplayLookup.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Queues/VisitorDispatcher.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Rules/Progression/ProgressDataUtility.h"
@@ -45,7 +46,7 @@ public:
 
     bool Force() const { return _force; }
 
-    void Watch(const Handle<LevelMap>& map) {
+    void Watch(const Handle<ILevelMap>& map) {
         if (map) {
             for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
                 Watch(slot);
@@ -168,15 +169,7 @@ void VenueGameplayController::Describe(TypeBuilder<VenueGameplayController>& typ
 }
 
 Handle<VenueGameplayController> VenueGameplayController::FindIn(const Handle<GameSceneController>& sceneController) {
-    Handle<IGameSceneBehaviour> behaviour;
-    if (!sceneController || !sceneController->TryGetRegisteredGameSceneBehaviour(DefaultIdentifier, behaviour)) {
-        return nullptr;
-    }
-    if (const Handle<VenueGameplayController> controller = behaviour.As<VenueGameplayController>()) {
-        return controller;
-    }
-    const Handle<Component> component = behaviour.As<Component>();
-    return component ? component->GetComponent<VenueGameplayController>() : nullptr;
+    return FindGameplayController(sceneController).As<VenueGameplayController>();
 }
 
 bool VenueGameplayController::Paused() const {
@@ -416,7 +409,7 @@ void VenueGameplayController::EnableDispatcher(bool enable) {
     if (!_levelDirector || !_levelDirector->Map()) {
         return;
     }
-    const Handle<LevelMap> map = _levelDirector->Map();
+    const Handle<ILevelMap> map = _levelDirector->Map();
     std::vector<Handle<VisitorSlotBehaviour>> slots = map->VisitorSlots();
     for (const Handle<AuxiliarySlotBehaviour>& auxiliary : map->AuxiliarySlots()) {
         slots.push_back(auxiliary);

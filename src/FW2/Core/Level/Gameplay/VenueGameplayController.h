@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
-#include "FW2/Core/Level/Gameplay/OrderComplexity.h"
+#include "FW2/Core/Level/IVenueGameplayController.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 
@@ -30,11 +30,8 @@ QUILL_ENUM(GameplayState, Uninitialized, Initialized, Started, Restart, Restarti
 
 /// Takes the gameplay scene through a level: start, pause, restart, end and leave. The scene's content calls
 /// `Initialize` once and `Play` for each attempt.
-class VenueGameplayController final : public IdentifiableGameSceneBehaviour {
+class VenueGameplayController final : public IdentifiableGameSceneBehaviour, public virtual IVenueGameplayController {
 public:
-    /// What it is registered as in its scene, unless content says otherwise.
-    static constexpr std::string_view DefaultIdentifier = "gameplay";
-
     static void Describe(TypeBuilder<VenueGameplayController>& type);
     /// The one registered with that scene's controller, if there is one.
     static Handle<VenueGameplayController> FindIn(const Handle<GameSceneController>& sceneController);
@@ -44,10 +41,9 @@ public:
     GameplayState State() const { return _state; }
     void SetState(GameplayState state) { _state = state; }
     bool Paused() const;
-    Handle<FW2::LevelDirector> LevelDirector() const { return _levelDirector; }
+    Handle<FW2::LevelDirector> LevelDirector() const override { return _levelDirector; }
     const Ref<VenueGameplayOptions>& GameplayOptions() const { return _gameplayOptions; }
-    /// The complexities that an order can have, shared out among the sizes of payment.
-    const OrderComplexityGroups& OrderComplexityMap() const { return _orderComplexityMap; }
+    const OrderComplexityGroups& OrderComplexityMap() const override { return _orderComplexityMap; }
 
     /// Does nothing for the controller of another kind of scene.
     void Initialize(const Handle<GameSceneController>& controller);

@@ -3,7 +3,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Level/Orders/OrderBehaviourBridge.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 
 #include <algorithm>
 
@@ -191,7 +191,7 @@ void GetOrderIndicatorFromVisitorSlot::Cache(const Handle<IVisitorSlot>& slot) {
 bool GetOrderIndicatorFromVisitorSlot::TryFindTarget(const Handle<Component>& component,
                                                      Handle<OrderIndicator>& target) const {
     // The slot carries its bubble on its own object or below it.
-    const Handle<VisitorSlotBehaviour> slot = component.As<VisitorSlotBehaviour>();
+    const Handle<Component> slot = component.Is<IGameVisitorSlot>() ? component : nullptr;
     target = slot ? slot->GetComponentInChildren<OrderIndicator>(Inactive::Include) : nullptr;
     return static_cast<bool>(target);
 }

@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"

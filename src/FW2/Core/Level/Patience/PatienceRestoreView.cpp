@@ -1,9 +1,10 @@
 #include "FW2/Core/Level/Patience/PatienceRestoreView.h"
 
-#include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/AppServices/Screens/GameSceneControllerWithOptions.h"
+#include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
@@ -30,8 +31,10 @@ void PatienceRestoreView::OnFirstFrame() {
 }
 
 void PatienceRestoreView::BindChapterAppetizer() {
-    const Handle<VenueGameplaySceneController> controller =
-        GameSceneUtility::GetOwningGameSceneController(*this).As<VenueGameplaySceneController>();
+    // Only the level's options are read, so its scene controller is found by the base that hands them out.
+    const Handle<GameSceneControllerWithOptions<VenueGameplayOptions>> controller =
+        GameSceneUtility::GetOwningGameSceneController(*this)
+            .As<GameSceneControllerWithOptions<VenueGameplayOptions>>();
     if (!controller || !_appetizerAnimator || _assetsByChapter.empty()) {
         return;
     }

@@ -36,7 +36,7 @@ private:
     void OnOccupied();
     void BindChapterAppetizer();
 
-    Handle<VisitorSlotBehaviour> _visitorSlot;
+    Handle<IGameVisitorSlot> _visitorSlot;
     Handle<FW2::PatienceIndicator> _patienceIndicator;
     Handle<ResourceAnimator> _appetizerAnimator;
     std::vector<PatienceAssetByChapter> _assetsByChapter;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FW2/Core/Level/Affinity/IAffinity.h"
 #include "FW2/Core/Level/Patience/IBonusPatienceRestorer.h"
 #include "FW2/Core/Level/PatronModifications/StackablePatronModification.h"
+#include "FW2/Core/Mechanics/IAffinity.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Level/Givers/ResourceGiverBehaviours.h"
+#include "FW2/Core/Level/Givers/SessionBoundResourceGivers.h"
 #include "FW2/Core/Level/PatronModifications/StackablePatronModification.h"
-#include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
 
 namespace Quill::FW2 {
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Patrons/PatronModifierBehaviour.h"
 
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "FW2/Core/Level/Pests/Fwd.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Mechanics/Visitors/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

@@ -8,11 +8,11 @@
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Items/Views/ItemBehaviourBridge.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/GameplayLookup.h"
+#include "FW2/Core/Level/IVenueGameplayController.h"
 #include "FW2/Core/Level/PaymentTippers.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "Vellum/Core/Items/ItemStates.h"
@@ -39,7 +39,7 @@ int GoldCoinsFor(int payment) {
 }
 
 Handle<PaymentHandler> PaymentHandlerOf(const Handle<IVisitorSlot>& slot) {
-    const Handle<VisitorSlotBehaviour> gameSlot = slot.As<VisitorSlotBehaviour>();
+    const Handle<Component> gameSlot = slot.Is<IGameVisitorSlot>() ? slot.As<Component>() : nullptr;
     return gameSlot ? gameSlot->GetComponent<PaymentHandler>() : nullptr;
 }
 
@@ -221,7 +221,7 @@ void PaymentHandler::Free() {
 
 void PaymentHandler::OnFirstFrame() {
     WhenGameSceneInitialized(*this, _stateDisposable, [this](const Handle<GameSceneController>& controller) {
-        _gameplayController = VenueGameplayController::FindIn(controller);
+        _gameplayController = FindGameplayController(controller);
         if (_gameplayController) {
             _orderComplexityMap = _gameplayController->OrderComplexityMap();
         }

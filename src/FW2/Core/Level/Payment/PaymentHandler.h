@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Level/Gameplay/OrderComplexity.h"
+#include "FW2/Core/Level/OrderComplexity.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
@@ -90,7 +90,7 @@ private:
     Event<Handle<PaymentHandler>> _onCleared;
     OrderComplexityGroups _orderComplexityMap;
     /// Builds the map when its level is initialised, which may be after this counter is.
-    Handle<VenueGameplayController> _gameplayController;
+    Handle<IVenueGameplayController> _gameplayController;
     Subscriptions _stateDisposable;
     Handle<IVisitorSlot> _slot;
     float _tipAmount = 0.0f;

@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Config/Patrons/PatronEvaluator.h"
-#include "FW2/Core/Level/Affinity/IAffinity.h"
 #include "FW2/Core/Level/Modifiers/LevelModifierBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronPerkBehaviour.h"
 #include "FW2/Core/Level/Session/LevelModifications.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IAffinity.h"
 
 namespace Quill::FW2 {
 

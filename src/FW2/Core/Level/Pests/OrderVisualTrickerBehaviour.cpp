@@ -6,9 +6,9 @@
 #include "FW2/Core/Items/Orders/OrderItemView.h"
 #include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
@@ -48,7 +48,7 @@ void OrderVisualTrickerBehaviour::Activate() {
     }
     _orderItemViewDisposables.Clear();
     _isActive = true;
-    const Handle<LevelMap> map = _session->Map();
+    const Handle<ILevelMap> map = _session->Map();
     if (!map) {
         return;
     }

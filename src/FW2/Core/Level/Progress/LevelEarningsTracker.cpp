@@ -5,8 +5,8 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/LevelMap.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 

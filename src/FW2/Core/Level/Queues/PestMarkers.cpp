@@ -6,13 +6,13 @@
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Level/Queues/PestQueueSession.h"
+#include "FW2/Core/Level/Queues/VisitorDispatcher.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Orders/IOrderPlacer.h"
 
@@ -38,7 +38,7 @@ Handle<LevelSession> SessionOf(const Ref<IPlayableContext>& context) {
     return levelContext ? levelContext->Session() : nullptr;
 }
 
-Handle<LevelMap> MapOf(const Ref<IPlayableContext>& context) {
+Handle<ILevelMap> MapOf(const Ref<IPlayableContext>& context) {
     const Handle<LevelSession> session = SessionOf(context);
     return session ? session->Map() : nullptr;
 }
@@ -222,7 +222,7 @@ void PestMarker::GetMainQueueAndSlot(const Ref<IPlayableContext>& cueContext, co
                                      Handle<IVisitorQueue>& queue, Handle<IVisitorSlot>& slot) {
     queue = nullptr;
     slot = nullptr;
-    const Handle<LevelMap> map = MapOf(cueContext);
+    const Handle<ILevelMap> map = MapOf(cueContext);
     if (!map) {
         return;
     }
@@ -240,7 +240,7 @@ void PestMarker::GetAuxiliaryQueueAndSlot(Constants::VisitorQueueType queueType,
                                           Handle<IVisitorSlot>& slot) {
     queue = nullptr;
     slot = nullptr;
-    const Handle<LevelMap> map = MapOf(cueContext);
+    const Handle<ILevelMap> map = MapOf(cueContext);
     const Ref<PestQueueSession> session = trackSession.As<PestQueueSession>();
     if (!map || !session || !session->Track()) {
         return;

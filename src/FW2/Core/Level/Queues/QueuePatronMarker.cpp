@@ -7,13 +7,13 @@
 #include "FW2/Core/Data/Initialization.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Level/Queues/PatronQueueSession.h"
+#include "FW2/Core/Level/Queues/VisitorDispatcher.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
-#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -310,7 +310,7 @@ void QueuePatronMarker::AddLevelPlaces(const IPlayableCue& cue, const PatronQueu
         return;
     }
     const Handle<LevelSession> session = context->Session();
-    const Handle<LevelMap> map = session ? session->Map() : nullptr;
+    const Handle<ILevelMap> map = session ? session->Map() : nullptr;
     if (map) {
         map->TryGetQueue(track.QueueId(), spawnParams.preferredQueue);
         if (_setSlot) {

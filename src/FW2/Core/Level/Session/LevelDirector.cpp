@@ -7,8 +7,8 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Level/Session/LevelContexts.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/Timers/Timer.h"
 
 namespace Quill::FW2 {

@@ -18,7 +18,7 @@ public:
     bool IsRunning() const;
     const Ref<IPlayableContext>& CurrentContext() const { return _currentContext; }
     const Ref<LevelDefinitionPath>& LevelPath() const { return _level; }
-    Handle<LevelMap> Map() const { return _map; }
+    Handle<ILevelMap> Map() const { return _map; }
 
     /// Replaces the session, unless the path leads nowhere.
     virtual void InitLevel(Ref<LevelDefinitionPath> path);
@@ -82,7 +82,7 @@ private:
     void StartTimers();
 
     Ref<LevelDefinitionPath> _level;
-    Handle<LevelMap> _map;
+    Handle<ILevelMap> _map;
     Event<Handle<LevelSession>> _onSessionInitialized;
     Event<Handle<LevelSession>> _onSessionStarted;
     Event<Handle<LevelSession>> _onSessionStopped;

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Session/LevelSessionFinder.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/IVenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
@@ -65,10 +65,10 @@ void LevelSessionFinder::FindLevelSession() {
     if (!instance->GetGameSceneController()->TryGetRegisteredGameSceneBehaviour(_objectId, behaviour)) {
         return;
     }
-    Handle<VenueGameplayController> gameplay = behaviour.As<VenueGameplayController>();
+    Handle<IVenueGameplayController> gameplay = behaviour.As<IVenueGameplayController>();
     if (!gameplay) {
         const Handle<Component> component = behaviour.As<Component>();
-        gameplay = component ? component->GetComponent<VenueGameplayController>() : nullptr;
+        gameplay = component ? component->GetComponent<IVenueGameplayController>() : nullptr;
     }
     if (!gameplay || !gameplay->LevelDirector()) {
         return;

@@ -1,9 +1,9 @@
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 
 #include <cstdlib>
@@ -40,7 +40,7 @@ void PatronStalkerBehaviour::SetPhase(Constants::StalkPhase phase, bool force) {
 
 void PatronStalkerBehaviour::SetSession(const Handle<ILevelSession>& session) {
     _session = session;
-    const Handle<LevelMap> map = session ? session->Map() : nullptr;
+    const Handle<ILevelMap> map = session ? session->Map() : nullptr;
     if (!map) {
         return;
     }

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Level/Badges/BonusViewControllers.h"
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 #include "FW2/Core/Mechanics/IPatience.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotStates.h"
-#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 
@@ -20,7 +20,7 @@ class WaypointBehaviour;
 /// Every event is raised inside the call that caused it, so a dispatcher may fill the slot again before `OnVacated`
 /// or `OnFreed` has returned.
 class VisitorSlotBehaviour : public BaseBehaviour,
-                             public virtual IVisitorSlot,
+                             public virtual IGameVisitorSlot,
                              public virtual IHasStateComponents<IVisitorSlot, IVisitorSlotState>,
                              public virtual IWaypoint {
 public:
@@ -72,13 +72,13 @@ public:
     virtual int WalkingAreaSortOrder() const { return CountertopSortOrder() - _walkingSortOrderOffset; }
 
     /// The counter where a leaving patron's payment waits; it blocks the slot until it is collected or taken.
-    Handle<FW2::PaymentHandler> PaymentHandler() const { return _paymentHandler; }
+    Handle<FW2::PaymentHandler> PaymentHandler() const override { return _paymentHandler; }
 
     /// The bubble that shows what the visitor standing here ordered.
-    Handle<FW2::OrderIndicator> OrderIndicator() const { return _orderIndicator; }
+    Handle<FW2::OrderIndicator> OrderIndicator() const override { return _orderIndicator; }
 
     /// The hearts of the patience of whoever stands here.
-    Handle<FW2::PatienceIndicator> PatienceIndicator() const { return _patienceIndicator; }
+    Handle<FW2::PatienceIndicator> PatienceIndicator() const override { return _patienceIndicator; }
     /// The fame and loyalty badges of the patron who stands here.
     Handle<OrderBonusViewController> GetorderBonusViewController() const { return _orderBonusViewController; }
 

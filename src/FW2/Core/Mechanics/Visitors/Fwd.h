@@ -6,6 +6,7 @@ namespace Quill::FW2 {
 
 // Visitor slots
 class AuxiliarySlotBehaviour;
+class IGameVisitorSlot;
 class IAuxiliarySlot;
 class IBlockedVisitorSlotState;
 class IOccupiedVisitorSlotState;

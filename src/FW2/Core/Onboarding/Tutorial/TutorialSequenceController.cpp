@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/ResultsOptions.h"
-#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"

@@ -4,7 +4,7 @@
 #include "FW2/Core/InLevel/Hud/ResultLoseFailCondition.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDFailCondition.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
-#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"

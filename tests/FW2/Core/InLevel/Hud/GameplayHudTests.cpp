@@ -6,7 +6,7 @@
 #include "FW2/Core/InLevel/Hud/LevelStartTransition.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDCombo.h"
 #include "FW2/Core/InLevel/Hud/ShopHUDGoal.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Host/Support/DrawingTest.h"

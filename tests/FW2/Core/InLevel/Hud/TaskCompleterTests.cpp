@@ -1,6 +1,6 @@
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
-#include "FW2/Core/Level/Progress/LevelEarnings.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelEarnings.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 
 namespace Quill::Testing {

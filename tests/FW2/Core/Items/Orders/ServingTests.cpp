@@ -2,7 +2,7 @@
 #include "FW2/Core/Items/States/GameItemStates.h"
 #include "FW2/Core/Level/Orders/ItemDiscarder.h"
 #include "FW2/Core/Level/Orders/ItemOrderFulfiller.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 
 namespace Quill::Testing {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Orders/OrderTest.h"
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Level/Patience/PatienceRestoreView.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"

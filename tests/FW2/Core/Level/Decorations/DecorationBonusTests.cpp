@@ -4,7 +4,7 @@
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Level/Decorations/DecorationBonusBehaviour.h"
-#include "FW2/Core/Level/PatronModifications/DecorationPatienceResponders.h"
+#include "FW2/Core/Level/Decorations/DecorationPatienceResponders.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

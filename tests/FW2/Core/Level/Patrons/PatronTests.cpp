@@ -2,7 +2,7 @@
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 #include "Vellum/Core/Orders/OrderBehaviour.h"
 
 namespace Quill::Testing {

@@ -1,11 +1,11 @@
-#include "FW2/Core/Level/Patrons/HittableEvents.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronPhaseEvents.h"
-#include "FW2/Core/Level/Patrons/PestPhaseEvents.h"
-#include "FW2/Core/Level/Patrons/TheftPhaseEvents.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/HittableEvents.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
+#include "FW2/Core/Level/Pests/PestPhaseEvents.h"
 #include "FW2/Core/Level/Pests/StealerKinds.h"
+#include "FW2/Core/Level/Pests/TheftPhaseEvents.h"
 
 namespace Quill::Testing {
 

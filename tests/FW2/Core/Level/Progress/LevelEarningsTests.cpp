@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/LevelFixture.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Progress/LevelEarningsTracker.h"
-#include "FW2/Core/Level/Session/LevelMap.h"
+#include "FW2/Core/Level/Visitors/LevelMap.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"

@@ -1,7 +1,7 @@
 #include "FW2/Core/Level/Badges/BonusViewControllers.h"
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
 #include "FW2/Core/Level/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Level/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"

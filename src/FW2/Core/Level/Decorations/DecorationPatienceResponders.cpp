@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/PatronModifications/DecorationPatienceResponders.h"
+#include "FW2/Core/Level/Decorations/DecorationPatienceResponders.h"
 
 namespace Quill::FW2 {
 

@@ -1,6 +1,6 @@
+#include "FW2/Core/Level/Givers/SessionBoundResourceGivers.h"
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
-#include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 
 namespace Quill::Testing {
 

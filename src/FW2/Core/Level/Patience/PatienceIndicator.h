@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Data/GetComponent.h"
-#include "FW2/Core/Level/Hearts/PatienceHeartBehaviour.h"
+#include "FW2/Core/Level/Patience/PatienceHeartBehaviour.h"
 #include "FW2/Core/Mechanics/IPatience.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Session/LevelEarnings.h"
 
 #include "Engine/Core/Numeric.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Patrons/StalkPhaseEvents.h"
+#include "FW2/Core/Level/Pests/StalkPhaseEvents.h"
 
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Visitors/PatronStalkerBehaviour.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Patrons/HittableEvents.h"
+#include "FW2/Core/Level/Pests/HittableEvents.h"
 
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 

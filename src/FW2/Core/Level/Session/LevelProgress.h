@@ -4,7 +4,7 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Numeric.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Level/Progress/LevelEarnings.h"
+#include "FW2/Core/Level/Session/LevelEarnings.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 

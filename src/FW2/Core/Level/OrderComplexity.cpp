@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Gameplay/OrderComplexity.h"
+#include "FW2/Core/Level/OrderComplexity.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"

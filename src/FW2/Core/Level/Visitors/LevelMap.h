@@ -1,28 +1,25 @@
 #pragma once
 
-#include "FW2/Core/Mechanics/Fwd.h"
+#include "FW2/Core/Mechanics/ILevelMap.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Vellum/Core/Fwd.h"
 
 namespace Quill::FW2 {
 
-class AuxiliarySlotBehaviour;
-class VisitorSlotBehaviour;
-
 /// The shop floor's slots and queues. A level's script names each by its position in its own list.
-class LevelMap final : public BaseBehaviour {
+class LevelMap final : public BaseBehaviour, public virtual ILevelMap {
 public:
     static void Describe(TypeBuilder<LevelMap>& type);
 
-    const std::vector<Handle<VisitorSlotBehaviour>>& VisitorSlots() const { return _visitorSlots; }
-    const std::vector<Handle<AuxiliarySlotBehaviour>>& AuxiliarySlots() const { return _auxiliarySlots; }
+    const std::vector<Handle<VisitorSlotBehaviour>>& VisitorSlots() const override { return _visitorSlots; }
+    const std::vector<Handle<AuxiliarySlotBehaviour>>& AuxiliarySlots() const override { return _auxiliarySlots; }
 
-    bool TryGetSlot(int slotId, Handle<IVisitorSlot>& slot) const;
-    Handle<IVisitorSlot> GetSlot(int slotId) const;
-    bool TryGetQueue(int queueId, Handle<IVisitorQueue>& queue) const;
-    Handle<IVisitorQueue> GetQueue(int queueId) const;
-    bool TryGetPaymentTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const;
-    bool TryGetPatronTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const;
+    bool TryGetSlot(int slotId, Handle<IVisitorSlot>& slot) const override;
+    Handle<IVisitorSlot> GetSlot(int slotId) const override;
+    bool TryGetQueue(int queueId, Handle<IVisitorQueue>& queue) const override;
+    Handle<IVisitorQueue> GetQueue(int queueId) const override;
+    bool TryGetPaymentTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const override;
+    bool TryGetPatronTargetedQueue(int queueId, Handle<IVisitorQueue>& queue) const override;
 
 private:
     void OnAwake() override;

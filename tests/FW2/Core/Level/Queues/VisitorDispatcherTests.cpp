@@ -1,6 +1,6 @@
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Queues/VisitorDispatcher.h"
 #include "FW2/Core/Level/Queues/VisitorQueueBehaviour.h"
-#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
 #include "FW2/Core/Level/Visitors/VisitorFakes.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "Support/EngineTest.h"

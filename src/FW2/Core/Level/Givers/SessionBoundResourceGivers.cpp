@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Patrons/SessionBoundResourceGivers.h"
+#include "FW2/Core/Level/Givers/SessionBoundResourceGivers.h"
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/Level/Session/LevelSession.h"

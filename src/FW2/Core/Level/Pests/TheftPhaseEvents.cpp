@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Patrons/TheftPhaseEvents.h"
+#include "FW2/Core/Level/Pests/TheftPhaseEvents.h"
 
 #include "FW2/Core/Level/Pests/StealerKinds.h"
 

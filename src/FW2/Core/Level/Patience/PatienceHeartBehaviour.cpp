@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Hearts/PatienceHeartBehaviour.h"
+#include "FW2/Core/Level/Patience/PatienceHeartBehaviour.h"
 
 #include "Engine/Graphics/Materials/MaterialProperties.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Visitors/VisitorDispatcher.h"
+#include "FW2/Core/Level/Queues/VisitorDispatcher.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"

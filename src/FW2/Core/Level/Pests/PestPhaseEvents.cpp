@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Patrons/PestPhaseEvents.h"
+#include "FW2/Core/Level/Pests/PestPhaseEvents.h"
 
 #include "FW2/Core/Level/Pests/OrderPlacerBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"

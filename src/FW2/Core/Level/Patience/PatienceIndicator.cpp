@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Hearts/PatienceIndicator.h"
+#include "FW2/Core/Level/Patience/PatienceIndicator.h"
 
 #include "Engine/Core/Time/Time.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Level/Animation/HeartAnimatorHandler.h"
 #include "FW2/Core/Level/Patience/PatienceBehaviour.h"
-#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 
 #include <algorithm>
@@ -222,7 +222,7 @@ void GetPatienceIndicatorFromVisitorSlot::Describe(TypeBuilder<GetPatienceIndica
 
 bool GetPatienceIndicatorFromVisitorSlot::TryFindTarget(const Handle<Component>& slot,
                                                         Handle<PatienceIndicator>& indicator) const {
-    const Handle<VisitorSlotBehaviour> visitorSlot = slot.As<VisitorSlotBehaviour>();
+    const Handle<IGameVisitorSlot> visitorSlot = slot.As<IGameVisitorSlot>();
     indicator = visitorSlot ? visitorSlot->PatienceIndicator() : nullptr;
     return static_cast<bool>(indicator);
 }

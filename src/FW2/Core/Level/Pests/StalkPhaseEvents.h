@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Level/Patrons/PhaseEvents.h"
+#include "FW2/Core/Level/Pests/Fwd.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Progress/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
 
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -1,7 +1,7 @@
-#include "FW2/Core/Level/Session/LevelMap.h"
+#include "FW2/Core/Level/Visitors/LevelMap.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/IVenueGameplayController.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
@@ -84,14 +84,14 @@ bool GetVisitorSlotFromLevelMap::TryGetLevelMap(Handle<LevelMap>& levelMap) cons
     const Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
     Handle<IGameSceneBehaviour> behaviour;
     if (!controller ||
-        !controller->TryGetRegisteredGameSceneBehaviour(VenueGameplayController::DefaultIdentifier, behaviour)) {
+        !controller->TryGetRegisteredGameSceneBehaviour(IVenueGameplayController::DefaultIdentifier, behaviour)) {
         return false;
     }
-    const Handle<VenueGameplayController> gameplay = behaviour.As<VenueGameplayController>();
+    const Handle<IVenueGameplayController> gameplay = behaviour.As<IVenueGameplayController>();
     if (!gameplay || !gameplay->LevelDirector()) {
         return false;
     }
-    levelMap = gameplay->LevelDirector()->Map();
+    levelMap = gameplay->LevelDirector()->Map().As<LevelMap>();
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Level/Progress/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Strings/Format.h"
