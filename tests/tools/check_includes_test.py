@@ -126,7 +126,7 @@ class CheckIncludesTest(unittest.TestCase):
                         Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
                         turned[folder] = lower[0]
                         break
-            ordered = ("InLevel", "Economy", "Config", "Save", "Level")
+            ordered = ("InLevel", "Economy", "Config", "Save", "Level", "Onboarding")
             for folder in (f"FW2/Core/{name}" for name in ordered):
                 self.assertIn(folder, turned)
             result = run_checker(project)

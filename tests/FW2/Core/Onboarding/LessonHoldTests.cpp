@@ -8,7 +8,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelTimeline.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
-#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 #include "FW2/Core/Onboarding/TutorialQueueTrack.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"

@@ -8,8 +8,8 @@
 #include "FW2/Core/Onboarding/Highlighters/RendererSpriteHighlighter.h"
 #include "FW2/Core/Onboarding/Highlighters/SetRendererMeshGroupHighlighterInPatronView.h"
 #include "FW2/Core/Onboarding/Highlighters/SortingGroupHighlighter.h"
-#include "FW2/Core/Onboarding/Highlighters/TutorialEventResponderSelector.h"
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialEventResponderSelector.h"
 #include "FW2/Support/ResponderProbe.h"
 #include "Support/EngineTest.h"
 

@@ -3,7 +3,7 @@
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
-#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"

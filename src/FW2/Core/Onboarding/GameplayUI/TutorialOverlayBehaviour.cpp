@@ -1,8 +1,8 @@
-#include "FW2/Core/Onboarding/TutorialOverlayBehaviour.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialOverlayBehaviour.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "FW2/Core/InLevel/Lookup/ImageMaterialTintChanger.h"
-#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {

@@ -1,4 +1,4 @@
-#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"

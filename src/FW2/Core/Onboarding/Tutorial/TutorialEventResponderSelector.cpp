@@ -1,4 +1,4 @@
-#include "FW2/Core/Onboarding/Highlighters/TutorialEventResponderSelector.h"
+#include "FW2/Core/Onboarding/Tutorial/TutorialEventResponderSelector.h"
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"

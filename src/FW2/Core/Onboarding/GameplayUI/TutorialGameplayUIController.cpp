@@ -1,4 +1,4 @@
-#include "FW2/Core/Onboarding/TutorialGameplayUIController.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -17,9 +17,9 @@
 #include "FW2/Core/Mechanics/ILevelMap.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/Timer.h"
+#include "FW2/Core/Onboarding/GameplayUI/TutorialOverlayBehaviour.h"
 #include "FW2/Core/Onboarding/Tutorial/VisitorSlotTutorialEventResponder.h"
 #include "FW2/Core/Onboarding/TutorialDialogueBehaviour.h"
-#include "FW2/Core/Onboarding/TutorialOverlayBehaviour.h"
 #include "FW2/Core/Onboarding/TutorialQueueTrack.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
