@@ -58,9 +58,12 @@ void PatienceIndicator::AttachToPatience(const Handle<IPatience>& patience) {
     // The row comes up with a patience to show, so a visitor without one, such as a pest that holds the place, is
     // never shown the hearts of whoever stood there before.
     GetObject()->SetActive(true);
-    // Nor does a patron who has just come: the regular hearts show her patience at once, where they kept how the last
-    // patron's ended, broken hearts and all, until her first tick. The golden ones wait for that tick.
-    ShowRegularHearts(*patience, patience->CurrentGoldenHeartsCount());
+    // Nor does a patron who has just come: her hearts show her patience at once, where they kept how the last
+    // patron's ended, broken hearts and all, until her first tick. That tick may be long in coming, while a lesson
+    // holds the shop; until it, the golden widgets stood lit in a level that has no golden hearts.
+    const int goldenCount = patience->CurrentGoldenHeartsCount();
+    ShowGoldenHearts(*patience, goldenCount);
+    ShowRegularHearts(*patience, goldenCount);
 }
 
 void PatienceIndicator::DetachFromPatience() {
@@ -96,6 +99,18 @@ void PatienceIndicator::UpdateHearts(const Handle<IPatience>& patience) {
         _onWarningReset.Raise();
     }
     SetHeartResourceCount(patience->CurrentHeartsCount(), goldenCount);
+}
+
+void PatienceIndicator::ShowGoldenHearts(const IPatience& patience, int goldenCount) {
+    // Each patron comes with all her golden hearts, so the row of them is made again for her.
+    ResetGoldenHearts();
+    GetRuntimeHeartsIfNeeded(goldenCount, _goldenHeartBehaviours, _runtimeGoldenHearts);
+    const float goldenHearts = patience.CurrentGoldenHearts();
+    for (const Handle<PatienceHeartBehaviour>& heart : RuntimeGoldenHearts()) {
+        if (heart) {
+            heart->SetProgress(goldenHearts);
+        }
+    }
 }
 
 void PatienceIndicator::ShowRegularHearts(const IPatience& patience, int goldenCount) {

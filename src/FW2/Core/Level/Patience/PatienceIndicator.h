@@ -23,7 +23,8 @@ public:
     int GoldenHeartIndexOffset() const { return _goldenHeartIndexOffset; }
     bool IsProgressSuppressed() const { return _suppressProgress; }
 
-    /// Brings the row up with the regular hearts of the patience; the rest of the row waits for its first tick.
+    /// Brings the row up with the hearts and golden hearts of the patience; the warnings and the hearts that fly off
+    /// wait for its first tick.
     void AttachToPatience(const Handle<IPatience>& patience);
     void DetachFromPatience();
     void OnPatienceWaited(const Handle<IPatience>& patience);
@@ -47,6 +48,8 @@ public:
     const std::vector<Handle<PatienceHeartBehaviour>>& RuntimeGoldenHearts() const;
 
 private:
+    /// Uses as many golden widgets as the patience has golden hearts, and hides the others.
+    void ShowGoldenHearts(const IPatience& patience, int goldenCount);
     /// Shows or hides each regular heart under the golden ones, and shows its share of the patience left.
     void ShowRegularHearts(const IPatience& patience, int goldenCount);
 

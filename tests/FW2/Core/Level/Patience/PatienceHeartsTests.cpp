@@ -94,6 +94,34 @@ TEST_F(PatienceHeartsTest, APatronWhoComesToARowShowsHerOwnHeartsBeforeHerFirstT
     }
 }
 
+TEST_F(PatienceHeartsTest, APatronWhoComesShowsGoldenHeartsBeforeHerFirstTickOnlyWhereTheLevelHasThem) {
+    OpenSlot();
+    _indicator->DetachFromPatience();
+    // Her first tick may be long in coming, while a lesson holds the shop.
+    struct Case {
+        int golden;
+        const char* shown;
+    };
+    for (const Case& each : {Case{0, "H0 H1 H2 H3 H4 "}, Case{2, "H0 H1 H2 G0 G1 "}, Case{0, "H0 H1 H2 H3 H4 "}}) {
+        _patience->SetMaxGoldenHearts(each.golden);
+        _patience->SetHeartDiff(5 - each.golden);
+        _patience->SetGoldenHeartLimit(each.golden);
+        _indicator->AttachToPatience(_patience);
+        std::string shown;
+        for (const std::string heart : {"H0", "H1", "H2", "H3", "H4"}) {
+            shown += Shows("Hearts/" + heart + "/Full") ? heart + " " : "";
+        }
+        for (const std::string heart : {"G0", "G1"}) {
+            if (Shows("Hearts/" + heart + "/Full")) {
+                shown += heart + " ";
+                EXPECT_NEAR(Heart("Hearts/" + heart)->Fill(), 1.0f, 1e-5f) << heart;
+            }
+        }
+        EXPECT_EQ(shown, each.shown) << each.golden << " golden hearts";
+        _indicator->DetachFromPatience();
+    }
+}
+
 TEST_F(PatienceHeartsTest, AHeartShowsEachChangeOfItsFillAndAFullOneOverridesItsMaterial) {
     OpenSlot();
     const Handle<PatienceHeartBehaviour> emptying = Heart("Hearts/H2");
@@ -141,7 +169,7 @@ TEST_F(PatienceHeartsTest, MoreWidgetsThanHeartsLeaveTheFirstOnesOut) {
     EXPECT_TRUE(Shows("Seven/C"));
     EXPECT_EQ(Find<PatienceHeartBehaviour>("Seven/C")->Progress(), (std::pair{0.0f, 1.0f}));
     EXPECT_EQ(Find<PatienceHeartBehaviour>("Seven/G")->Progress(), (std::pair{4.0f, 5.0f}));
-    EXPECT_EQ(Count(row->RuntimeGoldenHearts()), 0) << "None until the first update.";
+    EXPECT_EQ(Count(row->RuntimeGoldenHearts()), 0) << "It has no golden widgets.";
 }
 
 TEST_F(PatienceHeartsTest, GoldenHeartsStandOverTheLastRegularOnes) {
