@@ -1,5 +1,6 @@
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -18,6 +19,8 @@
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
+
+#include <set>
 
 namespace Quill::Testing {
 
@@ -135,6 +138,30 @@ TEST_F(DailyLoginTest, EachDayNamesItsRewardBeforeItIsClaimed) {
     EXPECT_EQ(names, "Mana; Gems; Potluck Invitations; Mana Spring; Prestige Medals; Gems; Wooden Chest; ");
     EXPECT_EQ(Find<Text>(std::string(PopupPath) + "/Holder/Panel/Today/DailyTodayCard(Clone)/Name")->GetText(), "Mana")
         << "and so does the day to claim";
+}
+
+TEST_F(DailyLoginTest, TheCountdownsCaptionStandsOnOneLineInEitherLanguage) {
+    // A day due, so that the calendar shows again in each language.
+    const Handle<DailyLoginUIView> first = NextDay();
+    ASSERT_TRUE(first);
+    Destroy(first->GetObject());
+    Step();
+    for (const char* locale : {"en", "fr"}) {
+        Global<Localization>().SelectLocale(locale);
+        static_cast<void>(AssetReference("templates/rewards/DailyLoginItem").InstantiateAsync());
+        Step(2);
+        const Handle<DailyLoginUIView> calendar = FindCalendar();
+        ASSERT_TRUE(calendar);
+        ASSERT_TRUE(StepUntil([&calendar] { return calendar->IsReady(); }));
+        const Handle<Text> caption = Find<Text>(std::string(PopupPath) + "/Holder/Panel/Countdown/Label");
+        std::set<float> lines;
+        for (const PlacedGlyph& glyph : caption->Glyphs()) {
+            lines.insert(glyph.pen.y);
+        }
+        EXPECT_EQ(lines.size(), 1u) << locale << ": \"" << caption->GetText() << "\"";
+        Destroy(calendar->GetObject());
+        Step();
+    }
 }
 
 TEST_F(DailyLoginTest, AShowingAfterTheLastDayGrantsNothingAndLeavesTheCycleToRestart) {
