@@ -3,6 +3,7 @@
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -41,6 +42,7 @@
 #include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Quill::FW2 {
 
@@ -113,6 +115,22 @@ TEST_F(ResultsScreenTest, VeskaStandsClearOfTheVideosBonusAndOfContinue) {
         SCOPED_TRACE(button);
         EXPECT_FALSE(veska.Overlaps(Testing::WorldRectOf(Find(button))))
             << "her flask is not drawn over the button's words";
+    }
+}
+
+TEST_F(ResultsScreenTest, TheVideosOfferReadsOnOneLineAboveItsCountInEitherLanguage) {
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    const Handle<Text> offer = Find<Text>("WinPanel(Clone)/Buttons/Bonus/Label");
+    for (const char* locale : {"en", "fr"}) {
+        Global<Localization>().SelectLocale(locale);
+        Step();
+        std::set<float> lines;
+        for (const PlacedGlyph& glyph : offer->Glyphs()) {
+            lines.insert(glyph.pen.y);
+        }
+        EXPECT_EQ(lines.size(), 1u) << locale << ": \"" << offer->GetText() << "\"";
     }
 }
 
