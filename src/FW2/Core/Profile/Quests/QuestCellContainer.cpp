@@ -255,6 +255,7 @@ void QuestCellContainer::OnShow() {
 
 void QuestCellContainer::OnHide() {
     GetObject()->SetActive(false);
+    _wantedIconId.clear();
     for (const auto& [reference, icon] : _iconReferences) {
         SetShown(icon, false);
     }
@@ -338,6 +339,7 @@ void QuestCellContainer::SetQuestCurrentTextAndTier() {
 }
 
 void QuestCellContainer::SetQuestRewards() {
+    _wantedIconId.clear();
     SetShown(_xpReward, false);
     SetShown(_fameReward, false);
     SetShown(_uniqueRewardParent, false);
@@ -380,14 +382,16 @@ Task<> QuestCellContainer::LoadAssetReference(Ref<IRewardDefinition> reward) {
     }
     AssetReference icon;
     if (!TryGetRewardIcon(reward, icon)) {
+        _wantedIconId.clear();
         co_return;
     }
+    _wantedIconId = icon.Id();
     if (_iconReferences.Contains(icon.Id())) {
+        // An icon still on its way is shown as it comes.
         SetShown(_iconReferences.At(icon.Id()), true);
         co_return;
     }
     _iconReferences[icon.Id()] = nullptr;
-    const Ref<PlayerTieredQuestData> shown = _cell ? _cell->QuestData() : nullptr;
     const Handle<SceneObject> instance = co_await icon.InstantiateAsync(
         {.parent = _uniqueRewardParent ? _uniqueRewardParent->GetObject() : GetObject()});
     if (!IsAlive()) {
@@ -399,8 +403,8 @@ Task<> QuestCellContainer::LoadAssetReference(Ref<IRewardDefinition> reward) {
     }
     _iconReferences[icon.Id()] = instance;
     FitRewardIcon(instance, reward);
-    // The container may show another entry by now, whose own rewards decide what is shown.
-    SetShown(instance, _cell && _cell->QuestData() == shown);
+    // The container may show another entry or tier by now, or the same one refreshed: what it wants now decides.
+    SetShown(instance, _wantedIconId == icon.Id());
 }
 
 void QuestCellContainer::OnClaimClick(const Ref<UIButtonClickEvent>& click) {

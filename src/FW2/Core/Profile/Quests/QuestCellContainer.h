@@ -106,6 +106,8 @@ private:
 
     Handle<QuestCell> _cell;
     OrderedMap<std::string, Handle<SceneObject>> _iconReferences;
+    /// The icon that the tier shown wants, empty for none; an icon that comes after its load shows only if it is this.
+    std::string _wantedIconId;
     bool _locked = true;
     std::int64_t _bestScore = 0;
 };

@@ -124,6 +124,25 @@ TEST_F(QuestListCellsTest, EachContainerShowsItsQuestsStateTierAndRewards) {
         << "the caption counts what the bar and its percentage count: the two trophies of the claimed tiers";
 }
 
+TEST_F(QuestListCellsTest, ATiersRewardShowsItsIconHoweverOftenTheListIsRefreshedAsTheIconComes) {
+    Quest("regulars", 30, 1);
+    Open();
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    const Handle<QuestCellContainer> top = Containers()[0];
+    ASSERT_EQ(TextOf(top, "Title"), "Making Regulars");
+    // The silver tier's claim brings the gold tier's 5 gems, whose icon this container has never loaded; the list is
+    // refreshed again before the icon has come.
+    top->OnClaimClick(nullptr);
+    _source->ReloadQuestDataCells();
+    StepSeconds(0.5f);
+    ASSERT_EQ(TextOf(top, "Rewards/Unique/Amount"), "5");
+    std::string shown;
+    for (const auto& [id, icon] : top->IconReferences()) {
+        shown += icon && icon->IsActiveInHierarchy() ? id + " " : "";
+    }
+    EXPECT_EQ(shown, "templates/rewards/icons/Gem ") << "the 5 says what it counts";
+}
+
 TEST_F(QuestListCellsTest, ATierIsClaimedOnceAndOnlyOnceItsTargetIsReached) {
     const Ref<IChapterQuestData> regulars = Quest("regulars", 5, 0);
     const Ref<QuestConfig> config = Chapter()->Config()->Quests()->GetQuest("regulars")->Config();
