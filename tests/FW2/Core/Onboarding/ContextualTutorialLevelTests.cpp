@@ -1,6 +1,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
+#include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
@@ -236,6 +237,48 @@ TEST_F(ContextualTutorialLevelTest, TheFirstLevelThatAWorkerWithAnAbilityComesIn
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_worker"));
     EXPECT_EQ(LessonsHeard(10.0f), std::vector<std::string>{}) << "said once";
+}
+
+TEST_F(ContextualTutorialLevelTest, ATapOnHerSpiritWhileVeskaSpeaksLandsOnTheLineAndSetsHerGoingOnlyOnceSheHasSpoken) {
+    PassLessonsBut("first_worker");
+    TakeAlong({"tansy"});
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600));
+    ExpectLine("A worker came along! Her spirit waits in the bar at the top right, with an ability to lend you.");
+    const Handle<WorkerAbilityBehaviour> hum = Find<WorkerAbilityBehaviour>("calming_hum(Clone)");
+    Testing::Hand hand(*this);
+    // A player who does what the next line says before it has come.
+    hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
+    EXPECT_FALSE(hum->IsActive()) << "the spirit lies under the dimming while Veska speaks";
+    ExpectLine("Tap her spirit when patrons are waiting: her ability works for a while, and its sign shows where.");
+    hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
+    EXPECT_FALSE(hum->IsActive());
+    ExpectLine("While it works, the ring around her spirit empties. Once it is whole again, she is ready for another "
+               "tap!");
+    hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
+    ASSERT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120)) << "each tap went on to the next line";
+    EXPECT_FALSE(hum->IsActive());
+    StepSeconds(1.0f);
+    hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
+    EXPECT_TRUE(hum->IsActive()) << "once the lesson is over her spirit takes the tap";
+}
+
+TEST_F(ContextualTutorialLevelTest, AHumSetGoingBeforeALessonRestsWithTheShopWhileVeskaSpeaks) {
+    PassLessonsBut("first_elixir");
+    TakeAlong({"tansy"});
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return Find("Spirit0/TansySpirit(Clone)")->IsActiveInHierarchy(); }, 600));
+    ASSERT_FALSE(runner->IsRunning()) << ActiveTutorial();
+    const Handle<WorkerAbilityBehaviour> hum = Find<WorkerAbilityBehaviour>("calming_hum(Clone)");
+    Testing::Hand(*this).Tap("Spirit0/TansySpirit(Clone)/Touch");
+    ASSERT_TRUE(hum->IsActive());
+    const Handle<WorkerAbilityTimer> rest = hum->GetComponent<WorkerAbilityTimer>();
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 1200)) << "as a patron asks for an elixir";
+    ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
+    const float spent = rest->Progress();
+    StepSeconds(20.0f);
+    EXPECT_EQ(rest->Progress(), spent) << "the hum's time waits with the patrons' hearts";
+    EXPECT_TRUE(hum->IsActive());
 }
 
 TEST_F(ContextualTutorialLevelTest, ALevelWithoutAWorkerWhoHasAnAbilityHasNoWordOfOne) {

@@ -69,6 +69,7 @@ void TutorialGameplayUIController::Describe(TypeBuilder<TutorialGameplayUIContro
         .Field<&Self::_handDrag>("handDrag")
         .Field<&Self::_handDragDestination>("handDragDestination")
         .Field<&Self::_dialoguePlacements>("dialoguePlacements")
+        .Field<&Self::_onDisplayTouchToggled>("onDisplayTouchToggled")
         .Method<&Self::OnScreenTap>("OnScreenTap")
         .Method<&Self::OnDialogueShow>("OnDialogueShow")
         .Method<&Self::OnOverlayFadeOut>("OnOverlayFadeOut")
@@ -369,6 +370,7 @@ void TutorialGameplayUIController::StartStep() {
     _currentEvent->steps.pop_front();
     // Whatever its own pauses, a step waits for the player: the shop waits with it.
     HoldShop(true);
+    _onDisplayTouchToggled.Raise(false);
     _currentStep->EvaluateVariants();
     SetShown(_pleaseWait, false);
     if (_overlayButton) {
@@ -422,6 +424,7 @@ void TutorialGameplayUIController::EndStep() {
         director->ResumeComboTimer();
     }
     ReleaseShop();
+    _onDisplayTouchToggled.Raise(true);
 }
 
 void TutorialGameplayUIController::OnScreenTap(const Ref<UIButtonClickEvent>& /*click*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
+#include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
@@ -30,7 +31,9 @@ struct OnPestPesteredEventData;
 /// Plays a level's tutorial: the queues of steps that its script hands over, one queue at a time and one step at a
 /// time. A step says a line, points a hand at keyed objects, lights them up, pauses timers, and ends on its trigger or,
 /// without one, on a tap. It reaches the shop floor only by keyed signals; while a queue runs the whole floor is pushed
-/// out of reach, and the object that a hand points at comes forward again.
+/// out of reach, and the object that a hand points at comes forward again. What of the shop lies on the display, over
+/// the lesson's dimming, goes out of reach while a step shows by `onDisplayTouchToggled`: a tap there lands on the
+/// dimming.
 ///
 /// Saving is suspended from the first queue until the last one ends. An attempt that ends, is left or is tried again
 /// before then drops its lesson, resumes saving and ends the tutorial, so that the game saves again afterwards; the
@@ -104,8 +107,9 @@ private:
 
     void StartTimers();
     Routine PauseAfter(float delay, void (LevelDirector::*pause)());
-    /// Holds what costs the player while the lesson waits for them: every patron's hearts, the level's clock and, with
-    /// `arrivals`, the script that brings the next ones in. Tools, movement and payments go on.
+    /// Holds what costs the player while the lesson waits for them: every patron's hearts, the workers' abilities at
+    /// work, the level's clock and, with `arrivals`, the script that brings the next ones in. Tools, movement and
+    /// payments go on.
     void HoldShop(bool arrivals);
     /// Gives back what the hold took, and only that: what was held before it stays held.
     void ReleaseShop();
@@ -138,6 +142,9 @@ private:
     Handle<SceneObject> _handDrag;
     Handle<SceneObject> _handDragDestination;
     std::vector<Handle<Transform>> _dialoguePlacements;
+    /// Raised with false as a step begins and with true as it ends: whether what the display holds over the dimming may
+    /// be touched.
+    Event<bool> _onDisplayTouchToggled;
     Ref<TutorialStep> _currentStep;
     Subscriptions _tutorialDisposables;
     Subscriptions _triggerDisposables;

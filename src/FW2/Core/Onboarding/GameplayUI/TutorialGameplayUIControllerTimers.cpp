@@ -58,6 +58,8 @@ void TutorialGameplayUIController::HoldShop(bool arrivals) {
         _holdsShop = true;
         hold(director->PatienceTimer());
         hold(director->DurationTimer());
+        // A worker's ability set going before the line would otherwise spend its time while the shop waits.
+        hold(director->AbilityTimer());
     }
     if (arrivals && !_holdsArrivals) {
         _holdsArrivals = true;
