@@ -1,3 +1,5 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Graphics/Screen.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
@@ -17,6 +19,7 @@
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/Hand.h"
+#include "Support/Placement.h"
 
 namespace Quill::FW2 {
 
@@ -376,6 +379,49 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
                     LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"}),
     [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
+
+/// The worker's lesson on an upright phone and in a wide window.
+class WorkerLessonOnAScreenTest : public ContextualTutorialLevelTest, public testing::WithParamInterface<Vec2> {
+protected:
+    void SetUp() override {
+        Screen::SetSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
+        ContextualTutorialLevelTest::SetUp();
+    }
+};
+
+TEST_P(WorkerLessonOnAScreenTest, EachLineStandsClearOfTheSpiritItSpeaksOf) {
+    PassLessonsBut("first_worker");
+    TakeAlong({"tansy"});
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600));
+    // The ring drawn around the spirit reaches past her place in the bar.
+    const Rect ring = Testing::WorldRectOf(Find("Spirit0/Timer"));
+    const Rect spirit = Testing::WorldRectOf(Find("HUD/Spirits/Spirit0"));
+    const float left = std::min(ring.Min().x, spirit.Min().x);
+    Testing::Hand hand(*this);
+    for (const char* line : {"A worker came along! Her spirit waits in the bar at the top right, with an ability to "
+                             "lend you.",
+                             "Tap her spirit when patrons are waiting: her ability works for a while, and its sign "
+                             "shows where.",
+                             "While it works, the ring around her spirit empties. Once it is whole again, she is ready "
+                             "for another tap!"}) {
+        SCOPED_TRACE(line);
+        ExpectLine(line);
+        const Rect box = Testing::WorldRectOf(Find("Lesson/Box/Panel"));
+        // Room for the eye between the line and what it speaks of, at the lesson's own scale.
+        const float room = box.size.x / 25.0f;
+        EXPECT_GE(left - box.Max().x, room) << "the box ends " << left - box.Max().x << " px from her ring";
+        EXPECT_TRUE(Testing::Encloses(Rect::FromCorners({0.0f, 0.0f}, {static_cast<float>(Screen::Width()),
+                                                                       static_cast<float>(Screen::Height())}),
+                                      box));
+        hand.Tap("Lesson/Box");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorkerLessonOnAScreenTest, testing::Values(Vec2(540, 960), Vec2(1280, 720)),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return Format("{0}x{1}", static_cast<int>(info.param.x), static_cast<int>(info.param.y));
+                         });
 
 // A lesson whose steps nobody in the level takes leaves the tutorial as it found it, so that the level's other lessons
 // can still come.
