@@ -1,4 +1,5 @@
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -65,7 +66,35 @@ TEST_F(WorkerDetailWindowTest, AWorkerNotMetShowsHowToMeetHerAndNoPoints) {
 
 TEST_F(WorkerDetailWindowTest, AListedWorkerGetsTheGenericLocationNote) {
     Fill("wisp", AcquireSampleWorker("wisp"));
-    EXPECT_EQ(TextAt("LocationNote"), "She carries water wherever the shop needs it.");
+    EXPECT_EQ(TextAt("LocationNote"), "She drifts about the shop, wherever the dew settles.");
+}
+
+TEST_F(WorkerDetailWindowTest, AWorkerWithoutAnAbilityIsDescribedAsCompanyAndPromisesNoWork) {
+    // Her card says that taking her along changes nothing, so her window must not say that she does a job.
+    struct Case {
+        const char* worker;
+        const char* locale;
+        const char* description;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"bram", "en", "A moss sprite who loves the smell of the herb crates, and keeps the shop company.",
+         "Where to find her: Under the herb crates."},
+        {"wisp", "en", "A dew sprite who glitters on the water barrel, and keeps the shop company.",
+         "She drifts about the shop, wherever the dew settles."},
+        {"bram", "fr",
+         "Un esprit de la mousse qui adore l'odeur des caisses d'herbes, et tient compagnie à la boutique.",
+         "Où la trouver : Sous les caisses d'herbes."},
+        {"wisp", "fr", "Un esprit de la rosée qui scintille sur le tonneau d'eau, et tient compagnie à la boutique.",
+         "Elle flotte dans la boutique, là où se pose la rosée."},
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(std::string(shown.worker) + " in " + shown.locale);
+        Global<Localization>().SelectLocale(shown.locale);
+        Fill(shown.worker, AcquireSampleWorker(shown.worker));
+        EXPECT_EQ(TextAt("Description"), shown.description);
+        EXPECT_EQ(TextAt("LocationNote"), shown.note);
+    }
 }
 
 TEST_F(WorkerDetailWindowTest, PastTheTableTheTargetIsTheMostPointsAWorkerCanHoldAndLevelTenHasTheTopLook) {
