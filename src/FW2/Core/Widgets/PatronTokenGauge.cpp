@@ -55,13 +55,18 @@ void PatronTokenGauge::Describe(TypeBuilder<PatronTokenGauge>& type) {
 }
 
 void WorkerProficiencyGauge::Describe(TypeBuilder<WorkerProficiencyGauge>& type) {
-    type.Field<&WorkerProficiencyGauge::_levelTextObject>("levelTextObject");
+    type.Field<&WorkerProficiencyGauge::_levelTextObject>("levelTextObject")
+        .Field<&WorkerProficiencyGauge::_levelFormat>("levelFormat");
 }
 
 bool WorkerProficiencyGauge::SetLevel(int level) {
     _level = level;
-    if (_levelTextObject) {
+    if (_levelTextObject && _levelFormat.IsEmpty()) {
         _levelTextObject->SetText(Format("{0}", level));
+    } else if (_levelTextObject) {
+        NamedArguments arguments;
+        arguments.Add("LEVEL", TextArgument(level));
+        _levelTextObject->SetText(_levelFormat.GetLocalizedString(arguments));
     }
     const bool variant = level == VariantLevel;
     ToggleIconDisplayed(variant);

@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Events/Event.h"
+#include "Engine/Text/LocalizedString.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
@@ -97,6 +98,9 @@ public:
 private:
     int _level = 0;
     Handle<Text> _levelTextObject;
+    /// The words around the level's number, with {LEVEL} for it, so that the number says what it counts; without
+    /// one the number stands alone.
+    LocalizedString _levelFormat;
 };
 
 } // namespace Quill::FW2

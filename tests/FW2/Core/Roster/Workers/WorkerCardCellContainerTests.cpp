@@ -48,13 +48,13 @@ TEST_F(WorkerCardCellContainerTest, ACardPassedFromATopLevelWorkerToALowerOneTak
     bram->ModifyResource(Config()->Progression()->WorkerPP(), 4);
 
     Show("ember");
-    EXPECT_EQ(TextAt("Gauge/Level"), "10");
+    EXPECT_EQ(TextAt("Gauge/Level"), "Level 10");
     EXPECT_TRUE(Shown("Gauge/MaxText"));
     EXPECT_EQ(_card->ProficiencyGauge()->ValueLeft(), 10) << "the top level reads ten of ten";
     EXPECT_EQ(_card->ProficiencyGauge()->ValueRight(), 10);
 
     Show("bram");
-    EXPECT_EQ(TextAt("Gauge/Level"), "1");
+    EXPECT_EQ(TextAt("Gauge/Level"), "Level 1");
     EXPECT_FALSE(Shown("Gauge/MaxText")) << "the card was handed on, and its look with it";
     EXPECT_TRUE(Shown("Gauge/Count"));
     EXPECT_FALSE(_card->ProficiencyGauge()->IsMaxLevel());

@@ -12,6 +12,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/Placement.h"
 
 namespace Quill::Testing {
 
@@ -94,6 +95,20 @@ TEST_F(WorkerDetailWindowTest, AWorkerWithoutAnAbilityIsDescribedAsCompanyAndPro
         Fill(shown.worker, AcquireSampleWorker(shown.worker));
         EXPECT_EQ(TextAt("Description"), shown.description);
         EXPECT_EQ(TextAt("LocationNote"), shown.note);
+    }
+}
+
+TEST_F(WorkerDetailWindowTest, TheNumberOnHerGaugesBadgeSaysThatItIsHerLevel) {
+    for (const auto& [locale, level] : {std::pair{"en", "Level 3"}, std::pair{"fr", "Niveau 3"}}) {
+        SCOPED_TRACE(locale);
+        Global<Localization>().SelectLocale(locale);
+        const Ref<IWorkerSaveData> ember = AcquireSampleWorker("ember");
+        ember->SetLevel(3);
+        Fill("ember", ember);
+        EXPECT_EQ(TextAt("Gauge/Level"), level);
+        EXPECT_TRUE(Encloses(WorldRectOf(Find("Screen/Window/Panel/Gauge/Icon")),
+                             WorldRectOf(Find("Screen/Window/Panel/Gauge/Level"))))
+            << "the words stand on the badge";
     }
 }
 
