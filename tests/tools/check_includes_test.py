@@ -127,7 +127,7 @@ class CheckIncludesTest(unittest.TestCase):
                         turned[folder] = lower[0]
                         break
             ordered = ("InLevel", "Economy", "Config", "Save", "Level", "Onboarding")
-            for folder in (f"FW2/Core/{name}" for name in ordered):
+            for folder in ("Engine", *(f"FW2/Core/{name}" for name in ordered)):
                 self.assertIn(folder, turned)
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)

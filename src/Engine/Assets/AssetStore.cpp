@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NearestName.h"
 #include "Engine/Core/Strings/Strings.h"
@@ -71,6 +72,9 @@ bool IsShortEnoughForAPath(std::string_view name) {
 bool StaysInsideFolder(std::string_view name) {
     return !name.starts_with('/') && name.find("..") == std::string_view::npos;
 }
+
+[[maybe_unused]] const bool areContentFilesRegistered =
+    RegisterContentFiles([]() -> IContentFiles& { return Global<AssetStore>(); });
 
 } // namespace
 

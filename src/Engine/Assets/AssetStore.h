@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/Asset.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Scene/ContentFiles.h"
 
 #include <map>
 #include <memory>
@@ -16,7 +17,7 @@ namespace Quill::Engine {
 ///
 /// A file's id is its path in that folder without ".json". A JSON file with a "$type" is an asset of that class, one
 /// without is a template (or a scene), and other files go through an `AssetImporter`.
-class AssetStore {
+class AssetStore final : public IContentFiles {
 public:
     /// Folders are searched in the order they were added.
     void AddFolder(std::string folder);
@@ -60,8 +61,8 @@ public:
     /// <mistake>" with the file's path; empty when they had none.
     std::string FirstMistakeIn(std::string_view prefix) const;
     /// A JSON file, parsed once. Throws `FormatError` when it is missing or malformed.
-    const Json& ReadJson(std::string_view id);
-    const Json* ReadJsonOrLog(std::string_view id);
+    const Json& ReadJson(std::string_view id) override;
+    const Json* ReadJsonOrLog(std::string_view id) override;
 
     /// Disables the assets and destroys the templates. Part of shutting down.
     void UnloadAll();

@@ -6,8 +6,6 @@
 #include "Engine/Core/TypeNames.h"
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Reflection/ContentReader.h"
-#include "Engine/Scene/Component.h"
-#include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -59,26 +57,10 @@ std::vector<const MethodInfo*> BindableMethodsOf(const Object& object) {
     return methods;
 }
 
-std::vector<Object*> PossibleReceivers(const BindingText& parts, const LinkScope& scope) {
-    Object& target = ResolvePath(parts.path, scope);
-    const auto* sceneObject = dynamic_cast<SceneObject*>(&target);
-    if (!sceneObject || parts.component == "SceneObject") {
-        return {&target};
-    }
-    if (!parts.component.empty()) {
-        return {&ResolveComponent(*sceneObject, parts.component)};
-    }
-    std::vector<Object*> receivers = {&target};
-    for (const Ref<Component>& component : sceneObject->Components()) {
-        receivers.push_back(component.Get());
-    }
-    return receivers;
-}
-
 Object& FindReceiver(const BindingText& parts, const LinkScope& scope) {
     Object* found = nullptr;
     std::vector<std::string> known;
-    for (Object* receiver : PossibleReceivers(parts, scope)) {
+    for (Object* receiver : BindingReceivers(ResolvePath(parts.path, scope), parts.component)) {
         for (const MethodInfo* method : BindableMethodsOf(*receiver)) {
             known.emplace_back(method->name);
             if (method->name != parts.method) {

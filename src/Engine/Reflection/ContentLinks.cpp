@@ -1,120 +1,54 @@
 #include "Engine/Reflection/ContentLinks.h"
 
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
-#include "Engine/Core/Global.h"
-#include "Engine/Core/NearestName.h"
-#include "Engine/Core/Strings/Strings.h"
-#include "Engine/Core/TypeNames.h"
-#include "Engine/Scene/Component.h"
-#include "Engine/Scene/SceneObject.h"
-
-#include <cstdlib>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace Quill::Engine {
 
 namespace {
 
-SceneObject& FollowPathStep(SceneObject& from, std::string_view step) {
-    if (step.empty() || step == ".") {
-        return from;
+// Set before any run begins and the same in every run, so that it is no state of a run.
+const IContentLinks* registeredLinks = nullptr;
+
+const IContentLinks& Links() {
+    if (!registeredLinks) {
+        throw InvalidOperationError("No content links are registered.");
     }
-    if (step == "..") {
-        if (!from.ParentNode()) {
-            throw FormatError("\"..\" leads out of the file");
-        }
-        return *from.ParentNode();
-    }
-    std::vector<std::string> known;
-    for (SceneObject* child = from.FirstChild(); child; child = child->NextSibling()) {
-        if (child->Name() == step) {
-            return *child;
-        }
-        known.push_back(child->Name());
-    }
-    throw FormatError("\"" + from.Name() + "\" has no child \"" + Excerpt(step) + "\"" + SuggestName(step, known));
+    return *registeredLinks;
 }
 
 } // namespace
 
+bool RegisterContentLinks(const IContentLinks& links) {
+    registeredLinks = &links;
+    return true;
+}
+
 Object& ResolvePath(std::string_view path, const LinkScope& scope) {
-    if (path.starts_with('@')) {
-        return Global<AssetStore>().Require(path.substr(1));
-    }
-    SceneObject* object = path.starts_with('/') ? scope.root : scope.origin;
-    if (!object) {
-        throw FormatError("expected an asset, as in \"@" + Excerpt(path) + "\"");
-    }
-    while (!path.empty()) {
-        const size_t length = std::min(path.find('/'), path.size());
-        object = &FollowPathStep(*object, path.substr(0, length));
-        path.remove_prefix(std::min(length + 1, path.size()));
-    }
-    return *object;
+    return Links().ResolvePath(path, scope);
 }
 
 Object* ResolveLink(std::string_view link, const std::type_info& wanted, const LinkScope& scope) {
-    const size_t colon = link.find(':');
-    Object* target = &ResolvePath(link.substr(0, colon), scope);
-    const auto* sceneObject = dynamic_cast<SceneObject*>(target);
-    if (sceneObject && colon != std::string_view::npos) {
-        target = &ResolveComponent(*sceneObject, link.substr(colon + 1));
-    } else if (sceneObject) {
-        target = sceneObject->ViewAs(wanted);
-    }
-    if (!target || !IsDerivedFrom(typeid(*target), wanted)) {
-        throw FormatError("\"" + Excerpt(link) + (target ? "\" is no " : "\" has no ") + TypeInfo::For(wanted).Name());
-    }
-    return target;
+    return Links().ResolveLink(link, wanted, scope);
 }
 
 Object& ResolveComponent(const SceneObject& object, std::string_view choice) {
-    const size_t hash = choice.find('#');
-    const std::string_view typeName = choice.substr(0, hash);
-    int remaining = hash == std::string_view::npos ? 1 : std::atoi(std::string(choice.substr(hash + 1)).c_str());
-    std::vector<std::string> known;
-    for (const Ref<Component>& component : object.Components()) {
-        if (component->GetType().HasName(typeName) && --remaining == 0) {
-            return *component;
-        }
-        known.push_back(component->GetType().Name());
-    }
-    throw FormatError("\"" + object.Name() + "\" has no " + std::string(choice) + SuggestName(typeName, known));
+    return Links().ResolveComponent(object, choice);
+}
+
+std::vector<Object*> BindingReceivers(Object& target, std::string_view component) {
+    return Links().BindingReceivers(target, component);
 }
 
 bool CanLinkToAsset(std::string_view link, const std::type_info& wanted) {
-    if (IsDerivedFrom(wanted, typeid(Asset)) || IsDerivedFrom(wanted, typeid(SceneElement))) {
-        return true;
-    }
-    const Object& asset = ResolvePath(link, {});
-    return IsDerivedFrom(typeid(asset), wanted) || !TypeInfo::For(wanted).CanCreate();
+    return Links().CanLinkToAsset(link, wanted);
 }
 
 bool IsSharedContent(const Object& object) {
-    // Found once for each class: copying a template asks it of every link that owns its object, and the casts cost
-    // more than the rest of copying one. Classes are the same in every run, so this is no state of a run.
-    static auto* const byClass = new std::unordered_map<const std::type_info*, bool>();
-    const auto [entry, isNew] = byClass->try_emplace(&typeid(object));
-    if (isNew) {
-        entry->second = dynamic_cast<const Asset*>(&object) || dynamic_cast<const SceneElement*>(&object);
-    }
-    return entry->second;
+    return Links().IsSharedContent(object);
 }
 
 Json WriteLink(const Object& object) {
-    if (const auto* asset = dynamic_cast<const Asset*>(&object)) {
-        return asset->AssetId().empty() ? Json() : Json("@" + asset->AssetId());
-    }
-    const auto* element = dynamic_cast<const SceneElement*>(&object);
-    if (!element || !element->IsAlive()) {
-        return {};
-    }
-    const Handle<SceneObject> holder = element->GetObject();
-    const std::string templateId = Global<AssetStore>().IdOf(*holder);
-    const std::string path = templateId.empty() ? "/" + holder->Path() : "@" + templateId;
-    return holder == element ? path : path + ":" + object.GetType().Name();
+    return Links().WriteLink(object);
 }
 
 } // namespace Quill::Engine

@@ -1,9 +1,9 @@
 #include "Engine/Scene/SceneBuilder.h"
 
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/Scene/ContentFiles.h"
 #include "Engine/Scene/ObjectProperties.h"
 #include "Engine/Scene/RectTransform.h"
 
@@ -88,7 +88,7 @@ void SceneBuilder::IncludeTemplate(SceneObject& object, const std::string& link,
     if (std::ranges::count(_openTemplates, id) > 0) {
         throw FormatError("the template \"" + Excerpt(id) + "\" contains itself");
     }
-    const Json& json = Global<AssetStore>().ReadJson(id);
+    const Json& json = ContentFiles().ReadJson(id);
     _openTemplates.push_back(id);
     const Finally close([this] { _openTemplates.pop_back(); });
     Create(object, object, json, place + " > " + id);

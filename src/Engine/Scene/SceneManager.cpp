@@ -1,10 +1,10 @@
 #include "Engine/Scene/SceneManager.h"
 
-#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time/Time.h"
+#include "Engine/Scene/ContentFiles.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneBuilder.h"
 
@@ -74,7 +74,7 @@ Ref<SceneOperation> SceneManager::UnloadAsync(const Handle<Scene>& scene) {
 }
 
 Handle<Scene> SceneManager::Open(const std::string& path, SceneLoadMode mode) {
-    const Json* json = path.empty() ? nullptr : Global<AssetStore>().ReadJsonOrLog(path);
+    const Json* json = path.empty() ? nullptr : ContentFiles().ReadJsonOrLog(path);
     if (!json) {
         return nullptr;
     }
