@@ -262,7 +262,8 @@ TEST_P(SecondLevelAtAReadingPaceTest, TheSecondLevelIsWonOnTheFirstTry) {
     const char* later = "2030-03-04T10:00:00Z";
     ChildProcess game(windowed ? CommandLine(second, folder, later) : HeadlessCommandLine(second, folder, later),
                       folder + ".output");
-    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    // In a window the play's minutes at Veska's lines pass in real time, on a busy machine slowly.
+    ASSERT_EQ(game.Wait(std::chrono::minutes(8)), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
     EXPECT_GT(StarsOfLevel(ReadSavedFile(folder, "Data/save_0.dat").Data(), "l02"), 0) << "the level was won";
 }
@@ -294,7 +295,8 @@ TEST_P(SecondLevelWithAWorkerAtAReadingPaceTest, TheWorkersLessonComesAndTheLeve
     ChildProcess game(windowed ? CommandLine(second, folder, LaterThatDay)
                                : HeadlessCommandLine(second, folder, LaterThatDay),
                       folder + ".output");
-    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    // In a window the play's minutes at Veska's lines pass in real time, on a busy machine slowly.
+    ASSERT_EQ(game.Wait(std::chrono::minutes(8)), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
     EXPECT_THAT(game.Output(), HasSubstr("Shop/Left/Hearts/Calm/CalmingHumEffect(Clone)/Look\n"))
         << "the hum is seen at the waiting patron's hearts";

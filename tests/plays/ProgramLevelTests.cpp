@@ -54,9 +54,10 @@ protected:
 
     /// Wins the first venue's last level, which opens the second venue, whose loadout has Ember and Tansy.
     void OpenSecondVenueWithEmberAndTansy() {
-        // The elixir's lesson and that of a goal of hearts were had in the first venue.
+        // The lessons of the elixir, of a goal of hearts and of the appetizers were had in the first venue.
         Save()->Onboarding()->TryCompleteTutorial("first_elixir");
         Save()->Onboarding()->TryCompleteTutorial("first_hearts");
+        Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
         EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
         ASSERT_TRUE(AcquireSampleWorker("tansy"));
         const Ref<IChapterSaveData> second = ChapterSave("c02");
@@ -177,8 +178,10 @@ TEST_F(ProgramLevelTest, TheLevelListPaysEmbersManaOnceForTwoTapsOfPlayAndOpensT
 }
 
 TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRetryPlaysItAgain) {
-    // Past the elixir's lesson, whose lines would hold the shop for a player who does nothing.
+    // Past the lessons of the elixir and of the appetizers, whose lines would hold the shop for a player who does
+    // nothing.
     Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
     EarnStars({{"l01", 1}});
     const Outcome outcome = Play("lose-and-retry");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
@@ -218,11 +221,13 @@ TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
 }
 
 TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
-    // The lock after the second level has been opened with its keys, the elixir's lesson was had there, and that of
-    // the goal of hearts in the third level's first variant.
+    // The lock after the second level has been opened with its keys, the elixir's lesson was had there, that of the
+    // goal of hearts in the third level's first variant, and that of the appetizers, which would hold the patron left
+    // to go angry.
     ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
     Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     Save()->Onboarding()->TryCompleteTutorial("first_hearts");
+    Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
     EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}});
     const Outcome outcome = Play("fail-from-the-list");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;

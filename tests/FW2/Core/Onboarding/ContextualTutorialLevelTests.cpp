@@ -9,6 +9,8 @@
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
+#include "FW2/Core/Mechanics/IPatience.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 #include "FW2/Core/Onboarding/Tutorial/ContextualTutorialSceneLoader.h"
@@ -20,6 +22,9 @@
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/Hand.h"
 #include "Support/Placement.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Quill::FW2 {
 
@@ -52,8 +57,8 @@ protected:
 
     /// Has the level's lessons past the first shift behind the player, but for the one under test.
     void PassLessonsBut(const std::string& lesson) {
-        for (const char* key :
-             {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start", "first_hearts"}) {
+        for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start",
+                                "first_hearts", "first_appetizer"}) {
             if (key != lesson) {
                 Save()->Onboarding()->TryCompleteTutorial(key);
             }
@@ -77,6 +82,18 @@ protected:
             }
         }
         return heard;
+    }
+
+    /// The fewest hearts of a patron at the counter, or none there.
+    std::optional<float> FewestHearts() const {
+        std::optional<float> fewest;
+        for (const char* counter : {"Shop/Left", "Shop/Right"}) {
+            const Handle<IPatron> patron = Find<VisitorSlotBehaviour>(counter)->Occupant().As<IPatron>();
+            if (patron && patron->Patience()) {
+                fewest = std::min(fewest.value_or(5.0f), patron->Patience()->CurrentHearts());
+            }
+        }
+        return fewest;
     }
 
     bool IsAThiefAtTheCounter() const {
@@ -193,6 +210,34 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHearts
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
     EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
+}
+
+TEST_F(ContextualTutorialLevelTest, APatronWhoRunsLowOnHeartsBringsTheWordOfTheAppetizersOnce) {
+    PassLessonsBut("first_appetizer");
+    // The second level's patrons, left waiting.
+    Begin("l02", "v1");
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 3000)) << "nobody has run low on hearts";
+    EXPECT_EQ(ActiveTutorial(), "first_appetizer");
+    ASSERT_TRUE(FewestHearts());
+    EXPECT_LE(*FewestHearts(), 2.0f) << "not before her hearts run low";
+    EXPECT_GT(*FewestHearts(), 1.8f) << "as soon as they have";
+    const float held = *FewestHearts();
+    ExpectLine("A patron is running low on hearts! A honey biscuit wins back some of her patience.");
+    StepSeconds(20.0f);
+    EXPECT_EQ(*FewestHearts(), held) << "her hearts wait while Veska speaks";
+    Testing::Hand hand(*this);
+    hand.Tap("Lesson/Box");
+    ExpectLine("Tap the biscuits at the bottom left: one goes to the waiting patron with the fewest hearts.");
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_appetizer"));
+    // Her row goes on warning that her hearts are low.
+    EXPECT_EQ(LessonsHeard(10.0f), std::vector<std::string>{}) << "said once";
+    const Handle<Text> biscuits = Find<Text>("Appetizer/Button/Count/Label");
+    EXPECT_EQ(biscuits->GetText(), "3");
+    hand.Tap("Appetizer/Button");
+    Step(2);
+    EXPECT_EQ(biscuits->GetText(), "2") << "the button is the player's once the lesson is over";
 }
 
 TEST_F(ContextualTutorialLevelTest, AHeadStartOnTheTableIsExplainedAsTheFirstPatronWaits) {
@@ -377,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lessons, ContextualTutorialFiredAgainTest,
     testing::Values(LessonLoader{"first_pest", "Contextual"}, LessonLoader{"first_elixir", "Elixir"},
                     LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
-                    LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"}),
+                    LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"},
+                    LessonLoader{"first_appetizer", "Appetizer"}),
     [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
 
 /// The worker's lesson on an upright phone and in a wide window.
@@ -437,9 +483,7 @@ TEST_F(ContextualTutorialLevelTest, ALessonThatNothingInTheLevelPlaysLeavesNoTut
 }
 
 TEST_F(ContextualTutorialLevelTest, ALevelThatNoThiefComesToHasNoWordOfOne) {
-    Save()->Onboarding()->TryCompleteTutorial("first_shift");
-    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
-    Save()->Onboarding()->TryCompleteTutorial("first_hearts");
+    PassLessonsBut("first_pest");
     // The third level's second variant is lost by an angry patron, and no thief comes to it.
     Begin("l03", "v2");
     StepSeconds(30.0f);

@@ -38,10 +38,14 @@ void GameplayCondition::UpdateState(bool state) {
 
 void ConditionStates::SetState(const std::string& key, bool state) {
     for (GameplayCondition& condition : _conditions) {
-        if (condition.Key() == key) {
-            condition.UpdateState(state);
-            return;
+        if (condition.Key() != key) {
+            continue;
         }
+        // A row of hearts tells its state at every tick; only a change is worth the log's line.
+        if (condition.State() != state) {
+            condition.UpdateState(state);
+        }
+        return;
     }
     _conditions.emplace_back(key, state);
 }
