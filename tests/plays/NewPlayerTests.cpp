@@ -275,28 +275,19 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelAtAReadingPaceTest, testing::Bool()
 
 // The second level with the worker who joined with the first win, Tansy, taken from the workers panel after its cards
 // were read: her lesson comes as her spirit leaves for the bar, read as the others are, and her hum, set going as the
-// first patron waits, shows at that patron's hearts. The shop waits for each line, so it is won on the first try.
-class SecondLevelWithAWorkerAtAReadingPaceTest : public NewPlayerTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(SecondLevelWithAWorkerAtAReadingPaceTest, TheWorkersLessonComesAndTheLevelIsWonOnTheFirstTry) {
-    const bool windowed = GetParam();
+// first patron waits, shows at that patron's hearts. The shop waits for each line, so it is won on the first try. It
+// runs without a window only: in one, its minutes at Veska's lines pass in real time, longer than a test may take, and
+// the second level's own play shows the window's road at the same pace.
+TEST_F(NewPlayerTest, TheWorkersLessonComesAtAReadingPaceAndTheSecondLevelIsWonOnTheFirstTry) {
     const std::string first = Folder("first.play");
     Files::WriteText(first, Inlined("first_level.play"));
     const std::string second = Folder("second.play");
     Files::WriteText(second, Inlined("second_level_with_a_worker.play"));
-    std::optional<VirtualDisplay> display;
-    if (windowed) {
-        display.emplace(Folder("display"));
-        ASSERT_TRUE(display->IsOpen());
-    }
     const std::string folder = Folder("player");
     const Outcome played = Play(first, folder, FirstDay);
     ASSERT_EQ(played.exitCode, 0) << played.output;
-    ChildProcess game(windowed ? CommandLine(second, folder, LaterThatDay)
-                               : HeadlessCommandLine(second, folder, LaterThatDay),
-                      folder + ".output");
-    // In a window the play's minutes at Veska's lines pass in real time, on a busy machine slowly.
-    ASSERT_EQ(game.Wait(std::chrono::minutes(8)), 0) << game.Output();
+    ChildProcess game(HeadlessCommandLine(second, folder, LaterThatDay), folder + ".output");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
     EXPECT_THAT(game.Output(), HasSubstr("Shop/Left/Hearts/Calm/CalmingHumEffect(Clone)/Look\n"))
         << "the hum is seen at the waiting patron's hearts";
@@ -306,11 +297,6 @@ TEST_P(SecondLevelWithAWorkerAtAReadingPaceTest, TheWorkersLessonComesAndTheLeve
     ASSERT_TRUE(tutorials.IsArray());
     EXPECT_EQ(std::ranges::count(tutorials.Items(), Json("first_worker")), 1) << "her lesson was had, once";
 }
-
-INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelWithAWorkerAtAReadingPaceTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "InAWindow" : "WithoutOne");
-                         });
 
 // The third level read as the first two were, by a player who won them so: 8 seconds at each of Veska's lines before
 // its tap and a minute at one line of its lesson, that of its goal of hearts, without a window and in one. The elixirs
