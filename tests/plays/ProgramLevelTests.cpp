@@ -54,10 +54,12 @@ protected:
 
     /// Wins the first venue's last level, which opens the second venue, whose loadout has Ember and Tansy.
     void OpenSecondVenueWithEmberAndTansy() {
-        // The lessons of the elixir, of a goal of hearts and of the appetizers were had in the first venue.
+        // The lessons of the elixir, of a goal of hearts, of the appetizers and of the chest of keys were had in the
+        // first venue.
         Save()->Onboarding()->TryCompleteTutorial("first_elixir");
         Save()->Onboarding()->TryCompleteTutorial("first_hearts");
         Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
+        Save()->Onboarding()->TryCompleteTutorial("first_chest");
         EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}, {"l04", 1}});
         ASSERT_TRUE(AcquireSampleWorker("tansy"));
         const Ref<IChapterSaveData> second = ChapterSave("c02");

@@ -247,6 +247,11 @@ protected:
             }
             const std::string level = KeyOf(cell);
             const int opened = ChapterSave(chapter)->HighestUnlockedLevelLockNumber();
+            // The venue's first chest with all its keys brings Veska's word of it, which ends on the tap on the chest.
+            if (WaitFor("Screen/Box/Panel/Line", 3.0f)) {
+                EXPECT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << Screen();
+                _road.push_back(chapter + " chest's lesson heard");
+            }
             Hand::Mouse(*this).Tap(Hand::Target(cell->Container().As<VenueLevelContainer>()));
             StepSeconds(2.0f);
             std::string how = "nothing to collect";

@@ -13,6 +13,7 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialLoading.h"
 #include "FW2/Core/Onboarding/TutorialQueueTrack.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 namespace Quill::FW2 {
 
@@ -92,6 +93,9 @@ void ContextualTutorialSceneLoader::OfferTutorial(const Ref<ITutorialSequenceDef
                                                   bool play) {
     const Ref<TutorialSceneControllerOptions> options = TutorialLoading::OptionsFor(tutorial, /*isContextual=*/true);
     options->SetIsGameplayTutorial(isGameplay);
+    if (!isGameplay) {
+        options->SetLessonScreen(GameSceneUtility::GetOwningGameSceneInstance(*this));
+    }
     SetOptions(options);
     _onOptionsSet.Raise(this);
     if (play) {
@@ -141,6 +145,25 @@ void ContextualTutorialSceneLoader::TestTutorialScene() {
             this, [this](const Handle<ContextualTutorialSceneLoader>& /*loader*/) { TestTutorialScene(); });
         return;
     }
+    _opening.Stop();
+    _opening = StartRoutine(OpenOnceInFront());
+}
+
+Routine ContextualTutorialSceneLoader::OpenOnceInFront() {
+    // A lesson of the screens points into its own screen, so it waits for whatever covers that screen to close; a
+    // level's lesson opens over the level at once.
+    if (!Options()->IsGameplayTutorial() && !TutorialLoading::IsScreenInFront(*this)) {
+        co_await WaitUntil([this] { return TutorialLoading::IsScreenInFront(*this); });
+        // What the covering screen opened went with it.
+        co_await NextFrame();
+        if (TutorialActiveState::IsTutorialActive()) {
+            co_return;
+        }
+    }
+    Open(Options());
+}
+
+void ContextualTutorialSceneLoader::Open(const Ref<TutorialSceneControllerOptions>& options) {
     // Its checks come again at each firing: the options were made as the scene came, and a trigger can fire again
     // after the lesson was completed, in the same attempt (a second thief) or in one since.
     const std::string key = options->TutorialSequenceDefinition()->Key();
@@ -161,7 +184,29 @@ void ContextualTutorialSceneLoader::TestTutorialScene() {
         TutorialLoading::ReleaseMark(key);
         return;
     }
+    if (!options->IsGameplayTutorial()) {
+        _marked = key;
+    }
     _testEvent.Raise();
+}
+
+void ContextualTutorialSceneLoader::OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) {
+    _lessonScreen = loaded.gameSceneController;
+    GameSceneLoaderWithOptionsOf::OnLoadSceneCompleted(loaded);
+}
+
+void ContextualTutorialSceneLoader::OnDestroy() {
+    // A lesson of a screen points into that screen, so it goes with it (a level started from the list as the lesson
+    // came, the list closed), begun or not; its sequence gives back the running mark and the saving as it goes.
+    if (const Handle<TutorialSceneController> lesson = std::exchange(_lessonScreen, nullptr)) {
+        if (const Handle<UIView> view = lesson->View()) {
+            view->Dismiss(view);
+        }
+        lesson->UnloadScene();
+    } else {
+        TutorialLoading::ReleaseMark(std::exchange(_marked, std::string()));
+    }
+    GameSceneLoaderWithOptionsOf::OnDestroy();
 }
 
 void ContextualTutorialSceneLoader::OnDisable() {
@@ -171,6 +216,7 @@ void ContextualTutorialSceneLoader::OnDisable() {
 
 void ContextualTutorialSceneLoader::Dispose() {
     _deferredloaderDispoable.Dispose();
+    _opening.Stop();
 }
 
 } // namespace Quill::FW2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Routine.h"
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
@@ -42,9 +43,13 @@ public:
 private:
     void OnHostInitialized(const Handle<GameSceneController>& host) override;
     void OnDisable() override;
+    void OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) override;
+    void OnDestroy() override;
     void Dispose();
     /// Options for the tutorial, then the tell that they are set, then the start when the loader plays by itself.
     void OfferTutorial(const Ref<ITutorialSequenceDefinition>& tutorial, bool isGameplay, bool play);
+    Routine OpenOnceInFront();
+    void Open(const Ref<TutorialSceneControllerOptions>& options);
 
     std::string _tutorialKey;
     bool _autoPlay = true;
@@ -54,6 +59,10 @@ private:
     bool activeLevelHasTutorial = false;
     Event<Handle<ContextualTutorialSceneLoader>> _onPlayContextualTutorial;
     Subscription _deferredloaderDispoable;
+    RoutineHandle _opening;
+    /// A lesson of the screens that this loader marked as running, and its screen once that is there.
+    std::string _marked;
+    Handle<TutorialSceneController> _lessonScreen;
 };
 
 } // namespace Quill::FW2

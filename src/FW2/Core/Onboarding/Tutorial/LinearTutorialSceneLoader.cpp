@@ -124,20 +124,11 @@ void LinearTutorialSceneLoader::LoadTutorialScene() {
     _raise = StartRoutine(RaiseOnceInFront(key));
 }
 
-bool LinearTutorialSceneLoader::IsInFront() const {
-    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
-    const Handle<GameSceneInstance> own = GameSceneUtility::GetOwningGameSceneInstance(*this);
-    if (!manager || !own) {
-        return true;
-    }
-    return manager->GetLoadingGameSceneInstanceCount() == 0 && manager->LeafGameSceneInstance() == own;
-}
-
 Routine LinearTutorialSceneLoader::RaiseOnceInFront(std::string key) {
     // A level's own lesson opens over the level as it begins, whatever closes above it meanwhile.
     const bool overTheScreens = Options() && !Options()->IsGameplayTutorial();
-    if (overTheScreens && !IsInFront()) {
-        co_await WaitUntil([this] { return IsInFront(); });
+    if (overTheScreens && !TutorialLoading::IsScreenInFront(*this)) {
+        co_await WaitUntil([this] { return TutorialLoading::IsScreenInFront(*this); });
         // The screen that covered the loader's own is gone; what it opened went with it.
         co_await NextFrame();
     }

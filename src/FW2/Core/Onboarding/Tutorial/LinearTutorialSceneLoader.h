@@ -59,7 +59,6 @@ private:
     void OnDestroy() override;
     void SetOptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial);
     /// Whether the loader's screen is the one in front, with no other screen loading.
-    bool IsInFront() const;
     Routine RaiseOnceInFront(std::string key);
     /// Ends the hub tutorial that the player left behind, begun or not, as unfinished.
     void LeaveHubTutorial();

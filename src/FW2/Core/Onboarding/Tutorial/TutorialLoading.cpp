@@ -28,6 +28,15 @@ void ReleaseMark(std::string_view key) {
     }
 }
 
+bool IsScreenInFront(const Component& element) {
+    const Handle<GameSceneManager> manager = GameSceneManager::Instance();
+    const Handle<GameSceneInstance> own = GameSceneUtility::GetOwningGameSceneInstance(element);
+    if (!manager || !own) {
+        return true;
+    }
+    return manager->GetLoadingGameSceneInstanceCount() == 0 && manager->LeafGameSceneInstance() == own;
+}
+
 Handle<GameSceneController> SceneControllerOf(const Component& element) {
     if (const Handle<GameSceneController> owner = GameSceneUtility::GetOwningGameSceneController(element)) {
         return owner;

@@ -27,6 +27,9 @@ Handle<GameSceneController> SceneControllerOf(const Component& element);
 Subscription WhenInitialized(const Component& element, const Handle<GameSceneController>& controller,
                              Action<Handle<GameSceneController>> then);
 
+/// Whether the element's own screen is the one in front of all, with none loading over it. True outside the screens.
+bool IsScreenInFront(const Component& element);
+
 /// Whether it runs in a level and saves at its end, as its script says.
 Ref<TutorialSceneControllerOptions> OptionsFor(const Ref<ITutorialSequenceDefinition>& tutorial, bool isContextual);
 
