@@ -76,10 +76,12 @@ protected:
         }
         BootGame();
         // Past the first session, so that the first level opens without its scripted lesson over it, and past the
-        // elixir's lesson, which would hold the clock of a level that asks for one.
+        // lessons of the elixir and of the honey biscuits, which would hold the clock of a level that asks for an
+        // elixir or whose patron waits long enough to run low on hearts.
         if (!asNewPlayer) {
             PassFirstSession();
             Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+            Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
         }
         Note<OnLevelInitEventData>("init");
         Note<OnLevelStartedEventData>("started");
@@ -115,7 +117,9 @@ protected:
     }
 
     Handle<LevelSession> Session() const { return gameplay->LevelDirector()->RootSession(); }
-    Handle<VisitorSlotBehaviour> Slot(const std::string& side) const { return Find<VisitorSlotBehaviour>(side); }
+    Handle<VisitorSlotBehaviour> Slot(const std::string& side) const {
+        return Find<VisitorSlotBehaviour>("Shop/" + side);
+    }
     template <class T = FakePatron>
     Handle<T> Visitor(const std::string& name) const {
         return Find<T>(name);
@@ -176,7 +180,7 @@ TEST_F(VenueGameplayControllerTest, UnderAPatronLimitPatronsFinishUnlessAFailFla
     Slot("Left")->OnOccupied(Visitor("Ada"));
     gameplay->OnLimitReached();
     EXPECT_TRUE(Visitor("Ada")->TakeCalls().empty()) << "She is served to the end.";
-    EXPECT_FALSE(Find<StandardVisitorDispatcher>("Right")->IsEnabled()) << "Nobody else comes in.";
+    EXPECT_FALSE(Find<StandardVisitorDispatcher>("Shop/Right")->IsEnabled()) << "Nobody else comes in.";
     EXPECT_FALSE(Find<VisitorQueueBehaviour>("Street")->IsEnabled());
 
     gameplay->OnLimitReached(true);
@@ -252,7 +256,7 @@ TEST_F(VenueGameplayControllerTest, ARetryFromThePauseWindowLeavesNothingOfTheAt
     EXPECT_NE(Session(), first);
     EXPECT_TRUE(first->IsDisposed());
     EXPECT_THAT(TakeSignals(), ElementsAre("restart", "init", "failed"));
-    EXPECT_TRUE(Find<StandardVisitorDispatcher>("Left")->IsEnabled());
+    EXPECT_TRUE(Find<StandardVisitorDispatcher>("Shop/Left")->IsEnabled());
     EXPECT_TRUE(Find<VisitorQueueBehaviour>("Street")->IsEnabled());
 
     Slot("Left")->OnVacated(Visitor("Ada"));
