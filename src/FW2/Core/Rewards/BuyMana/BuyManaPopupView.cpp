@@ -141,12 +141,12 @@ void BuyManaPopupView::TryBuyMana() {
         RewardPurchasedChapterBasedMana();
         return;
     }
-    GetNotEnoughPopup(prices, WhileAlive(this, &BuyManaPopupView::OnClose));
+    GetNotEnoughPopup(prices);
     _isBuying = false;
     ReleaseClick(_clickEvent);
 }
 
-void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callback) {
+void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices) {
     Ref<IGameConfig> gameConfig;
     Ref<IPlayerSaveData> save;
     Ref<ISeasonDefinition> season;
@@ -170,7 +170,7 @@ void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callb
         // covered (a later entry is what falls short) has nothing to make up, and offers no exchange.
         if (shortfall.gemsNeeded > 0 && gems > shortfall.gemsNeeded) {
             OfferExchange(stack->InstantiateAndPush(_notEnoughCoinTemplate, underRoot), season, coins, shortfall,
-                          std::move(callback));
+                          prices);
             return;
         }
     }
@@ -179,24 +179,38 @@ void BuyManaPopupView::GetNotEnoughPopup(const PriceList& prices, Action<> callb
 
 void BuyManaPopupView::OfferExchange(const Handle<IUIStackableContainer>& pushed, const Ref<ISeasonDefinition>& season,
                                      int coins, const CurrencyExchangeUtility::CoinShortfall& shortfall,
-                                     Action<> callback) {
+                                     const PriceList& prices) {
     const Handle<NotEnoughPopupView> popup =
         pushed ? pushed.As<UIStackableContainer>()->GetComponent<NotEnoughPopupView>() : nullptr;
     if (!popup) {
         return;
     }
-    // The gems buy whole gems' worth of coins, which may be a few more than are missing.
-    const auto exchange = [season, shortfall, callback] {
-        Ref<IGameConfig> gameConfig;
-        if (GameSessionUtility::GetAndInitialize(gameConfig)) {
-            CurrencyExchangeUtility::TryExchangeForCoins(gameConfig->Content()->UniversalGem(), shortfall.gemsNeeded,
-                                                         season, shortfall.gemsNeeded * shortfall.coinsPerGem);
-        }
-        callback.InvokeIfSet();
-    };
+    // The player is asked whether to make up the coins for the vial, so accepting buys the vial.
+    const auto exchange =
+        WhileAlive(this, [this, season, shortfall, prices] { BuyWithExchange(season, shortfall, prices); });
     const Ref<CoinDefinition> seasonCoin = season->Config()->Coin();
     const std::string icon = seasonCoin->Config() ? seasonCoin->Config()->TextIcon() : std::string();
     popup->SetResourceRequirement(icon, shortfall.coinsNeeded, coins, shortfall.gemsNeeded, exchange);
+}
+
+void BuyManaPopupView::BuyWithExchange(const Ref<ISeasonDefinition>& season,
+                                       const CurrencyExchangeUtility::CoinShortfall& shortfall,
+                                       const PriceList& prices) {
+    Ref<IGameConfig> gameConfig;
+    if (_isBuying || !GameSessionUtility::GetAndInitialize(gameConfig)) {
+        return;
+    }
+    // The gems buy whole gems' worth of coins, which may be a few more than are missing.
+    if (CurrencyExchangeUtility::TryExchangeAndSpend(gameConfig->Content()->UniversalGem(), shortfall.gemsNeeded,
+                                                     season, shortfall.gemsNeeded * shortfall.coinsPerGem, prices)) {
+        _isBuying = true;
+        RewardPurchasedChapterBasedMana();
+        return;
+    }
+    // Another part of the price is short even so: nothing was taken, and the player is told.
+    if (const Handle<UINavigationStack> stack = NavigationStack(); stack && stack->RootView()) {
+        stack->InstantiateAndPush(_notEnoughCoinGemTemplate, {.parent = stack->RootView()->GetObject()});
+    }
 }
 
 void BuyManaPopupView::RewardPurchasedChapterBasedMana() {

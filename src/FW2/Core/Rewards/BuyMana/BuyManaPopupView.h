@@ -56,9 +56,12 @@ public:
 
 private:
     void TryBuyMana();
-    void GetNotEnoughPopup(const PriceList& prices, Action<> callback);
+    void GetNotEnoughPopup(const PriceList& prices);
     void OfferExchange(const Handle<IUIStackableContainer>& pushed, const Ref<ISeasonDefinition>& season, int coins,
-                       const CurrencyExchangeUtility::CoinShortfall& shortfall, Action<> callback);
+                       const CurrencyExchangeUtility::CoinShortfall& shortfall, const PriceList& prices);
+    /// The exchange that the player accepted, and the purchase it was offered for: both, or neither.
+    void BuyWithExchange(const Ref<ISeasonDefinition>& season, const CurrencyExchangeUtility::CoinShortfall& shortfall,
+                         const PriceList& prices);
     void RewardPurchasedChapterBasedMana();
     /// Adds the mana where the player keeps it, and gives what there was before; none without a season to buy for.
     std::optional<int> AddMana(int amount);

@@ -7,6 +7,7 @@
 #include "FW2/Core/Economy/Prices/ConversionRates.h"
 #include "FW2/Core/Economy/Prices/GameEconomyConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Rules/Spending/PayableSpendUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
@@ -98,6 +99,25 @@ bool TryExchangeForCoins(const Ref<IResourceDefinition>& paid, int paidQuantity,
         inventory->ModifyCoinsForSeason(season, coins);
     }
     return true;
+}
+
+bool TryExchangeAndSpend(const Ref<IResourceDefinition>& paid, int paidQuantity, const Ref<ISeasonDefinition>& season,
+                         int coins, const PriceList& prices) {
+    if (paid.Is<IncentivizedAdTicketDefinition>() || !TryExchangeForCoins(paid, paidQuantity, season, coins)) {
+        return false;
+    }
+    if (PayableSpendUtility::TrySpend(prices)) {
+        return true;
+    }
+    // The exchange made its records, so giving back goes where it took.
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> save;
+    GameSessionUtility::GetAndInitialize(gameConfig, save);
+    save->Inventory()->ModifyResource(paid, paidQuantity);
+    if (coins > 0) {
+        save->Inventory()->ModifyCoinsForSeason(season, -coins);
+    }
+    return false;
 }
 
 } // namespace Quill::FW2::CurrencyExchangeUtility

@@ -3,6 +3,7 @@
 #include "Engine/Core/Ref.h"
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Economy/Prices/PriceDefinition.h"
 
 #include <string_view>
 
@@ -40,5 +41,12 @@ int CountHeld(const Ref<IResourceDefinition>& currency);
 /// used up, so that it counts against its allowance; any other currency is taken as a price takes it.
 bool TryExchangeForCoins(const Ref<IResourceDefinition>& paid, int paidQuantity, const Ref<ISeasonDefinition>& season,
                          int coins);
+
+/// Makes up `prices` with an exchange and pays them in one step, as a purchase that offered the exchange promised:
+/// `paidQuantity` of `paid` become `coins` coins of `season`, and the whole list is paid. When the list cannot be paid
+/// even so, the exchange is undone and false is answered. An advertisement ticket, whose use cannot be undone, is
+/// never taken here.
+bool TryExchangeAndSpend(const Ref<IResourceDefinition>& paid, int paidQuantity, const Ref<ISeasonDefinition>& season,
+                         int coins, const PriceList& prices);
 
 } // namespace Quill::FW2::CurrencyExchangeUtility

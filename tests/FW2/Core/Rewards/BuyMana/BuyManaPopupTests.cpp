@@ -188,9 +188,9 @@ TEST_F(BuyManaPopupTest, MissingCoinsAreMadeUpWithGemsOnlyWhenThereAreMoreThanNe
     Hand(*this).Tap("NotEnoughPopup(Clone)/Panel/Confirm").Tap("NotEnoughPopup(Clone)/Panel/Confirm");
     StepSeconds(1.0f);
     EXPECT_EQ(Owned("gem"), 1);
-    EXPECT_EQ(Owned("coin"), 130);
-    EXPECT_EQ(Owned("mana_global"), 1) << "The exchange buys no mana.";
-    EXPECT_FALSE(Popup()) << "It closes the buy-mana popup.";
+    EXPECT_EQ(Owned("coin"), 30) << "The gems made up 100 coins, and the vial took them.";
+    EXPECT_EQ(Owned("mana_global"), 6) << "Accepting the exchange buys the vial it was offered for.";
+    EXPECT_FALSE(Popup()) << "It closes the buy-mana popup, as a purchase does.";
     // The sample game has no pictures for icons within a text.
     for (const std::string& error : TakeErrors()) {
         EXPECT_THAT(error, testing::HasSubstr("has no sprite with the index"));
@@ -352,6 +352,24 @@ TEST_F(BuyManaTwoPriceTest, WhenTheCoinsAreCoveredNoExchangeIsOffered) {
     EXPECT_FALSE(Top<NotEnoughPopupView>()) << "An exchange of coins that are not short would buy coins with gems.";
     EXPECT_TRUE(Top<SimplePopup>());
     EXPECT_EQ(std::pair(Owned("coin"), Owned("gem")), std::pair(150, 10));
+}
+
+TEST_F(BuyManaTwoPriceTest, AnExchangeThatCannotPayTheRestOfThePriceTakesNothing) {
+    // 70 coins short: 2 gems make them up, but the vial's 30 gems are not there after them.
+    Hold("coin", 30);
+    Hold("gem", 10);
+    Open();
+    Hand(*this).Tap("Buttons/Buy/Button");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Top<NotEnoughPopupView>());
+    Hand(*this).Tap("NotEnoughPopup(Clone)/Panel/Confirm");
+    StepSeconds(1.0f);
+    EXPECT_EQ(std::tuple(Owned("coin"), Owned("gem"), Owned("mana_global")), std::tuple(30, 10, 1))
+        << "Neither the exchange nor the purchase happens alone.";
+    EXPECT_TRUE(Top<SimplePopup>()) << "The player is told that the vial cannot be paid.";
+    for (const std::string& error : TakeErrors()) {
+        EXPECT_THAT(error, testing::HasSubstr("has no sprite with the index"));
+    }
 }
 
 TEST_F(BuyManaPopupTest, PlayingOnTakesTheChaptersWorkersOff) {
