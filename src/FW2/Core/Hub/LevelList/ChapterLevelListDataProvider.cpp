@@ -12,6 +12,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
@@ -77,6 +78,11 @@ ChapterLevelListDataProvider::Resolved ChapterLevelListDataProvider::Resolve() c
     resolved.chapter = chapter;
     resolved.chapterData = TryGetChapter(_chapterKey);
     return resolved;
+}
+
+bool ChapterLevelListDataProvider::KeysCount(const Ref<ILevelDefinition>& level) const {
+    const Resolved resolved = Resolve();
+    return LevelLockKeyUtility::KeysCount(resolved.chapter, resolved.chapterData, level);
 }
 
 Ref<IChapterDefinition> ChapterLevelListDataProvider::GetChapterDefinition() const {

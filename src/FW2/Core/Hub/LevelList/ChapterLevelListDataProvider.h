@@ -49,6 +49,8 @@ public:
     Ref<IChapterSaveData> TryGetChapter(const std::string& chapterKey) const;
     /// The chapter must exist.
     std::string GetChapterKey(int chapterNumber) const;
+    /// Whether the keys that `level` gives count now, so that its stars show them.
+    bool KeysCount(const Ref<ILevelDefinition>& level) const;
     void Reload();
     /// With `reload` false, the list collected last, which must exist.
     const std::vector<ChapterLevelListData>& GetLevelListData(bool reload);

@@ -13,6 +13,7 @@
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 #include "FW2/Core/Rules/RewardUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -214,7 +215,9 @@ void ChapterLevelListDataProvider::UpdateStarAndKeyReward(const ChapterLevelList
     }
     const Ref<KeyDefinition> key = resolved.chapter->Config()->UnlockKey();
     const Ref<ILevelVariant> variant = level.LevelDefinition()->Config()->GetVariant(variantType);
-    if (variant && key) {
+    // A key that would not count is not given, as the results gave none.
+    if (variant && key &&
+        LevelLockKeyUtility::KeysCount(resolved.chapter, resolved.chapterData, level.LevelDefinition())) {
         for (const Ref<IRewardDefinition>& reward : variant->Rewards()) {
             if (reward->Config().Is<KeyRewardConfig>()) {
                 resolved.chapterData->ModifyResource(key, reward->Quantity());

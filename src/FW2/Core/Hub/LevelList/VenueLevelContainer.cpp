@@ -387,7 +387,9 @@ void VenueLevelContainer::UpdateKeyBubble() {
     // Asked only so that the cell remembers the variant it now plays, which the panels read after it.
     static_cast<void>(_cell->GetCurrentLevelVariantType());
     const Ref<IChapterStandardLevelDefinition>& level = _cell->VenueLevelData().LevelDefinition();
-    if (!level || !level->Config()) {
+    const Handle<ChapterLevelListDataProvider>& provider = _cell->LevelDataProvider();
+    // A star whose key would not count shows none.
+    if (!level || !level->Config() || !provider || !provider->KeysCount(level)) {
         return;
     }
     using Constants::LevelVariantType;

@@ -8,6 +8,7 @@
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
+#include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
@@ -70,7 +71,16 @@ float LevelResult::TotalDuration() const {
 }
 
 RewardList LevelResult::Rewards() const {
-    return _session->LevelVariant()->Rewards();
+    const RewardList rewards = _session->LevelVariant()->Rewards();
+    Ref<ISeasonSaveData> seasonData;
+    Ref<IChapterSaveData> chapterData;
+    if (!_session->Season() || !_session->Chapter() ||
+        !_session->PlayerData()->Progress()->TryGetSeason(_session->Season()->Key(), seasonData) ||
+        !seasonData->TryGetChapter(_session->Chapter()->Key(), chapterData)) {
+        return rewards;
+    }
+    // A key that the level list would take back at once is neither given nor shown.
+    return LevelLockKeyUtility::WithoutUncountedKeys(rewards, _session->Chapter(), chapterData, _session->Level());
 }
 
 } // namespace Quill::FW2

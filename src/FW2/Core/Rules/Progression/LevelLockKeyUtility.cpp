@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
+#include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 
 #include "Engine/Core/Log.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
@@ -17,6 +17,8 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+
+#include <algorithm>
 
 namespace Quill::FW2::LevelLockKeyUtility {
 
@@ -223,19 +225,45 @@ int GetExpectedAcquiredKeyCount(const Ref<ILevelDefinition>& level, const Ref<IL
     return count;
 }
 
-int GetExpectedAcquiredKeyCount(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData) {
+LevelList GetLevelsCountingKeys(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData) {
     if (!chapter || !chapter->Config() || !chapterData) {
-        return 0;
+        return {};
     }
     const int highest = chapterData->HighestUnlockedLevelLockNumber();
     const Ref<ILockDefinition> nextLock = LockNumbered(chapter, highest + 1);
     if (!nextLock) {
-        return 0;
+        return {};
     }
     const Ref<ILockDefinition> openLock = highest >= 1 ? LockNumbered(chapter, highest) : nullptr;
-    const LevelList levels =
-        openLock ? GetLevelsBetweenLocks(chapter, openLock, nextLock) : GetLevelsBeforeLock(chapter, nextLock);
-    return CountOverLevels(levels, chapterData);
+    return openLock ? GetLevelsBetweenLocks(chapter, openLock, nextLock) : GetLevelsBeforeLock(chapter, nextLock);
+}
+
+bool KeysCount(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData,
+               const Ref<ILevelDefinition>& level) {
+    if (!level) {
+        return false;
+    }
+    const LevelList levels = GetLevelsCountingKeys(chapter, chapterData);
+    return std::ranges::any_of(
+        levels, [&](const Ref<IChapterStandardLevelDefinition>& counted) { return counted->Key() == level->Key(); });
+}
+
+RewardList WithoutUncountedKeys(const RewardList& rewards, const Ref<IChapterDefinition>& chapter,
+                                const Ref<IChapterSaveData>& chapterData, const Ref<ILevelDefinition>& level) {
+    if (KeysCount(chapter, chapterData, level)) {
+        return rewards;
+    }
+    RewardList counted;
+    for (const Ref<IRewardDefinition>& reward : rewards) {
+        if (!reward || !reward->Config().Is<KeyRewardConfig>()) {
+            counted.push_back(reward);
+        }
+    }
+    return counted;
+}
+
+int GetExpectedAcquiredKeyCount(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData) {
+    return CountOverLevels(GetLevelsCountingKeys(chapter, chapterData), chapterData);
 }
 
 int GetExpectedAcquiredKeyCount(const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter) {

@@ -2,6 +2,7 @@
 
 #include "FW2/Core/Config/Fwd.h"
 #include "FW2/Core/Economy/Fwd.h"
+#include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Save/Fwd.h"
 
 #include "Engine/Core/Ref.h"
@@ -36,6 +37,17 @@ LevelList GetLevelsBeforeLock(const Ref<IChapterDefinition>& chapter, const Ref<
 /// From the lower lock's level up to, but without, the upper one's.
 LevelList GetLevelsBetweenLocks(const Ref<IChapterDefinition>& chapter, const Ref<ILockDefinition>& lockA,
                                 const Ref<ILockDefinition>& lockB);
+
+/// The levels whose keys count now: those towards the next lock, from the open lock's level on. None when no lock is
+/// left.
+LevelList GetLevelsCountingKeys(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData);
+/// Whether a key that `level` gives counts now. The keys of a level before the open lock would only be taken back
+/// (they were spent on opening it), and with no lock left a key opens nothing, so such a level gives and shows none.
+bool KeysCount(const Ref<IChapterDefinition>& chapter, const Ref<IChapterSaveData>& chapterData,
+               const Ref<ILevelDefinition>& level);
+/// `rewards` of `level`, less its key rewards when they would not count.
+RewardList WithoutUncountedKeys(const RewardList& rewards, const Ref<IChapterDefinition>& chapter,
+                                const Ref<IChapterSaveData>& chapterData, const Ref<ILevelDefinition>& level);
 
 /// Keys earned on one level, one variant for each star of the record.
 int GetExpectedAcquiredKeyCount(const Ref<ILevelDefinition>& level, const Ref<ILevelSaveData>& levelData);

@@ -2,9 +2,11 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Levels/LockConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
-#include "FW2/Core/Hub/LevelList/LevelLockKeyUtility.h"
+#include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Support/GameTest.h"
 
@@ -86,6 +88,36 @@ TEST_F(LevelLockKeyUtilityTest, ExpectsOnlyTheKeysEarnedSinceTheOpenLock) {
     }
     EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l01"), chapterData->GetLevel("l02")), 0);
     EXPECT_EQ(Keys::GetExpectedAcquiredKeyCount(Chapter()->Config()->GetLevel("l02"), chapterData->GetLevel("l02")), 2);
+}
+
+TEST_F(LevelLockKeyUtilityTest, OnlyTheLevelsTowardsTheNextLockGiveKeysThatCount) {
+    // What the corrector would take back at once is neither given on the results nor drawn on the stars.
+    const Ref<IChapterSaveData> chapterData = ChapterSave();
+    const Ref<IRewardDefinition> key = Chapter()
+                                           ->Config()
+                                           ->GetLevel("l02")
+                                           ->Config()
+                                           ->GetVariant(Constants::LevelVariantType::HardStar2)
+                                           ->Rewards()
+                                           .front();
+    struct Case {
+        int openLock;
+        const char* counting;
+    };
+    for (const Case& test : std::vector<Case>{{0, "l01 l02 "}, {1, "l03 "}, {2, ""}}) {
+        chapterData->SetHighestUnlockedLevelLockNumber(test.openLock);
+        std::string counting;
+        for (const char* level : {"l01", "l02", "l03", "l04"}) {
+            counting += Keys::KeysCount(Chapter(), chapterData, Chapter()->Config()->GetLevel(level))
+                            ? std::string(level) + " "
+                            : "";
+        }
+        EXPECT_EQ(counting, test.counting) << "with lock " << test.openLock << " open";
+        const bool l02Counts = test.openLock == 0;
+        EXPECT_EQ(
+            Keys::WithoutUncountedKeys({key}, Chapter(), chapterData, Chapter()->Config()->GetLevel("l02")).size(),
+            l02Counts ? 1u : 0u);
+    }
 }
 
 TEST_F(LevelLockKeyUtilityTest, EachLockOfTheSampleSeasonCostsNoMoreKeysThanTheLevelsSinceTheLockBeforeGive) {

@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
+#include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
@@ -99,7 +100,11 @@ void VenueLevelsStarProgressPanel::UpdateLevelStar(const Handle<VenueLevelCell>&
     if (!level || !level->Config()) {
         return;
     }
-    ShowStarKeys(*level->Config());
+    const Handle<ChapterLevelListDataProvider>& provider = cell->LevelDataProvider();
+    // A star whose key would not count shows none.
+    if (provider && provider->KeysCount(level)) {
+        ShowStarKeys(*level->Config());
+    }
     const LevelVariantType variantType = cell->GetCurrentLevelVariantType();
     ShowBanner(ContainsText(variantType.Key(), "h"));
     if (const StarStep* step = FindStarStep(variantType)) {
