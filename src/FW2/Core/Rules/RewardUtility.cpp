@@ -29,6 +29,8 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Save/Resources/CountableResourceData.h"
+#include "FW2/Core/Save/Resources/ResourceDataUtility.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
 #include "FW2/Core/Save/Triggers/GiftTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
@@ -122,6 +124,48 @@ bool ExtendInfiniteMana(const Ref<IPlayerSaveData>& playerData, const Ref<Infini
     trigger->SetEndManaTime(trigger->EndManaTime().AddMinutes(config->Duration()));
     return true;
 }
+
+/// The token that a duplicate patron brings, or null without one in the balance.
+Ref<FriendshipTokenConfig::PatronTokenDefinition> DuplicateToken(const Ref<IGameConfig>& gameConfig) {
+    const Ref<FriendshipTokenDefinition>& tokens = gameConfig->Balance()->DuplicatePatronTokenReward();
+    return tokens && tokens->Config() ? tokens->Config()->PatronToken() : nullptr;
+}
+
+/// How many of `amount` tokens a patron's record takes, by its own rule for a maximum, leaving the record as it is.
+int TokensTaken(const Ref<IPatronSaveData>& patronData, const Ref<IResourceDefinition>& token, int amount) {
+    Ref<CountableResourceData> held;
+    if (!patronData->TryGetResource(token, held)) {
+        held = New<CountableResourceData>(token);
+    }
+    if (const Ref<ConsumableResourceData> consumable = held.As<ConsumableResourceData>()) {
+        const Ref<ConsumableResourceData> scratch = New<ConsumableResourceData>();
+        scratch->SetQuantity(consumable->Quantity());
+        scratch->SetConsumed(consumable->Consumed());
+        return ResourceDataUtility::ModifyConsumableResource(*scratch, token->MaxQuantity(), amount) -
+               consumable->Quantity();
+    }
+    const Ref<CountableResourceData> scratch = New<CountableResourceData>();
+    scratch->SetQuantity(held->Quantity());
+    return ResourceDataUtility::ModifyCountableResource(*scratch, token->MaxQuantity(), amount) - held->Quantity();
+}
+
+} // namespace
+
+int PreviewDuplicatePatronTokens(const Ref<IRewardable>& patron) {
+    Ref<IGameConfig> gameConfig;
+    Ref<IPlayerSaveData> playerData;
+    Ref<IPatronSaveData> patronData;
+    if (!patron.Is<PatronConfig>() || !GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData ||
+        !playerData->Inventory()->TryGetPatron(KeyOf(patron), patronData) ||
+        patronData->AcquisitionChannel() == &IAcquisitionChannel::Unacquired || patronData->Level() < 1 ||
+        patronData->IsMaxLevel(gameConfig->Progression())) {
+        return 0;
+    }
+    const Ref<FriendshipTokenConfig::PatronTokenDefinition> token = DuplicateToken(gameConfig);
+    return token ? TokensTaken(patronData, token, token->StartingQuantity()) : 0;
+}
+
+namespace {
 
 bool ClaimPatron(const Ref<IGameConfig>& gameConfig, const Ref<IPlayerSaveData>& playerData,
                  const Ref<IRewardable>& rewardable, const IAcquisitionChannel* channel) {

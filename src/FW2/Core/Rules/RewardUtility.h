@@ -48,6 +48,11 @@ bool TryClaim(const Ref<IRewardable>& rewardable, int quantity, const IAcquisiti
 bool TryClaim(const Ref<IRewardable>& rewardable, int quantity, const IAcquisitionChannel* channel,
               const Ref<ISeasonDefinition>& season, const Ref<IChapterDefinition>& chapter);
 
+/// The tokens that claiming `patron` gives now a player who has her already: the duplicate's tokens, as many as her
+/// gauge takes. 0 for a patron not had yet, and for one at her highest level, whose tokens come as what they convert
+/// to. Changes nothing, so that a screen can say what a claim will give.
+int PreviewDuplicatePatronTokens(const Ref<IRewardable>& patron);
+
 /// Changes nothing: for showing a conversion, or for claiming it in another way.
 Conversion PreviewTokenConversion(int quantity);
 /// Also credits the result. When that cannot be done there is no reward.

@@ -84,11 +84,14 @@ void RankListData::ClaimRewards(const Handle<Transform>& rewardIconParent) {
         const Ref<IRewardConfig> config = reward->UntypedConfig().As<IRewardConfig>();
         const Ref<IRewardable> content = config ? config->Content() : nullptr;
         std::string patronKey;
-        if (IsOwnedPatron(content, patronKey)) {
+        const bool isDuplicate = IsOwnedPatron(content, patronKey);
+        if (isDuplicate) {
             duplicatePatrons.push_back(patronKey);
         }
+        // A patron the player has already comes as the tokens her gauge takes, and the popup shows those.
+        const int tokens = isDuplicate ? RewardUtility::PreviewDuplicatePatronTokens(content) : 0;
         if (RewardUtility::TryClaim(reward, season, chapter)) {
-            AddReward(granted, content, static_cast<float>(ClaimedQuantity(reward)));
+            AddReward(granted, content, static_cast<float>(tokens > 0 ? tokens : ClaimedQuantity(reward)));
         }
     }
     static_cast<void>(GameSessionUtility::SaveToDiskAsync());

@@ -36,13 +36,6 @@ std::string AmountText(float amount) {
     return amount >= 1.0f ? Format("{0}x", amount) : std::string();
 }
 
-int DuplicatePatronTokens() {
-    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
-    const Ref<FriendshipTokenDefinition>& reward =
-        gameConfig ? gameConfig->Balance()->DuplicatePatronTokenReward() : nullptr;
-    return reward && reward->Config() ? reward->Config()->PatronToken()->StartingQuantity() : 0;
-}
-
 void SetText(const Handle<Text>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
@@ -127,8 +120,9 @@ void RewardItemFrame::Initialize(const Ref<IRewardable>& reward, float amount, c
     AssetReference icon;
     if (reward.Is<PatronConfig>()) {
         if (isDuplicatePatronReward) {
-            const int tokens = DuplicatePatronTokens();
-            SetText(_rewardNumber, AmountText(static_cast<float>(tokens)));
+            // The caller gives the tokens that the claim gave her, which her gauge may have held to fewer than a
+            // duplicate brings.
+            SetText(_rewardNumber, AmountText(amount));
             _onShowUnmaxedDuplicatePatron.Raise();
         }
         if (_patronBackground) {

@@ -10,6 +10,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
@@ -19,6 +20,9 @@
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressCellContainer.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressDataSource.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueRankAvailabilityUpdater.h"
+#include "FW2/Core/Rewards/Popup/RewardPopup.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -204,6 +208,35 @@ TEST_F(VenueProgressScreenTest, ACellShowsEverythingItsRankGivesBesideItsFirstRe
     ASSERT_TRUE(third->GetObject()->FindChild("Reward/More")->IsActiveSelf());
     EXPECT_EQ(third->GetObject()->FindChild("Reward/More/Label")->GetComponent<Text>()->GetText(), "+15 Gems")
         << "before it is claimed";
+}
+
+TEST_F(VenueProgressScreenTest, AKnownPatronsRankSaysAndGivesTheTokensHerGaugeTakes) {
+    // Maple came with the free party's token; the third rank brings her again, as the tokens her gauge still takes.
+    Ref<IPatronSaveData> maple;
+    PatronDataUtility::TryAcquirePatronIfNotAcquired(Config()->Progression(), Save()->Inventory(),
+                                                     Config()->Content()->Patrons()->GetPatron("maple"),
+                                                     &Constants::AcquisitionChannel::Party, maple);
+    ASSERT_TRUE(maple);
+    maple->SetCurrentTokens(1);
+    SetSeenFame(0);
+    SetFame(45);
+    Open();
+    StepSeconds(2.5f);
+    const Handle<VenueProgressCellContainer> third = CellOf(2);
+    ASSERT_TRUE(third);
+    ASSERT_EQ(ClaimOf(2), Claimable);
+    const Handle<SceneObject> number = third->GetObject()->FindChild("Reward/Number");
+    EXPECT_TRUE(number->IsActiveSelf()) << "not her name, as for a patron who is new";
+    EXPECT_EQ(number->GetComponent<Text>()->GetText(), "4x");
+
+    Hand(*this).Tap(third->GetObject());
+    StepSeconds(1.5f);
+    EXPECT_EQ(maple->CurrentTokens(), 5) << "1 and 4, her gauge full";
+    std::vector<std::string> listed;
+    for (const Handle<SceneObject>& frame : Find<RewardPopup>("Screen/RewardPopup")->AddedRewards()) {
+        listed.push_back(frame->FindChild("Amount")->GetComponent<Text>()->GetText());
+    }
+    EXPECT_EQ(listed, (std::vector<std::string>{"4x", "15x"})) << "the popup shows what the save gained";
 }
 
 // The fill refreshes a cell whose icon is still loading from its showing; each refresh loads the icon again.

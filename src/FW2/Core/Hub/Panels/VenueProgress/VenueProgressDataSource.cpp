@@ -2,17 +2,25 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Progression/ProgressRequirements.h"
 #include "FW2/Core/Config/Rewards/CollectibleRewardConfigs.h"
+#include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
 #include "FW2/Core/Hub/Panels/RankListDataProvider.h"
+#include "FW2/Core/Rules/RewardUtility.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
 #include "FW2/Core/Widgets/Resources/RewardLines.h"
 
@@ -81,7 +89,25 @@ bool VenueProgressBinding::IsAcquired() const {
     return _data && _data->RankSave();
 }
 
+bool VenueProgressBinding::IsFirstRewardTokensOfAKnownPatron() const {
+    const Ref<IRewardDefinition> reward = FirstReward();
+    const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
+    if (!config.Is<PatronRewardConfig>() || Claimability() == RewardClaimability::Claimed) {
+        return false;
+    }
+    const Ref<PatronConfig> content = config->Content().As<PatronConfig>();
+    const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
+    Ref<IPatronSaveData> patron;
+    return content && playerData && playerData->Inventory()->TryGetPatron(content->Key(), patron) &&
+           patron->AcquisitionChannel() != &IAcquisitionChannel::Unacquired && patron->Level() >= 1;
+}
+
 std::string VenueProgressBinding::RankRewardsDisplay() const {
+    if (IsFirstRewardTokensOfAKnownPatron()) {
+        // What the claim gives a player who has her: her tokens, written as the reward popup writes an amount.
+        const Ref<IRewardConfig> config = FirstReward()->Config();
+        return Format("{0}x", RewardUtility::PreviewDuplicatePatronTokens(config->Content()));
+    }
     if (const Ref<IRewardDefinition> reward = FirstReward()) {
         return reward->DisplayName();
     }
@@ -89,6 +115,9 @@ std::string VenueProgressBinding::RankRewardsDisplay() const {
 }
 
 bool VenueProgressBinding::IsFirstRewardANumber() const {
+    if (IsFirstRewardTokensOfAKnownPatron()) {
+        return true;
+    }
     const Ref<IRewardDefinition> reward = FirstReward();
     const Ref<IRewardConfig> config = reward ? reward->Config() : nullptr;
     const Ref<IDataConfig> content = config ? config->UntypedContent() : nullptr;
