@@ -183,6 +183,15 @@ TEST_F(TaskModuleTest, EachModuleCountsItsOwnEventsThroughItsFilters) {
              Lose();
          },
          4},
+        {"wins after a lost try, and one whose start was not heard", R"([{"$type": "LevelCompletedTaskModule"}])",
+         [] {
+             Start();
+             Lose();
+             Start();
+             Win();
+             Win();
+         },
+         2},
         {"goal masks", R"([{"$type": "LevelCompletedTaskModule", "specifyGoalFlag": true, "goalFlag": "Earnings"},
             {"$type": "LevelCompletedTaskModule", "specifyGoalFlag": true, "goalFlag": "Hearts"}])",
          [&] {
