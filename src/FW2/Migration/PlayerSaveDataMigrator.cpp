@@ -206,6 +206,9 @@ bool PlayerSaveDataMigrator::TryRepairAndReadCounters(Legacy::PlayerSaveData& ro
         return true;
     } catch (const NotSupportedError&) {
         return false;
+    } catch (const FormatError&) {
+        // A stored value that names nothing, such as a level-info key past the list: the file does not read.
+        return false;
     }
 }
 

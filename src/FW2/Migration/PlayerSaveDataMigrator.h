@@ -46,7 +46,8 @@ public:
     const Ref<LegacyPlayerSaveDataSummary>& Summary() const { return _summary; }
 
     /// What a load does to the root that the file gave before it is handed on: the root's own repairs, and a read of
-    /// the counters that the summary takes. False when one of those was kept scrambled, which cannot be undone.
+    /// the counters that the summary takes. False when one of those was kept scrambled, which cannot be undone, or a
+    /// repair finds a stored value that names nothing: either way the file is one that cannot be read.
     static bool TryRepairAndReadCounters(Legacy::PlayerSaveData& root);
 
 private:
