@@ -253,8 +253,9 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ParseGame(cons
     StoredGame game;
     std::int64_t playedTicks = 0;
     std::int64_t modifiedTicks = 0;
+    // A modified time outside the calendar is no time that a commit writes: the header is damaged.
     if (lines[0] != GameFileHeader || !TryParse(lines[1], game.revision) || !TryParse(lines[2], playedTicks) ||
-        !TryParse(lines[3], modifiedTicks)) {
+        !TryParse(lines[3], modifiedTicks) || modifiedTicks < 0 || modifiedTicks > DateTime::MaxTicks) {
         return std::nullopt;
     }
     game.playedTime = TimeSpan(playedTicks);

@@ -317,6 +317,33 @@ TEST_F(ProgramCloudTest, ACloudCopyThatIsNoSaveNeverReplacesTheDevicesGameAndIsR
     EXPECT_EQ(Summary(cloud->PlayerSaveData()), game);
 }
 
+TEST_F(ProgramCloudTest, ACloudFileEmptiedOrWithATimeOutsideTheCalendarIsReplacedByTheDevicesSaveAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_EQ(Books("a", Account), BooksOfCopy(Account));
+    CopyFolder(Device("a"), Device("in-step"));
+    const std::string file = CloudFolder() + "/" + Account + "/0.save";
+    const std::string header = Files::ReadText(file).substr(0, Files::ReadText(file).find('\n') + 1);
+    const Bytes copy = CloudBytes();
+    std::string outsideTheCalendar = header + "1\n0\n-1\n\n";
+    outsideTheCalendar.append(copy.begin(), copy.end());
+    const struct {
+        std::string name;
+        std::string bytes;
+    } files[] = {{"an empty file", ""}, {"a modified time before the calendar's first day", outsideTheCalendar}};
+    for (const auto& damaged : files) {
+        SCOPED_TRACE(damaged.name);
+        CopyFolder(Device("in-step"), Device("a"));
+        Files::WriteText(file, damaged.bytes);
+        ChildProcess game(CommandLine("a", "back_to_the_hub.play", FirstDayLater), UserFolder() + "/output-damaged");
+        ASSERT_EQ(game.Wait(), 0) << game.Output();
+        EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("cannot open a saved game")));
+        const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+        ASSERT_TRUE(cloud) << "the device's save went up in the place of a copy that holds none";
+        EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(LocalSave("a")));
+        EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
+    }
+}
+
 TEST_F(ProgramCloudTest, AtTheLastVersionTheCopiesArePutToThePlayerAndAnOlderDeviceTakesTheKeptOne) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     CopyFolder(Device("a"), Device("b"));

@@ -409,7 +409,9 @@ GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Re
     if (!hasVersion || (cloud && !IsSameGame(*localSave, *ConcreteSave(cloud->PlayerSaveData())))) {
         action = cloud ? SyncAction::ResolveConflict : SyncAction::Push;
     } else if (!cloud) {
-        action = GetSyncStatus(book) ? SyncAction::Nothing : SyncAction::Push;
+        // The cloud has lost the copy that this slot was in step with (emptied, or deleted elsewhere): in step or not,
+        // the device's save goes up again, so that the books never say that the cloud holds a copy that it lacks.
+        action = SyncAction::Push;
     } else {
         action = CompareVersions(version, cloud->DataVersion(), GetSyncStatus(book));
     }

@@ -131,7 +131,8 @@ TEST_F(CloudSaveSyncTest, EachRowOfTheDecisionTableDoesWhatItSays) {
         // Ahead of the cloud: pushed as it is, whatever the flag.
         {6, true, 5, Resolution::IgnoreAndResolveLater, "Hazel v6", "v6 synced", "Hazel", ""},
         {6, false, 5, Resolution::IgnoreAndResolveLater, "Hazel v6", "v6 synced", "Hazel", ""},
-        {4, true, std::nullopt, Resolution::IgnoreAndResolveLater, "none", "v4 synced", "Hazel", ""},
+        // A copy that the cloud no longer holds goes up again, whether or not the slot has changed since.
+        {4, true, std::nullopt, Resolution::IgnoreAndResolveLater, "Hazel v4", "v4 synced", "Hazel", ""},
         {4, false, std::nullopt, Resolution::IgnoreAndResolveLater, "Hazel v4", "v4 synced", "Hazel", ""},
         // No version yet meets a copy: the delegate is asked about version 0, and nothing is stored until it answers.
         {std::nullopt, false, 0, Resolution::IgnoreAndResolveLater, "Rowan v0", "none", "Hazel", "0:0 "},
@@ -245,6 +246,8 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         {"a revision past the largest", "fizzwick-cloud 1\n99999999999999999999999\n0\n0\n\nsave"},
         {"another format's header", "fizzwick-cloud 2\n3\n0\n0\n\nsave"},
         {"line ends of two bytes", "fizzwick-cloud 1\r\n3\r\n0\r\n0\r\n\r\nsave"},
+        {"a modified time before the calendar", "fizzwick-cloud 1\n3\n0\n-1\n\nsave"},
+        {"a modified time past the calendar", "fizzwick-cloud 1\n3\n0\n3155378976000000000\n\nsave"},
     };
     for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.name);
@@ -259,12 +262,15 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\""));
     }
 
-    // An empty file opens as a saved game that holds nothing: no copy, which a changed slot fills.
-    Store(0, 3, false);
-    Files::WriteText(file, "");
-    SyncActive();
-    EXPECT_EQ(CloudCopy(0), "Hazel v3");
-    EXPECT_EQ(Bookkeeping(), "v3 synced");
+    // An empty file opens as a saved game that holds nothing: no copy, which the slot fills, changed or in step.
+    for (const bool isSynced : {false, true}) {
+        SCOPED_TRACE(isSynced ? "in step" : "changed");
+        Store(0, 3, isSynced);
+        Files::WriteText(file, "");
+        SyncActive();
+        EXPECT_EQ(CloudCopy(0), "Hazel v3");
+        EXPECT_EQ(Bookkeeping(), "v3 synced");
+    }
 }
 
 TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirstCopyIsAskedAbout) {
