@@ -25,9 +25,15 @@
 #include "Trellis/Security/HMACStreamHashValidator.h"
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <regex>
+#include <thread>
 
 namespace Quill::Testing {
 
@@ -165,6 +171,12 @@ protected:
         static const std::regex coins(R"re(Conflict/Choose/Local/Coins/Amount "([^"]*)")re");
         std::smatch found;
         return std::regex_search(output, found, coins) ? found[1].str() : "none";
+    }
+
+    static std::string Gems(const Ref<IPlayerSaveData>& save) {
+        const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
+        meta->Ingest(save);
+        return ToText(meta->Gems());
     }
 
     static std::string Coins(const Ref<IPlayerSaveData>& save) {
@@ -342,6 +354,28 @@ TEST_F(ProgramCloudTest, ACloudFileEmptiedOrWithATimeOutsideTheCalendarIsReplace
         EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(LocalSave("a")));
         EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
     }
+}
+
+TEST_F(ProgramCloudTest, AStartWhileAnotherDevicesWriteStillHoldsTheCloudsCopyOpensTheHubOnThatCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDay));
+    const Ref<PlayerSaveData> claimed = LocalSave("b");
+    ASSERT_NE(Gems(LocalSave("a")), Gems(claimed));
+
+    // Held as a write holds the copy that it has just put in place, until it lets go of it a second later.
+    const std::string file = CloudFolder() + "/" + Account + "/0.save";
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ChildProcess game(CommandLine("a", "back_to_the_hub.play", SecondDayLater), UserFolder() + "/output-held");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ::close(held);
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(),
+                ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", Gems(claimed))))
+        << "the first hub showed the other device's day";
+    EXPECT_EQ(Gems(LocalSave("a")), Gems(claimed));
 }
 
 TEST_F(ProgramCloudTest, AtTheLastVersionTheCopiesArePutToThePlayerAndAnOlderDeviceTakesTheKeptOne) {

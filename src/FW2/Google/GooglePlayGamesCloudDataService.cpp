@@ -1,8 +1,10 @@
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
 
 #include "Engine/Async/AsyncGate.h"
+#include "Engine/Async/Wait.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/DateTime.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
@@ -17,6 +19,10 @@
 namespace Quill::FW2 {
 
 namespace {
+
+/// How long a sync asked for while another of the slot runs waits for that one to end, on the machine's clock: the
+/// platform may hold a read for a while, and the start's sync of every slot must not end before the copy is in.
+constexpr double RunningSyncWaitSeconds = 5.0;
 
 /// Empties the two guard sets of a slot however its sync ends.
 class SyncGuard final {
@@ -284,6 +290,7 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
     }
     if (!_isSyncing.insert(slotNumber).second) {
         _hasQueuedSync.insert(slotNumber);
+        co_await WaitForRunningSync(slotNumber);
         co_return;
     }
     bool hasAccountChanged = false;
@@ -320,6 +327,12 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
     if (hasAccountChanged) {
         co_await FollowSignedInAccount();
     }
+}
+
+Task<> GooglePlayGamesCloudDataService::WaitForRunningSync(int slotNumber) {
+    const double due = Time::Steady() + RunningSyncWaitSeconds;
+    co_await WaitUntil(
+        [this, slotNumber, due] { return !IsAlive() || !_isSyncing.contains(slotNumber) || Time::Steady() >= due; });
 }
 
 Task<bool> GooglePlayGamesCloudDataService::FollowSignedInAccount() {

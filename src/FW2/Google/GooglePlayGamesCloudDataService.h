@@ -190,6 +190,10 @@ private:
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// For a request that the running sync of the slot takes up in one more pass: the asker waits for that pass, so
+    /// that the start's sync of every slot ends with what the cloud gave, but for a few seconds at most, since a
+    /// running sync may be waiting on the player.
+    Task<> WaitForRunningSync(int slotNumber);
     /// Whether the books are those of the account signed in on the platform. When they are another's, that account
     /// is handled as signed in, and its own sync of every slot, if it has one, stands in for the one asked for.
     Task<bool> FollowSignedInAccount();

@@ -333,6 +333,22 @@ TEST_F(CloudSaveSyncTest, AVersionNeverWrapsRoundAtTheLargestTheCopiesArePutToTh
     EXPECT_EQ(Bookkeeping(), "v4294967295 synced");
 }
 
+TEST_F(CloudSaveSyncTest, ASyncOfEverySlotEndsOnlyOnceTheSlotsSyncUnderWayHasTheCloudsCopy) {
+    // Another device's newer copy, whose read by a sync already under way is answered only a second later, as while
+    // a finishing write holds it.
+    Store(0, 3, true);
+    PutCloudCopy(0, "Rowan", 5);
+    LocalSave("Hazel");
+    Games().SetAnswerDelay(1.0f);
+    const Task<> underWay = Cloud()->SyncActivePlayerData(_delegate);
+    Games().SetAnswerDelay(0.0f);
+    const Task<> all = Cloud()->SyncAllPlayerDataSlots(_delegate);
+    Await(all);
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan") << "the start's sync ended with the cloud's copy in play";
+    EXPECT_EQ(Bookkeeping(), "v5 synced");
+    EXPECT_TRUE(underWay.IsCompleted());
+}
+
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
     LocalSave("Hazel");
     const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
