@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace Quill::Platform {
@@ -723,12 +725,12 @@ LocalStoreBilling::Record LocalStoreBilling::RecordFromJson(const Json& entry) c
 
 void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& text, const std::string& reason) const {
     std::vector<Record>& records = *_records;
+    // What tells one transaction from another, as `IsSameTransaction` does, for each one already taken.
+    std::set<std::tuple<std::string, std::string, std::string>> taken;
     for (const std::string_view entry : EntriesIn(text)) {
         try {
             Record record = RecordFromJson(Json::Parse(entry));
-            if (!std::ranges::any_of(records, [&](const Record& kept) {
-                    return IsSameTransaction(kept.transaction, record.transaction);
-                })) {
+            if (taken.emplace(record.transaction.id, record.transaction.tag, ProductIdOf(record.transaction)).second) {
                 records.push_back(std::move(record));
             }
         } catch (const Exception&) {
@@ -766,16 +768,19 @@ void LocalStoreBilling::Prune() const {
                                     record.transaction.product && record.transaction.product->type == 1);
     };
     std::vector<Record>& records = *_records;
-    std::size_t spare = std::ranges::count_if(records, [&](const Record& record) { return !isAskedFor(record); });
-    // The oldest go first.
-    for (auto record = records.begin(); record != records.end() && spare > KeptFinishedCount;) {
-        if (isAskedFor(*record)) {
-            ++record;
-            continue;
-        }
-        record = records.erase(record);
-        --spare;
+    const std::size_t spare = std::ranges::count_if(records, [&](const Record& record) { return !isAskedFor(record); });
+    if (spare <= KeptFinishedCount) {
+        return;
     }
+    // The oldest go first, in one pass: a list near its bound holds thousands of them.
+    std::size_t dropped = spare - KeptFinishedCount;
+    std::erase_if(records, [&](const Record& record) {
+        if (dropped == 0 || isAskedFor(record)) {
+            return false;
+        }
+        --dropped;
+        return true;
+    });
 }
 
 void LocalStoreBilling::Save() const {

@@ -6,10 +6,19 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <time.h>
+
 namespace Quill::Platform {
 namespace {
 
 using namespace Testing;
+
+/// The processor time of the calling thread, which other programs on a busy machine do not lengthen.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 /// The local store on the sample products, with its files in the test's user folder.
 class LocalStoreBillingTest : public EngineTest {
@@ -152,6 +161,37 @@ TEST_F(LocalStoreBillingTest, OnlyTheLatestFinishedPurchasesAreKeptBesideWhatIsS
     ASSERT_EQ(Store().GetTransactions().size(), 1u) << "the game has still to hear of the purchase that waits";
     EXPECT_EQ(Store().GetTransactions().front().id, "LOCAL.1");
     EXPECT_TRUE(Store().IsProductPurchased("no_ads"));
+}
+
+TEST_F(LocalStoreBillingTest, AListNearItsBoundIsReadInTimeInProportionToItsTransactions) {
+    // Dropping the spare finished transactions one at a time from the front, and comparing each one that a damaged
+    // file still shows with all those kept before it, held the start for seconds at some ten thousand of them.
+    constexpr int count = 10'000;
+    std::vector<std::string> finished;
+    for (int number = 1; number <= count; ++number) {
+        finished.push_back(R"({"id":"LOCAL.)" + std::to_string(number) +
+                           R"(","productId":"gems_50","state":2,"finished":true})");
+    }
+    struct Case {
+        const char* name;
+        const char* ending;
+    };
+    // Whole, and cut short at its end, so that it is read entry by entry.
+    for (const auto& [name, ending] : {Case{"whole", "\n  ]\n}"}, Case{"cut short", "\n  ]"}}) {
+        SCOPED_TRACE(name);
+        Files::Delete(_file + ".damaged");
+        Files::Delete(_numberFile);
+        WriteStore(finished, "1");
+        Files::WriteText(_file, Files::ReadText(_file).substr(0, Files::ReadText(_file).rfind("\n  ]")) + ending);
+        ASSERT_LT(std::ssize(Files::ReadText(_file)), LocalStoreBilling::MaxTransactionsLength);
+        RestartStore();
+        const double start = ThreadSeconds();
+        Store().InitializeStore();
+        EXPECT_LT(ThreadSeconds() - start, 0.5) << "a start on 10,000 transactions takes some milliseconds";
+        EXPECT_EQ(Store().FinishedTransactions().size(), LocalStoreBilling::KeptFinishedCount);
+        EXPECT_EQ(Store().FinishedTransactions().back().id, "LOCAL.10000") << "the latest are the ones kept";
+        EXPECT_EQ(Buy("gems_50"), "LOCAL.10001");
+    }
 }
 
 TEST_F(LocalStoreBillingTest, ATransactionWhoseIdProductAndStateReadIsKeptWhateverElseIsOff) {
