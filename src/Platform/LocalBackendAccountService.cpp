@@ -26,14 +26,18 @@ namespace {
 constexpr const char* LoginsFile = "logins.json";
 constexpr const char* UserDataFile = "UserData.json";
 
-/// The folders of the accounts: the subfolders that hold a logins file.
+/// The folders of the accounts: the subfolders that hold something at the name of a logins file, whatever it is.
 std::vector<std::string> AccountIds(const std::string& folder) {
     std::vector<std::string> ids;
-    for (const std::string& path : Files::List(folder)) {
-        if (Paths::FileName(path) == LoginsFile) {
-            ids.push_back(Paths::FileName(Paths::Folder(path)));
+    if (!Files::FolderExists(folder)) {
+        return ids;
+    }
+    for (const FolderEntry& entry : FileSystem().ReadFolder(folder)) {
+        if (entry.isFolder && Files::EntryAt(Paths::Join(Paths::Join(folder, entry.name), LoginsFile))) {
+            ids.push_back(entry.name);
         }
     }
+    std::ranges::sort(ids);
     return ids;
 }
 
@@ -136,17 +140,7 @@ LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const Bac
             outcome.error = Refusal(BackendErrorCode::AccountNotFound, 400, "User not found.");
             return outcome;
         }
-        // A full disk or a folder that cannot be written fails the login as a service fails when it cannot store
-        // the account, and the game goes on.
-        try {
-            account = CreateAccount(request.kind, request.credential);
-        } catch (const std::exception& error) {
-            const std::string id = NewAccountId(request.kind, request.credential);
-            Log::Warning("The stand-in backend cannot store the new account " + id + " in " +
-                         Paths::Join(Paths::Join(_folder, id), LoginsFile) + ": " + error.what());
-            outcome.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
-            return outcome;
-        }
+        account = CreateAccount(request.kind, request.credential);
         answer.newlyCreated = true;
     }
     answer.playFabId = *account;
@@ -163,20 +157,51 @@ LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const Bac
     return outcome;
 }
 
+std::string LocalBackendAccountService::LoginsPath(const std::string& playFabId) const {
+    return Paths::Join(Paths::Join(_folder, playFabId), LoginsFile);
+}
+
+std::optional<Json> LocalBackendAccountService::ReadLogins(const std::string& playFabId) const {
+    const std::string path = LoginsPath(playFabId);
+    std::string damage;
+    if (Files::EntryAt(path) != EntryKind::File) {
+        damage = "it is no file";
+    } else {
+        try {
+            return Json::Parse(Files::ReadText(path, MaxLoginsFileLength));
+        } catch (const FileTooLargeError& error) {
+            damage = error.what();
+        } catch (const FormatError& error) {
+            damage = error.what();
+        } catch (const IOError& error) {
+            // The system would not read it now, which says nothing of what it holds: it stays as it is.
+            Log::Warning("The stand-in backend skips the account " + playFabId + " for now: " + error.what());
+            return std::nullopt;
+        }
+    }
+    // What cannot be an account's logins is that file's damage alone: kept aside, so that the account is made anew.
+    try {
+        const std::string kept = Files::SetAside(path);
+        Log::Warning(Format("The stand-in backend skips the account {0}, whose logins {1} do not read ({2}), and keeps "
+                            "them as {3}.",
+                            playFabId, path, damage, kept));
+    } catch (const IOError& error) {
+        Log::Warning(Format("The stand-in backend skips the account {0}, whose logins {1} do not read ({2}), and "
+                            "cannot move them aside: {3}",
+                            playFabId, path, damage, error.what()));
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginKind kind,
                                                                    const std::string& credential) const {
     for (const std::string& id : AccountIds(_folder)) {
-        try {
-            const Json logins =
-                Json::Parse(Files::ReadText(Paths::Join(Paths::Join(_folder, id), LoginsFile), MaxLoginsFileLength));
-            const Json* listed = logins.Find(EnumName(kind));
-            if (listed && listed->IsArray() &&
-                std::any_of(listed->Items().begin(), listed->Items().end(),
-                            [&](const Json& entry) { return entry.IsString() && entry.AsString() == credential; })) {
-                return id;
-            }
-        } catch (const std::exception& error) {
-            Log::Warning("The stand-in backend skips the account " + id + ": " + error.what());
+        const std::optional<Json> logins = ReadLogins(id);
+        const Json* listed = logins ? logins->Find(EnumName(kind)) : nullptr;
+        if (listed && listed->IsArray() &&
+            std::any_of(listed->Items().begin(), listed->Items().end(),
+                        [&](const Json& entry) { return entry.IsString() && entry.AsString() == credential; })) {
+            return id;
         }
     }
     return std::nullopt;
@@ -184,9 +209,24 @@ std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginK
 
 std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, const std::string& credential) const {
     const std::string id = NewAccountId(kind, credential);
+    const std::string path = LoginsPath(id);
+    // The service keeps its accounts on a server of its own, whatever room the device has: an account that cannot be
+    // stored here still answers, for this run, and is stored at a later login.
+    if (Files::EntryAt(path)) {
+        Log::Warning("The stand-in backend cannot read " + path + " now, so it answers for the account " + id +
+                     " without storing it.");
+        return id;
+    }
     Json logins = Json::MakeObject();
     logins.Set(EnumName(kind), Json::MakeArray({Json(credential)}));
-    Files::WriteText(Paths::Join(Paths::Join(_folder, id), LoginsFile), logins.Dump(true));
+    try {
+        Files::WriteText(path, logins.Dump(true));
+    } catch (const IOError& error) {
+        Log::Warning("The stand-in backend cannot store the new account " + id + " in " + path +
+                     ", and answers for it "
+                     "in this run alone: " +
+                     error.what());
+    }
     return id;
 }
 

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Quill::Engine {
+class Json;
+} // namespace Quill::Engine
+
 namespace Quill::Platform {
 
 /// How the next login ends instead of the folder's answer. A test chooses; the game runs with `Answer`.
@@ -29,8 +33,11 @@ enum class LocalBackendOutcome {
 /// its "UserData.json" is the user-data map as the service sends it back (`{"Key": {"Value": "..."}}`).
 ///
 /// A login whose credential no account lists creates one when asked to, and else answers AccountNotFound. A blank
-/// credential or title id is refused as the service refuses it. A test steers it through its port, a play file
-/// through `stand-in backend ...` (see `Control`).
+/// credential or title id is refused as the service refuses it. The folder is the service's own store, not the
+/// device's: an account that cannot be stored in it (a full disk, logins that cannot be read now) still answers, for
+/// that run, as the service would. Logins that are damaged, or anything but a file at their name, are kept aside as
+/// ".damaged" with a warning that names them, and the account is made anew. A test steers it through its port, a play
+/// file through `stand-in backend ...` (see `Control`).
 class LocalBackendAccountService final : public Engine::IBackendAccountService {
 public:
     static constexpr const char* DefaultTitle = "F1Z2W";
@@ -72,6 +79,9 @@ private:
     };
 
     Outcome Answer(const Engine::BackendLoginRequest& request);
+    std::string LoginsPath(const std::string& playFabId) const;
+    /// The account's logins; none where they cannot be read now, or are damaged and so set aside.
+    std::optional<Engine::Json> ReadLogins(const std::string& playFabId) const;
     std::optional<std::string> FindAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
     std::string CreateAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
     Engine::OrderedMap<std::string, std::string> ReadUserData(const std::string& playFabId) const;

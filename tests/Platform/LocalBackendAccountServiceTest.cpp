@@ -8,8 +8,10 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -89,27 +91,35 @@ TEST_F(LocalBackendAccountServiceTest, ARequestThatIsNotAnsweredTimesOutAsANetwo
     }
 }
 
-TEST_F(LocalBackendAccountServiceTest, AnAccountThatCannotBeStoredFailsTheLoginWithAWarningThatNamesTheFile) {
+TEST_F(LocalBackendAccountServiceTest, AnAccountThatCannotBeStoredAnswersForTheRunWithAWarningThatNamesTheFile) {
+    // The service stores its accounts on a server of its own: a device whose disk is full still logs in, where the
+    // refused login held a new player's title behind the question of a previous game.
     const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
     const std::string id = LogIn(*backend, "device-1");
-    Files::Delete(backend->Folder() + "/" + id + "/logins.json");
+    const std::string logins = backend->Folder() + "/" + id + "/logins.json";
+    Files::Delete(logins);
     {
         // From the first operation on, the disk has no room: the new account's file cannot be written.
         FaultyFileSystem fullDisk(FileFault::FullDisk, 0);
-        EXPECT_EQ(LogIn(*backend, "device-1"), "refused") << "the service answers as one that cannot store it";
+        EXPECT_EQ(LogIn(*backend, "device-1"), id) << "the account answers, for this run";
     }
     ASSERT_FALSE(Warnings().empty());
-    EXPECT_THAT(Warnings().back(), testing::HasSubstr(backend->Folder() + "/" + id + "/logins.json"));
-    EXPECT_FALSE(Files::Exists(backend->Folder() + "/" + id + "/logins.json"));
-    EXPECT_EQ(LogIn(*backend, "device-1"), id) << "once there is room, the same login creates the account";
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr(logins));
+    EXPECT_FALSE(Files::Exists(logins));
+    EXPECT_EQ(LogIn(*backend, "device-1"), id) << "once there is room, the same login stores the same account";
+    EXPECT_TRUE(Files::Exists(logins));
 }
 
-TEST_F(LocalBackendAccountServiceTest, LoginsThatCannotBeReadSkipTheirAccountWithAWarning) {
+TEST_F(LocalBackendAccountServiceTest, LoginsThatAreDamagedOrNoFileAreKeptAsideAndTheAccountIsMadeAnew) {
     const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
     const std::string id = LogIn(*backend, "device-1");
     const std::string logins = backend->Folder() + "/" + id + "/logins.json";
     const std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"a folder", [&] { Files::CreateFolder(logins + "/inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(logins.c_str(), 0600), 0); }},
         {"a link to itself", [&] { std::filesystem::create_symlink(logins, logins); }},
+        {"a link out of the folder", [&] { std::filesystem::create_symlink("/dev/zero", logins); }},
+        {"not its text", [&] { Files::WriteText(logins, "{\"AndroidDeviceId\": [\"device-1\""); }},
         {"past its bound",
          [&] {
              Files::WriteText(logins, "{}");
@@ -118,13 +128,35 @@ TEST_F(LocalBackendAccountServiceTest, LoginsThatCannotBeReadSkipTheirAccountWit
     };
     for (const auto& [damage, make] : damages) {
         SCOPED_TRACE(damage);
-        std::filesystem::remove(logins);
+        std::filesystem::remove_all(logins);
+        std::filesystem::remove_all(logins + ".damaged");
         make();
         const std::size_t warned = Warnings().size();
-        EXPECT_NE(LogIn(*backend, "another device, " + damage), "refused") << "a login of another device answers";
+        EXPECT_EQ(LogIn(*backend, "device-1"), id) << "the device's account is made anew, and answers at once";
         ASSERT_EQ(Warnings().size(), warned + 1);
-        EXPECT_THAT(Warnings().back(), testing::HasSubstr("skips the account " + id));
+        EXPECT_THAT(Warnings().back(),
+                    testing::AllOf(testing::HasSubstr(logins), testing::HasSubstr(logins + ".damaged")));
+        EXPECT_TRUE(Files::EntryAt(logins + ".damaged")) << "kept as it was, for a person to look at";
+        EXPECT_EQ(Files::EntryAt(logins), EntryKind::File);
+        EXPECT_EQ(LogIn(*backend, "device-1"), id);
+        EXPECT_EQ(Warnings().size(), warned + 1) << "the new logins read";
     }
+}
+
+TEST_F(LocalBackendAccountServiceTest, LoginsThatCannotBeReadNowAreLeftAsTheyAreAndTheAccountStillAnswers) {
+    const auto backend = New<LocalBackendAccountService>(UserFolder() + "/backend");
+    const std::string id = LogIn(*backend, "device-1");
+    const std::string logins = backend->Folder() + "/" + id + "/logins.json";
+    // The account is reached by a second credential too, which logins written anew would lose.
+    const std::string text = R"({"AndroidDeviceId": ["device-0", "device-1"]})";
+    Files::WriteText(logins, text);
+    {
+        const UnavailableFileSystem disk(logins, 1000);
+        EXPECT_EQ(LogIn(*backend, "device-1"), id);
+    }
+    EXPECT_EQ(Files::ReadText(logins), text) << "never written over";
+    EXPECT_FALSE(Files::EntryAt(logins + ".damaged"));
+    EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr(logins)));
 }
 
 TEST_F(LocalBackendAccountServiceTest, UserDataPastItsFilesBoundIsRefusedUnreadAndNamed) {

@@ -611,16 +611,13 @@ TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhy
 }
 
 TEST_F(DamagedUserFolderTest, ANewPlayerOnAFullDiskIsToldAsAReturningOneIsAndTheStoryGoesOn) {
-    // A disk filled to its last block. The stand-in backend cannot store the device's new account there, so the login
-    // fails and the title asks whether the player played before.
+    // A disk filled to its last block. The stand-in backend cannot store the device's new account there, and answers
+    // for it all the same, as the service would: the first Play, tapped as soon as the title shows, opens the story,
+    // where a refused login put the question of a previous game over the title and took the tap.
     const std::string disk = UserFolder() + "/disk";
     Files::CreateFolder(disk);
     const std::string script = WriteScript(R"(
-        wait-for Advisory/Window/Advice/MaybeLater 10
-        wait 0.5
-        tap Advisory/Window/Advice/MaybeLater
         wait-for Title/Play 10
-        wait 0.5
         tap Title/Play
         wait-for SaveTroublePopup(Clone)/Panel/Close 15
         expect-text SaveTroublePopup(Clone)/Panel/Title "Progress not saved"
@@ -649,9 +646,42 @@ TEST_F(DamagedUserFolderTest, ANewPlayerOnAFullDiskIsToldAsAReturningOneIsAndThe
         GTEST_SKIP() << "no disk of a given size can be made here: " << outcome.output;
     }
     EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("The stand-in backend cannot store the new account"));
     EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: Cannot write \"" + disk + "/player/"));
     // The store's start finishes nothing, and so writes nothing, where it failed with an error of its own.
     EXPECT_THAT(outcome.output, Not(HasSubstr("error: IOError: Cannot write"))) << outcome.output;
+}
+
+TEST_F(DamagedUserFolderTest, ANewPlayersFirstPlayOpensTheStoryAtOnceWhateverStandsAtTheBackendsLogins) {
+    // The stand-in backend's own file is no part of the game: a folder in its place held the first Play for seconds.
+    const std::string player = UserFolder() + "/new";
+    const Outcome first =
+        Run(CommandLine({"--play", WriteScript("wait-for Title/Play 10\nwait 0.5\n")}, FirstDay, player));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    std::string logins;
+    for (const std::string& path : Files::List(player + "/backend")) {
+        logins = path;
+    }
+    ASSERT_THAT(logins, testing::EndsWith("/logins.json"));
+    for (const std::string& path : Files::List(player)) {
+        if (!path.starts_with(player + "/backend/")) {
+            Files::Delete(path);
+        }
+    }
+    Files::Delete(logins);
+    Files::CreateFolder(logins + "/inside");
+
+    const Outcome outcome = Run(CommandLine({"--play", WriteScript(R"(
+        wait-for Title/Play 10
+        tap Title/Play
+        wait-for Frame/Caret 10
+        expect-text Frame/MessageSkipped "Welcome to the Tipsy Cauldron! The fire is lit and the sign is almost straight. And you must be the new keeper. What do they call you?"
+    )")},
+                                            FirstDay, player));
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(logins + ".damaged"));
+    EXPECT_TRUE(Files::FolderExists(logins + ".damaged/inside")) << "kept as it was";
+    EXPECT_EQ(Files::EntryAt(logins), EntryKind::File) << "and the account is stored anew";
 }
 
 TEST_F(DamagedUserFolderTest, AFullDiskKeepsTheSaveAndItsBackupsAndSaysWhySavingFailed) {
