@@ -21,11 +21,27 @@ QUILL_ERROR(FileInUseError, IOError);
 /// away, replaced or had its lock taken while the game ran, so nothing is written to it.
 QUILL_ERROR(UserFolderLostError, IOError);
 
-/// The system would not open or read a file just now, for a reason that may pass: an input or output error, too many
-/// open files, too little memory, or a refused permission. It says nothing of what the file holds.
+/// The system would not open or read a file just now: any failure of the system at an opening or a read, an input or
+/// output error, a stale handle or a lost connection of a network disk, a full disk, too many open files, too little
+/// memory or a refused permission among them, but that nothing stands there. It says nothing of what the file holds,
+/// which may be whole, so nothing is set aside or written over for it. `Path` is the file that was not read, which
+/// need not be the one that its reader was asked for: a reader of a save that needs its key gives the key's.
 class FileUnavailableError : public IOError {
 public:
     FileUnavailableError(const std::string& message, std::string path) : IOError(message), _path(std::move(path)) {}
+
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+/// What stands at `Path` itself is not what a reader of it must find: no regular file (a folder, a pipe, a socket or a
+/// device), or a link that the game does not follow there. It is damage of that path alone, as a file that was read
+/// whole and failed to decode, verify or keep within its bound is.
+class FileDamagedError : public IOError {
+public:
+    FileDamagedError(const std::string& message, std::string path) : IOError(message), _path(std::move(path)) {}
 
     const std::string& Path() const { return _path; }
 

@@ -1,13 +1,11 @@
 #include "Engine/IO/LengthBound.h"
 
-#include <utility>
-
 namespace Quill::Engine {
 
-FileTooLargeError::FileTooLargeError(std::string path, std::int64_t length, std::int64_t bound)
-    : IOError("\"" + path + "\" holds " + std::to_string(length) + " bytes, more than the " + std::to_string(bound) +
-              " that such a file ever holds, and is not read"),
-      _path(std::move(path)) {}
+FileTooLargeError::FileTooLargeError(const std::string& path, std::int64_t length, std::int64_t bound)
+    : FileDamagedError("\"" + path + "\" holds " + std::to_string(length) + " bytes, more than the " +
+                           std::to_string(bound) + " that such a file ever holds, and is not read",
+                       path) {}
 
 void RequireLengthWithin(IFile& file, const std::string& path, std::int64_t bound) {
     if (bound == NoLengthBound) {

@@ -15,14 +15,9 @@ inline constexpr std::int64_t NoLengthBound = std::numeric_limits<std::int64_t>:
 /// A file longer than its reader's bound, refused from its length before any of it is read or anything is made for it.
 /// Each reader bounds its files near the largest that the game ever writes, so such a file is that file's damage, not
 /// a passing failure of the system.
-class FileTooLargeError : public IOError {
+class FileTooLargeError : public FileDamagedError {
 public:
-    FileTooLargeError(std::string path, std::int64_t length, std::int64_t bound);
-
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
+    FileTooLargeError(const std::string& path, std::int64_t length, std::int64_t bound);
 };
 
 /// Throws `FileTooLargeError` when the open file at the path is longer than `bound`.

@@ -47,12 +47,23 @@ std::string DescribeError(int code) {
     throw IOError(message);
 }
 
-/// As above, for the opening or reading of a file to read it: what may pass is told apart from what will not.
+/// Nothing stands at the path, or at a folder on the way to it.
+bool IsNothingThere(int code) {
+    return code == ENOENT || code == ENOTDIR;
+}
+
+/// As above, for the opening or reading of a file to read it. What stands there and is not what a reader must find, a
+/// link that is not followed there, is damage of that path; nothing there is no file; every other failure of the system
+/// may pass, whatever it is, and says nothing of what the file holds.
 [[noreturn]] void ThrowReadError(const char* verb, const std::string& path, int code = errno) {
-    if (code == EIO || code == EMFILE || code == ENFILE || code == ENOMEM || code == EACCES) {
-        throw FileUnavailableError(std::string("Cannot ") + verb + " \"" + path + "\": " + DescribeError(code), path);
+    const std::string message = std::string("Cannot ") + verb + " \"" + path + "\": " + DescribeError(code);
+    if (code == ELOOP || code == EXDEV) {
+        throw FileDamagedError(message, path);
     }
-    ThrowSystemError(verb, path, code);
+    if (IsNothingThere(code)) {
+        throw IOError(message);
+    }
+    throw FileUnavailableError(message, path);
 }
 
 template <typename Call>
@@ -125,7 +136,7 @@ public:
     /// A pipe, a device or a socket would block a reader, or hand it bytes for ever, where a file has its end.
     void RequireRegularFile() {
         if (!S_ISREG(Status().st_mode)) {
-            throw IOError("Cannot open \"" + _path + "\": It is not a regular file");
+            throw FileDamagedError("Cannot open \"" + _path + "\": It is not a regular file", _path);
         }
         // Opened without blocking so that a pipe could not hold the open; a file's reads never block anyway.
         const int flags = ::fcntl(_descriptor, F_GETFL);
@@ -196,7 +207,7 @@ public:
     struct stat Status() const {
         struct stat status = {};
         if (::fstat(_descriptor, &status) != 0) {
-            ThrowSystemError("read", _path);
+            ThrowReadError("read", _path);
         }
         return status;
     }
@@ -245,12 +256,28 @@ FileStatus StatusFrom(const struct statx& status) {
                       !isFolder && !S_ISREG(status.stx_mode)};
 }
 
-std::optional<FileStatus> StatusOf(int folder, const char* path, int flags) {
+/// Empty where nothing stands at the path; any other failure may pass, and is thrown rather than taken for nothing.
+std::optional<FileStatus> StatusOf(int folder, const char* name, int flags, const std::string& path) {
     struct statx status = {};
-    if (::statx(folder, path, flags, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
-        return std::nullopt;
+    if (::statx(folder, name, flags, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
+        if (IsNothingThere(errno)) {
+            return std::nullopt;
+        }
+        ThrowReadError("look at", path);
     }
     return StatusFrom(status);
+}
+
+/// What `lstat` tells of the entry, as `StatusOf` does.
+std::optional<struct stat> EntryStatusOf(int folder, const char* name, const std::string& path) {
+    struct stat status = {};
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (IsNothingThere(errno)) {
+            return std::nullopt;
+        }
+        ThrowReadError("look at", path);
+    }
+    return status;
 }
 
 void SyncDescriptor(int descriptor, const std::string& path) {
@@ -501,7 +528,7 @@ void NativeFileSystem::RequireUserFolder(const std::string& path) const {
 std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
     const std::optional<std::string> relative = Beneath(path);
     if (!relative) {
-        return StatusOf(AT_FDCWD, path.c_str(), 0);
+        return StatusOf(AT_FDCWD, path.c_str(), 0, path);
     }
     const Descriptor found(OpenBeneath(*relative, O_PATH));
     if (!found.IsOpen()) {
@@ -509,36 +536,43 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
         if (errno == EXDEV || errno == ELOOP) {
             return FileStatus{.isSpecial = true};
         }
-        return std::nullopt;
+        if (IsNothingThere(errno)) {
+            return std::nullopt;
+        }
+        ThrowReadError("look at", path);
     }
-    return StatusOf(found.Get(), "", AT_EMPTY_PATH);
+    return StatusOf(found.Get(), "", AT_EMPTY_PATH, path);
 }
 
 std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
     const std::optional<std::string> relative = Beneath(path);
-    struct stat status = {};
+    std::optional<struct stat> status;
     if (!relative) {
-        if (::lstat(path.c_str(), &status) != 0) {
-            return std::nullopt;
-        }
+        status = EntryStatusOf(AT_FDCWD, path.c_str(), path);
     } else if (relative->empty()) {
         return EntryKind::Folder;
     } else {
-        // Nothing can be seen at a name whose folder the door does not reach.
-        std::optional<Place> place;
-        try {
-            place.emplace(PlaceOf(path, *relative));
-        } catch (const IOError&) {
+        const std::size_t slash = relative->rfind('/');
+        const std::string name = slash == std::string::npos ? *relative : relative->substr(slash + 1);
+        const Descriptor folder(
+            OpenBeneath(slash == std::string::npos ? std::string() : relative->substr(0, slash), O_PATH | O_DIRECTORY));
+        // Nothing can be seen at a name whose folder the door does not reach, or that names no entry of a folder.
+        if (name.empty() || name == "." || name == ".." ||
+            (!folder.IsOpen() && (IsNothingThere(errno) || errno == EXDEV || errno == ELOOP))) {
             return std::nullopt;
         }
-        if (::fstatat(place->Folder(), place->name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            return std::nullopt;
+        if (!folder.IsOpen()) {
+            ThrowReadError("look at", path);
         }
+        status = EntryStatusOf(folder.Get(), name.c_str(), path);
     }
-    if (S_ISLNK(status.st_mode)) {
+    if (!status) {
+        return std::nullopt;
+    }
+    if (S_ISLNK(status->st_mode)) {
         return EntryKind::Link;
     }
-    return S_ISDIR(status.st_mode) ? EntryKind::Folder : S_ISREG(status.st_mode) ? EntryKind::File : EntryKind::Other;
+    return S_ISDIR(status->st_mode) ? EntryKind::Folder : S_ISREG(status->st_mode) ? EntryKind::File : EntryKind::Other;
 }
 
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {

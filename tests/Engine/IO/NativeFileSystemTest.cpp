@@ -2,17 +2,22 @@
 
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Support/EngineTest.h"
+#include "Support/FailingOpenings.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <new>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -261,6 +266,91 @@ TEST(UserFolderLockTest, ALinkAtTheLockFileIsNeverFollowed) {
     EXPECT_FALSE(opening.MayRun());
     EXPECT_FALSE(opening.failure.empty());
     EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+/// What a failure of the system at the opening of a file to read it becomes.
+enum class ReadKind { Unavailable, Damage, NothingThere };
+
+ReadKind KindOfOpening(const std::string& path) {
+    try {
+        FileSystem().Open(path, FileMode::Read);
+    } catch (const FileUnavailableError& error) {
+        EXPECT_EQ(error.Path(), path);
+        return ReadKind::Unavailable;
+    } catch (const FileDamagedError& error) {
+        EXPECT_EQ(error.Path(), path);
+        return ReadKind::Damage;
+    } catch (const IOError&) {
+        return ReadKind::NothingThere;
+    }
+    ADD_FAILURE() << "the read did not fail";
+    return ReadKind::NothingThere;
+}
+
+TEST(ReadFailureTest, OnlyWhatStandsAtThePathIsItsDamageAndEveryOtherFailureOfTheSystemMayPass) {
+    const TemporaryFolder scratch("fizzwick-read-failure");
+    const std::string user = Paths::Absolute(scratch.Path());
+    const std::string file = user + "/settings.json";
+    Files::WriteText(file, "{}");
+    const struct {
+        int error;
+        ReadKind kind;
+    } cases[] = {
+        {ESTALE, ReadKind::Unavailable},    {ETIMEDOUT, ReadKind::Unavailable}, {ENOTCONN, ReadKind::Unavailable},
+        {EHOSTDOWN, ReadKind::Unavailable}, {ENOSPC, ReadKind::Unavailable},    {EIO, ReadKind::Unavailable},
+        {EMFILE, ReadKind::Unavailable},    {ENOMEM, ReadKind::Unavailable},    {EACCES, ReadKind::Unavailable},
+        {EPERM, ReadKind::Unavailable},     {EINVAL, ReadKind::Unavailable},    {ELOOP, ReadKind::Damage},
+        {EXDEV, ReadKind::Damage},          {ENOENT, ReadKind::NothingThere},   {ENOTDIR, ReadKind::NothingThere},
+    };
+    for (const auto& [error, kind] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        {
+            FailingOpenings disk(user, error, 0);
+            EXPECT_EQ(KindOfOpening(file), kind) << "at the opening of the file itself";
+            EXPECT_EQ(FileSystem().Open(file, FileMode::Read)->Length(), 2) << "the next opening opens the file";
+        }
+        {
+            // A look at what stands there is no answer of "nothing" where the system only failed.
+            FailingOpenings disk(user, error, 0);
+            if (kind == ReadKind::Unavailable) {
+                EXPECT_THROW(Files::Exists(file), FileUnavailableError);
+            } else {
+                EXPECT_EQ(Files::Exists(file), kind == ReadKind::Damage) << "something stands there, or nothing";
+            }
+        }
+        FailingOpenings disk(user, error, 0);
+        if (kind == ReadKind::Unavailable) {
+            EXPECT_EQ(Files::ReadText(file), "{}") << "the port reads it again";
+        }
+    }
+}
+
+TEST(ReadFailureTest, AReaderCountsOnlyItsOwnFilesDamageAsDamage) {
+    const std::string save = "/user/Data/save_0.dat";
+    const std::string key = "/user/master.key.copy";
+    const auto of = [&](auto error) { return ReadFailure::Of(std::make_exception_ptr(error), save); };
+    const struct {
+        const char* failure;
+        ReadFailure read;
+        std::string unavailable;
+    } cases[] = {
+        {"its own entry is no file", of(FileDamagedError("a pipe", save)), ""},
+        {"longer than its bound", of(FileTooLargeError(save, 9, 4)), ""},
+        {"it does not decode", of(FormatError("not MessagePack")), ""},
+        {"it does not verify", of(CryptographicError("Validation failed.")), ""},
+        {"its key is no file", of(FileDamagedError("a pipe", key)), key},
+        {"its key cannot be read now", of(FileUnavailableError("Stale file handle", key)), key},
+        {"it cannot be read now", of(FileUnavailableError("Stale file handle", save)), save},
+        {"cut shorter than its seal", of(IOError("Cannot seek before the start of the stream.")), ""},
+        {"held by another opener", of(FileInUseError("The file is in use")), save},
+        {"a wait given up", of(CanceledError()), save},
+        {"too little memory", of(std::bad_alloc()), save},
+    };
+    for (const auto& [failure, read, unavailable] : cases) {
+        EXPECT_EQ(read.IsDamage(), unavailable.empty()) << failure;
+        EXPECT_EQ(read.UnavailablePath(), unavailable) << failure;
+        EXPECT_FALSE(read.Reason().empty()) << failure;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Trellis/IO/DiskUtility.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Security/HMACStreamHashValidator.h"
@@ -90,18 +91,16 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
                                            CancellationToken token) {
     LoadFileResult result;
     result.FilePath = file.Path();
-    if (!DiskUtility::FileExists(file)) {
-        result.SetFileNotFoundError(type, result.FilePath);
-        co_return result;
-    }
     // The port has read again what the system would not read just now (`Files::ReadPatiently`): a refusal that comes
-    // this far lasts, and the file may yet be whole.
+    // this far lasts, and the file may yet be whole, as it may when another file that the read needs (a key) failed.
     try {
+        if (!DiskUtility::FileExists(file)) {
+            result.SetFileNotFoundError(type, result.FilePath);
+            co_return result;
+        }
         result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
-    } catch (const FileUnavailableError& error) {
-        result.UnavailableFile = error.Path();
-        Settings().HandleException(result, type);
     } catch (...) {
+        result.UnavailableFile = ReadFailure::Of(std::current_exception(), result.FilePath).UnavailablePath();
         Settings().HandleException(result, type);
     }
     co_return result;

@@ -10,7 +10,6 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"
-#include "Trellis/IO/DiskUtility.h"
 #include "Trellis/Security/StreamEncryptorBehaviour.h"
 #include "Trellis/Security/StreamHashValidatorBehaviour.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
@@ -120,10 +119,11 @@ Task<LoadFileResult> UniversalFileLoader::ReadStandIns(std::string filePath, Loa
     std::string newestPath;
     std::optional<LoadFileResult> unavailable;
     for (const std::string& standInPath : GetStandInFilePaths(filePath)) {
-        if (!DiskUtility::FileExists(standInPath)) {
+        // The read looks whether the copy is there itself, so that a look that the system fails is a copy not read now.
+        LoadFileResult standIn = co_await read(standInPath);
+        if (standIn.ResultCode == LoadFileResultCode::FileNotFound) {
             continue;
         }
-        LoadFileResult standIn = co_await read(standInPath);
         if (standIn.IsUnavailable()) {
             unavailable = std::move(standIn);
             continue;

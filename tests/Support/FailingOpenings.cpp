@@ -1,0 +1,64 @@
+#include "Support/FailingOpenings.h"
+
+#include "Engine/IO/FileJobs.h"
+
+#include <atomic>
+#include <cerrno>
+#include <stdexcept>
+
+namespace Quill::Testing {
+
+namespace {
+
+// The calls are plain functions, so the one failing door of a test keeps its count here.
+std::atomic<int> failingError = 0;
+std::atomic<int> failingOpening = -1;
+std::atomic<int> openingCount = 0;
+std::atomic<bool> hasStruck = false;
+
+int OpenAt2FailingOnce(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve) {
+    if (openingCount++ == failingOpening.load()) {
+        hasStruck = true;
+        errno = failingError.load();
+        return -1;
+    }
+    return SystemCalls::Machine().openAt2(folder, path, flags, mode, resolve);
+}
+
+SystemCalls CallsFailingOnce() {
+    SystemCalls calls = SystemCalls::Machine();
+    calls.openAt2 = OpenAt2FailingOnce;
+    return calls;
+}
+
+} // namespace
+
+FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int opening) : _disk(CallsFailingOnce()) {
+    if (!_disk.OpenUserFolder(userFolder, false).MayRun()) {
+        throw std::runtime_error("Cannot open the user folder " + userFolder);
+    }
+    failingError = error;
+    failingOpening = opening;
+    openingCount = 0;
+    hasStruck = false;
+}
+
+FailingOpenings::~FailingOpenings() {
+    // The worker thread's file jobs must not outlive the door that they were given.
+    WaitForFileJobs();
+    Heal();
+}
+
+bool FailingOpenings::HasStruck() const {
+    return hasStruck.load();
+}
+
+int FailingOpenings::Count() const {
+    return openingCount.load();
+}
+
+void FailingOpenings::Heal() {
+    failingOpening = -1;
+}
+
+} // namespace Quill::Testing

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/IO/NativeFileSystem.h"
+
+#include <string>
+
+namespace Quill::Testing {
+
+using namespace Engine;
+
+/// The machine's own door to a user folder, in place of the machine's file system while it lives, whose n-th openat2
+/// (counted from 0, each look at an entry and each opening of a file beneath the folder) fails with `error`, as
+/// `strace -e inject=openat2:error=ESTALE:when=n+1` makes it fail. The errors are the system's own, so what they
+/// become is what the game meets on a network disk or a full one.
+///
+///     for (int n = 0;; ++n) {
+///         FailingOpenings disk(userFolder, ESTALE, n);
+///         Work();
+///         if (!disk.HasStruck()) { break; }
+///     }
+class FailingOpenings final {
+public:
+    FailingOpenings(const std::string& userFolder, int error, int opening);
+    ~FailingOpenings();
+    FailingOpenings(const FailingOpenings&) = delete;
+    FailingOpenings& operator=(const FailingOpenings&) = delete;
+
+    bool HasStruck() const;
+    /// The openings so far.
+    int Count() const;
+    /// No opening fails from now on.
+    void Heal();
+
+private:
+    NativeFileSystem _disk;
+    FileSystemOverride _override{_disk};
+};
+
+} // namespace Quill::Testing
