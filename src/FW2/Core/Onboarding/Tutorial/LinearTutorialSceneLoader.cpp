@@ -177,11 +177,8 @@ void LinearTutorialSceneLoader::TestTutorialScene(const Ref<TutorialSequenceDefi
 }
 
 void LinearTutorialSceneLoader::OnLoadSceneCompleted(const OnSceneLoadedEventData& loaded) {
+    // Its lesson has loaded with it and holds the mark from here on, giving it back as it ends or goes.
     _lessonScreen = loaded.gameSceneController;
-    // Once the screen has gone, whatever became of its lesson (completed, cut short, or never loaded), nothing holds
-    // the mark that this loader made for it.
-    _lessonScreenUnloaded = OnSceneUnloadedAsObservable().First().Subscribe(
-        this, [this](const OnSceneUnloadedEventData& /*unloaded*/) { ReleaseMark(); });
     GameSceneLoaderWithOptionsOf::OnLoadSceneCompleted(loaded);
 }
 

@@ -19,10 +19,10 @@ struct OnLevelCompletedEventData;
 /// tutorial only once no other screen lies over its own, nor is on its way: a lesson that began over the level list or
 /// the market would point at what that screen covers, and wait for a tap that nothing could give.
 ///
-/// A hub tutorial that it marks as running before its screen is there is its own to give back: as the loader's scene
-/// goes with no screen there, or as the screen goes, whether its lesson began or not. A level loaded over the hub ends
-/// the hub tutorial as unfinished, its screen with it, so that no level is played with a tutorial running that its own
-/// lessons wait on.
+/// A hub tutorial that it marks as running before its screen is there is its own to give back until that screen's
+/// lesson holds it: as the loader's scene goes with no screen there, or as a level's scene comes over the hub. The
+/// level ends the hub tutorial as unfinished, its screen with it, so that no level is played with a tutorial running
+/// that its own lessons wait on.
 class LinearTutorialSceneLoader final
     : public GameSceneLoaderWithOptionsOf<TutorialSceneController, TutorialSceneControllerOptions> {
 public:
@@ -74,7 +74,6 @@ private:
     /// The key of the tutorial that this loader marked as running, until it is given back.
     std::string _marked;
     Handle<TutorialSceneController> _lessonScreen;
-    Subscription _lessonScreenUnloaded;
 };
 
 } // namespace Quill::FW2

@@ -29,6 +29,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
 #include <map>
+#include <optional>
 
 namespace Quill::FW2 {
 
@@ -197,6 +198,25 @@ TEST_F(HubLessonOverAScreenTest, AHubThatGoesWhileItsLessonWaitsLeavesNoTutorial
     EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial));
 }
 
+// The lesson's screen can go as soon as it is there, before its first line: its lesson holds the mark that the loader
+// made from the screen's load on, and gives it back as it goes, so that the next lesson can start.
+TEST_F(HubLessonOverAScreenTest, ALessonScreenThatGoesAsItComesLeavesNoTutorialRunning) {
+    const Ref<TutorialSequenceDefinition> lesson =
+        ReadJson<Ref<TutorialSequenceDefinition>>(Json::Parse(R"({"config": "@config/tutorials/hub_welcome"})"));
+    lesson->Initialize();
+    const Handle<LinearTutorialSceneLoader> loader = Find<LinearTutorialSceneLoader>("Loaders/Tutorial");
+    bool unloaded = false;
+    loader->OnSceneLoadedAsObservable().Subscribe(loader, [&](const auto& loaded) {
+        unloaded = true;
+        GameSceneManager::Instance()->UnloadGameScene(loaded.gameSceneInstance);
+    });
+    loader->TestTutorialScene(lesson);
+    ASSERT_TRUE(StepUntil([&] { return unloaded; }));
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }));
+    Step(2);
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+}
+
 // The second tap of a double tap that ends a story, or any tap as the lesson's screen comes: it opens nothing under
 // the lesson, which then begins over the hub.
 TEST_F(HubLessonOverAScreenTest, ATapOnTheHubAsTheLessonComesOpensNothingUnderIt) {
@@ -276,6 +296,14 @@ TEST_P(HubLessonLeftForALevelTest, ALevelStartedFromAListOpenedAsTheLessonComesI
         return list && list->IsInitialized();
     }));
     StepSeconds(1.0f);
+    // The level's own lessons ask whether a tutorial runs as its scene comes, before the hub and its loader are gone.
+    std::optional<bool> runningAsTheLevelCame;
+    GameSceneManager::Instance()->GameSceneInstanceLoaded().Subscribe(
+        Find<LinearTutorialSceneLoader>("Loaders/Tutorial"), [&](const Handle<GameSceneInstance>& loaded) {
+            if (loaded && loaded->GameSceneType() == GameScene::VenueGameplay && !runningAsTheLevelCame) {
+                runningAsTheLevelCame = TutorialActiveState::IsTutorialActive();
+            }
+        });
     Hand(*this).Tap("List/Frame/Panel/Stars/Play");
     Handle<VenueGameplaySceneController> level;
     ASSERT_TRUE(StepUntil(
@@ -285,6 +313,7 @@ TEST_P(HubLessonLeftForALevelTest, ALevelStartedFromAListOpenedAsTheLessonComesI
         },
         600));
     EXPECT_EQ(level->GetOptions()->Level()->Key(), "l02") << "the list's Play starts the second level";
+    EXPECT_EQ(runningAsTheLevelCame, false) << "the hub's mark is given back as the level's scene is there";
     StepSeconds(1.0f);
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive()) << "the hub's lesson never began";
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "the game saves as it did";
