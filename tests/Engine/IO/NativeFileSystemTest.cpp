@@ -253,19 +253,36 @@ TEST(UserFolderLockTest, ASecondOpeningIsRefusedHoweverTheDiskLocksAndWhileTheLo
     }
 }
 
-TEST(UserFolderLockTest, ALinkAtTheLockFileIsNeverFollowed) {
-    const TemporaryFolder scratch("fizzwick-lock");
-    const std::string user = Paths::Absolute(scratch.Path()) + "/user";
-    const std::string outside = Paths::Absolute(scratch.Path()) + "/outside";
-    std::filesystem::create_directory(user);
-    ASSERT_EQ(symlink(outside.c_str(), (user + "/" + NativeFileSystem::LockFileName).c_str()), 0);
-    SystemCalls calls = SystemCalls::Machine();
-    calls.lockFolder = RefuseFolderLock<EOPNOTSUPP>;
-    NativeFileSystem disk(calls);
-    const UserFolderOpening opening = disk.OpenUserFolder(user, true);
-    EXPECT_FALSE(opening.MayRun());
-    EXPECT_FALSE(opening.failure.empty());
-    EXPECT_FALSE(std::filesystem::exists(outside));
+TEST(UserFolderLockTest, WhatStandsAtTheLockFileAndIsNoFileIsNeverLockedThroughNorFollowed) {
+    // The open that makes the lock file follows no link; a pipe it opens all the same, and takes no lock there.
+    const struct {
+        const char* entry;
+        std::function<void(const std::string&, const std::string&)> make;
+    } entries[] = {
+        {"a link out of the folder",
+         [](const std::string& lockFile, const std::string& outside) {
+             ASSERT_EQ(symlink(outside.c_str(), lockFile.c_str()), 0);
+         }},
+        {"a pipe",
+         [](const std::string& lockFile, const std::string&) { ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0); }},
+    };
+    for (const auto& [entry, make] : entries) {
+        SCOPED_TRACE(entry);
+        const TemporaryFolder scratch("fizzwick-lock");
+        const std::string user = Paths::Absolute(scratch.Path()) + "/user";
+        const std::string outside = Paths::Absolute(scratch.Path()) + "/outside";
+        const std::string lockFile = user + "/" + NativeFileSystem::LockFileName;
+        std::filesystem::create_directory(user);
+        make(lockFile, outside);
+        SystemCalls calls = SystemCalls::Machine();
+        calls.lockFolder = RefuseFolderLock<EOPNOTSUPP>;
+        NativeFileSystem disk(calls);
+        const UserFolderOpening opening = disk.OpenUserFolder(user, true);
+        EXPECT_FALSE(opening.MayRun()) << "no copy could be kept off the folder";
+        EXPECT_FALSE(opening.failure.empty());
+        EXPECT_FALSE(std::filesystem::exists(outside));
+        EXPECT_FALSE(std::filesystem::is_regular_file(lockFile)) << "left as it stands";
+    }
 }
 
 /// What a failure of the system at the opening of a file to read it becomes.
