@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
@@ -57,22 +58,37 @@ protected:
     std::string Device(const std::string& name) const { return UserFolder() + "/" + name; }
     std::string CloudFolder() const { return UserFolder() + "/shared-cloud"; }
 
+    /// Signed out, the device signs in to nobody, as one whose player has not signed in on it.
     std::vector<std::string> CommandLine(const std::string& device, const std::string& play, const char* now,
-                                         bool offline = false) const {
-        std::vector<std::string> arguments{ProgramPath(), "--content-dir", SourcePath("content"),
-                                           "--user-dir",  Device(device),  "--cloud-dir",
-                                           CloudFolder(), "--account",     Account,
-                                           "--size",      "540x960",       "--seed",
-                                           "1",           "--now",         now,
-                                           "--headless",  "--play",        SourcePath("tests/plays/" + play)};
+                                         bool offline = false, bool signedIn = true) const {
+        std::vector<std::string> arguments{ProgramPath(),
+                                           "--content-dir",
+                                           SourcePath("content"),
+                                           "--user-dir",
+                                           Device(device),
+                                           "--cloud-dir",
+                                           CloudFolder(),
+                                           "--size",
+                                           "540x960",
+                                           "--seed",
+                                           "1",
+                                           "--now",
+                                           now,
+                                           "--headless",
+                                           "--play",
+                                           SourcePath("tests/plays/" + play)};
+        if (signedIn) {
+            arguments.insert(arguments.end(), {"--account", Account});
+        }
         if (offline) {
             arguments.emplace_back("--offline");
         }
         return arguments;
     }
 
-    void Play(const std::string& device, const std::string& play, const char* now, bool offline = false) {
-        ChildProcess process(CommandLine(device, play, now, offline), UserFolder() + "/output-" + device);
+    void Play(const std::string& device, const std::string& play, const char* now, bool offline = false,
+              bool signedIn = true) {
+        ChildProcess process(CommandLine(device, play, now, offline, signedIn), UserFolder() + "/output-" + device);
         ASSERT_EQ(process.Wait(), 0) << play << " on " << device << ":\n" << process.Output();
     }
 
@@ -262,6 +278,41 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     EXPECT_GT(overTheHub->DataVersion(), cloud->DataVersion());
     EXPECT_EQ(Stamp(overTheHub->PlayerSaveData()), Stamp(LocalSave("a")));
     EXPECT_NE(Stamp(overTheHub->PlayerSaveData()), secondDevice);
+}
+
+TEST_F(ProgramCloudTest, APouchBoughtApartFromTheCloudComesAlongWhenThePlayerTakesTheCloudsCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    // Apart: the first device, signed in to nobody, claims the day and buys a pouch; the second claims it online.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay, false, false));
+    const std::string pouch = "LOCAL.1";
+    ASSERT_TRUE(LocalSave("a")->Ledger()->HasClaimedTransaction(pouch));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater));
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    ASSERT_FALSE(cloud->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch));
+    const int cloudsGems = std::stoi(Gems(cloud->PlayerSaveData()));
+
+    // Signed in again, the first device is asked, and the player takes the cloud's copy.
+    ChildProcess game(CommandLine("a", "program/cloud-conflict-load-cloud-over-a-purchase.play", SecondDayEvening),
+                      UserFolder() + "/output-purchase");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(),
+                ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", cloudsGems + 50)))
+        << "the hub shows the cloud's gems and the pouch's";
+    const Ref<PlayerSaveData> kept = LocalSave("a");
+    EXPECT_EQ(Gems(kept), ToText(cloudsGems + 50));
+    EXPECT_TRUE(kept->Ledger()->HasClaimedTransaction(pouch));
+    const Ref<PlayerSaveDataVersion> after = CloudCopy();
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch)) << "and it went up with the copy";
+    EXPECT_GT(after->DataVersion(), cloud->DataVersion());
+
+    // The second device takes it as the newer, pouch and all, and nothing grants the pouch twice.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayNight));
+    EXPECT_EQ(Gems(LocalSave("b")), ToText(cloudsGems + 50));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayNight));
+    EXPECT_EQ(Gems(LocalSave("a")), ToText(cloudsGems + 50));
 }
 
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {

@@ -8,6 +8,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/CarriedPurchases.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
@@ -612,6 +613,13 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     if (!cloudSaveData || !cloudSaveData->PlayerSaveData() || !FindPlayerDataController() || !IsStill(book)) {
         co_return;
     }
+    const Ref<PlayerSaveData> copy = ConcreteSave(cloudSaveData->PlayerSaveData());
+    // Purchases are made in the game in play, whose place the copy takes in memory too.
+    const Ref<PlayerSaveData> inPlay = slotNumber == _playerDataController->ActiveSlot()
+                                           ? ConcreteSave(_playerDataController->PlayerSaveData())
+                                           : nullptr;
+    const std::vector<Ref<IPlayerTransactionData>> carried =
+        copy && inPlay ? CarriedPurchases::MissingFrom(*copy, *inPlay) : std::vector<Ref<IPlayerTransactionData>>();
     const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
         slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());
     // Unwritten (saving suspended, or the disk refused), the device still holds its old save: recording the cloud's
@@ -622,6 +630,11 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     }
     SetDataVersion(book, cloudSaveData->DataVersion());
     SetSyncStatus(book, true);
+    // The copy with the purchases granted is the player's change to it: saved as one, it goes up as the next version.
+    if (!carried.empty() && ConcreteSave(_playerDataController->PlayerSaveData()) == copy &&
+        CarriedPurchases::GrantInPlay(carried) > 0) {
+        co_await _playerDataController->SaveToDiskAsync();
+    }
 }
 
 Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {

@@ -115,24 +115,45 @@ bool StoreListingPurchaseDistributor::AwardPurchase(const Ref<IStoreListingDefin
     return false;
 }
 
+bool StoreListingPurchaseDistributor::GrantListing(const Ref<IStoreListingDefinition>& listing) {
+    const Ref<IStoreListingConfig> config = listing ? listing->Config() : nullptr;
+    if (config.Is<GemStoreListingConfig>()) {
+        return GrantGems(listing);
+    }
+    BundleGrant grant;
+    return config.Is<BundleStoreListingConfig>() && GrantBundle(listing, grant);
+}
+
 bool StoreListingPurchaseDistributor::HandleGemBillable(const Ref<IStoreListingDefinition>& gemListing) {
-    const Ref<IRewardable> gems = gemListing->Config()->UntypedContent().As<IRewardable>();
-    const int quantity = ShownQuantity(gemListing);
-    if (!gems || !RewardUtility::TryClaim(gems, quantity, &IAcquisitionChannel::Default)) {
+    if (!GrantGems(gemListing)) {
         return false;
     }
-    DoGemResourceAnimation(quantity);
+    DoGemResourceAnimation(ShownQuantity(gemListing));
     return true;
 }
 
 bool StoreListingPurchaseDistributor::HandleBundleBillable(const Ref<IStoreListingDefinition>& bundleListing) {
+    BundleGrant grant;
+    if (!GrantBundle(bundleListing, grant)) {
+        return false;
+    }
+    if (!TryPresentRewardPopup(grant.claimed, grant.gemCount, grant.coinCount)) {
+        DoResourceAnimations(grant.gemCount, grant.coinCount);
+    }
+    return true;
+}
+
+bool StoreListingPurchaseDistributor::GrantGems(const Ref<IStoreListingDefinition>& gemListing) {
+    const Ref<IRewardable> gems = gemListing->Config()->UntypedContent().As<IRewardable>();
+    return gems && RewardUtility::TryClaim(gems, ShownQuantity(gemListing), &IAcquisitionChannel::Default);
+}
+
+bool StoreListingPurchaseDistributor::GrantBundle(const Ref<IStoreListingDefinition>& bundleListing,
+                                                  BundleGrant& grant) {
     const Ref<BundleConfig> bundle = bundleListing->Config().Cast<BundleStoreListingConfig>()->Content();
     if (!bundle) {
         return false;
     }
-    RewardAmounts claimed;
-    int gemCount = 0;
-    int coinCount = 0;
     for (const Ref<IBundledContentDefinition>& entry : bundle->Contents()) {
         const Ref<IBundledContentConfig> config = entry ? entry->Config() : nullptr;
         const Ref<IRewardable> rewardable = config ? config->UntypedContent().As<IRewardable>() : nullptr;
@@ -140,28 +161,22 @@ bool StoreListingPurchaseDistributor::HandleBundleBillable(const Ref<IStoreListi
             continue;
         }
         if (config.Is<BundledGemsConfig>()) {
-            if (TryClaimReward(rewardable, QuantityOf(config), claimed, nullptr)) {
-                gemCount = QuantityOf(config);
+            if (TryClaimReward(rewardable, QuantityOf(config), grant.claimed, nullptr)) {
+                grant.gemCount = QuantityOf(config);
             }
         } else if (config.Is<BundledCoinsConfig>()) {
             Ref<ISeasonDefinition> season;
             GameSessionUtility::GetLastVisitedSeasonDefinition(season);
-            if (season && TryClaimReward(rewardable, QuantityOf(config), claimed, season)) {
-                coinCount = QuantityOf(config);
+            if (season && TryClaimReward(rewardable, QuantityOf(config), grant.claimed, season)) {
+                grant.coinCount = QuantityOf(config);
             }
         } else if (config.Is<BundledManaConfig>() || config.Is<BundledChestsConfig>()) {
-            TryClaimReward(rewardable, QuantityOf(config), claimed, nullptr);
+            TryClaimReward(rewardable, QuantityOf(config), grant.claimed, nullptr);
         } else if (config.Is<BundledPatronConfig>()) {
-            TryClaimReward(rewardable, 1, claimed, nullptr);
+            TryClaimReward(rewardable, 1, grant.claimed, nullptr);
         }
     }
-    if (claimed.empty()) {
-        return false;
-    }
-    if (!TryPresentRewardPopup(claimed, gemCount, coinCount)) {
-        DoResourceAnimations(gemCount, coinCount);
-    }
-    return true;
+    return !grant.claimed.empty();
 }
 
 bool StoreListingPurchaseDistributor::TryClaimReward(const Ref<IRewardable>& rewardable, int quantity,

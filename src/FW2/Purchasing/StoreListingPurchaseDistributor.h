@@ -28,6 +28,9 @@ public:
     /// Grants each listing in order and says, for each, whether it granted anything.
     std::vector<bool> AwardEach(const std::vector<Ref<IStoreListingDefinition>>& billableStoreListings);
     bool AwardPurchase(const Ref<IStoreListingDefinition>& billableStoreListing);
+    /// Grants what the listing bought to the game in play and shows nothing, for a purchase that was shown as it was
+    /// first granted. Answers whether it granted anything.
+    static bool GrantListing(const Ref<IStoreListingDefinition>& listing);
     bool HandleGemBillable(const Ref<IStoreListingDefinition>& gemListing);
     bool HandleBundleBillable(const Ref<IStoreListingDefinition>& bundleListing);
 
@@ -42,6 +45,15 @@ public:
     void DoCoinResourceAnimation(int quantity);
 
 private:
+    /// What a bundle's grant gave, for showing it.
+    struct BundleGrant {
+        RewardAmounts claimed;
+        int gemCount = 0;
+        int coinCount = 0;
+    };
+
+    static bool GrantGems(const Ref<IStoreListingDefinition>& gemListing);
+    static bool GrantBundle(const Ref<IStoreListingDefinition>& bundleListing, BundleGrant& grant);
     /// Grants, then confirms only when something was granted, then calls back, whatever fails on the way.
     /// Runs the grant, logging what it throws, and answers the store's callback either way.
     void GrantThenAnswer(const Action<>& grant, const Action<>& onConfirmCallback);

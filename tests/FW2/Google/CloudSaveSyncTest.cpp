@@ -2,8 +2,15 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Shop/PriceVariants.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Core/Rules/Shop/StoreListingUtility.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Google/CloudTest.h"
@@ -93,6 +100,10 @@ protected:
         LocalSave(nickname);
         Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
         Step(30);
+    }
+
+    static int GemsOf(const Ref<IPlayerSaveData>& save) {
+        return save->Inventory()->CountResource(Config()->Content()->UniversalGem());
     }
 
     Ref<ScriptedDelegate> _delegate;
@@ -347,6 +358,56 @@ TEST_F(CloudSaveSyncTest, ASyncOfEverySlotEndsOnlyOnceTheSlotsSyncUnderWayHasThe
     EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan") << "the start's sync ended with the cloud's copy in play";
     EXPECT_EQ(Bookkeeping(), "v5 synced");
     EXPECT_TRUE(underWay.IsCompleted());
+}
+
+/// A purchase of the Pouch of Gems, paid and granted in that game under the store's transaction id.
+void RecordPaidPouch(const Ref<PlayerSaveData>& save, const std::string& transactionId) {
+    Ref<IStoreListingDefinition> pouch;
+    ASSERT_TRUE(StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch));
+    const Ref<PlayerTransactionData> record = New<PlayerTransactionData>(
+        "resources/gems/gem.pouch", pouch, pouch->PriceVariants().at(0).Cast<BillablePriceVariant>()->PriceTag(), 1);
+    record->SetTransactionId(transactionId);
+    record->MarkClaimed();
+    ASSERT_TRUE(save->Ledger()->TryAdoptClaimedTransaction(record));
+}
+
+TEST_F(CloudSaveSyncTest, APaidPurchaseThatTheTakenCopyLacksIsGrantedOntoItOnceAndGoesUpWithIt) {
+    const struct {
+        std::string road;
+        bool isSynced;
+        Resolution answer;
+        std::string expectedAsked;
+    } roads[] = {
+        {"taken unasked, as the newer", true, Resolution::IgnoreAndResolveLater, ""},
+        {"taken by the player's answer", false, Resolution::OverwriteLocalAndKeepCloud, "3:5 "},
+    };
+    int purchase = 0;
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const std::string transactionId = Format("LOCAL.{0}", ++purchase);
+        ClearCloud();
+        Store(0, 3, road.isSynced);
+        // Another device's copy from before the purchase.
+        PutCloudCopy(0, "Rowan", 5);
+        Bytes blob;
+        ASSERT_TRUE(Games().TryReadCopy("hazel", "0", blob));
+        const int copysGems = GemsOf(Await(Cloud()->DeserializeAsync(blob))->PlayerSaveData());
+        ASSERT_NO_FATAL_FAILURE(RecordPaidPouch(LocalSave("Hazel"), transactionId));
+        _delegate->answer = road.answer;
+        _delegate->asked.clear();
+        SyncActive();
+        Step(30);
+        EXPECT_EQ(_delegate->asked, road.expectedAsked);
+        EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+        // The game in play holds the pouches of the roads before too, which the new copy lacks as well.
+        EXPECT_EQ(GemsOf(Save()), copysGems + 50 * purchase) << "the pouches' gems are in the copy taken";
+        EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction(transactionId));
+        EXPECT_EQ(CloudCopy(0), "Rowan v6") << "the copy with the purchase went up as the next version";
+
+        SyncActive();
+        Step(30);
+        EXPECT_EQ(GemsOf(Save()), copysGems + 50 * purchase) << "granted once";
+    }
 }
 
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {

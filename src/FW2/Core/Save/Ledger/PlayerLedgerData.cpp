@@ -6,6 +6,9 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "FW2/Billing/Transaction.h"
 #include "FW2/Core/Save/Format/KeyTable.h"
+#include "FW2/Core/Save/Format/RecordFormatter.h"
+#include "Trellis/Serialization/MessagePack/MessagePackReader.h"
+#include "Trellis/Serialization/MessagePack/MessagePackWriter.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,6 +54,26 @@ bool PlayerLedgerData::TryGetClaimedTransaction(const Ref<IBillingTransaction>& 
                 candidate->TransactionTag() == transaction->Tag());
     });
     return static_cast<bool>(record);
+}
+
+bool PlayerLedgerData::HasClaimedTransaction(const std::string& transactionId) const {
+    return !IsBlank(transactionId) &&
+           std::ranges::any_of(_transactions, [&](const Ref<IPlayerTransactionData>& record) {
+               return record->IsClaimed() && record->TransactionId() == transactionId;
+           });
+}
+
+bool PlayerLedgerData::TryAdoptClaimedTransaction(const Ref<IPlayerTransactionData>& record) {
+    if (!record || !record->IsClaimed() || record->IsRevoked() || HasClaimedTransaction(record->TransactionId()) ||
+        IsBlank(record->TransactionId())) {
+        return false;
+    }
+    // Copied through its stored form, so that the other game's record stays its own.
+    MessagePackWriter writer(true);
+    RecordFormatter::Of<PlayerTransactionData>().Write(writer, record.Get());
+    MessagePackReader reader(writer.Written());
+    AddRecord(_transactions, RecordFormatter::Of<PlayerTransactionData>().Read(reader));
+    return true;
 }
 
 bool PlayerLedgerData::TryClaimTransaction(const Ref<IBillingTransaction>& transaction,

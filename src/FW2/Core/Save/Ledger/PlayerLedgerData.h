@@ -31,6 +31,13 @@ public:
     bool TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                   Ref<IPlayerTransactionData>& record) const;
 
+    /// Whether a claimed record names that transaction of the store.
+    bool HasClaimedTransaction(const std::string& transactionId) const;
+    /// A copy of another game's claimed record, for a purchase that was paid and granted there and that this game
+    /// lacks, as when a cloud copy from before the purchase takes that game's place: its goods are to be granted once
+    /// more. False for a record without a transaction id, unclaimed or revoked, or one whose id this ledger has.
+    bool TryAdoptClaimedTransaction(const Ref<IPlayerTransactionData>& record);
+
     // `TryFindAnd...` looks the record up first, and hands it out even when the step then fails.
 
     /// Needs an unclaimed record, and a transaction that is `Purchased`.
