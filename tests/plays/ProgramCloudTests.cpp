@@ -297,6 +297,9 @@ TEST_F(ProgramCloudTest, APouchBoughtApartFromTheCloudComesAlongWhenThePlayerTak
     ChildProcess game(CommandLine("a", "program/cloud-conflict-load-cloud-over-a-purchase.play", SecondDayEvening),
                       UserFolder() + "/output-purchase");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/Local/Purchases \"Bought: Pouch of Gems\""));
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/Cloud/Purchases \"Nothing bought\""))
+        << "the cards said which copy holds the pouch";
     EXPECT_THAT(game.Output(),
                 ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", cloudsGems + 50)))
         << "the hub shows the cloud's gems and the pouch's";

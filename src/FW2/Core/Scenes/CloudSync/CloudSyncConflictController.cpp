@@ -1,11 +1,20 @@
 #include "FW2/Core/Scenes/CloudSync/CloudSyncConflictController.h"
 
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Economy/Shop/StoreListingConfig.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Rules/Shop/StoreListingUtility.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Scenes/CloudSync/PlayerSaveMetaView.h"
 #include "FW2/Core/Scenes/SaveSlots/ClickResolution.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Quill::FW2 {
 
@@ -15,6 +24,9 @@ QUILL_REGISTER(CloudSyncConflictController, BaseBehaviour);
 
 void CloudSyncDataView::Describe(TypeBuilder<CloudSyncDataView>& type) {
     type.Field<&CloudSyncDataView::_playerSaveMetaView>("playerSaveMetaView")
+        .Field<&CloudSyncDataView::_purchases>("purchases")
+        .Field<&CloudSyncDataView::_purchasesFormat>("purchasesFormat")
+        .Field<&CloudSyncDataView::_noPurchases>("noPurchases")
         .Field<&CloudSyncDataView::_onLocalData>("onLocalData")
         .Field<&CloudSyncDataView::_onCloudData>("onCloudData")
         .Method<&CloudSyncDataView::ShowLocalView>("ShowLocalView")
@@ -27,6 +39,49 @@ void CloudSyncDataView::SetMeta(const Ref<PlayerSaveMeta>& meta) {
         _playerSaveMetaView->SetPlayerSaveMeta(meta);
     }
 }
+
+void CloudSyncDataView::SetPurchases(const std::vector<std::string>& names) {
+    if (!_purchases) {
+        return;
+    }
+    if (names.empty()) {
+        _purchases->SetText(_noPurchases.GetLocalizedString());
+        return;
+    }
+    NamedArguments arguments;
+    arguments.Add("PURCHASES", TextArgument(Join(", ", names)));
+    _purchases->SetText(_purchasesFormat.GetLocalizedString(arguments));
+}
+
+namespace {
+
+/// The names of the purchases that a save holds as paid and granted, oldest first, each once with its count: "Pouch of
+/// Gems ×2".
+std::vector<std::string> PurchaseNames(const IPlayerSaveData& save) {
+    std::vector<std::pair<std::string, int>> counted;
+    for (const Ref<IPlayerTransactionData>& record : save.Ledger()->Transactions()) {
+        if (!record->IsClaimed() || record->IsRevoked()) {
+            continue;
+        }
+        Ref<IStoreListingDefinition> listing;
+        const std::string name = StoreListingUtility::TryGetStoreListingForTransactionData(record, listing)
+                                     ? listing->Config()->FullName().GetLocalizedString()
+                                     : record->ProductRef();
+        const auto found = std::ranges::find(counted, name, &std::pair<std::string, int>::first);
+        if (found == counted.end()) {
+            counted.emplace_back(name, 1);
+        } else {
+            ++found->second;
+        }
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, count] : counted) {
+        names.push_back(count > 1 ? Format("{0} \u00d7{1}", name, count) : name);
+    }
+    return names;
+}
+
+} // namespace
 
 void CloudSyncDataController::Describe(TypeBuilder<CloudSyncDataController>& type) {
     type.Field<&CloudSyncDataController::_view>("view");
@@ -55,6 +110,7 @@ void CloudSyncDataController::SetData(const Ref<PlayerSaveDataVersion>& version)
     const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
     meta->Ingest(version->PlayerSaveData());
     _view->SetMeta(meta);
+    _view->SetPurchases(PurchaseNames(*version->PlayerSaveData()));
 }
 
 void CloudSyncConflictController::Describe(TypeBuilder<CloudSyncConflictController>& type) {

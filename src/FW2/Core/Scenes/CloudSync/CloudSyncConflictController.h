@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Engine/Text/LocalizedString.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/CloudSync/CloudSyncController.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
+
+#include <string>
+#include <vector>
 
 namespace Quill::FW2 {
 
@@ -21,9 +26,16 @@ public:
     void ShowCloudView() { _onCloudData.Raise(this); }
     void SetMeta(const Ref<PlayerSaveMeta>& meta);
     const Ref<PlayerSaveMeta>& SaveMeta() const { return _playerSaveMeta; }
+    /// The purchases for real money that the copy holds, by their names in the market: the player sees which of them
+    /// the other copy lacks.
+    void SetPurchases(const std::vector<std::string>& names);
 
 private:
     Handle<PlayerSaveMetaView> _playerSaveMetaView;
+    Handle<Text> _purchases;
+    /// Names the purchases as PURCHASES.
+    LocalizedString _purchasesFormat;
+    LocalizedString _noPurchases;
     Event<Handle<CloudSyncDataView>> _onLocalData;
     Event<Handle<CloudSyncDataView>> _onCloudData;
     Ref<PlayerSaveMeta> _playerSaveMeta;
