@@ -12,6 +12,7 @@
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
@@ -268,7 +269,8 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ParseGame(cons
 /// Empty when there is no such file. A file whose header cannot be read is a damaged saved game: it opens as the
 /// first revision of one, with the whole file for its bytes, so that the game finds them no save and a commit
 /// replaces them, where a damaged entry that no request could open would stand in the slot's way for good. One longer
-/// than any saved game is damaged too, and opens with no bytes, unread.
+/// than any saved game, or no file at all, is damaged too, and opens with no bytes, unread. A file that cannot be read
+/// now throws, and the request fails without touching it.
 std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const std::string& path) const {
     if (!Files::Exists(path)) {
         return std::nullopt;
@@ -276,10 +278,13 @@ std::optional<LocalGamesServices::StoredGame> LocalGamesServices::ReadGame(const
     Bytes bytes;
     try {
         bytes = Files::ReadBytes(path, MaxGameFileLength);
-    } catch (const FileTooLargeError& error) {
-        if (_oversizedGames.insert(path).second) {
-            Log::Warning(std::string("The local cloud opens a damaged saved game with no bytes: ") + error.what() +
-                         ".");
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
+        if (!failure.IsDamage()) {
+            throw;
+        }
+        if (_damagedGames.insert(path).second) {
+            Log::Warning("The local cloud opens a damaged saved game with no bytes: " + failure.Reason() + ".");
         }
         return StoredGame{};
     }

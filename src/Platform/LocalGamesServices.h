@@ -202,8 +202,9 @@ private:
     LocalSignInOutcome _signInOutcome = LocalSignInOutcome::Succeed;
     std::map<LocalSavedGameStep, Engine::SavedGameRequestStatus> _failures;
     float _answerDelaySeconds = 0.0f;
-    /// The saved games found past their bound, each told of once: every request opens the game again.
-    mutable std::set<std::string> _oversizedGames;
+    /// The saved games found damaged unread, past their bound or no file, each told of once: every request opens the
+    /// game again.
+    mutable std::set<std::string> _damagedGames;
     bool _isDebugLogEnabled = false;
     std::map<int, PendingConflict> _pendingConflicts;
     /// The second copies that this device committed, by path, with the time of each: a conflict offers a device its

@@ -19,6 +19,8 @@
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 
+#include <sys/stat.h>
+
 #include <limits>
 
 namespace Quill::Testing {
@@ -272,6 +274,14 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         ASSERT_EQ(Warnings().size(), warnings + 1);
         EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\""));
     }
+
+    // A pipe where the saved game's file stands is no file: damaged, as a file that does not read is.
+    Store(0, 3, true);
+    Files::Delete(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel v3") << "the device's save took the place of what was no file";
+    EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("not a regular file"));
 
     // An empty file opens as a saved game that holds nothing: no copy, which the slot fills, changed or in step.
     for (const bool isSynced : {false, true}) {
