@@ -276,6 +276,9 @@ Routine PlayDriver::Perform(PlayCommand command) {
     case PlayVerb::Tree:
         PlayTargets::PrintTree(_output);
         break;
+    case PlayVerb::Texts:
+        PlayTargets::PrintShownTexts(_output);
+        break;
     case PlayVerb::Screenshot:
         SaveScreenshot(words[0]);
         break;

@@ -39,6 +39,7 @@ constexpr std::array VerbForms{
     VerbForm{"expect-text", " TARGET \"TEXT\"", PlayVerb::ExpectText, 2, Amount::None},
     VerbForm{"random-taps", " COUNT", PlayVerb::RandomTaps, 0, Amount::Count},
     VerbForm{"tree", "", PlayVerb::Tree, 0, Amount::None},
+    VerbForm{"texts", "", PlayVerb::Texts, 0, Amount::None},
     VerbForm{"screenshot", " FILE", PlayVerb::Screenshot, 1, Amount::None},
     VerbForm{"focus", " gained|lost", PlayVerb::Focus, 1, Amount::None},
     VerbForm{"key", " Escape|Enter|Space", PlayVerb::Key, 1, Amount::None},

@@ -17,6 +17,7 @@ enum class PlayVerb {
     ExpectText,
     RandomTaps,
     Tree,
+    Texts,
     Screenshot,
     Focus,
     Key,

@@ -3,10 +3,15 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/Strings.h"
+#include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Input/ColliderWorld.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Controls/Selectable.h"
+#include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
 #include "Engine/UI/ScreenPoints.h"
@@ -122,6 +127,70 @@ void PrintChildren(const SceneObject& parent, std::ostream& output) {
     }
 }
 
+bool IsSeen(const Text& text) {
+    const bool isFaded = text.Color().a <= 0.0f || CanvasGroup::EffectOn(text.GetObject().Get()).alpha <= 0.0f;
+    return text.IsActiveAndEnabled() && !text.IsCulled() && !text.GetText().empty() && !isFaded && text.Canvas() &&
+           VisiblePlaceOf(*text.GetObject());
+}
+
+/// The lines as they are drawn: a glyph on another baseline begins a line.
+Json DrawnLines(const std::vector<PlacedGlyph>& glyphs) {
+    Json lines = Json::MakeArray();
+    std::string line;
+    for (std::size_t index = 0; index < glyphs.size(); ++index) {
+        if (index > 0 && glyphs[index].pen.y != glyphs[index - 1].pen.y) {
+            lines.Add(Json(line));
+            line.clear();
+        }
+        AppendCodePoint(line, glyphs[index].style.character);
+    }
+    lines.Add(Json(line));
+    return lines;
+}
+
+/// How many pixels on screen a unit of the text's own space comes to, upwards.
+float PixelsPerUnit(const Text& text) {
+    const Handle<Camera> camera = text.Canvas()->EventCamera();
+    const Vec3 origin = text.GetTransform()->TransformPoint(Vec3(0.0f, 0.0f, 0.0f));
+    const Vec3 up = text.GetTransform()->TransformPoint(Vec3(0.0f, 1.0f, 0.0f));
+    return glm::length(WorldToScreen(up, camera) - WorldToScreen(origin, camera));
+}
+
+/// The letters' size, not that of white space or of an inline sprite, which reads whatever its size.
+float SmallestLetterPixels(const Text& text, const std::vector<PlacedGlyph>& glyphs) {
+    float smallest = 0.0f;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.face != nullptr && (smallest == 0.0f || glyph.size < smallest)) {
+            smallest = glyph.size;
+        }
+    }
+    return smallest * PixelsPerUnit(text);
+}
+
+/// Whether its letters reach past the sides of its rectangle, or its lines past the top or the bottom, by more than
+/// rounding: a text that is not shrunk to fit reads over whatever is beside it.
+bool RunsPastItsRectangle(const Text& text, const std::vector<PlacedGlyph>& glyphs) {
+    constexpr float Tolerance = 0.5f;
+    const Rect box = text.LocalRect();
+    if (box.Width() <= 0.0f || box.Height() <= 0.0f) {
+        return false;
+    }
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.face == nullptr) {
+            continue;
+        }
+        const bool isPastASide =
+            glyph.pen.x < box.Min().x - Tolerance || glyph.pen.x + glyph.advance > box.Max().x + Tolerance;
+        // The baseline lies within the line, a fifth of the size above its foot.
+        const bool isPastTopOrFoot = glyph.pen.y + glyph.size * 0.8f > box.Max().y + glyph.size * 0.25f ||
+                                     glyph.pen.y - glyph.size * 0.2f < box.Min().y - glyph.size * 0.25f;
+        if (isPastASide || isPastTopOrFoot) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool PlayTargets::Exists(const std::string& target) {
@@ -162,6 +231,20 @@ std::vector<Vec2> PlayTargets::LivePlaces() {
         }
     }
     return places;
+}
+
+void PlayTargets::PrintShownTexts(std::ostream& output) {
+    Layout::RebuildPending();
+    for (const Handle<Text>& text : Global<SceneManager>().FindComponents<Text>()) {
+        if (!IsSeen(*text)) {
+            continue;
+        }
+        const std::vector<PlacedGlyph>& glyphs = text->Glyphs();
+        output << text->GetObject()->Path() << ' ' << DrawnLines(glyphs).Dump() << ' '
+               << fmt::format("{:.1f}px", SmallestLetterPixels(*text, glyphs))
+               << (RunsPastItsRectangle(*text, glyphs) ? " overflows" : "") << '\n';
+    }
+    output.flush();
 }
 
 void PlayTargets::PrintTree(std::ostream& output) {

@@ -26,6 +26,11 @@ std::vector<Engine::Vec2> LivePlaces();
 /// One line for each active object: its path, and its text if it has one.
 void PrintTree(std::ostream& output);
 
+/// One line for each text that a player can see: its path, the lines that it is drawn in, and the height of its
+/// smallest letters in pixels, as `Path ["first line ","second"] 12px`. A text is seen where it is not faded out and
+/// the middle of its rectangle is on screen.
+void PrintShownTexts(std::ostream& output);
+
 } // namespace PlayTargets
 
 } // namespace Quill::Host

@@ -8,6 +8,7 @@
 #include "Engine/UI/Text/Text.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace Quill::Testing {
 namespace {
@@ -40,7 +41,8 @@ TEST_F(TextTest, BreaksLinesAndReadsOnlyTheTagsItKnows) {
         {"exactly 10", "exactly 10"},
         {"exactly 10   more", "exactly 10   |more"},
         {"a well-brewed tea", "a well-|brewed tea"},
-        {"abracadabrakadam", "abracadabr|akadam"},
+        {"abracadabrakadam", "abracadabrakadam"},
+        {"a abracadabrakadam b", "a |abracadabrakadam |b"},
         {"buy now 5\u00a0gems", "buy now |5\u00a0gems"},
         {"a\n\nb<br>c", "a\n|\n|b\n|c"},
         {"<b>a</b></color>b", "ab"},
@@ -64,7 +66,7 @@ TEST_F(TextTest, ALineNeverBeginsWithAMarkThatClosesTheTextBefore) {
         {"abc defgh ;", "abc |defgh ;"},     {"(abc (def )", "(abc |(def )"},     {"abc [defg ]", "abc |[defg ]"},
         {"abc {defg }", "abc |{defg }"},     {"abc defgh   ?", "abc |defgh   ?"}, {"abc well- ?", "abc |well- ?"},
         {"abc defgh ?ok", "abc |defgh ?ok"}, {"abc defgh x?", "abc defgh |x?"},   {"abc defgh\n?", "abc defgh\n|?"},
-        {"abcdefghij ?", "abcdefghij |?"},
+        {"abcdefghij ?", "abcdefghij ?"},
     };
     for (const auto& [text, shown] : cases) {
         label->SetText(text);
@@ -121,15 +123,27 @@ TEST_F(TextTest, ALabelAtItsPreferredWidthDoesNotWrap) {
     EXPECT_EQ(Shown(*label), "a rather long name");
 }
 
-TEST_F(TextTest, FittingShrinksRatherThanCutAWord) {
+TEST_F(TextTest, FittingShrinksToTheReadableSizeAndNoFurtherAndCutsNoWord) {
     const Handle<Text> label = ShowLabel();
     label->SetFitsToSize(true);
-    const std::pair<std::string, float> cases[] = {
-        {"fits", 20}, {std::string(20, 'x'), 10}, {"1\n2\n3\n4", 10}, {std::string(900, 'x'), 6}};
-    for (const auto& [text, size] : cases) {
+    label->SetFontSize(40);
+    // Five characters to the line at 40, and one line; at the readable size, 24, eight characters and a line more.
+    const std::tuple<std::string, float, std::string> cases[] = {
+        {"fits", 40, "fits"},
+        {std::string(8, 'x'), 25, std::string(8, 'x')},
+        {"Brasseur du soir", 24, "Brasseur |du soir"},
+        {std::string(20, 'x'), 24, std::string(20, 'x')},
+        {"1\n2\n3\n4", 24, "1\n|2\n|3\n|4"},
+    };
+    for (const auto& [text, size, shown] : cases) {
         label->SetText(text);
         EXPECT_NEAR(label->Glyphs().front().size, size, 0.05f) << text;
+        EXPECT_EQ(Shown(*label), shown) << "a word that does not fit runs past the side, whole";
     }
+
+    label->SetFontSize(20);
+    label->SetText(std::string(20, 'x'));
+    EXPECT_EQ(label->Glyphs().front().size, 20) << "a label given a size under the readable one keeps it";
 }
 
 TEST_F(TextTest, ALabelMeasuresAndDrawsNoMoreOfATextThanItsRectangleCanShow) {

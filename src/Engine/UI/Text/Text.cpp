@@ -133,7 +133,10 @@ size_t Text::Capacity() const {
 }
 
 float Text::SmallestSize() const {
-    return _fitToSize ? _fontSize * SmallestFittedShare : _fontSize;
+    if (!_fitToSize) {
+        return _fontSize;
+    }
+    return std::max(_fontSize * SmallestFittedShare, std::min(_fontSize, ReadableSize));
 }
 
 // A label that was given no size is one line around its position.

@@ -28,6 +28,10 @@ public:
     static constexpr float UnsizedRoom = 100.0f;
     /// The narrowest a character is drawn, as a fraction of the font size: that of a space or an "i" is a quarter.
     static constexpr float NarrowestCharacter = 0.2f;
+    /// The smallest font size that a label fitting to its size shrinks to, unless it was given a smaller one: on a
+    /// canvas of the reference resolution, 1080 by 1920, the smallest size that content writes, and 12 pixels on a
+    /// phone of 540 by 960. A text that does not fit at it runs past its rectangle, where it can still be read.
+    static constexpr float ReadableSize = 24.0f;
 
     Text() { SetRaycastTarget(false); }
 
@@ -45,7 +49,7 @@ public:
     void SetAlignment(Alignment alignment) { ChangeWording(_alignment, alignment); }
     void SetWraps(bool wraps) { ChangeWording(_wrap, wraps); }
 
-    /// Whether it shrinks until it fits its rectangle.
+    /// Whether it shrinks until it fits its rectangle, though never under `ReadableSize`.
     bool FitsToSize() const { return _fitToSize; }
     void SetFitsToSize(bool fits) { ChangeWording(_fitToSize, fits); }
 

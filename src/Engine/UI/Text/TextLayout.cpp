@@ -75,7 +75,7 @@ float TextLayout::LargestFittingSize(float smallest, float largest, Vec2 box, bo
     const auto fits = [&](float fontSize) {
         const Vec2 room = box / fontSize;
         const Block block = BreakLines(wrap ? room.x : Unlimited);
-        return !block.cutsAWord && block.size.x <= room.x + WrapTolerance && block.size.y <= room.y + WrapTolerance;
+        return block.size.x <= room.x + WrapTolerance && block.size.y <= room.y + WrapTolerance;
     };
     if (smallest >= largest || fits(largest)) {
         return largest;
@@ -112,14 +112,14 @@ std::vector<PlacedGlyph> TextLayout::Arrange(float fontSize, const Rect& box, bo
 TextLayout::Block TextLayout::BreakLines(float wrapWidth) const {
     Block block;
     for (size_t begin = 0; begin < _items.size();) {
-        const size_t end = FindLineEnd(begin, wrapWidth, block.cutsAWord);
+        const size_t end = FindLineEnd(begin, wrapWidth);
         AddLine(block, begin, end);
         begin = end;
     }
     return block;
 }
 
-size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth, bool& cutsAWord) const {
+size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth) const {
     size_t lastBreak = begin;
     float width = 0;
     for (size_t index = begin; index < _items.size(); ++index) {
@@ -128,9 +128,9 @@ size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth, bool& cutsAWord) c
             return index + 1;
         }
         width += _items[index].advance;
-        if (width > wrapWidth + WrapTolerance && index > begin && !IsBreakingSpace(character)) {
-            cutsAWord |= lastBreak == begin;
-            return lastBreak == begin ? index : lastBreak;
+        // A word wider than the line runs past its end rather than be cut in two, which no reader can put together.
+        if (width > wrapWidth + WrapTolerance && index > begin && !IsBreakingSpace(character) && lastBreak > begin) {
+            return lastBreak;
         }
         if (AllowsBreakAfter(character) && !StartsWithForbiddenBreak(index + 1)) {
             lastBreak = index + 1;

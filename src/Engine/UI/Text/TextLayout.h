@@ -34,10 +34,12 @@ public:
 
     Vec2 Measure(float fontSize, float wrapWidth = Unlimited) const;
 
-    /// The largest font size of the range at which the text fits the box with no word cut in two, else `smallest`.
+    /// The largest font size of the range at which the text fits the box, else `smallest`. No word is ever cut in two:
+    /// one wider than the line runs past its end.
     float LargestFittingSize(float smallest, float largest, Vec2 box, bool wrap) const;
 
-    /// One entry for each character, in order. What does not fit overflows the box.
+    /// One entry for each character, in order. What does not fit overflows the box, a word wider than a line past its
+    /// side.
     std::vector<PlacedGlyph> Arrange(float fontSize, const Rect& box, bool wrap, Alignment alignment) const;
 
 private:
@@ -62,11 +64,10 @@ private:
     struct Block {
         std::vector<Line> lines;
         Vec2 size{0, 0};
-        bool cutsAWord = false;
     };
 
     Block BreakLines(float wrapWidth) const;
-    size_t FindLineEnd(size_t begin, float wrapWidth, bool& cutsAWord) const;
+    size_t FindLineEnd(size_t begin, float wrapWidth) const;
     /// Whether a line that began at `index` would begin, past its white space, with a mark that closes the text before.
     bool StartsWithForbiddenBreak(size_t index) const;
     void AddLine(Block& block, size_t begin, size_t end) const;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Numeric.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
@@ -99,7 +100,9 @@ Task<> PatronLevelUpWindow::InitializeData(PatronLevelUpSequence levelUpSequence
     const float step = (config->WaitingTimeMax() - config->WaitingTimeMin()) /
                        static_cast<float>(progression->MaxPatronLevel() - progression->MinPatronLevel());
     const float previous = config->WaitingTimeMin() + step * static_cast<float>(patron->Level() - 2);
-    SetPatience(previous, previous + step);
+    // A step of a third of the range would read "33.33333s", wider than its label: a tenth of a second is shown.
+    const auto shown = [](float seconds) { return static_cast<float>(RoundToDecimals(seconds, 1)); };
+    SetPatience(shown(previous), shown(previous + step));
     ShowDetailWindowCharacterAnimation();
     if (_levelUpFeedback) {
         _levelUpFeedback->SetActive(true);
