@@ -77,13 +77,22 @@ bool IsSameTransaction(const StoreBillingTransaction& one, const StoreBillingTra
     return one.id == other.id && one.tag == other.tag && ProductIdOf(one) == ProductIdOf(other);
 }
 
-StoreBillingProduct ProductFromJson(const Json& json) {
+/// A store lists a product in its buyer's language: the entry's own text is the default locale's, and `"localized"`
+/// holds those of the others, `{"fr": {"title": "...", "description": "..."}}`.
+std::string WordingOr(const Json& json, std::string_view key, const std::string& locale) {
+    const Json* localized = json.Find("localized");
+    const Json* own = localized && localized->IsObject() ? localized->Find(locale) : nullptr;
+    const std::string text = own && own->IsObject() ? TextOr(*own, key) : std::string();
+    return text.empty() ? TextOr(json, key) : text;
+}
+
+StoreBillingProduct ProductFromJson(const Json& json, const std::string& locale) {
     StoreBillingProduct product{
         .id = TextOr(json, "id"),
         .platformId = TextOr(json, "platformId"),
         .type = IntOr(json, "type", 0),
-        .localizedTitle = TextOr(json, "title"),
-        .localizedDescription = TextOr(json, "description"),
+        .localizedTitle = WordingOr(json, "title", locale),
+        .localizedDescription = WordingOr(json, "description", locale),
     };
     const Json* price = json.Find("price");
     product.price = StoreBillingPrice{
@@ -288,12 +297,14 @@ std::optional<StoreBillingError> LocalStoreBilling::StartError() const {
 }
 
 const std::vector<StoreBillingProduct>& LocalStoreBilling::Products() const {
-    if (!_products) {
+    const std::string& locale = Global<Localization>().SelectedLocale();
+    if (!_products || _productsLocale != locale) {
         auto& products = _products.emplace();
+        _productsLocale = locale;
         if (const Json* file = Global<AssetStore>().ReadJsonOrLog(ProductsFile)) {
             if (const Json* list = file->Find("products"); list && list->IsArray()) {
                 for (const Json& entry : list->Items()) {
-                    products.push_back(ProductFromJson(entry));
+                    products.push_back(ProductFromJson(entry, locale));
                 }
             }
         }

@@ -61,7 +61,9 @@ enum class LocalStoreOutcome {
 /// cannot start, is told of at once, with no sheet.
 ///
 /// The products file: `{"products": [{"id": "gems_small", "platformId": "...", "type": 0, "title": "...",
-/// "description": "...", "price": 0.99, "currencyCode": "USD", "currencySymbol": "$", "priceText": "$0.99"}]}`.
+/// "description": "...", "price": 0.99, "currencyCode": "USD", "currencySymbol": "$", "priceText": "$0.99",
+/// "localized": {"fr": {"title": "...", "description": "..."}}}]}`, the title and description given in each language
+/// that the game speaks, as a store lists them in its buyer's.
 class LocalStoreBilling final : public Engine::IStoreBilling {
 public:
     static constexpr const char* ProductsFile = "store/products";
@@ -157,6 +159,8 @@ private:
     /// Absent until it is first needed, when the outcome file may set it.
     mutable std::optional<LocalStoreOutcome> _outcome;
     mutable std::optional<std::vector<Engine::StoreBillingProduct>> _products;
+    /// The language that the products were listed in: they are listed again in another.
+    mutable std::string _productsLocale;
     mutable std::optional<std::vector<Record>> _records;
     mutable std::int64_t _nextNumber = 1;
     int _buyCount = 0;

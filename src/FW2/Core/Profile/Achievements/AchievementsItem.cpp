@@ -6,6 +6,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Profile/Achievements/AchievementStatisticUtility.h"
 #include "FW2/Core/Profile/ProfileWindows.h"
+#include "FW2/Core/Widgets/Labels/ContentWording.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
@@ -107,7 +108,8 @@ void AchievementsWindow::OnAwake() {
         _items.push_back(item);
         const Handle<SceneObject> title = _itemTitle.empty() ? nullptr : row->FindChild(_itemTitle);
         if (const Handle<Text> label = title ? title->GetComponent<Text>() : nullptr) {
-            label->SetText(achievement->subAchievements[achievement->GetCurrentAchievementIndex()]->name);
+            label->SetText(
+                ContentWording(achievement->subAchievements[achievement->GetCurrentAchievementIndex()]->name));
         }
     }
 }

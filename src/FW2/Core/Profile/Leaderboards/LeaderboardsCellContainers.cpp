@@ -6,6 +6,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Profile/Leaderboards/LeaderboardsDataSources.h"
+#include "FW2/Core/Widgets/Labels/ContentWording.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
@@ -34,7 +35,7 @@ constexpr int PodiumRanks = 3;
 
 void SetLabel(const Handle<Text>& label, const std::string& text) {
     if (label) {
-        label->SetText(text);
+        label->SetText(ContentWording(text));
     }
 }
 

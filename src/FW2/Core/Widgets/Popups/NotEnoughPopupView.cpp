@@ -26,18 +26,20 @@ void NotEnoughPopupView::Describe(TypeBuilder<NotEnoughPopupView>& type) {
 
 void NotEnoughPopupView::SetResourceRequirement(const std::string& resourceIcon, int coinsNeeded, int coins,
                                                 int gemsNeeded, Action<> callback) {
-    if (_messageEvent) {
-        LocalizedString& message = _messageEvent->StringReference();
-        message.TrySetVariable("RESOURCE_ICON_1", TextArgument(resourceIcon));
-        message.TrySetVariable("RESOURCE_NUMBER_1", TextArgument(coinsNeeded));
-        message.TrySetVariable("RESOURCE_NUMBER_2", TextArgument(gemsNeeded));
-    }
-    const std::string owned = coins >= 1 ? Format("{0} {1} +", resourceIcon, coins) : std::string();
     std::string gemIcon;
     if (const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
         gameConfig && gameConfig->Content() && gameConfig->Content()->UniversalGem()) {
         gemIcon = gameConfig->Content()->UniversalGem()->Config()->TextIcon();
     }
+    if (_messageEvent) {
+        LocalizedString& message = _messageEvent->StringReference();
+        message.TrySetVariable("RESOURCE_ICON_1", TextArgument(resourceIcon));
+        message.TrySetVariable("RESOURCE_NUMBER_1", TextArgument(coinsNeeded));
+        // The gems' icon beside their number, as the coins' stands beside theirs, rather than "1 gems".
+        message.TrySetVariable("RESOURCE_ICON_2", TextArgument(gemIcon));
+        message.TrySetVariable("RESOURCE_NUMBER_2", TextArgument(gemsNeeded));
+    }
+    const std::string owned = coins >= 1 ? Format("{0} {1} +", resourceIcon, coins) : std::string();
     _onSetButtonText.Raise(Format("{0} {1}{2}", owned, gemIcon, gemsNeeded));
     _callback = std::move(callback);
 }

@@ -183,7 +183,7 @@ TEST_F(BuyManaPopupTest, MissingCoinsAreMadeUpWithGemsOnlyWhenThereAreMoreThanNe
     StepSeconds(0.5f);
     ASSERT_TRUE(Top<NotEnoughPopupView>());
     EXPECT_EQ(Find<Text>("NotEnoughPopup(Clone)/Panel/Message")->GetText(),
-              "You need 70 <sprite index=0> more. Make them up for 2 gems?");
+              "You need 70 <sprite index=0> more. Make them up for 2 <sprite index=1>?");
     Frame::Draw().Save("buy-mana-not-enough");
     Hand(*this).Tap("NotEnoughPopup(Clone)/Panel/Confirm").Tap("NotEnoughPopup(Clone)/Panel/Confirm");
     StepSeconds(1.0f);

@@ -171,7 +171,7 @@ TEST_F(NotEnoughTest, TheOfferRunsTheCallersExchangeOnceAndFadesOffItsStack) {
     Step();
     EXPECT_EQ(Find<Text>("Offer/Panel/Confirm/Label")->GetText(), " <sprite index=1>6") << "no coins owned";
     EXPECT_EQ(Find<Text>("Offer/Panel/Message")->GetText(),
-              "You need 3 <sprite index=4> more. Make them up for 6 gems?");
+              "You need 3 <sprite index=4> more. Make them up for 6 <sprite index=1>?");
 
     Hand(*this).Tap("Offer/Panel/Confirm").Tap("Offer/Panel/Confirm");
     EXPECT_EQ(TakeCalls(), (Calls{"closed", "exchange"}));

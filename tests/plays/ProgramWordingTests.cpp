@@ -1,0 +1,336 @@
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Localization.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Data/AcquisitionChannel.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Characters/PatronSaveData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/EngineTest.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iterator>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A play of the screens, the coins that it needs, the window it is played in and the language that the game speaks.
+struct Reading {
+    const char* play;
+    int coins;
+    const char* size;
+    const char* locale;
+};
+
+void PrintTo(const Reading& reading, std::ostream* out) {
+    *out << reading.play << " " << reading.size << " " << reading.locale;
+}
+
+bool IsLetter(char32_t character) {
+    const bool isLatin = (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
+    // The accented letters of Latin-1 and Latin Extended-A, without the signs of multiplication and division.
+    const bool isAccented = character >= 0xC0 && character < 0x250 && character != 0xD7 && character != 0xF7;
+    return isLatin || isAccented;
+}
+
+/// The words of a text, in lower case, without its tags and placeholders.
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    int depth = 0;
+    for (const char32_t character : ToCodePoints(text)) {
+        depth += character == '<' || character == '{' ? 1 : 0;
+        depth -= (character == '>' || character == '}') && depth > 0 ? 1 : 0;
+        if (depth == 0 && IsLetter(character)) {
+            AppendCodePoint(word, character);
+            continue;
+        }
+        if (!word.empty()) {
+            words.push_back(ToLower(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(ToLower(word));
+    }
+    return words;
+}
+
+/// Every word of a locale's string tables.
+std::set<std::string> WordsOfTables(const std::string& locale) {
+    std::set<std::string> words;
+    const std::string folder = SourcePath("content/strings/" + locale + "/localized_strings");
+    for (const std::string& file : Files::List(folder)) {
+        const Json table = Json::Parse(Files::ReadText(file));
+        for (const Json::Member& entry : table.Members()) {
+            for (const std::string& word : WordsOf(entry.value.AsString())) {
+                words.insert(word);
+            }
+        }
+    }
+    return words;
+}
+
+/// Words that the English tables, or the store's own listing, write and the French ones never do: a text that holds
+/// one in a French game is English. Short words, which the two languages share or a name may hold, are left out.
+std::set<std::string> EnglishOnlyWords() {
+    constexpr std::size_t ShortestTold = 3;
+    std::set<std::string> english = WordsOfTables("en");
+    const Json listing = Json::Parse(Files::ReadText(SourcePath("content/store/products.json")));
+    for (const Json& product : listing.Find("products")->Items()) {
+        for (const char* key : {"title", "description"}) {
+            for (const std::string& word : WordsOf(product.Find(key)->AsString())) {
+                english.insert(word);
+            }
+        }
+    }
+    const std::set<std::string> french = WordsOfTables("fr");
+    std::set<std::string> only;
+    std::ranges::copy_if(english, std::inserter(only, only.end()), [&](const std::string& word) {
+        return word.size() >= ShortestTold && !french.contains(word);
+    });
+    return only;
+}
+
+/// One text on screen as the `texts` command prints it: `Path ["line one ","line two"] 12.0px`, and "overflows" after
+/// it where it runs past its rectangle.
+struct ShownText {
+    std::string path;
+    std::vector<std::string> lines;
+    float pixels = 0;
+    bool overflows = false;
+};
+
+bool TryReadShownText(const std::string& line, ShownText& shown) {
+    const std::size_t open = line.find(" [\"");
+    const std::size_t close = line.rfind("] ");
+    constexpr std::string_view Overflows = " overflows";
+    shown.overflows = line.ends_with(Overflows);
+    const std::string_view measure =
+        shown.overflows ? std::string_view(line).substr(0, line.size() - Overflows.size()) : std::string_view(line);
+    if (!measure.ends_with("px") || open == std::string::npos || close == std::string::npos || close < open) {
+        return false;
+    }
+    shown.path = line.substr(0, open);
+    shown.lines.clear();
+    const Json lines = Json::Parse(line.substr(open + 1, close - open));
+    for (const Json& drawn : lines.Items()) {
+        shown.lines.push_back(drawn.AsString());
+    }
+    return std::sscanf(line.c_str() + close + 2, "%fpx", &shown.pixels) == 1;
+}
+
+/// Whether a line ends inside a word that the next one goes on with.
+bool BreaksAWord(const std::vector<std::string>& lines) {
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::u32string before = ToCodePoints(lines[index - 1]);
+        const std::u32string after = ToCodePoints(lines[index]);
+        if (!before.empty() && !after.empty() && IsLetter(before.back()) && IsLetter(after.front())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The program played by a player who has played the first session and holds some of everything, a play of the
+/// screens read wherever the play waits: every text that a screen shows, in the language of the game, whole and at a
+/// readable size.
+class ProgramWordingTest : public GameTest, public testing::WithParamInterface<Reading> {
+protected:
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        const Ref<IGameConfig> config = Config();
+        Save()->Inventory()->SetCoinsForSeason(config->Content()->Seasons()->GetSeason(SampleSeasonKey),
+                                               GetParam().coins);
+        Save()->Inventory()->SetResource(config->Content()->UniversalGem(), 200);
+        const Ref<PatronCatalog> patrons = config->Content()->Patrons();
+        Save()
+            ->Inventory()
+            ->AcquirePatron(config->Progression(), patrons->GetDefinition("maple"), &IAcquisitionChannel::Default)
+            ->SetCurrentTokens(5);
+        Save()->Inventory()->AcquirePatron(config->Progression(), patrons->GetDefinition("tobin"),
+                                           &IAcquisitionChannel::Default);
+        AcquireSampleWorker("tansy");
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        const std::string path = UserFolder() + "/settings.json";
+        Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
+        settings.Set(Localization::LocaleSettingKey, Json(GetParam().locale));
+        Files::WriteText(path, settings.Dump(true));
+    }
+
+    bool InFrench() const { return std::string_view(GetParam().locale) == "fr"; }
+
+    /// The play with its own checks of English texts left out, and the texts on screen read after each wait.
+    std::string ReadingPlay() const {
+        std::string copy;
+        for (const std::string& line : SplitLines(Files::ReadText(SourcePath(GetParam().play)))) {
+            if (line.starts_with("expect-text ")) {
+                continue;
+            }
+            copy += line + "\n";
+            if (line.starts_with("wait ") || line.starts_with("screenshot ")) {
+                copy += "texts\n";
+            }
+        }
+        return copy + "texts\n";
+    }
+
+    std::vector<ShownText> PlayAndRead() {
+        const std::string path = UserFolder() + "/reading.play";
+        Files::WriteText(path, ReadingPlay());
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+                              "--size", GetParam().size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", path,
+                              "--headless"},
+                             UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        const std::string output = process.Output();
+        // What the play ended on, without the texts that it read.
+        EXPECT_EQ(exitCode, 0) << output.substr(output.rfind('\n', output.size() - 2) + 1);
+        std::vector<ShownText> texts;
+        ShownText shown;
+        for (const std::string& line : SplitLines(output)) {
+            if (TryReadShownText(line, shown)) {
+                texts.push_back(shown);
+            }
+        }
+        return texts;
+    }
+
+    /// The readable size in pixels: the layout of 1080 by 1920 is shown whole in the window.
+    float ReadablePixels() const {
+        int width = 0;
+        int height = 0;
+        std::sscanf(GetParam().size, "%dx%d", &width, &height);
+        // A tenth of a pixel for the rounding of the scale.
+        return Text::ReadableSize * std::min(width / 1080.0f, height / 1920.0f) - 0.1f;
+    }
+
+    /// One line for each text that breaks a rule, once however often it is read.
+    std::set<std::string> Faults(const std::vector<ShownText>& texts) const {
+        const std::set<std::string> english = InFrench() ? EnglishOnlyWords() : std::set<std::string>();
+        std::set<std::string> faults;
+        for (const ShownText& text : texts) {
+            const std::string whole = Join("", text.lines);
+            const std::string quoted = text.path + " " + Json(whole).Dump();
+            std::vector<std::string> words = WordsOf(whole);
+            std::erase_if(words, [&](const std::string& word) { return !english.contains(word); });
+            if (!words.empty()) {
+                faults.insert(quoted + ": English (" + Join(", ", words) + ")");
+            }
+            if (BreaksAWord(text.lines)) {
+                faults.insert(quoted + ": a word broken across \"" + Join("|", text.lines) + "\"");
+            }
+            if (text.pixels > 0 && text.pixels < ReadablePixels()) {
+                faults.insert(quoted + ": drawn at " + std::to_string(text.pixels) + " pixels");
+            }
+            if (text.overflows) {
+                faults.insert(quoted + ": runs past its rectangle");
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_P(ProgramWordingTest, EveryTextOnTheScreensIsInTheGamesLanguageWholeAndReadable) {
+    const std::vector<ShownText> texts = PlayAndRead();
+    ASSERT_GT(texts.size(), 20u) << "the play read the screens";
+    const std::set<std::string> faults = Faults(texts);
+    EXPECT_TRUE(faults.empty()) << Join("\n", std::vector<std::string>(faults.begin(), faults.end()));
+}
+
+/// The string tables as the content holds them.
+using ProgramStringTablesTest = EngineTest;
+
+TEST_F(ProgramStringTablesTest, EveryEnglishEntryHasAFrenchOne) {
+    // A missing entry is shown in English, which nothing else would tell.
+    const std::string english = SourcePath("content/strings/en/localized_strings");
+    const std::string french = SourcePath("content/strings/fr/localized_strings");
+    std::vector<std::string> missing;
+    for (const std::string& file : Files::List(english)) {
+        const std::string name = file.substr(file.rfind('/') + 1);
+        const Json theirs =
+            Files::Exists(french + "/" + name) ? Json::Parse(Files::ReadText(french + "/" + name)) : Json::MakeObject();
+        const Json ours = Json::Parse(Files::ReadText(file));
+        for (const Json::Member& entry : ours.Members()) {
+            if (!theirs.Find(entry.key)) {
+                missing.push_back(name + ": " + entry.key);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << Join("\n", missing);
+}
+
+constexpr const char* InEnglish = "en";
+constexpr const char* InFrench = "fr";
+constexpr const char* Upright = "540x960";
+constexpr const char* Wide = "1280x720";
+
+std::vector<Reading> Readings() {
+    constexpr int Coins = 120;
+    // The roster's play makes up the coins of a patron's level-up with gems.
+    constexpr int TooFewCoins = 30;
+    /// A play, the coins that it needs, and the window that it is played in in French.
+    struct Play {
+        const char* file;
+        int coins;
+        const char* frenchSize = Wide;
+    };
+    const Play plays[] = {
+        {"tests/plays/program/leaderboards-sample.play", Coins},
+        {"tests/plays/program/achievement-list.play", Coins},
+        {"tests/plays/program/store-sheet.play", Coins},
+        {"tests/plays/program/purse-in-hub-and-list.play", Coins},
+        {"tests/plays/program/host-a-party.play", Coins},
+        {"tests/plays/program/profile.play", Coins},
+        // Its skins' window is played on an upright phone only.
+        {"tests/plays/program/roster.play", TooFewCoins, Upright},
+    };
+    std::vector<Reading> readings;
+    for (const Play& play : plays) {
+        readings.push_back({play.file, play.coins, Upright, InEnglish});
+        readings.push_back({play.file, play.coins, play.frenchSize, InFrench});
+    }
+    return readings;
+}
+
+std::string NameOf(const testing::TestParamInfo<Reading>& info) {
+    std::string name;
+    bool upper = true;
+    const std::string play = info.param.play;
+    for (const char letter : play.substr(play.rfind('/') + 1, play.rfind('.') - play.rfind('/') - 1)) {
+        if (letter == '-') {
+            upper = true;
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        upper = false;
+    }
+    return name + (std::string_view(info.param.locale) == InFrench ? "InFrench" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ProgramWordingTest, testing::ValuesIn(Readings()), NameOf);
+
+} // namespace
+
+} // namespace Quill::Testing
