@@ -176,6 +176,8 @@ TEST_F(ProgramMigrationTest, ALegacyFileThatCannotBeReadEndsWithItsPopupAndTheSc
         {"scrambled", [&] { Files::WriteBytes(path, scrambled); }},
         {"cut off", [&] { Files::WriteBytes(path, cutOff); }},
         {"with its coins kept scrambled", [&] { Files::WriteBytes(path, scrambledCoins); }},
+        {"with a daily level-info key that names no value",
+         [&] { Files::WriteBytes(path, LegacyPlayerWithDailyLevelInfoKey(-553648125)); }},
         {"a folder where the file should be",
          [&] {
              std::filesystem::remove(path);

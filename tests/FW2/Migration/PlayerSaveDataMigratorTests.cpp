@@ -2,7 +2,6 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/IO/Files.h"
-#include "Engine/IO/Stream.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
@@ -20,16 +19,14 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Legacy/PlayerInfoSaveData.h"
-#include "FW2/Legacy/PlayerSaveData.h"
-#include "FW2/Legacy/PlayerStatsSaveData.h"
 #include "FW2/Legacy/ResourcesSaveData.h"
 #include "FW2/Migration/LegacyPlayerSaveDataMapper.h"
 #include "FW2/Migration/LegacyPlayerSaveDataSummary.h"
 #include "FW2/Migration/PlayerSaveDataConversionBalanceAsset.h"
 #include "FW2/Migration/PlayerSaveDataMigrationMapAsset.h"
 #include "FW2/Migration/PlayerSaveDataMigrator.h"
-#include "FW2/Migration/Readers/LegacyPlayerSaveDataStreamSerializer.h"
 #include "FW2/Support/GameTest.h"
+#include "FW2/Support/HostileLegacyFiles.h"
 #include "Support/SourceTree.h"
 #include "Trellis/IO/DiskUtility.h"
 
@@ -284,33 +281,10 @@ TEST_F(PlayerSaveDataMigratorTest, AFileWhoseCoinsWereKeptScrambledFailsAsOneTha
     EXPECT_EQ(_migrator->LegacyPlayerSaveData(), nullptr);
 }
 
-/// A field of a legacy record, found by its stored name as the reader finds it.
-template <class T>
-T& StoredField(Legacy::Record& record, std::string_view name) {
-    for (const Legacy::FieldInfo& field : record.GetRecordType().Fields()) {
-        if (field.streamName == name) {
-            return *static_cast<T*>(field.locate(&record));
-        }
-    }
-    throw KeyNotFoundError(std::string(name));
-}
-
 TEST_F(PlayerSaveDataMigratorTest, AFileWhoseRepairFindsAValueThatNamesNothingFailsAsOneThatCannotBeRead) {
     // The day's level info in its older keyed form, under a key past every position of the list.
-    const Ref<LegacyPlayerSaveDataStreamSerializer> serializer = New<LegacyPlayerSaveDataStreamSerializer>();
-    MemoryStream sample(Files::ReadBytes(Testing::SourcePath("tests/data/legacy/full.dat")));
-    const Ref<Legacy::PlayerSaveData> root = serializer->Deserialize<Legacy::PlayerSaveData>(sample);
-    ASSERT_TRUE(root && root->DailyQuest() && root->DailyQuest()->DailyStats());
-    Legacy::DailyStatsSaveData& day = *root->DailyQuest()->DailyStats();
-    StoredField<Legacy::ListRef<float>>(day, "_liDL") = Legacy::NewList<float>();
-    Legacy::ValueByKey& keyed = StoredField<Legacy::ValueByKey>(day, "_liD");
-    keyed = Legacy::NewDictionary<std::int32_t, float>();
-    keyed->Items().Add(-553648125, 1.0f);
-    MemoryStream written;
-    serializer->Serialize<Legacy::PlayerSaveData>(written, root);
     Files::WriteBytes(DiskUtility::CombinePath(DirectoryType::PersistentData, "PlayerData1/PlayerData1.dat"),
-                      written.Contents());
-
+                      Testing::LegacyPlayerWithDailyLevelInfoKey(-553648125));
     _migrator->InvokeLoadLegacyPlayerDataAsync();
     ASSERT_TRUE(StepUntil(
         [&] {

@@ -3,6 +3,7 @@
 #include "Engine/IO/Bytes.h"
 #include "Trellis/Serialization/Nrbf/NrbfStreamWriter.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,9 @@ struct HostileLegacyFile {
 
 /// A record that refers to itself, five million one-letter texts in one array, and five million references in one.
 std::vector<HostileLegacyFile> HostileLegacyFiles();
+
+/// The sample player of `tests/data/legacy/full.dat` with the day's level info in its older keyed form, one value
+/// under `key`: a key past the list's positions names nothing, and the file then does not read.
+Engine::Bytes LegacyPlayerWithDailyLevelInfoKey(std::int32_t key);
 
 } // namespace Quill::Testing
