@@ -12,9 +12,11 @@
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 
 namespace Quill::Platform {
@@ -26,14 +28,14 @@ namespace {
 constexpr const char* LoginsFile = "logins.json";
 constexpr const char* UserDataFile = "UserData.json";
 
-/// The folders of the accounts: the subfolders that hold something at the name of a logins file, whatever it is.
+/// The folders of the accounts, each a subfolder of the backend's own.
 std::vector<std::string> AccountIds(const std::string& folder) {
     std::vector<std::string> ids;
     if (!Files::FolderExists(folder)) {
         return ids;
     }
     for (const FolderEntry& entry : FileSystem().ReadFolder(folder)) {
-        if (entry.isFolder && Files::EntryAt(Paths::Join(Paths::Join(folder, entry.name), LoginsFile))) {
+        if (entry.isFolder) {
             ids.push_back(entry.name);
         }
     }
@@ -163,22 +165,29 @@ std::string LocalBackendAccountService::LoginsPath(const std::string& playFabId)
 
 std::optional<Json> LocalBackendAccountService::ReadLogins(const std::string& playFabId) const {
     const std::string path = LoginsPath(playFabId);
-    std::string damage;
-    if (Files::EntryAt(path) != EntryKind::File) {
-        damage = "it is no file";
-    } else {
-        try {
-            return Json::Parse(Files::ReadText(path, MaxLoginsFileLength));
-        } catch (const FileTooLargeError& error) {
-            damage = error.what();
-        } catch (const FormatError& error) {
-            damage = error.what();
-        } catch (const IOError& error) {
-            // The system would not read it now, which says nothing of what it holds: it stays as it is.
-            Log::Warning("The stand-in backend skips the account " + playFabId + " for now: " + error.what());
+    try {
+        if (!Files::EntryAt(path)) {
             return std::nullopt;
         }
+        // A link is no file of the account's, wherever it leads.
+        if (Files::EntryAt(path) != EntryKind::File) {
+            throw FileDamagedError("\"" + path + "\" is no file", path);
+        }
+        return Json::Parse(Files::ReadText(path, MaxLoginsFileLength));
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
+        if (!failure.IsDamage()) {
+            // It may be whole: it stays as it is.
+            Log::Warning("The stand-in backend skips the account " + playFabId + " for now: " + failure.Reason());
+            return std::nullopt;
+        }
+        KeepAside(playFabId, path, failure.Reason());
+        return std::nullopt;
     }
+}
+
+void LocalBackendAccountService::KeepAside(const std::string& playFabId, const std::string& path,
+                                           const std::string& damage) const {
     // What cannot be an account's logins is that file's damage alone: kept aside, so that the account is made anew.
     try {
         const std::string kept = Files::SetAside(path);
@@ -190,12 +199,17 @@ std::optional<Json> LocalBackendAccountService::ReadLogins(const std::string& pl
                             "cannot move them aside: {3}",
                             playFabId, path, damage, error.what()));
     }
-    return std::nullopt;
 }
 
 std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginKind kind,
                                                                    const std::string& credential) const {
-    for (const std::string& id : AccountIds(_folder)) {
+    std::vector<std::string> ids;
+    try {
+        ids = AccountIds(_folder);
+    } catch (const IOError& error) {
+        Log::Warning("The stand-in backend cannot list its accounts now: " + std::string(error.what()));
+    }
+    for (const std::string& id : ids) {
         const std::optional<Json> logins = ReadLogins(id);
         const Json* listed = logins ? logins->Find(EnumName(kind)) : nullptr;
         if (listed && listed->IsArray() &&
@@ -212,14 +226,15 @@ std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, con
     const std::string path = LoginsPath(id);
     // The service keeps its accounts on a server of its own, whatever room the device has: an account that cannot be
     // stored here still answers, for this run, and is stored at a later login.
-    if (Files::EntryAt(path)) {
-        Log::Warning("The stand-in backend cannot read " + path + " now, so it answers for the account " + id +
-                     " without storing it.");
-        return id;
-    }
     Json logins = Json::MakeObject();
     logins.Set(EnumName(kind), Json::MakeArray({Json(credential)}));
     try {
+        // Logins that stand there and could not be read now may list more than this credential.
+        if (Files::EntryAt(path)) {
+            Log::Warning("The stand-in backend cannot read " + path + " now, so it answers for the account " + id +
+                         " without storing it.");
+            return id;
+        }
         Files::WriteText(path, logins.Dump(true));
     } catch (const IOError& error) {
         Log::Warning("The stand-in backend cannot store the new account " + id + " in " + path +

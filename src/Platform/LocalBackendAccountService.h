@@ -82,6 +82,7 @@ private:
     std::string LoginsPath(const std::string& playFabId) const;
     /// The account's logins; none where they cannot be read now, or are damaged and so set aside.
     std::optional<Engine::Json> ReadLogins(const std::string& playFabId) const;
+    void KeepAside(const std::string& playFabId, const std::string& path, const std::string& damage) const;
     std::optional<std::string> FindAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
     std::string CreateAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
     Engine::OrderedMap<std::string, std::string> ReadUserData(const std::string& playFabId) const;
