@@ -11,13 +11,14 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Text/Text.h"
+#include "Platform/LocalStoreFiles.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -26,6 +27,7 @@
 namespace Quill::Platform {
 
 using namespace Engine;
+using LocalStoreFiles::LastNumber;
 
 namespace {
 
@@ -136,106 +138,6 @@ std::string TransactionsPath() {
     return UserPath(LocalStoreBilling::TransactionsFile);
 }
 
-/// The text of each object that stands directly in an array of the root object: in the store's file, each
-/// transaction. The file is written a member a line, and no text of it holds a line break, so a lost or stray quotation
-/// mark spoils its line alone, and a damaged stretch only the transactions that it touches.
-std::vector<std::string_view> EntriesIn(std::string_view text) {
-    std::vector<std::string_view> entries;
-    std::string openers;
-    std::size_t start = 0;
-    bool inString = false;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char character = text[at];
-        if (character == '\n') {
-            inString = false;
-            continue;
-        }
-        if (inString) {
-            if (character == '\\') {
-                ++at;
-            } else if (character == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (character == '"') {
-            inString = true;
-        } else if (character == '{' || character == '[') {
-            if (character == '{' && openers == "{[") {
-                start = at;
-            }
-            openers += character;
-        } else if ((character == '}' || character == ']') && !openers.empty()) {
-            if (character == '}' && openers == "{[{") {
-                entries.push_back(text.substr(start, at + 1 - start));
-            }
-            openers.pop_back();
-        }
-    }
-    return entries;
-}
-
-constexpr std::int64_t LastNumber = std::numeric_limits<std::int64_t>::max();
-
-/// The number that the digits of `text` give: at least 1 and within 64 bits, or none for anything else, so that an
-/// odd or negative number counts for nothing.
-std::optional<std::int64_t> WholeNumber(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::int64_t number = 0;
-    for (const char character : text) {
-        const int digit = character - '0';
-        if (digit < 0 || digit > 9 || number > (LastNumber - digit) / 10) {
-            return std::nullopt;
-        }
-        number = number * 10 + digit;
-    }
-    return number >= 1 ? std::optional(number) : std::nullopt;
-}
-
-/// The number of the first run of digits from `at` on, past blanks and a colon.
-std::optional<std::int64_t> NumberAt(std::string_view text, std::size_t at) {
-    while (at < text.size() && (text[at] == ' ' || text[at] == ':' || text[at] == '\n')) {
-        ++at;
-    }
-    std::size_t end = at;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-        ++end;
-    }
-    return WholeNumber(text.substr(at, end - at));
-}
-
-/// The number after an id's; the last number, which is never handed out, when there is none after it.
-std::int64_t NumberAfter(std::int64_t number) {
-    return number < LastNumber ? number + 1 : LastNumber;
-}
-
-/// A number past every id that `text` still shows, and not below the next number that it gives.
-std::int64_t NumberAfterAll(std::string_view text) {
-    std::int64_t next = 1;
-    for (const std::string_view mark : {std::string_view("LOCAL."), std::string_view("\"nextNumber\"")}) {
-        for (std::size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, at + 1)) {
-            if (const std::optional<std::int64_t> number = NumberAt(text, at + mark.size())) {
-                next = std::max(next, mark.front() == 'L' ? NumberAfter(*number) : *number);
-            }
-        }
-    }
-    return next;
-}
-
-/// The number that `NumberFile` keeps; 1 when it is missing or does not read as a number.
-std::int64_t KeptNumber() {
-    try {
-        const std::string path = UserPath(LocalStoreBilling::NumberFile);
-        return Files::Exists(path)
-                   ? WholeNumber(Trim(Files::ReadText(path, LocalStoreBilling::MaxWordFileLength))).value_or(1)
-                   : 1;
-    } catch (const Exception&) {
-        return 1;
-    }
-}
-
 constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
     {"Success", LocalStoreOutcome::Success},
     {"Cancel", LocalStoreOutcome::Cancel},
@@ -247,25 +149,21 @@ constexpr std::pair<const char*, LocalStoreOutcome> OutcomeNames[] = {
     {"StoreUnavailable", LocalStoreOutcome::StoreUnavailable},
 };
 
-/// What the outcome file of the user folder asks for; `Success` without one.
+/// What the outcome file of the user folder asks for; `Success` without one, and for one that does not read.
 LocalStoreOutcome ChosenOutcome() {
-    const std::string path = UserPath(LocalStoreBilling::OutcomeFile);
-    if (!Files::Exists(path)) {
-        return LocalStoreOutcome::Success;
-    }
-    std::string name;
-    try {
-        name = Trim(Files::ReadText(path, LocalStoreBilling::MaxWordFileLength));
-    } catch (const FileTooLargeError& error) {
-        Log::Error(std::string("The local store reads no outcome: ") + error.what() + ".");
+    bool isUnread = false;
+    const std::optional<std::string> name =
+        LocalStoreFiles::ReadWord(UserPath(LocalStoreBilling::OutcomeFile), LocalStoreBilling::MaxWordFileLength,
+                                  "its purchases end as they do by default", isUnread);
+    if (!name) {
         return LocalStoreOutcome::Success;
     }
     for (const auto& [known, outcome] : OutcomeNames) {
-        if (name == known) {
+        if (*name == known) {
             return outcome;
         }
     }
-    Log::Error("The local store knows no outcome \"" + name + "\".");
+    Log::Error("The local store knows no outcome \"" + *name + "\".");
     return LocalStoreOutcome::Success;
 }
 
@@ -662,25 +560,46 @@ std::vector<LocalStoreBilling::Record>& LocalStoreBilling::Records() const {
     return *_records;
 }
 
+std::int64_t LocalStoreBilling::KeptNumber() const {
+    const std::optional<std::string> kept = LocalStoreFiles::ReadWord(
+        UserPath(NumberFile), MaxWordFileLength, "the numbering goes on past every id that the transactions show",
+        _isNumberFileUnread);
+    return kept ? LocalStoreFiles::WholeNumber(*kept).value_or(1) : 1;
+}
+
 void LocalStoreBilling::Load() const {
+    // The outcome is a file of its own, and its trouble its own: read first, never as a part of this file.
+    Outcome();
     auto& records = _records.emplace();
     const std::string path = TransactionsPath();
-    _nextNumber = KeptNumber();
-    if (!Files::Exists(path)) {
+    std::string text;
+    bool isFolderLost = false;
+    try {
+        isFolderLost = LocalStoreFiles::ClearTheFolder(UserPath(StoreFolder));
+        if (!isFolderLost) {
+            _nextNumber = KeptNumber();
+            if (!Files::EntryAt(path)) {
+                return;
+            }
+            text = Files::ReadText(path, MaxTransactionsLength);
+        }
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
+        if (!failure.IsDamage()) {
+            // The disk did not answer, which says nothing of the file: it is read again at the next call.
+            _records.reset();
+            throw;
+        }
+        // No transaction is told from it, but it is kept for a person to look at.
+        RecoverFrom(path, text, failure.Reason());
         return;
     }
-    std::string text;
-    try {
-        text = Files::ReadText(path, MaxTransactionsLength);
-    } catch (const FileTooLargeError& error) {
-        // No transaction is told from it, but it is kept for a person to look at.
-        records.clear();
-        RecoverFrom(path, text, error.what());
+    if (isFolderLost) {
+        // Whatever the folder held went with it, the kept numbers too: the numbering goes on past any it handed out,
+        // and is written at once.
+        _nextNumber = LocalStoreFiles::NumberPastTheClock();
+        Save();
         return;
-    } catch (const IOError&) {
-        // The disk did not answer, which says nothing of the file: it is read again at the next call.
-        _records.reset();
-        throw;
     }
     try {
         const Json file = Json::Parse(text);
@@ -696,7 +615,7 @@ void LocalStoreBilling::Load() const {
         return;
     }
     // Past every id that the file shows, whatever the kept numbers say.
-    _nextNumber = std::max(NumberAfterAll(text), _nextNumber);
+    _nextNumber = std::max(LocalStoreFiles::NumberAfterAll(text), _nextNumber);
     Prune();
 }
 
@@ -738,7 +657,7 @@ void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& 
     std::vector<Record>& records = *_records;
     // What tells one transaction from another, as `IsSameTransaction` does, for each one already taken.
     std::set<std::tuple<std::string, std::string, std::string>> taken;
-    for (const std::string_view entry : EntriesIn(text)) {
+    for (const std::string_view entry : LocalStoreFiles::EntriesIn(text)) {
         try {
             Record record = RecordFromJson(Json::Parse(entry));
             if (taken.emplace(record.transaction.id, record.transaction.tag, ProductIdOf(record.transaction)).second) {
@@ -748,14 +667,8 @@ void LocalStoreBilling::RecoverFrom(const std::string& path, const std::string& 
             // A transaction that the damage reached is lost with it.
         }
     }
-    _nextNumber = std::max(NumberAfterAll(text), _nextNumber);
-    const std::string aside = path + DamagedSuffix;
-    std::string kept = "kept as \"" + aside + "\"";
-    try {
-        Files::Move(path, aside);
-    } catch (const Exception& error) {
-        kept = "left where it is, since it could not be moved (" + std::string(error.what()) + ")";
-    }
+    _nextNumber = std::max(LocalStoreFiles::NumberAfterAll(text), _nextNumber);
+    const std::string kept = LocalStoreFiles::KeepAside(path, LocalStoreFiles::Telling::Player);
     Log::Warning(Format("The local store's transactions in \"{0}\" could not be read ({1}); the file was {2}, and the "
                         "store goes on with the {3} of its transactions that still read, numbering from LOCAL.{4}.",
                         path, reason, kept, records.size(), _nextNumber));
@@ -805,7 +718,10 @@ void LocalStoreBilling::Save() const {
     Json file = Json::MakeObject();
     file.Set("nextNumber", _nextNumber);
     file.Set("transactions", std::move(list));
-    Files::WriteText(UserPath(NumberFile), std::to_string(_nextNumber));
+    // A kept number that could not be read now may be past this one, and is never written over.
+    if (!_isNumberFileUnread) {
+        Files::WriteText(UserPath(NumberFile), std::to_string(_nextNumber));
+    }
     Files::WriteText(TransactionsPath(), file.Dump(true));
 }
 

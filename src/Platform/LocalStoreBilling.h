@@ -43,10 +43,12 @@ enum class LocalStoreOutcome {
 ///
 /// A finished transaction that nothing asks for any more (a consumable, or one that failed or was taken back) is kept
 /// only among the latest `KeptFinishedCount`, since every change writes the file whole: a purchase costs the same
-/// however much the player has bought. What is owned for good stays, for restores. A file that cannot be read is kept
-/// aside as ".damaged", and the store goes on with each of its transactions whose id, product and state still read.
-/// Its numbering goes on after every id that it or `NumberFile` still shows, so that no id is handed out twice; a kept
-/// number that does not read as one counts for nothing.
+/// however much the player has bought. What is owned for good stays, for restores. A file that is damaged, or anything
+/// but a file at its name, is kept aside as ".damaged", told of to the player, and the store goes on with each of its
+/// transactions whose id, product and state still read; so does a folder of the store that the game does not reach.
+/// One that the system would not read now is read again at the next call, and nothing is written meanwhile. Its
+/// numbering goes on after every id that it or `NumberFile` still shows, so that no id is handed out twice; a kept
+/// number that does not read as one counts for nothing, and one that cannot be read now is never written over.
 ///
 /// A purchase is over only once the file says so. When the file cannot be written in the middle of one, the purchase is
 /// taken back in the file before it is told of as failed; when even that cannot be written and the file still holds it
@@ -68,6 +70,7 @@ class LocalStoreBilling final : public Engine::IStoreBilling {
 public:
     static constexpr const char* ProductsFile = "store/products";
     /// Under the user folder.
+    static constexpr const char* StoreFolder = "Store";
     static constexpr const char* TransactionsFile = "Store/transactions.json";
     static constexpr const char* OutcomeFile = "Store/outcome.txt";
     static constexpr const char* SheetTemplate = "templates/platform/PurchaseSheet";
@@ -146,6 +149,8 @@ private:
     // The transactions are read at their first use, since the user folder is set after the stand-in is made.
     std::vector<Record>& Records() const;
     void Load() const;
+    /// The number that `NumberFile` keeps; 1 when it is missing or does not read as a number.
+    std::int64_t KeptNumber() const;
     /// Throws when the entry's id, product or state does not read; its other fields fall back to safe values.
     Record RecordFromJson(const Engine::Json& entry) const;
     /// Keeps the unreadable file aside and takes what of its text still reads.
@@ -163,6 +168,8 @@ private:
     mutable std::string _productsLocale;
     mutable std::optional<std::vector<Record>> _records;
     mutable std::int64_t _nextNumber = 1;
+    /// `NumberFile` could not be read now, and is left as it is.
+    mutable bool _isNumberFileUnread = false;
     int _buyCount = 0;
     int _finishCount = 0;
     bool _asksBeforeCharging = false;

@@ -2,11 +2,17 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/KeptAsideFiles.h"
 #include "Platform/StandIns.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <sys/stat.h>
 #include <time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Quill::Platform {
 namespace {
@@ -35,7 +41,11 @@ protected:
     /// Buys the product, and finishes it unless it waits for approval; the id that the store gave it.
     static std::string Buy(const std::string& productId) {
         Store().BuyProduct(productId, {});
-        const StoreBillingTransaction bought = Store().GetTransactions().back();
+        const std::vector<StoreBillingTransaction> open = Store().GetTransactions();
+        if (open.empty()) {
+            return "nothing bought";
+        }
+        const StoreBillingTransaction bought = open.back();
         Store().FinishTransactions({bought});
         return bought.id;
     }
@@ -239,6 +249,151 @@ TEST_F(LocalStoreBillingTest, AFileThatTheDiskWillNotReadForAMomentIsReadAgainAn
     EXPECT_FALSE(Files::Exists(_file + ".damaged")) << "nothing in it was damaged";
     EXPECT_EQ(Ids(Store().GetTransactions()), "LOCAL.2") << "the paid purchase is still there to be granted";
     EXPECT_THAT(Warnings(), testing::IsEmpty());
+}
+
+/// What a careless copy, a disk not mounted or a curious person leaves at a name of the store, as a function of that
+/// name and of a place outside the user folder.
+struct OddEntry {
+    const char* name;
+    Function<void(const std::string&, const std::string&)> make;
+};
+
+/// A file beside the user folder, reached by its path as the game never reaches one.
+void WriteOutside(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
+
+std::string ReadOutside(const std::string& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+const std::vector<OddEntry>& OddEntries() {
+    static const std::vector<OddEntry> entries = {
+        {"a folder", [](const std::string& at, const std::string&) { Files::CreateFolder(at + "/inside"); }},
+        {"a pipe", [](const std::string& at, const std::string&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a link to itself",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink(at, at); }},
+        {"a link out of the folder",
+         [](const std::string& at, const std::string& outside) { std::filesystem::create_symlink(outside, at); }},
+        {"a link to nowhere",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/media/unmounted/x", at); }},
+    };
+    return entries;
+}
+
+TEST_F(LocalStoreBillingTest, AnOutcomeThatDoesNotReadIsTheOutcomesTroubleAndTheTransactionsStayAsTheyAre) {
+    // The store reads its chosen outcome as it reads its transactions: an outcome file that would not open spoiled the
+    // load of the transactions, which went aside whole, and every purchase failed after it.
+    const std::string outcome = UserFolder() + "/" + LocalStoreBilling::OutcomeFile;
+    const std::string outside = UserFolder() + "-outside";
+    WriteOutside(outside, "Cancel");
+    std::vector<OddEntry> cases = OddEntries();
+    cases.push_back({"past its bound", [](const std::string& at, const std::string&) {
+                         Files::WriteText(at, "Cancel");
+                         std::filesystem::resize_file(at, LocalStoreBilling::MaxWordFileLength + 1);
+                     }});
+    cases.push_back({"unread now", [](const std::string& at, const std::string&) { Files::WriteText(at, "Cancel"); }});
+    for (const auto& [entry, make] : cases) {
+        SCOPED_TRACE(entry);
+        std::filesystem::remove_all(outcome);
+        std::filesystem::remove_all(outcome + ".damaged");
+        std::filesystem::remove(_numberFile);
+        WriteStore({FinishedPouch, PaidAndUnfinished()});
+        const std::string stored = Files::ReadText(_file);
+        make(outcome, outside);
+        RestartStore();
+        const std::size_t warned = Warnings().size();
+        const bool isUnreadNow = std::string_view(entry) == "unread now";
+        {
+            const UnavailableFileSystem disk(isUnreadNow ? outcome : std::string("none"), 1000);
+            EXPECT_EQ(Ids(Store().GetTransactions()), "LOCAL.2") << "the paid purchase is still there to be granted";
+        }
+        EXPECT_EQ(Files::ReadText(_file), stored) << "the transactions are as they were";
+        EXPECT_FALSE(Files::EntryAt(_file + ".damaged"));
+        ASSERT_EQ(Warnings().size(), warned + 1);
+        EXPECT_THAT(Warnings().back(), testing::HasSubstr(outcome));
+        EXPECT_EQ(Files::EntryAt(outcome + ".damaged").has_value(), !isUnreadNow)
+            << "damage is kept aside, and what cannot be read now is left as it is";
+        EXPECT_EQ(Store().Outcome(), LocalStoreOutcome::Success) << "the default outcome";
+        EXPECT_EQ(Buy("gems_50"), "LOCAL.3");
+    }
+    EXPECT_EQ(ReadOutside(outside), "Cancel") << "nothing outside is touched";
+    std::filesystem::remove(outside);
+}
+
+TEST_F(LocalStoreBillingTest, WhatStandsAtTheTransactionsAndIsNoFileIsKeptAsideAndTheStoreGoesOnWithANewFile) {
+    // Each of these held every purchase at "try again later" for good.
+    const std::string outside = UserFolder() + "-outside";
+    WriteOutside(outside, "{}");
+    for (const auto& [entry, make] : OddEntries()) {
+        SCOPED_TRACE(entry);
+        std::filesystem::remove_all(UserFolder() + "/Store");
+        Files::WriteText(_numberFile, "5");
+        make(_file, outside);
+        RestartStore();
+        EXPECT_EQ(Ids(Store().GetTransactions()), "");
+        EXPECT_EQ(Buy("gems_50"), "LOCAL.5") << "numbered past what the kept number shows";
+        EXPECT_TRUE(Files::EntryAt(_file + ".damaged")) << "kept as it stood, for a person to look at";
+        EXPECT_EQ(Files::EntryAt(_file), EntryKind::File) << "and made anew";
+        EXPECT_THAT(Warnings().back(), testing::AllOf(testing::HasSubstr(_file), testing::HasSubstr(".damaged")));
+        EXPECT_THAT(Global<KeptAsideFiles>().Paths(), testing::Contains(_file)) << "the player is told";
+        RestartStore();
+        EXPECT_EQ(Ids(Store().FinishedTransactions()), "LOCAL.5") << "the new file reads";
+    }
+    EXPECT_EQ(ReadOutside(outside), "{}") << "nothing outside is touched";
+    std::filesystem::remove(outside);
+}
+
+TEST_F(LocalStoreBillingTest, AStoreFolderThatTheGameDoesNotReachIsKeptAsideAndNoIdIsHandedOutAgain) {
+    // The folder's numbers went with it, and the game's ledger remembers the ids of the purchases that it granted: a
+    // purchase numbered from 1 again would be taken for one granted already.
+    const std::string folder = UserFolder() + "/Store";
+    const std::string outside = UserFolder() + "-outside";
+    std::filesystem::create_directory(outside);
+    WriteOutside(outside + "/transactions.json", "{}");
+    std::vector<OddEntry> cases = OddEntries();
+    cases.erase(cases.begin());
+    cases.push_back({"a file", [](const std::string& at, const std::string&) { Files::WriteText(at, "Store"); }});
+    for (const auto& [entry, make] : cases) {
+        SCOPED_TRACE(entry);
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(folder + ".damaged");
+        make(folder, outside);
+        RestartStore();
+        const std::string id = Buy("gems_50");
+        EXPECT_GE(std::stoll(id.substr(6)), std::int64_t{1} << 40) << id << " lies past any count of purchases";
+        EXPECT_TRUE(Files::EntryAt(folder + ".damaged"));
+        EXPECT_EQ(Files::EntryAt(folder), EntryKind::Folder);
+        EXPECT_THAT(Warnings().back(), testing::HasSubstr(folder));
+        RestartStore();
+        EXPECT_EQ(Ids(Store().FinishedTransactions()), id);
+    }
+    EXPECT_EQ(ReadOutside(outside + "/transactions.json"), "{}") << "nothing outside is touched";
+    std::filesystem::remove_all(outside);
+
+    // A link that stays within the user folder is followed.
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder + ".damaged");
+    Files::WriteText(UserFolder() + "/Shop/next_number.txt", "9");
+    std::filesystem::create_symlink("Shop", folder);
+    RestartStore();
+    EXPECT_EQ(Buy("gems_50"), "LOCAL.9");
+    EXPECT_FALSE(Files::EntryAt(folder + ".damaged"));
+}
+
+TEST_F(LocalStoreBillingTest, AKeptNumberThatCannotBeReadNowIsNeverWrittenOver) {
+    WriteStore({FinishedPouch});
+    Files::WriteText(_numberFile, "40");
+    RestartStore();
+    {
+        const UnavailableFileSystem disk(_numberFile, 1000);
+        EXPECT_EQ(Buy("gems_50"), "LOCAL.3") << "numbered past the transactions alone";
+    }
+    EXPECT_EQ(Files::ReadText(_numberFile), "40");
+    EXPECT_FALSE(Files::EntryAt(_numberFile + ".damaged"));
+    RestartStore();
+    EXPECT_EQ(Buy("gems_50"), "LOCAL.40") << "read again at the next start";
 }
 
 TEST_F(LocalStoreBillingTest, NoIdIsHandedOutTwiceWhateverNumberIsKept) {

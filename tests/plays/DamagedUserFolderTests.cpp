@@ -308,8 +308,15 @@ TEST_F(DamagedUserFolderTest, AFileGrownPastItsBoundIsRefusedUnreadAsItsDamageAn
         }
         ASSERT_TRUE(Files::Exists(PathOf(name)));
         std::filesystem::resize_file(PathOf(name), std::uintmax_t{2} << 30);
-        ChildProcess process(CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay),
-                             UserFolder() + "/output");
+        // The store's file may have held a purchase still to be granted, and the player hears that it was kept aside.
+        const std::string play =
+            name.starts_with("Store/")
+                ? WriteScript("wait-for SaveTroublePopup(Clone)/Panel/Close 10\n"
+                              "expect-text SaveTroublePopup(Clone)/Panel/Title \"Files kept aside\"\n"
+                              "wait 0.5\ntap SaveTroublePopup(Clone)/Panel/Close\nwait 1\nplay " +
+                              SourcePath("tests/plays/continue.play") + "\n")
+                : SourcePath("tests/plays/continue.play");
+        ChildProcess process(CommandLine({"--play", play}, LaterThatDay), UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         EXPECT_THAT(process.Output(), HasSubstr(told));
         if (ChildProcess::IsPeakMemoryTheGames()) {

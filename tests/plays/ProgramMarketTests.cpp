@@ -263,7 +263,14 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     damaged.erase(damaged.find("\"gems_50\"") + 8, 1);
     Files::WriteText(store, damaged);
 
-    ASSERT_EQ(Play("market-landing"), 0);
+    // The player hears, once and over the title, that the store's file was kept aside.
+    Files::WriteText(UserFolder() + "/told.play",
+                     "wait-for SaveTroublePopup(Clone)/Panel/Close 10\n"
+                     "expect-text SaveTroublePopup(Clone)/Panel/Title \"Files kept aside\"\n"
+                     "wait 0.5\ntap SaveTroublePopup(Clone)/Panel/Close\nwait 1\n"
+                     "play " +
+                         SourcePath("tests/plays/program/market-landing.play") + "\n");
+    ASSERT_EQ(PlayFile(UserFolder() + "/told.play", "Success"), 0);
     EXPECT_EQ(Files::ReadText(store + ".damaged"), damaged) << "kept as it was";
     EXPECT_THAT(Files::ReadText(UserFolder() + "/output"), testing::HasSubstr("\"" + store + ".damaged\""));
     EXPECT_EQ(Gems(OnDisk()), gems + 300) << "the casket was paid while the game was away, and is granted as it lands";

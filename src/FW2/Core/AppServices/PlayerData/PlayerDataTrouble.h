@@ -20,6 +20,9 @@ enum class PlayerDataTrouble {
     /// The same for another of the game's files, such as its settings: the game goes on without what it holds and
     /// writes nothing over it until it is started again.
     OtherFileUnavailable,
+    /// Another of the game's files was damaged, and is kept aside and made anew (`KeptAsideFiles`): what it held, a
+    /// setting or a purchase, may be lost.
+    OtherFileKeptAside,
     /// The disk has no room for the save.
     DiskFull,
     /// The folder of the saves may not be written, or lies on a disk that is read-only.

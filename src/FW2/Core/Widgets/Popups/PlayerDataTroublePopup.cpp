@@ -1,6 +1,7 @@
 #include "FW2/Core/Widgets/Popups/PlayerDataTroublePopup.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/IO/KeptAsideFiles.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Text/LocalizedString.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -23,11 +24,12 @@ struct TroubleTexts {
     std::string_view description;
 };
 
-constexpr std::array<TroubleTexts, 8> Texts{{
+constexpr std::array<TroubleTexts, 9> Texts{{
     {PlayerDataTrouble::UnreadableSaveKeptAside, "popup.saves.unreadable.title", "popup.saves.unreadable.kept_aside"},
     {PlayerDataTrouble::UnreadableSave, "popup.saves.unreadable.title", "popup.saves.unreadable.new_game"},
     {PlayerDataTrouble::FilesUnavailable, "popup.saves.unavailable.title", "popup.saves.unavailable.description"},
     {PlayerDataTrouble::OtherFileUnavailable, "popup.saves.left_alone.title", "popup.saves.left_alone.description"},
+    {PlayerDataTrouble::OtherFileKeptAside, "popup.saves.kept_aside.title", "popup.saves.kept_aside.description"},
     {PlayerDataTrouble::DiskFull, "popup.saves.failed.title", "popup.saves.failed.disk_full"},
     {PlayerDataTrouble::FolderNotWritable, "popup.saves.failed.title", "popup.saves.failed.not_writable"},
     {PlayerDataTrouble::FolderLost, "popup.saves.failed.title", "popup.saves.failed.folder_lost"},
@@ -65,15 +67,25 @@ void PlayerDataTroublePopup::OnEnable() {
         TellOfFileLeftAlone(unavailable.Paths().front());
     }
     _filesLeftAlone = unavailable.OnLeftAlone().Subscribe(this, &PlayerDataTroublePopup::TellOfFileLeftAlone);
+    KeptAsideFiles& keptAside = Global<KeptAsideFiles>();
+    if (!keptAside.Paths().empty()) {
+        TellOfFileKeptAside(keptAside.Paths().front());
+    }
+    _filesKeptAside = keptAside.OnKeptAside().Subscribe(this, &PlayerDataTroublePopup::TellOfFileKeptAside);
 }
 
 void PlayerDataTroublePopup::OnDisable() {
     _troubles.Dispose();
     _filesLeftAlone.Dispose();
+    _filesKeptAside.Dispose();
 }
 
 void PlayerDataTroublePopup::TellOfFileLeftAlone(const std::string& path) {
     Tell({.trouble = PlayerDataTrouble::OtherFileUnavailable, .file = path});
+}
+
+void PlayerDataTroublePopup::TellOfFileKeptAside(const std::string& path) {
+    Tell({.trouble = PlayerDataTrouble::OtherFileKeptAside, .file = path});
 }
 
 void PlayerDataTroublePopup::Tell(const OnPlayerDataTroubleEvent& trouble) {
