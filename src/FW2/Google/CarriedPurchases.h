@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Ref.h"
 #include "FW2/Core/Save/Fwd.h"
 
 #include <vector>
