@@ -277,7 +277,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, SecondLevelAtAReadingPaceTest, testing::Bool()
 // were read: her lesson comes as her spirit leaves for the bar, read as the others are, and her hum, set going as the
 // first patron waits, shows at that patron's hearts. The shop waits for each line, so it is won on the first try. It
 // runs without a window only: in one, its minutes at Veska's lines pass in real time, longer than a test may take, and
-// the second level's own play shows the window's road at the same pace.
+// the second level's own play shows the window's road at the same pace. She was there for the win, so the results
+// show her card and her gauge moves by the level's proficiency.
 TEST_F(NewPlayerTest, TheWorkersLessonComesAtAReadingPaceAndTheSecondLevelIsWonOnTheFirstTry) {
     const std::string first = Folder("first.play");
     Files::WriteText(first, Inlined("first_level.play"));
@@ -296,6 +297,14 @@ TEST_F(NewPlayerTest, TheWorkersLessonComesAtAReadingPaceAndTheSecondLevelIsWonO
     const Json& tutorials = record.At("onboarding").At("tutorials");
     ASSERT_TRUE(tutorials.IsArray());
     EXPECT_EQ(std::ranges::count(tutorials.Items(), Json("first_worker")), 1) << "her lesson was had, once";
+    EXPECT_THAT(game.Output(), HasSubstr("Workers/Panel/Cards/WorkerCard(Clone)/Bar")) << "her card on the results";
+    int points = -1;
+    for (const Json& worker : record.At("inventory").At("workers").Items()) {
+        if (worker.At("key") == Json("tansy")) {
+            points = worker.At("resources").Items().front().Items().back().At("quantity").AsInt();
+        }
+    }
+    EXPECT_EQ(points, 5) << "the won level's proficiency moves her gauge";
 }
 
 // The third level read as the first two were, by a player who won them so: 8 seconds at each of Veska's lines before
