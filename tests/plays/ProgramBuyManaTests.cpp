@@ -1,0 +1,78 @@
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Localization.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <ostream>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A window size and the language that the game speaks.
+struct Sitting {
+    const char* size;
+    const char* locale;
+};
+
+void PrintTo(const Sitting& sitting, std::ostream* out) {
+    *out << sitting.size << " " << sitting.locale;
+}
+
+/// The game itself, for a player past the first session who has 87 coins, 8 mana and 25 gems, the coins of the
+/// first session that fall 13 short of a vial of mana.
+class ProgramBuyManaTest : public GameTest, public testing::WithParamInterface<Sitting> {
+protected:
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 87);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 8);
+        Save()->Inventory()->SetResource(Config()->Content()->UniversalGem(), 25);
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        const std::string path = UserFolder() + "/settings.json";
+        Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
+        settings.Set(Localization::LocaleSettingKey, Json(GetParam().locale));
+        Files::WriteText(path, settings.Dump(true));
+    }
+
+    /// The coins of the sample season that the player holds in the save on disk.
+    static int Coins(const Ref<IPlayerSaveData>& save) {
+        return save->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    }
+};
+
+TEST_P(ProgramBuyManaTest, GemsThatMakeUpTheMissingCoinsBuyTheVial) {
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                          GetParam().size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                          SourcePath("tests/plays/program/buy-mana-with-gems.play"), "--headless"},
+                         UserFolder() + "/output");
+    ASSERT_EQ(process.Wait(), 0) << process.Output();
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalMana()), 16)
+        << "8, the day's 3 and the vial's 5";
+    EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalGem()), 24) << "one gem for 13 coins";
+    EXPECT_EQ(Coins(onDisk), 37) << "87 and a gem's 50, less the vial's 100";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sittings, ProgramBuyManaTest,
+                         testing::Values(Sitting{"540x960", "en"}, Sitting{"1280x720", "fr"}),
+                         [](const testing::TestParamInfo<Sitting>& info) {
+                             return std::string(info.param.locale) + (info.index == 0 ? "Phone" : "Wide");
+                         });
+
+} // namespace
+
+} // namespace Quill::Testing
