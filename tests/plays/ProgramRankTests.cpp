@@ -1,3 +1,6 @@
+#include "Engine/Core/Json.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Text/Localization.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -48,15 +51,20 @@ protected:
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
     }
 
-    /// Saves what the test has set up and plays a road to the ranks (the rank's own by default); the save on disk
-    /// afterwards.
-    Ref<IPlayerSaveData> PlayToTheRank(const char* play = "tests/plays/program/rank-up.play") {
+    /// Saves what the test has set up and plays a road to the ranks (the rank's own by default) in a window of `size`
+    /// and the language of `locale`; the save on disk afterwards.
+    Ref<IPlayerSaveData> PlayToTheRank(const char* play = "tests/plays/program/rank-up.play",
+                                       const char* size = "540x960", const char* locale = "en") {
         _gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
         _tokens = _maple->CurrentTokens();
         _level = _maple->Level();
         EXPECT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        const std::string path = UserFolder() + "/settings.json";
+        Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
+        settings.Set(Localization::LocaleSettingKey, Json(locale));
+        Files::WriteText(path, settings.Dump(true));
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                              "--size", size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath(play), "--headless"},
                              UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
@@ -122,6 +130,31 @@ TEST_F(ProgramRankTest, AMapleAtHerHighestLevelComesAsWhatHerTokensTurnInto) {
     EXPECT_THAT(_output, testing::Not(testing::HasSubstr("Grid/RewardFrame(Clone)/Icon/maple(Clone)")))
         << "the list shows what she turned into, not her";
 }
+
+// Maple has the token of her first party, and her gauge takes 4 more: the card and the popup say 4, in English on a
+// phone and in French in a wide window.
+class ProgramRankOfAKnownPatronTest : public ProgramRankTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramRankOfAKnownPatronTest, TheCardAndThePopupSayTheTokensThatHerGaugeTakes) {
+    const bool french = GetParam();
+    _maple->SetCurrentTokens(1);
+    ChapterSave()->SetResource(Chapter()->Config()->Fame(), 40);
+    const Ref<IPlayerSaveData> onDisk = PlayToTheRank("tests/plays/program/rank-known-patron.play",
+                                                      french ? "1280x720" : "540x960", french ? "fr" : "en");
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(onDisk->Inventory()->GetPatron("maple")->CurrentTokens(), 5) << "1 and 4, her gauge full";
+    const std::size_t popup = _output.find("Grid/RewardFrame(Clone)/Amount");
+    ASSERT_NE(popup, std::string::npos) << _output;
+    EXPECT_THAT(_output.substr(0, popup), testing::HasSubstr("/Reward/Number \"4x\"\n"))
+        << "the card, before the claim, says the tokens and not her name";
+    EXPECT_THAT(_output, testing::HasSubstr("Grid/RewardFrame(Clone)/Amount \"4x\"\n")) << "so does the popup";
+    EXPECT_THAT(_output, testing::Not(testing::HasSubstr("Grid/RewardFrame(Clone)/Amount \"5x\"\n")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgramRankOfAKnownPatronTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "FrenchInAWideWindow" : "EnglishOnAPhone");
+                         });
 
 // Fame far past the last rank, and no rank reached on record yet: opening the screen reaches all three at once.
 TEST_F(ProgramRankTest, EveryRankPassedAtOnceIsClaimableAndEachClaimPaysOnce) {
