@@ -297,7 +297,8 @@ TEST_F(NewPlayerTest, TheWorkersLessonComesAtAReadingPaceAndTheSecondLevelIsWonO
     const Json& tutorials = record.At("onboarding").At("tutorials");
     ASSERT_TRUE(tutorials.IsArray());
     EXPECT_EQ(std::ranges::count(tutorials.Items(), Json("first_worker")), 1) << "her lesson was had, once";
-    EXPECT_THAT(game.Output(), HasSubstr("Workers/Panel/Cards/WorkerCard(Clone)/Bar")) << "her card on the results";
+    EXPECT_THAT(game.Output(), HasSubstr("Workers/Panel/Cards/WorkerCard(Clone)/Portrait/TansyPortrait(Clone)\n"))
+        << "her card on the results, with her face";
     int points = -1;
     for (const Json& worker : record.At("inventory").At("workers").Items()) {
         if (worker.At("key") == Json("tansy")) {

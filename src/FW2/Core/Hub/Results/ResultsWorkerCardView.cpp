@@ -97,7 +97,10 @@ Task<> ResultsWorkerCardView::LoadPortraitAsset(AssetReference workerPortrait) {
     if (const Handle<AssetReferenceSpriteVariantLoader> loader =
             portrait->GetComponent<AssetReferenceSpriteVariantLoader>()) {
         co_await loader->LoadAssetAsync(WhileAlive(this, [this](const Handle<Object>&) { SetPortraitShown(true); }));
+        co_return;
     }
+    // A portrait that brings its picture with it has nothing more to wait for; kept hidden, the card had no face.
+    SetPortraitShown(true);
 }
 
 void ResultsWorkerCardView::DisposeListeners() {

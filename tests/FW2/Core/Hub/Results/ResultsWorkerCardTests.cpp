@@ -1,4 +1,5 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
+#include "Engine/Assets/AssetReference.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Hub/Results/ResultsWorkerCardView.h"
@@ -69,6 +70,16 @@ TEST_F(ResultsWorkerCardTest, WithoutAPortraitThePortraitRootShows) {
     Find("Card/Portrait")->SetActive(false);
     _card->LoadAsset(AssetReference());
     EXPECT_TRUE(Find("Card/Portrait")->IsActiveSelf());
+}
+
+TEST_F(ResultsWorkerCardTest, APortraitThatBringsItsPictureShowsOnceItIsMade) {
+    // As the workers' portraits are: a picture of their own, and no loader of another to wait for.
+    AddFile("templates/Likeness.json", R"({"Image": {}})");
+    _card->LoadAsset(AssetReference("templates/Likeness"));
+    EXPECT_FALSE(Find("Card/Portrait")->IsActiveSelf()) << "hidden while it is on its way";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Find("Card/Portrait")->IsActiveSelf());
+    EXPECT_EQ(Find("Card/Portrait")->Children().size(), 1u);
 }
 
 } // namespace
