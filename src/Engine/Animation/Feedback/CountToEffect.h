@@ -19,6 +19,7 @@ public:
     void SetRange(double from, double to);
     /// A second number that stands still beside the count, such as the 10 of "3/10".
     void SetCompositeValue(double value) { _compositeValue = value; }
+    void SetFormat(const std::string& format) { _format = format; }
 
 private:
     void Apply(float progress) override;

@@ -177,12 +177,17 @@ void ManaIndicator::UpdateManaAmountText() {
         chapterMana && chapterData->TryGetResource(chapterMana, chapterRecord) && chapterRecord;
     // The count is the mana that Play takes: the universal mana first, the venue's own only once that has run out.
     // A venue's mana won as a reward must not hide the universal mana that Play goes on spending.
+    _shownThreshold = std::nullopt;
     if (holdsUniversal && (universalRecord->Quantity() > 0 || !holdsChapterMana || chapterRecord->Quantity() <= 0)) {
-        _manaCountText->SetText(
-            Format("{0}/{1}", universalRecord->Quantity(), _manaRefillTriggerConfig->ManaThreshold()));
+        _shownThreshold = _manaRefillTriggerConfig->ManaThreshold();
+        _manaCountText->SetText(ManaCountText(universalRecord->Quantity()));
         return;
     }
-    _manaCountText->SetText(holdsChapterMana ? std::to_string(chapterRecord->Quantity()) : "0");
+    _manaCountText->SetText(ManaCountText(holdsChapterMana ? chapterRecord->Quantity() : 0));
+}
+
+std::string ManaIndicator::ManaCountText(int mana) const {
+    return _shownThreshold ? Format("{0}/{1}", mana, *_shownThreshold) : std::to_string(mana);
 }
 
 void ManaIndicator::InitializeManaRefillTimerDisplay() {
@@ -348,8 +353,11 @@ void ManaIndicator::SpawnFlyer(int currentMana, int targetMana) {
     if (_updateResourceAmountAnimation) {
         if (const Handle<CountToEffect> count = _updateResourceAmountAnimation->FindEffect<CountToEffect>()) {
             if (_manaCountText) {
-                _manaCountText->SetText(std::to_string(currentMana));
+                _manaCountText->SetText(ManaCountText(currentMana));
             }
+            // The count keeps the pill's form, the refill's threshold beside the universal mana: "11/5" to "16/5".
+            count->SetFormat(_shownThreshold ? "{0}/{1}" : "{0}");
+            count->SetCompositeValue(_shownThreshold.value_or(0));
             count->SetRange(currentMana, targetMana);
             _updateResourceAmountAnimation->Play();
         }

@@ -13,6 +13,7 @@
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,8 @@ public:
     static std::string InfiniteManaText(TimeSpan remaining);
 
 private:
+    /// The count as the pill writes it.
+    std::string ManaCountText(int mana) const;
     void OnAwake() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -111,6 +114,8 @@ private:
     std::string _buyManaPopupHandlerKey;
     OrderedMap<std::string, std::string> _refillTimerArgumentsDict;
     Ref<ManaRefillTriggerConfig> _manaRefillTriggerConfig;
+    /// The refill's threshold while the count is the universal mana's, which shows it beside the count.
+    std::optional<int> _shownThreshold;
     Ref<ManaRefillTriggerData> _manaRefillTriggerData;
     Handle<ResourceAnimator> _manaResourceAnimator;
     bool _manaRefillInitialized = false;

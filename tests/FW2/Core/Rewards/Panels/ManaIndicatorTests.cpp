@@ -41,8 +41,10 @@ protected:
         LoadGameScene(GameScene::Market, R"({"/Mana": {
             "ManaIndicator": {"refillTimeLocalizedString": {"key": "mana.refill_time"},
                 "manaCountText": "Count", "refillTimeBG": "Refill", "refillTimeText": "Refill/Time",
-                "infiniteManaText": "Infinite", "infiniteManaIcon": "InfiniteIcon"},
-            "/Count": {"Text": {}}, "/Refill": {"/Time": {"Text": {}}},
+                "infiniteManaText": "Infinite", "infiniteManaIcon": "InfiniteIcon",
+                "updateResourceAmountAnimation": "Count"},
+            "/Count": {"Text": {}, "FeedbackPlayer": {"effects": [{"$type": "CountToEffect", "format": "{0}"}]}},
+            "/Refill": {"/Time": {"Text": {}}},
             "/Infinite": {"Text": {}}, "/InfiniteIcon": {}}})");
         _indicator = Find<ManaIndicator>("Mana");
     }
@@ -85,6 +87,20 @@ TEST_F(ManaIndicatorTest, TheCountReadsAgainstTheRefillThresholdWithTheTimeToThe
     EXPECT_EQ(TextOf("Mana/Count"), "5/5") << "The count follows the record.";
     EXPECT_FALSE(Find("Mana/Refill")->IsActiveSelf()) << "At the threshold nothing is refilling.";
     EXPECT_FALSE(_indicator->IsRefillCountingDown());
+}
+
+TEST_F(ManaIndicatorTest, ABoughtVialCountsUpAgainstTheRefillThresholdAsTheCountReads) {
+    SetUniversalMana(11);
+    Show();
+    ASSERT_EQ(TextOf("Mana/Count"), "11/5");
+    // As the buy-mana popup does once it has granted the vial.
+    SetUniversalMana(16);
+    _indicator->SpawnFlyer(11, 16);
+    EXPECT_EQ(TextOf("Mana/Count"), "11/5");
+    StepSeconds(0.2f);
+    EXPECT_THAT(TextOf("Mana/Count"), testing::MatchesRegex("1[1-6]/5")) << "while it counts";
+    StepSeconds(1.0f);
+    EXPECT_EQ(TextOf("Mana/Count"), "16/5") << "where it ends";
 }
 
 TEST_F(ManaIndicatorTest, TheCountIsTheManaThatPlayTakesTheUniversalFirstTheVenuesOnceThatHasRunOut) {

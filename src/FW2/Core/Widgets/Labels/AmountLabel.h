@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Text/LocalizedString.h"
+#include "FW2/Fwd.h"
+
+#include <string>
+
+namespace Quill::Engine {
+class Text;
+} // namespace Quill::Engine
+
+namespace Quill::FW2 {
+
+/// Writes an amount that a screen hands over, such as the fame that a tool's upgrade grants, in the words of its entry,
+/// whose "{AMOUNT}" stands for the figure: "Fame up! +3", so that the figure says what it counts.
+class AmountLabel final : public Component {
+public:
+    static constexpr const char* AmountVariable = "AMOUNT";
+
+    static void Describe(TypeBuilder<AmountLabel>& type);
+
+    /// A whole number is written without decimals, any other with as few as it needs.
+    void SetAmount(float amount);
+
+    /// The `Text` on its own object, unless content names another.
+    Handle<Text> Label() const;
+
+private:
+    Handle<Text> _label;
+    LocalizedString _format;
+};
+
+} // namespace Quill::FW2
