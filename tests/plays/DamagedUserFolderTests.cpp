@@ -587,6 +587,57 @@ TEST_F(DamagedUserFolderTest, TheSettingsOrTheStateThatTheSystemWillNotReadAreTo
     }
 }
 
+TEST_F(DamagedUserFolderTest, ADataFolderThatLeadsOutOfTheUserFolderIsToldAsSuchAndNothingIsWrittenThere) {
+    // The game's own saves under a link that it does not follow were told of as a game that could not be read, a new
+    // game begun over it, whose every save then failed on the link.
+    const std::string data = PathOf("Data");
+    const std::string elsewhere = UserFolder() + "/elsewhere";
+    const std::pair<std::string, std::string> links[] = {
+        {"a link to a folder elsewhere", elsewhere + "/Data"},
+        {"a link to nowhere", "/media/unmounted/Data"},
+        {"a link to itself", data},
+    };
+    for (const auto& [link, target] : links) {
+        SCOPED_TRACE(link);
+        PutBack(_won);
+        std::filesystem::remove_all(elsewhere);
+        Files::CreateFolder(elsewhere);
+        std::filesystem::rename(data, elsewhere + "/Data");
+        std::filesystem::create_symlink(target, data);
+        const Outcome outcome = PlayScript(
+            R"(
+            wait-for SaveTroublePopup(Clone)/Panel/Close 10
+            expect-text SaveTroublePopup(Clone)/Panel/Title "Saved game not read"
+            expect-text SaveTroublePopup(Clone)/Panel/Description "The folder )" +
+            data +
+            R"( leads out of the game's own folder, which the game does not follow, so your saved game there is left as it is and nothing is saved."
+            wait 0.5
+            tap SaveTroublePopup(Clone)/Panel/Close
+            wait-for Title/Play 10
+            wait 0.5
+            tap Title/Play
+            wait 5
+        )");
+        EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
+        EXPECT_THAT(outcome.output, Not(HasSubstr("new game")));
+        EXPECT_THAT(outcome.output, Not(HasSubstr("Cannot create the folder"))) << "nothing is written there";
+        EXPECT_EQ(Files::EntryAt(data), EntryKind::Link) << "left as it stands";
+        EXPECT_FALSE(Files::EntryAt(data + ".damaged"));
+        const Folder kept = ReadFolder(elsewhere);
+        for (const auto& [name, bytes] : _won) {
+            if (name.starts_with("Data/")) {
+                EXPECT_TRUE(kept.contains(name) && kept.at(name) == bytes) << name << " is as it was";
+            }
+        }
+    }
+
+    // The folder itself back in place, the game is there again.
+    std::filesystem::remove(data);
+    std::filesystem::rename(elsewhere + "/Data", data);
+    const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+    EXPECT_EQ(back.exitCode, 0) << back.output;
+}
+
 TEST_F(DamagedUserFolderTest, AFolderThatCannotBeWrittenKeepsEveryFileAndSaysWhySavingFailed) {
     // Nobody but its owner can write there, and the owner is another user than the game's.
     std::vector<std::string> asAnotherUser;

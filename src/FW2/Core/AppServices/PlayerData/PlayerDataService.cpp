@@ -5,6 +5,7 @@
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -31,6 +32,17 @@ namespace {
 bool IsUnreadable(LoadFileResultCode code) {
     return code == LoadFileResultCode::SerializationException || code == LoadFileResultCode::IOException ||
            code == LoadFileResultCode::CryptographicException;
+}
+
+/// Whether the slot's folder is a link that the game does not follow: out of the user folder, to nowhere or to itself.
+/// What lies beyond it is not reached, and may be the player's whole game.
+bool IsOutOfReach(const std::string& folder) {
+    try {
+        return Files::EntryAt(folder) == EntryKind::Link && !Files::FolderExists(folder);
+    } catch (const IOError&) {
+        // Whatever stands there, the load that follows tells of it.
+        return false;
+    }
 }
 
 } // namespace
@@ -98,6 +110,12 @@ Task<> PlayerDataService::LoadActiveSlotAsync() {
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync(int slot) {
     RequireSlot(slot, SlotUse::Load);
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
+    if (const std::string folder = SlotFiles(*_saveDataController, file).Folder(); IsOutOfReach(folder)) {
+        LoadFileResult failure;
+        failure.UnavailableFile = folder;
+        failure.Cause = "it is a link that leads out of the user folder, which the game does not follow";
+        co_return co_await PlayOnWithoutSaving(slot, failure, PlayerDataTrouble::FolderOutOfReach);
+    }
     if (!SlotFiles(*_saveDataController, file).HasSave()) {
         // Nothing tells which of two differing files of a key is the key, so the one written first is.
         SecurePrefs::KeepDifferingAsRead();
@@ -473,7 +491,8 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
     return ResolveLoadError(slot, reason + ".", trouble);
 }
 
-Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSaving(int slot, LoadFileResult failure) {
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSaving(int slot, LoadFileResult failure,
+                                                                                   PlayerDataTrouble trouble) {
     // The files may be whole: a moment's failure of the disk, or a full table of open files, is no damage, and a new
     // game saved over them would take the place of the player's.
     Log::Error(Format("PlayerDataService couldn't read \"{0}\" now ({1}), so slot {2} plays on without saving and its "
@@ -483,7 +502,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSavi
     // The new game is thrown away as the game ends: nothing of it is written anywhere, the device's settings included.
     Global<UnavailableFiles>().WriteNothingUntilTheNextStart();
     const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
-    TellOfTrouble(slot, PlayerDataTrouble::FilesUnavailable, failure.UnavailableFile);
+    TellOfTrouble(slot, trouble, failure.UnavailableFile);
     co_return {.data = newGame, .isNew = true};
 }
 

@@ -148,7 +148,8 @@ private:
     /// Under `CreateNew`, the files that could not be read are kept aside first.
     Task<LoadOrCreateResult> ResolveLoadError(int slot, LoadFileResult failure);
     /// A new game in memory that is never saved over the slot's files, which the system would not read just now.
-    Task<LoadOrCreateResult> PlayOnWithoutSaving(int slot, LoadFileResult failure);
+    Task<LoadOrCreateResult> PlayOnWithoutSaving(int slot, LoadFileResult failure,
+                                                 PlayerDataTrouble trouble = PlayerDataTrouble::FilesUnavailable);
     void TellOfTrouble(int slot, const SaveFileResult& failure);
     void TellOfTrouble(int slot, PlayerDataTrouble trouble, std::string file = {});
     void ReplaceActiveSave(const Ref<IPlayerSaveData>& saveData, bool publish);

@@ -17,6 +17,9 @@ enum class PlayerDataTrouble {
     /// The system would not read one of the game's files just now, so the slot's files are left as they are and
     /// nothing is saved in it until it is read again.
     FilesUnavailable,
+    /// The same where the folder of the saves is a link out of the user folder, which the game does not follow: what
+    /// lies beyond it is left as it is, and nothing is saved until it is started again.
+    FolderOutOfReach,
     /// The same for another of the game's files, such as its settings: the game goes on without what it holds and
     /// writes nothing over it until it is started again.
     OtherFileUnavailable,

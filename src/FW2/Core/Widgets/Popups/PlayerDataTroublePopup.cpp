@@ -24,10 +24,11 @@ struct TroubleTexts {
     std::string_view description;
 };
 
-constexpr std::array<TroubleTexts, 9> Texts{{
+constexpr std::array<TroubleTexts, 10> Texts{{
     {PlayerDataTrouble::UnreadableSaveKeptAside, "popup.saves.unreadable.title", "popup.saves.unreadable.kept_aside"},
     {PlayerDataTrouble::UnreadableSave, "popup.saves.unreadable.title", "popup.saves.unreadable.new_game"},
     {PlayerDataTrouble::FilesUnavailable, "popup.saves.unavailable.title", "popup.saves.unavailable.description"},
+    {PlayerDataTrouble::FolderOutOfReach, "popup.saves.unavailable.title", "popup.saves.out_of_reach.description"},
     {PlayerDataTrouble::OtherFileUnavailable, "popup.saves.left_alone.title", "popup.saves.left_alone.description"},
     {PlayerDataTrouble::OtherFileKeptAside, "popup.saves.kept_aside.title", "popup.saves.kept_aside.description"},
     {PlayerDataTrouble::DiskFull, "popup.saves.failed.title", "popup.saves.failed.disk_full"},
