@@ -1,0 +1,183 @@
+#include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Levels/LevelCatalog.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Session/LevelDirector.h"
+#include "FW2/Core/Level/Session/LevelProgress.h"
+#include "FW2/Core/Level/Session/LevelResult.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Tasks/TaskSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
+#include "Host/Play/PlayTargets.h"
+#include "Support/Hand.h"
+
+#include <sstream>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// A player who has won the first level goes on to the second, loses a try and taps its results away at once, wins
+/// it, then wins the first level's second star, leaving each result as soon as it shows, in one sitting on a phone's
+/// screen. The second
+/// level's star opens "good_word" (win levels once it is open); the first level's opened "warm_hearts" (hearts).
+class QuestWinsInOneSittingTest : public GameTest {
+protected:
+    void SetUp() override {
+        Screen::SetSize(540, 960);
+        Platform::InstallStandIns();
+        App().Boot();
+    }
+
+    static Handle<SceneObject> Shown(const std::string& path) {
+        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
+        return object && object->IsActiveInHierarchy() ? object : Handle<SceneObject>();
+    }
+
+    bool WaitFor(const std::string& path, float seconds = 15.0f) {
+        return StepUntil([&] { return static_cast<bool>(Shown(path)); }, static_cast<int>(seconds * 60.0f));
+    }
+
+    static std::string Screen() {
+        std::ostringstream tree;
+        Host::PlayTargets::PrintTree(tree);
+        return tree.str();
+    }
+
+    bool TapWhenShown(const std::string& path, float seconds = 15.0f) {
+        if (!WaitFor(path, seconds)) {
+            return false;
+        }
+        StepSeconds(1.0f);
+        Hand::Mouse(*this).Tap(path);
+        StepSeconds(1.0f);
+        return true;
+    }
+
+    /// As a player in a hurry: the moment the button shows, and once more just after.
+    bool TapAtOnce(const std::string& path, float seconds = 40.0f) {
+        if (!WaitFor(path, seconds)) {
+            return false;
+        }
+        Hand::Mouse(*this).Tap(path);
+        StepSeconds(0.1f);
+        if (Shown(path)) {
+            Hand::Mouse(*this).Tap(path);
+        }
+        return true;
+    }
+
+    /// Closes what the hub shows over itself now and then: the day's login calendar and an advertisement.
+    void ClearHub() {
+        for (int look = 0; look < 3; ++look) {
+            StepSeconds(1.0f);
+            if (Shown("DailyLoginPopup(Clone)/Holder/Panel/Claim")) {
+                TapWhenShown("DailyLoginPopup(Clone)/Holder/Panel/Claim");
+                TapWhenShown("DailyLoginPopup(Clone)/Close", 5.0f);
+            } else if (Shown("AdPlaceholder(Clone)/Panel/Watch")) {
+                TapWhenShown("AdPlaceholder(Clone)/Panel/Watch");
+            }
+        }
+    }
+
+    static Handle<VenueLevelContainer> CellOf(const std::string& levelKey) {
+        for (const Handle<VenueLevelContainer>& container :
+             Global<SceneManager>().FindComponents<VenueLevelContainer>()) {
+            const Handle<VenueLevelCell>& cell = container->LevelCell();
+            if (container->GetObject()->IsActiveInHierarchy() && cell && cell->VenueLevelData().LevelDefinition() &&
+                cell->VenueLevelData().LevelDefinition()->Key() == levelKey) {
+                return container;
+            }
+        }
+        return nullptr;
+    }
+
+    /// From the hub, the level list with `levelKey` chosen, and its Play.
+    void StartFromTheHub(const std::string& levelKey) {
+        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+        ClearHub();
+        ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
+        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(CellOf(levelKey)); }, 15 * 60)) << Screen();
+        StepSeconds(1.0f);
+        Hand::Mouse(*this).Tap(CellOf(levelKey)->GetObject());
+        StepSeconds(1.0f);
+        ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
+    }
+
+    /// The session of the level now being played, once it has started.
+    Handle<LevelSession> NextSession(const Handle<LevelSession>& before) {
+        Handle<LevelSession> session;
+        static_cast<void>(StepUntil(
+            [&] {
+                const Handle<VenueGameplayController> gameplay =
+                    Global<SceneManager>().FindComponent<VenueGameplayController>();
+                session = gameplay && gameplay->LevelDirector() ? gameplay->LevelDirector()->RootSession() : nullptr;
+                return session && session != before;
+            },
+            20 * 60));
+        return session;
+    }
+
+    static std::int64_t Progress(const char* quest) {
+        Ref<IChapterQuestData> record;
+        return ChapterSave()->TryGetQuest(quest, record) ? record->TotalProgress() : -1;
+    }
+};
+
+TEST_F(QuestWinsInOneSittingTest, AWinCountsTowardsTheQuestsOpenBeforeItHoweverFastItsResultsAreLeft) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    // Their lessons would hold the shop; this player has had them.
+    for (const char* lesson :
+         {"first_elixir", "first_pest", "first_appetizer", "first_hearts", "first_worker", "first_chest"}) {
+        Save()->Onboarding()->TryCompleteTutorial(lesson);
+    }
+    Ref<IChapterStandardLevelData> first;
+    ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), first);
+    first->SetTotalStars(1);
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+
+    StartFromTheHub("l02");
+    const Handle<LevelSession> lost = NextSession(nullptr);
+    ASSERT_TRUE(lost) << Screen();
+    LevelPlayer idle(*this);
+    ASSERT_TRUE(idle.IdleToEnd()) << idle.Log();
+    ASSERT_FALSE(lost->Result()->IsSuccess());
+    ASSERT_TRUE(TapAtOnce("Buttons/Retry")) << Screen();
+
+    const Handle<LevelSession> won = NextSession(lost);
+    ASSERT_TRUE(won) << Screen();
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.PlayToEnd()) << player.Log();
+    ASSERT_TRUE(won->Result()->IsSuccess()) << player.Log();
+    const int hearts = won->Progress()->Hearts();
+    ASSERT_TRUE(TapAtOnce("Buttons/Continue")) << Screen();
+    EXPECT_EQ(Progress("warm_hearts"), hearts) << "open since the first level, it counts the second's hearts";
+    EXPECT_LE(Progress("good_word"), 0) << "opened by this very win, it counts the wins after it";
+
+    StartFromTheHub("l01");
+    const Handle<LevelSession> third = NextSession(won);
+    ASSERT_TRUE(third) << Screen();
+    LevelPlayer again(*this);
+    ASSERT_TRUE(again.PlayToEnd()) << again.Log();
+    ASSERT_TRUE(third->Result()->IsSuccess()) << again.Log();
+    ASSERT_TRUE(TapAtOnce("Buttons/Continue")) << Screen();
+    EXPECT_EQ(Progress("good_word"), 1) << "the next win, the first level's second star, left as fast";
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    EXPECT_EQ(Progress("good_word"), 1) << "and no second count once back in the hub";
+}
+
+} // namespace
+
+} // namespace Quill::Testing
