@@ -581,6 +581,7 @@ void LocalStoreBilling::Load() const {
             if (!Files::EntryAt(path)) {
                 return;
             }
+            LocalStoreFiles::RequireNoOtherEntry(path);
             text = Files::ReadText(path, MaxTransactionsLength);
         }
     } catch (...) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/DateTime.h"
+#include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeptAsideFiles.h"
 #include "Engine/IO/ReadFailure.h"
@@ -28,6 +29,13 @@ std::string KeepAside(const std::string& path, Telling telling) {
     }
 }
 
+void RequireNoOtherEntry(const std::string& path) {
+    const std::optional<EntryKind> entry = Files::EntryAt(path);
+    if (entry == EntryKind::Folder || entry == EntryKind::Other) {
+        throw FileDamagedError("\"" + path + "\" is no file", path);
+    }
+}
+
 std::optional<std::string> ReadWord(const std::string& path, std::int64_t bound, std::string_view what,
                                     bool& isUnread) {
     isUnread = false;
@@ -35,6 +43,7 @@ std::optional<std::string> ReadWord(const std::string& path, std::int64_t bound,
         if (!Files::EntryAt(path)) {
             return std::nullopt;
         }
+        RequireNoOtherEntry(path);
         return Trim(Files::ReadText(path, bound));
     } catch (...) {
         const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);

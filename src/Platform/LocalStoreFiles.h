@@ -23,6 +23,10 @@ inline constexpr std::int64_t LastNumber = std::numeric_limits<std::int64_t>::ma
 /// so the player hears of neither.
 std::optional<std::string> ReadWord(const std::string& path, std::int64_t bound, std::string_view what, bool& isUnread);
 
+/// Throws `FileDamagedError` where what stands at the path is a folder, a pipe, a socket or a device, which no read of
+/// a file there could take for anything but that; a link is left to the read, which follows it within the user folder.
+void RequireNoOtherEntry(const std::string& path);
+
 /// Keeps aside what stands at the store's folder and is no folder the game reaches (a file, a pipe, a link out of the
 /// user folder or to nowhere), with a warning that names it and told of to the player, so that the folder can be made
 /// anew. True when it did.

@@ -7,9 +7,13 @@
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -272,6 +276,15 @@ const std::vector<OddEntry>& OddEntries() {
     static const std::vector<OddEntry> entries = {
         {"a folder", [](const std::string& at, const std::string&) { Files::CreateFolder(at + "/inside"); }},
         {"a pipe", [](const std::string& at, const std::string&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a socket",
+         [](const std::string& at, const std::string&) {
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+             ASSERT_LT(at.size(), sizeof(address.sun_path));
+             std::ranges::copy(at, address.sun_path);
+             ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             close(socket);
+         }},
         {"a link to itself",
          [](const std::string& at, const std::string&) { std::filesystem::create_symlink(at, at); }},
         {"a link out of the folder",
