@@ -81,15 +81,26 @@ DateTime ReadUtcTime(const std::string& text) {
     return time;
 }
 
-/// The nearest "content" beside or above the program, wherever it is started from.
+/// The content of an installed game, from the folder of its prefix: the program in `bin/`, the content in the data
+/// folder of the same prefix, as `cmake --install` lays them out.
+constexpr std::string_view InstalledContent = "share/fizzwick";
+
+/// The nearest "content" beside or above the program, wherever it is started from; or else, for a program installed
+/// with no content around it, the content under its prefix.
 std::string FindContentFolder() {
     const std::string program = Paths::Absolute("/proc/self/exe");
-    for (std::string folder = Paths::Folder(program); folder.size() > 1; folder = Paths::Folder(folder)) {
+    const std::string programFolder = Paths::Folder(program);
+    for (std::string folder = programFolder; folder.size() > 1; folder = Paths::Folder(folder)) {
         if (Files::FolderExists(Paths::Join(folder, "content"))) {
             return Paths::Join(folder, "content");
         }
     }
-    throw ArgumentError("there is no \"content\" folder beside or above " + program + "; name one with --content-dir");
+    const std::string installed = Paths::Join(Paths::Folder(programFolder), std::string(InstalledContent));
+    if (Files::FolderExists(installed)) {
+        return installed;
+    }
+    throw ArgumentError("there is no \"content\" folder beside or above " + program + ", nor a folder " + installed +
+                        "; name one with --content-dir");
 }
 
 void DeclareFlags(CLI::App& parser, LaunchOptions& options) {

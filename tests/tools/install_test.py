@@ -1,0 +1,119 @@
+"""Installs the build that ctest runs in, as a package would, and starts the installed game.
+
+The layout is where a Linux desktop looks: the program in bin/, its content in share/fizzwick/, the menu entry, the
+icons at every size and the software centre's description under share/, each of the last two passing its validator.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+# ctest runs each test in the build folder.
+BUILD = Path.cwd()
+APPLICATION = "org.fizzwick.Fizzwick2"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
+
+
+def png_size(path):
+    """The width and height in a PNG's header."""
+    header = path.read_bytes()[:24]
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+class InstallTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not (BUILD / "CMakeCache.txt").exists() or not (BUILD / "fizzwick").exists():
+            raise AssertionError(f"{BUILD} is no build folder with the game built in it")
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.stage = Path(cls.scratch.name, "stage")
+        # As a package stages it: for the prefix /usr, under DESTDIR.
+        result = subprocess.run(
+            ["cmake", "--install", BUILD, "--prefix", "/usr"],
+            capture_output=True,
+            text=True,
+            env=dict(os.environ, DESTDIR=str(cls.stage)),
+        )
+        if result.returncode != 0:
+            raise AssertionError(result.stdout + result.stderr)
+        cls.prefix = cls.stage / "usr"
+        cls.share = cls.prefix / "share"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def run_game(self, *arguments, environment=None):
+        home = Path(self.scratch.name, "home")
+        home.mkdir(exist_ok=True)
+        return subprocess.run(
+            [self.prefix / "bin" / "fizzwick", *arguments],
+            capture_output=True,
+            text=True,
+            timeout=300,
+            env=dict(os.environ, HOME=str(home), **(environment or {})),
+        )
+
+    def test_the_layout_is_where_a_desktop_looks(self):
+        self.assertTrue(os.access(self.prefix / "bin" / "fizzwick", os.X_OK))
+        self.assertTrue((self.share / "fizzwick" / "project.json").is_file(), "the content")
+        self.assertTrue((self.share / "fizzwick" / "scenes").is_dir(), "the content")
+        self.assertTrue((self.share / "applications" / f"{APPLICATION}.desktop").is_file())
+        self.assertTrue((self.share / "metainfo" / f"{APPLICATION}.metainfo.xml").is_file())
+        for size in ICON_SIZES:
+            with self.subTest(size=size):
+                icon = self.share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{APPLICATION}.png"
+                self.assertEqual(png_size(icon), (size, size))
+        scalable = self.share / "icons" / "hicolor" / "scalable" / "apps" / f"{APPLICATION}.svg"
+        self.assertIn("<svg", scalable.read_text())
+
+    def test_the_menu_entry_and_the_description_pass_their_validators(self):
+        entry = self.share / "applications" / f"{APPLICATION}.desktop"
+        metainfo = self.share / "metainfo" / f"{APPLICATION}.metainfo.xml"
+        for command in (["desktop-file-validate", entry], ["appstreamcli", "validate", "--no-net", metainfo]):
+            with self.subTest(command[0]):
+                result = subprocess.run(command, capture_output=True, text=True)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        lines = entry.read_text().splitlines()
+        self.assertIn("Exec=fizzwick", lines, "the program that bin/ holds")
+        self.assertIn(f"Icon={APPLICATION}", lines, "the icons' name")
+        self.assertIn("Categories=Game;Simulation;", lines)
+        self.assertIn(f"<launchable type=\"desktop-id\">{APPLICATION}.desktop</launchable>", metainfo.read_text())
+
+    def test_the_installed_game_plays_from_its_prefix_and_saves_under_the_data_folder(self):
+        play = Path(self.scratch.name, "title.play")
+        play.write_text("wait-for Title/Play 60\nquit\n")
+        data = Path(self.scratch.name, "data")
+        result = self.run_game("--headless", "--play", play, environment={"XDG_DATA_HOME": str(data)})
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertTrue((data / "fizzwick").is_dir(), "the saves stay under XDG_DATA_HOME")
+
+    def test_content_named_on_the_command_line_wins(self):
+        empty = Path(self.scratch.name, "other content")
+        empty.mkdir(exist_ok=True)
+        user = Path(self.scratch.name, "user")
+        result = self.run_game("--headless", "--content-dir", empty, "--user-dir", user)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        self.assertIn(f"There is no {empty}/project.json", result.stderr)
+
+    def test_without_content_it_names_every_place_it_looked_in(self):
+        content = self.share / "fizzwick"
+        aside = self.share / "fizzwick-aside"
+        content.rename(aside)
+        try:
+            result = self.run_game("--headless", "--user-dir", Path(self.scratch.name, "user"))
+        finally:
+            aside.rename(content)
+        self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
+        self.assertIn(f'there is no "content" folder beside or above {self.prefix}/bin/fizzwick', result.stderr)
+        self.assertIn(f"nor a folder {content}", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
