@@ -1,5 +1,6 @@
 #include "Host/Window.h"
 
+#include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Rendering.h"
@@ -10,13 +11,24 @@
 #include "Host/SdlError.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
+// Without Xlib's headers, whose macros (None, Success, Bool...) would reach every file compiled after this one: the
+// window's X11 identity is read by the layout that SDL keeps stable.
+#pragma push_macro("SDL_VIDEO_DRIVER_X11")
+#undef SDL_VIDEO_DRIVER_X11
+#include <SDL_syswm.h>
+#pragma pop_macro("SDL_VIDEO_DRIVER_X11")
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -97,6 +109,44 @@ bool IsFullscreenKey(const SDL_Event& event) {
     return key == SDLK_F11 || (isEnter && (event.key.keysym.mod & KMOD_ALT) != 0);
 }
 
+/// How long a window manager may take to give the window the whole display before the game takes it as refused.
+constexpr std::chrono::milliseconds FullscreenAnswerTime{1000};
+
+/// The size that the X server gives the window, which SDL does not ask it: SDL takes the window to cover the display as
+/// soon as it asks for that, though only a window manager can grant it. Nothing on another display, or where the
+/// server cannot say.
+std::optional<WindowSize> SizeOnTheServer(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return std::nullopt;
+    }
+    // The first member of SDL's union on X11: the display's connection and the window's id.
+    struct X11Window {
+        void* display;
+        unsigned long window;
+    };
+    static_assert(sizeof(info.info) >= sizeof(X11Window));
+    X11Window x11{};
+    std::memcpy(&x11, &info.info, sizeof(x11));
+    // Xlib is SDL's to link; its XGetGeometry is reached through the program's libraries.
+    using GetGeometry =
+        int (*)(void*, unsigned long, unsigned long*, int*, int*, unsigned*, unsigned*, unsigned*, unsigned*);
+    static const auto getGeometry = reinterpret_cast<GetGeometry>(dlsym(RTLD_DEFAULT, "XGetGeometry"));
+    unsigned long root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (getGeometry == nullptr ||
+        getGeometry(x11.display, x11.window, &root, &x, &y, &width, &height, &border, &depth) == 0) {
+        return std::nullopt;
+    }
+    return WindowSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
 /// With no display to be found, SDL falls back on a driver whose windows nobody can see.
 bool HasFallenBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -128,6 +178,30 @@ bool HasSessionBus() {
            stat((std::string(runtimeFolder) + "/bus").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
+/// The game's icon in its content, a square drawing, which the desktop's menu entry shows too.
+constexpr std::string_view IconFile = "art/icon.svg";
+/// SDL gives a window one picture for its frame, the panel and the switcher between windows, which scale it down to
+/// the sizes that they show, up to this one.
+constexpr int IconSide = 128;
+
+/// Without an icon in the content, the window keeps the one that the display gives every window.
+void ShowIcon(SDL_Window* window) {
+    const std::optional<std::string> drawing = Global<AssetStore>().ReadFile(IconFile);
+    if (!drawing) {
+        Log::Info(fmt::format("The content has no {}, so the window shows no icon of the game's.", IconFile));
+        return;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(drawing->data(), static_cast<int>(drawing->size()));
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        stream != nullptr ? IMG_LoadSizedSVG_RW(stream, IconSide, IconSide) : nullptr, SDL_FreeSurface);
+    SDL_FreeRW(stream);
+    if (!icon) {
+        Log::Warning(fmt::format("The window shows no icon: {} cannot be drawn ({}).", IconFile, SDL_GetError()));
+        return;
+    }
+    SDL_SetWindowIcon(window, icon.get());
+}
+
 /// The video subsystem runs for as long as the window is held. Gives the size that it has as a window, which the
 /// whole display may cover from the start.
 std::pair<std::shared_ptr<SDL_Window>, WindowSize> OpenWindow(std::optional<WindowSize> wantedSize, bool fullscreen) {
@@ -156,6 +230,7 @@ std::pair<std::shared_ptr<SDL_Window>, WindowSize> OpenWindow(std::optional<Wind
         throw SdlError("Cannot open a window");
     }
     SDL_SetWindowMinimumSize(window, smallest.width, smallest.height);
+    ShowIcon(window);
     return {{window, [video](SDL_Window* owned) { SDL_DestroyWindow(owned); }}, size};
 }
 
@@ -175,6 +250,9 @@ std::unique_ptr<RendererProbe> Window::ProbeRenderer() {
 Window::Window(std::optional<WindowSize> size, bool fullscreen, std::unique_ptr<RendererProbe> probe)
     : _askedSize(size) {
     std::tie(_window, _windowedSize) = OpenWindow(size, fullscreen);
+    if (fullscreen) {
+        _fullscreenAskedAt = std::chrono::steady_clock::now();
+    }
     // The window manager tells its frame in a property of the window that it has just framed, which SDL reads as it
     // takes in the display's events; they stay queued for `HandleEvents`.
     SDL_PumpEvents();
@@ -255,9 +333,34 @@ void Window::SwitchFullscreen() {
         return;
     }
     if (toWindow) {
+        _fullscreenAskedAt.reset();
         SDL_SetWindowSize(Native(), _windowedSize.width, _windowedSize.height);
         FitToDisplay();
+    } else {
+        _fullscreenAskedAt = std::chrono::steady_clock::now();
     }
+}
+
+void Window::ConfirmFullscreen() {
+    if (!_fullscreenAskedAt) {
+        return;
+    }
+    const std::optional<WindowSize> granted = SizeOnTheServer(Native());
+    const auto [width, height] = Size();
+    if (!IsFullscreen() || !granted || *granted == WindowSize{width, height}) {
+        _fullscreenAskedAt.reset();
+        return;
+    }
+    if (std::chrono::steady_clock::now() - *_fullscreenAskedAt < FullscreenAnswerTime) {
+        return;
+    }
+    _fullscreenAskedAt.reset();
+    Log::Warning(fmt::format("The display has not given the window the whole screen, so it stays a window of {}x{}.",
+                             granted->width, granted->height));
+    SDL_SetWindowFullscreen(Native(), 0);
+    SDL_SetWindowSize(Native(), _windowedSize.width, _windowedSize.height);
+    FitToDisplay();
+    Measure();
 }
 
 void Window::AwaitEvent(std::chrono::steady_clock::time_point until) const {
@@ -287,6 +390,7 @@ void Window::HandleEvents(const Action<const SDL_Event&>& handle) {
             handle(event);
         }
     }
+    ConfirmFullscreen();
     // A frame that the window manager puts on only after the window is shown, as on the way back from the whole
     // display, can leave the window hanging off the screen.
     if (!IsFullscreen() && BordersOf(Native()) != _borders && FitToDisplay()) {

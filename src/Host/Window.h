@@ -29,7 +29,8 @@ public:
 
 /// The game's window. It provides the render device that draws into it, and keeps `Screen` at its size in pixels.
 /// F11 and Alt+Enter switch it between the whole display and the window, which comes back at the size it had; the game
-/// never hears of those keys.
+/// never hears of those keys. The whole display is the window manager's to give: where none gives it, as on a display
+/// without a window manager, the window stays as it was and the game goes on drawing it at its size.
 class Window final {
 public:
     /// Without a size it is as large a portrait window as suits the display. A size larger than the display's usable
@@ -90,6 +91,9 @@ private:
     /// the window's size.
     bool FitToDisplay();
     void AnnounceFitting() const;
+    /// Once the display has given the window the whole screen, or after `FullscreenAnswerTime` without it, when the
+    /// window goes back to its size: SDL would otherwise draw for the whole display into the window as it was.
+    void ConfirmFullscreen();
 
     /// The size that the player asked for, if any, to tell when the window could not have it.
     std::optional<WindowSize> _askedSize;
@@ -97,6 +101,8 @@ private:
     WindowSize _windowedSize;
     /// The frame that the window was last fitted with.
     WindowBorders _borders;
+    /// When the window last asked for the whole display, until the display has given it or is taken to refuse it.
+    std::optional<std::chrono::steady_clock::time_point> _fullscreenAskedAt;
 
     std::shared_ptr<SDL_Window> _window;
     Engine::Ref<SdlRenderDevice> _accelerated;

@@ -455,6 +455,68 @@ TEST_F(WindowTest, DrawsWithItsOwnRendererWhereSdlsWouldDrawOnTheProcessorUnless
     }
 }
 
+TEST_F(WindowTest, ShowsTheGamesIcon) {
+    _display.emplace(UserFolder() + "/display");
+    ASSERT_TRUE(_display->IsOpen());
+    Files::WriteText(UserFolder() + "/test.play", "wait 60\n");
+    ChildProcess game({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                       "540x960", "--play", UserFolder() + "/test.play"},
+                      UserFolder() + "/game");
+    Xdotool("getwindowname %1");
+    const Outcome icon = RunToEnd({"xprop", "-name", "Fizzwick 2", "_NET_WM_ICON"});
+    game.Terminate();
+    static_cast<void>(game.Wait());
+    EXPECT_THAT(icon.output, HasSubstr("Icon (128 x 128)")) << "a panel or a switcher of windows scales it down";
+}
+
+TEST_F(WindowTest, KeepsDrawingTheWindowThatItHasWhereTheDisplayDoesNotGiveItTheWholeScreen) {
+    struct Case {
+        std::string name;
+        bool hasWindowManager;
+        bool startsOnTheWholeDisplay;
+        int drawnWidth;
+    };
+    // The virtual display is 1280 by 1024; without a window manager nobody gives a window the whole of it.
+    const Case cases[] = {
+        {"--fullscreen without a window manager", false, true, 540},
+        {"F11 without a window manager", false, false, 540},
+        {"--fullscreen under a window manager", true, true, 1280},
+    };
+    _display.emplace(UserFolder() + "/display");
+    ASSERT_TRUE(_display->IsOpen());
+    std::optional<ChildProcess> windowManager;
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const Case& test = cases[index];
+        if (test.hasWindowManager && !windowManager) {
+            windowManager.emplace(std::vector<std::string>{"openbox"}, UserFolder() + "/openbox");
+            // Once it manages the display, it names its own window on the root.
+            Outcome check;
+            do {
+                check = RunToEnd({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+            } while (check.output.find("window id") == std::string::npos && !windowManager->HasEnded());
+            ASSERT_FALSE(windowManager->HasEnded()) << windowManager->Output();
+        }
+        const std::string picture = UserFolder() + "/" + std::to_string(index) + ".png";
+        std::vector<std::string> arguments = CommandLineFor("wait-for Sign 60\nwait 4\nscreenshot " + picture);
+        *std::ranges::find(arguments, "270x480") = "540x960";
+        if (test.startsOnTheWholeDisplay) {
+            arguments.emplace_back("--fullscreen");
+        }
+        ChildProcess game(arguments, UserFolder() + "/game");
+        if (!test.startsOnTheWholeDisplay) {
+            Xdotool("windowfocus --sync %1 key F11");
+        }
+        EXPECT_EQ(game.Wait(std::chrono::seconds(120)), 0) << test.name << ":\n" << game.Output();
+        EXPECT_EQ(game.Output().find("has not given the window the whole screen") != std::string::npos,
+                  !test.hasWindowManager)
+            << test.name << ":\n"
+            << game.Output();
+        Host::ProvideDrawingPorts();
+        const Bitmap shot = GetPort<IImageCodec>().Decode(Files::ReadBytes(picture));
+        EXPECT_EQ(shot.Width(), test.drawnWidth) << test.name << ": the game draws for the window that it has";
+    }
+}
+
 TEST_F(WindowTest, APlayThatIsCutShortOfItsChecksFails) {
     ASSERT_NO_FATAL_FAILURE(Open("wait 60\nwait-for Opened"));
     _game->Terminate();
