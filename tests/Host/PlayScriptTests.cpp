@@ -7,11 +7,11 @@ namespace {
 
 using Host::PlayVerb;
 
-TEST(PlayScriptTest, FocusKeyAndStandInLinesKeepTheirWords) {
+TEST(PlayScriptTest, FocusKeyWheelAndStandInLinesKeepTheirWords) {
     const std::vector<Host::PlayCommand> commands = Host::ParsePlayScript(
         "focus lost\nfocus gained\nstand-in games sign-in fail  # the next sign-ins fail\nstand-in games sign-out\n"
-        "key Escape\n");
-    ASSERT_EQ(commands.size(), 5u);
+        "key Escape\nwheel Strip/Content left\n");
+    ASSERT_EQ(commands.size(), 6u);
     EXPECT_EQ(commands[0].verb, PlayVerb::Focus);
     EXPECT_EQ(commands[1].words, std::vector<std::string>{"gained"});
     EXPECT_EQ(commands[2].verb, PlayVerb::StandIn);
@@ -19,11 +19,13 @@ TEST(PlayScriptTest, FocusKeyAndStandInLinesKeepTheirWords) {
     EXPECT_EQ(commands[3].words, (std::vector<std::string>{"games", "sign-out"}));
     EXPECT_EQ(commands[4].verb, PlayVerb::Key);
     EXPECT_EQ(commands[4].words, std::vector<std::string>{"Escape"});
+    EXPECT_EQ(commands[5].verb, PlayVerb::Wheel);
+    EXPECT_EQ(commands[5].words, (std::vector<std::string>{"Strip/Content", "left"}));
 }
 
-TEST(PlayScriptTest, AFocusKeyOrStandInLineWithoutItsWordsIsRefused) {
-    for (const char* line :
-         {"focus", "focus away", "focus lost now", "stand-in", "stand-in games", "key", "key Esc", "key Enter Space"}) {
+TEST(PlayScriptTest, AFocusKeyWheelOrStandInLineWithoutItsWordsIsRefused) {
+    for (const char* line : {"focus", "focus away", "focus lost now", "stand-in", "stand-in games", "key", "key Esc",
+                             "key Enter Space", "wheel", "wheel Strip", "wheel Strip sideways", "wheel Strip up 2"}) {
         EXPECT_THROW(Host::ParsePlayScript(line), Host::PlayError) << line;
     }
 }

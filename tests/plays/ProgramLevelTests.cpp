@@ -213,6 +213,31 @@ TEST_F(ProgramLevelTest, TheHubOpensTheMapWhoseStripOfVenuesOpensTheChosenVenues
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, EscapeClosesTheStripOfVenuesAndThenGoesBackFromTheMapToTheHub) {
+    const Outcome outcome = Play("escape-on-the-map");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
+TEST_F(ProgramLevelTest, TheWheelScrollsTheStripOfVenuesToItsEndAndBackTurnedUpAndDownOrSideways) {
+    const Outcome outcome = Play("wheel-on-the-strip-of-venues");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    // The strip is printed at its start, at its end after the wheel turned down, at its start again, at its end after
+    // the wheel turned right, and at its start: the first venue is in view only at the start, the last only at the end.
+    const auto timesShown = [&](const std::string& venue) {
+        const std::string line = "ChapterSelectCell(Clone)/Name \"" + venue + "\"\n";
+        std::size_t count = 0;
+        for (std::size_t at = outcome.output.find(line); at != std::string::npos;
+             at = outcome.output.find(line, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(timesShown("The Tipsy Cauldron"), 3u) << outcome.output;
+    EXPECT_EQ(timesShown("Frostcap Lodge"), 2u) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
 TEST_F(ProgramLevelTest, TheSecondLevelsThiefIsChasedOffByThreeTaps) {
     EarnStars({{"l01", 1}});
     const Outcome outcome = Play("thief-from-the-list");

@@ -145,6 +145,18 @@ void PressKeyOfKeyboard(const std::string& name) {
     }
 }
 
+/// One notch of the wheel with the pointer over `place`, as a mouse gives it: up and right are positive.
+Routine TurnWheelAt(Vec2 place, std::string direction) {
+    InputFeed::MoveMouse(place);
+    co_await NextFrame();
+    const Vec2 notch = direction == "up"     ? Vec2(0.0f, 1.0f)
+                       : direction == "down" ? Vec2(0.0f, -1.0f)
+                       : direction == "left" ? Vec2(-1.0f, 0.0f)
+                                             : Vec2(1.0f, 0.0f);
+    InputFeed::TurnWheel(notch);
+    co_await PassFrames(FramesToSettle);
+}
+
 void SaveScreenshot(const std::string& path) {
     const Bytes png = GetPort<IImageCodec>().EncodePng(Rendering::CaptureFrame());
     if (png.empty()) {
@@ -288,6 +300,9 @@ Routine PlayDriver::Perform(PlayCommand command) {
     case PlayVerb::Key:
         PressKeyOfKeyboard(words[0]);
         co_await NextFrame();
+        break;
+    case PlayVerb::Wheel:
+        co_await TurnWheelAt(PlayTargets::PlaceOf(words[0]), words[1]);
         break;
     case PlayVerb::StandIn:
         ControlStandIn(words);

@@ -43,10 +43,15 @@ constexpr std::array VerbForms{
     VerbForm{"screenshot", " FILE", PlayVerb::Screenshot, 1, Amount::None},
     VerbForm{"focus", " gained|lost", PlayVerb::Focus, 1, Amount::None},
     VerbForm{"key", " Escape|Enter|Space", PlayVerb::Key, 1, Amount::None},
+    VerbForm{"wheel", " TARGET up|down|left|right", PlayVerb::Wheel, 2, Amount::None},
     VerbForm{"stand-in", " NAME WORDS...", PlayVerb::StandIn, 2, Amount::None, MoreWords::Any},
     VerbForm{"quit", "", PlayVerb::Quit, 0, Amount::None},
     VerbForm{"play", " FILE", PlayVerb::Play, 1, Amount::None},
 };
+
+bool IsWheelDirection(std::string_view word) {
+    return word == "up" || word == "down" || word == "left" || word == "right";
+}
 
 std::string TakeQuotedWord(std::string_view& rest, int line) {
     std::string word;
@@ -111,6 +116,9 @@ PlayCommand ParseCommand(std::vector<std::string> words, int line) {
         throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
     }
     if (form->verb == PlayVerb::Key && words[0] != "Escape" && words[0] != "Enter" && words[0] != "Space") {
+        throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
+    }
+    if (form->verb == PlayVerb::Wheel && !IsWheelDirection(words[1])) {
         throw PlayError(line, fmt::format("expected {}{}", form->name, form->arguments));
     }
     float amount = omitsAmount ? DefaultWaitForSeconds : 0.0f;

@@ -21,6 +21,7 @@ enum class PlayVerb {
     Screenshot,
     Focus,
     Key,
+    Wheel,
     StandIn,
     Quit,
     Play

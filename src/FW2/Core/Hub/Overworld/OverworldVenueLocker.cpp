@@ -2,6 +2,8 @@
 
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Controls/PressedByKey.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -139,7 +141,10 @@ Task<> OverworldVenueLocker::CheckLockState() {
     if (!walk.unlocked) {
         UpdateTooltipText();
         _onLocked.Raise();
-    } else if (IsJustUnlocked(walk, seasonKey, chapterKey)) {
+        co_return;
+    }
+    TakeBackKeyIfLastVisited();
+    if (IsJustUnlocked(walk, seasonKey, chapterKey)) {
         co_await CelebrateJustUnlocked(walk.lastSeasonRecord, playerData, seasonKey, chapterKey);
     } else {
         _onUnlocked.Raise();
@@ -176,6 +181,17 @@ void OverworldVenueLocker::ShowCompletion(const Ref<IPlayerSaveData>& playerData
     _progressBar->GetObject()->SetActive(true);
     const float progress = chapterRecord->CompletionProgress();
     _progressBar->SetProgress(progress, ChapterCompletionText(progress));
+}
+
+void OverworldVenueLocker::TakeBackKeyIfLastVisited() const {
+    Ref<ISeasonDefinition> season;
+    Ref<IChapterDefinition> chapter;
+    if (!GameSessionUtility::GetLastVisitedSeasonDefinition(season) ||
+        !GameSessionUtility::GetLastVisitedChapterDefinition(chapter) || season->Key() != _season.ConfigKey() ||
+        chapter->Key() != _chapter.ConfigKey()) {
+        return;
+    }
+    GetObject()->GetOrAddComponent<PressedByKey>()->SetKeys({Key::Back});
 }
 
 void OverworldVenueLocker::InvokeOnUnlocked() {

@@ -19,7 +19,9 @@ namespace Quill::FW2 {
 class ProgressGroup;
 
 /// Shows whether a venue of the overworld is sealed, locked, open, or open just now, and how far its chapter is done.
-/// A venue opened just now becomes its season's last unlocked chapter, which the other screens start from.
+/// A venue opened just now becomes its season's last unlocked chapter, which the other screens start from. The back
+/// key presses the open venue that the player was last in, as a tap on it does: the map has no other way back to a
+/// hub.
 class OverworldVenueLocker final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<OverworldVenueLocker>& type);
@@ -34,6 +36,7 @@ public:
 private:
     void OnDestroy() override;
     void ShowCompletion(const Ref<IPlayerSaveData>& playerData) const;
+    void TakeBackKeyIfLastVisited() const;
     /// Records the venue as the season's last unlocked chapter, then celebrates once the map has settled.
     Task<> CelebrateJustUnlocked(Ref<ISeasonSaveData> seasonRecord, Ref<IPlayerSaveData> playerData,
                                  std::string seasonKey, std::string chapterKey);

@@ -13,6 +13,8 @@ namespace {
 
 /// A direction shorter than this counts as none.
 constexpr float ShortestDirection = 1e-5f;
+/// How far one notch of the wheel moves the content, as a share of the view: five notches show a new view.
+constexpr float WheelNotchShare = 0.2f;
 
 Vec2 Normalized(Vec2 vector) {
     const float length = glm::length(vector);
@@ -218,6 +220,8 @@ void UIScrollableDynamicsController::OnEnable() {
             _scroller->OnDragMovedAsObservable().Subscribe(this, &UIScrollableDynamicsController::OnScrollerDragMoved);
         _subscriptions +=
             _scroller->OnDragEndedAsObservable().Subscribe(this, &UIScrollableDynamicsController::OnScrollerDragEnded);
+        _subscriptions +=
+            _scroller->OnScrolledAsObservable().Subscribe(this, &UIScrollableDynamicsController::OnScrollerScrolled);
     }
 }
 
@@ -265,6 +269,44 @@ void UIScrollableDynamicsController::OnScrollerDragEnded(const UIScrollerDragEve
     SetVelocity(stacks ? _velocity + released : released);
     _velocityTimer.stoppedAt = elapsed;
     _velocityTimer.isRunning = false;
+}
+
+void UIScrollableDynamicsController::OnScrollerScrolled(const UIScrollerScrollEvent& event) {
+    // A content held by a drag or a jump is theirs to move.
+    if (!_scrollable || _scrollable->IsControlled()) {
+        return;
+    }
+    const Vec2 drag = DragOfWheel(event.data.scrollDelta);
+    if (glm::length(drag) <= ShortestDirection) {
+        return;
+    }
+    // The wheel's turn ends whatever the last fling or bounce was doing.
+    SetVelocity({});
+    StopDecelerating();
+    StopBouncing();
+    StopSnapping();
+    // A content that rests on its pages turns a page a notch: a fifth of one would spring back to the page it left.
+    const Vec2 move = _snapToAnchors ? Normalized(drag) * _scrollable->BoundsSize() : drag;
+    // Within the limits only: the wheel has no release after which the content could spring back.
+    const UIBounds limits = _scrollable->ContentOffsetBounds();
+    const Vec2 offset = _scrollable->ContentOffset() + move;
+    _scrollable->SetContentOffset(glm::clamp(offset, limits.min, glm::max(limits.min, limits.max)));
+    if (_snapToAnchors) {
+        StartSnapping(false);
+    }
+}
+
+Vec2 UIScrollableDynamicsController::DragOfWheel(Vec2 notches) const {
+    const UIScrollAxis axes = _scrollable->ScrollAxis();
+    const bool scrollsAcross = HasFlag(axes, UIScrollAxis::Horizontal);
+    const bool scrollsUpAndDown = HasFlag(axes, UIScrollAxis::Vertical);
+    // As the pointer would go to drag the content that way: up to see what lies below, left for what lies right.
+    Vec2 pointerNotches{-notches.x, -notches.y};
+    if (scrollsAcross && !scrollsUpAndDown) {
+        pointerNotches.x += notches.y;
+    }
+    const Vec2 step = _scrollable->BoundsSize() * WheelNotchShare;
+    return {scrollsAcross ? pointerNotches.x * step.x : 0.0f, scrollsUpAndDown ? pointerNotches.y * step.y : 0.0f};
 }
 
 void UIScrollableDynamicsController::OnScrollableControlLost() {

@@ -12,6 +12,10 @@ namespace Quill::Trellis {
 /// The physics of a scroll view. While the content is dragged it measures the pointer and lets the content stretch
 /// past its elastic edges; when the last controller lets go, it snaps to the nearest anchor, or coasts to a stop and
 /// springs back inside the limits, axis by axis.
+///
+/// The mouse wheel scrolls the content as a drag would, within its limits: each notch a fifth of the view, or a whole
+/// view where the content snaps to anchors, which it then snaps to. A content that scrolls sideways alone takes the
+/// wheel's turns up and down too, down as to the right.
 class UIScrollableDynamicsController final : public UIBehaviour, public IUIAnchorProvider {
 public:
     /// The pointer's recent positions, and the velocity they show.
@@ -126,6 +130,9 @@ private:
     void OnScrollerDragStarting(const UIScrollerDragEvent& event);
     void OnScrollerDragMoved(const UIScrollerDragEvent& event);
     void OnScrollerDragEnded(const UIScrollerDragEvent& event);
+    void OnScrollerScrolled(const UIScrollerScrollEvent& event);
+    /// The drag, in the viewport's units, that a turn of the wheel stands for on the axes that the content scrolls.
+    Vec2 DragOfWheel(Vec2 notches) const;
     void OnScrollableControlLost();
     void OnScrollableControlReturned();
     Vec2 ApplyRubberBand(Vec2 requested, bool clampToBounds) const;

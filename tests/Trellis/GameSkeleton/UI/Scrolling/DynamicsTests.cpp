@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/ScrollViewTest.h"
 
+#include "Engine/Input/InputFeed.h"
+
 namespace Quill::Testing {
 
 namespace {
@@ -108,6 +110,25 @@ TEST_F(DynamicsTest, VelocityKeepsToTheScrollableAxes) {
         Dynamics()->SetVelocity(testCase.velocity);
         EXPECT_EQ(Dynamics()->Velocity(), testCase.kept) << testCase.content;
         Restart();
+    }
+}
+
+TEST_F(DynamicsTest, TheWheelScrollsAFifthOfTheViewANotchAndStopsAtTheEnds) {
+    LoadList({.dynamics = WithMomentum});
+    // Up and right are positive, as a mouse gives them.
+    const std::pair<Vec2, Vec2> turns[] = {
+        {{0, -1}, {0, 80}},    // down: the rows below come up
+        {{0, -20}, {0, 800}},  // no further than the last row, with nothing stretched to spring back
+        {{0, 3}, {0, 560}},    // up
+        {{2, 0}, {0, 560}},    // a list that scrolls up and down takes no turn sideways
+        {{0, 0.5f}, {0, 520}}, // half a notch, as a touchpad turns it
+    };
+    for (const auto& [notches, offset] : turns) {
+        InputFeed::MoveMouse(ListPoint());
+        InputFeed::TurnWheel(notches);
+        Step();
+        StepWhileMoving();
+        EXPECT_EQ(Offset(), offset) << notches.x << ", " << notches.y;
     }
 }
 

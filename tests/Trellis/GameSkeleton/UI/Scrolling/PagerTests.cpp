@@ -1,4 +1,5 @@
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Input/InputFeed.h"
 #include "Host/Drawing/DrawingPorts.h"
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
@@ -85,6 +86,17 @@ protected:
 
     std::vector<std::string> _calls;
 };
+
+TEST_F(PagerTest, AWheelNotchStepsOnePageDownOrRightAndBackUpOrLeft) {
+    const std::pair<Vec2, int> turns[] = {{{0, -1}, 1}, {{1, 0}, 2}, {{0, 1}, 1}, {{-1, 0}, 0}, {{-1, 0}, 0}};
+    for (const auto& [notches, page] : turns) {
+        InputFeed::MoveMouse(Vec2(180, 320));
+        InputFeed::TurnWheel(notches);
+        Step();
+        StepWhileMoving();
+        EXPECT_EQ(Offset().x, PageOffset(page)) << notches.x << ", " << notches.y;
+    }
+}
 
 TEST_F(PagerTest, ASwipeStepsOnePageAndTheContentSpringsThere) {
     EXPECT_EQ(Offset().x, PageOffset(0));
