@@ -39,6 +39,8 @@ struct Reading {
     int coins;
     const char* size;
     const char* locale;
+    /// Played from an empty user folder, as a new player's first session.
+    bool isNewGame = false;
 };
 
 void PrintTo(const Reading& reading, std::ostream* out) {
@@ -151,12 +153,38 @@ bool BreaksAWord(const std::vector<std::string>& lines) {
     return false;
 }
 
+/// The play with its own checks of English texts left out, the plays that it names in their place, and the texts on
+/// screen read after each wait.
+std::string ReadingPlayOf(const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    std::string copy;
+    for (const std::string& line : SplitLines(Files::ReadText(path))) {
+        if (line.starts_with("expect-text ")) {
+            continue;
+        }
+        if (line.starts_with("play ")) {
+            copy += ReadingPlayOf(folder + Trim(line.substr(5)));
+            continue;
+        }
+        copy += line + "\n";
+        if (line.starts_with("wait ") || line.starts_with("screenshot ")) {
+            copy += "texts\n";
+        }
+    }
+    return copy;
+}
+
 /// The program played by a player who has played the first session and holds some of everything, a play of the
 /// screens read wherever the play waits: every text that a screen shows, in the language of the game, whole and at a
 /// readable size.
 class ProgramWordingTest : public GameTest, public testing::WithParamInterface<Reading> {
 protected:
     void SetUp() override {
+        if (GetParam().isNewGame) {
+            Files::CreateFolder(PlayersFolder());
+            WriteLocale(PlayersFolder() + "/settings.json");
+            return;
+        }
         BootGame();
         PassFirstSession();
         const Ref<IGameConfig> config = Config();
@@ -173,7 +201,13 @@ protected:
         AcquireSampleWorker("tansy");
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-        const std::string path = UserFolder() + "/settings.json";
+        WriteLocale(PlayersFolder() + "/settings.json");
+    }
+
+    /// A new game starts from a folder of its own, which holds nothing of the game that the test booted.
+    std::string PlayersFolder() const { return GetParam().isNewGame ? UserFolder() + "/newcomer" : UserFolder(); }
+
+    void WriteLocale(const std::string& path) const {
         Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
         settings.Set(Localization::LocaleSettingKey, Json(GetParam().locale));
         Files::WriteText(path, settings.Dump(true));
@@ -181,25 +215,10 @@ protected:
 
     bool InFrench() const { return std::string_view(GetParam().locale) == "fr"; }
 
-    /// The play with its own checks of English texts left out, and the texts on screen read after each wait.
-    std::string ReadingPlay() const {
-        std::string copy;
-        for (const std::string& line : SplitLines(Files::ReadText(SourcePath(GetParam().play)))) {
-            if (line.starts_with("expect-text ")) {
-                continue;
-            }
-            copy += line + "\n";
-            if (line.starts_with("wait ") || line.starts_with("screenshot ")) {
-                copy += "texts\n";
-            }
-        }
-        return copy + "texts\n";
-    }
-
     std::vector<ShownText> PlayAndRead() {
         const std::string path = UserFolder() + "/reading.play";
-        Files::WriteText(path, ReadingPlay());
-        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
+        Files::WriteText(path, ReadingPlayOf(SourcePath(GetParam().play)) + "texts\n");
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", PlayersFolder(),
                               "--size", GetParam().size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", path,
                               "--headless"},
                              UserFolder() + "/output");
@@ -311,6 +330,11 @@ std::vector<Reading> Readings() {
         readings.push_back({play.file, play.coins, Upright, InEnglish});
         readings.push_back({play.file, play.coins, play.frenchSize, InFrench});
     }
+    // The story, the first level with its lessons and results, the hub's lesson and the level list. The hub's lesson
+    // is played on an upright phone only.
+    for (const char* locale : {InEnglish, InFrench}) {
+        readings.push_back({"tests/plays/first_level.play", 0, Upright, locale, true});
+    }
     return readings;
 }
 
@@ -319,7 +343,7 @@ std::string NameOf(const testing::TestParamInfo<Reading>& info) {
     bool upper = true;
     const std::string play = info.param.play;
     for (const char letter : play.substr(play.rfind('/') + 1, play.rfind('.') - play.rfind('/') - 1)) {
-        if (letter == '-') {
+        if (letter == '-' || letter == '_') {
             upper = true;
             continue;
         }
