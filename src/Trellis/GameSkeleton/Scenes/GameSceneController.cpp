@@ -167,6 +167,10 @@ void GameSceneController::CheckPhaseNames() const {
         if (std::string problem; !phase.ValidateCustomName(_initializationSequence, problem)) {
             throw FormatError(problem);
         }
+        if (!phase.UseCustomName() && phase.Name() == GameSceneInitializationPhase::OnSceneLoaded) {
+            throw FormatError("\"OnSceneLoaded\" is the step before the phases, whose methods run once unlisted; "
+                              "remove it from the list");
+        }
         if (!phase.UseCustomName() && !Contains(standardNames, phase.Name())) {
             throw FormatError("unknown phase \"" + phase.Name() + "\"" + SuggestName(phase.Name(), standardNames));
         }
@@ -221,7 +225,11 @@ void GameSceneController::StartLoader(const PhaseLoader& entry, int phaseIndex) 
 }
 
 void GameSceneController::CompletePhase(int index) {
-    InvokeInitializeMethods(_initializationSequence[index].Name());
+    // The step before the phases has run its methods already, whatever the content lists.
+    if (const std::string& name = _initializationSequence[index].Name();
+        name != GameSceneInitializationPhase::OnSceneLoaded) {
+        InvokeInitializeMethods(name);
+    }
     StartPhase(index + 1);
 }
 

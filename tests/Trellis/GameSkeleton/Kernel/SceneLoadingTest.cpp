@@ -206,6 +206,13 @@ TEST_F(SceneLoadingTest, LoadersThatAreDoneAtOnceOrAlreadyStillCompleteTheScenes
     EXPECT_TRUE(manager->GetLoadedGameSceneInstance(GameScene::Market)->IsInitialized());
 }
 
+TEST_F(SceneLoadingTest, TheStepBeforeThePhasesRunsItsMethodsOnceWhateverTheContentLists) {
+    const Handle<GameSceneController> controller = LoadGameScene(GameScene::Results, R"({"/Controller": {
+        "PhasedController": {"gameSceneKey": "Results", "initializationSequence": ["OnSceneLoaded", "OnObjectsLoaded"]}}})");
+    EXPECT_THAT(controller.Cast<PhasedController>()->steps, ElementsAre("begin", "finish"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"OnSceneLoaded\" is the step before the phases")));
+}
+
 TEST_F(SceneLoadingTest, RegistrationsFollowTheirIdentifier) {
     const Handle<GameSceneController> controller = LoadGameScene(GameScene::Results, R"({
         "/A": {"Till": {"identifier": "a"}, "RegisterWithOwningGameScene": {"overrideIdentifier": true, "identifier": "alias"}},

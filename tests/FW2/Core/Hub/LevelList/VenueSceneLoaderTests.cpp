@@ -37,7 +37,7 @@ TEST_F(VenueSceneLoaderTest, InTheOverworldTheLoadersTakeItsSeasonAndTheHubTheCh
     PlayerDataController::GetInstance()->OnPlayerDataSavedAsObservable().Subscribe(this, [&] { ++saves; });
     LoadGameScene(GameScene::Overworld, R"json({
         "/Controller": {"OverworldSceneController": {"gameSceneKey": "Overworld",
-                                                     "initializationSequence": ["OnSceneLoaded", "OnObjectsLoaded"],
+                                                     "initializationSequence": ["OnObjectsLoaded"],
                                                      "onLoadingWithSeason": "/Seen:SetActive(true)"}},
         "/Seen": {"active": false},
         "/Hub": {"VenueHubSceneLoader": {"chapterNumber": 2}},
@@ -163,7 +163,7 @@ TEST_F(VenueSceneLoaderTest, PlayOnAListOverTheMapForALevelOfItsOwnVenueReplaces
         "gameSceneKey": "VenueHub", "initializationSequence": ["OnObjectsLoaded"]}}})");
     LoadGameScene(GameScene::Overworld, R"json({
         "/Controller": {"OverworldSceneController": {"gameSceneKey": "Overworld",
-                                                     "initializationSequence": ["OnSceneLoaded", "OnObjectsLoaded"]}},
+                                                     "initializationSequence": ["OnObjectsLoaded"]}},
         "/Hub": {"VenueHubSceneLoader": {"gameSceneKey": "VenueHub", "hasChapterNumber": false}}})json",
                   {{std::string(OverworldSceneOptions::ParamKey), AnyValue(New<OverworldSceneOptions>(Season()))}});
     Step(2);

@@ -27,7 +27,7 @@ protected:
         const Ref<ISeasonDefinition> season = Config()->Content()->Seasons()->GetSeason(SampleSeasonKey);
         LoadGameScene(GameScene::Overworld, R"json({
             "/Controller": {"OverworldSceneController": {"gameSceneKey": "Overworld",
-                                                         "initializationSequence": ["OnSceneLoaded", "OnObjectsLoaded"]}},
+                                                         "initializationSequence": ["OnObjectsLoaded"]}},
             "/Next": {"OverworldNextLevelButton": {"nextLevelText": "Level", "latestChapterText": "Chapter"},
                       "/Level": {"Text": {"text": "?"}}, "/Chapter": {"Text": {"text": "?"}}}})json",
                       {{std::string(OverworldSceneOptions::ParamKey), AnyValue(New<OverworldSceneOptions>(season))}});
