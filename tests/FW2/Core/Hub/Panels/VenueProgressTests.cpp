@@ -11,6 +11,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
 #include "FW2/Core/Economy/Progression/RankConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
@@ -237,6 +238,24 @@ TEST_F(VenueProgressScreenTest, AKnownPatronsRankSaysAndGivesTheTokensHerGaugeTa
         listed.push_back(frame->FindChild("Amount")->GetComponent<Text>()->GetText());
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"4x", "15x"})) << "the popup shows what the save gained";
+}
+
+TEST_F(VenueProgressScreenTest, AKnownPatronAtHerHighestLevelShowsNoTokensOnTheRank) {
+    // Her tokens would come as what they turn into, so her card shows no tokens that she cannot take.
+    Ref<IPatronSaveData> maple;
+    PatronDataUtility::TryAcquirePatronIfNotAcquired(Config()->Progression(), Save()->Inventory(),
+                                                     Config()->Content()->Patrons()->GetPatron("maple"),
+                                                     &Constants::AcquisitionChannel::Party, maple);
+    ASSERT_TRUE(maple);
+    maple->SetLevel(Config()->Progression()->MaxPatronLevel());
+    SetSeenFame(0);
+    SetFame(0);
+    Open();
+    StepSeconds(1.0f);
+    const Handle<VenueProgressCellContainer> third = CellOf(2);
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->GetObject()->FindChild("Reward/Number")->IsActiveSelf());
+    EXPECT_EQ(third->GetObject()->FindChild("Reward/Name")->GetComponent<Text>()->GetText(), "Maple Underbough");
 }
 
 // The fill refreshes a cell whose icon is still loading from its showing; each refresh loads the icon again.

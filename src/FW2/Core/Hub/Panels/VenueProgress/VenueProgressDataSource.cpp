@@ -6,6 +6,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
 #include "FW2/Core/Config/Progression/ProgressRequirements.h"
@@ -96,10 +97,13 @@ bool VenueProgressBinding::IsFirstRewardTokensOfAKnownPatron() const {
         return false;
     }
     const Ref<PatronConfig> content = config->Content().As<PatronConfig>();
+    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
     const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
     Ref<IPatronSaveData> patron;
-    return content && playerData && playerData->Inventory()->TryGetPatron(content->Key(), patron) &&
-           patron->AcquisitionChannel() != &IAcquisitionChannel::Unacquired && patron->Level() >= 1;
+    // At her highest level she comes as what her tokens turn into, which the popup shows instead.
+    return content && gameConfig && playerData && playerData->Inventory()->TryGetPatron(content->Key(), patron) &&
+           patron->AcquisitionChannel() != &IAcquisitionChannel::Unacquired && patron->Level() >= 1 &&
+           !patron->IsMaxLevel(gameConfig->Progression());
 }
 
 std::string VenueProgressBinding::RankRewardsDisplay() const {

@@ -40,8 +40,8 @@ public:
     void SetClaimability(Constants::RewardClaimability claimability);
     bool IsAcquired() const;
     /// The first reward's name or amount; the rank's key when it has no reward.
-    /// A patron whom the player has already, while her rank is still to be claimed: the card shows the tokens that
-    /// the claim gives her, as the reward popup will.
+    /// A patron whom the player has already, below her highest level, while her rank is still to be claimed: the card
+    /// shows the tokens that the claim gives her, as the reward popup will.
     bool IsFirstRewardTokensOfAKnownPatron() const;
     std::string RankRewardsDisplay() const;
     /// Whether the first reward is shown as an amount: gems, mana, appetizers, prestige medals or friendship tokens.
