@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/LocalizedText.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
@@ -86,6 +87,13 @@ Task<> ResultLoseFailCondition::SpawnFailFlagIcon(AssetReference iconAsset) {
     }
     const Handle<SceneObject> icon = co_await iconAsset.InstantiateAsync({.parent = _failIconRoot->GetObject()});
     if (icon && IsAlive()) {
+        // The strip's icon carries its rule's words beside it; the large copy is the picture alone, since the label
+        // across the shop says what happened.
+        for (const Handle<SceneObject>& child : icon->Children()) {
+            if (child->GetComponent<Text>()) {
+                child->SetActive(false);
+            }
+        }
         _spawnedFailFlagIcon = icon;
     }
 }

@@ -1,4 +1,5 @@
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Events/ScreenSignals.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/ResultLoseFailCondition.h"
@@ -64,8 +65,14 @@ TEST_F(FailConditionTest, AnArmedConditionFreezesTheShopPlaysOutTheFailureAndEnd
     Note();
     Run(0.5f);
     ASSERT_EQ(Find("Fails")->Children().size(), 1u);
+    EXPECT_EQ(TextOf("Fails/" + Find("Fails")->Children().front()->Name() + "/Rule"), "No angry patrons")
+        << "the strip's icon says what it forbids";
 
     Fail(FailFlags::AngryPatron);
+    ASSERT_TRUE(StepUntil([this] { return !Find("FailCondition/Icon")->Children().empty(); }, 30));
+    for (const Handle<SceneObject>& part : Find("FailCondition/Icon")->Children().front()->Children()) {
+        EXPECT_FALSE(part->IsActiveSelf() && part->GetComponent<Text>()) << "the large copy is the picture alone";
+    }
     EXPECT_TRUE(Session()->DurationTimer()->IsPaused());
     EXPECT_TRUE(Session()->PatienceTimer()->IsPaused());
     EXPECT_EQ(Session()->Result()->TriggeredFailFlags(), FailFlags::AngryPatron);
