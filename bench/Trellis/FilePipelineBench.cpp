@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace Quill::Trellis {
 namespace {
@@ -55,8 +56,16 @@ private:
 
 class MemoryFileSystem final : public IFileSystem {
 public:
+    /// A file where one was written, and otherwise a folder, where the pipeline makes its folders: a name that stands
+    /// for nothing is no folder, or what stands at the name of a file to be made would be set aside first.
     std::optional<FileStatus> Status(const std::string& path) override {
-        return FileStatus{.isFolder = !_files.contains(path)};
+        if (_files.contains(path)) {
+            return FileStatus{};
+        }
+        if (_folders.contains(path)) {
+            return FileStatus{.isFolder = true};
+        }
+        return std::nullopt;
     }
 
     std::unique_ptr<IFile> Open(const std::string& path, FileMode mode) override {
@@ -71,12 +80,13 @@ public:
     }
 
     void Remove(const std::string& path) override { _files.erase(path); }
-    void CreateFolder(const std::string&) override {}
+    void CreateFolder(const std::string& path) override { _folders.insert(path); }
     std::vector<FolderEntry> ReadFolder(const std::string&) override { return {}; }
     void SyncFolder(const std::string&) override {}
 
 private:
     std::map<std::string, Bytes> _files;
+    std::set<std::string> _folders{"/", "/memory"};
 };
 
 /// How often a save waited for the disk.

@@ -1,12 +1,17 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Support/EngineTest.h"
+#include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
 #include "Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -135,10 +140,12 @@ TEST_F(KeyStoreUtilityTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgain
     const Bytes master = Files::ReadBytes(_masterKey);
     Files::Delete(_masterKey + ".copy");
     Restart();
+    std::vector<Bytes> read;
     FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] {
-        EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4)) << "the read gives back what it read";
-        EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
+        read.push_back(Store().DecryptBytesWithAES(stored));
+        read.push_back(Store().DecryptBytesWithAES(stored));
     });
+    EXPECT_THAT(read, testing::ElementsAre(CountingBytes(4), CountingBytes(4))) << "each read gives back what it read";
     EXPECT_TRUE(TookError("could not be made again from \"" + _masterKey +
                           "\", so it is tried again at the next "
                           "start"));
@@ -146,6 +153,40 @@ TEST_F(KeyStoreUtilityTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgain
     Restart();
     EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4));
     EXPECT_EQ(Files::ReadBytes(_masterKey + ".copy"), master);
+}
+
+TEST_F(KeyStoreUtilityTest, AFailureOfTheSystemAtAnyOpeningOfTheMasterKeySetsNothingAsideAndReadsTheOtherFile) {
+    const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
+    std::map<std::string, Bytes> before;
+    for (const std::string& path : Files::List(UserFolder())) {
+        before[path] = Files::ReadBytes(path);
+    }
+    for (const int error : PassingOpeningErrors) {
+        for (int opening = 0;; ++opening) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + " at opening " + std::to_string(opening));
+            Restart();
+            std::optional<Bytes> read;
+            bool hasStruck = false;
+            {
+                FailingOpenings disk(UserFolder(), error, opening);
+                try {
+                    read = Store().DecryptBytesWithAES(stored);
+                } catch (const FileUnavailableError& failure) {
+                    ADD_FAILURE() << "one file of the two is read: " << failure.what();
+                }
+                hasStruck = disk.HasStruck();
+            }
+            EXPECT_EQ(read, CountingBytes(4));
+            std::map<std::string, Bytes> after;
+            for (const std::string& path : Files::List(UserFolder())) {
+                after[path] = Files::ReadBytes(path);
+            }
+            EXPECT_EQ(after, before) << "nothing is set aside or made again";
+            if (!hasStruck || HasFailure()) {
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

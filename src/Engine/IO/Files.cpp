@@ -201,6 +201,10 @@ bool Delete(const std::string& path) {
 std::string FreeDamagedPath(const std::string& path) {
     std::string keptPath = path + std::string(DamagedSuffix);
     for (int count = 2; EntryAt(keptPath); ++count) {
+        if (count > MostDamagedCopies) {
+            throw IOError("Cannot set \"" + path + "\" aside: the names from \"" + path + std::string(DamagedSuffix) +
+                          "\" to \"" + Paths::FileName(keptPath) + "\" are all taken");
+        }
         keptPath = path + "." + std::to_string(count) + std::string(DamagedSuffix);
     }
     return keptPath;

@@ -90,9 +90,12 @@ bool Delete(const std::string& path);
 
 /// The suffix of what is found damaged and kept beside, for a person to look at.
 inline constexpr std::string_view DamagedSuffix = ".damaged";
+/// How many of a file's damaged copies are kept beside it at the most.
+inline constexpr int MostDamagedCopies = 1000;
 /// Where what stands at the path is kept once it is found damaged: the path with ".damaged" after it, else
 /// ".2.damaged", ".3.damaged" and so on, the first at which nothing stands, so that a later one never takes the place
-/// of an earlier one.
+/// of an earlier one. Past `MostDamagedCopies` of them, nothing more is kept: an IOError says that the names are all
+/// taken.
 std::string FreeDamagedPath(const std::string& path);
 /// Moves whatever stands at the path, a folder or a link as it is, to `FreeDamagedPath`, and gives where it went.
 std::string SetAside(const std::string& path);

@@ -143,6 +143,29 @@ TEST_F(FilesTest, WhatIsSetAsideKeepsANameOfItsOwnBesideItWhateverItIs) {
     EXPECT_TRUE(Files::FolderExists(path + ".3.damaged"));
 }
 
+/// A disk on which every name is taken, as a stand-in that answers a folder wherever it is asked.
+class EveryNameTaken final : public IFileSystem {
+public:
+    std::optional<FileStatus> Status(const std::string&) override { return FileStatus{.isFolder = true}; }
+    std::unique_ptr<IFile> Open(const std::string& path, FileMode) override { throw IOError("Cannot open " + path); }
+    void Rename(const std::string&, const std::string&, IfExists) override {}
+    void Remove(const std::string&) override {}
+    void CreateFolder(const std::string&) override {}
+    std::vector<FolderEntry> ReadFolder(const std::string&) override { return {}; }
+    void SyncFolder(const std::string&) override {}
+};
+
+TEST_F(FilesTest, TheSearchForAFreeNameToSetAsideEndsAtItsBoundWithAClearError) {
+    EveryNameTaken disk;
+    const FileSystemOverride override(disk);
+    const std::string path = UserFolder() + "/save";
+    const auto thrown =
+        testing::ThrowsMessage<IOError>(testing::AllOf(testing::HasSubstr("Cannot set \"" + path + "\" aside"),
+                                                       testing::HasSubstr("save.1000.damaged\" are all taken")));
+    EXPECT_THAT([&] { Files::FreeDamagedPath(path); }, thrown);
+    EXPECT_THAT([&] { Files::SetAside(path); }, thrown) << "and nothing is moved over a copy kept before";
+}
+
 TEST_F(FilesTest, WhatStandsInTheWayOfAWriteIsNamed) {
     const std::string file = UserFolder() + "/file";
     EXPECT_THAT(Files::InTheWayOfWriting(file), testing::IsEmpty());
