@@ -6,8 +6,10 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/LengthBound.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,24 +54,33 @@ std::string MasterKeyCopyPath() {
     return MasterKeyPath() + ".copy";
 }
 
-/// The key in the file; none where nothing stands there, or what stands there is no file holding a key: a folder, a
-/// link wherever it leads, a pipe, a device or a socket, or a file of another size. A failure to read a file is thrown:
-/// it says nothing of what the file holds.
-std::optional<Bytes> ReadKeyFile(const std::string& path) {
-    if (Files::EntryAt(path) != EntryKind::File) {
-        return std::nullopt;
-    }
-    Bytes key;
+/// What one file of the master key gave.
+struct KeyFileRead {
+    /// None where nothing stands there, or what stands there is no file holding a key: a folder, a link wherever it
+    /// leads, a pipe, a device or a socket, or a file of another size.
+    std::optional<Bytes> key;
+    /// What the system answered where it would not let the file be looked at or read now: the file may be whole, so it
+    /// is neither made again nor taken for lost.
+    std::exception_ptr unread;
+};
+
+KeyFileRead ReadKeyFile(const std::string& path) {
     try {
+        if (Files::EntryAt(path) != EntryKind::File) {
+            return {};
+        }
         // Anything longer is no key, and is not read.
-        key = Files::ReadBytes(path, MasterKeySize);
-    } catch (const FileTooLargeError&) {
-        return std::nullopt;
+        Bytes key = Files::ReadBytes(path, MasterKeySize);
+        if (key.size() != MasterKeySize) {
+            return {};
+        }
+        return {.key = std::move(key)};
+    } catch (...) {
+        if (ReadFailure::Of(std::current_exception(), path).IsDamage()) {
+            return {};
+        }
+        return {.unread = std::current_exception()};
     }
-    if (key.size() != MasterKeySize) {
-        return std::nullopt;
-    }
-    return key;
 }
 
 /// Keeps aside whatever stands in the file's place, and writes the key there again. One that cannot be written is
@@ -90,12 +101,13 @@ void Restore(const std::string& path, ByteView key, const std::string& from) {
     Log::Warning("The master key \"" + path + "\" was missing or damaged, so it is made again from \"" + from + "\".");
 }
 
-/// Where one file of the two holds no key, it is made again from the other.
-void LookOver(const std::optional<Bytes>& key, const std::optional<Bytes>& copy) {
-    if (key && !copy) {
-        Restore(MasterKeyCopyPath(), *key, MasterKeyPath());
-    } else if (copy && !key) {
-        Restore(MasterKeyPath(), *copy, MasterKeyCopyPath());
+/// Where one file of the two holds no key, it is made again from the other; one that was not read now is left as it
+/// is.
+void LookOver(const KeyFileRead& key, const KeyFileRead& copy) {
+    if (key.key && !copy.key && !copy.unread) {
+        Restore(MasterKeyCopyPath(), *key.key, MasterKeyPath());
+    } else if (copy.key && !key.key && !key.unread) {
+        Restore(MasterKeyPath(), *copy.key, MasterKeyCopyPath());
     }
 }
 
@@ -140,8 +152,16 @@ QUILL_ON_STARTUP(EngineStart, ProvideKeyStore);
 Bytes KeyStoreUtility::MakeMasterKeyIfNeeded() {
     const std::string path = MasterKeyPath();
     const std::string copyPath = MasterKeyCopyPath();
-    if (ReadKeyFile(path) || ReadKeyFile(copyPath)) {
+    const KeyFileRead inFile = ReadKeyFile(path);
+    const KeyFileRead inCopy = ReadKeyFile(copyPath);
+    if (inFile.key || inCopy.key) {
         return ReadMasterKeys().front();
+    }
+    // A key that may be whole is never replaced: nothing is sealed until it reads.
+    for (const KeyFileRead& each : {inFile, inCopy}) {
+        if (each.unread) {
+            std::rethrow_exception(each.unread);
+        }
     }
     if (Files::EntryAt(path)) {
         Log::Warning("The master key \"" + path + "\" is damaged; it is set aside and a new one is made.");
@@ -203,21 +223,29 @@ void KeyStoreUtility::KeepMasterKeyOf(ByteView protectedBytes) {
 }
 
 std::vector<Bytes> KeyStoreUtility::ReadMasterKeys() {
-    const std::optional<Bytes> key = ReadKeyFile(MasterKeyPath());
-    const std::optional<Bytes> copy = ReadKeyFile(MasterKeyCopyPath());
+    const KeyFileRead key = ReadKeyFile(MasterKeyPath());
+    const KeyFileRead copy = ReadKeyFile(MasterKeyCopyPath());
     {
+        // Looked over once both files have answered, since one that was not read may be the one that is whole.
         const std::lock_guard lock(_mutex);
-        if (!std::exchange(_isLookedOver, true)) {
+        if (!_isLookedOver && !key.unread && !copy.unread) {
+            _isLookedOver = true;
             LookOver(key, copy);
         }
     }
     std::vector<Bytes> keys;
-    for (const std::optional<Bytes>& each : {key, copy}) {
-        if (each && std::ranges::find(keys, *each) == keys.end()) {
-            keys.push_back(*each);
+    for (const KeyFileRead& each : {key, copy}) {
+        if (each.key && std::ranges::find(keys, *each.key) == keys.end()) {
+            keys.push_back(*each.key);
         }
     }
     if (keys.empty()) {
+        // Not lost while a file of the two may be whole: what it sealed cannot be opened now, and is no damage.
+        for (const KeyFileRead& each : {key, copy}) {
+            if (each.unread) {
+                std::rethrow_exception(each.unread);
+            }
+        }
         throw CryptographicError("The master key \"" + MasterKeyPath() + "\" is missing or damaged.");
     }
     return keys;

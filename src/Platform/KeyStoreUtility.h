@@ -13,8 +13,10 @@ namespace Quill::Platform {
 /// first encryption and never replaced, not even when it is damaged: every save depends on it. It is kept twice, in
 /// "master.key" and "master.key.copy". Once a start, at its first use, a file of the two that holds no key, whatever
 /// stands in its place, is made again from the other, with a warning that names it; a repair that cannot be written
-/// is said and tried again at the next start, and never fails a read. Two files that hold different keys are both
-/// tried, and neither is taken for damage until the store keeps a value that one of them opens.
+/// is said and tried again at the next start, and never fails a read. A file that the system will not let be read
+/// now is neither made again nor taken for lost: the other serves, and where neither holds a key the failure of the
+/// system is thrown, never a lost key. Two files that hold different keys are both tried, and neither is taken for
+/// damage until the store keeps a value that one of them opens.
 class KeyStoreUtility final : public Engine::IKeyStore {
 public:
     Engine::Bytes EncryptBytesWithAES(Engine::ByteView plain) override;

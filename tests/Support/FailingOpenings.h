@@ -2,11 +2,16 @@
 
 #include "Engine/IO/NativeFileSystem.h"
 
+#include <cerrno>
 #include <string>
 
 namespace Quill::Testing {
 
 using namespace Engine;
+
+/// Errors of the system that pass, and that a network disk or a full one gives at an opening: a stale handle, a
+/// time-out, a lost connection, no room, an input or output error.
+inline constexpr int PassingOpeningErrors[] = {ESTALE, ETIMEDOUT, ENOTCONN, ENOSPC, EIO};
 
 /// The machine's own door to a user folder, in place of the machine's file system while it lives, whose n-th openat2
 /// (counted from 0, each look at an entry and each opening of a file beneath the folder) fails with `error`, as

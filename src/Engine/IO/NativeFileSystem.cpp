@@ -52,12 +52,18 @@ bool IsNothingThere(int code) {
     return code == ENOENT || code == ENOTDIR;
 }
 
-/// As above, for the opening or reading of a file to read it. What stands there and is not what a reader must find, a
-/// link that is not followed there, is damage of that path; nothing there is no file; every other failure of the system
-/// may pass, whatever it is, and says nothing of what the file holds.
+/// What stands at the path is no file to read: a link that is not followed there, or a socket or a device without its
+/// driver, which only such an entry answers.
+bool IsNoFileThere(int code) {
+    return code == ELOOP || code == EXDEV || code == ENXIO || code == ENODEV;
+}
+
+/// As above, for the opening or reading of a file to read it. What stands there and is not what a reader must find is
+/// damage of that path; nothing there is no file; every other failure of the system may pass, whatever it is, and says
+/// nothing of what the file holds.
 [[noreturn]] void ThrowReadError(const char* verb, const std::string& path, int code = errno) {
     const std::string message = std::string("Cannot ") + verb + " \"" + path + "\": " + DescribeError(code);
-    if (code == ELOOP || code == EXDEV) {
+    if (IsNoFileThere(code)) {
         throw FileDamagedError(message, path);
     }
     if (IsNothingThere(code)) {
@@ -533,7 +539,7 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
     const Descriptor found(OpenBeneath(*relative, O_PATH));
     if (!found.IsOpen()) {
         // Something stands there that the game will not reach, and must not take for nothing.
-        if (errno == EXDEV || errno == ELOOP) {
+        if (IsNoFileThere(errno)) {
             return FileStatus{.isSpecial = true};
         }
         if (IsNothingThere(errno)) {

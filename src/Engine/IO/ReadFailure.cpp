@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/IO/FileSystem.h"
+#include "Engine/IO/Stream.h"
 
 #include <new>
 
@@ -20,7 +21,10 @@ ReadFailure ReadFailure::Of(const std::exception_ptr& failure, const std::string
     } catch (const FileUnavailableError& error) {
         result._reason = error.what();
         result._unavailablePath = error.Path().empty() ? path : error.Path();
-    } catch (const FileInUseError& error) {
+    } catch (const BeforeStreamStartError& error) {
+        // What the file holds is too short for what it claims, as a file cut shorter than its seal is.
+        result._reason = error.what();
+    } catch (const IOError& error) {
         result._reason = error.what();
         result._unavailablePath = path;
     } catch (const CanceledError& error) {
@@ -30,8 +34,7 @@ ReadFailure ReadFailure::Of(const std::exception_ptr& failure, const std::string
         result._reason = "Too little memory";
         result._unavailablePath = path;
     } catch (const std::exception& error) {
-        // What the decoding of the bytes threw, a stream's own input or output error among them: a file cut short
-        // has no room for its seal.
+        // What the decoding of the bytes threw.
         result._reason = error.what();
     } catch (...) {
         result._reason = "An unknown failure";

@@ -20,8 +20,8 @@ namespace Quill::Engine {
 /// Damage is of that file alone: what was read whole and failed to decode, verify or keep within its bound, or an
 /// entry at that very path that is not what it must be (no regular file, a link out of the folder). Every other
 /// failure is "cannot read now": any failure of the system, which the file port throws as `FileUnavailableError` (a
-/// stale handle, a lost connection, a full disk, an input or output error, too many open files), a file held by
-/// another opener, a wait that was cancelled, too little memory, and whatever went wrong with another file that the
+/// stale handle, a lost connection, a full disk, an input or output error, too many open files), any other `IOError`,
+/// a wait that was cancelled, too little memory, and whatever went wrong with another file that the
 /// read needed, as a key, whose trouble is that file's and never the reader's own. Such a file may be whole, so its
 /// reader sets nothing aside and writes nothing over it, and reads it again at the next start.
 class ReadFailure final {

@@ -107,7 +107,7 @@ void Stream::RequireOpen(bool isOpen) {
 
 void Stream::RequireNotBeforeStart(std::int64_t position) {
     if (position < 0) {
-        throw IOError("Cannot seek before the start of the stream.");
+        throw BeforeStreamStartError("Cannot seek before the start of the stream.");
     }
 }
 

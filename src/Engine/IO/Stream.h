@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Object.h"
 #include "Engine/IO/Bytes.h"
 
 #include <cstdint>
 
 namespace Quill::Engine {
+
+/// A seek before the start of a stream's bytes: of a file, one too short for what its reader takes it to hold, as one
+/// cut shorter than its seal is, which is what it holds and no failure of the system.
+QUILL_ERROR(BeforeStreamStartError, IOError);
 
 enum class SeekOrigin { Begin, Current, End };
 

@@ -7,6 +7,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Trellis/IO/DirectoryType.h"
 #include "Trellis/IO/SecurePrefsSettings.h"
 #include "Trellis/IO/TextEncoding.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <exception>
 #include <utility>
 
 namespace Quill::Trellis {
@@ -89,7 +91,9 @@ std::string KeyCopyPath(const std::string& key) {
 
 /// What stands at a key file's place, and what it holds.
 struct KeyFile {
-    enum class Kind { Missing, Whole, Damaged };
+    /// `Unread`: the system would not let the file be looked at or read now, or the master key that opens it; it may
+    /// be whole, so it is neither made again nor taken for lost.
+    enum class Kind { Missing, Whole, Damaged, Unread };
 
     Kind kind = Kind::Missing;
     /// As it lies on disk, and as the key store opens it; only for a whole one.
@@ -97,31 +101,37 @@ struct KeyFile {
     Bytes value;
     /// Why the key store would not open a file that holds something, in its own words.
     std::string refusal;
+    /// What the system answered, for an unread one.
+    std::exception_ptr unread;
 
     bool IsWhole() const { return kind == Kind::Whole; }
+    /// Missing or damaged: made again from the other of the pair, where that one is whole.
+    bool IsLost() const { return kind == Kind::Missing || kind == Kind::Damaged; }
 };
 
 /// The key file as it stands. Whatever is there and is no regular file holding a value that the key store opens is
-/// damage of that one file: a folder, a link wherever it leads, a pipe, a device or a socket. A failure to read a file
-/// is thrown: it says nothing of what the file holds.
+/// damage of that one file: a folder, a link wherever it leads, a pipe, a device or a socket.
 KeyFile ReadKeyFile(const std::string& path) {
-    const std::optional<EntryKind> entry = Files::EntryAt(path);
-    if (!entry) {
-        return {};
-    }
-    if (*entry != EntryKind::File) {
-        return {.kind = KeyFile::Kind::Damaged};
-    }
     KeyFile file{.kind = KeyFile::Kind::Whole};
+    bool isRead = false;
     try {
+        const std::optional<EntryKind> entry = Files::EntryAt(path);
+        if (!entry) {
+            return {};
+        }
+        if (*entry != EntryKind::File) {
+            return {.kind = KeyFile::Kind::Damaged};
+        }
         file.stored = Files::ReadBytes(path, MaxKeyFileLength);
-    } catch (const FileTooLargeError&) {
-        return {.kind = KeyFile::Kind::Damaged};
-    }
-    try {
+        isRead = true;
         file.value = GetPort<IKeyStore>().DecryptBytesWithAES(file.stored);
-    } catch (const CryptographicError& error) {
-        return {.kind = KeyFile::Kind::Damaged, .refusal = error.what()};
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
+        if (!failure.IsDamage()) {
+            return {.kind = KeyFile::Kind::Unread, .unread = std::current_exception()};
+        }
+        // The key store's own words say why it refused what the file holds: its master key may be what is lost.
+        return {.kind = KeyFile::Kind::Damaged, .refusal = isRead ? failure.Reason() : std::string()};
     }
     return file;
 }
@@ -155,7 +165,14 @@ void Rebuild(const std::string& path, const KeyFile& from, const std::string& fr
 /// A folder of keys must be a folder of the user folder's own: anything else in its place, a link included wherever it
 /// leads, is kept aside, so that no key is written through it or read from it.
 void ClearKeyFolder(const std::string& folder) {
-    const std::optional<EntryKind> entry = Files::EntryAt(folder);
+    std::optional<EntryKind> entry;
+    try {
+        entry = Files::EntryAt(folder);
+    } catch (const FileUnavailableError& error) {
+        // What may be a whole folder of keys is left as it is; its keys are read from it, or from the other.
+        Log::Warning("The folder of keys \"" + folder + "\" was not looked over: " + error.what());
+        return;
+    }
     if (!entry || *entry == EntryKind::Folder) {
         return;
     }
@@ -192,15 +209,15 @@ void LookOverKey(const std::string& key) {
         const KeyFile file = ReadKeyFile(path);
         const KeyFile copied = ReadKeyFile(copy);
         const KeyFile* kept = nullptr;
-        if (file.IsWhole() && !copied.IsWhole()) {
+        if (file.IsWhole() && copied.IsLost()) {
             Rebuild(copy, file, path);
             kept = &file;
-        } else if (copied.IsWhole() && !file.IsWhole()) {
+        } else if (copied.IsWhole() && file.IsLost()) {
             Rebuild(path, copied, copy);
             kept = &copied;
-        } else if (file.IsWhole() && file.value == copied.value) {
+        } else if (file.IsWhole() && copied.IsWhole() && file.value == copied.value) {
             kept = &file;
-        } else if (file.IsWhole()) {
+        } else if (file.IsWhole() && copied.IsWhole()) {
             // One of the two is older, or from another user folder: which one is the key, only what it sealed tells.
             Global<SecurePrefsState>().differing.push_back(key);
         }
@@ -292,6 +309,12 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
     if (copy.IsWhole()) {
         return std::move(copy.value);
     }
+    // A key that may be whole is not lost: what it opens cannot be read now, and is no damage.
+    for (const KeyFile* each : {&file, &copy}) {
+        if (each->unread) {
+            std::rethrow_exception(each->unread);
+        }
+    }
     // The key store's own words say why, where it refused them: its master key may be what is lost.
     const std::string& refusal = file.refusal.empty() ? copy.refusal : file.refusal;
     throw CryptographicError(refusal.empty() ? "The key file \"" + path + "\" and its copy are missing or damaged."
@@ -345,8 +368,22 @@ bool SecurePrefs::HasKey(const std::string& key) {
     if (const HeldKeyWrites::Write* held = Settle(path)) {
         return held->content.has_value();
     }
-    // A key whose file is gone is still there in its copy.
-    return Files::Exists(path) || Files::Exists(KeyCopyPath(key));
+    // A key whose file is gone, or cannot be looked at now, is still there in its copy.
+    std::exception_ptr unseen;
+    for (const std::string& each : {path, KeyCopyPath(key)}) {
+        try {
+            if (Files::Exists(each)) {
+                return true;
+            }
+        } catch (const FileUnavailableError&) {
+            unseen = std::current_exception();
+        }
+    }
+    if (unseen) {
+        // Not there for all that one can tell, but it may be: a new one would take its place.
+        std::rethrow_exception(unseen);
+    }
+    return false;
 }
 
 void SecurePrefs::DeleteKey(const std::string& key) {

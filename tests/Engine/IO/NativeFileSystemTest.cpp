@@ -5,6 +5,7 @@
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
+#include "Engine/IO/Stream.h"
 #include "Support/EngineTest.h"
 #include "Support/FailingOpenings.h"
 #include "Support/TemporaryFolder.h"
@@ -317,7 +318,8 @@ TEST(ReadFailureTest, OnlyWhatStandsAtThePathIsItsDamageAndEveryOtherFailureOfTh
         {EHOSTDOWN, ReadKind::Unavailable}, {ENOSPC, ReadKind::Unavailable},    {EIO, ReadKind::Unavailable},
         {EMFILE, ReadKind::Unavailable},    {ENOMEM, ReadKind::Unavailable},    {EACCES, ReadKind::Unavailable},
         {EPERM, ReadKind::Unavailable},     {EINVAL, ReadKind::Unavailable},    {ELOOP, ReadKind::Damage},
-        {EXDEV, ReadKind::Damage},          {ENOENT, ReadKind::NothingThere},   {ENOTDIR, ReadKind::NothingThere},
+        {EXDEV, ReadKind::Damage},          {ENXIO, ReadKind::Damage},          {ENOENT, ReadKind::NothingThere},
+        {ENOTDIR, ReadKind::NothingThere},
     };
     for (const auto& [error, kind] : cases) {
         SCOPED_TRACE(std::strerror(error));
@@ -358,8 +360,9 @@ TEST(ReadFailureTest, AReaderCountsOnlyItsOwnFilesDamageAsDamage) {
         {"its key is no file", of(FileDamagedError("a pipe", key)), key},
         {"its key cannot be read now", of(FileUnavailableError("Stale file handle", key)), key},
         {"it cannot be read now", of(FileUnavailableError("Stale file handle", save)), save},
-        {"cut shorter than its seal", of(IOError("Cannot seek before the start of the stream.")), ""},
+        {"cut shorter than its seal", of(BeforeStreamStartError("Cannot seek before the start of the stream.")), ""},
         {"held by another opener", of(FileInUseError("The file is in use")), save},
+        {"any other failure of the disk", of(IOError("Input/output error")), save},
         {"a wait given up", of(CanceledError()), save},
         {"too little memory", of(std::bad_alloc()), save},
     };

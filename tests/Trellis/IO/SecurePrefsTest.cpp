@@ -2,12 +2,16 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeyStore.h"
 #include "Support/EngineTest.h"
+#include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
 #include "Support/TestBytes.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -135,9 +139,9 @@ TEST_F(SecurePrefsTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgainAtTh
     const Bytes file = Files::ReadBytes(copy);
     Files::Delete(copy);
     Restart();
-    FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] {
-        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept") << "the read gives back what it read";
-    });
+    std::optional<std::string> read;
+    FaultyFileSystem::Run(FileFault::FullDisk, 0, [&] { read = SecurePrefs::GetString("aes_x"); });
+    EXPECT_EQ(read, "kept") << "the read gives back what it read";
     EXPECT_TRUE(TookError("could not be made again from \"" + UserFolder() +
                           "/Keys/aes_x.key\", so it is tried again at the next start"));
     EXPECT_FALSE(Files::Exists(copy));
@@ -246,6 +250,40 @@ TEST_F(SecurePrefsTest, TheSettingsAreReadAtStartUpAndMoveNoKey) {
     EXPECT_EQ(SecurePrefs::KeysDirectoryName(), "Vault");
     SecurePrefs::SetInt("a", 1);
     EXPECT_TRUE(Files::Exists(UserFolder() + "/Keys/a.key"));
+}
+
+TEST_F(SecurePrefsTest, AFailureOfTheSystemAtAnyOpeningOfAKeySetsNothingAsideAndReadsTheOtherFile) {
+    SecurePrefs::SetString("aes_x", "kept");
+    std::map<std::string, Bytes> before;
+    for (const std::string& path : Files::List(UserFolder())) {
+        before[path] = Files::ReadBytes(path);
+    }
+    for (const int error : PassingOpeningErrors) {
+        for (int opening = 0;; ++opening) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + " at opening " + std::to_string(opening));
+            Restart();
+            std::optional<std::string> read;
+            bool hasStruck = false;
+            {
+                FailingOpenings disk(UserFolder(), error, opening);
+                try {
+                    read = SecurePrefs::GetString("aes_x");
+                } catch (const FileUnavailableError& failure) {
+                    ADD_FAILURE() << "one file of each pair is read: " << failure.what();
+                }
+                hasStruck = disk.HasStruck();
+            }
+            EXPECT_EQ(read, "kept");
+            std::map<std::string, Bytes> after;
+            for (const std::string& path : Files::List(UserFolder())) {
+                after[path] = Files::ReadBytes(path);
+            }
+            EXPECT_EQ(after, before) << "nothing is set aside or made again";
+            if (!hasStruck || HasFailure()) {
+                break;
+            }
+        }
+    }
 }
 
 } // namespace

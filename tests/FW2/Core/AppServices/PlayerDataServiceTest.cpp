@@ -460,7 +460,17 @@ std::string CopyOf(const std::string& keyFile) {
 }
 
 TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNothingIsSavedOverThem) {
-    for (const std::string name : {"Data/save_0.dat", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
+    // A key is kept twice, so that its file and its copy must both be unread for the save to be; the save has copies
+    // too, but those may be older, and serve only in place of a file that is damaged.
+    const struct {
+        std::string name;
+        std::string alsoUnread;
+    } cases[] = {
+        {"Data/save_0.dat", ""},
+        {"Keys/aes_vrdpweq_gjhleiqip_cwg.key", CopyOf("Keys/aes_vrdpweq_gjhleiqip_cwg.key")},
+        {"master.key", CopyOf("master.key")},
+    };
+    for (const auto& [name, alsoUnread] : cases) {
         SCOPED_TRACE(name);
         const std::string file = UserFolder() + "/" + name;
         for (int refusals = 1; refusals < Files::ReadAttempts; ++refusals) {
@@ -470,10 +480,29 @@ TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNoth
             EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "read again after " << refusals << ", and whole";
             EXPECT_EQ(Save()->Level(), 4);
         }
+        if (!alsoUnread.empty()) {
+            PutBackTheSavedFolder();
+            {
+                const UnavailableFileSystem disk(file, 1000);
+                Start();
+                EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "from the other file of the key";
+                EXPECT_EQ(Save()->Level(), 4);
+            }
+            for (const std::string& path : {file, UserFolder() + "/" + alsoUnread}) {
+                EXPECT_EQ(Files::ReadBytes(path), _userFolder.at(path)) << "neither file of the key is made again";
+            }
+            for (const std::string& path : Files::List(UserFolder())) {
+                EXPECT_FALSE(path.ends_with(".damaged")) << path;
+            }
+        }
 
         PutBackTheSavedFolder();
         {
             const UnavailableFileSystem disk(file, 1000);
+            std::optional<UnavailableFileSystem> other;
+            if (!alsoUnread.empty()) {
+                other.emplace(UserFolder() + "/" + alsoUnread, 1000);
+            }
             Start();
             const std::vector<std::string> errors = TakeErrors();
             ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);

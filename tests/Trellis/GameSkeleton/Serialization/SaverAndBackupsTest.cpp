@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace Quill::Testing {
 namespace {
@@ -184,19 +186,30 @@ TEST_F(SaverAndBackupsTest, AFileThatTheSystemWouldNotReadNowIsNoDamageAndNoStan
     Save(1);
     LoadCoins();
     Save(2);
+    // A key is kept twice, so both of its files must be unread for the save to be.
     const std::string key = UserFolder() + "/Keys/aes_vrdpweq_gjhleiqip_cwg.key";
-    for (const std::string& path : {PathOf("save_0.dat"), key}) {
+    const std::string keyCopy = UserFolder() + "/Keys.copy/aes_vrdpweq_gjhleiqip_cwg.key";
+    for (const auto& [path, alsoUnread] : {std::pair{PathOf("save_0.dat"), std::string()}, std::pair{key, keyCopy}}) {
         SCOPED_TRACE(path);
         {
             const UnavailableFileSystem disk(path, Files::ReadAttempts - 1);
             EXPECT_EQ(LoadCoins(), 2) << "read again, and whole";
         }
         const UnavailableFileSystem disk(path, 1000);
+        if (!alsoUnread.empty()) {
+            EXPECT_EQ(LoadCoins(), 2) << "the key's other file serves";
+        }
+        std::optional<UnavailableFileSystem> other;
+        if (!alsoUnread.empty()) {
+            other.emplace(alsoUnread, 1000);
+        }
+        const int refusedBefore = disk.Refused();
         const LoadFileResultOf<Purse> result = Await(Saves()->LoadDataFileFromDiskAsync<Purse>(Slot(0)));
         EXPECT_EQ(result.ResultCode, LoadFileResultCode::IOException);
         EXPECT_EQ(result.UnavailableFile, path);
         EXPECT_FALSE(result.Data()) << "no older copy serves in its place";
-        EXPECT_EQ(disk.Refused(), Files::ReadAttempts) << "the port tries again, and nobody on top of it";
+        EXPECT_EQ(disk.Refused() - refusedBefore, Files::ReadAttempts)
+            << "the port tries again, and nobody on top of it";
     }
     // The real file is damaged, and a copy that may be newer cannot be read now.
     Damage("save_0.dat");

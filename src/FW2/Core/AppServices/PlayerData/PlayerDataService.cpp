@@ -6,6 +6,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -124,7 +125,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
 
     // Asked also when the file itself is missing, since one of its backups may still hold the game.
     LoadFileResult failure;
-    std::optional<std::string> exception;
+    std::exception_ptr exception;
     try {
         const auto result = co_await LoadWithEitherKey(file);
         if (result.Success() && result.Data()) {
@@ -132,11 +133,18 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
             co_return {.data = result.Data()};
         }
         failure = result;
-    } catch (const std::exception& error) {
-        exception = error.what();
+    } catch (...) {
+        exception = std::current_exception();
     }
     if (exception) {
-        co_return co_await ResolveLoadError(slot, *exception, PlayerDataTrouble::UnreadableSave);
+        const std::string path = SlotFiles(*_saveDataController, file).Folder();
+        const ReadFailure read = ReadFailure::Of(exception, path);
+        if (!read.IsDamage()) {
+            failure.UnavailableFile = read.UnavailablePath();
+            failure.Cause = read.Reason();
+            co_return co_await PlayOnWithoutSaving(slot, failure);
+        }
+        co_return co_await ResolveLoadError(slot, read.Reason(), PlayerDataTrouble::UnreadableSave);
     }
     if (failure.IsUnavailable()) {
         co_return co_await PlayOnWithoutSaving(slot, failure);

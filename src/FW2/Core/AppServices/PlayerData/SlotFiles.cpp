@@ -24,8 +24,13 @@ std::vector<std::string> PresentCopies(const Handle<IFileLoader>& loader, const 
         paths.insert(paths.end(), standIns.begin(), standIns.end());
     }
     std::erase_if(paths, [&](const std::string& path) {
-        if (!Files::Exists(path)) {
-            return true;
+        try {
+            if (!Files::Exists(path)) {
+                return true;
+            }
+        } catch (const FileUnavailableError&) {
+            // The system would not let it be looked at just now, so it may be there, and whole.
+            return false;
         }
         if (!type || !universal || !path.ends_with(SaveDataConstants::TEMP_FILE_SUFFIX)) {
             return false;

@@ -23,7 +23,8 @@ public:
 
     /// Whether the save or one of its backups is there, readable or not, or an unfinished save that is whole, which a
     /// save that could not be copied over the file leaves, or that the system would not read just now. One that does
-    /// not load is none: it is left by a first save that was cut short.
+    /// not load is none: it is left by a first save that was cut short. A file that the system would not let be looked
+    /// at just now counts as there, since it may be.
     bool HasSave() const;
     /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as.
     std::vector<std::string> SetAside() const;
