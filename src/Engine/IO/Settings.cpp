@@ -8,7 +8,9 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/KeptAsideFiles.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/ReadFailure.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/FrameLoop.h"
 
@@ -20,12 +22,8 @@ namespace Quill::Engine {
 Settings::Settings() : _path(Paths::Join(Global<ApplicationPaths>().PersistentData(), "settings.json")) {
     try {
         Load();
-    } catch (const FileUnavailableError& error) {
-        _isFileUnreadable = true;
-        Global<UnavailableFiles>().LeaveAlone(error.Path(),
-                                              "the game goes on with the default settings and stores none "
-                                              "until it is started again");
     } catch (const IOError& error) {
+        // Damaged, and it could not be moved aside: what is made anew would take its place.
         _isFileUnreadable = true;
         Log::Error(std::string("The stored settings are left alone, and defaults are used. ") + error.what());
     }
@@ -108,15 +106,22 @@ void Settings::OnWritten(const Task<bool>& written) {
 }
 
 void Settings::Load() {
-    if (!Files::Exists(_path)) {
-        return;
-    }
     try {
+        // A folder, a link or a pipe at the name is its damage, as a file that does not parse is.
+        if (!Files::EntryAt(_path)) {
+            return;
+        }
         Parse(Files::ReadText(_path, MaxFileLength));
-    } catch (const FileTooLargeError& error) {
-        SetDamagedFileAside(error.what());
-    } catch (const FormatError& error) {
-        SetDamagedFileAside(error.what());
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), _path);
+        if (failure.IsDamage()) {
+            SetDamagedFileAside(failure.Reason());
+            return;
+        }
+        _isFileUnreadable = true;
+        Global<UnavailableFiles>().LeaveAlone(failure.UnavailablePath(),
+                                              "the game goes on with the default settings and stores none "
+                                              "until it is started again");
     }
 }
 
@@ -142,6 +147,7 @@ void Settings::SetDamagedFileAside(std::string_view reason) {
     const std::string aside = Files::SetAside(_path);
     Log::Error("The stored settings are damaged; they were moved to \"" + aside + "\" and defaults are used. " +
                std::string(reason));
+    Global<KeptAsideFiles>().Note(_path);
 }
 
 const Json* Settings::Find(std::string_view key) const {

@@ -19,7 +19,10 @@ namespace Quill::Engine {
 /// A key holds one value; asking for another kind than was stored gives the default.
 ///
 /// The file is outside input: one longer than `MaxFileLength` is set aside as damaged unread, and a text longer than
-/// `MaxTextLength` is dropped with a warning as the file is read.
+/// `MaxTextLength` is dropped with a warning as the file is read. What stands at its name and is no file (a link, a
+/// pipe, a socket, a folder) is damage of it as a file that does not parse is: it is set aside, the player is told
+/// (`KeptAsideFiles`), and the next flush makes the file anew. One that the system would not read now is left as it
+/// is, and nothing is stored over it in this run (`UnavailableFiles`).
 class Settings final : public Object {
 public:
     /// A thousand times what the game stores, a few dozen keys with a handful for each slot and account: some 50,000

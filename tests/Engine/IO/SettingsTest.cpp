@@ -1,13 +1,22 @@
 #include "Engine/IO/Settings.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/KeptAsideFiles.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <gmock/gmock.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace Quill::Engine {
 namespace {
@@ -147,7 +156,7 @@ TEST_F(SettingsTest, AFailedFlushIsTriedAgainAndSaidOnce) {
 TEST_F(SettingsTest, AFileThatCouldNotBeReadIsNotWrittenOver) {
     Files::WriteText(_path, R"({"slot": 2})");
     FaultyFileSystem::Run(FileFault::Error, 0, [] { Global<Settings>().SetInt("other", 1); });
-    EXPECT_TRUE(TookError("left alone"));
+    EXPECT_THAT(Global<UnavailableFiles>().Paths(), testing::ElementsAre(_path)) << "left as it is, and told of";
     Restart();
     EXPECT_EQ(Global<Settings>().GetInt("slot"), 2);
 }
@@ -186,6 +195,48 @@ TEST_F(SettingsTest, AFileThatTheSystemWouldNotReadNowIsReadAgainOrLeftAsItIsAnd
         EXPECT_THAT(Global<UnavailableFiles>().Paths(), testing::ElementsAre(_path)) << "for the player to hear of";
         EXPECT_EQ(Files::ReadText(_path), R"({"slot": 2})") << "and the file is left as it is";
     }
+}
+
+TEST_F(SettingsTest, WhatStandsAtTheNameAndIsNoFileIsSetAsideWithAWordForThePlayerAndTheFileIsMadeAnew) {
+    const std::string outside = std::filesystem::path(UserFolder()).parent_path() / "outside-settings.json";
+    std::ofstream(outside) << R"({"slot": 5})";
+    const auto makeSocket = [&] {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+        _path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(socket);
+    };
+    const struct {
+        const char* entry;
+        std::function<void()> make;
+    } entries[] = {
+        {"a link out of the folder", [&] { std::filesystem::create_symlink(outside, _path); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(UserFolder() + "/nowhere", _path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(_path.c_str(), 0600), 0); }},
+        {"a socket", makeSocket},
+        {"a folder", [&] { Files::WriteText(_path + "/inside", "a person's file"); }},
+    };
+    for (const auto& [entry, make] : entries) {
+        SCOPED_TRACE(entry);
+        Restart();
+        std::filesystem::remove_all(_path);
+        std::filesystem::remove_all(_path + ".damaged");
+        make();
+        Global<Settings>().SetInt("slot", 3);
+        EXPECT_TRUE(TookError("settings.json.damaged"));
+        ASSERT_EQ(Global<KeptAsideFiles>().Paths().size(), 1U) << "for the player to hear of, once";
+        EXPECT_EQ(Global<KeptAsideFiles>().Paths()[0], _path);
+        EXPECT_TRUE(Files::EntryAt(_path + ".damaged")) << "kept as it was";
+        Restart();
+        EXPECT_EQ(Global<Settings>().GetInt("slot"), 3) << "the file is made anew, and read";
+        EXPECT_EQ(Files::EntryAt(_path), EntryKind::File);
+        EXPECT_TRUE(Global<KeptAsideFiles>().Paths().empty());
+    }
+    std::string written;
+    std::getline(std::ifstream(outside), written);
+    EXPECT_EQ(written, R"({"slot": 5})") << "nothing outside is written";
+    std::filesystem::remove(outside);
 }
 
 } // namespace

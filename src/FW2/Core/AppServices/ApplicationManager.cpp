@@ -4,6 +4,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Pattern.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/KeptAsideFiles.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -12,6 +15,8 @@
 #include "Trellis/IO/DiskUtility.h"
 #include "Trellis/Serialization/MessagePack/MessagePackBinaryStreamSerializer.h"
 #include "Trellis/Utilities/SystemUtility.h"
+
+#include <optional>
 
 namespace Quill::FW2 {
 
@@ -108,8 +113,13 @@ Task<> ApplicationManager::InitializeApplicationManager() {
 }
 
 void ApplicationManager::ReportUnreadableState(const LoadFileResult& loaded) {
-    // A first start has no file, and nothing to say of it.
-    if (loaded.Success() || loaded.ResultCode == LoadFileResultCode::FileNotFound) {
+    if (loaded.Success()) {
+        return;
+    }
+    // A first start has no file, and nothing to say of it; a folder there is no file either, but would fail every
+    // save of the state.
+    if (loaded.ResultCode == LoadFileResultCode::FileNotFound && !loaded.IsUnavailable()) {
+        SetAsideWhatStandsInTheWay(loaded.FilePath);
         return;
     }
     // The file may be whole: a default state written over it would lose the last slot and every setting for good.
@@ -124,6 +134,26 @@ void ApplicationManager::ReportUnreadableState(const LoadFileResult& loaded) {
     Log::Warning(Format("The application state in {0} could not be read ({1}), so its settings start anew; the next "
                         "save replaces the file.",
                         loaded.FilePath, reason));
+    SetAsideWhatStandsInTheWay(loaded.FilePath);
+}
+
+void ApplicationManager::SetAsideWhatStandsInTheWay(const std::string& path) {
+    // A file that does not decode is replaced by the next save; anything else there, a link, a pipe or a folder, would
+    // fail that save, or be written through, so it is moved aside and the file made anew.
+    try {
+        const std::optional<EntryKind> entry = Files::EntryAt(path);
+        if (!entry || *entry == EntryKind::File) {
+            return;
+        }
+        const std::string kept = Files::SetAside(path);
+        Log::Warning(Format("\"{0}\" stood where the application state goes, and is kept as \"{1}\"; its settings "
+                            "start anew.",
+                            path, Paths::FileName(kept)));
+        Global<KeptAsideFiles>().Note(path);
+    } catch (const IOError& error) {
+        Log::Warning(Format("\"{0}\" stands where the application state goes and cannot be moved aside ({1}).", path,
+                            error.what()));
+    }
 }
 
 void ApplicationManager::OnSceneLoaded(const Handle<GameSceneInstance>& instance) {

@@ -46,6 +46,7 @@ private:
     Task<> InitializeApplicationManager();
     /// Says which file was passed over and what becomes of it, since the settings it held are lost.
     void ReportUnreadableState(const LoadFileResult& loaded);
+    static void SetAsideWhatStandsInTheWay(const std::string& path);
     void OnSceneLoaded(const Handle<GameSceneInstance>& instance);
 
     bool _useInstancedPath = false;

@@ -1,4 +1,6 @@
 #include "Engine/IO/Files.h"
+#include "Engine/IO/KeptAsideFiles.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
@@ -7,6 +9,11 @@
 #include "Trellis/IO/DirectoryType.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace Quill::Testing {
 
@@ -68,6 +75,40 @@ TEST_F(ApplicationManagerTest, AStateFileThatCannotBeReadCostsOnlyItsSettings) {
                                 testing::EndsWith("the next save replaces the file."))))
         << "the line names the file and what becomes of it";
     EXPECT_EQ(Files::ReadBytes(path), damaged) << "left as it was until then";
+}
+
+TEST_F(ApplicationManagerTest, WhatStandsAtTheStateFileAndIsNoFileIsSetAsideWithAWordForThePlayerAndTheFileIsMadeAnew) {
+    AddGameScene(GameScene::Overworld);
+    const std::string path = FileLocation(DirectoryType::PersistentData, "State/application.dat").Path();
+    const struct {
+        const char* entry;
+        std::function<void()> make;
+    } entries[] = {
+        {"a folder", [&] { Files::WriteText(path + "/inside", "a person's file"); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(path + ".nowhere", path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& [entry, make] : entries) {
+        SCOPED_TRACE(entry);
+        Restart();
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(path + ".damaged");
+        Files::CreateFolder(Paths::Folder(path));
+        make();
+        BootGame();
+        EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("\"" + path +
+                                                                     "\" stood where the application "
+                                                                     "state goes, and is kept as \"application.dat."
+                                                                     "damaged\"")));
+        ASSERT_EQ(Global<KeptAsideFiles>().Paths().size(), 1U) << "for the player to hear of, once";
+        EXPECT_TRUE(Files::EntryAt(path + ".damaged")) << "kept as it was";
+        Open(GameScene::Overworld, GameSceneLoadMode::SingleRoot);
+        EXPECT_EQ(Files::EntryAt(path), EntryKind::File) << "the next save makes the file anew";
+        Restart();
+        BootGame();
+        EXPECT_EQ(State()->LastBootSceneKey(), "Overworld");
+        EXPECT_TRUE(Global<KeptAsideFiles>().Paths().empty());
+    }
 }
 
 TEST_F(ApplicationManagerTest, AStateFileThatTheSystemWouldNotReadNowIsNeverWrittenOver) {

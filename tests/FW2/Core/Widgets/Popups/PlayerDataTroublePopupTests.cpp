@@ -58,6 +58,16 @@ TEST_F(PlayerDataTroublePopupTest, ASaveThatCannotBeReadIsToldOnceNamingTheFolde
     EXPECT_THAT(Popups(), testing::IsEmpty()) << "its button closes it";
 }
 
+TEST_F(PlayerDataTroublePopupTest, SettingsLostWithAFileKeptAsideAreToldOnceNamingTheFile) {
+    const std::string settings = FileLocation(DirectoryType::PersistentData, "settings.json").Path();
+    Files::WriteText(settings + "/inside", "a person's file");
+    BootGame();
+    EXPECT_TRUE(TookError("settings.json.damaged"));
+    EXPECT_THAT(Popups(), testing::ElementsAre("Files kept aside | The game could not read " + settings +
+                                               ", so it keeps it aside and starts it anew: what it held, a setting or "
+                                               "a purchase not yet granted, may be lost."));
+}
+
 TEST_F(PlayerDataTroublePopupTest, ProgressThatCannotBeSavedIsToldOnceForEachCause) {
     BootGame();
     FaultyFileSystem disk(FileFault::FullDisk, 0);
