@@ -322,8 +322,9 @@ std::vector<Reading> Readings() {
         {"tests/plays/program/purse-in-hub-and-list.play", Coins},
         {"tests/plays/program/host-a-party.play", Coins},
         {"tests/plays/program/profile.play", Coins},
-        // Its skins' window is played on an upright phone only.
+        // Its skins' window is played on an upright phone only, as the worker windows are, which tap cards by place.
         {"tests/plays/program/roster.play", TooFewCoins, Upright},
+        {"tests/plays/program/worker-windows.play", Coins, Upright},
     };
     std::vector<Reading> readings;
     for (const Play& play : plays) {
