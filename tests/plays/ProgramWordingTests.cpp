@@ -325,6 +325,9 @@ std::vector<Reading> Readings() {
         // Its skins' window is played on an upright phone only, as the worker windows are, which tap cards by place.
         {"tests/plays/program/roster.play", TooFewCoins, Upright},
         {"tests/plays/program/worker-windows.play", Coins, Upright},
+        {"tests/plays/program/market-purchases.play", Coins},
+        {"tests/plays/program/map-next-level.play", Coins},
+        {"tests/plays/program/chapters-from-overworld.play", Coins},
     };
     std::vector<Reading> readings;
     for (const Play& play : plays) {
