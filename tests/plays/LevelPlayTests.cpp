@@ -1,3 +1,4 @@
+#include "Engine/Graphics/Renderer.h"
 #include "Engine/IO/Files.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -114,6 +115,27 @@ TEST_F(LevelPlayTest, EscapePausesDeclinesTheQuestionAndResumes) {
     Play("escape");
     EXPECT_EQ(Find<VenueGameplayController>("Gameplay")->State(), GameplayState::Resumed)
         << "each Escape went to the window in front: the menu, its question, the menu again";
+}
+
+TEST_F(LevelPlayTest, AThiefBesideTheCounterStandsWhollyInsideTheShopsPicture) {
+    Open("l02", "v1");
+    Play("thief-beside-the-counter");
+    const Handle<SceneObject> thief = Find("BesideLeft/Pinchling(Clone)");
+    ASSERT_TRUE(thief);
+    // The camera keeps the shop's 9:16 picture, 13 units high, in view on every screen: its edges are the least a
+    // screen shows.
+    const float pictureEdge = 13.0f * 9.0f / 16.0f / 2.0f;
+    int parts = 0;
+    for (const Handle<Renderer>& part : thief->GetComponentsInChildren<Renderer>()) {
+        const Rect bounds = part->LocalBounds();
+        for (const Vec2 corner : {bounds.Min(), bounds.Max()}) {
+            const float x = part->GetTransform()->TransformPoint(Vec3(corner, 0.0f)).x;
+            EXPECT_GE(x, -pictureEdge) << part->GetObject()->Name() << " reaches past the picture's left edge";
+            EXPECT_LE(x, pictureEdge) << part->GetObject()->Name() << " reaches past the picture's right edge";
+        }
+        ++parts;
+    }
+    EXPECT_GT(parts, 0) << "the thief is drawn";
 }
 
 TEST_F(LevelPlayTest, AThiefAtTheCounterIsChasedOffByThreeTaps) {
