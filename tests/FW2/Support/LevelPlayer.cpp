@@ -1,6 +1,7 @@
 #include "FW2/Support/LevelPlayer.h"
 
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Orders/ItemDiscarder.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <sstream>
 
 namespace Quill::Testing {
 
@@ -295,7 +297,48 @@ std::optional<Gesture> FollowLesson() {
     return std::nullopt;
 }
 
+/// The line of Veska's box while it is in view, or nothing.
+std::string LessonLine() {
+    const Handle<SceneObject> line = Global<SceneManager>().FindObject("Lesson/Box/Panel/Line", Inactive::Skip);
+    const Handle<Text> text = line && line->IsActiveInHierarchy() ? line->GetComponent<Text>() : Handle<Text>();
+    return text ? text->GetText() : std::string();
+}
+
+int WordsOf(const std::string& line) {
+    std::istringstream words(line);
+    int count = 0;
+    for (std::string word; words >> word;) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
+
+void LevelPlayer::SetPace(const Pace& pace) {
+    _pace = pace;
+    _jitter.seed(pace.seed);
+    _nextActionAt = _seconds;
+}
+
+float LevelPlayer::NextInterval() {
+    // Drawn from the generator's own numbers, which are the same with every standard library.
+    const float share = static_cast<float>(_jitter()) / static_cast<float>(std::mt19937::max());
+    return _pace->seconds + _pace->jitter * (2.0f * share - 1.0f);
+}
+
+bool LevelPlayer::IsReadyToAct() {
+    if (!_pace) {
+        return true;
+    }
+    const std::string line = LessonLine();
+    if (!line.empty() && (_linesRead.empty() || line != _linesRead.back().first)) {
+        _linesRead.emplace_back(line, _seconds);
+        const float reading = _pace->glanceSeconds + static_cast<float>(WordsOf(line)) / _pace->wordsPerSecond;
+        _nextActionAt = std::max(_nextActionAt, _seconds + reading);
+    }
+    return _seconds >= _nextActionAt;
+}
 
 Handle<VenueGameplayController> LevelPlayer::Gameplay() const {
     const std::vector<Handle<VenueGameplayController>> gameplays =
@@ -317,8 +360,13 @@ bool LevelPlayer::PlayToEnd(float maxSeconds) {
 
 bool LevelPlayer::IdleToEnd(float maxSeconds) {
     while (!HasEnded() && _seconds < maxSeconds) {
-        if (const std::optional<Gesture> lesson = FollowLesson()) {
+        const float startedAt = _seconds;
+        const std::optional<Gesture> lesson = IsReadyToAct() ? FollowLesson() : std::nullopt;
+        if (lesson) {
             Make(*lesson);
+            if (_pace) {
+                _nextActionAt = startedAt + NextInterval();
+            }
             continue;
         }
         _frames.StepFrames(1, IdleSeconds, StepInput::None);
@@ -334,6 +382,7 @@ void LevelPlayer::Wait(int frames) {
 
 void LevelPlayer::Make(const Gesture& gesture) {
     _log += gesture.what + "\n";
+    _moveTimes.push_back(_seconds);
     if (gesture.to) {
         _hand.Drag(Hand::Target(gesture.from), Hand::Target(gesture.to));
         _seconds += 8 * FrameStepper::FrameSeconds;
@@ -369,10 +418,11 @@ void LevelPlayer::Move() {
         gameplay && gameplay->LevelDirector() ? gameplay->LevelDirector()->RootSession() : Handle<LevelSession>();
     const bool isPlaying =
         gameplay && (gameplay->State() == GameplayState::Started || gameplay->State() == GameplayState::Resumed);
-    if (!session || !isPlaying) {
+    if (!session || !isPlaying || !IsReadyToAct()) {
         Wait(1);
         return;
     }
+    const float startedAt = _seconds;
     const Look look = LookAt(session);
     // A lesson first, since the shop waits for it; then the most urgent: a pest is after the coins, and coins on the
     // counter keep the next patron away.
@@ -388,10 +438,13 @@ void LevelPlayer::Move() {
             gesture = decide(look);
         }
     }
-    if (gesture) {
-        Make(*gesture);
-    } else {
-        Wait(2);
+    if (!gesture) {
+        Wait(_pace ? 1 : 2);
+        return;
+    }
+    Make(*gesture);
+    if (_pace) {
+        _nextActionAt = startedAt + NextInterval();
     }
 }
 

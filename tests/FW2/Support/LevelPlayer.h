@@ -3,7 +3,9 @@
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Support/Hand.h"
 
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,16 +17,31 @@ namespace Quill::Testing {
 /// pest stands beside it - picks what a sensible player does next, and does it with the mouse: taps and drags at the
 /// places on screen where those objects are, through the level's own camera and hit tests.
 ///
+/// Left to itself it acts within a frame of each move. Given a `Pace` it plays as fast as a person does: no sooner than
+/// the pace after its last action, and only once it has read the lesson's line in view.
+///
 /// It steps the level through a `FrameStepper`: a test, or a benchmark that times each frame and tells the frames
 /// after a move from those in which nobody touches the screen.
 class LevelPlayer {
 public:
+    /// How fast a person plays. The times are the game's, so a run repeats exactly on any machine.
+    struct Pace {
+        /// From one action to the next.
+        float seconds = 1.2f;
+        /// Each time between actions lies this much either way of `seconds`, drawn from `seed`.
+        float jitter = 0.2f;
+        std::uint32_t seed = 1;
+        /// A lesson's line is read at this many words a second, after a glance at its box, before what it asks for.
+        float wordsPerSecond = 3.0f;
+        float glanceSeconds = 0.5f;
+    };
+
     explicit LevelPlayer(FrameStepper& frames) : _frames(frames), _hand(Hand::Mouse(frames)) {}
 
     /// Plays until the level has ended, or that much game time has passed. True if it ended.
     bool PlayToEnd(float maxSeconds = 300.0f);
     /// Touches nothing but what a lesson of the level asks for, which holds the shop until it is done, until the level
-    /// has ended, or that much game time has passed. True if it ended.
+    /// has ended, or that much game time has passed. True if it ended. A paced player reads the lesson as it plays.
     bool IdleToEnd(float maxSeconds = 300.0f);
 
     /// One move, or a short wait when there is nothing to do.
@@ -34,8 +51,18 @@ public:
     /// which gives a thief time to come for them.
     void SetCoinsLeftFor(float seconds) { _coinsLeftFor = seconds; }
 
+    /// Plays at that pace from now on.
+    void SetPace(const Pace& pace);
+
+    /// The game time that the player has played, lessons included.
+    float Seconds() const { return _seconds; }
+
     /// Each move that was made, one a line, such as "serve tonic".
     const std::string& Log() const { return _log; }
+    /// When each of those moves began, in the player's seconds.
+    const std::vector<float>& MoveTimes() const { return _moveTimes; }
+    /// Each lesson line that a paced player read, and when it first saw it.
+    const std::vector<std::pair<std::string, float>>& LinesRead() const { return _linesRead; }
 
     /// A tap on `from`, or a drag from it onto `to`.
     struct Gesture {
@@ -50,14 +77,22 @@ private:
     void Wait(int frames);
     void Make(const Gesture& gesture);
     std::optional<Gesture> CollectCoins(const std::vector<Handle<FW2::PaymentHandler>>& coins);
+    /// False while a person would still be reading the lesson's line or getting to the next action.
+    bool IsReadyToAct();
+    float NextInterval();
 
     FrameStepper& _frames;
     Hand _hand;
     std::string _log;
+    std::vector<float> _moveTimes;
     float _seconds = 0.0f;
     float _coinsLeftFor = 0.0f;
     /// When each counter's coins were first seen.
     std::vector<std::pair<Handle<FW2::PaymentHandler>, float>> _coinsSeen;
+    std::optional<Pace> _pace;
+    std::mt19937 _jitter;
+    float _nextActionAt = 0.0f;
+    std::vector<std::pair<std::string, float>> _linesRead;
 };
 
 } // namespace Quill::Testing

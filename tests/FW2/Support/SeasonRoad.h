@@ -1,0 +1,91 @@
+#pragma once
+
+#include "FW2/Support/GameTest.h"
+#include "FW2/Support/LevelPlayer.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Quill::Testing {
+
+/// A level that the test player was offered and played, as the results had it.
+struct PlayedLevel {
+    std::string chapter;
+    std::string level;
+    std::string variant;
+    bool isWon = false;
+    int stars = 0;
+    int score = 0;
+    int goal = 0;
+    float seconds = 0.0f;
+    std::string limit;
+    /// Which try at this variant it was, counting from 1.
+    int attempt = 1;
+
+    std::string ToString() const;
+};
+
+/// Where a new game begins: the slot that it fills, and the root screen that the device showed last, to which the
+/// title's Play goes back whatever the slot.
+struct NewGame {
+    int slot;
+    const char* lastScreen;
+};
+
+void PrintTo(const NewGame& game, std::ostream* out);
+
+/// A new player, who goes from the title through the first session, then the hub, the level list, each level and its
+/// results, and over the map to the next venue, with the test player at the counter. Each level is played from the
+/// save that the road has brought to it: the workers, upgrades and biscuits that the levels before it gave.
+class SeasonRoad : public GameTest {
+protected:
+    void SetUp() override;
+
+    /// The new game to begin, before `PlayTheRoad`.
+    void SetNewGame(const NewGame& game) { _game = game; }
+    /// How fast the player at the counter plays; left unset it acts within a frame of each move.
+    void SetPace(const LevelPlayer::Pace& pace) { _pace = pace; }
+    /// The road stops with a failure once a variant has been lost that many times.
+    void SetMostTries(int tries) { _mostTries = tries; }
+
+    /// From the title to every level of the season won at least once, or a fatal failure with the road so far.
+    void PlayTheRoad();
+    /// From the venue's hub, the variant played once, opened as the level list opens the one that it offers.
+    void PlayTheVariant(const std::string& chapter, const std::string& level, const std::string& variant);
+    /// From the hub over the map or the strip to the venue's hub.
+    void TravelTo(const std::string& chapter);
+
+    const std::vector<PlayedLevel>& Played() const { return _played; }
+    std::string Road() const;
+    static std::string Screen();
+
+private:
+    void StartNewGame();
+    bool StartsOnTheMap() const;
+    bool WaitFor(const std::string& path, float seconds = 15.0f);
+    bool TapWhenShown(const std::string& path, float seconds = 15.0f);
+    bool ContinueAfterAWin(float seconds);
+    void ClearHub();
+    bool TapThroughTheStory();
+    LevelPlayer Player();
+    void GoThroughTheFirstSession();
+    /// Plays the level that is opening to its end, and notes how it went.
+    void PlayTheOpenedLevel(PlayedLevel& played);
+    bool OpenReadyChest(const std::string& chapter);
+    void OpenTheList();
+    void PlayTheSelectedLevel(int starsBefore);
+    /// From the results of a won or lost level back to the hub.
+    void LeaveTheResults(const PlayedLevel& played);
+    void WinTheChapter(const std::string& chapter);
+    void TravelByTheMapTo(const std::string& chapter);
+
+    NewGame _game{0, "Title"};
+    std::optional<LevelPlayer::Pace> _pace;
+    int _mostTries = 40;
+    std::vector<PlayedLevel> _played;
+    std::vector<std::string> _road;
+};
+
+} // namespace Quill::Testing
