@@ -17,7 +17,7 @@ namespace Quill::Testing {
 namespace {
 
 /// The game itself, from its title, for a player who has opened the shop on 3 days ("login" reached its first
-/// tier), won 15 stars with the first tier of "stars" claimed, and served 600 patrons with all of "serve" claimed.
+/// tier), won 8 stars with the first tier of "stars" claimed, and served 600 patrons with all of "serve" claimed.
 class ProgramEpicsTest : public GameTest {
 protected:
     void SetUp() override {
@@ -25,7 +25,7 @@ protected:
         PassFirstSession();
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
         Epic("login", 3, 0);
-        Epic("stars", 15, 1);
+        Epic("stars", 8, 1);
         Epic("serve", 600, 3);
         _gems = Save()->Inventory()->CountResource(Config()->Content()->UniversalGem());
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));

@@ -96,9 +96,9 @@ TEST_F(ProgramPlatformTest, TheStarsOfALevelReachTheirAchievementAndItsList) {
     Ref<IEpicSaveData> stars;
     ASSERT_TRUE(onDisk->Progress()->TryGetEpic("stars", stars));
     ASSERT_GT(stars->TotalProgress(), 0) << "the level was won with stars";
-    // The share of the 38 stars that the stars epic's tiers sum to, in whole per cent.
+    // The share of the season's 21 stars that the stars epic's tiers sum to, in whole per cent.
     const std::string achievements = Files::ReadText(Cloud() + "/alice/achievements.txt");
-    EXPECT_THAT(achievements, testing::StartsWith("star_collector " + ToText(stars->TotalProgress() * 100 / 38) + " "));
+    EXPECT_THAT(achievements, testing::StartsWith("star_collector " + ToText(stars->TotalProgress() * 100 / 21) + " "));
 
     EXPECT_EQ(Play("achievements-list", "alice"), 0);
 }

@@ -18,8 +18,8 @@ namespace Quill::FW2 {
 
 namespace {
 
-/// The sample game, whose catalog mirrors the stars epic (tiers of 5, 12 and 21 stars, 38 in all) as "star_collector"
-/// and maps the serving epic to no achievement.
+/// The sample game, whose catalog mirrors the stars epic (tiers of 5, 7 and 9 stars, the season's 21 in all) as
+/// "star_collector" and maps the serving epic to no achievement.
 class GooglePlayGamesAchievementServiceTest : public Testing::GameTest {
 protected:
     void SetUp() override {
@@ -67,7 +67,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheFirstSaveAfterAChangeReportsThe
     Epic("stars")->SetTotalProgress(7);
     EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "a change only raises the flag";
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 18) << "7 of 38";
+    EXPECT_EQ(Reported("star_collector"), 33) << "7 of 21";
     EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
 
     SaveGame();
@@ -76,7 +76,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheFirstSaveAfterAChangeReportsThe
     SaveGame();
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "two saves after one change report once";
-    EXPECT_EQ(Reported("star_collector"), 23) << "9 of 38";
+    EXPECT_EQ(Reported("star_collector"), 42) << "9 of 21";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, AListThatDoesNotComeIsAskedForAgainAtTheNextSaveWithoutAnError) {
@@ -85,7 +85,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, AListThatDoesNotComeIsAskedForAgai
     Files::WriteText(list, "first 50 9000000000000000000\n");
     Epic("stars")->SetTotalProgress(7);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 18) << "the line that does not read is skipped";
+    EXPECT_EQ(Reported("star_collector"), 33) << "the line that does not read is skipped";
 
     // Another device holds the list past the platform's wait, and the platform gives none.
     std::unique_ptr<IFile> otherDevice = FileSystem().Open(list, FileMode::ReadWrite);
@@ -97,7 +97,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, AListThatDoesNotComeIsAskedForAgai
     otherDevice.reset();
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 2) << "the change waited for the next save";
-    EXPECT_EQ(Reported("star_collector"), 23) << "9 of 38";
+    EXPECT_EQ(Reported("star_collector"), 42) << "9 of 21";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThirtyTwoBitFloats) {
@@ -123,7 +123,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, TheShareIsOfTheTierTargetsSumInThi
     }
     Epic("stars")->SetTotalProgress(50);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 100) << "the platform keeps at most 100 of the 131 reported";
+    EXPECT_EQ(Reported("star_collector"), 100) << "the platform keeps at most 100 of the 238 reported";
 }
 
 TEST_F(GooglePlayGamesAchievementServiceTest, UnmappedUnstartedAndCompletedEpicsAreSkipped) {
@@ -150,7 +150,7 @@ TEST_F(GooglePlayGamesAchievementServiceTest, ProgressMadeSignedOutReachesTheAcc
               SignInStatus::Success);
     StepSeconds(0.2f);
     EXPECT_EQ(games->RequestCount("ReportProgress"), 1);
-    EXPECT_EQ(Reported("star_collector"), 31) << "12 of 38";
+    EXPECT_EQ(Reported("star_collector"), 57) << "12 of 21";
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 1) << "what the sign-in reported is not reported again";
 }
@@ -162,16 +162,16 @@ TEST_F(GooglePlayGamesAchievementServiceTest, AReplacedSaveIsWatchedInPlaceOfThe
     PlayerDataService::Instance()->OverwritePlayerSaveData(replacement, true);
     ASSERT_EQ(Save(), replacement);
 
-    oldStars->SetTotalProgress(25);
+    oldStars->SetTotalProgress(7);
     SaveGame();
     EXPECT_EQ(games->RequestCount("ReportProgress"), 0) << "the record that went is no longer watched";
 
-    Epic("stars", replacement)->SetTotalProgress(25);
+    Epic("stars", replacement)->SetTotalProgress(7);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 65) << "a new epic record marks a sync and is watched from then on";
-    Epic("stars", replacement)->SetTotalProgress(26);
+    EXPECT_EQ(Reported("star_collector"), 33) << "a new epic record marks a sync and is watched from then on";
+    Epic("stars", replacement)->SetTotalProgress(8);
     SaveGame();
-    EXPECT_EQ(Reported("star_collector"), 68);
+    EXPECT_EQ(Reported("star_collector"), 38);
 }
 
 using GameWithASilentPlatformTest = Testing::GameTest;

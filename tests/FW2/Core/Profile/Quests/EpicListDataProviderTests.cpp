@@ -19,7 +19,7 @@ namespace {
 
 using Constants::QuestState;
 
-// The sample epics, in catalog order: "serve" (50, 200 and 500 patrons), "stars" (5, 12 and 21 stars) and "login"
+// The sample epics, in catalog order: "serve" (50, 200 and 500 patrons), "stars" (5, 7 and 9 stars) and "login"
 // (3 and 10 days).
 class EpicListDataProviderTest : public GameTest {
 protected:
