@@ -17,8 +17,10 @@
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/Player/PlayerPreferenceData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -29,6 +31,7 @@
 #include "FW2/Support/LevelPlayer.h"
 #include "Host/Play/PlayDriver.h"
 #include "Host/Support/DrawingTest.h"
+#include "Support/Hand.h"
 #include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
@@ -228,6 +231,49 @@ TEST_F(LevelPlayTest, WithNoAppetizersLeftTheButtonOpensTheShopUntilItIsClosed) 
     EXPECT_THAT(output, testing::HasSubstr("HUD/Appetizer/Button/Count/Label \"0\""));
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("AppetizerShop(Clone)"))) << "the closed shop is gone";
     EXPECT_FALSE(Find<VenueGameplayController>("Gameplay")->Paused());
+}
+
+TEST_F(LevelPlayTest, ABiscuitGivesBackRedHeartsAndNoGoldenOneThatIsGoneAsTheLessonOfGoldenHeartsSays) {
+    // A player who comes to the second venue has had the first venue's lessons, the biscuits' among them.
+    PassFirstSession();
+    for (const char* lesson : {"first_elixir", "first_pest", "first_appetizer", "first_hearts", "first_head_start"}) {
+        Save()->Onboarding()->TryCompleteTutorial(lesson);
+    }
+    Ref<CountableResourceData> biscuits;
+    ChapterSave("c02")->TryInitializeResourceIfNotExists(Chapter("c02")->Config()->Appetizer(), biscuits);
+    biscuits->SetQuantity(3);
+    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c02");
+    Open("l02", "v1", "c02");
+    ASSERT_TRUE(StepUntil(
+        [] { return static_cast<bool>(Global<SceneManager>().FindComponent<VenueGameplayController>()); }, 600));
+    // The lesson comes as the first patron waits, and is read through at a person's pace.
+    LevelPlayer player(*this);
+    player.SetPace({});
+    const auto session = [this] { return Find<VenueGameplayController>("Gameplay")->LevelDirector()->RootSession(); };
+    const auto waiting = [&] {
+        for (const Handle<IPatron>& patron : session()->ActivePatrons()) {
+            if (patron && patron->Phase() == Constants::PatronPhase::Waiting) {
+                return patron;
+            }
+        }
+        return Handle<IPatron>();
+    };
+    ASSERT_FALSE(player.IdleToEnd(22.0f));
+    ASSERT_EQ(player.LinesRead().size(), 2u) << player.Log();
+    EXPECT_THAT(player.LinesRead().back().first, testing::HasSubstr("no biscuit brings them back"))
+        << "the lesson says what a biscuit does not do";
+
+    // Left waiting until her gold is gone, with her last red hearts: a biscuit fills the row again, in red.
+    const Handle<IPatron> patron = waiting();
+    ASSERT_TRUE(patron);
+    ASSERT_TRUE(StepUntil([&] { return patron->Patience()->CurrentHearts() <= 3.0f; }, 60 * 60));
+    EXPECT_EQ(patron->Patience()->CurrentGoldenHeartsCount(), 0) << "her gold is gone";
+    EXPECT_GT(patron->Patience()->CurrentHearts(), 2.0f) << "before the biscuits' own lesson comes";
+    Hand::Mouse(*this).Tap("HUD/Appetizer/Button");
+    Step(2);
+    EXPECT_EQ(biscuits->Quantity(), 2) << "one biscuit is given";
+    EXPECT_EQ(patron->Patience()->CurrentHeartsCount(), 5) << "a biscuit gives all her patience back";
+    EXPECT_EQ(patron->Patience()->CurrentGoldenHeartsCount(), 0) << "but no golden heart that was gone";
 }
 
 TEST_F(LevelPlayTest, ABogbellyAtTheCounterIsDrivenOffByFourTaps) {

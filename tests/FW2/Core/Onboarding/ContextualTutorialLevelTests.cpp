@@ -205,7 +205,7 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHearts
     EXPECT_EQ(director->PatienceTimer()->ElapsedTime(), patience) << "her gold stays while Veska speaks";
     Testing::Hand hand(*this);
     hand.Tap("Lesson/Box");
-    ExpectLine("And the gold hearts fade first: serve each patron before hers are gone!");
+    ExpectLine("And the gold hearts fade first, and once gone no biscuit brings them back: serve each patron in time!");
     hand.Tap("Lesson/Box");
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
