@@ -2,9 +2,13 @@
 
 #include "Engine/IO/FileJobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -15,9 +19,19 @@ std::atomic<int> failingError = 0;
 std::atomic<int> failingOpening = -1;
 std::atomic<int> openingCount = 0;
 std::atomic<bool> hasStruck = false;
+/// Set while no opening counts, so that no other thread reads it as it changes.
+std::vector<std::string> countedNames;
+
+bool IsCounted(const char* path) {
+    if (countedNames.empty()) {
+        return true;
+    }
+    const std::string_view name(path);
+    return std::ranges::any_of(countedNames, [&](const std::string& counted) { return name.starts_with(counted); });
+}
 
 int OpenAt2FailingOnce(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve) {
-    if (openingCount++ == failingOpening.load()) {
+    if (IsCounted(path) && openingCount++ == failingOpening.load()) {
         hasStruck = true;
         errno = failingError.load();
         return -1;
@@ -33,10 +47,12 @@ SystemCalls CallsFailingOnce() {
 
 } // namespace
 
-FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int opening) : _disk(CallsFailingOnce()) {
+FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int opening, std::vector<std::string> names)
+    : _disk(CallsFailingOnce()) {
     if (!_disk.OpenUserFolder(userFolder, false).MayRun()) {
         throw std::runtime_error("Cannot open the user folder " + userFolder);
     }
+    countedNames = std::move(names);
     failingError = error;
     failingOpening = opening;
     openingCount = 0;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <string>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -25,7 +26,8 @@ inline constexpr int PassingOpeningErrors[] = {ESTALE, ETIMEDOUT, ENOTCONN, ENOS
 ///     }
 class FailingOpenings final {
 public:
-    FailingOpenings(const std::string& userFolder, int error, int opening);
+    /// With `names`, only the openings of the names in the user folder that start with one of them count.
+    FailingOpenings(const std::string& userFolder, int error, int opening, std::vector<std::string> names = {});
     ~FailingOpenings();
     FailingOpenings(const FailingOpenings&) = delete;
     FailingOpenings& operator=(const FailingOpenings&) = delete;

@@ -12,8 +12,10 @@
 #include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"
+#include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -211,6 +213,57 @@ TEST_P(PurchaseOnAFailingDiskTest, EndsGrantedOnceOrUnpaidAndToldSo) {
 
 INSTANTIATE_TEST_SUITE_P(EachFault, PurchaseOnAFailingDiskTest, testing::ValuesIn(Testing::AllFileFaults),
                          testing::PrintToStringParamName());
+
+// A player with a save and its keys starts and buys a pouch while one opening of the save's files or the keys', at each
+// of them in the run in turn, fails with an error of the system, as a network disk that has gone stale, timed out or
+// lost its connection, or a full disk, answers. Whichever file it strikes, the save, its meta file, a key or the master
+// key, nothing whole is set aside, and every gem paid for is there at the next start.
+class PurchaseWhileAnOpeningFailsTest : public PurchaseKillTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PurchaseWhileAnOpeningFailsTest, SetsNoFileAsideAndKeepsEveryPaidGem) {
+    Start();
+    BuyAPouch();
+    Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
+    const int gemsBefore = Gems();
+    const Disk before = ReadDisk();
+    int opening = 0;
+    for (bool hasStruck = true; hasStruck && !HasFailure(); ++opening) {
+        SCOPED_TRACE(Format("{0} at opening {1}", std::strerror(GetParam()), opening));
+        Restart();
+        EmptyUserFolder();
+        for (const auto& [path, bytes] : before) {
+            Files::WriteBytes(path, bytes);
+        }
+        {
+            Testing::FailingOpenings disk(UserFolder(), GetParam(), opening, {"Data", "Keys", "master.key"});
+            try {
+                Start();
+                BuyAPouch();
+            } catch (const IOError&) {
+                EXPECT_TRUE(disk.HasStruck());
+            }
+            hasStruck = disk.HasStruck();
+            Restart();
+        }
+        TakeErrors();
+        for (const std::string& path : Files::List(UserFolder())) {
+            EXPECT_FALSE(path.ends_with(".damaged")) << path << " was set aside";
+        }
+        const int paid = StartAgainAndProcessPending();
+        EXPECT_LE(paid, 2);
+        EXPECT_EQ(Gems(), gemsBefore - 50 + 50 * paid) << "Every paid gem, and no other.";
+        Restart();
+        Start();
+        EXPECT_EQ(Gems(), gemsBefore - 50 + 50 * paid) << "And that is on disk.";
+    }
+    RecordProperty("openings", opening - 1);
+    EXPECT_GT(opening, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachError, PurchaseWhileAnOpeningFailsTest, testing::ValuesIn(Testing::PassingOpeningErrors),
+                         [](const testing::TestParamInfo<int>& error) {
+                             return std::string(strerrorname_np(error.param));
+                         });
 
 } // namespace
 } // namespace Quill::FW2
