@@ -35,6 +35,8 @@ using testing::Not;
 
 constexpr const char* FirstDay = "2030-03-04T09:00:00Z";
 constexpr const char* LaterThatDay = "2030-03-04T10:00:00Z";
+/// The first line of a new game's opening story.
+constexpr const char* NewKeepersWelcome = "Welcome to the Tipsy Cauldron!";
 /// A clock set three days ahead of the others.
 constexpr const char* ThreeDaysAhead = "2030-03-07T09:00:00Z";
 
@@ -517,10 +519,8 @@ TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLas
 }
 
 TEST_F(DamagedUserFolderTest, ASaveThatCannotBeReadNowSaysSoOnTheSlotsAndItsThrowAwayGameWritesNothing) {
-    const std::string key = "Keys/aes_vrdpweq_gjhleiqip_cwg.key";
     int refused = 0;
-    const Outcome outcome = PlayRefusingReadsOf(key, 100000,
-                                                WriteScript(R"(
+    const Outcome outcome = PlayRefusingReadsOf("Data/save_0.dat", 100000, WriteScript(R"(
             wait-for SaveTroublePopup(Clone)/Panel/Close 10
             expect-text SaveTroublePopup(Clone)/Panel/Title "Saved game not read"
             wait 0.5
@@ -536,11 +536,17 @@ TEST_F(DamagedUserFolderTest, ASaveThatCannotBeReadNowSaysSoOnTheSlotsAndItsThro
             screenshot screenshots/unreadable-save-slots.png
             tree
             tap Slots/Panel/Back
+            wait-for Title/Play 5
+            wait 0.5
+            tap Title/Play
+            wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 15
+            wait 0.5
+            tap DailyLoginPopup(Clone)/Holder/Panel/Claim
+            wait-for DailyLoginPopup(Clone)/Close 5
             wait 1
-            play )" + SourcePath("tests/plays/first_story.play") +
-                                                            R"(
-            play )" + SourcePath("tests/plays/first_shift.play") +
-                                                            R"(
+            tap DailyLoginPopup(Clone)/Close
+            wait 1
+            texts
         )"),
                                                 refused);
     EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
@@ -549,8 +555,14 @@ TEST_F(DamagedUserFolderTest, ASaveThatCannotBeReadNowSaysSoOnTheSlotsAndItsThro
         << "no button that does nothing";
     EXPECT_THAT(outcome.output, Not(HasSubstr("Slots/Panel/List/Slot0/Corrupted/Restore")));
     EXPECT_THAT(outcome.output, Not(HasSubstr("This save is damaged")));
-    EXPECT_THAT(outcome.output, Not(HasSubstr(".play, line"))) << "the throw-away game's first level was played";
-    const Folder after = ReadFolder();
+    EXPECT_THAT(outcome.output, Not(HasSubstr(NewKeepersWelcome)))
+        << "the game that stands in for the save is no new game of the player's, and tells no story of one";
+    Folder after = ReadFolder();
+    // A good load of the summary, which the hub makes, renews its load backup from the summary itself.
+    const std::string summaryBackup = "Data/save_0.dat.meta.lsl";
+    if (after.at(summaryBackup) == _won.at("Data/save_0.dat.meta")) {
+        after[summaryBackup] = _won.at(summaryBackup);
+    }
     for (const auto& [name, content] : _won) {
         EXPECT_TRUE(after.contains(name) && after.at(name) == content)
             << name << ": nothing of the throw-away game is written, the settings included";
@@ -616,10 +628,14 @@ TEST_F(DamagedUserFolderTest, ADataFolderThatLeadsOutOfTheUserFolderIsToldAsSuch
             wait-for Title/Play 10
             wait 0.5
             tap Title/Play
-            wait 5
+            wait-for DailyLoginPopup(Clone)/Holder/Panel/Claim 15
+            wait 1
+            texts
         )");
         EXPECT_THAT(outcome.output, Not(HasSubstr("script.play, line"))) << outcome.output;
         EXPECT_THAT(outcome.output, Not(HasSubstr("new game")));
+        EXPECT_THAT(outcome.output, Not(HasSubstr(NewKeepersWelcome)))
+            << "Play opens the hub, with no story of a new game";
         EXPECT_THAT(outcome.output, Not(HasSubstr("Cannot create the folder"))) << "nothing is written there";
         EXPECT_EQ(Files::EntryAt(data), EntryKind::Link) << "left as it stands";
         EXPECT_FALSE(Files::EntryAt(data + ".damaged"));

@@ -47,6 +47,7 @@ public:
     std::vector<Ref<PlayerSaveMeta>> GetLoadedMetaFiles() const { return GetGameService()->PlayerSaveMetas(); }
     bool HasDataFileOnDisk(int slot) const { return GetGameService()->HasDataFileOnDisk(slot); }
     bool IsSlotReadableNow(int slot) const { return GetGameService()->IsSlotReadableNow(slot); }
+    bool IsActiveSaveStandIn() const { return GetGameService()->IsActiveSaveStandIn(); }
 
     Observable<OnPlayerDataLoadedEvent> OnPlayerDataLoadedAsObservable() const {
         return GetGameService()->OnPlayerDataLoadedAsObservable();

@@ -94,6 +94,9 @@ public:
     /// False for a slot whose save or summary the system would not read when it was last asked for, for a reason that
     /// may pass: it is left as it is, and may well be whole.
     bool IsSlotReadableNow(int slot) const { return !_unreadSlots.contains(slot) && !_unreadSummaries.contains(slot); }
+    /// Whether the game in hand only stands in for the active slot's save, which the system would not read: a new game
+    /// that is never saved, and not the player's.
+    bool IsActiveSaveStandIn() const { return _unreadSlots.contains(_activeSlot); }
 
     /// 0 when what is stored names no slot.
     int FetchLastUsedSlotIndex() const;

@@ -41,6 +41,13 @@ bool IsPlayed(const Ref<IChapterSaveData>& chapterData, const Ref<LevelDefinitio
     return StarsOf(chapterData, path).value_or(0) > 0;
 }
 
+/// Whether the game in hand only stands in for a save that the system would not read now. It is no new game of the
+/// player's, whose saved game is still there, so nothing tells the story of one.
+bool StandsInForAnUnreadSave() {
+    Ref<PlayerDataController> players;
+    return PlayerDataController::TryGetInstance(players) && players->IsActiveSaveStandIn();
+}
+
 Ref<ILevelConfig> LevelConfigOf(const TutorialScenePair& step) {
     const Ref<LevelDefinition> level = step.Level ? step.Level->Level() : nullptr;
     return level ? level->Config() : nullptr;
@@ -145,7 +152,7 @@ void TutorialInterruptHandler::OnSceneLoaded(const Ref<VenueHubSceneOptions>& op
     Ref<IPlayerSaveData> playerData;
     Ref<ISeasonDefinition> season;
     Ref<IChapterDefinition> chapter;
-    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData ||
+    if (!GameSessionUtility::GetAndInitialize(gameConfig, playerData) || !playerData || StandsInForAnUnreadSave() ||
         !GameSessionUtility::GetLastVisitedSeasonDefinition(season) ||
         !GameSessionUtility::GetLastVisitedChapterDefinition(chapter)) {
         Deactivate();
