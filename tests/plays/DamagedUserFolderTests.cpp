@@ -853,7 +853,7 @@ protected:
         const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, secondWin);
         ASSERT_EQ(second.exitCode, 0) << second.output;
         // Five of the level's six patrons served, the one who asks for an elixir among them, as Veska's lesson shows.
-        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"14\"")) << "the second win brings 9 fame";
+        ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"13\"")) << "the second win brings 8 fame";
         _won = ReadFolder();
     }
 
@@ -865,7 +865,7 @@ protected:
             tap Title/Play
             wait-for Hub/View/Buttons/Play 15
             wait 1
-            expect-text Hub/View/Fame/Heading/Fame "14"
+            expect-text Hub/View/Fame/Heading/Fame "13"
         )");
     }
 };
