@@ -75,6 +75,8 @@ TEST_F(PatronCardCellContainerTest, APatronNotAcquiredIsGreyedAndLocked) {
     Open(false);
     EXPECT_FALSE(card->IsUnLocked());
     EXPECT_TRUE(Shown("Card/Lock"));
+    EXPECT_EQ(Find<Image>("Card/Lock")->Sprite()->AssetName(), "lock")
+        << "the padlock that every other locked thing shows, not a flat patch over the face";
     EXPECT_FALSE(Shown("Card/Gauge"));
     EXPECT_FALSE(Shown("Card/Plate"));
     EXPECT_EQ(Find<Image>("Card")->Color(), Color::FromBytes(128, 128, 128));
