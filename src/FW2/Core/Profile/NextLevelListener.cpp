@@ -15,6 +15,7 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneInstance.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 
@@ -38,6 +39,13 @@ void NextLevelListener::OnFirstFrame() {
     Handle<GameSceneController> controller = GameSceneUtility::GetOwningGameSceneController(*this);
     if (!controller) {
         controller = Global<SceneManager>().FindComponent<GameSceneController>();
+    }
+    // A copy of the label that a lesson lifts into its own scene, over the hub's Play, names the hub's next level too.
+    if (!controller.Is<VenueHubSceneController>()) {
+        const Handle<GameSceneInstance> hubScene = GameSceneUtility::GetGameSceneInstance(GameScene::VenueHub);
+        if (const Handle<GameSceneController> hub = hubScene ? hubScene->GetGameSceneController() : nullptr) {
+            controller = hub;
+        }
     }
     if (!controller) {
         return;
