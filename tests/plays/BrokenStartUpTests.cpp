@@ -180,8 +180,8 @@ TEST_F(BrokenStartUpTest, AUserFolderWhoseFilesCannotBeNamedIsRefusedAtOnceInOne
 TEST_F(BrokenStartUpTest, APipeInPlaceOfAStoredFileIsSetAsideAsUnreadableWithoutWaitingForIt) {
     const Case cases[] = {
         {"settings", [](const std::string&, const std::string& user) { MakePipe(user + "/settings.json"); },
-         "error: The stored settings are left alone, and defaults are used. Cannot open \"{user}/settings.json\": It "
-         "is not a regular file"},
+         "error: The stored settings are damaged; they were moved to \"{user}/settings.json.damaged\" and defaults "
+         "are used. Cannot open \"{user}/settings.json\": It is not a regular file"},
         {"save", [](const std::string&, const std::string& user) { MakePipe(user + "/Data/save_0.dat"); },
          "Cannot open \"{user}/Data/save_0.dat\": It is not a regular file"},
     };

@@ -493,6 +493,15 @@ TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLas
         SCOPED_TRACE(name + " refused for good");
         PutBack(_won);
         int refused = 0;
+        if (name != "Data/save_0.dat") {
+            // Each key is kept twice: the game plays on with the copy and never writes over the key it could not read.
+            const Outcome outcome = PlayRefusingReadsOf(name, 1000, SourcePath("tests/plays/continue.play"), refused);
+            EXPECT_GT(refused, 2);
+            EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+            EXPECT_EQ(ReadFolder().at(name), _won.at(name)) << "the key it could not read is as it was";
+            EXPECT_THAT(Names(ReadFolder()), Not(testing::Contains(HasSubstr(".damaged"))));
+            continue;
+        }
         const Outcome outcome = PlayRefusingReadsOf(
             name, 1000,
             WriteScript(R"(
