@@ -1,5 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
+#include "Engine/Core/Global.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/IO/DiskUtility.h"
@@ -83,6 +85,10 @@ Task<> UniversalFileBackupProvider::OnFileDeletedAsync(const UniversalFileSaver:
 }
 
 Task<> UniversalFileBackupProvider::OnFileLoadedAsync(const UniversalFileLoader::OnEventData& event) {
+    // A sitting that plays a game it throws away writes nothing, not even a copy of what it read.
+    if (Global<UnavailableFiles>().WritesNothing()) {
+        return CompletedTask();
+    }
     return BackUpAsync(event.FilePath, GetLoadBackupFilePath(event.FilePath), BackupOnLoad);
 }
 
@@ -91,7 +97,9 @@ void UniversalFileBackupProvider::OnFileSaving(const UniversalFileSaver::OnSaveE
 }
 
 void UniversalFileBackupProvider::OnFileLoaded(const UniversalFileLoader::OnEventData& event) {
-    BackUp(event.FilePath, GetLoadBackupFilePath(event.FilePath), BackupOnLoad);
+    if (!Global<UnavailableFiles>().WritesNothing()) {
+        BackUp(event.FilePath, GetLoadBackupFilePath(event.FilePath), BackupOnLoad);
+    }
 }
 
 void UniversalFileBackupProvider::OnFileDeleted(const UniversalFileSaver::OnEventData& event) {
