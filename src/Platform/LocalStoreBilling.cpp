@@ -220,7 +220,21 @@ std::optional<StoreBillingProduct> LocalStoreBilling::FindProduct(const std::str
 }
 
 void LocalStoreBilling::InitializeStore() {
-    SettleDeferredPurchases();
+    try {
+        SettleDeferredPurchases();
+    } catch (const IOError& error) {
+        // The disk did not answer for the store's files, which may be whole: the store is away for this start, as a
+        // platform's store that cannot be reached is, and nothing is written over them.
+        Log::Warning(Format("The local store cannot read its files now, so it sells nothing until the game is started "
+                            "again: {0}",
+                            error.what()));
+        Post([this] {
+            _initializeStoreComplete.Raise(
+                StoreBillingInitializeResult{},
+                StoreBillingError{.code = BillingNotAvailableCode, .description = "Billing is not available."});
+        });
+        return;
+    }
     StoreBillingInitializeResult result;
     for (const StoreBillingProduct& product : Products()) {
         if (Outcome() == LocalStoreOutcome::UnknownProduct) {

@@ -30,9 +30,12 @@ class PurchaseKillTest : public Testing::GameTest {
 protected:
     using Disk = std::map<std::string, Bytes>;
 
-    void Start() {
+    /// With `needsTheStore` false, a store that cannot start, its files not read now, is no failure: the market is
+    /// opened on it all the same, and its purchases fail.
+    void Start(bool needsTheStore = true) {
         BootGame();
-        ASSERT_TRUE(StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); }));
+        const bool isStoreReady = StepUntil([] { return PurchasingService::Instance()->IsStoreInitialized(); });
+        ASSERT_TRUE(isStoreReady || !needsTheStore);
         const Handle<SceneObject> market = SceneObject::Create("Market");
         controller = market->AddComponent<StoreListingPurchaseController>();
         distributor = market->AddComponent<StoreListingPurchaseDistributor>();
@@ -216,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(EachFault, PurchaseOnAFailingDiskTest, testing::ValuesI
 
 // A player with a save and its keys starts and buys a pouch while one opening of the save's files or the keys', at each
 // of them in the run in turn, fails with an error of the system, as a network disk that has gone stale, timed out or
-// lost its connection, or a full disk, answers. Whichever file it strikes, the save, its meta file, a key or the master
-// key, nothing whole is set aside, and every gem paid for is there at the next start.
+// lost its connection, or a full disk, answers. Whichever file it strikes, the save, its meta file, a key, the master
+// key or the store's own, nothing whole is set aside, and every gem paid for is there at the next start.
 class PurchaseWhileAnOpeningFailsTest : public PurchaseKillTest, public testing::WithParamInterface<int> {};
 
 TEST_P(PurchaseWhileAnOpeningFailsTest, SetsNoFileAsideAndKeepsEveryPaidGem) {
@@ -235,9 +238,9 @@ TEST_P(PurchaseWhileAnOpeningFailsTest, SetsNoFileAsideAndKeepsEveryPaidGem) {
             Files::WriteBytes(path, bytes);
         }
         {
-            Testing::FailingOpenings disk(UserFolder(), GetParam(), opening, {"Data", "Keys", "master.key"});
+            Testing::FailingOpenings disk(UserFolder(), GetParam(), opening);
             try {
-                Start();
+                Start(false);
                 BuyAPouch();
             } catch (const IOError&) {
                 EXPECT_TRUE(disk.HasStruck());
