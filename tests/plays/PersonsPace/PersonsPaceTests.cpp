@@ -1,3 +1,4 @@
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Screen.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
