@@ -2,14 +2,32 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/ScreenPoints.h"
 
 namespace Quill::Testing {
 
 namespace {
+
+/// When and where a hand last lifted, on the game's clock.
+struct LastLift {
+    double time = -1000.0;
+    Handle<Canvas> screen;
+};
+
+/// The game takes the second tap of a double tap only on the screen of the first, and a person's taps on different
+/// screens come further apart.
+constexpr double PauseBetweenScreens = 0.45;
+
+Handle<Canvas> ScreenAt(Vec2 point) {
+    const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
+    return hits.empty() ? nullptr : Canvas::ScreenOf(hits.front().object);
+}
 
 Handle<SceneObject> RequireActiveObject(const std::string& pathEnd) {
     const Handle<SceneObject> object = Global<SceneManager>().FindObject(pathEnd);
@@ -37,6 +55,10 @@ Hand::Target Hand::Target::InWorld(float x, float y) {
 }
 
 Hand& Hand::Press(const Target& target) {
+    const LastLift& last = Global<LastLift>();
+    while (Time::PreciseUnscaled() - last.time < PauseBetweenScreens && ScreenAt(target.ScreenPoint()) != last.screen) {
+        Step();
+    }
     _position = target.ScreenPoint();
     if (IsMouse()) {
         InputFeed::MoveMouse(_position);
@@ -63,7 +85,10 @@ Hand& Hand::Release() {
     } else {
         InputFeed::ReleaseFinger(_fingerId);
     }
-    return Step();
+    const Handle<Canvas> screen = ScreenAt(_position);
+    Step();
+    Global<LastLift>() = {.time = Time::PreciseUnscaled(), .screen = screen};
+    return *this;
 }
 
 Hand& Hand::Cancel() {

@@ -37,7 +37,7 @@ public:
     explicit Hand(FrameStepper& frames, int fingerId = 0) : _frames(frames), _fingerId(fingerId) {}
     static Hand Mouse(FrameStepper& frames) { return Hand(frames, MouseFingerId); }
 
-    // One frame each.
+    // One frame each. A press on another screen than the last lift's comes a moment after it, as a person's does.
     Hand& Press(const Target& target);
     Hand& MoveTo(const Target& target);
     Hand& Release();

@@ -861,7 +861,8 @@ protected:
         ASSERT_EQ(first.exitCode, 0) << first.output;
         const Outcome second = Play({"--play", SourcePath("tests/plays/sittings/2-second-level.play")}, secondWin);
         ASSERT_EQ(second.exitCode, 0) << second.output;
-        // Five of the level's six patrons served, the one who asks for an elixir among them, as Veska's lesson shows.
+        // Five of the level's six patrons served, the one who asks for an elixir among them, as Veska's lesson shows,
+        // and the thief's line read before the cauldron's tap ends it.
         ASSERT_THAT(second.output, HasSubstr("Hub/View/Fame/Heading/Fame \"13\"")) << "the second win brings 8 fame";
         _won = ReadFolder();
     }

@@ -12,6 +12,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/PressHold.h"
 
 namespace Quill::Engine {
 
@@ -231,11 +232,25 @@ void Canvas::OnAwake() {
     FitToView();
 }
 
+Handle<Canvas> Canvas::ScreenOf(Handle<SceneObject> object) {
+    for (; object; object = object->Parent()) {
+        const Handle<Canvas> canvas = object->GetComponent<Canvas>();
+        if (canvas && (canvas->IsRoot() || canvas->OverridesSorting())) {
+            return canvas;
+        }
+    }
+    return nullptr;
+}
+
 void Canvas::OnEnable() {
     Drawable::OnEnable();
     Roster<Canvas>::Join(*this);
     GraphicRaycaster::NoteRulesChange();
     FitToView();
+    // A window or screen of its own has come, which is what a tap's work may have been waiting to show.
+    if (IsRoot() || _overrideSorting) {
+        PressHold::NoteCanvasShown();
+    }
 }
 
 void Canvas::OnDisable() {

@@ -55,6 +55,9 @@ public:
 
     /// Whether a child is drawn by the same step as its parent.
     static bool IsDrawnWithParent(const SceneObject& child);
+    /// The screen or window that the object belongs to: the nearest canvas on or above it that is a step of its own in
+    /// the drawing order, whether or not a disabled canvas hides it. None for an object on no canvas.
+    static Handle<Canvas> ScreenOf(Handle<SceneObject> object);
 
     /// What on and below it can be hit, as its tree stands now; for a canvas that draws itself.
     const Engine::RaycastTargets& RaycastTargets();

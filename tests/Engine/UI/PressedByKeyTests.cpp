@@ -31,12 +31,14 @@ protected:
         }
     }
 
-    /// What pressing the keys pressed.
+    /// What pressing the keys pressed, which they do on the frame after they come; a moment after the last press, so
+    /// that none is the second of a double press.
     std::string Press(std::initializer_list<Key> keys) {
+        StepSeconds(0.5f);
         for (const Key key : keys) {
             InputFeed::PressKey(key);
         }
-        Step();
+        Step(2);
         return std::exchange(_pressed, "");
     }
 

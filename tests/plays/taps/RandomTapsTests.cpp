@@ -16,7 +16,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 /// The whole game from its title, in the hands of a restless player who taps and drags anywhere, mostly on what would
-/// answer. Each seed is a different player; they play side by side, each on a fresh save of its own.
+/// answer, and presses the window's keys now and then. Each seed is a different player; they play side by side, each
+/// on a fresh save of its own.
 class RandomTapsTest : public EngineTest {
 protected:
     struct Player {
@@ -26,8 +27,13 @@ protected:
 
     Player Start(int seed) {
         const std::string folder = UserFolder() + "/seed" + std::to_string(seed);
-        // The check after the taps fails the play if the game quit or stopped playing before they were all done.
-        Files::WriteText(folder + "/taps.play", "random-taps 20000\nwait-for GameSystem 0\n");
+        // Twenty thousand taps, with the keys of a window between each thousand of them. The check after them fails the
+        // play if the game quit or stopped playing before they were all done.
+        std::string play;
+        for (int round = 0; round < 20; ++round) {
+            play += "random-taps 1000\nkey Escape\nkey Enter\nkey Space\n";
+        }
+        Files::WriteText(folder + "/taps.play", play + "wait-for GameSystem 0\n");
         // With the cloud's stand-in there to reach, so that its syncs, sign-ins and screens are in the taps' way too:
         // a cloud of its own, as the save is, not the machine's, which the other players and any other run would share.
         return {seed,
@@ -41,9 +47,10 @@ protected:
 
 // A crash, a sanitizer's report or leak, an error in the log and a screen that has stopped answering all end the game
 // with a failure and say why.
-TEST_F(RandomTapsTest, TwentyThousandTapsFromTheTitleBreakNothing) {
+TEST_F(RandomTapsTest, TwentyThousandTapsAndKeysFromTheTitleBreakNothing) {
     std::vector<Player> players;
-    for (const int seed : {1, 5, 11, 19}) {
+    // Seventeen met a lesson whose chest had gone from its list, and which held the list for good.
+    for (const int seed : {1, 5, 11, 17, 19, 23}) {
         players.push_back(Start(seed));
     }
     // Under the sanitizers, a seed that spends its taps in levels takes minutes.

@@ -47,9 +47,8 @@ void PressedByKey::Describe(TypeBuilder<PressedByKey>& type) {
     type.Field<&PressedByKey::_keys>("keys");
 }
 
-bool PressedByKey::Press(Key key) {
-    // A press may open or close screens, which changes the roster.
-    const std::vector<PressedByKey*> members = Roster<PressedByKey>::Members();
+Handle<PressedByKey> PressedByKey::Find(Key key) {
+    const std::vector<PressedByKey*>& members = Roster<PressedByKey>::Members();
     std::vector<std::pair<Handle<PressedByKey>, Vec2>> reachable;
     for (PressedByKey* member : members) {
         if (std::ranges::find(member->_keys, key) != member->_keys.end()) {
@@ -59,7 +58,7 @@ bool PressedByKey::Press(Key key) {
         }
     }
     if (reachable.empty()) {
-        return false;
+        return nullptr;
     }
     const std::vector<Handle<Drawable>> sequence = DrawOrder().ForEveryPass();
     auto front = reachable.begin();
@@ -72,7 +71,15 @@ bool PressedByKey::Press(Key key) {
             frontPlace = place;
         }
     }
-    front->first->Tap(front->second);
+    return front->first;
+}
+
+bool PressedByKey::Press() {
+    const std::optional<Vec2> place = ReachablePlace();
+    if (!place) {
+        return false;
+    }
+    Tap(*place);
     return true;
 }
 

@@ -13,6 +13,8 @@ namespace Quill::Engine {
 /// window's confirmation. A key presses one object at most, the front-most of those that it presses which a tap could
 /// reach where they are, so that a screen under another, or under a dimming, is not pressed; where none can be
 /// reached, the key does nothing. A key that the object with the focus takes, as a text field does, presses nothing.
+/// The event system presses the object a frame after the key, and only if it still stands where it stood, as a tap
+/// on a screen that slides or grows in clicks nothing.
 class PressedByKey final : public Component {
 public:
     static void Describe(TypeBuilder<PressedByKey>& type);
@@ -20,8 +22,10 @@ public:
     const std::vector<Key>& Keys() const { return _keys; }
     void SetKeys(std::vector<Key> keys) { _keys = std::move(keys); }
 
-    /// Presses the object that the key is for now, if any. True if it pressed one.
-    static bool Press(Key key);
+    /// The object that the key is for now; none where no object that it presses can be reached.
+    static Handle<PressedByKey> Find(Key key);
+    /// Presses it as a tap in its middle does, if a tap there still reaches it. True if it did.
+    bool Press();
 
 private:
     void OnEnable() override;

@@ -3,12 +3,15 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Numeric.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Scene/FrameLoop.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Controls/PressedByKey.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
+#include "Engine/UI/Pointer/PressHold.h"
 
 #include <algorithm>
 #include <utility>
@@ -61,13 +64,44 @@ void HoverOver(PointerEventData& pointer, Handle<SceneObject> object) {
     }
 }
 
-void ReleasePointer(PointerEventData& pointer) {
+/// Where the object stands, and how its parent lies: a screen that moves, grows or turns changes it, and the object's
+/// own scale does not, as a control may shrink itself while it is pressed.
+Matrix PlacementOf(const Handle<SceneObject>& object) {
+    if (!object) {
+        return Matrix(1.0f);
+    }
+    const Handle<SceneObject> parent = object->Parent();
+    Matrix placement = parent ? parent->GetTransform()->LocalToWorld() : Matrix(1.0f);
+    placement[3] = Vec4(object->GetTransform()->Position(), 1.0f);
+    return placement;
+}
+
+/// A control that moved under the finger, as a screen that slides or grows in, is not where the player saw it; and a
+/// press made before a tap's work had shown its screen was meant for the screen that was there.
+bool IsClickStillMeant(const PointerEventData& pointer, const Handle<SceneObject>& clicked) {
+    return clicked && clicked == pointer.clickCandidate && PlacementOf(clicked) == pointer.clickCandidatePlacement &&
+           pointer.pressHoldGeneration == PressHold::Generation() && !PressHold::IsAnyHeld();
+}
+
+} // namespace
+
+bool EventSystem::IsSecondTapOnAnotherScreen(const Handle<SceneObject>& clicked) const {
+    return Time::PreciseUnscaled() - _lastClick.time < DoubleTapSeconds &&
+           Canvas::ScreenOf(clicked) != _lastClick.screen;
+}
+
+void EventSystem::NoteClick(const Handle<SceneObject>& clicked) {
+    _lastClick = {.time = Time::PreciseUnscaled(), .screen = Canvas::ScreenOf(clicked)};
+}
+
+void EventSystem::ReleasePointer(PointerEventData& pointer) {
     if (!std::exchange(pointer.isPressed, false)) {
         return;
     }
     const Handle<SceneObject> clicked = FindEventHandler<IPointerClickHandler>(pointer.currentRaycast.object);
     SendPointerEvent(pointer.pressedObject, &IPointerUpHandler::OnPointerUp, pointer);
-    if (clicked == pointer.clickCandidate) {
+    if (IsClickStillMeant(pointer, clicked) && !IsSecondTapOnAnotherScreen(clicked)) {
+        NoteClick(clicked);
         SendPointerEvent(clicked, &IPointerClickHandler::OnPointerClick, pointer);
     }
     if (pointer.isDragging) {
@@ -80,13 +114,11 @@ void ReleasePointer(PointerEventData& pointer) {
 }
 
 /// Ends whatever the pointer was doing, without a click.
-void CancelPointer(PointerEventData& pointer) {
+void EventSystem::CancelPointer(PointerEventData& pointer) {
     pointer.clickCandidate = nullptr;
     ReleasePointer(pointer);
     HoverOver(pointer, nullptr);
 }
-
-} // namespace
 
 QUILL_REGISTER(EventSystem, Component);
 
@@ -112,6 +144,7 @@ void EventSystem::OnDisable() {
     Roster<EventSystem>::Leave(*this);
     _frameSubscription.Dispose();
     _focused = nullptr;
+    _waitingKeyPresses.clear();
     for (const auto& [pointerId, pointer] : std::exchange(_pointers, {})) {
         CancelPointer(*pointer);
     }
@@ -133,12 +166,37 @@ void EventSystem::ProcessFrame() {
 }
 
 void EventSystem::ProcessKeys() {
+    PressWaitingKeys();
     for (const Keystroke& keystroke : Input::Keystrokes()) {
         if (Current() != this) {
             return;
         }
-        if (!IsTakenByFocus(keystroke) && keystroke.key != Key::None) {
-            PressedByKey::Press(keystroke.key);
+        if (IsTakenByFocus(keystroke) || keystroke.key == Key::None || PressHold::IsAnyHeld()) {
+            continue;
+        }
+        if (const Handle<PressedByKey> control = PressedByKey::Find(keystroke.key)) {
+            _waitingKeyPresses.push_back({.key = keystroke.key,
+                                          .control = control,
+                                          .placement = PlacementOf(control->GetObject()),
+                                          .holdGeneration = PressHold::Generation()});
+        }
+    }
+}
+
+void EventSystem::PressWaitingKeys() {
+    // A press may open or close screens, and bring more keys.
+    const std::vector<WaitingKeyPress> waiting = std::exchange(_waitingKeyPresses, {});
+    for (const WaitingKeyPress& press : waiting) {
+        if (Current() != this) {
+            return;
+        }
+        const bool isStillMeant = press.control && PressedByKey::Find(press.key) == press.control &&
+                                  PlacementOf(press.control->GetObject()) == press.placement &&
+                                  press.holdGeneration == PressHold::Generation() && !PressHold::IsAnyHeld() &&
+                                  !IsSecondTapOnAnotherScreen(press.control->GetObject());
+        if (isStillMeant) {
+            NoteClick(press.control->GetObject());
+            press.control->Press();
         }
     }
 }
@@ -224,8 +282,11 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.useDragThreshold = true;
     pointer.delta = {};
     pointer.pressPosition = pointer.position;
+    // A press under a hold is no click, though it may still stop a list or drag it.
+    pointer.pressHoldGeneration = PressHold::IsAnyHeld() ? PressHold::NoGeneration : PressHold::Generation();
     pointer.pressCamera = hit.raycaster ? hit.raycaster->EventCamera() : nullptr;
     pointer.clickCandidate = FindEventHandler<IPointerClickHandler>(hit.object);
+    pointer.clickCandidatePlacement = PlacementOf(pointer.clickCandidate);
     const Handle<SceneObject> downHandler = FindEventHandler<IPointerDownHandler>(hit.object);
     pointer.pressedObject = downHandler ? downHandler : pointer.clickCandidate;
     pointer.draggedObject = FindEventHandler<IDragHandler>(hit.object);

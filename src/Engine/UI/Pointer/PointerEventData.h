@@ -4,6 +4,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quill::Engine {
@@ -49,8 +50,13 @@ public:
     Handle<Camera> pressCamera;
     /// Who was told of the press, and will be of the release.
     Handle<SceneObject> pressedObject;
-    /// Who gets the click if the pointer is released over it.
+    /// Who gets the click if the pointer is released over it, standing where it stood at the press.
     Handle<SceneObject> clickCandidate;
+    /// Where the click candidate stood as it was pressed.
+    Matrix clickCandidatePlacement{1.0f};
+    /// The holds that had been taken by the press: one taken after it makes the press no click, as one in force at it
+    /// does.
+    std::uint64_t pressHoldGeneration = 0;
     Handle<SceneObject> draggedObject;
     bool isPressed = false;
     bool isDragging = false;

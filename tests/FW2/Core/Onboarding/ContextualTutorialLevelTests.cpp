@@ -22,6 +22,7 @@
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/Hand.h"
 #include "Support/Placement.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
 #include <algorithm>
 #include <optional>
@@ -100,6 +101,21 @@ protected:
         return Find<VisitorSlotBehaviour>("BesideLeft")->Occupant().Is<PestBehaviour>();
     }
 
+    /// The fourth level's hard variant, which sends thieves, for a player past the first shift and the elixir.
+    void BeginTheLevelOfThieves() {
+        Save()->Onboarding()->TryCompleteTutorial("first_shift");
+        Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+        Begin("l04", "h3");
+    }
+
+    /// Plays on until a thief stands at the counter, or no longer does, within that many moves.
+    bool PlayUntil(Testing::LevelPlayer& player, bool isAThiefAtTheCounter, int moves = 2000) {
+        for (int move = 0; move < moves && IsAThiefAtTheCounter() != isAThiefAtTheCounter; ++move) {
+            player.Move();
+        }
+        return IsAThiefAtTheCounter() == isAThiefAtTheCounter;
+    }
+
     Handle<TutorialGameplayUIController> runner;
     std::vector<std::string> heard;
 };
@@ -133,31 +149,42 @@ TEST_F(ContextualTutorialLevelTest, APlayerPastAFirstLessonHearsOfTheThiefOnceIt
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
 }
 
+// The thief's line comes in the middle of play, as the player taps away at the shop: a tap as it comes was aimed at
+// the shop before the line was there, and leaves it standing; a tap once it has been read ends it.
+TEST_F(ContextualTutorialLevelTest, ALineThatComesInTheMiddleOfPlayTakesOnlyATapAfterItIsShown) {
+    BeginTheLevelOfThieves();
+    Testing::LevelPlayer player(*this);
+    player.SetCoinsLeftFor(30.0f);
+    ASSERT_TRUE(PlayUntil(player, true)) << player.Log();
+    ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 600));
+    // The moment that the box is shown and its overlay would take a tap.
+    ASSERT_TRUE(StepUntil([&] { return Find<UIButton>("Tutorial/Overlay")->IsInteractable(); }, 600));
+    Testing::Hand(*this).Tap("Tutorial/Overlay");
+    StepSeconds(0.2f);
+    EXPECT_TRUE(runner->IsRunning()) << "the line stays for the player to read";
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
+    StepSeconds(1.0f);
+    Testing::Hand(*this).Tap("Tutorial/Overlay");
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
+}
+
 // The fourth level sends a second thief half-way: the condition that brought the lesson holds again, and its trigger
 // fires again, but the lesson was completed with the first.
 TEST_F(ContextualTutorialLevelTest, ASecondThiefInTheSameAttemptBringsNoSecondLesson) {
-    Save()->Onboarding()->TryCompleteTutorial("first_shift");
-    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
-    Begin("l04", "h3");
+    BeginTheLevelOfThieves();
     Testing::LevelPlayer player(*this);
     player.SetCoinsLeftFor(30.0f);
-    for (int move = 0; move < 2000 && !IsAThiefAtTheCounter(); ++move) {
-        player.Move();
-    }
-    ASSERT_TRUE(IsAThiefAtTheCounter()) << player.Log();
+    ASSERT_TRUE(PlayUntil(player, true)) << player.Log();
     StepSeconds(1.0f);
     ASSERT_TRUE(runner->IsRunning());
     ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
+    // Once the line has been read: a tap as it comes was meant for the shop.
+    StepSeconds(1.0f);
     Testing::Hand(*this).Tap("Tutorial/Overlay");
     ASSERT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
-    for (int move = 0; move < 2000 && IsAThiefAtTheCounter(); ++move) {
-        player.Move();
-    }
+    PlayUntil(player, false);
     heard.clear();
-    for (int move = 0; move < 4000 && !IsAThiefAtTheCounter(); ++move) {
-        player.Move();
-    }
-    ASSERT_TRUE(IsAThiefAtTheCounter()) << "the second thief came\n" << player.Log();
+    ASSERT_TRUE(PlayUntil(player, true, 4000)) << "the second thief came\n" << player.Log();
     StepSeconds(1.0f);
     EXPECT_EQ(heard, std::vector<std::string>{});
     EXPECT_FALSE(runner->IsRunning());
@@ -318,7 +345,9 @@ TEST_F(ContextualTutorialLevelTest, AHumSetGoingBeforeALessonRestsWithTheShopWhi
     ASSERT_TRUE(StepUntil([&] { return Find("Spirit0/TansySpirit(Clone)")->IsActiveInHierarchy(); }, 600));
     ASSERT_FALSE(runner->IsRunning()) << ActiveTutorial();
     const Handle<WorkerAbilityBehaviour> hum = Find<WorkerAbilityBehaviour>("calming_hum(Clone)");
-    Testing::Hand(*this).Tap("Spirit0/TansySpirit(Clone)/Touch");
+    // As the spirit pops out, before the lesson: a tap lands on nothing until the spirit stands in its place, and the
+    // lesson comes about then, so its button's own click sets the hum going.
+    Find<UIButton>("Spirit0/TansySpirit(Clone)/Touch")->Click();
     ASSERT_TRUE(hum->IsActive());
     const Handle<WorkerAbilityTimer> rest = hum->GetComponent<WorkerAbilityTimer>();
     ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 1200)) << "as a patron asks for an elixir";

@@ -488,6 +488,7 @@ void TutorialGameplayUIController::SetContent() {
         }
     }
     SetShown(_dialogue, true);
+    _lineHold = PressHold::Take({.longestSeconds = LineHoldSeconds, .owner = this});
 }
 
 void TutorialGameplayUIController::SetAction() {

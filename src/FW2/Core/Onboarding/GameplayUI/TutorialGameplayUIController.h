@@ -3,6 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
+#include "Engine/UI/Pointer/PressHold.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Mechanics/Visitors/Fwd.h"
@@ -165,6 +166,10 @@ private:
     bool _holdsShop = false;
     bool _holdsArrivals = false;
     std::vector<Ref<ITimer>> _shopHolds;
+    /// A line takes no tap for a moment as it comes: in the middle of play the player's next tap was aimed at the shop
+    /// before the line was there, and the second of a double tap at the line before, and either would end it unread.
+    Ref<PressHold> _lineHold;
+    static constexpr double LineHoldSeconds = 0.8;
 };
 
 } // namespace Quill::FW2

@@ -186,6 +186,8 @@ void ContextualTutorialSceneLoader::Open(const Ref<TutorialSceneControllerOption
     }
     if (!options->IsGameplayTutorial()) {
         _marked = key;
+        // Until the lesson's screen is there, a tap would open under it what it is about to point at.
+        _comingHold = PressHold::Take({.longestSeconds = ComingHoldSeconds, .endsWithNewCanvas = true, .owner = this});
     }
     _testEvent.Raise();
 }

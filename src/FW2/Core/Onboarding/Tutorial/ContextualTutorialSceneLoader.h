@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
+#include "Engine/UI/Pointer/PressHold.h"
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
@@ -63,6 +64,9 @@ private:
     /// A lesson of the screens that this loader marked as running, and its screen once that is there.
     std::string _marked;
     Handle<TutorialSceneController> _lessonScreen;
+    /// The screen under a lesson of the screens takes no tap while the lesson comes.
+    Ref<PressHold> _comingHold;
+    static constexpr double ComingHoldSeconds = 3.0;
 };
 
 } // namespace Quill::FW2

@@ -7,6 +7,8 @@
 #include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/Utilities/LayerExtensions.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -187,6 +189,14 @@ void TutorialHighlightController::AddPair(const Handle<ITutorialObject>& tutoria
                                           Vec3 handPointerOffset) {
     _highlightedTutorialObjects[tutorialObject->InputKey()] =
         TutorialObjectActionPair(tutorialObject, action, handPointerOffset);
+}
+
+bool TutorialHighlightController::HasLostAnyOf(const std::vector<std::string>& inputKeys) const {
+    return std::ranges::any_of(inputKeys, [this](const std::string& key) {
+        const TutorialObjectActionPair* pair = _highlightedTutorialObjects.Find(key);
+        const Handle<Component> target = pair ? pair->TutorialObject.As<Component>() : nullptr;
+        return !target || !target->GetObject()->IsActiveInHierarchy();
+    });
 }
 
 void TutorialHighlightController::SetHighlights() {

@@ -89,6 +89,8 @@ public:
     /// Whether a highlighted key names a visitor.
     bool HasVisitorHighlighted() const { return _hasVisitorHighlighted; }
     bool IsHighlighted(const std::string& inputKey) const { return _highlightedTutorialObjects.Contains(inputKey); }
+    /// Whether a target of those keys never came, or has gone from its screen since.
+    bool HasLostAnyOf(const std::vector<std::string>& inputKeys) const;
 
 private:
     void AddPair(const Handle<ITutorialObject>& tutorialObject, TutorialItemAction action, Vec3 handPointerOffset);

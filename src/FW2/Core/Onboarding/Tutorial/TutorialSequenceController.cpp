@@ -1,6 +1,9 @@
 #include "FW2/Core/Onboarding/Tutorial/TutorialSequenceController.h"
 
 #include "Engine/Async/Cancellation.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -304,6 +307,48 @@ Routine TutorialSequenceController::ContinueTutorialFallback(int currentStepCoun
     }
 }
 
+Routine TutorialSequenceController::WatchStepTargets(int currentStepCount) {
+    const Ref<Tutorial::TutorialStep> step = CurrentStep();
+    if (!step) {
+        co_return;
+    }
+    std::vector<std::string> keys;
+    for (const TutorialItem& item : step->Actions()) {
+        keys.push_back(item.FullKey());
+    }
+    // A target that comes late, or is laid out again, is given a moment.
+    float missingSeconds = 0.0f;
+    while (!_isFinished && _stepCount == currentStepCount) {
+        missingSeconds =
+            _tutorialHighlightController->HasLostAnyOf(keys) ? missingSeconds + Time::UnscaledDelta() : 0.0f;
+        if (missingSeconds >= TargetGraceSeconds) {
+            EndLessonWithoutItsTarget();
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+bool TutorialSequenceController::NeedsItsTargets(const Tutorial::TutorialStep& step) const {
+    const TutorialTriggerAction& trigger = step.ProgressTrigger();
+    return !_isGameplay && !step.FreeControlUntilTrigger() && !step.HideOverlay() && !step.Actions().empty() &&
+           !trigger.TriggerIsCounterEvent() && trigger.KeyedProgress();
+}
+
+void TutorialSequenceController::EndLessonWithoutItsTarget() {
+    if (_isFinished || _isCompleted || _isReleased) {
+        return;
+    }
+    Log::Warning(Format("The lesson {0} ended unfinished: a target of its step {1} is not on its screen.",
+                        _tutorialSequenceDefinition ? _tutorialSequenceDefinition->Key() : std::string(), _stepCount));
+    SkipRemainingSteps();
+    FinishSequence();
+    _tutorialEventListener.Dispose();
+    _tutorialTimerEventListener.Dispose();
+    ReleaseUnfinishedTutorial();
+    CloseScreen();
+}
+
 void TutorialSequenceController::OnDialogueSequenceProgressed() {
     _isPendingDialogueUpdate = false;
     const Ref<Tutorial::TutorialStep> step = CurrentStep();
@@ -352,6 +397,10 @@ Task<> TutorialSequenceController::ContinueNextTutorialStep() {
     _sceneLoadedBeforeWait = false;
     if (std::exchange(_earlyTriggerStepCount, NoStep) == _stepCount) {
         LeaveStep(step);
+        co_return;
+    }
+    if (NeedsItsTargets(*step)) {
+        StartRoutine(WatchStepTargets(_stepCount));
     }
 }
 

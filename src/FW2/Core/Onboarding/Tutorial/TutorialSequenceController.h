@@ -33,6 +33,8 @@ class TutorialSceneController;
 class TutorialSequenceController final : public BaseBehaviour, public virtual IUIResolver {
 public:
     static constexpr int FallbackFrames = 15;
+    /// How long a step of a lesson of the screens stands without a target of its own before the lesson ends.
+    static constexpr float TargetGraceSeconds = 1.0f;
     static constexpr int SceneLoadWaitFrames = 300;
     static constexpr int NoStep = -1;
 
@@ -79,6 +81,8 @@ private:
     void OnDestroy() override;
 
     Routine ContinueTutorialFallback(int currentStepCount);
+    /// Ends a lesson of the screens whose live step has been without a target of its own for a moment.
+    Routine WatchStepTargets(int currentStepCount);
     Routine WaitForSceneLoad(float duration);
 
     const std::vector<Ref<Tutorial::TutorialStep>>& Steps() const;
@@ -102,6 +106,11 @@ private:
     bool SkipRemainingSteps();
     /// Closes the screen of an in-level tutorial whose level ended other than won, leaving the tutorial undone.
     void EndUnfinishedTutorial();
+    /// Whether the step ends only by a tap on one of its own targets, so that without them nothing could end it.
+    bool NeedsItsTargets(const Tutorial::TutorialStep& step) const;
+    /// Closes a lesson of the screens whose target is not on its screen, leaving the lesson undone, to come again when
+    /// its target is there: its blocker would otherwise take every tap, for good.
+    void EndLessonWithoutItsTarget();
     /// Dismisses and unloads the tutorial's screen.
     void CloseScreen();
     bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;

@@ -1,7 +1,10 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollable.h"
 
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Trellis/GameSkeleton/UI/Scrolling/UIScroller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Quill::Trellis {
@@ -166,9 +169,26 @@ Vec2 UIScrollable::ContentOffset() const {
 }
 
 void UIScrollable::SetContentOffset(Vec2 offset) {
+    const Vec2 step = offset - ContentOffset();
     const Handle<Transform> transform = GetTransform();
     transform->SetLocalPosition(Vec3(ContentOrigin() + offset, transform->LocalPosition().z));
+    HoldTapsWhileMovingByItself(step);
     Raise(_onContentOffsetChanged);
+}
+
+void UIScrollable::HoldTapsWhileMovingByItself(Vec2 step) {
+    // Content that moves by itself, as a page springs into view or a list coasts, is not where the player saw it, and
+    // a tap on it is no click. A finger's drag voids its own click, and the tap that stops a list still reaches it.
+    const auto isFinger = [](const Handle<Object>& controller) { return controller.Is<UIScroller>(); };
+    const float frame = std::max(Time::UnscaledDelta(), MinimumFrameSeconds);
+    if (glm::length(step) < MovingSpeed * frame || std::ranges::any_of(_controllers, isFinger)) {
+        return;
+    }
+    if (_movingHold && _movingHold->IsHeld()) {
+        _movingHold->Extend(MovingHoldSeconds);
+        return;
+    }
+    _movingHold = PressHold::Take({.longestSeconds = MovingHoldSeconds});
 }
 
 void UIScrollable::SetContentOffset(Vec2 offset, bool clampToBounds) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
+#include "Engine/UI/Pointer/PressHold.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollAxis.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIViewport.h"
 #include "Trellis/GameSkeleton/UI/UIEdgeSize.h"
@@ -111,6 +112,7 @@ protected:
     void Raise(const Event<UIScrollableEvent>& event);
 
 private:
+    void HoldTapsWhileMovingByItself(Vec2 step);
     void OnViewportLayoutChanged(const UIViewportEvent& event);
     void SubscribeToViewport();
 
@@ -139,6 +141,12 @@ private:
     Event<UIScrollableEvent> _onControlReturned;
     Subscription _onViewportLayoutChanged;
     OrderedSet<Handle<Object>> _controllers;
+    /// Held while the content moves by itself, and a moment after.
+    Ref<PressHold> _movingHold;
+    static constexpr double MovingHoldSeconds = 0.1;
+    /// In its own units a second: the slow end of a spring's settling is not seen as moving.
+    static constexpr float MovingSpeed = 120.0f;
+    static constexpr float MinimumFrameSeconds = 1.0f / 240.0f;
 };
 
 using IUIScrollable = UIScrollable;

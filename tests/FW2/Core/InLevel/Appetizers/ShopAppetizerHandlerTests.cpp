@@ -17,6 +17,7 @@
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/IPatron.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -38,8 +39,14 @@ class ShopAppetizerHandlerTest : public GameTest {
 protected:
     void SetUp() override {
         BootGame();
-        // Past the first session, so that the first level opens without its lessons.
+        // Past the first session, so that the first level opens without its lessons, and past the lessons that come
+        // in the middle of play, such as the biscuits' that a patron low on hearts brings: a line holds the taps for
+        // a moment as it comes.
         PassFirstSession();
+        for (const char* lesson : {"first_appetizer", "first_elixir", "first_hearts", "first_golden_hearts",
+                                   "first_head_start", "first_pest", "first_worker"}) {
+            Save()->Onboarding()->TryCompleteTutorial(lesson);
+        }
         // The chapter's record, as the hub makes it on the first visit; its appetizers have none of their own yet.
         ASSERT_FALSE(ChapterSave()->HasResource(Chapter()->Config()->Appetizer()));
         AddFile("templates/TestAppetizerShop.json", R"({"UIView": {}})");

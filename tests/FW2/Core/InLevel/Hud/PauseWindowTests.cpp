@@ -19,8 +19,9 @@ class PauseWindowTest : public HudFixture<EngineTest> {
 protected:
     bool Shown(const std::string& path) const { return Find(path)->IsActiveInHierarchy(); }
     void Tap(const std::string& path) {
-        // The display comes down as the level begins.
+        // The display comes down as the level begins, and a window grows in as it opens: a tap waits for them to stand.
         ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
+        StepSeconds(0.5f);
         Hand(*this).Tap(path);
         Step();
     }

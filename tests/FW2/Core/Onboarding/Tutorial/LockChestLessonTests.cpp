@@ -13,6 +13,7 @@
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
 #include <map>
 
@@ -132,14 +133,36 @@ TEST_F(LockChestLessonTest, ALaterChestOfAVenueWhoseFirstChestWasOpenedBringsNoL
     EXPECT_FALSE(Screen(GameScene::Tutorial)) << "a player who opened a chest knows what one is for";
 }
 
+// The chest that the lesson points at goes from the screen, as the list lays its grid out anew under the lesson: the
+// lesson ends undone, rather than leave its dimming over a list that it would hold for good, and the list answers.
+TEST_F(LockChestLessonTest, ALessonWhoseChestGoesEndsUndoneAndTheListAnswers) {
+    WinTheSecondLevel();
+    OpenTheList();
+    ExpectLine(WhatTheKeysDo);
+    Hand(*this).Tap(Vec2(100, 1200));
+    ExpectLine(WhatTheChestDoes);
+    const Handle<SceneObject> cell = Find("Screen/Layer/VenueLevelCell(Clone)");
+    ASSERT_TRUE(cell);
+    cell->SetActive(false);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Screen(GameScene::Tutorial)) << "a target laid out again is given a moment";
+    ASSERT_TRUE(StepUntil([] { return !Screen(GameScene::Tutorial); }, 300)) << "no chest, no lesson";
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_chest")) << "it comes again with its chest";
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    StepSeconds(1.0f);
+    InputFeed::PressKey(Key::Back);
+    EXPECT_TRUE(StepUntil([] { return !Screen(GameScene::LevelList); }, 300)) << "the list answers again";
+}
+
 // A lesson begun over the screen of the chapter's workers would lift the chest above that screen: the lesson waits
 // for it to close.
 TEST_F(LockChestLessonTest, TheLessonWaitsForAScreenOverTheListToClose) {
     WinTheSecondLevel();
     OpenTheList();
-    // As the list grows open, before the chest's lesson is on its way.
+    // As the list grows open, before the chest's lesson is on its way. A tap there is taken by nothing, the list not
+    // standing where it is drawn yet, so the screen comes by the button's own click.
     StepSeconds(0.15f);
-    Hand(*this).Tap("List/Frame/Panel/Workers");
+    Find<UIButton>("List/Frame/Panel/Workers")->Click();
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Screen(GameScene::SummonWorkers)); }, 300));
     StepSeconds(5.0f);
     EXPECT_FALSE(Screen(GameScene::Tutorial)) << "nothing begins over the workers";
@@ -156,7 +179,7 @@ TEST_F(LockChestLessonTest, ALessonWhoseListGoesAsItComesGoesWithTheList) {
     WinTheSecondLevel();
     OpenTheList();
     StepSeconds(0.15f);
-    Hand(*this).Tap("List/Frame/Panel/Stars/Play");
+    Find<UIButton>("List/Frame/Panel/Stars/Play")->Click();
     ASSERT_TRUE(StepUntil([] { return !Screen(GameScene::LevelList); }, 600));
     StepSeconds(2.0f);
     EXPECT_FALSE(Screen(GameScene::Tutorial))

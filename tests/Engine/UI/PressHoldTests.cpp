@@ -1,0 +1,124 @@
+#include "Engine/UI/CanvasTest.h"
+#include "Engine/UI/Controls/Button.h"
+#include "Engine/UI/Controls/PressedByKey.h"
+#include "Engine/UI/Pointer/PressHold.h"
+
+namespace Quill::Testing {
+namespace {
+
+/// A screen with a button that the back key presses too, and a window of its own canvas that is not shown yet. What
+/// the taps and keys click is heard as a transcript.
+class PressHoldTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        ShowOnCanvas(R"(
+          "/Screen": {"anchor": "fill",
+            "/Play": {"size": [200, 200], "Image": {}, "Button": {}, "PressedByKey": {"keys": ["Back"]}}},
+          "/Window": {"active": false, "Canvas": {"overrideSorting": true, "order": 5}, "GraphicRaycaster": {},
+            "/Close": {"anchor": "top-right", "size": [200, 200], "Image": {}, "Button": {}}})");
+        Find<Button>("Play")->OnClick().Subscribe(this, [this] { _clicked += "Play "; });
+        Find<Button>("Close")->OnClick().Subscribe(this, [this] { _clicked += "Close "; });
+    }
+
+    /// What a finger that goes down, waits that many frames and lifts clicked; `between` runs while it is down.
+    std::string Tap(int frames = 1, const std::function<void()>& between = [] {}, std::string_view on = "Play") {
+        InputFeed::PressFinger(0, CenterOf(on));
+        Step();
+        between();
+        Step(frames);
+        InputFeed::ReleaseFinger(0);
+        Step(2);
+        return std::exchange(_clicked, "");
+    }
+
+    /// What the back key pressed; `between` runs on the frame that it comes.
+    std::string Back(const std::function<void()>& between = [] {}) {
+        InputFeed::PressKey(Key::Back);
+        Step();
+        between();
+        Step(2);
+        return std::exchange(_clicked, "");
+    }
+
+    void Move(Vec2 by) {
+        const Handle<Transform> play = Find<Transform>("Play");
+        play->SetLocalPosition(play->LocalPosition() + Vec3(by, 0.0f));
+    }
+
+    std::string _clicked;
+};
+
+TEST_F(PressHoldTest, AControlThatMovesUnderTheFingerOrBeforeItsKeyIsNotClicked) {
+    EXPECT_EQ(Tap(), "Play ") << "standing, it clicks";
+    EXPECT_EQ(Tap(3, [this] { Move({30, 0}); }), "") << "it slid under the finger, which is still on it";
+    EXPECT_EQ(Tap(3, [this] { Find<Transform>("Screen")->SetLocalScale(Vec3(1.1f)); }), "")
+        << "its screen grew in under the finger";
+    EXPECT_EQ(Tap(3, [this] { Find<Transform>("Play")->SetLocalScale(Vec3(0.9f)); }), "Play ")
+        << "a control may shrink itself while it is pressed";
+    EXPECT_EQ(Tap(), "Play ") << "standing again where it is drawn";
+
+    EXPECT_EQ(Back(), "Play ");
+    EXPECT_EQ(Back([this] { Move({-30, 0}); }), "") << "it moved before the key pressed it";
+    EXPECT_EQ(Back(), "Play ");
+}
+
+TEST_F(PressHoldTest, UnderAHoldNoTapClicksAndNoKeyPressesNorDoesAPressThatItCameAfter) {
+    StepSeconds(0.4f);
+    Ref<PressHold> hold = PressHold::Take({.longestSeconds = 10.0});
+    EXPECT_EQ(Tap(), "");
+    EXPECT_EQ(Back(), "");
+    EXPECT_EQ(Tap(3, [&] { hold->Release(); }), "") << "pressed under the hold, released after it";
+    EXPECT_EQ(Tap(), "Play ");
+
+    EXPECT_EQ(Tap(3, [&] { hold = PressHold::Take({.longestSeconds = 0.01}); }), "")
+        << "a hold was taken while the finger was down, though it was gone before the finger lifted";
+    EXPECT_EQ(Back([&] { hold = PressHold::Take({.longestSeconds = 0.01}); }), "")
+        << "a hold was taken between the key and its press";
+    EXPECT_EQ(Tap(), "Play ");
+}
+
+TEST_F(PressHoldTest, TheSecondTapOfADoubleTapClicksOnlyOnTheScreenOfTheFirst) {
+    EXPECT_EQ(Tap() + Tap(), "Play Play ") << "on one screen, a double tap is two taps";
+    Find("Window")->SetActive(true);
+    EXPECT_EQ(Tap(1, [] {}, "Close"), "") << "the window opened under the second tap of a double tap";
+    StepSeconds(0.4f);
+    EXPECT_EQ(Tap(1, [] {}, "Close"), "Close ") << "a tap of its own";
+    Find("Window")->SetActive(false);
+    EXPECT_EQ(Tap(), "") << "the screen uncovered under the second tap";
+    StepSeconds(0.4f);
+    EXPECT_EQ(Back(), "Play ");
+    Find("Window")->SetActive(true);
+    Find("Window")->SetActive(false);
+    EXPECT_EQ(Back(), "Play ") << "a key twice on one screen";
+}
+
+TEST_F(PressHoldTest, AHoldEndsAsItIsLetGoDestroyedTimedOutOrAWindowComesOnIfItWaitedForOne) {
+    const PressHold::Options untilAWindow{.longestSeconds = 3.0, .endsWithNewCanvas = true};
+    Ref<PressHold> hold = PressHold::Take(untilAWindow);
+    Find("Screen")->SetActive(false);
+    Find("Screen")->SetActive(true);
+    EXPECT_TRUE(PressHold::IsAnyHeld()) << "no canvas of its own came";
+    Find("Window")->SetActive(true);
+    EXPECT_FALSE(PressHold::IsAnyHeld()) << "the window it waited for came";
+
+    hold = PressHold::Take({.longestSeconds = 3.0});
+    Find("Window")->SetActive(false);
+    Find("Window")->SetActive(true);
+    EXPECT_TRUE(PressHold::IsAnyHeld()) << "it did not wait for a window";
+    StepSeconds(2.9f);
+    EXPECT_TRUE(PressHold::IsAnyHeld());
+    hold->Extend(1.0);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(PressHold::IsAnyHeld()) << "held a second longer from its extension";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(PressHold::IsAnyHeld()) << "work that never reported its end leaves the screen answering";
+
+    hold = PressHold::Take({.longestSeconds = 3.0});
+    hold = nullptr;
+    Step();
+    EXPECT_FALSE(PressHold::IsAnyHeld()) << "a hold that nobody keeps goes";
+    EXPECT_EQ(Tap(), "Play ");
+}
+
+} // namespace
+} // namespace Quill::Testing

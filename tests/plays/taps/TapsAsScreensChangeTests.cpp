@@ -1,0 +1,120 @@
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Support/GameTest.h"
+#include "Support/ChildProcess.h"
+#include "Support/SourceTree.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The game from its title, past its first day, played by a person whose taps come as the screens change: a second
+/// tap of a double tap, a tap on a screen that is still coming, a key pressed twice.
+class TapsAsScreensChangeTest : public GameTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        PassFirstSession();
+        GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
+    /// The first two levels won, and the first lock's two keys in hand: the list shows its chest ready to open.
+    void ReadyTheFirstChest(bool withItsLesson) {
+        for (const char* levelKey : {"l01", "l02"}) {
+            Ref<IChapterStandardLevelData> level;
+            ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(levelKey), level);
+            level->SetTotalStars(1);
+        }
+        ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+        if (!withItsLesson) {
+            Save()->Onboarding()->TryCompleteTutorial("first_chest");
+        }
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
+    struct Outcome {
+        int exitCode = 0;
+        std::string output;
+    };
+
+    /// Plays a file of this folder, on the second day of the login calendar; on a new game, in a folder of its own.
+    Outcome Play(const std::string& name, bool isNewGame = false) {
+        const std::string folder = isNewGame ? UserFolder() + "/new" : UserFolder();
+        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", folder, "--size",
+                              "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                              SourcePath("tests/plays/taps/" + name + ".play"), "--headless"},
+                             UserFolder() + "/output");
+        const int exitCode = process.Wait();
+        return {exitCode, process.Output()};
+    }
+};
+
+/// The save that a play starts from.
+enum class Save { NewGame, Plain, ChestReady, ChestReadyWithItsLesson };
+
+/// A play, and what its looks at the screen must show and must not.
+struct TapCase {
+    const char* play;
+    Save save;
+    std::vector<const char*> shown;
+    std::vector<const char*> notShown;
+};
+
+void PrintTo(const TapCase& tapCase, std::ostream* out) {
+    *out << tapCase.play;
+}
+
+class TapsAsScreensChangePlayTest : public TapsAsScreensChangeTest, public testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapsAsScreensChangePlayTest, TheScreenUnderOrStillComingTakesNoTapMeantForAnother) {
+    const TapCase& tapCase = GetParam();
+    if (tapCase.save == Save::ChestReady || tapCase.save == Save::ChestReadyWithItsLesson) {
+        ReadyTheFirstChest(tapCase.save == Save::ChestReadyWithItsLesson);
+    }
+    const Outcome outcome = Play(tapCase.play, tapCase.save == Save::NewGame);
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    for (const char* shown : tapCase.shown) {
+        EXPECT_NE(outcome.output.find(shown), std::string::npos) << "the screen shows " << shown;
+    }
+    for (const char* notShown : tapCase.notShown) {
+        EXPECT_EQ(outcome.output.find(notShown), std::string::npos) << "the screen does not show " << notShown;
+    }
+}
+
+// While the chest opens, before its popup, the list holds: the appetizers' "+", Escape and Play do nothing, and the
+// popup comes with the chest's gift.
+const TapCase ChestCases[] = {
+    {"chest-then-shop", Save::ChestReady, {"RewardPopup/Content/Chest/Button"}, {"AppetizerShop(Clone)"}},
+    {"chest-then-escape", Save::ChestReady, {"RewardPopup/Content/Chest/Button", "List/Frame/Close"}, {}},
+    {"chest-then-play", Save::ChestReady, {"RewardPopup/Content/Chest/Button", "List/Frame/Close"}, {"HUD/Sign"}},
+    // Between the list standing and the chest's lesson, a tap opens nothing for the lesson to come over.
+    {"list-then-shop-before-the-lesson",
+     Save::ChestReadyWithItsLesson,
+     {"Screen/Box/Panel/Line \"Every shift you win gives you keys"},
+     {"AppetizerShop(Clone)"}},
+};
+INSTANTIATE_TEST_SUITE_P(Chest, TapsAsScreensChangePlayTest, testing::ValuesIn(ChestCases));
+
+// A second tap of a double tap, or a tap on a screen that is still coming, opens nothing.
+const TapCase SecondTapCases[] = {
+    {"market-card-as-it-slides", Save::Plain, {"Market/Top/Back"}, {"PurchaseSheet(Clone)"}},
+    {"hub-play-twice", Save::Plain, {"List/Frame/Close"}, {"Screen/Panel/Title \"Workers\""}},
+    {"calendar-ok-twice", Save::Plain, {"Hub/View/Buttons/Play"}, {"List/Frame/Close"}},
+    {"pause-twice", Save::Plain, {"Pause/Window/Settings"}, {}},
+    {"enter-twice-on-the-first-line", Save::NewGame, {"Panel/OK"}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(SecondTap, TapsAsScreensChangePlayTest, testing::ValuesIn(SecondTapCases));
+
+} // namespace
+
+} // namespace Quill::Testing
