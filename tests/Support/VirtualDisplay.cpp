@@ -5,9 +5,11 @@
 namespace Quill::Testing {
 
 VirtualDisplay::VirtualDisplay(const std::string& numberFile) {
-    // Xvfb prints its number among its warnings, unless those are sent elsewhere.
+    // Xvfb prints its number among its warnings, unless those are sent elsewhere. It stays as it is when its last
+    // client goes, where by default it starts again and refuses whoever connects meanwhile.
     _server.emplace(
-        std::vector<std::string>{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null"},
+        std::vector<std::string>{"sh", "-c",
+                                 "exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null"},
         numberFile);
     if (!_server->WaitForOutput("\n")) {
         return;
