@@ -181,6 +181,12 @@ TEST_F(LocalStoreBillingTest, AListNearItsBoundIsReadInTimeInProportionToItsTran
     // Dropping the spare finished transactions one at a time from the front, and comparing each one that a damaged
     // file still shows with all those kept before it, held the start for seconds at some ten thousand of them.
     constexpr int count = 10'000;
+#if __has_feature(thread_sanitizer)
+    // ThreadSanitizer watches every access to memory, which makes the same work some ten times slower.
+    constexpr double bound = 5.0;
+#else
+    constexpr double bound = 0.5;
+#endif
     std::vector<std::string> finished;
     for (int number = 1; number <= count; ++number) {
         finished.push_back(R"({"id":"LOCAL.)" + std::to_string(number) +
@@ -201,7 +207,7 @@ TEST_F(LocalStoreBillingTest, AListNearItsBoundIsReadInTimeInProportionToItsTran
         RestartStore();
         const double start = ThreadSeconds();
         Store().InitializeStore();
-        EXPECT_LT(ThreadSeconds() - start, 0.5) << "a start on 10,000 transactions takes some milliseconds";
+        EXPECT_LT(ThreadSeconds() - start, bound) << "a start on 10,000 transactions takes some milliseconds";
         EXPECT_EQ(Store().FinishedTransactions().size(), LocalStoreBilling::KeptFinishedCount);
         EXPECT_EQ(Store().FinishedTransactions().back().id, "LOCAL.10000") << "the latest are the ones kept";
         EXPECT_EQ(Buy("gems_50"), "LOCAL.10001");
