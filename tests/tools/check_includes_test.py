@@ -8,6 +8,7 @@ import subprocess
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 CHECKER = Path(__file__).resolve().parents[2] / "tools" / "check-includes"
 
@@ -90,6 +91,26 @@ class CheckIncludesTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1 if complaint else 0, result.stderr)
                 self.assertIn(complaint or "", result.stderr)
 
+    def test_a_folder_within_an_ordered_folder_is_held_by_both_orders(self):
+        """Given an order of Engine/UI, a file of Engine/UI/Controls is in Engine's row UI and Engine/UI's Controls."""
+        cases = [
+            ("src/Engine/UI/Controls/A.cpp", '"Engine/UI/Pointer/B.h"', None),
+            ("src/Engine/UI/Controls/A.cpp", '"Engine/UI/Controls/Parts/B.h"', None),
+            ("src/Engine/UI/Controls/A.cpp", '"Engine/Core/B.h"', None),
+            ("src/Engine/UI/Pointer/A.h", '"Engine/UI/Controls/B.h"', "Pointer may not include Controls"),
+            ("src/Engine/UI/Pointer/Parts/A.cpp", '"Engine/UI/Controls.h"', "in the order of Engine/UI"),
+            ("src/Engine/UI/Controls/A.cpp", '"Engine/Animation/B.h"', "UI may not include Animation"),
+            ("src/Engine/UI/Other/A.h", "<vector>", "is in no row of the order of Engine/UI"),
+            ("src/Engine/Other/A.h", "<vector>", "is in no row of the order of Engine\n"),
+        ]
+        with mock.patch.dict(ORDERS, {"Engine/UI": ["Pointer", "Controls"]}):
+            for file, included, complaint in cases:
+                with self.subTest(file=file, included=included), tempfile.TemporaryDirectory() as project:
+                    make_project(project, [(file, included)], folders=[], orders={})
+                    faults = "".join(f"{fault}\n" for fault in CHECKS.check_file(Path(project), Path(file)))
+                    self.assertEqual(bool(faults), bool(complaint), faults)
+                    self.assertIn(complaint or "", faults)
+
     def test_a_folder_of_the_order_that_is_gone_fails(self):
         with tempfile.TemporaryDirectory() as project:
             orders = {folder: rows for folder, rows in ORDERS.items() if folder != "FW2/Core/Data"}
@@ -114,21 +135,20 @@ class CheckIncludesTest(unittest.TestCase):
             self.assertEqual(run_checker(project).returncode, 0)
             turned = {}
             for folder in ORDERS:
-                for file in sorted(Path(src, folder).rglob("*.h")):
-                    own = CHECKS.row_of(file.relative_to(src).parts)
+                files = [*sorted(Path(src, folder).rglob("*.h")), *sorted(Path(src, folder).rglob("*.cpp"))]
+                for file in files:
+                    own = CHECKS.row_in(folder, file.relative_to(src).parts)
                     lower = [
                         name
                         for name in include.findall(file.read_text())
-                        if (row := CHECKS.row_of(name.split("/"))) and row[0] == folder and row != own
+                        if (row := CHECKS.row_in(folder, name.split("/"))) and row != own
                     ]
                     if lower:
                         written = file.relative_to(src).as_posix()
                         Path(src, lower[0]).write_text(Path(src, lower[0]).read_text() + f'#include "{written}"\n')
                         turned[folder] = lower[0]
                         break
-            ordered = ("InLevel", "Economy", "Config", "Save", "Level", "Onboarding")
-            for folder in ("Engine", *(f"FW2/Core/{name}" for name in ordered)):
-                self.assertIn(folder, turned)
+            self.assertEqual(set(turned), set(ORDERS))
             result = run_checker(project)
             self.assertEqual(result.returncode, 1)
             for folder, lower in turned.items():
