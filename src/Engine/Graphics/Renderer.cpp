@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/Camera.h"
-#include "Engine/Graphics/Sprites/SpriteMask.h"
+#include "Engine/Graphics/MaskShape.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Transform.h"
 
@@ -97,7 +97,7 @@ void Renderer::DrawMasked(DrawContext& context) {
     }
     context.BeginMasked();
     DrawContent(context);
-    context.EndMasked(_maskInteraction, [&] { SpriteMask::DrawThoseOver(*this, context); });
+    context.EndMasked(_maskInteraction, [&] { IMaskShape::DrawThoseOver(*this, context); });
 }
 
 void Renderer::DrawMesh(DrawContext& context, const Mesh& mesh, Color tint) const {

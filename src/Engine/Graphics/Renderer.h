@@ -28,7 +28,7 @@ public:
     /// Values that override those of its materials, for this renderer alone.
     MaterialProperties& Properties() { return _properties; }
 
-    /// How it answers to `SpriteMask`s.
+    /// How it answers to masks (`IMaskShape`).
     Engine::MaskInteraction MaskInteraction() const { return _maskInteraction; }
     void SetMaskInteraction(Engine::MaskInteraction interaction) { _maskInteraction = interaction; }
 

@@ -15,20 +15,12 @@ void SpriteMask::Describe(TypeBuilder<SpriteMask>& type) {
         .Shorthand(ExpandSpriteShorthand);
 }
 
-void SpriteMask::DrawThoseOver(const Component& masked, DrawContext& context) {
-    for (const SpriteMask* mask : Roster<SpriteMask>::Members()) {
-        if (mask->ActsOn(masked)) {
-            mask->DrawShape(context);
-        }
-    }
-}
-
 void SpriteMask::OnEnable() {
-    Roster<SpriteMask>::Join(*this);
+    Roster<IMaskShape>::Join(*this);
 }
 
 void SpriteMask::OnDisable() {
-    Roster<SpriteMask>::Leave(*this);
+    Roster<IMaskShape>::Leave(*this);
 }
 
 bool SpriteMask::ActsOn(const Component& masked) const {

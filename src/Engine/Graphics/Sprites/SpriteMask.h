@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Graphics/DrawContext.h"
+#include "Engine/Graphics/MaskShape.h"
 #include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Scene/Component.h"
 
@@ -9,12 +9,9 @@ namespace Quill::Engine {
 /// An unseen shape inside or outside which renderers show, if their mask interaction says so.
 ///
 /// Within a sorting group it acts on that group alone. On a rectangle it is stretched to fill it.
-class SpriteMask final : public Component {
+class SpriteMask final : public Component, public IMaskShape {
 public:
     static void Describe(TypeBuilder<SpriteMask>& type);
-
-    /// Draws the shapes of all masks that act on a component.
-    static void DrawThoseOver(const Component& masked, DrawContext& context);
 
     /// Its alpha is the shape. Without one, the shape is the object's whole rectangle.
     const Ref<Engine::Sprite>& Sprite() const { return _sprite; }
@@ -24,8 +21,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    bool ActsOn(const Component& masked) const;
-    void DrawShape(DrawContext& context) const;
+    bool ActsOn(const Component& masked) const override;
+    void DrawShape(DrawContext& context) const override;
 
     Ref<Engine::Sprite> _sprite;
 };
