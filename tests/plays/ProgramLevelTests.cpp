@@ -1,3 +1,6 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -14,12 +17,17 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Save/Resources/CountableResourceData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Quill::Testing {
 
@@ -199,6 +207,58 @@ TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRet
         onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
     const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l02");
     EXPECT_TRUE(!level || level->TotalStars() == 0) << "a lost level earns no star";
+}
+
+/// The figures that a play read with `texts` on a target's text, in the order it read them, each once in a row.
+std::vector<std::string> FiguresRead(const std::string& output, const std::string& target) {
+    std::vector<std::string> figures;
+    const std::string marker = target + " [\"";
+    for (const std::string& line : SplitLines(output)) {
+        const std::size_t at = line.find(marker);
+        if (at == std::string::npos) {
+            continue;
+        }
+        const std::size_t start = at + marker.size();
+        const std::string figure = line.substr(start, line.find('"', start) - start);
+        if (figures.empty() || figures.back() != figure) {
+            figures.push_back(figure);
+        }
+    }
+    return figures;
+}
+
+TEST_F(ProgramLevelTest, ASecondLevelLostAfterAServeShowsItsFameAndCountsTheWalletOnlyUp) {
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
+    Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 120);
+    Ref<CountableResourceData> fame;
+    const int fameBefore = ChapterSave()->TryGetResource(Chapter()->Config()->Fame(), fame) ? fame->Quantity() : 0;
+    EarnStars({{"l01", 1}});
+    const Outcome outcome = Play("lose-after-a-serve");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("Panels/WinPanel(Clone)"))) << "the try was lost";
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    Ref<IChapterSaveData> chapterData;
+    ASSERT_TRUE(
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
+    ASSERT_TRUE(chapterData->TryGetResource(Chapter()->Config()->Fame(), fame));
+    const int fameGained = fame->Quantity() - fameBefore;
+    ASSERT_GT(fameGained, 0) << "the served patron brought the venue fame, which the hub counts";
+    EXPECT_EQ(FiguresRead(outcome.output, "Cards/FameCard(Clone)/Face/Amount"),
+              std::vector<std::string>{ToText(fameGained)})
+        << "the results show the fame of the lost try";
+
+    const int coins =
+        onDisk->Inventory()->GetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey));
+    ASSERT_GT(coins, 120) << "the served patron paid";
+    const std::vector<std::string> wallet = FiguresRead(outcome.output, "LosePanel(Clone)/Counter/Amount");
+    ASSERT_FALSE(wallet.empty());
+    EXPECT_EQ(wallet.front(), "120") << "what the season held before the try: " << Join(", ", wallet);
+    EXPECT_EQ(wallet.back(), ToText(coins)) << Join(", ", wallet);
+    EXPECT_TRUE(std::ranges::is_sorted(wallet, {}, [](const std::string& figure) { return ParseInt(figure); }))
+        << "the wallet moves only by the coins that fly into it: " << Join(", ", wallet);
 }
 
 TEST_F(ProgramLevelTest, TheHubOpensTheMapWhoseStripOfVenuesOpensTheChosenVenuesHub) {

@@ -256,8 +256,15 @@ Task<> ResultsItemListView::LoadLoseAssets(Ref<ILevelResult> result, bool hasWor
     }
     static_cast<void>(InstantiateFailCondition(result));
     const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemGoalAssetRef, std::nullopt);
+    if (!IsAlive()) {
+        co_return;
+    }
     if (const Handle<ResultsItemGoalView> goal = card.As<ResultsItemGoalView>()) {
         goal->SetGoal(variant->GoalType(), result->GoalScore(), variant->GoalValue());
+    }
+    // A lost try banks its fame as a won one does, and the hub counts it: its card says so here too.
+    if (session && session->Progress()) {
+        co_await InstantiateFame(session->Progress(), nullptr);
     }
 }
 

@@ -48,6 +48,9 @@ void ResultsLoseUIView::Initialize(const Handle<ResultsController>& resultsContr
                                    const Ref<ILevelProgress>& levelProgress, const Ref<ILevelResult>& levelResult) {
     _totalMoney = levelProgress ? levelProgress->Earnings()->TotalWhole() : 0;
     AssignLevelText(levelProgress, levelResult);
+    // The counter is shown from the start, and the save already holds the level's coins: until they fly in, it shows
+    // what the season held before, so that it never counts down to that and up again.
+    ShowCoinsHeldBefore();
     if (resultsController) {
         const Handle<ResultsController> controller = resultsController;
         if (_homeButton) {
@@ -88,6 +91,16 @@ void ResultsLoseUIView::ShowResultsContent() {
     _showResultsContent.Raise();
 }
 
+bool ResultsLoseUIView::ShowCoinsHeldBefore() {
+    Ref<ISeasonDefinition> season;
+    if (_totalMoney < 1 || !GameSessionUtility::GetLastVisitedSeasonDefinition(season) || !_playerSaveData ||
+        !_coinResourceIndicator) {
+        return false;
+    }
+    _coinResourceIndicator->SetValue(_playerSaveData->Inventory()->GetCoinsForSeason(season) - _totalMoney);
+    return true;
+}
+
 void ResultsLoseUIView::OnHideWorker() {
     _onHideWorkers.Raise();
     if (_totalMoney < 1) {
@@ -98,12 +111,9 @@ void ResultsLoseUIView::OnHideWorker() {
         _coinContainer->SetText(ToText(_totalMoney));
         _coinContainer->Show();
     }
-    Ref<ISeasonDefinition> season;
-    if (!GameSessionUtility::GetLastVisitedSeasonDefinition(season) || !_playerSaveData || !_coinResourceIndicator) {
+    if (!ShowCoinsHeldBefore()) {
         return;
     }
-    const int coins = _playerSaveData->Inventory()->GetCoinsForSeason(season);
-    _coinResourceIndicator->SetValue(coins - _totalMoney);
     _coinResourceIndicator->PrepareTargetAddValue(_totalMoney);
     _coinResourceIndicator->Show();
     if (_coinResourceAnimator) {

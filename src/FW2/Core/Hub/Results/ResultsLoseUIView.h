@@ -34,6 +34,8 @@ private:
     void OnAwake() override;
     void OnDestroy() override { _disposables.Clear(); }
     void OnHideWorker();
+    /// Sets the season's counter to what it held before the level's coins; false where there is nothing to count.
+    bool ShowCoinsHeldBefore();
 
     Handle<UIButton> _homeButton;
     Handle<UIButton> _retryButton;

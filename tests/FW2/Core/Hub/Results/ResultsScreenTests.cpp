@@ -1,4 +1,6 @@
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Strings/NumberText.h"
+#include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"
@@ -267,6 +269,44 @@ TEST_F(ResultsScreenTest, ALossBanksItsCoinsOnTheSeasonCounterAndTheCardsComeOnc
     EXPECT_EQ(counter->TargetValue(), 250);
     EXPECT_EQ(contentShown, 0) << "the cards wait for the coins";
     ASSERT_TRUE(StepUntil([&] { return contentShown == 1; }));
+}
+
+TEST_F(ResultsScreenTest, ALossShowsTheSeasonsCoinsFromBeforeTheLevelAndCountsThemOnlyUp) {
+    // The level has banked its 5 coins by the time the screen opens, as its end saves them.
+    Save()->Inventory()->SetCoinsForSeason(_session->Season(), 250);
+    Earn(5);
+    int contentShown = 0;
+    GameSessionEventBroadcaster::Subscribe<ShowResultsContentEventData>(this, [&contentShown] { ++contentShown; });
+    OpenResults();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (IsShown("LosePanel(Clone)/Counter/Amount")) {
+                const std::string figure = Find<Text>("LosePanel(Clone)/Counter/Amount")->GetText();
+                if (shown.empty() || shown.back() != figure) {
+                    shown.push_back(figure);
+                }
+            }
+            return contentShown == 1;
+        },
+        1200));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "245") << "what the season held before the level, from the first frame: "
+                                    << Join(", ", shown);
+    EXPECT_EQ(shown.back(), "250");
+    EXPECT_TRUE(std::ranges::is_sorted(shown, {}, [](const std::string& figure) { return ParseInt(figure); }))
+        << "the counter moves only by the coins that fly into it: " << Join(", ", shown);
+}
+
+TEST_F(ResultsScreenTest, ALossShowsTheFameThatItsTryBroughtTheVenue) {
+    Earn(5);
+    _session->Progress()->AddFame(14.0f);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return CardNames().size() == 2; }));
+    EXPECT_EQ(CardNames(), (std::vector<std::string>{"GoalCard(Clone)", "FameCard(Clone)"}));
+    EXPECT_EQ(Find<Text>("FameCard(Clone)/Face/Amount")->GetText(), "14");
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Cards/FameCard(Clone)/Face/Amount"); }, 1200))
+        << "the cards of a loss come as a win's do";
 }
 
 TEST_F(ResultsScreenTest, AWinWithLevelUpsGoesOnToItsRewardsWithoutALevelUpScreen) {
