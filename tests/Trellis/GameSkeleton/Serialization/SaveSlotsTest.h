@@ -2,7 +2,7 @@
 
 #include "Trellis/GameSkeleton/Serialization/ManagedMessagePackMapData.h"
 #include "Trellis/GameSkeleton/Serialization/ManagedMessagePackMapMeta.h"
-#include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 #include "Trellis/Support/KernelTest.h"
 

@@ -17,7 +17,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataPreset.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
-#include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataController.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Serialization/Records/VersionedMessagePackMapUTC.h"

@@ -1,6 +1,6 @@
-#include "Trellis/GameSkeleton/Serialization/SaveDataOperations.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataOperations.h"
 
-#include "Trellis/GameSkeleton/Serialization/SaveDataService.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataService.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
-#include "Trellis/GameSkeleton/Serialization/SaveDataOperations.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataOperations.h"
 #include "Trellis/IO/FileConcurrencyController.h"
 
 #include <string>

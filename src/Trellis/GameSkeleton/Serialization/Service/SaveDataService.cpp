@@ -1,7 +1,7 @@
-#include "Trellis/GameSkeleton/Serialization/SaveDataService.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataService.h"
 
 #include "Engine/Core/Strings/Format.h"
-#include "Trellis/GameSkeleton/Serialization/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataController.h"
 #include "Trellis/IO/DiskUtility.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/Serialization/SaveDataService.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataService.h"
 
 namespace Quill::Trellis {
 
