@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Trellis/GameSkeleton/GameSkeletonBehaviourSubscriber.h"
 #include "Trellis/GameSkeleton/Loaders/GameSkeletonLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Trellis/GameSkeleton/Signals/GameSkeletonBehaviourSubscriber.h"
 
 namespace Quill::Trellis {
 
