@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Strings/Format.h"
-#include "Trellis/GameSkeleton/Loaders/LoadingSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneSettings.h"
+#include "Trellis/GameSkeleton/Scenes/LoadingSceneController.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Strings/Format.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Loaders/ProgressIndicator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 #include "Trellis/Support/KernelTest.h"
 
 namespace Quill::Testing {

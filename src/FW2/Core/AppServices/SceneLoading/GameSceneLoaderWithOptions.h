@@ -2,8 +2,8 @@
 
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/Events/SceneEventData.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 
 #include <string>
 

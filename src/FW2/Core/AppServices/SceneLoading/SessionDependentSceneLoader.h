@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "FW2/Core/Data/ISceneOptions.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameScenePresets.h"
 
 #include <optional>

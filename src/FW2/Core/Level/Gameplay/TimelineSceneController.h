@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Timeline/TimelinePlayer.h"
 #include "FW2/Core/AppServices/Screens/ISaveSlotSelectionResponder.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
 namespace Quill::FW2 {

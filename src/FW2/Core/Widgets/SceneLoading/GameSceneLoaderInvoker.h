@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FW2/Core/Data/ISceneOptions.h"
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Loaders/ProgressIndicator.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/Loaders/LoadingSceneController.h"
+#include "Trellis/GameSkeleton/Scenes/LoadingSceneController.h"
 
 namespace Quill::Trellis {
 

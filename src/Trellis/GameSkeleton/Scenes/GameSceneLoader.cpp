@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/Loaders/GameSceneLoader.h"
+#include "Trellis/GameSkeleton/Scenes/GameSceneLoader.h"
 
 namespace Quill::Trellis {
 
