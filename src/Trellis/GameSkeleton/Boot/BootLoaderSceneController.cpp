@@ -4,8 +4,8 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Text/Localization.h"
-#include "Trellis/GameSkeleton/GameSettings.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneSettings.h"
+#include "Trellis/GameSkeleton/Scenes/GameSettings.h"
 
 #include <string>
 

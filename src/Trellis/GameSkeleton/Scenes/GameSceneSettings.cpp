@@ -1,7 +1,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneSettings.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Trellis/GameSkeleton/GameSettings.h"
+#include "Trellis/GameSkeleton/Scenes/GameSettings.h"
 
 namespace Quill::Trellis {
 

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/GameSettings.h"
+#include "Trellis/GameSkeleton/Scenes/GameSettings.h"
 
 namespace Quill::Trellis {
 
