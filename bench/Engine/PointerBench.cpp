@@ -8,9 +8,9 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/Text/Text.h"
 

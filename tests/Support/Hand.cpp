@@ -6,8 +6,8 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/ScreenPoints.h"
 
 namespace Quill::Testing {

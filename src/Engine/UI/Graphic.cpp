@@ -3,7 +3,7 @@
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/ScreenPoints.h"
 
 namespace Quill::Engine {

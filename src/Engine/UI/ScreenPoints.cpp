@@ -5,7 +5,7 @@
 #include "Engine/Input/Collider3D.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 
 #include <cmath>
 

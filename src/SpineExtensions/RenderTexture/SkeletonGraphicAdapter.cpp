@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureRenderer.h"
 
 namespace Quill::SpineExtensions {

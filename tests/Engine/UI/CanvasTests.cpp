@@ -1,9 +1,9 @@
 #include "Engine/Core/Numeric.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/CanvasTest.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 namespace Quill::Testing {
 namespace {

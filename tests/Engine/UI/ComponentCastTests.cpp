@@ -1,6 +1,6 @@
 #include "Engine/Graphics/Renderer.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/CanvasElement.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ComponentCast.h"
 #include "Engine/UI/Image.h"
 #include "Support/EngineTest.h"

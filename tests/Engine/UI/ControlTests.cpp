@@ -1,4 +1,4 @@
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Controls/Slider.h"

@@ -1,7 +1,7 @@
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Controls/Button.h"
-#include "Engine/UI/Controls/PressedByKey.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
+#include "Engine/UI/PressHold.h"
 
 namespace Quill::Testing {
 namespace {

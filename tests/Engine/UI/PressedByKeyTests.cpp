@@ -1,7 +1,7 @@
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Controls/Button.h"
-#include "Engine/UI/Controls/PressedByKey.h"
 #include "Engine/UI/Controls/TextField.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
 
 namespace Quill::Testing {
 namespace {

@@ -2,11 +2,11 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Roster.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/RaycastTarget.h"
 
 #include <algorithm>

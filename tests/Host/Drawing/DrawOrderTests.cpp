@@ -2,7 +2,7 @@
 #include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/SortingGroup.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Host/Support/DrawingTest.h"
 
 namespace Quill::Testing {

@@ -1,9 +1,9 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Core/Global.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Host/Support/DrawingTest.h"
 
 namespace Quill::Testing {

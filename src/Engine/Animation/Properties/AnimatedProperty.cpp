@@ -6,7 +6,7 @@
 #include "Engine/Reflection/ContentLinks.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 
 #include <cctype>
 #include <memory>

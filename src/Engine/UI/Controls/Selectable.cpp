@@ -4,7 +4,7 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 
 #include <algorithm>
 #include <cmath>

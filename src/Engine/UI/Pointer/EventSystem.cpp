@@ -6,12 +6,12 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Scene/FrameLoop.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Controls/PressedByKey.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
+#include "Engine/UI/PressHold.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Input/Input.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 namespace Quill::Engine {
 

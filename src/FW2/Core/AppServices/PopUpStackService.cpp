@@ -2,7 +2,7 @@
 
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {

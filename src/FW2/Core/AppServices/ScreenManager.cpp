@@ -4,7 +4,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Streams.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 
 namespace Quill::FW2 {
 

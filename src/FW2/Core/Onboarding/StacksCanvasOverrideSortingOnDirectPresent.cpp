@@ -1,6 +1,6 @@
 #include "FW2/Core/Onboarding/StacksCanvasOverrideSortingOnDirectPresent.h"
 
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 
 namespace Quill::FW2 {
 

@@ -1,8 +1,8 @@
 #include "FW2/Core/Onboarding/TouchEventDispatcher.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/EventSystem.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Vellum/Core/Touch/TouchableBehaviour.h"
 
 namespace Quill::FW2 {

@@ -1,7 +1,7 @@
 #include "FW2/Core/Roster/CharacterCardCellContainer.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Events/Channels.h"

@@ -10,7 +10,7 @@
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Input/Haptics.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"

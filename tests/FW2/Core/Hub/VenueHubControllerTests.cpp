@@ -1,5 +1,5 @@
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

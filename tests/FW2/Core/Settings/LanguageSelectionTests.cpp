@@ -1,7 +1,7 @@
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Text/Localization.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"

@@ -1,4 +1,4 @@
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Controls/UIToggle.h"

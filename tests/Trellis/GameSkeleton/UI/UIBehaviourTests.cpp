@@ -1,4 +1,4 @@
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Support/EngineTest.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 

@@ -1,7 +1,7 @@
 #include "FW2/Core/Data/Loading/LoadingBarProgressIndicator.h"
 
 #include "Engine/Scene/Streams.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 
 namespace Quill::FW2 {
 

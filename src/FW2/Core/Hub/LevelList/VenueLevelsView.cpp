@@ -5,7 +5,7 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

@@ -3,7 +3,7 @@
 #include "Engine/Async/Cancellation.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Controls/PressedByKey.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"

@@ -8,7 +8,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/LocalizedText.h"

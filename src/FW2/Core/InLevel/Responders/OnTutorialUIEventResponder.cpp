@@ -2,8 +2,8 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 
 namespace Quill::FW2 {

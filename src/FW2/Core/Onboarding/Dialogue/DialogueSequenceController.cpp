@@ -5,7 +5,7 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Onboarding/Dialogue/CharacterSkeleton.h"

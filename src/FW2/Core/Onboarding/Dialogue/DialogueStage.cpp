@@ -1,7 +1,7 @@
 #include "FW2/Core/Onboarding/Dialogue/DialogueStage.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 
 namespace Quill::FW2 {
 

@@ -3,7 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Mechanics/Visitors/Fwd.h"

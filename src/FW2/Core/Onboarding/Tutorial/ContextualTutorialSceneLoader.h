@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Async/Routine.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 #include "FW2/Core/AppServices/SceneLoading/GameSceneLoaderWithOptions.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"

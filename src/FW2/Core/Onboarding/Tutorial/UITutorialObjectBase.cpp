@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Widgets/UIPointerHandlers.h"

@@ -3,7 +3,7 @@
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerCells.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerContainers.h"

@@ -5,7 +5,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Text/LocalizedString.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/Data/Loading/AsyncRuntimeAssetLoadAwaiter.h"
 #include "FW2/Core/Profile/Quests/VenueQuestsController.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"

@@ -7,7 +7,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "FW2/Core/Config/Decorations/DecorationConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Events/UpgradeShopSignals.h"
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Text/LocalizedString.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"

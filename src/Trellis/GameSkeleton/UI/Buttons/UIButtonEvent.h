@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Events/Event.h"
 #include "Engine/Reflection/TypeBuilder.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Trellis/Fwd.h"
 
 #include <span>

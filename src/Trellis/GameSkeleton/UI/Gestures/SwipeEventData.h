@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Trellis/Fwd.h"
 #include "Trellis/Utilities/SwipeGeometry.h"
 

@@ -4,7 +4,7 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Events/Event.h"
 #include "Engine/Events/Subscription.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollAxis.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIViewport.h"
 #include "Trellis/GameSkeleton/UI/UIEdgeSize.h"

@@ -1,6 +1,6 @@
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScroller.h"
 
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 
 namespace Quill::Trellis {
 

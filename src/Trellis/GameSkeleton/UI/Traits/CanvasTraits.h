@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Trellis/GameSkeleton/UI/Traits/InvokesOnUIViewEvents.h"
 
 namespace Quill::Trellis {

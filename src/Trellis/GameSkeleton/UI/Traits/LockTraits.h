@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Trellis/GameSkeleton/UI/Signals/UIViewEventChannel.h"
 #include "Trellis/GameSkeleton/UI/Traits/InvokesOnUIButtonEvents.h"
 

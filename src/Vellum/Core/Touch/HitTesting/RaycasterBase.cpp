@@ -4,7 +4,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "FW2/Core/InLevel/Responders/OnTutorialUIEventResponder.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"

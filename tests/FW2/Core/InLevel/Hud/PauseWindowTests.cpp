@@ -1,7 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
 #include "FW2/Core/Level/Gameplay/TutorialSignals.h"

@@ -1,7 +1,7 @@
 #include "Engine/Animation/Skeleton/CanvasSkeleton.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Text/RichText.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Dialogue/DialogueConfig.h"

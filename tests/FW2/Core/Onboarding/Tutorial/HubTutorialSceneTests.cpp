@@ -2,7 +2,7 @@
 #include "Engine/Input/InputFeed.h"
 #include "Engine/Reflection/Serialization.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"

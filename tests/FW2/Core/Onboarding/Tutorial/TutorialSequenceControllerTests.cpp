@@ -1,6 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"

@@ -1,6 +1,6 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Reflection/Serialization.h"
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Controls/Button.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
 #include "FW2/Core/Onboarding/Tutorial/UITutorialObject.h"

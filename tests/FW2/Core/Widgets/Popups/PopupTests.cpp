@@ -1,5 +1,5 @@
 #include "Engine/Core/Strings/Format.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Widgets/Popups/ActionPopup.h"
 #include "FW2/Core/Widgets/WidgetTest.h"

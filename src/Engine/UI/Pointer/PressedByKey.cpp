@@ -1,4 +1,4 @@
-#include "Engine/UI/Controls/PressedByKey.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Camera.h"
@@ -6,9 +6,9 @@
 #include "Engine/Graphics/Roster.h"
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Engine/UI/Pointer/EventSystem.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
 #include "Engine/UI/ScreenPoints.h"
 

@@ -1,4 +1,4 @@
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Time/Time.h"

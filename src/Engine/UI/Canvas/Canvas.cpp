@@ -1,4 +1,4 @@
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/Renderer.h"
@@ -7,12 +7,12 @@
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/CanvasElement.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ComponentCast.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
-#include "Engine/UI/Pointer/PressHold.h"
+#include "Engine/UI/PressHold.h"
 
 namespace Quill::Engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
 
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/ComponentCast.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 #include <algorithm>
 

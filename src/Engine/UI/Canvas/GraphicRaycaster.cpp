@@ -1,4 +1,4 @@
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/DrawOrder.h"
@@ -6,7 +6,7 @@
 #include "Engine/Graphics/Screen.h"
 #include "Engine/Graphics/Sortable.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
 
 #include <algorithm>
 #include <span>

@@ -4,7 +4,7 @@
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Drawable.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/UI/Pointer/RaycastTargets.h"
+#include "Engine/UI/Canvas/RaycastTargets.h"
 
 #include <cstdint>
 #include <optional>

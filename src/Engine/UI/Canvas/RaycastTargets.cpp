@@ -1,12 +1,12 @@
-#include "Engine/UI/Pointer/RaycastTargets.h"
+#include "Engine/UI/Canvas/RaycastTargets.h"
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/Canvas/CanvasGroup.h"
+#include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/CanvasElement.h"
-#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/ComponentCast.h"
-#include "Engine/UI/Pointer/GraphicRaycaster.h"
 
 namespace Quill::Engine {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
-#include "Engine/UI/Pointer/PointerEventData.h"
+#include "Engine/UI/PointerEventData.h"
 
 #include <cstdint>
 #include <vector>
