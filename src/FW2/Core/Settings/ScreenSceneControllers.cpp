@@ -6,7 +6,7 @@
 #include "FW2/Core/Settings/SettingsWindowController.h"
 #include "FW2/Core/Widgets/SceneLoading/UniversalGameSceneLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 namespace Quill::FW2 {
 

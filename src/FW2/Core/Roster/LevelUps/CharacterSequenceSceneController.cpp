@@ -10,7 +10,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 namespace Quill::FW2 {
 

@@ -4,7 +4,7 @@
 #include "FW2/Core/AppServices/SceneLoading/LoadingMechanism.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeUI.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 namespace Quill::FW2 {
 

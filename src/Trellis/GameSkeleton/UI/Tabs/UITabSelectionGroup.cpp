@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/Presentable.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 namespace Quill::Trellis {
 

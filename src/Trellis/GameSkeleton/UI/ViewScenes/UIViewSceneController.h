@@ -3,7 +3,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Tabs/UITabSelectionGroup.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
 namespace Quill::Trellis {

@@ -4,7 +4,7 @@
 #include "Trellis/GameSkeleton/UI/LiveLinks.h"
 #include "Trellis/GameSkeleton/UI/Presentable.h"
 #include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 namespace Quill::Trellis {
 

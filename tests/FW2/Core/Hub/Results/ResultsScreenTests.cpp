@@ -41,7 +41,7 @@
 #include "Support/Visibility.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/ViewScenes/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/UISceneOperation.h"
 
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
