@@ -14,7 +14,7 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::FW2 {
 

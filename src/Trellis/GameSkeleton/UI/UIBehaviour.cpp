@@ -1,9 +1,9 @@
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 
 #include "Engine/Core/Strings/Format.h"
-#include "Trellis/GameSkeleton/UI/Navigation/IUINavigationStack.h"
-#include "Trellis/GameSkeleton/UI/Tabs/IUITabSelectionGroup.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITabSelectionGroup.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::Trellis {
 

@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Data/Loading/ProgressBarController.h"
 #include "Trellis/GameSkeleton/Loaders/ProgressIndicator.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::FW2 {
 

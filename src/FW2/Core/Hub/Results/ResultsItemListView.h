@@ -9,7 +9,7 @@
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "FW2/Core/Save/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 #include <array>
 #include <string>

@@ -5,7 +5,7 @@
 #include "Engine/Events/Subscription.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 #include <string>
 #include <vector>

@@ -31,7 +31,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 #include <algorithm>
 

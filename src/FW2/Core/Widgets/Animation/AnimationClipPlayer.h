@@ -3,7 +3,7 @@
 #include "Engine/Animation/Animator/Animator.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::FW2 {
 

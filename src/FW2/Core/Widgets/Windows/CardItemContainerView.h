@@ -7,7 +7,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/UI/Navigation/IUINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/Navigation/NavigationAnimationControllers.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 
 namespace Quill::Trellis {

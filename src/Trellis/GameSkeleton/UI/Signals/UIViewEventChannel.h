@@ -2,7 +2,7 @@
 
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UILock.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 #include "Trellis/Signals/SignalBroadcaster.h"
 
 namespace Quill::Trellis {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/UI/Tabs/IUITabSelectionGroup.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITabSelectionGroup.h"
 #include "Trellis/GameSkeleton/UI/Tabs/TabAnimationControllers.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
 

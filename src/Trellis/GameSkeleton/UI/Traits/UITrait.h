@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/UI/Traits/IUITrait.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITrait.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
 
 namespace Quill::Trellis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 #include "Trellis/GameSkeleton/UI/UIBehaviour.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
 
 namespace Quill::Trellis {
 

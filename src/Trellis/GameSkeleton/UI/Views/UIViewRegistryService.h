@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Collections/OrderedMap.h"
 #include "Trellis/GameSkeleton/Kernel/GameService.h"
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::Trellis {
 

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/Traits/IUITrait.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITrait.h"
 
 namespace Quill::Trellis {
 

@@ -1,9 +1,9 @@
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Reflection/TypeInfo.h"
-#include "Trellis/GameSkeleton/UI/Traits/IUITrait.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITrait.h"
 
 namespace Quill::Trellis {
 

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/Tabs/IUITabSelectionGroup.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUITabSelectionGroup.h"
 
 #include "Engine/Core/Collections/Collections.h"
 

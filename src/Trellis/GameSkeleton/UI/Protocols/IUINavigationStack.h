@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/UI/Views/IUIView.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUIView.h"
 
 namespace Quill::Trellis {
 

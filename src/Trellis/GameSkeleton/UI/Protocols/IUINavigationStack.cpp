@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/Navigation/IUINavigationStack.h"
+#include "Trellis/GameSkeleton/UI/Protocols/IUINavigationStack.h"
 
 #include "Engine/Core/Collections/Collections.h"
 
