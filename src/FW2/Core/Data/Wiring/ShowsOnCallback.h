@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Fwd.h"
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 namespace Quill::FW2 {
 

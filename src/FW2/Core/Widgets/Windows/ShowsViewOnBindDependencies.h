@@ -3,7 +3,7 @@
 #include "Engine/Core/Collections/OrderedSet.h"
 #include "FW2/Fwd.h"
 #include "Trellis/AssetManagement/RuntimeAssetBinder.h"
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 #include <optional>
 #include <vector>

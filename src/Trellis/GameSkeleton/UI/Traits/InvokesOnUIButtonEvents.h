@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 namespace Quill::Trellis {
 

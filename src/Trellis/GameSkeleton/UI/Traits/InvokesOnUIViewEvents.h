@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 namespace Quill::Trellis {
 

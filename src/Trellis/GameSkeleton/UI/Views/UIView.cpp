@@ -3,8 +3,8 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Trellis/GameSkeleton/UI/LiveLinks.h"
 #include "Trellis/GameSkeleton/UI/Presentable.h"
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
 #include "Trellis/GameSkeleton/UI/UISceneOperation.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 namespace Quill::Trellis {
 

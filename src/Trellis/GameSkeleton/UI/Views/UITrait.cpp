@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/Traits/UITrait.h"
+#include "Trellis/GameSkeleton/UI/Views/UITrait.h"
 
 namespace Quill::Trellis {
 
