@@ -3,7 +3,7 @@
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
-#include "Trellis/GameSkeleton/UI/Scrolling/UIPageJumper.h"
+#include "Trellis/GameSkeleton/UI/Cells/UIPageJumper.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollableDynamicsController.h"
 
 namespace Quill::FW2 {

@@ -4,7 +4,7 @@
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellAdapters.h"
-#include "Trellis/GameSkeleton/UI/Scrolling/UIPageJumper.h"
+#include "Trellis/GameSkeleton/UI/Cells/UIPageJumper.h"
 #include "Trellis/GameSkeleton/UI/Scrolling/UIScrollableDynamicsController.h"
 #include "Trellis/Utilities/ScreenUtility.h"
 

@@ -1,4 +1,4 @@
-#include "Trellis/GameSkeleton/UI/Scrolling/UIPageJumper.h"
+#include "Trellis/GameSkeleton/UI/Cells/UIPageJumper.h"
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Time/Time.h"
