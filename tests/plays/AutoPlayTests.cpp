@@ -22,7 +22,7 @@
 #include "FW2/Support/LevelPlayer.h"
 #include "Support/SourceTree.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <gmock/gmock.h>
 

@@ -17,9 +17,9 @@
 #include "FW2/Core/Onboarding/Tutorial/OnTutorialEventResponder.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Stations/ItemSupply.h"
 
 #include <algorithm>

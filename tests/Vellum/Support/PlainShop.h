@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/ItemSlot.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Routing/SmartItemSlotRouter.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 
 /// The least that a game must bring to the shop floor: the station roles, and somebody who orders.
 namespace Quill::Testing {

@@ -6,7 +6,7 @@
 #include "FW2/Core/Mechanics/IPatience.h"
 #include "FW2/Core/Mechanics/Modifications/IModifiable.h"
 #include "FW2/Core/Save/Fwd.h"
-#include "Vellum/Core/Orders/IOrderPlacer.h"
+#include "Vellum/Core/Items/IOrderPlacer.h"
 #include "Vellum/Core/Visitors/IVisitor.h"
 #include "Vellum/Framework/Contracts.h"
 

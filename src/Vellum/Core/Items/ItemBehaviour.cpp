@@ -4,7 +4,7 @@
 #include "Engine/Core/TypeNames.h"
 #include "Vellum/Core/Items/ItemDescriptor.h"
 #include "Vellum/Core/Items/ItemSignals.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Vellum {
 

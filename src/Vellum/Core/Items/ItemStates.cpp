@@ -1,9 +1,9 @@
 #include "Vellum/Core/Items/ItemStates.h"
 
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
-#include "Vellum/Core/Stations/StationRoles.h"
+#include "Vellum/Core/Items/ItemSlot.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
+#include "Vellum/Core/StationRoles.h"
 
 namespace Quill::Vellum {
 

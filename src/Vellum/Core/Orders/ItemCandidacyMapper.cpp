@@ -1,7 +1,7 @@
 #include "Vellum/Core/Orders/ItemCandidacyMapper.h"
 
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Vellum {
 

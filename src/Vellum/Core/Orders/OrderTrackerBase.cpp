@@ -1,7 +1,7 @@
 #include "Vellum/Core/Orders/OrderTrackerBase.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Vellum {
 

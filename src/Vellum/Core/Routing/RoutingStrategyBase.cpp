@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Vellum {
 

@@ -1,7 +1,7 @@
 #include "Vellum/Core/Routing/SmartItemSlotRouter.h"
 
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Routing/RoutingStrategies.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 
 namespace Quill::Vellum {
 

@@ -1,7 +1,7 @@
 #include "Vellum/Core/Stations/ItemAvailabilitySelector.h"
 
 #include "Engine/Core/Collections/Collections.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Vellum {
 

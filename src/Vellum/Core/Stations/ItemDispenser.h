@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vellum/Core/Stations/StationFixture.h"
+#include "Vellum/Core/StationFixture.h"
 
 namespace Quill::Vellum {
 

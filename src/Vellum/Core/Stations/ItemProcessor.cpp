@@ -1,6 +1,6 @@
 #include "Vellum/Core/Stations/ItemProcessor.h"
 
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Touch/Drag/DragResponder.h"
 #include "Vellum/Core/Touch/Place/PickResponder.h"
 #include "Vellum/Core/Touch/Tap/TapResponder.h"

@@ -1,6 +1,6 @@
 #include "Vellum/Core/Stations/ItemSupply.h"
 
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Vellum {
 

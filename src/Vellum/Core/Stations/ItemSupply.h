@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Stations/StationFixture.h"
+#include "Vellum/Core/StationFixture.h"
 
 namespace Quill::Vellum {
 

@@ -18,7 +18,7 @@
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::FW2 {
 

@@ -6,7 +6,7 @@
 #include "FW2/Core/InLevel/Tools/ToolProgress.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <cmath>
 

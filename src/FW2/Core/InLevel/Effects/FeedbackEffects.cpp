@@ -7,7 +7,7 @@
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <cmath>
 

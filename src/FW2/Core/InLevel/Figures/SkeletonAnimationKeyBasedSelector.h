@@ -2,7 +2,7 @@
 
 #include "FW2/Fwd.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Level/Patrons/PatronBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::FW2 {
 

@@ -9,7 +9,7 @@
 #include "Vellum/Core/Catalog/ItemCatalogUtility.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemSignals.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::FW2 {
 

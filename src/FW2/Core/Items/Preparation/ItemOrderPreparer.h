@@ -6,7 +6,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Vellum/Core/Catalog/ItemAttributesBase.h"
 #include "Vellum/Core/Routing/SmartItemSlotRouter.h"
-#include "Vellum/Core/Stations/StationRoles.h"
+#include "Vellum/Core/StationRoles.h"
 #include "Vellum/Framework/DataConfig.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "FW2/Core/Items/Slots/ItemBasedEventInvoker.h"
 
 #include "Engine/Core/Collections/Collections.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 
 namespace Quill::FW2 {
 

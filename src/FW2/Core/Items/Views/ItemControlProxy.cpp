@@ -1,7 +1,7 @@
 #include "FW2/Core/Items/Views/ItemControlProxy.h"
 
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 #include "Vellum/Core/Touch/Drag/DragResponder.h"
 #include "Vellum/Core/Touch/Drag/DraggableBehaviour.h"
 #include "Vellum/Core/Touch/Place/PickResponder.h"

@@ -7,7 +7,7 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemSignals.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 
 namespace Quill::FW2 {

@@ -3,7 +3,7 @@
 #include "Engine/Async/Routine.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
-#include "Vellum/Core/Stations/StationRoles.h"
+#include "Vellum/Core/StationRoles.h"
 #include "Vellum/Core/Touch/Drag/DropEvents.h"
 
 namespace Quill::Vellum {

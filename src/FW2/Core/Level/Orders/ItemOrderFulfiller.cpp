@@ -5,8 +5,8 @@
 #include "FW2/Core/Level/Orders/OrderBehaviourBridge.h"
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 
 #include <algorithm>

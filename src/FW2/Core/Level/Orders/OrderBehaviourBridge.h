@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "FW2/Core/Data/Tags/TagRef.h"
 #include "FW2/Core/Mechanics/Fwd.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include <optional>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "FW2/Core/Mechanics/IPatron.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "FW2/Core/Mechanics/Visitors/IGameVisitorSlot.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::FW2 {
 

@@ -10,7 +10,7 @@
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureFader.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::FW2 {
 

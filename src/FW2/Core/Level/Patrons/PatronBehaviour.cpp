@@ -16,7 +16,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 
 namespace Quill::FW2 {

@@ -15,7 +15,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 #include "Vellum/Core/Touch/Tap/TappableBehaviour.h"
 

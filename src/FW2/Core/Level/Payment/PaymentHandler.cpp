@@ -16,7 +16,7 @@
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
 #include "SpineExtensions/Commands/SpineSkeletonAnimator.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "Vellum/Core/GameSessionEventPublisher.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
 #include "Vellum/Core/Visitors/IVisitor.h"
 

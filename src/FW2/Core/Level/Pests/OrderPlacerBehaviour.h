@@ -4,7 +4,7 @@
 #include "FW2/Core/Level/Pests/Fwd.h"
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Vellum/Core/Orders/IOrderPlacer.h"
+#include "Vellum/Core/Items/IOrderPlacer.h"
 
 #include <vector>
 

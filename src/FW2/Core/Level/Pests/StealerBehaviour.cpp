@@ -7,7 +7,7 @@
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Visitors/IVisitorSlot.h"
 
 namespace Quill::FW2 {

@@ -14,7 +14,7 @@
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Mechanics/ILevelMap.h"
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
-#include "Vellum/Core/Orders/IOrderPlacer.h"
+#include "Vellum/Core/Items/IOrderPlacer.h"
 
 namespace Quill::FW2 {
 

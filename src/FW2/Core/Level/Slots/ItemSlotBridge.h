@@ -2,7 +2,7 @@
 
 #include "FW2/Core/Mechanics/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Engine {
 class FeedbackPlayer;

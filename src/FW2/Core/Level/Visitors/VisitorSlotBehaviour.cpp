@@ -8,7 +8,7 @@
 #include "FW2/Core/Level/Visitors/WaypointBehaviour.h"
 #include "FW2/Core/Mechanics/IPatience.h"
 #include "FW2/Core/Mechanics/IPatron.h"
-#include "Vellum/Core/Orders/IOrderPlacer.h"
+#include "Vellum/Core/Items/IOrderPlacer.h"
 
 namespace Quill::FW2 {
 

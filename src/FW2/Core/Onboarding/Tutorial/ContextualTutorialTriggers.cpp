@@ -15,7 +15,7 @@
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include <algorithm>
 

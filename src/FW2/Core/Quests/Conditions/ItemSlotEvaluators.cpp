@@ -5,8 +5,8 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "FW2/Core/Quests/Conditions/StateConditions.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 
 #include <cctype>
 

@@ -8,7 +8,7 @@
 #include "FW2/Support/ResponderProbe.h"
 #include "Trellis/Support/KernelTest.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::FW2 {
 

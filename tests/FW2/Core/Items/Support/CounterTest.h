@@ -5,7 +5,7 @@
 #include "FW2/Support/GameTest.h"
 #include "Support/Hand.h"
 #include "Vellum/Core/GameSessionEventPublisher.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include <string>
 #include <vector>

@@ -22,7 +22,7 @@
 #include "Host/Support/DrawingTest.h"
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Testing {
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Items/States/GameItemStates.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Testing {
 

@@ -3,7 +3,7 @@
 #include "FW2/Core/Level/Patrons/PatronFixture.h"
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Core/Level/Session/LevelProgress.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Testing {
 

@@ -23,7 +23,7 @@
 #include "FW2/Support/SampleShop.h"
 #include "Host/Support/DrawingTest.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Testing {
 

@@ -7,7 +7,7 @@
 #include "Vellum/Core/Catalog/ItemCatalogBase.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
 #include "Vellum/Core/Items/ItemSignals.h"
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Testing {
 

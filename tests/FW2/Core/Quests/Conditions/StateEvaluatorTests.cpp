@@ -12,8 +12,8 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Core/Quests/Conditions/LevelConditionTest.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 #include "Vellum/Core/Items/ItemStates.h"
-#include "Vellum/Core/Stations/ItemSlot.h"
 #include "Vellum/Core/Touch/TriggerSwitch.h"
 
 namespace Quill::Testing {

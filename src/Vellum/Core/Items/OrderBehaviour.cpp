@@ -1,4 +1,4 @@
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Items/ItemSignals.h"

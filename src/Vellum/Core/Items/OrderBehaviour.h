@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Vellum/Core/Items/IOrderPlacer.h"
 #include "Vellum/Core/Items/ItemBehaviour.h"
-#include "Vellum/Core/Orders/IOrderPlacer.h"
 
 #include <vector>
 

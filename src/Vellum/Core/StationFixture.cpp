@@ -1,4 +1,4 @@
-#include "Vellum/Core/Stations/StationFixture.h"
+#include "Vellum/Core/StationFixture.h"
 
 #include "Trellis/GameSkeleton/Scenes/GameSceneBehaviour.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Trellis/Core/BaseBehaviour.h"
-#include "Vellum/Core/Stations/StationRoles.h"
+#include "Vellum/Core/StationRoles.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "Vellum/Core/Orders/IOrderPlacer.h"
+#include "Vellum/Core/Items/IOrderPlacer.h"
 
-#include "Vellum/Core/Orders/OrderBehaviour.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 namespace Quill::Vellum {
 

@@ -1,4 +1,4 @@
-#include "Vellum/Core/Stations/ItemSlot.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Vellum/Core/Items/ItemSignals.h"
