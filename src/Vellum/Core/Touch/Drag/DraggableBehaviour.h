@@ -2,7 +2,7 @@
 
 #include "Vellum/Core/Touch/Drag/DragResponder.h"
 #include "Vellum/Core/Touch/Drag/DropEvents.h"
-#include "Vellum/Core/Touch/HitTesting/ZoneRaycasters.h"
+#include "Vellum/Core/Touch/Drag/ZoneRaycasters.h"
 #include "Vellum/Core/Touch/TouchableReactor.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vellum/Core/Touch/HitTesting/ZoneRaycasters.h"
+#include "Vellum/Core/Touch/Drag/ZoneRaycasters.h"
 #include "Vellum/Core/Touch/TouchableResponder.h"
 
 namespace Quill::Vellum {

@@ -1,4 +1,4 @@
-#include "Vellum/Core/Touch/HitTesting/TouchableRaycasters.h"
+#include "Vellum/Core/Touch/TouchableRaycasters.h"
 
 #include "Engine/Core/Global.h"
 #include "Engine/Graphics/Camera.h"

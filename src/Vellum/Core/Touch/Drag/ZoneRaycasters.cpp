@@ -1,4 +1,4 @@
-#include "Vellum/Core/Touch/HitTesting/ZoneRaycasters.h"
+#include "Vellum/Core/Touch/Drag/ZoneRaycasters.h"
 
 #include "Engine/Scene/Transform.h"
 #include "Vellum/Core/Touch/Drag/DropZoneBehaviour.h"
