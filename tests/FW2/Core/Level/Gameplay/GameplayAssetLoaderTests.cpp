@@ -41,9 +41,9 @@ protected:
 
 TEST_F(GameplayAssetLoaderTest, TheFiguresOfEveryPatronThatTheScriptCanBringAreReadBeforeTheLevelStarts) {
     ASSERT_TRUE(OpenSampleLevel("l01", "v1")->IsInitialized());
-    // The plain patrons share the one figure; Maple, Tobin and Ysolde have their own.
-    EXPECT_THAT(HeldFigures(), IsSupersetOf({"skeletons/patron.skeleton", "skeletons/maple.skeleton",
-                                             "skeletons/tobin.skeleton", "skeletons/ysolde.skeleton"}));
+    // Each patron of the catalog has a figure of its own.
+    EXPECT_THAT(HeldFigures(), IsSupersetOf({"skeletons/maple.skeleton", "skeletons/tobin.skeleton",
+                                             "skeletons/ysolde.skeleton", "skeletons/corvin.skeleton"}));
 }
 
 TEST_F(GameplayAssetLoaderTest, EachFigureIsReadInAFrameOfItsOwnSoThatNoFrameOfTheLoadingScreenMeasuresThemAll) {
@@ -65,7 +65,7 @@ TEST_F(GameplayAssetLoaderTest, EachFigureIsReadInAFrameOfItsOwnSoThatNoFrameOfT
 TEST_F(GameplayAssetLoaderTest, AViewThatCannotBeReadLeavesTheLevelToLoadWithTheOtherFigures) {
     AddFile("templates/patrons/views/tobin.json", "{\"/Figure\": ");
     ASSERT_TRUE(OpenSampleLevel("l01", "v1")->IsInitialized());
-    EXPECT_THAT(HeldFigures(), IsSupersetOf({"skeletons/patron.skeleton", "skeletons/maple.skeleton"}));
+    EXPECT_THAT(HeldFigures(), IsSupersetOf({"skeletons/maple.skeleton", "skeletons/corvin.skeleton"}));
     const std::vector<std::string> errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_THAT(errors[0], testing::HasSubstr("templates/patrons/views/tobin"));

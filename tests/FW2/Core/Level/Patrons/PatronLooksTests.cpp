@@ -1,7 +1,12 @@
 #include "Engine/Animation/Skeleton/AnimationTracks.h"
 #include "Engine/Animation/Skeleton/Skeleton.h"
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
+#include "Engine/Assets/AssetStore.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
+#include "Engine/IO/Files.h"
+#include "Engine/UI/Image.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
@@ -9,8 +14,10 @@
 #include "FW2/Core/Level/Patrons/PatronView.h"
 #include "FW2/Support/GameTest.h"
 #include "Host/Support/DrawingTest.h"
+#include "Support/SourceTree.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +52,36 @@ protected:
         return found;
     }
 
+    /// The file of the drawing that the patron's likeness on a card shows.
+    std::string PortraitDrawing(const PatronDefinition& patron) {
+        AssetReference portrait;
+        EXPECT_TRUE(
+            patron.Config()->GetDefaultSkin()->TryGetAssetForType(Constants::PatronAssetType::Portrait, portrait));
+        const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync();
+        EXPECT_TRUE(StepUntil([&loading] { return loading.IsDone(); }, 10));
+        const Handle<Image> image = loading.Result()->GetComponent<Image>();
+        const std::string id = image && image->Sprite() ? Global<AssetStore>().IdOf(*image->Sprite()) : "";
+        Destroy(loading.Result());
+        return id;
+    }
+
+    /// The file of the drawing that a figure is cut from, as its skeleton names it.
+    static std::string FigureDrawing(const std::string& skeletonId) {
+        const Json skeleton = Json::Parse(Files::ReadText(SourcePath("content/" + skeletonId + ".json")));
+        return skeleton.At("drawing").AsString().substr(1);
+    }
+
+    /// The outlines of a drawing, each as its path data.
+    static std::set<std::string> Outlines(const std::string& drawing) {
+        const std::string text = Files::ReadText(SourcePath("content/" + drawing));
+        std::set<std::string> outlines;
+        for (size_t at = text.find(" d=\""); at != std::string::npos; at = text.find(" d=\"", at + 1)) {
+            const size_t begin = at + 4;
+            outlines.insert(text.substr(begin, text.find('"', begin) - begin));
+        }
+        return outlines;
+    }
+
     static Handle<WorldSkeleton> Figure(const Handle<PatronView>& view) {
         return view->PatronAnimator()->SkeletonAnimation().As<WorldSkeleton>();
     }
@@ -56,7 +93,8 @@ protected:
 };
 
 // A patron's figure plays what the view asks of it in each mood, so each figure needs every one of those animations.
-// Four patrons who looked alike could not be told apart in a busy shop: each has a drawing of its own.
+// Four patrons who looked alike could not be told apart in a busy shop: each has a drawing of its own, and none is
+// drawn as the plain patrons who are nobody in particular.
 TEST_F(PatronLooksTest, EachPatronHasAFigureOfItsOwnThatPlaysEveryMood) {
     const struct {
         const char* group;
@@ -76,6 +114,8 @@ TEST_F(PatronLooksTest, EachPatronHasAFigureOfItsOwnThatPlaysEveryMood) {
         ASSERT_TRUE(view && Figure(view)->IsBuilt()) << key;
         const auto [known, isNew] = figures.emplace(Figure(view)->GetSkeleton()->Data().Get(), key);
         EXPECT_TRUE(isNew) << key << " looks like " << known->second;
+        const std::string skeleton = Global<AssetStore>().IdOf(*Figure(view)->GetSkeleton()->Data());
+        EXPECT_NE(skeleton, "skeletons/patron.skeleton") << key << " is drawn as a plain patron";
         for (const auto& mood : moods) {
             view->PatronAnimator()->PerformAnimation(mood.group);
             StepSeconds(0.3f);
@@ -86,6 +126,29 @@ TEST_F(PatronLooksTest, EachPatronHasAFigureOfItsOwnThatPlaysEveryMood) {
         }
         Destroy(view->GetObject());
         Step();
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A patron's card shows the same patron as the shop floor: its likeness is cut from the patron's own figure, and no
+// two cards show the same one.
+TEST_F(PatronLooksTest, EachPatronsCardShowsALikenessCutFromItsOwnFigure) {
+    std::map<std::string, std::string> portraits;
+    for (const Ref<PatronDefinition>& patron : Config()->Content()->Patrons()->Patrons()) {
+        const std::string key = patron->Config()->Key();
+        const Handle<PatronView> view = LoadView(*patron);
+        ASSERT_TRUE(view && Figure(view)->IsBuilt()) << key;
+        const std::set<std::string> figure =
+            Outlines(FigureDrawing(Global<AssetStore>().IdOf(*Figure(view)->GetSkeleton()->Data())));
+        Destroy(view->GetObject());
+        Step();
+        const std::string portrait = PortraitDrawing(*patron);
+        ASSERT_FALSE(portrait.empty()) << key;
+        const auto [known, isNew] = portraits.emplace(portrait, key);
+        EXPECT_TRUE(isNew) << key << "'s card shows " << known->second;
+        for (const std::string& outline : Outlines(portrait)) {
+            EXPECT_TRUE(figure.contains(outline)) << key << "'s card draws " << outline << ", which its figure has not";
+        }
     }
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
