@@ -1,6 +1,7 @@
 #include "FW2/Core/Hub/Results/ResultsItemListView.h"
 
 #include "Engine/Animation/Feedback/ChainEffect.h"
+#include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
@@ -286,6 +287,10 @@ Task<Handle<CardItemContainerView>> ResultsItemListView::InstantiateItem(AssetRe
     }
     _itemViews.push_back(card);
     instance->SetActive(true);
+    // The row shows its cards one after another: until its turn comes, a card stands as its show begins, out of sight.
+    if (const Handle<FeedbackPlayer>& show = card->ShowFeedback()) {
+        show->ShowStart();
+    }
     co_return card;
 }
 

@@ -168,6 +168,60 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
     ASSERT_TRUE(StepUntil([&] { return !_results || _results->LoadState() == GameSceneLoadState::Unloaded; }, 600));
 }
 
+// A player reads the row as it comes: the cards come one after another in the row's order, and none is seen before
+// its turn, nor goes again before Continue.
+TEST_F(ResultsScreenTest, AWinsCardsComeOneAfterAnotherAndNoneIsSeenBeforeItsTurn) {
+    Earn(40);
+    _session->Progress()->AddFame(4.0f);
+    OpenResults();
+    const auto seen = [this] {
+        std::vector<std::string> names;
+        for (const std::string& card : CardNames()) {
+            const Handle<SceneObject> face = Global<SceneManager>().FindObject("Cards/" + card + "/Face");
+            if (face && face->IsActiveInHierarchy() && Testing::WorldRectOf(face).Width() > 1.0f) {
+                names.push_back(card);
+            }
+        }
+        return names;
+    };
+    std::vector<std::string> before;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const std::vector<std::string> now = seen();
+            const std::vector<std::string> row = CardNames();
+            EXPECT_TRUE(std::equal(now.begin(), now.end(), row.begin()))
+                << "seen " << Join(", ", now) << " of the row " << Join(", ", row);
+            EXPECT_GE(now.size(), before.size()) << "seen " << Join(", ", before) << ", then only " << Join(", ", now);
+            before = now;
+            return IsShown("WinPanel(Clone)/Buttons/Continue") || HasFailure();
+        },
+        1200));
+    EXPECT_EQ(before.size(), 4u) << "every card is seen by the time Continue comes";
+}
+
+// A worker who joins with the win is shown over the results once the player has seen the whole row, though the coin
+// card, counting payments alone, has finished its sum before the cards after it have come.
+TEST_F(ResultsScreenTest, AWorkerWhoJoinsComesOverTheResultsOnceEveryCardHasCome) {
+    Testing::AcquireSampleWorker("tansy");
+    Earn(40);
+    _session->Progress()->AddFame(4.0f);
+    const Ref<LevelUpUISceneOptions> levelUps = New<LevelUpUISceneOptions>();
+    levelUps->SetWorkerUnlocks({{.worker = Config()->Content()->Workers()->GetWorker("tansy")}});
+    OpenResults(levelUps);
+    const auto shownCards = [this] {
+        size_t shown = 0;
+        for (const std::string& card : CardNames()) {
+            const Handle<SceneObject> face = Global<SceneManager>().FindObject("Cards/" + card + "/Face");
+            shown += face && Testing::WorldRectOf(face).Width() > 1.0f ? 1 : 0;
+        }
+        return shown;
+    };
+    ASSERT_TRUE(StepUntil([&] { return IsShown("Screen/Worker/Panel/Continue"); }, 1200));
+    EXPECT_EQ(CardNames().size(), 4u);
+    EXPECT_EQ(shownCards(), 4u) << "the worker's window came before the row was whole";
+    EXPECT_EQ(Find<Text>("CoinCard(Clone)/Face/Amount")->GetText(), "50") << "the coins are counted";
+}
+
 TEST_F(ResultsScreenTest, TheStarsAndTheCoinCardExplainThemselvesAFrameAfterATap) {
     Earn(40);
     OpenResults();
