@@ -1,7 +1,16 @@
 #pragma once
 
+#include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
+#include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
+#include "FW2/Core/Events/SceneEventData.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
-#include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
+
+namespace Quill::FW2 {
+
+/// What the level list's loader tells of the list it opened or closed.
+using LevelListSceneEventData = SceneEventData<LevelListSceneController, LevelListSceneOptions>;
+
+} // namespace Quill::FW2
 
 // What the loaders that follow the level list share: the list they follow, and where Play leads.
 namespace Quill::FW2::LevelListRoad {

@@ -6,15 +6,13 @@
 #include "FW2/Core/AppServices/Screens/VenueHubSceneController.h"
 #include "FW2/Core/AppServices/Screens/VenueHubSceneOptions.h"
 #include "FW2/Core/Events/SceneEventData.h"
+#include "FW2/Core/Hub/LevelList/LevelListRoad.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Mechanics/LevelListEvents.h"
 
 namespace Quill::FW2 {
 
 // The loaders of the game's main road: from the hub to a level and back, and to the hub of a chapter.
-
-/// What the level list's loader tells of the list it opened or closed.
-using LevelListSceneEventData = SceneEventData<LevelListSceneController, LevelListSceneOptions>;
 
 /// Opens a level of the hub; what follows a level listens for its unloading.
 class VenueGameplaySceneLoader
