@@ -11,7 +11,7 @@
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Rewards/Popup/RewardPopup.h"
 #include "FW2/Core/Rules/Progression/LevelLockKeyUtility.h"
 #include "FW2/Core/Rules/RewardUtility.h"

@@ -1,8 +1,8 @@
 #include "FW2/Core/Onboarding/Tutorial/ContextualTutorialLockChestTrigger.h"
 
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "Trellis/GameSkeleton/UI/Cells/UIGridSectionLayoutController.h"

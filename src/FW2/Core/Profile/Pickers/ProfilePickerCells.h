@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Profile/Pickers/ProfilePickerKinds.h"
 #include "Trellis/GameSkeleton/UI/Cells/UICellDataSource.h"
 

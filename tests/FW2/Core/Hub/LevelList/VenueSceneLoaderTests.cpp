@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsChapterTabs.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
 #include "FW2/Core/Hub/LevelList/VenueSceneLoaders.h"
 #include "FW2/Core/Hub/Overworld/OverworldSceneController.h"

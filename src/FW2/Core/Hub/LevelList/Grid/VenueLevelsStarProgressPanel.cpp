@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsStarProgressPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsStarProgressPanel.h"
 
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/UI/Text/Text.h"
@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 

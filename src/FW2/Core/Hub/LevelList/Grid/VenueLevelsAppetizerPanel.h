@@ -2,7 +2,7 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
 namespace Quill::Engine {

@@ -1,10 +1,10 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelEndlessCellContainer.h"
 #include "FW2/Core/Hub/LevelList/LevelVariantChoice.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"
 
 #include <algorithm>
 

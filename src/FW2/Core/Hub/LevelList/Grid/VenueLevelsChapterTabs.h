@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 #include "FW2/Core/Save/Fwd.h"
 
 #include <string>

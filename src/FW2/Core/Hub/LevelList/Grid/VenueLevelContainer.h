@@ -3,7 +3,7 @@
 #include "Engine/Async/Task.h"
 #include "Engine/Events/Subscription.h"
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainerBase.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"

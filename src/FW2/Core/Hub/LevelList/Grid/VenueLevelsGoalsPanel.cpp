@@ -1,10 +1,10 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsGoalsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsGoalsPanel.h"
 
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {

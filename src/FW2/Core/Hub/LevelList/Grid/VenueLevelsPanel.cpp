@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 
 namespace Quill::FW2 {
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsChapterTabs.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Image.h"
@@ -8,7 +8,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Hub/ChapterCompletionText.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelDataSource.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Widgets/Visibility.h"
 

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsRewardsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsRewardsPanel.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
@@ -6,7 +6,7 @@
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {

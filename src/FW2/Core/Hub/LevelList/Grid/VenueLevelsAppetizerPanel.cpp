@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsAppetizerPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsAppetizerPanel.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 
 namespace Quill::Engine {
 class Text;

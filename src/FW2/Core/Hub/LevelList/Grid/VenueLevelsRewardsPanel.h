@@ -3,7 +3,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
 #include "FW2/Core/Economy/Fwd.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <optional>

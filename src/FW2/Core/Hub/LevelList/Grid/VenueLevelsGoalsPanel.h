@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FW2/Core/Config/Fwd.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Async/Task.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsChapterTabs.h"
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsChapterTabs.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsPanel.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
 #include <array>

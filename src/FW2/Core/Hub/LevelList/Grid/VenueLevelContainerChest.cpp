@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelContainer.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
 
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Animation/Skeleton/AnimatedSkeleton.h"
@@ -13,7 +13,7 @@
 #include "FW2/Core/Economy/Packs/PackCatalogs.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
-#include "FW2/Core/Hub/LevelList/VenueLevelDataSource.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelDataSource.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FW2/Core/Hub/LevelList/VenueLevelCell.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelContainerBase.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/Panels/VenueLevelsWorkersPanel.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelsWorkersPanel.h"
 
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"

@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/VenueLevelEndlessCellContainer.h"
+#include "FW2/Core/Hub/LevelList/Grid/VenueLevelEndlessCellContainer.h"
 
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
