@@ -1,6 +1,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Canvas/Canvas.h"
-#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -199,10 +199,7 @@ void ChapterLevelListDataProvider::UpdateHiddenCells() {
         return;
     }
     resolved.chapterData->SetHighestUnlockedLevelLockNumber(lock->LockNumber());
-    Ref<PlayerDataController> playerData;
-    if (PlayerDataController::TryGetInstance(playerData)) {
-        static_cast<void>(playerData->SaveToDiskAsync());
-    }
+    static_cast<void>(GameSessionUtility::SaveToDiskAsync());
 }
 
 void ChapterLevelListDataProvider::UpdateStarAndKeyReward(const ChapterLevelListData& level,

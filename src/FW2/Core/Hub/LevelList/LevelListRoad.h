@@ -40,6 +40,15 @@ void ListenToLevelList(TLoader& loader, const LevelListSceneEventData& levelList
     }
 }
 
+/// Stops following the list, and lets the loader take the level that Play asked for: false when the list was closed
+/// without Play.
+template <class TLoader>
+bool StopListeningToLevelList(TLoader& loader, Subscription& onLevelSelected, Subscription& onPlayLevel) {
+    onLevelSelected.Dispose();
+    onPlayLevel.Dispose();
+    return loader.SetPlayLevel();
+}
+
 /// The options that the list was opened with; its controller is usually gone once it has closed.
 Ref<LevelListSceneOptions> OptionsOf(const LevelListSceneEventData& levelList);
 

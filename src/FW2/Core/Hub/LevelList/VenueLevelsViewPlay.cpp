@@ -7,7 +7,6 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
-#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/AppServices/Screens/ListSceneControllers.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Progression/ProgressRequirements.h"
@@ -135,10 +134,7 @@ void VenueLevelsView::HandleOnLevelStarUp(const Click& click) {
     if (const Handle<ChapterQuestMonitor> quests = FindInSceneOf<ChapterQuestMonitor>(GetObject())) {
         quests->RefreshTrackers();
     }
-    Ref<PlayerDataController> playerData;
-    if (PlayerDataController::TryGetInstance(playerData)) {
-        static_cast<void>(playerData->SaveToDiskAsync());
-    }
+    static_cast<void>(GameSessionUtility::SaveToDiskAsync());
     if (_selectedLevel) {
         Log::Info(Format("StarUp Level: {0}, {1}, {2}, {3}",
                          _selectedLevel->Season() ? _selectedLevel->Season()->Key() : std::string(),

@@ -57,9 +57,7 @@ void VenueGameplaySceneLoader::OnSceneLoaded(const LevelListSceneEventData& leve
 }
 
 void VenueGameplaySceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
-    _onLevelSelected.Dispose();
-    _onPlayLevel.Dispose();
-    if (!SetPlayLevel()) {
+    if (!StopListeningToLevelList(*this, _onLevelSelected, _onPlayLevel)) {
         return;
     }
     if (IsInChapterOfList(*_levelEventData, OptionsOf(levelList)) && SceneOfLoader(*this) != GameScene::Overworld) {
@@ -136,9 +134,7 @@ void VenueHubSceneLoader::OnSceneLoaded(const LevelListSceneEventData& levelList
 }
 
 void VenueHubSceneLoader::OnSceneUnloaded(const LevelListSceneEventData& levelList) {
-    _onLevelSelected.Dispose();
-    _onPlayLevel.Dispose();
-    if (!SetPlayLevel()) {
+    if (!StopListeningToLevelList(*this, _onLevelSelected, _onPlayLevel)) {
         return;
     }
     // A list opened over the map names the venue it opened on, but a plain load of that hub only chooses the level,

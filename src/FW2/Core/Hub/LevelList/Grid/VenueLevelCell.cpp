@@ -1,12 +1,11 @@
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 
+#include "Engine/Core/Collections/Collections.h"
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelEndlessCellContainer.h"
 #include "FW2/Core/Hub/LevelList/LevelVariantChoice.h"
-
-#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -35,10 +34,7 @@ bool VenueLevelCellContract::TryGetPreferredStyleIdentifier(std::string& styleId
 }
 
 void VenueLevelCellContract::RemoveChild(const Handle<IUICell>& cell) {
-    const auto found = std::find(_childCells.begin(), _childCells.end(), cell);
-    if (found != _childCells.end()) {
-        _childCells.erase(found);
-    }
+    Remove(_childCells, cell);
 }
 
 VenueLevelCell::VenueLevelCell()
