@@ -240,6 +240,51 @@ INSTANTIATE_TEST_SUITE_P(Paces, NewPlayerAtAReadingPaceTest,
                                     (std::get<1>(info.param) ? "InAWindow" : "WithoutOne");
                          });
 
+// The first level's results as a player who read its lessons meets them, the texts on the screen read five times a
+// second from the last serve: the cards come into their row one after another, in its order, and none is seen before
+// its turn, nor goes again, up to the worker who joins with the win.
+TEST_F(NewPlayerTest, TheFirstResultsCardsComeOneAfterAnotherAtAReadingPace) {
+    std::string lines = Inlined("first_story.play");
+    const std::string shift = Inlined("first_shift_reading.play");
+    const std::string lastServe = "tap Slot1/tonic\n";
+    lines += shift.substr(0, shift.rfind(lastServe) + lastServe.size());
+    lines += "wait-for Panels/WinPanel(Clone) 30\n";
+    for (int read = 0; read < 40; ++read) {
+        lines += "wait 0.2\ntexts\n";
+    }
+    const std::string play = Folder("results.play");
+    Files::WriteText(play, lines);
+    const Outcome played = Play(play, Folder("player"), FirstDay);
+    ASSERT_EQ(played.exitCode, 0) << played.output;
+
+    // Each reading begins with the win panel's title; the cards' amounts follow it in the row's order, with the
+    // height of their letters, none while a card is out of sight.
+    std::vector<std::vector<std::string>> readings;
+    const std::string cardPrefix = "Root/Cards/";
+    const std::string amount = "/Face/Amount ";
+    for (const std::string& line : SplitLines(played.output)) {
+        if (line.starts_with("Root/Panels/WinPanel(Clone)/Title/Level ")) {
+            readings.emplace_back();
+        } else if (!readings.empty() && line.starts_with(cardPrefix) && line.find(amount) != std::string::npos) {
+            readings.back().push_back(line);
+        }
+    }
+    ASSERT_EQ(readings.size(), 40u) << played.output;
+    size_t seenBefore = 0;
+    for (const std::vector<std::string>& reading : readings) {
+        size_t seen = 0;
+        for (const std::string& card : reading) {
+            const bool isSeen = !card.ends_with(" 0.0px");
+            EXPECT_TRUE(!isSeen || seen == static_cast<size_t>(&card - reading.data()))
+                << card << " is seen before a card ahead of it in the row";
+            seen += isSeen ? 1 : 0;
+        }
+        EXPECT_GE(seen, seenBefore) << "a card seen went out of sight: " << Join(" | ", reading);
+        seenBefore = seen;
+    }
+    EXPECT_EQ(seenBefore, 4u) << "the key, the coins, the experience and the fame";
+}
+
 // The second level read as the first was: 8 seconds at each of Veska's lines before its tap and a minute at one line
 // of each of its two lessons, the elixir's and the thief's, without a window and in one. The shop waits for each line,
 // so it is won on the first try.
