@@ -328,6 +328,8 @@ std::vector<Reading> Readings() {
         {"tests/plays/program/market-purchases.play", Coins},
         {"tests/plays/program/map-next-level.play", Coins},
         {"tests/plays/program/chapters-from-overworld.play", Coins},
+        // The decorations' markers, the locked one's bubble, the lantern's card and the first level under it.
+        {"tests/plays/program/lantern-built.play", Coins},
     };
     std::vector<Reading> readings;
     for (const Play& play : plays) {
