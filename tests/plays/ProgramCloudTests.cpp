@@ -166,6 +166,19 @@ protected:
             .WriteCopy(Account, "0", bytes);
     }
 
+    /// Gives the account's copy of slot 0 another name, as its player chose on the device that put it up: the copies
+    /// then differ in what the player did, and not only in what each device wrote of itself.
+    void NameCloudCopy(const std::string& nickname) {
+        const Ref<PlayerSaveDataVersion> copy = CloudCopy();
+        ASSERT_TRUE(copy);
+        // Still the copy that its device wrote last: the name is told by the stamp of that write.
+        const Ref<PlayerSaveData> save = copy->PlayerSaveData().As<PlayerSaveData>();
+        const DateTime written = save->ModifiedUTC();
+        save->Profile()->SetNickname(nickname);
+        save->SetModifiedUTC(written);
+        PutCloudBytes(*Await(GooglePlayGamesCloudDataService::Instance()->SerializeAsync(copy)));
+    }
+
     /// Writes the data version that a device keeps for slot 0 into its stored settings.
     void StoreDeviceVersion(const std::string& device, std::uint32_t version) {
         const std::string path = Device(device) + "/settings.json";
@@ -243,6 +256,7 @@ TEST_F(ProgramCloudTest, DevicesThatPlayedApartAskAndEachChoiceDoesWhatItSays) {
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud);
     ASSERT_EQ(Stamp(cloud->PlayerSaveData()), secondDevice);
+    ASSERT_NO_FATAL_FAILURE(NameCloudCopy("Rowan"));
 
     CopyFolder(Device("a"), Device("apart"));
     CopyFolder(CloudFolder(), UserFolder() + "/cloud-apart");
@@ -326,6 +340,7 @@ TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutrank
     ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
     const std::string secondDevice = Stamp(LocalSave("b"));
+    ASSERT_NO_FATAL_FAILURE(NameCloudCopy("Rowan"));
 
     // With its clock right, the first device takes the cloud's copy, and is started once more.
     ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-conflict-load-cloud.play", SecondDayNight));
@@ -510,9 +525,9 @@ TEST_F(ProgramCloudTest, AChoiceThatNoFeatureSavedGoesUpAndIsStillWrittenAsTheGa
     ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-upload-of-an-unsaved-choice.play", FirstDayLater));
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud);
-    EXPECT_EQ(cloud->PlayerSaveData()->Preferences()->ControlScheme(), Constants::ControlScheme::Casual)
-        << "the upload carried the choice";
-    EXPECT_EQ(LocalSave("a")->Preferences()->ControlScheme(), Constants::ControlScheme::Casual)
+    EXPECT_EQ(cloud->PlayerSaveData()->Preferences()->ControlScheme(), Constants::ControlScheme::Classic)
+        << "the upload carried the choice made after the save that started it";
+    EXPECT_EQ(LocalSave("a")->Preferences()->ControlScheme(), Constants::ControlScheme::Classic)
         << "and the quit wrote it to the disk";
 }
 
@@ -662,6 +677,7 @@ TEST_F(ProgramCloudTest, TheQuestionWhichSaveToKeepStandsAboveTheCalendarAndShow
     ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", SecondDay, true));
     ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    ASSERT_NO_FATAL_FAILURE(NameCloudCopy("Rowan"));
     const Ref<PlayerSaveData> before = LocalSave("a");
     ASSERT_TRUE(before);
     const int gemsBefore = before->Inventory()->CountResource(Config()->Content()->UniversalGem());
@@ -683,6 +699,46 @@ TEST_F(ProgramCloudTest, TheQuestionWhichSaveToKeepStandsAboveTheCalendarAndShow
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud);
     EXPECT_EQ(Stamp(cloud->PlayerSaveData()), Stamp(after)) << "the device's save was kept, with its day";
+}
+
+TEST_F(ProgramCloudTest, AStartWhoseSignInIsAnsweredLateOpensTheHubOnTheOtherDevicesNewerCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-second-device.play", SecondDay));
+    const Ref<PlayerSaveData> claimed = LocalSave("b");
+    ASSERT_NE(Gems(LocalSave("a")), Gems(claimed));
+
+    ChildProcess game(CommandLine("a", "program/cloud-late-sign-in.play", SecondDayEvening),
+                      UserFolder() + "/output-late");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(),
+                ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", Gems(claimed))))
+        << "the first hub showed the other device's day";
+    EXPECT_EQ(Gems(LocalSave("a")), Gems(claimed));
+    EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
+}
+
+TEST_F(ProgramCloudTest, CopiesThatDifferOnlyInWhatEachDevicesHubWroteOfItselfAreInStepWithoutAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    // Each device opens the hub on the next day, and nothing more: each counts its own login there, draws the day's
+    // lists and refills the mana. Visits whose saves were taken for the player's leave the books marked changed, as a
+    // login epic that commits while the hub's trackers bind did: so the second device's visit goes up at its next
+    // start.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayLater));
+    StoreDeviceSyncStatus("a", false);
+    StoreDeviceSyncStatus("b", false);
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", "2030-03-05T10:45:00Z"));
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    ASSERT_EQ(Books("b", Account), BooksOfCopy(Account)) << "the second device's went up";
+    ASSERT_NE(Books("a", Account), BooksOfCopy(Account));
+    ASSERT_EQ(Summary(cloud->PlayerSaveData()), Summary(LocalSave("a"))) << "the cards would be the same";
+
+    ChildProcess game(CommandLine("a", "back_to_the_hub.play", SecondDayEvening), UserFolder() + "/output-evening");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_EQ(ShownCoins(game.Output()), "none") << "nobody was asked which save to keep";
+    EXPECT_EQ(Books("a", Account), BooksOfCopy(Account)) << "in step with the cloud's copy";
 }
 
 } // namespace

@@ -11,11 +11,12 @@
 #include "FW2/Google/CarriedPurchases.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
+#include "FW2/Google/PlayersPart.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
-#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace Quill::FW2 {
 
@@ -24,6 +25,8 @@ namespace {
 /// How long a sync asked for while another of the slot runs waits for that one to end, on the machine's clock: the
 /// platform may hold a read for a while, and the start's sync of every slot must not end before the copy is in.
 constexpr double RunningSyncWaitSeconds = 5.0;
+/// How long after a sign-in was asked for a sync waits for its answer, on the clock of the platform's answers.
+constexpr double SignInWaitSeconds = 5.0;
 
 /// Empties the two guard sets of a slot however its sync ends.
 class SyncGuard final {
@@ -69,18 +72,15 @@ bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud) {
     return local.PlayerId() == cloud.PlayerId() && local.CreatedUTC() == cloud.CreatedUTC();
 }
 
-/// Whether two copies are one game as it was at one moment: neither has changed since the other was taken from it.
+/// Whether two copies are one game at one point of the player's: neither has changed since the other was taken from
+/// it, or what changed is only what the game writes of itself.
 bool IsSamePoint(const Ref<IPlayerSaveData>& first, const Ref<IPlayerSaveData>& second) {
     const Ref<PlayerSaveData> one = ConcreteSave(first);
     const Ref<PlayerSaveData> other = ConcreteSave(second);
-    return one && other && IsSameGame(*one, *other) && one->ModifiedUTC() == other->ModifiedUTC();
-}
-
-/// Whether a save was asked for by refreshes alone, and so holds no change that the player made.
-bool IsRefreshOnly(const std::vector<Ref<IPlayerDataSaveContext>>& contexts) {
-    return !contexts.empty() && std::ranges::all_of(contexts, [](const Ref<IPlayerDataSaveContext>& context) {
-        return context.Is<RefreshSaveContext>();
-    });
+    if (!one || !other || !IsSameGame(*one, *other)) {
+        return false;
+    }
+    return one->ModifiedUTC() == other->ModifiedUTC() || PlayersPart::IsSame(one, other);
 }
 
 /// The slot's copy as the conflict weighs it against the cloud's.
@@ -194,6 +194,30 @@ bool GooglePlayGamesCloudDataService::IsFeatureAvailable() {
 void GooglePlayGamesCloudDataService::OnGooglePlayGamesStatusChanged(const Handle<GooglePlayGamesManager>& gpgManager) {
     const std::string userId = gpgManager && gpgManager->IsAuthenticated() ? gpgManager->UserId() : std::string();
     OnGooglePlayGamesAccountLoggedIn(userId);
+    SyncSlotsOwedToTheSignIn(!userId.empty());
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncSlotsOwedToTheSignIn(bool isSignedIn) {
+    std::map<int, Ref<IGooglePlayGamesCloudSyncDelegate>> owed = std::exchange(_syncsOwedToTheSignIn, {});
+    if (!isSignedIn || !FindPlayerDataController()) {
+        co_return;
+    }
+    const Ref<PlayerDataController> players = _playerDataController;
+    for (auto& [slot, syncDelegate] : owed) {
+        if (slot == players->ActiveSlot()) {
+            co_await SyncSlot(BookOf(slot), ConcreteSave(players->PlayerSaveData()), false, false, syncDelegate);
+        } else if (slot < players->AvailableSlots()) {
+            const SlotBook basis = BookOf(slot);
+            const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
+            if (!IsAlive()) {
+                co_return;
+            }
+            co_await SyncSlot(basis, ConcreteSave(save), true, false, syncDelegate);
+        }
+        if (!IsAlive()) {
+            co_return;
+        }
+    }
 }
 
 Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::string googlePlayGamesUserId) {
@@ -210,6 +234,7 @@ Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::st
     // Still under the previous account, so that its entries go; its cloud copies are not this account's either.
     ClearAllSyncStates();
     _cloudSaveData.clear();
+    _inStepParts.clear();
     SetAssociatedGameCenterPlayerId(googlePlayGamesUserId);
     const Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate = _defaultDelegate;
     if (!syncDelegate) {
@@ -283,8 +308,31 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
                                                  bool rereadFromDisk, bool useCache,
                                                  Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
     const int slotNumber = basis.slot;
-    if (!IsFeatureAvailable() || !_gpgManager->IsAuthenticated()) {
+    if (!IsFeatureAvailable()) {
         co_return;
+    }
+    if (!_gpgManager->IsAuthenticated()) {
+        const bool isSignedIn = co_await WaitForSignInAnswer();
+        if (!IsAlive()) {
+            co_return;
+        }
+        if (!isSignedIn) {
+            // Still unanswered: the sync is made once the answer comes, rather than never in this run.
+            if (_gpgManager && _gpgManager->IsSigningIn()) {
+                _syncsOwedToTheSignIn[slotNumber] = syncDelegate;
+            }
+            co_return;
+        }
+        // The slot may have been saved while the answer was awaited: its save is taken anew.
+        basis = BookOf(slotNumber);
+        if (rereadFromDisk) {
+            playerSaveData = ConcreteSave(co_await _playerDataController->GetPlayerSaveDataFromDiskAsync(slotNumber));
+            if (!IsAlive()) {
+                co_return;
+            }
+        } else if (slotNumber == _playerDataController->ActiveSlot()) {
+            playerSaveData = ConcreteSave(_playerDataController->PlayerSaveData());
+        }
     }
     if (!co_await FollowSignedInAccount() || !IsAlive()) {
         co_return;
@@ -328,6 +376,19 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
     if (hasAccountChanged) {
         co_await FollowSignedInAccount();
     }
+}
+
+Task<bool> GooglePlayGamesCloudDataService::WaitForSignInAnswer() {
+    const Handle<GooglePlayGamesManager> manager = _gpgManager;
+    if (!manager || !manager->IsSigningIn()) {
+        co_return false;
+    }
+    const double due = manager->SignInAskedAt() + SignInWaitSeconds;
+    co_await WaitUntil([this, manager, due] {
+        return !IsAlive() || !manager || manager->IsAuthenticated() || !manager->IsSigningIn() ||
+               Time::PreciseUnscaled() >= due;
+    });
+    co_return IsAlive() && manager && manager->IsAuthenticated() && IsFeatureAvailable();
 }
 
 Task<> GooglePlayGamesCloudDataService::WaitForRunningSync(int slotNumber) {
@@ -381,6 +442,9 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     std::uint32_t version = 0;
     switch (ChooseSyncAction(book, localSave, read, version)) {
     case SyncAction::Nothing:
+        if (read.copy && GetSyncStatus(book)) {
+            KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
+        }
         break;
     case SyncAction::OverwriteLocal:
         co_await OverwriteLocalIn(book, read.copy);
@@ -398,6 +462,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     case SyncAction::AdoptCloudVersion:
         SetDataVersion(book, read.copy->DataVersion());
         SetSyncStatus(book, SaveCount(book.slot) == book.saves);
+        KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
         break;
     }
 }
@@ -430,8 +495,10 @@ GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Re
         action = CompareVersions(version, cloud->DataVersion(), GetSyncStatus(book));
     }
     // Nothing to choose between: this device's books were lost or cleared (another account signed in meanwhile, say)
-    // since it had the two in step.
-    if (action == SyncAction::ResolveConflict && IsSamePoint(localSave, cloud->PlayerSaveData())) {
+    // since it had the two in step, or the two differ only in what the game wrote of itself, as a hub opened on each
+    // writes. The player is asked only where the copies differ in what the player did.
+    if (action == SyncAction::ResolveConflict &&
+        IsSamePoint(GameAsItStands(book.slot, localSave), cloud->PlayerSaveData())) {
         return SyncAction::AdoptCloudVersion;
     }
     return action;
@@ -571,6 +638,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
     }
     // What the cloud holds is about to change, whether or not this upload gets there.
     _cloudSaveData.erase(slotNumber);
+    std::string pushedPart = PlayersPart::Of(playerSaveData);
     const std::optional<Bytes> bytes =
         co_await SerializeToBytesAsync<PlayerSaveData>(playerSaveData, _serializer.As<IStreamSerializer>());
     if (!IsAlive() || !bytes || bytes->empty() || !IsStill(book)) {
@@ -594,6 +662,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
         co_return false;
     }
     SetDataVersion(book, version);
+    _inStepParts[slotNumber] = std::move(pushedPart);
     // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next
     // pass pushes it.
     if (SaveCount(slotNumber) == book.saves) {
@@ -630,6 +699,7 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     }
     SetDataVersion(book, cloudSaveData->DataVersion());
     SetSyncStatus(book, true);
+    KeepInStepPart(slotNumber, copy);
     // The copy with the purchases granted is the player's change to it: saved as one, it goes up as the next version.
     if (!carried.empty() && ConcreteSave(_playerDataController->PlayerSaveData()) == copy &&
         CarriedPurchases::GrantInPlay(carried) > 0) {
@@ -641,6 +711,7 @@ Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
     ClearDataVersion(slotNumber);
     ClearSyncStatus(slotNumber);
     _cloudSaveData.erase(slotNumber);
+    _inStepParts.erase(slotNumber);
     if (!FindGooglePlayGamesManager()) {
         co_return;
     }
@@ -653,86 +724,6 @@ Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
     }
     const Handle<GooglePlayGamesManager> manager = _gpgManager;
     co_await manager->DeleteGameAsync(SlotNumberToSavedGameName(slotNumber));
-}
-
-// A slot's save in play replaced, by a new game or a load, is another game to a pass that began with the first.
-
-void GooglePlayGamesCloudDataService::OnPlayerDataCreated(const OnPlayerDataCreatedEvent& event) {
-    ++_gameChanges[event.slotNumber];
-}
-
-void GooglePlayGamesCloudDataService::OnPlayerDataLoaded(const OnPlayerDataLoadedEvent& event) {
-    ++_gameChanges[event.slotNumber];
-}
-
-void GooglePlayGamesCloudDataService::OnPlayerDataReplaced(const OnPlayerDataReplacedEvent& event) {
-    ++_gameChanges[event.slotNumber];
-}
-
-void GooglePlayGamesCloudDataService::OnPlayerDataSaving(const OnPlayerDataSavingEvent& event) {
-    // Marked as changed before the write, not only once it is done: the save as the game quits ends after this service
-    // has gone, and a slot left marked in step would keep the cloud's older copy for the current one. Counted too, so
-    // that an upload that ends meanwhile does not mark it in step again.
-    if (IsRefreshOnly(event.contexts)) {
-        return;
-    }
-    if (_playerDataController && event.slotNumber == _playerDataController->ActiveSlot() &&
-        ConcreteSave(_playerDataController->PlayerSaveData()) == event.playerSaveData) {
-        ++_saveCounts[event.slotNumber];
-        SetSyncStatus(event.slotNumber, false);
-    }
-}
-
-void GooglePlayGamesCloudDataService::OnPlayerDataSaved(const OnPlayerDataSavedEvent& event) {
-    if (event.context.Is<OverwriteLocalWithCloudSyncSaveContext>()) {
-        return;
-    }
-    // A refresh changed nothing that the player did: the slot stays as in step as it was, and the sync only brings
-    // down what another device has put up, or puts up a change of before.
-    const bool isRefresh = event.context.Is<RefreshSaveContext>();
-    if (!isRefresh) {
-        ++_saveCounts[event.slotNumber];
-    }
-    if (_playerDataController && event.slotNumber != _playerDataController->ActiveSlot()) {
-        return;
-    }
-    // Only the game in play goes up: a save of one that has left the slot is no copy of what the player has.
-    if (_playerDataController && ConcreteSave(_playerDataController->PlayerSaveData()) != event.playerSaveData) {
-        return;
-    }
-    if (!isRefresh) {
-        SetSyncStatus(event.slotNumber, false);
-    }
-    SyncAfterSave(event.slotNumber, event.playerSaveData);
-}
-
-Task<> GooglePlayGamesCloudDataService::SyncAfterSave(int slotNumber, Ref<PlayerSaveData> playerSaveData) {
-    co_await SyncPlayerData(slotNumber, playerSaveData, false, nullptr);
-}
-
-void GooglePlayGamesCloudDataService::OnPlayerDataDeleted(const OnPlayerDataDeletedEvent& event) {
-    ++_gameChanges[event.slotNumber];
-    if (_isDiscardingLocalSlots) {
-        // The slots go because another account has signed in; its cloud copies are its own and stay.
-        ClearDataVersion(event.slotNumber);
-        ClearSyncStatus(event.slotNumber);
-        return;
-    }
-    DeleteCloudDataAfterDelete(event.slotNumber);
-}
-
-Task<> GooglePlayGamesCloudDataService::DeleteCloudDataAfterDelete(int slotNumber) {
-    co_await DeleteCloudData(slotNumber);
-}
-
-int GooglePlayGamesCloudDataService::SaveCount(int slotNumber) const {
-    const auto found = _saveCounts.find(slotNumber);
-    return found == _saveCounts.end() ? 0 : found->second;
-}
-
-int GooglePlayGamesCloudDataService::GameChanges(int slotNumber) const {
-    const auto found = _gameChanges.find(slotNumber);
-    return found == _gameChanges.end() ? 0 : found->second;
 }
 
 void GooglePlayGamesCloudDataService::OnGooglePlayGamesSavedGamesConflict(

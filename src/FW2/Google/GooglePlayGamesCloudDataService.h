@@ -194,6 +194,19 @@ private:
     /// that the start's sync of every slot ends with what the cloud gave, but for a few seconds at most, since a
     /// running sync may be waiting on the player.
     Task<> WaitForRunningSync(int slotNumber);
+    /// For a request that comes while the platform's answer to a sign-in is still on its way, as it is at the start
+    /// for a while: the request waits for it, up to a few seconds after the sign-in was asked for, so that the start's
+    /// sync of every slot is made under the account rather than dropped. True once signed in and able to sync.
+    Task<bool> WaitForSignInAnswer();
+    /// Runs, once the platform has signed the player in, the syncs that gave up waiting for it. A sign-in that fails
+    /// drops them, as it would have had it answered before they came.
+    Task<> SyncSlotsOwedToTheSignIn(bool isSignedIn);
+    /// Whether the write of the slot's save is one of what the player did: a write for refreshes alone is not, nor is
+    /// one of a save that holds what the copy in step with the cloud holds of the player's, whatever else changed.
+    bool IsPlayersChange(int slotNumber, const Ref<PlayerSaveData>& save,
+                         const std::vector<Ref<IPlayerDataSaveContext>>& contexts) const;
+    /// Remembers what the player did in the copy that the slot is now in step with.
+    void KeepInStepPart(int slotNumber, const Ref<PlayerSaveData>& copy);
     /// Whether the books are those of the account signed in on the platform. When they are another's, that account
     /// is handled as signed in, and its own sync of every slot, if it has one, stands in for the one asked for.
     Task<bool> FollowSignedInAccount();
@@ -255,6 +268,13 @@ private:
     std::unordered_set<int> _hasQueuedSync;
     std::unordered_map<int, int> _saveCounts;
     std::unordered_map<int, int> _gameChanges;
+    /// Of each slot, what the player did in the copy that was last taken from the cloud or put up, or found in step, in
+    /// this run.
+    std::unordered_map<int, std::string> _inStepParts;
+    /// Whether the write of each slot under way is one of what the player did, as its start found.
+    std::unordered_map<int, bool> _isPlayersWrite;
+    /// The slots whose sync gave up waiting for the sign-in's answer, with the delegate that each was asked with.
+    std::map<int, Ref<IGooglePlayGamesCloudSyncDelegate>> _syncsOwedToTheSignIn;
     /// One read or write of each slot's saved game at a time, in the order that they were asked, so that a deletion is
     /// neither overtaken by an upload asked for before it nor missed by a read asked for after it, whatever the order
     /// in which the platform answers.

@@ -3,8 +3,11 @@
 #include "Engine/Async/CompletionSource.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/DateTime.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Utils/AsyncWrapper.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+
+#include <algorithm>
 
 namespace Quill::FW2 {
 
@@ -65,10 +68,20 @@ void GooglePlayGamesManager::InitializeGooglePlayGames() {
         _reachabilityVerifier->StatusReported().Subscribe(this, &GooglePlayGamesManager::OnReachabilityStatusReported);
     }
     Platform().SetDebugLogEnabled(IsVerbose());
-    Platform().Authenticate(WhileAlive(this, [this](SignInStatus status) { OnAuthenticate(status); }));
+    Platform().Authenticate(AskSignIn(WhileAlive(this, [this](SignInStatus status) { OnAuthenticate(status); })));
     if (!_waitOnLoginDuringInitialization && !_waitOnServerAuthCodeDuringInitialization) {
         SetInitialized();
     }
+}
+
+Action<SignInStatus> GooglePlayGamesManager::AskSignIn(Action<SignInStatus> onAnswer) {
+    ++_unansweredSignIns;
+    _signInAskedAt = Time::PreciseUnscaled();
+    // Counted answered before the answer is told, so that whoever hears of it sees no sign-in still on its way.
+    return WhileAlive(this, [this, onAnswer = std::move(onAnswer)](SignInStatus status) {
+        _unansweredSignIns = std::max(_unansweredSignIns - 1, 0);
+        onAnswer.InvokeIfSet(status);
+    });
 }
 
 void GooglePlayGamesManager::ReportInitializedIfInitializing() {
@@ -133,14 +146,15 @@ Task<SignInStatus> GooglePlayGamesManager::LogInToGooglePlayGamesPlatformAsync(b
     try {
         const bool waitForCode = getServerAuthCode && _getServerAuthCodeOnLogin;
         if (!IsAuthenticated() || (waitForCode && IsNullOrWhiteSpace(_serverAuthCode))) {
-            Platform().ManuallyAuthenticate(WhileAlive(this, [this, source, waitForCode](SignInStatus status) {
-                if (waitForCode) {
-                    OnAuthenticate(status, [source, status](const std::string&) { source.TrySetResult(status); });
-                    return;
-                }
-                OnAuthenticate(status);
-                source.TrySetResult(status);
-            }));
+            Platform().ManuallyAuthenticate(
+                AskSignIn(WhileAlive(this, [this, source, waitForCode](SignInStatus status) {
+                    if (waitForCode) {
+                        OnAuthenticate(status, [source, status](const std::string&) { source.TrySetResult(status); });
+                        return;
+                    }
+                    OnAuthenticate(status);
+                    source.TrySetResult(status);
+                })));
         } else {
             source.TrySetResult(_googlePlayGamesStatus);
         }

@@ -37,6 +37,11 @@ public:
     Ref<PlatformLocalUser> User() const;
     /// Signed in, and the connectivity check has verified the network.
     bool IsOnline() const;
+    /// A sign-in has been asked of the platform, silently at start-up or by the player, and its answer is still to
+    /// come.
+    bool IsSigningIn() const { return _unansweredSignIns > 0; }
+    /// When the last sign-in was asked for, on the clock of the platform's answers: the game's unscaled time.
+    double SignInAskedAt() const { return _signInAskedAt; }
     /// Empty before a code came with scopes.
     const std::optional<std::vector<AuthScope>>& GrantedScopes() const { return _grantedScopes; }
 
@@ -90,6 +95,8 @@ private:
     void InitializeGooglePlayGames();
     void RequestServerAuthCode(Action<std::string> onServerSideAccess);
     void ReportInitializedIfInitializing();
+    /// Counts a sign-in asked of the platform; the action that the platform answers through counts it answered.
+    Action<SignInStatus> AskSignIn(Action<SignInStatus> onAnswer);
     IGamesServices& Platform() const;
 
     std::vector<AuthScope> _authScopes;
@@ -102,6 +109,8 @@ private:
     Event<Handle<GooglePlayGamesManager>> _onStatusChanged;
     Event<GooglePlayGamesSavedGameConflict> _onSavedGameConflict;
     std::optional<std::string> _serverAuthCode;
+    int _unansweredSignIns = 0;
+    double _signInAskedAt = 0.0;
 };
 
 } // namespace Quill::FW2

@@ -1,4 +1,5 @@
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
@@ -6,18 +7,27 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Shop/PriceVariants.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Events/ServiceSignals.h"
+#include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
+#include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
+#include "Trellis/Utilities/DateTimeExtensions.h"
 
 #include <sys/stat.h>
 
@@ -102,6 +112,18 @@ protected:
         LocalSave(nickname);
         Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
         Step(30);
+    }
+
+    /// Another device's copy of the game in play as it stands, changed there later under that name.
+    Bytes CopyOfTheGameInPlay(const std::string& nickname, std::uint32_t version) {
+        const Ref<PlayerSaveDataVersion> pair = New<PlayerSaveDataVersion>();
+        pair->SetPlayerSaveData(Save());
+        pair->SetDataVersion(version);
+        const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(*Await(Cloud()->SerializeAsync(pair))));
+        const Ref<PlayerSaveData> save = copy->PlayerSaveData().As<PlayerSaveData>();
+        save->Profile()->SetNickname(nickname);
+        save->SetModifiedUTC(save->ModifiedUTC() + TimeSpan::FromHours(1));
+        return *Await(Cloud()->SerializeAsync(copy));
     }
 
     static int GemsOf(const Ref<IPlayerSaveData>& save) {
@@ -463,6 +485,7 @@ TEST_F(CloudSaveSyncTest, AChangeMadeBeforeASavesUploadIsStillWrittenAsTheGameQu
     ASSERT_EQ(Bookkeeping(), "v0 synced");
     Games().SetAnswerDelay(0.5f);
     const int uploads = Uploads();
+    LocalSave("Hazel 1");
     ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
     // A setting changes while that save's sync reads the cloud; nothing saves it before the player quits.
     LocalSave("Hazel 2");
@@ -792,6 +815,175 @@ TEST_F(CloudSaveSyncTest, AnUploadOrADeletionIsNotComparedLaterWithTheCopyReadBe
     const Ref<IPlayerSaveData> arrived = Await(players->GetPlayerSaveDataFromDiskAsync(1));
     ASSERT_TRUE(arrived) << "after the deletion, slot 1 reads the cloud anew";
     EXPECT_EQ(arrived->Profile()->Nickname(), "Ash");
+}
+
+TEST_F(CloudSaveSyncTest, AHubOpenedOnACopyJustTakenIsARefreshWhateverOrderItsTrackersAndTheEpicCommitIn) {
+    // This device has already started today: the login epic has nothing to count.
+    Global<Settings>().SetString(PlayerLoginTaskModule::LastLoginKey,
+                                 DateTimeExtensions::ToStringInvariantUTC(DateTime::UtcNow()));
+    Ref<ITriggerData> refill;
+    Save()->Triggers()->InitializeTrigger(Config()->Triggers()->Triggers()->GetTrigger("mana_refill"), refill);
+    SaveAs("Hazel");
+    ASSERT_EQ(Bookkeeping(), "v0 synced");
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    // The login epic's commit, as the player's save that a commit outside the trackers' binding asks for, comes before
+    // or after the hub's monitors bind, in the frame that they bind in or in the next.
+    const std::vector<std::string> orders = {"epic, then trackers", "trackers, then epic",
+                                             "trackers, epic a frame later"};
+    std::uint32_t version = 0;
+    int hub = 0;
+    for (const std::string& order : orders) {
+        SCOPED_TRACE(order);
+        ++version;
+        PutCloudBytes(0, CopyOfTheGameInPlay(Format("Rowan {0}", version), version));
+        SyncActive();
+        ASSERT_EQ(Save()->Profile()->Nickname(), Format("Rowan {0}", version)) << "the newer copy was taken unasked";
+        ASSERT_EQ(Bookkeeping(), Format("v{0} synced", version));
+        const int uploads = Uploads();
+
+        // What the hub writes of itself as it opens on the copy: where the player is, the login's time, the refill's
+        // time, and the chapter's quests and the epics, drawn anew with nothing done in them.
+        const Ref<IPlayerSessionData> session = Save()->Session();
+        session->SetLastVisitedSeason("s01");
+        session->SetLastVisitedChapter("c01");
+        session->ResetLastLogin();
+        const Ref<ITriggerDefinition> refillDefinition = Config()->Triggers()->Triggers()->GetTrigger("mana_refill");
+        Save()
+            ->Triggers()
+            ->GetTrigger("mana_refill")
+            .Cast<ScheduledTriggerData>()
+            ->Refresh(refillDefinition, DateTime::UtcNow() + TimeSpan::FromHours(version));
+        const auto openHub = [&] {
+            LoadGameScene(
+                GameScene::VenueHub,
+                Format(R"({{"/Hub{0}": {{"EpicMonitor": {{}}, "ChapterQuestMonitor": {{"identifier": )"
+                       R"({{"config": "@config/chapters/c01/chapter", "season": "@config/seasons/s01"}}}}}}}})",
+                       ++hub));
+        };
+        if (order == "epic, then trackers") {
+            players->SaveToDiskAsync();
+            openHub();
+        } else if (order == "trackers, then epic") {
+            openHub();
+            players->SaveToDiskAsync();
+        } else {
+            openHub();
+            Step(1);
+            players->SaveToDiskAsync();
+        }
+        Step(30);
+        ASSERT_TRUE(Save()->Progress()->GetEpic("login")) << "the epics were bound";
+        EXPECT_EQ(Bookkeeping(), Format("v{0} synced", version)) << "nothing that the player did has changed";
+        EXPECT_EQ(Uploads(), uploads);
+    }
+
+    // So the other device's next copy comes down unasked too; and what the player does is still a change.
+    PutCloudBytes(0, CopyOfTheGameInPlay("Rowan last", ++version));
+    SyncActive();
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan last");
+    EXPECT_EQ(_delegate->asked, "");
+    SaveAs("Hazel again");
+    EXPECT_TRUE(StepUntil([&] { return CloudCopy(0) == Format("Hazel again v{0}", version + 1); })) << CloudCopy(0);
+}
+
+TEST_F(CloudSaveSyncTest, CopiesThatDifferOnlyInWhatTheGameWroteOfItselfAreNotPutToThePlayer) {
+    SaveAs("Hazel");
+    struct Row {
+        std::string change;
+        Action<PlayerSaveData&> apply;
+        std::string expectedAsked;
+    };
+    const std::vector<Row> rows = {
+        {"where the player last was, and the login's time",
+         [](PlayerSaveData& save) {
+             save.Session()->SetLastVisitedChapter("c02");
+             save.Session()->SetLastLoginUTC(DateTime::UtcNow() + TimeSpan::FromHours(3));
+         },
+         ""},
+        {"the refill's time, and the mana that it gave",
+         [](PlayerSaveData& save) {
+             save.Triggers()
+                 ->GetTrigger("mana_refill")
+                 .Cast<ScheduledTriggerData>()
+                 ->SetLastRefreshUTC(DateTime::UtcNow() + TimeSpan::FromHours(5));
+             save.Inventory()->ModifyResource(Config()->Content()->UniversalMana(), 2);
+         },
+         ""},
+        {"the days that the login epic counted as this device started",
+         [](PlayerSaveData& save) {
+             Ref<IEpicSaveData> login;
+             save.Progress()->InitializeEpic(Config()->Content()->Epics()->GetEpic("login"), login);
+             login->SetTotalProgress(login->TotalProgress() + 2);
+         },
+         ""},
+        {"the patrons that the serving epic counted",
+         [](PlayerSaveData& save) {
+             Ref<IEpicSaveData> serve;
+             save.Progress()->InitializeEpic(Config()->Content()->Epics()->GetEpic("serve"), serve);
+             serve->SetTotalProgress(serve->TotalProgress() + 2);
+         },
+         "asked"},
+        {"the name that the player chose", [](PlayerSaveData& save) { save.Profile()->SetNickname("Rowan"); }, "asked"},
+    };
+    Ref<ITriggerData> refill;
+    Save()->Triggers()->InitializeTrigger(Config()->Triggers()->Triggers()->GetTrigger("mana_refill"), refill);
+    std::uint32_t version = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.change);
+        // Both devices changed the game since they were in step; the cloud's copy is the newer.
+        const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(CopyOfTheGameInPlay("Hazel", 0)));
+        const Ref<PlayerSaveData> theirs = copy->PlayerSaveData().As<PlayerSaveData>();
+        row.apply(*theirs);
+        copy->SetDataVersion(version + 1);
+        PutCloudBytes(0, *Await(Cloud()->SerializeAsync(copy)));
+        Store(0, version, false);
+        _delegate->asked.clear();
+        SyncActive();
+        const std::string expectedAsked = row.expectedAsked.empty() ? "" : Format("{0}:{1} ", version, version + 1);
+        EXPECT_EQ(_delegate->asked, expectedAsked);
+        if (expectedAsked.empty()) {
+            EXPECT_EQ(Bookkeeping(), Format("v{0} synced", version + 1))
+                << "the two are in step at the cloud's version";
+            EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
+        }
+        Store(0, ++version, true);
+    }
+}
+
+TEST_F(CloudSaveSyncTest, ASyncAskedWhileTheSignInIsOnItsWayIsMadeOnceTheAnswerComes) {
+    SaveAs("Hazel");
+    const Handle<GooglePlayGamesManager> manager = GooglePlayGamesManager::FindRegisteredInstance();
+    struct Row {
+        float delay;
+        /// Whether the sync waits for the answer and ends with the copy, as the start's must for the title to open
+        /// on it; else it ends after a few seconds, and the copy is taken once the answer has come.
+        bool isTakenBySyncsEnd;
+    };
+    std::uint32_t version = 0;
+    for (const Row row : {Row{3.0f, true}, Row{8.0f, false}}) {
+        SCOPED_TRACE(row.delay);
+        const std::string nickname = Format("Rowan {0}", ++version);
+        PutCloudCopy(0, nickname, version);
+        Games().SignOut();
+        manager->OnAuthenticate(SignInStatus::Canceled);
+        Games().SetAccountToPick("hazel");
+        // The platform answers the sign-in, and each request after it, that much later.
+        Games().SetAnswerDelay(row.delay);
+        Task<SignInStatus> signIn = manager->LogInToGooglePlayGamesPlatformAsync(false, {});
+        const double asked = Time::PreciseUnscaled();
+        Task<> sync = Cloud()->SyncAllPlayerDataSlots(_delegate);
+        ASSERT_TRUE(StepUntil([&] { return sync.IsCompleted(); }, 3000));
+        EXPECT_EQ(Save()->Profile()->Nickname() == nickname, row.isTakenBySyncsEnd);
+        if (!row.isTakenBySyncsEnd) {
+            EXPECT_LT(Time::PreciseUnscaled() - asked, 6.0) << "the start goes on without the answer";
+        }
+        EXPECT_EQ(Await(signIn, 1000), SignInStatus::Success);
+        EXPECT_TRUE(StepUntil([&] { return Save()->Profile()->Nickname() == nickname; }, 3000))
+            << "the other device's newer copy was taken in this sitting: " << Save()->Profile()->Nickname();
+        EXPECT_TRUE(StepUntil([&] { return Bookkeeping() == Format("v{0} synced", version); }, 3000)) << Bookkeeping();
+        EXPECT_EQ(_delegate->asked, "");
+        Games().SetAnswerDelay(0.0f);
+    }
 }
 
 } // namespace
