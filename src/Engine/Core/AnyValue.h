@@ -58,6 +58,16 @@ public:
         return std::any_cast<T>(&_value);
     }
 
+    /// The plain value held, read in place where `Get` copies it. Throws `InvalidCastError` for another type.
+    template <class T>
+        requires(!ObjectLink<T>)
+    const T& Read() const {
+        if (!Is<T>()) {
+            ThrowWrongType(typeid(T));
+        }
+        return *std::any_cast<T>(&_value);
+    }
+
     template <class T>
     bool Is() const {
         if constexpr (ObjectLink<T>) {

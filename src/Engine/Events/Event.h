@@ -32,8 +32,9 @@ struct EventUnpacker<std::index_sequence<Indices...>, Values...> {
         }
     }
 
-    static void Box([[maybe_unused]] EventArguments arguments, [[maybe_unused]] AnyValue* values) {
+    static size_t Box([[maybe_unused]] EventArguments arguments, [[maybe_unused]] AnyValue* values) {
         ((values[Indices] = AnyValue(*static_cast<const Values*>(arguments[Indices]))), ...);
+        return sizeof...(Values);
     }
 };
 

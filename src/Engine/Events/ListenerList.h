@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Engine/Core/AnyValue.h"
+#include "Engine/Core/Counted.h"
 #include "Engine/Events/ObservableBase.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,8 +12,17 @@ namespace Quill::Engine {
 
 struct MethodInfo;
 
-/// Copies a raise's arguments into `values`, for methods that are called by name.
-using ArgumentBoxer = void (*)(EventArguments arguments, AnyValue* values);
+/// Copies a raise's arguments into `values`, for methods that are called by name, and says how many there are.
+using ArgumentBoxer = size_t (*)(EventArguments arguments, AnyValue* values);
+
+/// The value that a binding passes in place of the event's arguments, read once from the file. The copies of the
+/// binding share it, and each raise holds it while the method runs: the method reads it in place, where a copy of a
+/// text would take memory at every raise, and may drop the binding meanwhile.
+struct BoundConstant final : Counted {
+    explicit BoundConstant(AnyValue value) : value(std::move(value)) {}
+
+    const AnyValue value;
+};
 
 /// A method that a content file has bound to an event.
 struct EventBinding {
@@ -23,7 +34,8 @@ struct EventBinding {
     std::vector<const MethodInfo*> overloads;
     /// Null when the methods take `constant`, or nothing, in place of the event's arguments.
     ArgumentBoxer box = nullptr;
-    AnyValue constant;
+    /// Null when the file gave none.
+    CountedPointer<BoundConstant> constant;
     /// As written in the file.
     std::string text;
 
@@ -31,7 +43,7 @@ struct EventBinding {
     void Invoke(EventArguments arguments) const;
 
 private:
-    const MethodInfo& OverloadFor(const AnyValue* values) const;
+    const MethodInfo& OverloadFor(std::span<const AnyValue> values) const;
 };
 
 /// The bindings and subscribers of one event.

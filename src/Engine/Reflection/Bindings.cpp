@@ -136,7 +136,8 @@ void BindConstant(ContentReader& reader, const std::vector<const MethodInfo*>& o
             continue;
         }
         try {
-            binding.constant = method->parameters.front().readConstant(reader, constant);
+            binding.constant =
+                CountedPointer(new BoundConstant(method->parameters.front().readConstant(reader, constant)));
             binding.overloads = {method};
             return;
         } catch (const Exception& error) {
@@ -153,15 +154,23 @@ void EventBinding::Invoke(EventArguments arguments) const {
     if (!receiver) {
         return;
     }
-    AnyValue values[MaxArguments] = {constant};
-    if (box) {
-        box(arguments, values);
+    if (!box) {
+        // Held for the call, since the method may drop this binding; a method without parameters is given nothing.
+        const CountedPointer<BoundConstant> held = constant;
+        const std::span<const AnyValue> values = held ? std::span(&held->value, 1) : std::span<const AnyValue>();
+        OverloadFor(values).invoke(*receiver, values);
+        return;
     }
-    OverloadFor(values).invoke(*receiver, values);
+    AnyValue values[MaxArguments];
+    const std::span<const AnyValue> given(values, box(arguments, values));
+    OverloadFor(given).invoke(*receiver, given);
 }
 
-const MethodInfo& EventBinding::OverloadFor(const AnyValue* values) const {
+const MethodInfo& EventBinding::OverloadFor(std::span<const AnyValue> values) const {
     const auto takes = [values](const MethodInfo* method) {
+        if (method->parameters.size() > values.size()) {
+            return false;
+        }
         for (size_t index = 0; index < method->parameters.size(); ++index) {
             if (!method->parameters[index].accepts(values[index])) {
                 return false;

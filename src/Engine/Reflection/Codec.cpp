@@ -188,8 +188,9 @@ void EventCodec::Copy(Cloner& cloner, const void* from, void* to) const {
     for (EventBinding& binding : bindings) {
         binding.target = cloner.Counterpart(binding.target.Get());
         Handle<Object> constant;
-        if (binding.constant.TryGet(constant) && cloner.Counterpart(constant.Get()) != constant.Get()) {
-            binding.constant = cloner.Counterpart(constant.Get());
+        if (binding.constant && binding.constant->value.TryGet(constant) &&
+            cloner.Counterpart(constant.Get()) != constant.Get()) {
+            binding.constant = CountedPointer(new BoundConstant(cloner.Counterpart(constant.Get())));
         }
     }
     _access.listeners(to).SetBindings(std::move(bindings));

@@ -3,6 +3,7 @@
 #include "Engine/Reflection/Codec.h"
 #include "Engine/Reflection/TypeInfo.h"
 
+#include <span>
 #include <utility>
 
 namespace Quill::Engine {
@@ -102,7 +103,10 @@ private:
 
     template <auto Callable, class... Parameters>
     void AddMethod(std::string_view name, ParameterList<Parameters...>) {
-        const auto invoke = [](Object& target, const AnyValue* arguments) {
+        const auto invoke = [](Object& target, std::span<const AnyValue> arguments) {
+            if (arguments.size() < sizeof...(Parameters)) {
+                ThrowTooFewArguments(sizeof...(Parameters), arguments.size());
+            }
             Invoke<Callable, Parameters...>(*CheckedCast<T>(&target), arguments,
                                             std::index_sequence_for<Parameters...>());
         };
@@ -110,11 +114,24 @@ private:
     }
 
     template <auto Callable, class... Parameters, size_t... Indices>
-    static void Invoke(T& target, [[maybe_unused]] const AnyValue* arguments, std::index_sequence<Indices...>) {
+    static void Invoke(T& target, [[maybe_unused]] std::span<const AnyValue> arguments,
+                       std::index_sequence<Indices...>) {
         if constexpr (std::is_member_function_pointer_v<decltype(Callable)>) {
-            (target.*Callable)(arguments[Indices].template Get<Parameters>()...);
+            (target.*Callable)(Argument<Parameters>(arguments[Indices])...);
         } else {
-            Callable(target, arguments[Indices].template Get<Parameters>()...);
+            Callable(target, Argument<Parameters>(arguments[Indices])...);
+        }
+    }
+
+    /// A plain value as it is held, so that a method that takes a reference reads a binding's text without a copy.
+    template <class Parameter>
+    static decltype(auto) Argument(const AnyValue& value) {
+        if constexpr (std::is_same_v<Parameter, AnyValue>) {
+            return (value);
+        } else if constexpr (ObjectLink<Parameter>) {
+            return value.Get<Parameter>();
+        } else {
+            return value.Read<Parameter>();
         }
     }
 

@@ -245,4 +245,9 @@ void TypeInfo::Inherit(const BaseClass& base) const {
     }
 }
 
+void ThrowTooFewArguments(size_t parameters, size_t given) {
+    throw InvalidOperationError("The method takes " + std::to_string(parameters) + " values and was given " +
+                                std::to_string(given) + ".");
+}
+
 } // namespace Quill::Engine

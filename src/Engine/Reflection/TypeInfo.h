@@ -3,6 +3,7 @@
 #include "Engine/Core/AnyValue.h"
 #include "Engine/Core/Json.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,12 @@ struct ParameterInfo {
 struct MethodInfo {
     std::string_view name;
     std::vector<ParameterInfo> parameters;
-    void (*invoke)(Object& target, const AnyValue* arguments) = nullptr;
+    /// Throws `InvalidOperationError` when given fewer values than it has parameters.
+    void (*invoke)(Object& target, std::span<const AnyValue> arguments) = nullptr;
 };
+
+/// What a method called by name with fewer values than it has parameters throws, where it would read past them.
+[[noreturn]] void ThrowTooFewArguments(size_t parameters, size_t given);
 
 enum class TagScope { Inherited, OwnClassOnly };
 

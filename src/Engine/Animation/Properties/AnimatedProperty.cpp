@@ -85,7 +85,7 @@ std::optional<AnimatedProperty> AnimatedProperty::OfSetter(Component& component,
     const auto get = [field, lastSet] { return ToChannels(field ? *field : *lastSet->template Find<T>()); };
     const auto set = [target = &component, setter, lastSet](Vec4 channels) {
         *lastSet->template Find<T>() = FromChannels<T>(channels);
-        setter->invoke(*target, lastSet.get());
+        setter->invoke(*target, std::span<const AnyValue>(lastSet.get(), 1));
     };
     return AnimatedProperty(&component, get, set, std::is_same_v<T, bool> ? Shape::Switch : Shape::Plain);
 }

@@ -12,7 +12,7 @@ bool IUITrait::Invoke(std::string_view name, const std::vector<AnyValue>& parame
     for (auto ancestor = lineage.rbegin(); ancestor != lineage.rend(); ++ancestor) {
         for (const MethodInfo& method : ancestor->description->methods) {
             if (method.name == name && method.parameters.size() == parameters.size()) {
-                method.invoke(*this, parameters.data());
+                method.invoke(*this, parameters);
                 return true;
             }
         }
