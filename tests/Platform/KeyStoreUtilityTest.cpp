@@ -7,10 +7,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -157,36 +154,9 @@ TEST_F(KeyStoreUtilityTest, ARepairThatCannotBeWrittenFailsNoReadAndIsTriedAgain
 
 TEST_F(KeyStoreUtilityTest, AFailureOfTheSystemAtAnyOpeningOfTheMasterKeySetsNothingAsideAndReadsTheOtherFile) {
     const Bytes stored = Store().EncryptBytesWithAES(CountingBytes(4));
-    std::map<std::string, Bytes> before;
-    for (const std::string& path : Files::List(UserFolder())) {
-        before[path] = Files::ReadBytes(path);
-    }
-    for (const int error : PassingOpeningErrors) {
-        for (int opening = 0;; ++opening) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + " at opening " + std::to_string(opening));
-            Restart();
-            std::optional<Bytes> read;
-            bool hasStruck = false;
-            {
-                FailingOpenings disk(UserFolder(), error, opening);
-                try {
-                    read = Store().DecryptBytesWithAES(stored);
-                } catch (const FileUnavailableError& failure) {
-                    ADD_FAILURE() << "one file of the two is read: " << failure.what();
-                }
-                hasStruck = disk.HasStruck();
-            }
-            EXPECT_EQ(read, CountingBytes(4));
-            std::map<std::string, Bytes> after;
-            for (const std::string& path : Files::List(UserFolder())) {
-                after[path] = Files::ReadBytes(path);
-            }
-            EXPECT_EQ(after, before) << "nothing is set aside or made again";
-            if (!hasStruck || HasFailure()) {
-                break;
-            }
-        }
-    }
+    ExpectEachFailingOpeningToBeReadThrough(
+        UserFolder(), [this] { Restart(); },
+        [&stored] { EXPECT_EQ(Store().DecryptBytesWithAES(stored), CountingBytes(4)); });
 }
 
 } // namespace

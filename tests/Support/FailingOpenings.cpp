@@ -1,10 +1,15 @@
 #include "Support/FailingOpenings.h"
 
 #include "Engine/IO/FileJobs.h"
+#include "Engine/IO/Files.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -21,6 +26,14 @@ std::atomic<int> openingCount = 0;
 std::atomic<bool> hasStruck = false;
 /// Set while no opening counts, so that no other thread reads it as it changes.
 std::vector<std::string> countedNames;
+
+std::map<std::string, Bytes> FilesIn(const std::string& folder) {
+    std::map<std::string, Bytes> files;
+    for (const std::string& path : Files::List(folder)) {
+        files[path] = Files::ReadBytes(path);
+    }
+    return files;
+}
 
 bool IsCounted(const char* path) {
     if (countedNames.empty()) {
@@ -75,6 +88,31 @@ int FailingOpenings::Count() const {
 
 void FailingOpenings::Heal() {
     failingOpening = -1;
+}
+
+void ExpectEachFailingOpeningToBeReadThrough(const std::string& userFolder, const Action<>& restart,
+                                             const Action<>& read) {
+    const std::map<std::string, Bytes> before = FilesIn(userFolder);
+    for (const int error : PassingOpeningErrors) {
+        for (int opening = 0;; ++opening) {
+            SCOPED_TRACE(std::string(std::strerror(error)) + " at opening " + std::to_string(opening));
+            restart();
+            bool hasStruck = false;
+            {
+                FailingOpenings disk(userFolder, error, opening);
+                try {
+                    read();
+                } catch (const FileUnavailableError& failure) {
+                    ADD_FAILURE() << "the other file is read: " << failure.what();
+                }
+                hasStruck = disk.HasStruck();
+            }
+            EXPECT_EQ(FilesIn(userFolder), before) << "nothing is set aside or made again";
+            if (!hasStruck || testing::Test::HasFailure()) {
+                break;
+            }
+        }
+    }
 }
 
 } // namespace Quill::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Function.h"
 #include "Engine/IO/NativeFileSystem.h"
 
 #include <cerrno>
@@ -42,5 +43,12 @@ private:
     NativeFileSystem _disk;
     FileSystemOverride _override{_disk};
 };
+
+/// For each passing error, the user folder's openings failing one at a time from the first, until one that `read` no
+/// longer reaches: `restart` first, with nothing failing, then `read`, which checks what it reads. Each read must go
+/// through, throwing no `FileUnavailableError`, and leave every file of the folder as it was before the first.
+/// An error stops at the test's first failure.
+void ExpectEachFailingOpeningToBeReadThrough(const std::string& userFolder, const Action<>& restart,
+                                             const Action<>& read);
 
 } // namespace Quill::Testing

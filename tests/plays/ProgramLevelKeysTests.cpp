@@ -1,4 +1,3 @@
-#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -13,12 +12,9 @@
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
-#include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
-#include "Host/Play/PlayTargets.h"
+#include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
-
-#include <sstream>
 
 namespace Quill::Testing {
 
@@ -26,64 +22,9 @@ namespace {
 
 /// A player who has won the first two levels once and opened the first lock with their keys wins the second level's
 /// second star, whose variant pays a key, in one sitting on a phone's screen.
-class LevelKeysInOneSittingTest : public GameTest {
+class LevelKeysInOneSittingTest : public OneSittingTest {
 protected:
-    void SetUp() override {
-        Screen::SetSize(540, 960);
-        Platform::InstallStandIns();
-        App().Boot();
-    }
-
-    static Handle<SceneObject> Shown(const std::string& path) {
-        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
-        return object && object->IsActiveInHierarchy() ? object : Handle<SceneObject>();
-    }
-
-    bool WaitFor(const std::string& path, float seconds = 15.0f) {
-        return StepUntil([&] { return static_cast<bool>(Shown(path)); }, static_cast<int>(seconds * 60.0f));
-    }
-
-    static std::string Screen() {
-        std::ostringstream tree;
-        Host::PlayTargets::PrintTree(tree);
-        return tree.str();
-    }
-
-    bool TapWhenShown(const std::string& path, float seconds = 15.0f) {
-        if (!WaitFor(path, seconds)) {
-            return false;
-        }
-        StepSeconds(1.0f);
-        Hand::Mouse(*this).Tap(path);
-        StepSeconds(1.0f);
-        return true;
-    }
-
-    /// Closes what the hub shows over itself now and then: the day's login calendar and an advertisement.
-    void ClearHub() {
-        for (int look = 0; look < 3; ++look) {
-            StepSeconds(1.0f);
-            if (Shown("DailyLoginPopup(Clone)/Holder/Panel/Claim")) {
-                TapWhenShown("DailyLoginPopup(Clone)/Holder/Panel/Claim");
-                TapWhenShown("DailyLoginPopup(Clone)/Close", 5.0f);
-            } else if (Shown("AdPlaceholder(Clone)/Panel/Watch")) {
-                TapWhenShown("AdPlaceholder(Clone)/Panel/Watch");
-            }
-        }
-    }
-
-    /// The list's container of a level's cell, or none while the list does not show it.
-    static Handle<VenueLevelContainer> CellOf(const std::string& levelKey) {
-        for (const Handle<VenueLevelContainer>& container :
-             Global<SceneManager>().FindComponents<VenueLevelContainer>()) {
-            const Handle<VenueLevelCell>& cell = container->LevelCell();
-            if (container->GetObject()->IsActiveInHierarchy() && cell && cell->VenueLevelData().LevelDefinition() &&
-                cell->VenueLevelData().LevelDefinition()->Key() == levelKey) {
-                return container;
-            }
-        }
-        return nullptr;
-    }
+    LevelKeysInOneSittingTest() : OneSittingTest(1.0f) {}
 
     static int Keys() { return ChapterSave()->CountResource(Chapter()->Config()->UnlockKey()); }
 };
@@ -117,15 +58,8 @@ TEST_F(LevelKeysInOneSittingTest, AStarWhoseKeyWouldNotCountShowsNoKeyOnTheResul
     }
 
     ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
-    Handle<VenueGameplayController> gameplay;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            gameplay = Global<SceneManager>().FindComponent<VenueGameplayController>();
-            return gameplay && gameplay->LevelDirector() && gameplay->LevelDirector()->RootSession();
-        },
-        20 * 60))
-        << Screen();
-    const Handle<LevelSession> session = gameplay->LevelDirector()->RootSession();
+    const Handle<LevelSession> session = AwaitLevelSession();
+    ASSERT_TRUE(session) << Screen();
     ASSERT_EQ(session->LevelVariant()->Key(), "h2") << "the second star's variant, which pays a key";
     LevelPlayer player(*this);
     ASSERT_TRUE(player.PlayToEnd()) << player.Log();

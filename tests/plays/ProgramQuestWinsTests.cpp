@@ -1,4 +1,3 @@
-#include "Engine/Graphics/Screen.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
@@ -15,12 +14,9 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Tasks/TaskSaveData.h"
-#include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
-#include "Host/Play/PlayTargets.h"
+#include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
-
-#include <sstream>
 
 namespace Quill::Testing {
 
@@ -30,38 +26,9 @@ namespace {
 /// it, then wins the first level's second star, leaving each result as soon as it shows, in one sitting on a phone's
 /// screen. The second
 /// level's star opens "good_word" (win levels once it is open); the first level's opened "warm_hearts" (hearts).
-class QuestWinsInOneSittingTest : public GameTest {
+class QuestWinsInOneSittingTest : public OneSittingTest {
 protected:
-    void SetUp() override {
-        Screen::SetSize(540, 960);
-        Platform::InstallStandIns();
-        App().Boot();
-    }
-
-    static Handle<SceneObject> Shown(const std::string& path) {
-        const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
-        return object && object->IsActiveInHierarchy() ? object : Handle<SceneObject>();
-    }
-
-    bool WaitFor(const std::string& path, float seconds = 15.0f) {
-        return StepUntil([&] { return static_cast<bool>(Shown(path)); }, static_cast<int>(seconds * 60.0f));
-    }
-
-    static std::string Screen() {
-        std::ostringstream tree;
-        Host::PlayTargets::PrintTree(tree);
-        return tree.str();
-    }
-
-    bool TapWhenShown(const std::string& path, float seconds = 15.0f) {
-        if (!WaitFor(path, seconds)) {
-            return false;
-        }
-        StepSeconds(1.0f);
-        Hand::Mouse(*this).Tap(path);
-        StepSeconds(1.0f);
-        return true;
-    }
+    QuestWinsInOneSittingTest() : OneSittingTest(1.0f) {}
 
     /// As a player in a hurry: the moment the button shows, and once more just after.
     bool TapAtOnce(const std::string& path, float seconds = 40.0f) {
@@ -74,31 +41,6 @@ protected:
             Hand::Mouse(*this).Tap(path);
         }
         return true;
-    }
-
-    /// Closes what the hub shows over itself now and then: the day's login calendar and an advertisement.
-    void ClearHub() {
-        for (int look = 0; look < 3; ++look) {
-            StepSeconds(1.0f);
-            if (Shown("DailyLoginPopup(Clone)/Holder/Panel/Claim")) {
-                TapWhenShown("DailyLoginPopup(Clone)/Holder/Panel/Claim");
-                TapWhenShown("DailyLoginPopup(Clone)/Close", 5.0f);
-            } else if (Shown("AdPlaceholder(Clone)/Panel/Watch")) {
-                TapWhenShown("AdPlaceholder(Clone)/Panel/Watch");
-            }
-        }
-    }
-
-    static Handle<VenueLevelContainer> CellOf(const std::string& levelKey) {
-        for (const Handle<VenueLevelContainer>& container :
-             Global<SceneManager>().FindComponents<VenueLevelContainer>()) {
-            const Handle<VenueLevelCell>& cell = container->LevelCell();
-            if (container->GetObject()->IsActiveInHierarchy() && cell && cell->VenueLevelData().LevelDefinition() &&
-                cell->VenueLevelData().LevelDefinition()->Key() == levelKey) {
-                return container;
-            }
-        }
-        return nullptr;
     }
 
     /// From the hub, the level list with `levelKey` chosen, and its Play.

@@ -30,7 +30,6 @@
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
-#include "Host/Play/PlayTargets.h"
 #include "Support/Hand.h"
 
 #include <algorithm>
@@ -39,11 +38,6 @@
 namespace Quill::Testing {
 
 namespace {
-
-Handle<SceneObject> Shown(const std::string& path) {
-    const Handle<SceneObject> object = Global<SceneManager>().FindObject(path, Inactive::Skip);
-    return object && object->IsActiveInHierarchy() ? object : Handle<SceneObject>();
-}
 
 /// The cells of the open level list that show the chapter's levels, in order.
 std::vector<Handle<VenueLevelCell>> Cells(const std::string& chapter) {
@@ -110,13 +104,6 @@ void PrintTo(const NewGame& game, std::ostream* out) {
     *out << "slot " << game.slot << " after " << game.lastScreen;
 }
 
-void SeasonRoad::SetUp() {
-    // Upright, as the game is played.
-    Screen::SetSize(540, 960);
-    Platform::InstallStandIns();
-    App().Boot();
-}
-
 /// Makes the slot the one in play, as New on the save slots does, with the device's memory of the last screen.
 void SeasonRoad::StartNewGame() {
     Handle<ApplicationManager> application;
@@ -141,28 +128,6 @@ LevelPlayer SeasonRoad::Player() {
     return player;
 }
 
-bool SeasonRoad::WaitFor(const std::string& path, float seconds) {
-    return StepUntil([&] { return static_cast<bool>(Shown(path)); }, static_cast<int>(seconds * 60.0f));
-}
-
-/// What is on screen, for a message when the road stops.
-std::string SeasonRoad::Screen() {
-    std::ostringstream tree;
-    Host::PlayTargets::PrintTree(tree);
-    return tree.str();
-}
-
-/// Waits for a button, lets it settle as a person would, and taps it. False if it never came.
-bool SeasonRoad::TapWhenShown(const std::string& path, float seconds) {
-    if (!WaitFor(path, seconds)) {
-        return false;
-    }
-    StepSeconds(0.5f);
-    Hand::Mouse(*this).Tap(path);
-    StepSeconds(0.5f);
-    return true;
-}
-
 /// Taps through the windows of the character sequence that a win may bring, then the results' Continue, which
 /// waits for them.
 bool SeasonRoad::ContinueAfterAWin(float seconds) {
@@ -180,23 +145,6 @@ bool SeasonRoad::ContinueAfterAWin(float seconds) {
         Step();
     }
     return false;
-}
-
-/// Closes what the hub shows over itself now and then: the day's login calendar, an advertisement, and the
-/// question whether the game is enjoyed, which a happy player answers and leaves for later.
-void SeasonRoad::ClearHub() {
-    for (int look = 0; look < 3; ++look) {
-        StepSeconds(1.0f);
-        if (Shown("DailyLoginPopup(Clone)/Holder/Panel/Claim")) {
-            TapWhenShown("DailyLoginPopup(Clone)/Holder/Panel/Claim");
-            TapWhenShown("DailyLoginPopup(Clone)/Close", 5.0f);
-        } else if (Shown("AdPlaceholder(Clone)/Panel/Watch")) {
-            TapWhenShown("AdPlaceholder(Clone)/Panel/Watch");
-        } else if (Shown("RateUsWindow(Clone)/Panel/Question/Yes")) {
-            TapWhenShown("RateUsWindow(Clone)/Panel/Question/Yes");
-            TapWhenShown("RateUsWindow(Clone)/Panel/Rate/Later", 5.0f);
-        }
-    }
 }
 
 /// Taps a story through to its end: each tap on the frame shows a line whole or goes on, the name window is left
@@ -286,16 +234,8 @@ bool SeasonRoad::OpenReadyChest(const std::string& chapter) {
 
 /// Plays the level that the list shows selected, from its Play to the hub that comes back after the results.
 void SeasonRoad::PlayTheOpenedLevel(PlayedLevel& played) {
-    Handle<VenueGameplayController> gameplay;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            gameplay = Global<SceneManager>().FindComponent<VenueGameplayController>();
-            return gameplay && gameplay->LevelDirector() && gameplay->LevelDirector()->RootSession();
-        },
-        20 * 60))
-        << "the level did not open\n"
-        << Screen();
-    const Handle<LevelSession> session = gameplay->LevelDirector()->RootSession();
+    const Handle<LevelSession> session = AwaitLevelSession();
+    ASSERT_TRUE(session) << "the level did not open\n" << Screen();
     played = PlayedLevel{session->Chapter()->Key(), session->Level()->Key(), session->LevelVariant()->Key()};
     played.attempt =
         1 + static_cast<int>(std::ranges::count_if(_played, [&](const PlayedLevel& before) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FW2/Support/GameTest.h"
 #include "FW2/Support/LevelPlayer.h"
+#include "FW2/Support/OneSittingTest.h"
 
 #include <optional>
 #include <ostream>
@@ -39,10 +39,8 @@ void PrintTo(const NewGame& game, std::ostream* out);
 /// A new player, who goes from the title through the first session, then the hub, the level list, each level and its
 /// results, and over the map to the next venue, with the test player at the counter. Each level is played from the
 /// save that the road has brought to it: the workers, upgrades and biscuits that the levels before it gave.
-class SeasonRoad : public GameTest {
+class SeasonRoad : public OneSittingTest {
 protected:
-    void SetUp() override;
-
     /// The new game to begin, before `PlayTheRoad`.
     void SetNewGame(const NewGame& game) { _game = game; }
     /// How fast the player at the counter plays; left unset it acts within a frame of each move.
@@ -59,15 +57,11 @@ protected:
 
     const std::vector<PlayedLevel>& Played() const { return _played; }
     std::string Road() const;
-    static std::string Screen();
 
 private:
     void StartNewGame();
     bool StartsOnTheMap() const;
-    bool WaitFor(const std::string& path, float seconds = 15.0f);
-    bool TapWhenShown(const std::string& path, float seconds = 15.0f);
     bool ContinueAfterAWin(float seconds);
-    void ClearHub();
     bool TapThroughTheStory();
     LevelPlayer Player();
     void GoThroughTheFirstSession();

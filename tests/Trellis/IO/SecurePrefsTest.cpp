@@ -8,9 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <filesystem>
-#include <map>
 #include <optional>
 
 #include <sys/stat.h>
@@ -254,36 +252,8 @@ TEST_F(SecurePrefsTest, TheSettingsAreReadAtStartUpAndMoveNoKey) {
 
 TEST_F(SecurePrefsTest, AFailureOfTheSystemAtAnyOpeningOfAKeySetsNothingAsideAndReadsTheOtherFile) {
     SecurePrefs::SetString("aes_x", "kept");
-    std::map<std::string, Bytes> before;
-    for (const std::string& path : Files::List(UserFolder())) {
-        before[path] = Files::ReadBytes(path);
-    }
-    for (const int error : PassingOpeningErrors) {
-        for (int opening = 0;; ++opening) {
-            SCOPED_TRACE(std::string(std::strerror(error)) + " at opening " + std::to_string(opening));
-            Restart();
-            std::optional<std::string> read;
-            bool hasStruck = false;
-            {
-                FailingOpenings disk(UserFolder(), error, opening);
-                try {
-                    read = SecurePrefs::GetString("aes_x");
-                } catch (const FileUnavailableError& failure) {
-                    ADD_FAILURE() << "one file of each pair is read: " << failure.what();
-                }
-                hasStruck = disk.HasStruck();
-            }
-            EXPECT_EQ(read, "kept");
-            std::map<std::string, Bytes> after;
-            for (const std::string& path : Files::List(UserFolder())) {
-                after[path] = Files::ReadBytes(path);
-            }
-            EXPECT_EQ(after, before) << "nothing is set aside or made again";
-            if (!hasStruck || HasFailure()) {
-                break;
-            }
-        }
-    }
+    ExpectEachFailingOpeningToBeReadThrough(
+        UserFolder(), [this] { Restart(); }, [] { EXPECT_EQ(SecurePrefs::GetString("aes_x"), "kept"); });
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FW2/Support/GameTest.h"
+
+#include <string>
+
+namespace Quill::FW2 {
+class LevelSession;
+class VenueLevelContainer;
+} // namespace Quill::FW2
+
+namespace Quill::Testing {
+
+/// The whole game on a phone's screen, upright, as a person plays it in one sitting: from the title, waiting for what
+/// shows, letting it settle before a tap and the tap after it.
+class OneSittingTest : public GameTest {
+protected:
+    /// `settle` is how long a person lets a button, and then the tap on it, settle.
+    explicit OneSittingTest(float settle = 0.5f) : _settle(settle) {}
+
+    void SetUp() override;
+
+    /// The object at the end of the path while it shows, or none.
+    static Handle<SceneObject> Shown(const std::string& path);
+    /// What is on screen, for a message when the sitting stops.
+    static std::string Screen();
+
+    bool WaitFor(const std::string& path, float seconds = 15.0f);
+    /// Waits for a button, lets it settle, and taps it. False if it never came.
+    bool TapWhenShown(const std::string& path, float seconds = 15.0f);
+    /// Closes what the hub shows over itself now and then: the day's login calendar, an advertisement, and the
+    /// question whether the game is enjoyed, which a happy player answers and leaves for later.
+    void ClearHub();
+
+    /// The level list's container of a level's cell, or none while the list does not show it.
+    static Handle<VenueLevelContainer> CellOf(const std::string& levelKey);
+    /// The session of the level that is opening, once it has one; none if it has not within that time.
+    Handle<LevelSession> AwaitLevelSession(float seconds = 20.0f);
+
+private:
+    float _settle;
+};
+
+} // namespace Quill::Testing
