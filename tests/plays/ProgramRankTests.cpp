@@ -145,8 +145,8 @@ TEST_P(ProgramRankOfAKnownPatronTest, TheCardAndThePopupSayTheTokensThatHerGauge
     EXPECT_EQ(onDisk->Inventory()->GetPatron("maple")->CurrentTokens(), 5) << "1 and 4, her gauge full";
     const std::size_t popup = _output.find("Grid/RewardFrame(Clone)/Amount");
     ASSERT_NE(popup, std::string::npos) << _output;
-    EXPECT_THAT(_output.substr(0, popup), testing::HasSubstr("/Reward/Number \"4x\"\n"))
-        << "the card, before the claim, says the tokens and not her name";
+    EXPECT_THAT(_output.substr(0, popup), testing::HasSubstr("/Reward/Number \"<sprite index=7> 4x\"\n"))
+        << "the card, before the claim, says the tokens, after their icon, and not her name";
     EXPECT_THAT(_output, testing::HasSubstr("Grid/RewardFrame(Clone)/Amount \"4x\"\n")) << "so does the popup";
     EXPECT_THAT(_output, testing::Not(testing::HasSubstr("Grid/RewardFrame(Clone)/Amount \"5x\"\n")));
 }

@@ -23,6 +23,8 @@
 #include <cctype>
 #include <cstdio>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -120,6 +122,8 @@ struct ShownText {
     std::vector<std::string> lines;
     float pixels = 0;
     bool overflows = false;
+    /// The active objects that the `tree` after the reading printed, by path.
+    std::shared_ptr<const std::set<std::string>> objects;
 };
 
 bool TryReadShownText(const std::string& line, ShownText& shown) {
@@ -153,6 +157,92 @@ bool BreaksAWord(const std::vector<std::string>& lines) {
     return false;
 }
 
+/// Whether the text is a figure and nothing more: digits with their signs, no word and no icon inside it.
+bool IsBareFigure(const std::string& whole) {
+    constexpr char32_t InlineIcon = 0xFFFC;
+    bool hasDigit = false;
+    for (const char32_t character : ToCodePoints(whole)) {
+        if (IsLetter(character) && character != 'x' && character != 'X') {
+            return false;
+        }
+        // A price in money says what it counts by its currency's sign.
+        if (character == InlineIcon || character == '$' || character == 0x20AC || character == 0xA3) {
+            return false;
+        }
+        hasDigit = hasDigit || (character >= '0' && character <= '9');
+    }
+    return hasDigit;
+}
+
+/// A level's number and star ("2-1"), or a time ("4:59"): figures that name, not amounts that count.
+bool NamesALevelOrATime(const std::string& whole) {
+    const std::string trimmed = Trim(whole);
+    const std::size_t mark = trimmed.find_first_of("-:");
+    if (mark == std::string::npos || mark == 0 || mark + 1 == trimmed.size()) {
+        return false;
+    }
+    return std::ranges::all_of(trimmed, [](char character) {
+        return (character >= '0' && character <= '9') || character == '-' || character == ':';
+    });
+}
+
+/// Figures that count nothing that the player holds, earns or pays, each with what it is instead.
+bool CountsNothingHeld(const std::string& path) {
+    constexpr std::string_view Places[] = {
+        "/Combo/Counts/",                            // the serve combo's multiplier, "x2"
+        "/Shield/Level",                             // a character's level on its shield
+        "/Badge/Number",                             // the player's level on its badge, under the name
+        "AchievementRow(Clone)/Unclaimed/Progress/", // how far an achievement is, in its named row
+    };
+    return std::ranges::any_of(Places,
+                               [&path](std::string_view place) { return path.find(place) != std::string::npos; });
+}
+
+std::string ParentOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+/// The objects that picture what a figure counts are named for it, or for an icon.
+bool NamesAnIcon(const std::string& name) {
+    constexpr std::string_view Pictures[] = {"Icon",    "Coin",      "Gem",      "Mana",  "Token",  "Heart",
+                                             "Crown",   "Fame",      "Key",      "Star",  "Flask",  "Potion",
+                                             "Biscuit", "Appetizer", "Earnings", "Items", "Patrons"};
+    return std::ranges::any_of(Pictures,
+                               [&name](std::string_view picture) { return name.find(picture) != std::string::npos; });
+}
+
+/// Whether the figure is shown with its icon or its word: an object that pictures what it counts in the figure's own
+/// object, beside it or beside what holds it, as a card's amount and its picture are; or a text beside it that has a
+/// word or an icon, as a caption has.
+bool HasIconOrWordBeside(const ShownText& text, const std::map<std::string, std::string>& textsOfReading) {
+    if (!text.objects) {
+        return false;
+    }
+    const std::string parent = ParentOf(text.path);
+    const std::set<std::string> places = {text.path, parent, ParentOf(parent)};
+    return std::ranges::any_of(*text.objects, [&](const std::string& object) {
+        if (object == text.path || !places.contains(ParentOf(object))) {
+            return false;
+        }
+        const auto beside = textsOfReading.find(object);
+        const bool isWordOrIcon = beside != textsOfReading.end() && !IsBareFigure(beside->second);
+        return NamesAnIcon(object.substr(object.rfind('/') + 1)) || isWordOrIcon;
+    });
+}
+
+/// The names of the objects beside the figure, for the report of one without its icon.
+std::string NamesBeside(const ShownText& text) {
+    std::vector<std::string> names;
+    const std::string parent = ParentOf(text.path);
+    for (const std::string& object : *text.objects) {
+        if (object != text.path && ParentOf(object) == parent) {
+            names.push_back(object.substr(object.rfind('/') + 1));
+        }
+    }
+    return Join(", ", names);
+}
+
 /// The play with its own checks of English texts left out, the plays that it names in their place, and the texts on
 /// screen read after each wait.
 std::string ReadingPlayOf(const std::string& path) {
@@ -168,7 +258,7 @@ std::string ReadingPlayOf(const std::string& path) {
         }
         copy += line + "\n";
         if (line.starts_with("wait ") || line.starts_with("screenshot ")) {
-            copy += "texts\n";
+            copy += "texts\ntree\n";
         }
     }
     return copy;
@@ -217,7 +307,7 @@ protected:
 
     std::vector<ShownText> PlayAndRead() {
         const std::string path = UserFolder() + "/reading.play";
-        Files::WriteText(path, ReadingPlayOf(SourcePath(GetParam().play)) + "texts\n");
+        Files::WriteText(path, ReadingPlayOf(SourcePath(GetParam().play)) + "texts\ntree\n");
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", PlayersFolder(),
                               "--size", GetParam().size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play", path,
                               "--headless"},
@@ -226,11 +316,25 @@ protected:
         const std::string output = process.Output();
         // What the play ended on, without the texts that it read.
         EXPECT_EQ(exitCode, 0) << output.substr(output.rfind('\n', output.size() - 2) + 1);
+        // Each reading's texts, then the tree of the objects that were active as they were read.
         std::vector<ShownText> texts;
+        std::size_t firstOfReading = 0;
+        auto objects = std::make_shared<std::set<std::string>>();
         ShownText shown;
         for (const std::string& line : SplitLines(output)) {
             if (TryReadShownText(line, shown)) {
+                if (!objects->empty()) {
+                    firstOfReading = texts.size();
+                    objects = std::make_shared<std::set<std::string>>();
+                }
+                shown.objects = objects;
                 texts.push_back(shown);
+                continue;
+            }
+            if (texts.size() > firstOfReading && !line.empty() && line.find(' ') == std::string::npos) {
+                objects->insert(line);
+            } else if (texts.size() > firstOfReading && line.find(" \"") != std::string::npos) {
+                objects->insert(line.substr(0, line.find(" \"")));
             }
         }
         return texts;
@@ -248,6 +352,11 @@ protected:
     /// One line for each text that breaks a rule, once however often it is read.
     std::set<std::string> Faults(const std::vector<ShownText>& texts) const {
         const std::set<std::string> english = InFrench() ? EnglishOnlyWords() : std::set<std::string>();
+        // What each reading showed, by path, for the words beside a figure.
+        std::map<const std::set<std::string>*, std::map<std::string, std::string>> readings;
+        for (const ShownText& text : texts) {
+            readings[text.objects.get()][text.path] = Join("", text.lines);
+        }
         std::set<std::string> faults;
         for (const ShownText& text : texts) {
             const std::string whole = Join("", text.lines);
@@ -266,12 +375,17 @@ protected:
             if (text.overflows) {
                 faults.insert(quoted + ": runs past its rectangle");
             }
+            if (IsBareFigure(whole) && !NamesALevelOrATime(whole) && !CountsNothingHeld(text.path) &&
+                !HasIconOrWordBeside(text, readings[text.objects.get()])) {
+                faults.insert(quoted + ": a figure without the icon or the word of what it counts, beside " +
+                              NamesBeside(text));
+            }
         }
         return faults;
     }
 };
 
-TEST_P(ProgramWordingTest, EveryTextOnTheScreensIsInTheGamesLanguageWholeAndReadable) {
+TEST_P(ProgramWordingTest, EveryTextOnTheScreensIsInTheGamesLanguageWholeAndReadableAndEveryFigureSaysWhatItCounts) {
     const std::vector<ShownText> texts = PlayAndRead();
     ASSERT_GT(texts.size(), 20u) << "the play read the screens";
     const std::set<std::string> faults = Faults(texts);

@@ -13,6 +13,7 @@
 #include "FW2/Core/Data/AssetType.h"
 #include "FW2/Core/Economy/Containers/Requirement.h"
 #include "FW2/Core/Economy/Skins/SkinConfig.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
@@ -77,7 +78,7 @@ void LoyaltyBar::SetLoyaltyLevel(int loyaltyAmount, const Ref<IChapterDefinition
         _loyaltyLevelText->GetObject()->SetActive(true);
     }
     if (_loyaltyValueText) {
-        _loyaltyValueText->SetText(Format("{0}", _loyalty));
+        _loyaltyValueText->SetText(AmountText::Figure(_loyalty));
     }
     if (const Handle<RectTransform> rect = GetObject()->GetComponent<RectTransform>()) {
         const int height = At(BarHeightByLoyaltyLevel, static_cast<int>(_setting));

@@ -11,6 +11,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -111,7 +112,7 @@ bool PatronTokenGauge::SetValues(int valueLeft, int valueRight) {
     SetGaugeLength();
     StopTextCount();
     if (_textObject) {
-        _textObject->SetText(Format("{0}/{1}", valueLeft, valueRight));
+        _textObject->SetText(AmountText::Ratio(valueLeft, valueRight));
     }
     return _valueLeft == _valueRight;
 }
@@ -163,10 +164,10 @@ Routine PatronTokenGauge::CountText(float newValue, float duration) {
         elapsed += Time::Delta();
         const float t = Clamp01(elapsed / duration);
         const float value = static_cast<float>(_trueValueLeft) + t * (newValue - static_cast<float>(_trueValueLeft));
-        ShowCount(Format("{0}", RoundToInt(value)));
+        ShowCount(AmountText::Figure(RoundToInt(value)));
         co_await NextFrame();
     }
-    ShowCount(Format("{0}", newValue));
+    ShowCount(AmountText::Figure(newValue));
     _textRoutine = {};
 }
 

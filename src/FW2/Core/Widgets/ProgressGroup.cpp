@@ -6,6 +6,7 @@
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -15,6 +16,7 @@ QUILL_REGISTER(LevelProgressGroup, ProgressGroup);
 void ProgressGroup::Describe(TypeBuilder<ProgressGroup>& type) {
     type.Field<&ProgressGroup::_progressBar>("progressBar")
         .Field<&ProgressGroup::_barText>("barText")
+        .Field<&ProgressGroup::_countedResourceKey>("countedResourceKey")
         .Field<&ProgressGroup::_uiMinValue>("uiMinValue")
         .Field<&ProgressGroup::_uiMaxValue>("uiMaxValue")
         .Method<static_cast<void (ProgressGroup::*)(float)>(&ProgressGroup::SetProgress)>("SetProgress")
@@ -53,7 +55,8 @@ void ProgressGroup::ShowValueOverMax() {
     // Nothing can be a share of nothing: an empty bar, rather than one filled by a division by zero.
     SetProgress(_uiMaxValue == 0 ? 0.0f : static_cast<float>(_uiMinValue) / static_cast<float>(_uiMaxValue));
     if (_barText) {
-        _barText->SetText(Format("{0}/{1}", _uiMinValue, _uiMaxValue));
+        _barText->SetText(AmountText::WithIcon(AmountText::CountedByKey(_countedResourceKey).Get(),
+                                               AmountText::Ratio(_uiMinValue, _uiMaxValue)));
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace Quill::FW2 {
 
-/// A bar with a label, which can show a value over a maximum, as "3/10".
+/// A bar with a label, which can show a value over a maximum, as "3/10", after the icon of what it counts.
 class ProgressGroup : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<ProgressGroup>& type);
@@ -29,6 +29,8 @@ private:
 
     Handle<StretchBar> _progressBar;
     Handle<Text> _barText;
+    /// The resource that the bar counts, such as the player's experience, whose icon its figures then show.
+    std::string _countedResourceKey;
     int _uiMinValue = 0;
     int _uiMaxValue = 0;
 };

@@ -88,12 +88,12 @@ TEST_F(ProfileScreenTest, SavedExperienceRaisesTheLevelAsFarAsItGoesWithoutTheLe
     EXPECT_EQ(Save()->Level(), 3);
     EXPECT_EQ(Save()->Inventory()->CountResource(experience), 50) << "the remainder is kept";
     EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Header/Level/Badge/Number"), "3");
-    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Header/Level/Bar/Label"), "50/200");
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Header/Level/Bar/Label"), "<sprite index=6> 50/200");
     EXPECT_EQ(Save()->Inventory()->CountResource(gem), gems) << "level 2's gems are not granted here";
 
     _view->IncreaseXPAndInvoke(160);
     EXPECT_EQ(Save()->Level(), 4);
-    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Header/Level/Bar/Label"), "10/200");
+    EXPECT_EQ(TextAt("Screen/Frame/Panel/ProfileTab/Header/Level/Bar/Label"), "<sprite index=6> 10/200");
 }
 
 TEST_F(ProfileScreenTest, ChangingTheTitleMakesTheScreenSaveAsItCloses) {

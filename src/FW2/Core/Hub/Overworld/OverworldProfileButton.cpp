@@ -16,6 +16,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/ExperienceBar.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -185,7 +186,8 @@ void OverworldProfileButton::SetDataValues(int level, int currentXp, int maxXP) 
     _maxXP = maxXP;
     ShowLevel(level);
     if (_xpProgressText) {
-        _xpProgressText->SetText(std::to_string(currentXp) + "/" + std::to_string(maxXP));
+        _xpProgressText->SetText(
+            AmountText::WithIcon(AmountText::CountedByKey("xp").Get(), AmountText::Ratio(currentXp, maxXP)));
     }
     if (_progressBar) {
         _progressBar->SetProgress(ExperienceBar::Fraction(static_cast<float>(currentXp), maxXP));

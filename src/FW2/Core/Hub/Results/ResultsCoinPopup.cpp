@@ -3,6 +3,7 @@
 #include "Engine/Core/Numeric.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -24,7 +25,7 @@ void ResultsCoinPopup::Initialize(const Handle<Engine::Text>& coinContainerText,
     _currentCoins = currentCoins;
     _coinsToAdd = coinsToAdd;
     _onPopupClosingCallback = std::move(onPopupClosing);
-    SetPopupText(Format("+{0}", coinsToAdd));
+    SetPopupText(AmountText::Figure(coinsToAdd, AmountText::AmountForm::Gain));
 }
 
 void ResultsCoinPopup::StartAnimating() {
@@ -59,7 +60,7 @@ Routine ResultsCoinPopup::AnimateTextCoroutine() {
         const int popupValue = RoundToInt(_coinsToAdd * (1.0 - fraction));
         _onTextAnimationStart.Raise();
         SetCardText(cardValue);
-        SetPopupText(ToText(popupValue));
+        SetPopupText(AmountText::Figure(popupValue));
         co_await NextFrame();
     }
     SetCardText(target);
@@ -76,7 +77,7 @@ void ResultsCoinPopup::SetPopupText(const std::string& text) const {
 
 void ResultsCoinPopup::SetCardText(int coins) const {
     if (_coinContainerText) {
-        _coinContainerText->SetText(ToText(coins));
+        _coinContainerText->SetText(AmountText::Figure(coins));
     }
 }
 

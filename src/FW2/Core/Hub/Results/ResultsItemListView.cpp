@@ -23,6 +23,7 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -181,7 +182,7 @@ void ResultsItemListView::AddRewardCard(const Ref<IRewardDefinition>& reward, co
     // Read once: a ranged reward would draw again.
     const int quantity = GrantedQuantity(*reward);
     if (config.Is<KeyRewardConfig>()) {
-        cards.tasks.push_back(InstantiateItem(_itemKeyAssetRef, ToText(quantity)));
+        cards.tasks.push_back(InstantiateItem(_itemKeyAssetRef, AmountText::Figure(quantity)));
         ++cards.coinIndex;
     } else if (config.Is<CoinRewardConfig>()) {
         cards.coinQuantity = quantity;
@@ -296,7 +297,7 @@ Task<Handle<CardItemContainerView>> ResultsItemListView::InstantiateItem(AssetRe
 
 Task<Handle<ResultsItemRewardView>> ResultsItemListView::InstantiateItemReward(Ref<IRewardDefinition> reward) {
     const Handle<CardItemContainerView> card =
-        co_await InstantiateItem(_itemRewardAssetRef, ToText(GrantedQuantity(*reward)));
+        co_await InstantiateItem(_itemRewardAssetRef, AmountText::Figure(GrantedQuantity(*reward)));
     const Handle<ResultsItemRewardView> rewardCard = card.As<ResultsItemRewardView>();
     if (!rewardCard) {
         co_return nullptr;
@@ -356,7 +357,7 @@ Task<> ResultsItemListView::InstantiateFame(Ref<ILevelProgress> levelProgress, H
     }
     const Handle<CardItemContainerView> card = co_await InstantiateItem(_itemRewardFameAssetRef, std::nullopt);
     if (const Handle<ResultsItemRewardView> fameCard = card.As<ResultsItemRewardView>()) {
-        fameCard->SetText(ToText(fame));
+        fameCard->SetText(AmountText::Figure(fame));
         fameCard->SetResourceFlyCount(fame, "fame");
     }
     if (winUI) {

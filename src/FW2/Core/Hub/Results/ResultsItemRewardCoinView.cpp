@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Hub/Results/ResultsCoinPopup.h"
 #include "FW2/Core/Hub/Results/ResultsTooltipContentView.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -24,7 +25,7 @@ void ResultsItemRewardCoinView::Describe(TypeBuilder<ResultsItemRewardCoinView>&
 void ResultsItemRewardCoinView::SetCoins(int paymentCoins, int comboCoins, int tipCoins, int rewardCoins,
                                          Action<> callbackTally) {
     _currentCoins = rewardCoins;
-    SetText(ToText(rewardCoins));
+    SetText(AmountText::Figure(rewardCoins));
     if (rewardCoins >= 1 && _tooltipContentRewards) {
         _tooltipContentRewards->SetCountAndEnable(rewardCoins);
     }

@@ -15,6 +15,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
@@ -108,7 +109,7 @@ void ResultsLoseUIView::OnHideWorker() {
         return;
     }
     if (_coinContainer) {
-        _coinContainer->SetText(ToText(_totalMoney));
+        _coinContainer->SetText(AmountText::Figure(_totalMoney));
         _coinContainer->Show();
     }
     if (!ShowCoinsHeldBefore()) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -12,11 +13,11 @@ void ResultsTooltipContentView::Describe(TypeBuilder<ResultsTooltipContentView>&
 }
 
 void ResultsTooltipContentView::SetCount(int count) {
-    _onCountChanged.Raise(ToText(count));
+    _onCountChanged.Raise(AmountText::Figure(count));
 }
 
 void ResultsTooltipContentView::SetCount(int count, int targetCount) {
-    _onCountChanged.Raise(Format("{0}/{1}", count, targetCount));
+    _onCountChanged.Raise(AmountText::Ratio(count, targetCount));
 }
 
 void ResultsTooltipContentView::SetCountAndEnable(int count) {

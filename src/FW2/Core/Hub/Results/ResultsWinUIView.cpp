@@ -30,6 +30,7 @@
 #include "FW2/Core/Rules/Spending/CurrencyExchangeUtility.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
@@ -319,7 +320,9 @@ void ResultsWinUIView::ShowBonus(int bonus, const Ref<ISeasonDefinition>& season
         return;
     }
     const auto coin = season->Config()->Coin();
-    _bonusCoinText->SetText(Format("+{0} {1}", bonus, coin ? coin->Config()->TextIcon() : std::string()));
+    // The bonus's figure first, as the tally's popups write theirs, and the season's coin after it.
+    const std::string figure = AmountText::Figure(bonus, AmountText::AmountForm::Gain);
+    _bonusCoinText->SetText(coin ? Format("{0} {1}", figure, coin->Config()->TextIcon()) : figure);
     _bonusCoinText->GetObject()->SetActive(true);
 }
 

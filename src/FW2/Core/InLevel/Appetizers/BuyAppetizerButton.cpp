@@ -23,6 +23,7 @@
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -74,7 +75,7 @@ void BuyAppetizerButton::DrawForAppetizerView(const Handle<BuyAppetizerView>& co
     _chapter = chapter;
     _options = options;
     const int quantity = options.Reward ? options.Reward->Quantity() : 0;
-    _onAppetizerQuantityChange.Raise(Format("X{0}", quantity));
+    _onAppetizerQuantityChange.Raise(AmountText::Figure(quantity, AmountText::AmountForm::TimesAhead));
     const bool discounted = options.percentValueOff > 0;
     if (_discountIcon) {
         _discountIcon->SetActive(discounted);
@@ -90,7 +91,7 @@ std::string BuyAppetizerButton::GetAppetizerCostText() const {
     if (!GameSessionUtility::GetAndInitialize(gameConfig) || !_options.Price) {
         return {};
     }
-    const std::string quantityText = Format("{0}", _options.Price->Quantity());
+    const std::string quantityText = AmountText::Figure(_options.Price->Quantity());
     const Ref<IPayable> payable = PayableOf(_options);
     Ref<IHasTMPAsset> source = payable.As<IHasTMPAsset>();
     if (!source) {
@@ -101,7 +102,7 @@ std::string BuyAppetizerButton::GetAppetizerCostText() const {
         _season && _season->Config() && _season->Config()->Coin() && _season->Config()->Coin()->Config()) {
         source = _season->Config()->Coin()->Config();
     }
-    return Format("{0} {1}", source->TextIcon(), quantityText);
+    return AmountText::WithIcon(source.Get(), quantityText);
 }
 
 void BuyAppetizerButton::OnAppetizerButtonClick(const Ref<UIButtonClickEvent>& e) {

@@ -21,6 +21,7 @@
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Events/ProgressSignals.h"
 #include "FW2/Core/Profile/Quests/QuestDataSource.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
@@ -269,7 +270,7 @@ void QuestCellContainer::UpdateQuestDetails() {
 
 void QuestCellContainer::ShowProgressText(std::int64_t progress, std::int64_t target) {
     if (_questProgressText) {
-        _questProgressText->SetText(Format("{0}/{1}", progress, target));
+        _questProgressText->SetText(AmountText::Ratio(progress, target));
     }
 }
 

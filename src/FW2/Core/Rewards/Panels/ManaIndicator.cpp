@@ -29,6 +29,7 @@
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/RefillTriggerRecords.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -187,7 +188,7 @@ void ManaIndicator::UpdateManaAmountText() {
 }
 
 std::string ManaIndicator::ManaCountText(int mana) const {
-    return _shownThreshold ? Format("{0}/{1}", mana, *_shownThreshold) : std::to_string(mana);
+    return _shownThreshold ? AmountText::Ratio(mana, *_shownThreshold) : AmountText::Figure(mana);
 }
 
 void ManaIndicator::InitializeManaRefillTimerDisplay() {

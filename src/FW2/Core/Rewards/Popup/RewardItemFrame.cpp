@@ -18,6 +18,7 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -32,8 +33,8 @@ QUILL_REGISTER(RewardChestAnimator, BaseBehaviour);
 namespace {
 
 /// "3x", and "1x" for a single one, which is a figure like any other; none has no number to show.
-std::string AmountText(float amount) {
-    return amount >= 1.0f ? Format("{0}x", amount) : std::string();
+std::string TimesText(float amount) {
+    return amount >= 1.0f ? AmountText::Figure(amount, AmountText::AmountForm::Times) : std::string();
 }
 
 void SetText(const Handle<Text>& label, const std::string& text) {
@@ -102,10 +103,10 @@ void RewardItemFrame::Initialize(const Ref<IRewardable>& reward, float amount, c
     if (timed) {
         SetText(_rewardName, Format("{0}m {1}", timed->Duration(), name));
     } else if (isResource) {
-        SetText(_rewardNumber, AmountText(amount));
+        SetText(_rewardNumber, TimesText(amount));
     } else if (token) {
         const int tokens = token->PatronToken() ? token->PatronToken()->StartingQuantity() : 0;
-        SetText(_rewardNumber, AmountText(static_cast<float>(tokens)));
+        SetText(_rewardNumber, TimesText(static_cast<float>(tokens)));
     } else {
         SetShown(_rewardName, true);
         SetText(_rewardName, name);
@@ -122,7 +123,7 @@ void RewardItemFrame::Initialize(const Ref<IRewardable>& reward, float amount, c
         if (isDuplicatePatronReward) {
             // The caller gives the tokens that the claim gave her, which her gauge may have held to fewer than a
             // duplicate brings.
-            SetText(_rewardNumber, AmountText(amount));
+            SetText(_rewardNumber, TimesText(amount));
             _onShowUnmaxedDuplicatePatron.Raise();
         }
         if (_patronBackground) {

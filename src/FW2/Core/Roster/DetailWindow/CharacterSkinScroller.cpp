@@ -19,6 +19,7 @@
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -133,7 +134,7 @@ void CharacterSkinScrollerCellContainer::RefreshState() {
         return;
     }
     if (_priceText) {
-        _priceText->SetText(Format("{0}", binding->Price()->Quantity()));
+        _priceText->SetText(AmountText::Figure(binding->Price()->Quantity()));
         _priceText->ResizeToPreferredWidth();
     }
     if (binding->Price()->UntypedContent().Is<IPrestigeMedalConfig>()) {

@@ -29,6 +29,7 @@
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 
@@ -349,7 +350,7 @@ void CharacterSkinSelectionConfirmPurchaseWindow::UpdateContents() {
         } else {
             _setGems.Raise();
         }
-        SetText(Format("{0}", first->Quantity()));
+        SetText(AmountText::Figure(first->Quantity()));
     }
     const Ref<ISkinConfig> skin = controller->GetPreviewedCharacterSkin();
     if (skin && _nameText) {

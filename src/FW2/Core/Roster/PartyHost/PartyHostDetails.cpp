@@ -27,6 +27,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughPopupView.h"
 #include "FW2/Core/Widgets/Popups/SimplePopup.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -124,7 +125,7 @@ void PartyHostDetails::Initialize(const Ref<IPartyConfig>& config) {
             _drawCountText->SetText(Format("{0}", config->Probability()->DrawCount()));
         }
         if (_tokenCountText) {
-            _tokenCountText->SetText(Format("{0}", config->Probability()->MaxTokenCount()));
+            _tokenCountText->SetText(AmountText::Figure(config->Probability()->MaxTokenCount()));
         }
     }
     InitializePrices(config);

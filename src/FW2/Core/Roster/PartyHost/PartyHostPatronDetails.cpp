@@ -8,6 +8,7 @@
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 
 namespace Quill::FW2 {
@@ -40,7 +41,7 @@ void PartyHostPatronDetails::SetTokenValues(int currentTokens, const std::pair<R
                                             int requiredTokens) {
     const int amount = TruncateToInt(reward.second);
     if (_tokenGainCount) {
-        _tokenGainCount->SetText(Format("{0}", amount));
+        _tokenGainCount->SetText(AmountText::Figure(amount));
     }
     const int before = currentTokens - amount;
     const bool tokens = IsTokens(reward.first);
@@ -64,7 +65,7 @@ void PartyHostPatronDetails::UpdateTokenValues(int currentTokens, const std::pai
             _patronTokenGauge->GetObject()->SetActive(false);
         }
         if (_tokenGainCount) {
-            _tokenGainCount->SetText(Format("{0}", amount));
+            _tokenGainCount->SetText(AmountText::Figure(amount));
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 
 namespace Quill::FW2 {
@@ -41,7 +42,7 @@ void PatronCardResult::SetDataValues(const LocalizedString& patronName, int toke
     if (tokenCount < 1) {
         _onPatronUnlocked.Raise();
     } else {
-        _onTokenCountChanged.Raise(Format("{0}", tokenCount));
+        _onTokenCountChanged.Raise(AmountText::Figure(tokenCount));
     }
 }
 
@@ -68,7 +69,7 @@ Task<> PatronCardResult::LoadThumbnailAsset(AssetReference reference) {
 
 void PatronCardResult::AddTokenCount(int tokenCount) {
     _tokenCount += tokenCount;
-    _onTokenCountChanged.Raise(Format("{0}", _tokenCount));
+    _onTokenCountChanged.Raise(AmountText::Figure(_tokenCount));
 }
 
 void PatronCardResult::ToggleGemIcon(bool isTokenReward) {

@@ -19,6 +19,7 @@
 #include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -104,7 +105,7 @@ void WorkerCardCellContainer::SetWorkerName(const LocalizedString& name) {
 void WorkerCardCellContainer::SetWorkerMana(int mana) {
     _workerMana = mana;
     if (_manaCostText) {
-        _manaCostText->SetText(Format("{0}", mana));
+        _manaCostText->SetText(AmountText::Figure(mana));
     }
 }
 

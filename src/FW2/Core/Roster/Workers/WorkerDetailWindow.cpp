@@ -24,6 +24,7 @@
 #include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
@@ -231,7 +232,7 @@ void WorkerDetailWindow::FindWorker(const std::string& characterKey,
 void WorkerDetailWindow::SetMana(int manaCost) {
     _mana = manaCost;
     if (_manaText) {
-        _manaText->SetText(Format("{0}", manaCost));
+        _manaText->SetText(AmountText::Figure(manaCost));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "FW2/Core/Roster/Workers/WorkerSelectionCell.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Widgets/ColorApplicator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
@@ -187,7 +188,7 @@ void WorkerSelectionCellContainer::Bind(const Ref<WorkerSelectionCell>& cell) {
     SetWorkerAbility(*cell);
     const Ref<IWorkerConfig> config = cell->WorkerConfig();
     if (_workerManaCost) {
-        _workerManaCost->SetText(Format("{0}", config ? config->ManaCost() : 0));
+        _workerManaCost->SetText(AmountText::Figure(config ? config->ManaCost() : 0));
     }
     if (_workerProficiencyGauge) {
         _workerProficiencyGauge->SetLevel(cell->WorkerLevel());

@@ -10,6 +10,7 @@
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Rewards/Prices/PriceGroupIndicator.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 
 namespace Quill::FW2 {
@@ -145,7 +146,7 @@ Task<> DecorationCard::SetRewards(DecorationIdentifier decoration, Ref<Decoratio
                                    : reward->Config().Is<PlayerXPRewardConfig>() ? _xpRewardText
                                                                                  : nullptr;
         if (label) {
-            label->SetText("+" + ToText(reward->Quantity()));
+            label->SetText(AmountText::Figure(reward->Quantity(), AmountText::AmountForm::Gain));
         }
     }
     if (_decorationStatRewardText) {

@@ -1,4 +1,5 @@
 #include "FW2/Core/Shop/Market/MarketInfoBoxController.h"
+#include "FW2/Core/Data/ContentContracts.h"
 
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Scene/SceneObject.h"
@@ -8,6 +9,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
@@ -132,8 +134,9 @@ Task<> MarketInfoBoxController::ShowConfirmation(Ref<IStoreListingDefinition> st
                                                  Action<> onCloseCallback) {
     const Ref<IStoreListingConfig> config = storeListing->Config();
     SetText(_headerText, config->FullName().IsEmpty() ? std::string() : config->FullName().GetLocalizedString());
-    SetText(_productQuantityText, ToText(config->Quantity()));
-    SetText(_buttonText, ToText(GetPurchasablePrice(storeListing)));
+    const Ref<IHasTMPAsset> counted = config->UntypedContent().As<IHasTMPAsset>();
+    SetText(_productQuantityText, AmountText::WithIcon(counted.Get(), AmountText::Figure(config->Quantity())));
+    SetText(_buttonText, AmountText::Figure(GetPurchasablePrice(storeListing)));
     SetActive(_productQuantityText ? _productQuantityText->GetObject() : nullptr, true);
     SetActive(_buttonGemIconObject, true);
     SetActive(_bodyText ? _bodyText->GetObject() : nullptr, false);

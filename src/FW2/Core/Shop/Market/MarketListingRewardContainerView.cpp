@@ -7,6 +7,7 @@
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -55,16 +56,16 @@ void MarketListingRewardContainerView::SetEmpty() {
 }
 
 void MarketListingRewardContainerView::SetGemsQuantity(int quantity) {
-    SetGemsQuantity(ToText(quantity));
+    SetGemsQuantity(AmountText::Figure(quantity));
 }
 void MarketListingRewardContainerView::SetCoinsQuantity(int quantity) {
-    SetCoinsQuantity(ToText(quantity));
+    SetCoinsQuantity(AmountText::Figure(quantity));
 }
 void MarketListingRewardContainerView::SetManaQuantity(int quantity) {
-    SetManaQuantity(ToText(quantity));
+    SetManaQuantity(AmountText::Figure(quantity));
 }
 void MarketListingRewardContainerView::SetChestsQuantity(int quantity) {
-    SetChestsQuantity(ToText(quantity));
+    SetChestsQuantity(AmountText::Figure(quantity));
 }
 
 void MarketListingRewardContainerView::SetRow(const Handle<SceneObject>& parent, const std::string& quantity) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -16,9 +17,10 @@ void MarketStoreListingQuantityView::Describe(TypeBuilder<MarketStoreListingQuan
         .Field<&MarketStoreListingQuantityView::_bonusTag>("bonusTag");
 }
 
-void MarketStoreListingQuantityView::UpdateQuantities(int quantity, const std::string& bonus) {
+void MarketStoreListingQuantityView::UpdateQuantities(int quantity, const std::string& bonus,
+                                                      const IHasTMPAsset* counted) {
     if (_quantityText) {
-        _quantityText->SetText(ToText(quantity));
+        _quantityText->SetText(AmountText::WithIcon(counted, AmountText::Figure(quantity)));
     }
     if (!_bonusTag) {
         return;

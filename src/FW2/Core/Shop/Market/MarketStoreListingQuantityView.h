@@ -11,12 +11,15 @@ class Text;
 
 namespace Quill::FW2 {
 
+class IHasTMPAsset;
+
 /// The quantity of a market card, with a bonus tag when part of it is extra.
 class MarketStoreListingQuantityView final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<MarketStoreListingQuantityView>& type);
 
-    void UpdateQuantities(int quantity, const std::string& bonus);
+    /// The quantity after the icon of what it counts, when that has one, and the bonus on its tag beside it.
+    void UpdateQuantities(int quantity, const std::string& bonus, const IHasTMPAsset* counted = nullptr);
 
 private:
     Handle<Text> _quantityText;

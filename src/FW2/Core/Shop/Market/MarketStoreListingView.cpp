@@ -8,9 +8,11 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
+#include "FW2/Core/Data/ContentContracts.h"
 #include "FW2/Core/Shop/Market/MarketListingRewardContainerView.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingPriceView.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingQuantityView.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
@@ -80,7 +82,8 @@ void MarketStoreListingView::ShowQuantity(const Ref<IStoreListingDefinition>& li
     const Ref<ResourceStoreListingDefinition> resource = listing.As<ResourceStoreListingDefinition>();
     if (resource && _quantityView) {
         // What a purchase grants, bonus included; the bonus tag says how much of it is extra.
-        _quantityView->UpdateQuantities(resource->ListedQuantity(), resource->BonusDisplayQuantity());
+        const Ref<IHasTMPAsset> counted = resource->Config()->UntypedContent().As<IHasTMPAsset>();
+        _quantityView->UpdateQuantities(resource->ListedQuantity(), resource->BonusDisplayQuantity(), counted.Get());
     }
 }
 
@@ -111,7 +114,7 @@ bool MarketStoreListingView::ShowPrice(const Ref<IStoreListingDefinition>& listi
         return false;
     }
     if (_priceView) {
-        _priceView->SetCurrentPrice(ToText(prices.front()->Quantity()));
+        _priceView->SetCurrentPrice(AmountText::Figure(prices.front()->Quantity()));
     }
     return true;
 }

@@ -24,6 +24,7 @@
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeGameDataProvider.h"
 #include "FW2/Core/Shop/Upgrades/ShopUpgradeItemCell.h"
 #include "FW2/Core/Shop/Upgrades/ToolUpgradeSteps.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Popups/NotEnoughCoinsController.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/Resources/RewardLines.h"
@@ -112,13 +113,13 @@ void ShopDetailWindow::SetPriceAndFameReward() {
     _prices = ToolUpgradeSteps::MainPrices(Config(), level, _gameDataProvider ? _gameDataProvider->Balance() : nullptr);
     _itemWindowCoinPrice = ToolUpgradeSteps::FirstPriceQuantity(_prices);
     if (_itemWindowCoinPriceText) {
-        _itemWindowCoinPriceText->SetText(Format("{0}", _itemWindowCoinPrice));
+        _itemWindowCoinPriceText->SetText(AmountText::Figure(_itemWindowCoinPrice));
         _itemWindowCoinPriceText->ResizeToPreferredWidth();
     }
     Ref<ToolConfig::UpgradeConfig> step;
     const RewardList rewards = ToolUpgradeSteps::TryGetStep(Config(), level, step) ? step->Rewards() : RewardList();
     if (_fameRewardText && !rewards.empty() && rewards.front()) {
-        _fameRewardText->SetText(Format("+{0}", rewards.front()->Quantity()));
+        _fameRewardText->SetText(AmountText::Figure(rewards.front()->Quantity(), AmountText::AmountForm::Gain));
     }
     const std::string further = RewardLines::Join(rewards, 1, "   ");
     SetShown(_furtherRewardsText, !further.empty());

@@ -1,6 +1,5 @@
 #include "FW2/Core/Widgets/Labels/AmountLabel.h"
 
-#include "Engine/Core/Strings/NumberText.h"
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/UI/Text/Text.h"
 
@@ -9,8 +8,10 @@ namespace Quill::FW2 {
 QUILL_REGISTER(AmountLabel, Component);
 
 void AmountLabel::Describe(TypeBuilder<AmountLabel>& type) {
-    type.Field<&AmountLabel::_label>("label").Field<&AmountLabel::_format>("format").Method<&AmountLabel::SetAmount>(
-        "SetAmount");
+    type.Field<&AmountLabel::_label>("label")
+        .Field<&AmountLabel::_format>("format")
+        .Field<&AmountLabel::_form>("form")
+        .Method<&AmountLabel::SetAmount>("SetAmount");
 }
 
 Handle<Text> AmountLabel::Label() const {
@@ -23,7 +24,7 @@ void AmountLabel::SetAmount(float amount) {
         return;
     }
     NamedArguments arguments;
-    arguments[AmountVariable] = FormatNumber(amount, "0.##");
+    arguments[AmountVariable] = AmountText::Figure(amount, _form);
     label->SetText(_format.GetLocalizedString(arguments));
 }
 

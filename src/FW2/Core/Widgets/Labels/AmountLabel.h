@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Text/LocalizedString.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Fwd.h"
 
 #include <string>
@@ -13,7 +14,8 @@ class Text;
 namespace Quill::FW2 {
 
 /// Writes an amount that a screen hands over, such as the fame that a tool's upgrade grants, in the words of its entry,
-/// whose "{AMOUNT}" stands for the figure: "Fame up! +3", so that the figure says what it counts.
+/// whose "{AMOUNT}" stands for the figure as `AmountText` writes it in the label's form: "Fame +3", so that the figure
+/// says what it counts.
 class AmountLabel final : public Component {
 public:
     static constexpr const char* AmountVariable = "AMOUNT";
@@ -29,6 +31,7 @@ public:
 private:
     Handle<Text> _label;
     LocalizedString _format;
+    AmountText::AmountForm _form = AmountText::AmountForm::Plain;
 };
 
 } // namespace Quill::FW2

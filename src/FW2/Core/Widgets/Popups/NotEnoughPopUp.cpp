@@ -6,6 +6,7 @@
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -38,7 +39,7 @@ void SetCostArguments(const Handle<LocalizedText>& text, const std::string& icon
     }
     NamedArguments arguments;
     arguments[NotEnoughPopUp::RESOURCE_ICON] = icon;
-    arguments[NotEnoughPopUp::RESOURCE_NUMBER] = Format("{0}", number);
+    arguments[NotEnoughPopUp::RESOURCE_NUMBER] = AmountText::Figure(number);
     text->StringReference().SetArguments(std::move(arguments));
 }
 
@@ -57,7 +58,7 @@ void NotEnoughPopUp::SetCostTextValues(const std::string& textIcon, int availabl
     SetCostArguments(_coinNeededText, textIcon, coinNeeded);
     SetCostArguments(_gemConversionText, gemIcon, gemNeeded);
     if (_coinButtonAmount) {
-        _coinButtonAmount->SetText(Format("{0} {1}", textIcon, availableCoin));
+        _coinButtonAmount->SetText(Format("{0} {1}", textIcon, AmountText::Figure(availableCoin)));
     }
     // With nothing owned the button names the gems alone.
     const bool ownsCoins = availableCoin > 0;
@@ -68,7 +69,7 @@ void NotEnoughPopUp::SetCostTextValues(const std::string& textIcon, int availabl
         _plusText->GetObject()->SetActive(ownsCoins);
     }
     if (_gemButtonAmount) {
-        _gemButtonAmount->SetText(Format("{0} {1}", gemIcon, gemNeeded));
+        _gemButtonAmount->SetText(Format("{0} {1}", gemIcon, AmountText::Figure(gemNeeded)));
     }
     RefreshAndShow(_coinNeededText);
     RefreshAndShow(_gemConversionText);

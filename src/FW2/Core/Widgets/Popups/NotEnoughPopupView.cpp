@@ -7,6 +7,7 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Events/ScreenSignals.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Navigation/UIStackableContainer.h"
 
@@ -39,8 +40,8 @@ void NotEnoughPopupView::SetResourceRequirement(const std::string& resourceIcon,
         message.TrySetVariable("RESOURCE_ICON_2", TextArgument(gemIcon));
         message.TrySetVariable("RESOURCE_NUMBER_2", TextArgument(gemsNeeded));
     }
-    const std::string owned = coins >= 1 ? Format("{0} {1} +", resourceIcon, coins) : std::string();
-    _onSetButtonText.Raise(Format("{0} {1}{2}", owned, gemIcon, gemsNeeded));
+    const std::string owned = coins >= 1 ? Format("{0} {1} +", resourceIcon, AmountText::Figure(coins)) : std::string();
+    _onSetButtonText.Raise(Format("{0} {1}{2}", owned, gemIcon, AmountText::Figure(gemsNeeded)));
     _callback = std::move(callback);
 }
 

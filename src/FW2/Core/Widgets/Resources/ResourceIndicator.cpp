@@ -13,6 +13,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/CountableResourceData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Scenes/GameScene.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
@@ -119,7 +120,7 @@ void ResourceIndicator::SetValue(int value) {
         _lastReadQuantity = quantity;
     }
     _currentValue = value;
-    _onValueChanged.Raise(Format("{0}", value));
+    _onValueChanged.Raise(AmountText::Figure(value));
 }
 
 bool ResourceIndicator::TryGetOwnedQuantity(const std::string& key, int& quantity) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Strings/Format.h"
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2::RewardLines {
 
@@ -15,9 +16,11 @@ std::string LineOf(const Ref<IRewardDefinition>& reward) {
     }
     const Ref<RewardDefinitionBase> ranged = reward.As<RewardDefinitionBase>();
     if (ranged && ranged->HasRange()) {
-        return Format("+{0}-{1} {2}", reward->MinQuantity(), reward->MaxQuantity(), config->DisplayType());
+        return Format("{0}-{1} {2}", AmountText::Figure(reward->MinQuantity(), AmountText::AmountForm::Gain),
+                      AmountText::Figure(reward->MaxQuantity()), config->DisplayType());
     }
-    return Format("+{0} {1}", reward->Quantity(), config->DisplayType());
+    return Format("{0} {1}", AmountText::Figure(reward->Quantity(), AmountText::AmountForm::Gain),
+                  config->DisplayType());
 }
 
 std::string Join(const RewardList& rewards, std::size_t first, std::string_view separator) {

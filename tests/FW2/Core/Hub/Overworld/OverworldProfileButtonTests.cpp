@@ -55,7 +55,7 @@ TEST_F(OverworldProfileButtonTest, LevelsThePlayerUpWithTheLevelsRewardsBeforeSh
     EXPECT_TRUE(ProgressDataUtility::PlayerLevelUps().Contains(3));
     EXPECT_EQ(TextOf("Name"), "Wren");
     EXPECT_EQ(TextOf("Level"), "3");
-    EXPECT_EQ(TextOf("Experience"), "50/200");
+    EXPECT_EQ(TextOf("Experience"), "<sprite index=6> 50/200");
     EXPECT_FLOAT_EQ(Find<ProgressBar>("Profile/Bar")->TargetProgress(), 0.25f);
     EXPECT_EQ(button->CurrentLevelNumber(), 3);
 }
@@ -77,14 +77,14 @@ TEST_F(OverworldProfileButtonTest, AtTheTopOfTheTableItShowsThePlayersLevelWithA
     Save()->Inventory()->ModifyResource(Experience(), 500);
     Open();
     EXPECT_EQ(TextOf("Level"), std::to_string(Config()->Progression()->MaxPlayerLevel()));
-    EXPECT_EQ(TextOf("Experience"), "0/1");
+    EXPECT_EQ(TextOf("Experience"), "<sprite index=6> 0/1");
 }
 
 TEST_F(OverworldProfileButtonTest, ExperienceGainedSinceItWasShownFillsTheBarAndTurnsTheLevelOn) {
     Save()->SetLevel(1);
     Save()->Inventory()->ModifyResource(Experience(), 40);
     const Handle<OverworldProfileButton> button = Open();
-    EXPECT_EQ(TextOf("Experience"), "40/100");
+    EXPECT_EQ(TextOf("Experience"), "<sprite index=6> 40/100");
 
     // A level won meanwhile brought the rest: the bar animates it, and the next level shows once it is full.
     Save()->Inventory()->ModifyResource(Experience(), 60);

@@ -228,7 +228,7 @@ TEST_F(VenueProgressScreenTest, AKnownPatronsRankSaysAndGivesTheTokensHerGaugeTa
     ASSERT_EQ(ClaimOf(2), Claimable);
     const Handle<SceneObject> number = third->GetObject()->FindChild("Reward/Number");
     EXPECT_TRUE(number->IsActiveSelf()) << "not her name, as for a patron who is new";
-    EXPECT_EQ(number->GetComponent<Text>()->GetText(), "4x");
+    EXPECT_EQ(number->GetComponent<Text>()->GetText(), "<sprite index=7> 4x") << "her tokens, after their icon";
 
     Hand(*this).Tap(third->GetObject());
     StepSeconds(1.5f);

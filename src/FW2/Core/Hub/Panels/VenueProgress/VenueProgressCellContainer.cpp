@@ -9,7 +9,12 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Data/ContentContracts.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/Panels/VenueProgress/VenueProgressDataSource.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
@@ -142,8 +147,17 @@ void VenueProgressCellContainer::ShowRewardTexts(const VenueProgressBinding& bin
         _rewardTooltip->SetText(binding.RankRewardsTooltip());
     }
     if (_fame) {
-        _fame->SetText(std::to_string(binding.Fame()));
+        _fame->SetText(AmountText::WithIcon(VenueFame().Get(), AmountText::Figure(binding.Fame())));
     }
+}
+
+Ref<IHasTMPAsset> VenueProgressCellContainer::VenueFame() {
+    Ref<IChapterDefinition> chapter;
+    if (!GameSessionUtility::GetLastVisitedChapterDefinition(chapter) || !chapter->Config() ||
+        !chapter->Config()->Fame()) {
+        return nullptr;
+    }
+    return chapter->Config()->Fame()->Config().As<IHasTMPAsset>();
 }
 
 void VenueProgressCellContainer::ShowClaimability(const VenueProgressBinding& binding) {

@@ -15,6 +15,8 @@ class Text;
 
 namespace Quill::FW2 {
 
+class IHasTMPAsset;
+
 class TooltipSource;
 class VenueProgressBinding;
 class VenueProgressCell;
@@ -53,6 +55,8 @@ private:
     /// The rewards as a number or a name, the rank's numeral, the tooltip and the fame.
     void ShowRewardTexts(const VenueProgressBinding& binding);
     /// The tick of a claimed rank, the hint and larger frame of a claimable one, and the frame of either.
+    /// The fame of the venue shown, whose icon its thresholds show.
+    static Ref<IHasTMPAsset> VenueFame();
     void ShowClaimability(const VenueProgressBinding& binding);
     void ShowRank(const VenueProgressBinding& binding);
 

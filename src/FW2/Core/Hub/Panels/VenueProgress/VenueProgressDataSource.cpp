@@ -6,6 +6,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
+#include "FW2/Core/Config/GameBalanceConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/Patrons/FriendshipTokenConfig.h"
 #include "FW2/Core/Config/Patrons/PatronConfig.h"
@@ -23,6 +24,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Resources/RewardLines.h"
 
 namespace Quill::FW2 {
@@ -106,11 +108,27 @@ bool VenueProgressBinding::IsFirstRewardTokensOfAKnownPatron() const {
            !patron->IsMaxLevel(gameConfig->Progression());
 }
 
+namespace {
+
+/// The resource that a known patron's tokens are counted in.
+Ref<ResourceConfig> DuplicateTokenConfig() {
+    const Ref<IGameConfig> gameConfig = GameSessionUtility::GetGameConfig();
+    const Ref<FriendshipTokenDefinition> tokens =
+        gameConfig && gameConfig->Balance() ? gameConfig->Balance()->DuplicatePatronTokenReward() : nullptr;
+    const auto token = tokens && tokens->Config() ? tokens->Config()->PatronToken() : nullptr;
+    return token ? token->Config().As<ResourceConfig>() : nullptr;
+}
+
+} // namespace
+
 std::string VenueProgressBinding::RankRewardsDisplay() const {
     if (IsFirstRewardTokensOfAKnownPatron()) {
-        // What the claim gives a player who has her: her tokens, written as the reward popup writes an amount.
+        // What the claim gives a player who has her: her tokens, written as the reward popup writes an amount, after
+        // the tokens' icon, since the card's picture is her likeness and not a token.
         const Ref<IRewardConfig> config = FirstReward()->Config();
-        return Format("{0}x", RewardUtility::PreviewDuplicatePatronTokens(config->Content()));
+        const std::string figure = AmountText::Figure(RewardUtility::PreviewDuplicatePatronTokens(config->Content()),
+                                                      AmountText::AmountForm::Times);
+        return AmountText::WithIcon(DuplicateTokenConfig().Get(), figure);
     }
     if (const Ref<IRewardDefinition> reward = FirstReward()) {
         return reward->DisplayName();
