@@ -17,6 +17,7 @@
 #include "FW2/Core/Profile/ProfileWindows.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/AsyncObjectLoaders.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
@@ -180,7 +181,7 @@ Task<> LevelDetailsView::LoadAssetReference(AssetReference asset, Ref<IRewardDef
     if (const Handle<RectTransform> rectangle = icon->GetRectTransform()) {
         rectangle->SetPivot(Vec2(1.0f, 0.5f));
     }
-    _rewardAmountText->SetText(std::to_string(quantity));
+    _rewardAmountText->SetText(AmountText::Figure(quantity));
     const Handle<SceneObject> label = Instantiate(_rewardAmountText->GetObject(), {.parent = _rewardParent});
     label->SetActive(true);
     _rewardObjects.push_back(label);

@@ -5,6 +5,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
@@ -33,10 +34,10 @@ void BuyAppetizerConfirmWindow::Describe(TypeBuilder<BuyAppetizerConfirmWindow>&
 void BuyAppetizerConfirmWindow::UpdateAndShow(int appetizerAmount, const Ref<IPriceDefinition>& price,
                                               Action<> callback) {
     if (_quantityText) {
-        _quantityText->SetText(std::to_string(appetizerAmount));
+        _quantityText->SetText(AmountText::Figure(appetizerAmount));
     }
     if (_priceText && price) {
-        _priceText->SetText(std::to_string(price->Quantity()));
+        _priceText->SetText(AmountText::Figure(price->Quantity()));
     }
     const Ref<IPayable> payable = price && price->Config() ? price->Config()->Content() : nullptr;
     if (payable.Is<CoinConfig>() || payable.Is<GemConfig>()) {

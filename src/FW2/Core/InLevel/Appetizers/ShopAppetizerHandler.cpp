@@ -26,6 +26,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Progress/SeasonSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
@@ -174,7 +175,7 @@ Task<> ShopAppetizerHandler::SpawnAppetizerIcon(AssetReference icon) {
 }
 
 void ShopAppetizerHandler::OnAppetizerQuantityChanged(int quantity) {
-    _onAppetizerQuantityChanged.Raise(std::to_string(quantity));
+    _onAppetizerQuantityChanged.Raise(AmountText::Figure(quantity));
 }
 
 void ShopAppetizerHandler::OnAppetizerClicked(const Click& click) {

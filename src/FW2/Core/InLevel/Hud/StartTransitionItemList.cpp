@@ -10,6 +10,7 @@
 #include "FW2/Core/InLevel/Hud/AssetReferenceTables.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplaySceneController.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
 
 #include <array>
@@ -137,7 +138,7 @@ void StartTransitionItemList::InitializeWithOptions(const Ref<VenueGameplayOptio
     if (const AssetReference* icon = _goalAssetRefsDictionary.Find(variant->GoalType());
         icon && _goalItemContainerView) {
         _goalItemContainerView->LoadIconAsset(*icon);
-        _goalItemContainerView->SetText(std::to_string(variant->GoalValue()));
+        _goalItemContainerView->SetText(AmountText::Figure(variant->GoalValue()));
     }
     const std::array<std::pair<FailFlags, const LocalizedString*>, 4> cards{{
         {FailFlags::AngryPatron, &_angryPatronLocalizedString},

@@ -354,7 +354,7 @@ void QuestCellContainer::SetQuestRewards() {
             continue;
         }
         const Ref<IDataConfig> content = reward->UntypedContent();
-        const std::string quantity = std::to_string(reward->Quantity());
+        const std::string quantity = AmountText::Figure(reward->Quantity());
         if (content.Is<PlayerXPConfig>()) {
             SetShown(_xpReward, true);
             if (_xpAmount) {

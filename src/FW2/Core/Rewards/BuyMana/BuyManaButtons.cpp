@@ -14,6 +14,7 @@
 #include "FW2/Core/Rewards/Prices/PriceIndicator.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -50,7 +51,7 @@ void BuyManaQuantityIndicator::Describe(TypeBuilder<BuyManaQuantityIndicator>& t
 
 void BuyManaQuantityIndicator::UpdateQuantity(int quantity) {
     if (_quantityText) {
-        _quantityText->SetText(_positivePrefix + std::to_string(quantity));
+        _quantityText->SetText(_positivePrefix + AmountText::Figure(quantity));
     }
 }
 

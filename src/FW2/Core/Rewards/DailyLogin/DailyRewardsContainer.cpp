@@ -17,6 +17,7 @@
 #include "FW2/Core/Economy/Rewards/RewardDefinition.h"
 #include "FW2/Core/Economy/Skins/SkinnableMixIn.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Resources/ResourceIndicator.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "FW2/Core/Widgets/Windows/CardItemContainerView.h"
@@ -76,14 +77,14 @@ void DailyLoginRewardsCardItemContainerView::CheckConfig(const Ref<IRewardDefini
 
 void DailyLoginRewardsCardItemContainerView::UpdateValues(int value, bool areMinutes) {
     if (_rewardValue) {
-        _rewardValue->SetText(std::to_string(value));
+        _rewardValue->SetText(AmountText::Figure(value));
     }
     ToggleMinutes(value, areMinutes);
 }
 
 void DailyLoginRewardsCardItemContainerView::UpdateVariantValues(int value) {
     if (_rewardValue) {
-        _rewardValue->SetText(std::to_string(value));
+        _rewardValue->SetText(AmountText::Figure(value));
     }
 }
 

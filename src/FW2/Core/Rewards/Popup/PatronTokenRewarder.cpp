@@ -18,6 +18,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Resources/UnpackableAssetData.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/PatronTokenGauge.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
@@ -91,7 +92,7 @@ void PatronTokenRewarder::OnPatronCardClicked(const IPatronUISelectedEventData& 
         config && !config->ShortName().IsEmpty() ? config->ShortName().GetLocalizedString() : std::string();
     if (_confirmText) {
         _confirmText->StringReference().SetArguments(
-            {{std::string(RESOURCE_NUMBER), Format("{0}", _tokenQuantity)}, {std::string(PATRON_NAME), name}});
+            {{std::string(RESOURCE_NUMBER), AmountText::Figure(_tokenQuantity)}, {std::string(PATRON_NAME), name}});
         _confirmText->RefreshString();
     }
     _onCardClickedEvent.Raise();

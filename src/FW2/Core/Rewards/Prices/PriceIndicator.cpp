@@ -3,6 +3,7 @@
 #include "Engine/Reflection/TypeBuilder.h"
 #include "FW2/Core/Economy/Prices/PriceDefinition.h"
 #include "FW2/Core/Rewards/Prices/PriceIconLoader.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 
 namespace Quill::FW2 {
 
@@ -29,12 +30,12 @@ void PriceIndicator::SetValue(const std::string& value) {
 void PriceIndicator::SetPrice(const Ref<IPriceDefinition>& priceDefinition) {
     const Ref<IPriceConfig> config = priceDefinition->Config();
     SetCurrency(config ? config->Content() : nullptr);
-    SetValue(std::to_string(priceDefinition->Quantity()));
+    SetValue(AmountText::Figure(priceDefinition->Quantity()));
 }
 
 void PriceIndicator::SetPrice(const Ref<IPayable>& currency, int value) {
     SetCurrency(currency);
-    SetValue(std::to_string(value));
+    SetValue(AmountText::Figure(value));
     _priceValueEvent->OnValueSet(this);
     _priceIconLoader->OnCurrencySet(this);
 }

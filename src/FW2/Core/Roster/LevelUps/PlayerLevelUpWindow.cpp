@@ -9,6 +9,7 @@
 #include "FW2/Core/Economy/Rewards/RewardConfig.h"
 #include "FW2/Core/Events/Channels.h"
 #include "FW2/Core/Rewards/Popup/RewardItemFrame.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
@@ -103,7 +104,7 @@ Routine PlayerLevelUpWindow::ShowReward(Ref<IRewardDefinition> reward) {
         _rewardConfig = reward->Config();
         const std::string name = _rewardConfig->DisplayName();
         if (_titleRewardText) {
-            _titleRewardText->SetText(name.empty() ? Format("{0}", QuantityOf(reward)) : name);
+            _titleRewardText->SetText(name.empty() ? AmountText::Figure(QuantityOf(reward)) : name);
         }
     }
 }

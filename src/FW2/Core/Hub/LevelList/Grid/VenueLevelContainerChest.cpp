@@ -14,6 +14,7 @@
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelDataSource.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -46,7 +47,7 @@ void VenueLevelContainer::SetChestActive() {
 }
 
 void VenueLevelContainer::SetKeyProgressText(int currentValue, int maxValue) {
-    const std::string text = std::to_string(currentValue) + "/" + std::to_string(maxValue);
+    const std::string text = AmountText::Ratio(currentValue, maxValue);
     if (_keyProgressText) {
         _keyProgressText->SetText(text);
     }

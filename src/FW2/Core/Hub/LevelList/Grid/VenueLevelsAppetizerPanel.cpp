@@ -4,6 +4,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/LocalizedText.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Tooltips/TooltipSource.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -43,7 +44,7 @@ void VenueLevelsAppetizerPanel::DisposeListeners() {
 
 void VenueLevelsAppetizerPanel::UpdateAppetizerAmount(int amount) {
     if (_appetizerAmountText) {
-        _appetizerAmountText->SetText(std::to_string(amount));
+        _appetizerAmountText->SetText(AmountText::Figure(amount));
     }
 }
 

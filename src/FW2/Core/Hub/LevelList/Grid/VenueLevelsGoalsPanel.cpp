@@ -5,6 +5,7 @@
 #include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/Visibility.h"
 
 namespace Quill::FW2 {
@@ -41,7 +42,7 @@ void VenueLevelsGoalsPanel::UpdateGoalDetails(const Handle<VenueLevelCell>& cell
 
 void VenueLevelsGoalsPanel::ShowGoal(const LevelVariant& variant) {
     if (_goalText) {
-        _goalText->SetText(std::to_string(variant.GoalValue()));
+        _goalText->SetText(AmountText::Figure(variant.GoalValue()));
     }
     for (const Handle<SceneObject>& goalType : _goalTypes) {
         SetShown(goalType, false);

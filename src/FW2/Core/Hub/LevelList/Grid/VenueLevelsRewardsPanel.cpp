@@ -7,6 +7,7 @@
 #include "FW2/Core/Economy/Resources/ResourceConfig.h"
 #include "FW2/Core/Economy/Rewards/ResourceRewardConfigs.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
@@ -30,7 +31,7 @@ void VenueLevelRewardItem::UpdateContents(const Ref<IRewardConfig>& config, int 
         }
     }
     if (_amountText) {
-        _amountText->SetText(std::to_string(amount));
+        _amountText->SetText(AmountText::Figure(amount));
     }
 }
 

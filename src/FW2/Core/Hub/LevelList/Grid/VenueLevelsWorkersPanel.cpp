@@ -9,6 +9,7 @@
 #include "FW2/Core/Hub/LevelList/ChapterLevelListDataProvider.h"
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/ProgressGroup.h"
 #include "FW2/Core/Widgets/Visibility.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -37,7 +38,7 @@ void VenueLevelsWorkerPortrait::EquipWorkerSlot(const AssetReference& asset, int
         _workerLevelText->SetText(std::to_string(level));
     }
     if (_workerManaText) {
-        _workerManaText->SetText(std::to_string(mana));
+        _workerManaText->SetText(AmountText::Figure(mana));
     }
     static_cast<void>(LoadAssetReference(asset));
 }
@@ -149,7 +150,7 @@ void VenueLevelsWorkersPanel::OnWorkerLoadoutChanged(const Handle<ChapterLevelLi
 }
 
 void VenueLevelsWorkersPanel::InvokeManaPlayCost(int cost) {
-    _manaPlayButtonCost.Raise(std::to_string(cost));
+    _manaPlayButtonCost.Raise(AmountText::Figure(cost));
 }
 
 } // namespace Quill::FW2

@@ -12,6 +12,7 @@
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Hub/Panels/RankListDataProvider.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/UIResolverExtensions.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneController.h"
@@ -156,7 +157,7 @@ void VenueProgressBarController::SetInitialExp() {
     const int seen = _provider ? _provider->GetSeenFame() : 0;
     SnapToExp(seen);
     if (_fameCurrent) {
-        _fameCurrent->SetText(std::to_string(seen));
+        _fameCurrent->SetText(AmountText::Figure(seen));
     }
 }
 
@@ -183,7 +184,7 @@ Routine VenueProgressBarController::ExpFillRoutine(int currentExp, int nextExp, 
     const float from = ExpToProgress(currentExp);
     const float to = ExpToProgress(nextExp);
     if (_fameCurrent) {
-        _fameCurrent->SetText(std::to_string(nextExp));
+        _fameCurrent->SetText(AmountText::Figure(nextExp));
     }
     const int currentWidth = std::max(0, static_cast<int>(from * widthMax));
     const int nextWidth = static_cast<int>(to * widthMax);

@@ -24,6 +24,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterTrackingData.h"
 #include "FW2/Core/Save/Progress/RankSaveData.h"
+#include "FW2/Core/Widgets/Labels/AmountText.h"
 #include "FW2/Core/Widgets/StretchBar.h"
 #include "Trellis/AssetManagement/RuntimeAssetLoader.h"
 #include "Trellis/Core/ReleaseOnDestroy.h"
@@ -266,14 +267,14 @@ void VenueProgressBarSmall::OnFameDataPropertyChanged(const std::optional<std::s
     }
     if (_fameBar && _fameBar->GetObject()->IsActiveSelf()) {
         if (_fameText) {
-            _fameText->SetText(std::to_string(static_cast<int>(_previousFame)));
+            _fameText->SetText(AmountText::Figure(static_cast<int>(_previousFame)));
         }
         _fameBar->AnimateText(static_cast<int>(_previousFame), count);
         _previousFame = static_cast<float>(count);
     } else {
         _previousFame = static_cast<float>(count);
         if (_fameText) {
-            _fameText->SetText(std::to_string(count));
+            _fameText->SetText(AmountText::Figure(count));
         }
     }
     if (_fameText && _fameText->GetObject()->Parent()) {
@@ -348,7 +349,7 @@ void VenueProgressBarSmall::AnimateFameReward(float fameReward) {
     }
     const float previous = _previousFame;
     if (_fameText) {
-        _fameText->SetText(std::to_string(static_cast<int>(previous)));
+        _fameText->SetText(AmountText::Figure(static_cast<int>(previous)));
     }
     const int denominator = LastFameRequirement(NextRank(visited.chapter, current->RankNumber()));
     if (denominator < 1) {
