@@ -192,6 +192,7 @@ bool CountsNothingHeld(const std::string& path) {
         "/Combo/Counts/",                            // the serve combo's multiplier, "x2"
         "/Shield/Level",                             // a character's level on its shield
         "/Badge/Number",                             // the player's level on its badge, under the name
+        "/Player/Panel/Level",                       // the level that the player reaches, under the window's banner
         "AchievementRow(Clone)/Unclaimed/Progress/", // how far an achievement is, in its named row
     };
     return std::ranges::any_of(Places,
