@@ -178,6 +178,8 @@ TEST_F(VenueProgressScreenTest, TheBarFillsFromTheFameSeenMarksThePassedRankAndA
     const Handle<VenueProgressCellContainer> second = CellOf(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->GetObject()->FindChild("Reward/Number")->GetComponent<Text>()->GetText(), "10");
+    EXPECT_EQ(second->GetObject()->FindChild("Fame/Label")->GetComponent<Text>()->GetText(), "<sprite index=4> 25")
+        << "the fame that the rank takes, after the venue's crown";
     EXPECT_TRUE(second->GetObject()->FindChild("Claim")->IsActiveSelf())
         << "a claimable rank says that a tap claims it";
     EXPECT_EQ(second->GetObject()->FindChild("Claim/Label")->GetComponent<Text>()->GetText(), "Tap to claim");
