@@ -66,11 +66,14 @@ Task<bool> DiskUtility::DeleteFileAsync(FileLocation file) {
 }
 
 bool DiskUtility::CopyFile(const FileLocation& source, const FileLocation& destination) {
-    return FileExists(source) && TryOnDisk("Encountered an exception while copying file: {0}", [&] {
-               CreateDirectoryFromFilePathIfNotExists(destination.Path());
-               Files::Copy(source.Path(), destination.Path());
-               return true;
-           });
+    return TryOnDisk("Encountered an exception while copying file: {0}", [&] {
+        if (!FileExists(source)) {
+            return false;
+        }
+        CreateDirectoryFromFilePathIfNotExists(destination.Path());
+        Files::Copy(source.Path(), destination.Path());
+        return true;
+    });
 }
 
 Task<bool> DiskUtility::CopyFileAsync(FileLocation source, FileLocation destination) {
@@ -80,10 +83,13 @@ Task<bool> DiskUtility::CopyFileAsync(FileLocation source, FileLocation destinat
 }
 
 bool DiskUtility::MoveFile(const FileLocation& source, const FileLocation& destination) {
-    return FileExists(source) && TryOnDisk("Encountered an exception while moving file: {0}", [&] {
-               Files::Move(source.Path(), destination.Path());
-               return true;
-           });
+    return TryOnDisk("Encountered an exception while moving file: {0}", [&] {
+        if (!FileExists(source)) {
+            return false;
+        }
+        Files::Move(source.Path(), destination.Path());
+        return true;
+    });
 }
 
 void DiskUtility::CreateDirectoryFromFilePathIfNotExists(const std::string& filePath) {

@@ -21,14 +21,16 @@ std::string CombinePath(DirectoryType directoryType, std::string_view path);
 std::string TrimLeadingSlashes(std::string_view text);
 std::string TrimTrailingSlashes(std::string_view text);
 
+/// Throws where the system fails the look, as `Files::Exists` does: what cannot be seen now may be there.
 bool FileExists(const FileLocation& file);
 /// False, without a word, for a missing file.
 bool DeleteFile(const FileLocation& file);
 Task<bool> DeleteFileAsync(FileLocation file);
-/// Replaces the destination atomically and creates its folder. False, without a word, for a missing source.
+/// Replaces the destination atomically and creates its folder. False, without a word, for a missing source; false, with
+/// the failure logged, for any failure of the disk, the look at the source included.
 bool CopyFile(const FileLocation& source, const FileLocation& destination);
 Task<bool> CopyFileAsync(FileLocation source, FileLocation destination);
-/// Renames the file over the destination in one step. False, without a word, for a missing source.
+/// Renames the file over the destination in one step. False as for a copy.
 bool MoveFile(const FileLocation& source, const FileLocation& destination);
 
 /// These two throw what goes wrong, as the streams do; a path without a folder is an `ArgumentError`.

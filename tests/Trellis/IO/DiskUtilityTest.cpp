@@ -1,7 +1,10 @@
 #include "Trellis/IO/DiskUtility.h"
 #include "Engine/IO/Files.h"
 #include "Support/EngineTest.h"
+#include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
+
+#include <cstring>
 
 namespace Quill::Trellis {
 namespace {
@@ -37,6 +40,26 @@ TEST_F(DiskUtilityTest, AMissingFileIsASilentNoAndAFailureALoggedOne) {
     EXPECT_FALSE(DiskUtility::DeleteFile(source));
     EXPECT_TRUE(TookError("Encountered an exception while deleting file: The process has died"));
     EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(DiskUtilityTest, ALookAtTheSourceThatTheSystemFailsIsALoggedNoAsAFailedReadIs) {
+    const FileLocation source(PersistentData, "a");
+    const FileLocation copy(PersistentData, "b");
+    Files::WriteText(source.Path(), "content");
+    for (const int error : PassingOpeningErrors) {
+        SCOPED_TRACE(std::strerror(error));
+        {
+            const FailingOpenings disk(UserFolder(), error, 0);
+            EXPECT_FALSE(Await(DiskUtility::CopyFileAsync(source, copy)));
+        }
+        {
+            const FailingOpenings disk(UserFolder(), error, 0);
+            EXPECT_FALSE(DiskUtility::MoveFile(source, copy));
+        }
+        EXPECT_EQ(TakeErrors().size(), 4u) << "each said, and the exception with it";
+        EXPECT_EQ(Files::ReadText(source.Path()), "content");
+        EXPECT_FALSE(Files::Exists(copy.Path()));
+    }
 }
 
 TEST_F(DiskUtilityTest, TheWriteProbeLeavesNothingBehind) {

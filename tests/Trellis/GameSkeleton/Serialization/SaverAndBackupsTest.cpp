@@ -1,13 +1,16 @@
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Core/Time/WallClock.h"
 #include "Engine/IO/Files.h"
+#include "Support/FailingOpenings.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Serialization/SaveSlotsTest.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -307,6 +310,54 @@ TEST_F(SaverAndBackupsTest, EachFormRunsOnlyItsOwnHook) {
     EXPECT_THAT(heard, testing::ElementsAre("blocking /a", "awaited /b"));
     EXPECT_THAT(Backups()->GetBackupFilePaths(""), testing::IsEmpty());
 }
+
+class SaveWhileAnOpeningFailsTest : public SaverAndBackupsTest, public testing::WithParamInterface<int> {
+protected:
+    /// Saves once for each opening of `names` (or of any file), failing that one; the openings tried.
+    int SaveFailingEachOpening(const std::vector<std::string>& names, bool mustSucceed) {
+        Boot();
+        Save(1);
+        EXPECT_EQ(LoadCoins(), 1);
+        int coins = 1;
+        int opening = 0;
+        for (bool hasStruck = true; hasStruck && !HasFailure(); ++opening) {
+            SCOPED_TRACE(Format("{0} at opening {1}", std::strerror(GetParam()), opening));
+            SaveFileResultCode code = SaveFileResultCode::Success;
+            {
+                FailingOpenings disk(UserFolder(), GetParam(), opening, names);
+                EXPECT_NO_THROW(code = Save(coins + 1));
+                hasStruck = disk.HasStruck();
+            }
+            TakeErrors();
+            const int loaded = LoadCoins();
+            if (mustSucceed) {
+                EXPECT_EQ(code, SaveFileResultCode::Success);
+            }
+            if (code == SaveFileResultCode::Success) {
+                EXPECT_EQ(loaded, coins + 1) << "What was saved is on the disk.";
+            } else {
+                EXPECT_THAT(loaded, testing::AnyOf(coins, coins + 1));
+            }
+            coins = loaded;
+            EXPECT_THAT(FileNames(), testing::Not(testing::Contains(testing::HasSubstr(".damaged"))));
+        }
+        return opening - 1;
+    }
+};
+
+// A save on a disk that fails one opening, a look included, ends with its result: a success that the disk holds, or a
+// failure after which the disk holds the old record or the new one, and nothing is set aside. A backup is kept where
+// it can be, and never fails the save that it follows.
+TEST_P(SaveWhileAnOpeningFailsTest, EndsWithItsResultAndTheDiskHoldsWhatItSays) {
+    EXPECT_GT(SaveFailingEachOpening({}, false), 10);
+    Restart();
+    EXPECT_GT(SaveFailingEachOpening({"Data/save_0.dat.lss", "Data/save_0.dat.meta.lss"}, true), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachError, SaveWhileAnOpeningFailsTest, testing::ValuesIn(PassingOpeningErrors),
+                         [](const testing::TestParamInfo<int>& error) {
+                             return std::string(strerrorname_np(error.param));
+                         });
 
 } // namespace
 } // namespace Quill::Testing

@@ -1,6 +1,8 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileBackupProvider.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
@@ -17,6 +19,18 @@ auto AwaitableWhileAlive(UniversalFileBackupProvider* provider,
     return [target = Handle<UniversalFileBackupProvider>(provider), hook](const Event& event) {
         return target ? (target.Get()->*hook)(event) : CompletedTask();
     };
+}
+
+/// A backup is kept where it can be: where the disk fails a step of it, the older backup stays with its keys, the save
+/// or load that it follows goes on, and the next one tries again.
+template <class Step>
+bool TryBackupStep(const std::string& filePath, Step step) {
+    try {
+        return step();
+    } catch (const IOError& error) {
+        Log::Warning(Format("No copy of \"{0}\" is kept this time: {1}", filePath, error.what()));
+        return false;
+    }
 }
 
 } // namespace
@@ -116,7 +130,8 @@ void UniversalFileBackupProvider::BackUp(const std::string& filePath, const std:
     if (!IsActiveAndEnabled()) {
         return;
     }
-    if (includeFile && (!DamagedFiles::ClearTheWay(backupPath) || !DiskUtility::CopyFile(filePath, backupPath))) {
+    if (includeFile && (!TryBackupStep(filePath, [&] { return DamagedFiles::ClearTheWay(backupPath); }) ||
+                        !DiskUtility::CopyFile(filePath, backupPath))) {
         // The older backup is still there, and needs the keys that it has.
         return;
     }
@@ -124,23 +139,34 @@ void UniversalFileBackupProvider::BackUp(const std::string& filePath, const std:
 }
 
 void UniversalFileBackupProvider::CopyKeys(const std::string& filePath, const std::string& backupPath) const {
-    if (BackupDecryptionKey) {
-        FileKeys::CopyDecryptionKey(filePath, backupPath);
-    }
-    if (BackupValidationKey) {
-        FileKeys::CopyValidationKey(filePath, backupPath);
-    }
+    TryBackupStep(filePath, [&] {
+        if (BackupDecryptionKey) {
+            FileKeys::CopyDecryptionKey(filePath, backupPath);
+        }
+        if (BackupValidationKey) {
+            FileKeys::CopyValidationKey(filePath, backupPath);
+        }
+        return true;
+    });
 }
 
 Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::string backupPath, bool includeFile) {
     if (!IsActiveAndEnabled()) {
         co_return;
     }
-    // Whatever stands in the copy's way and is no file would fail every copy, and leave the backup as it was long ago.
-    if (includeFile && !DamagedFiles::ClearTheWay(backupPath)) {
+    bool hasKeysToCopy = false;
+    const bool isReady = TryBackupStep(filePath, [&] {
+        // Whatever stands in the copy's way and is no file would fail every copy, and leave the backup as it was long
+        // ago.
+        if (includeFile && !DamagedFiles::ClearTheWay(backupPath)) {
+            return false;
+        }
+        hasKeysToCopy = (BackupDecryptionKey || BackupValidationKey) && FileKeys::HasKeyNamedAfter(filePath);
+        return true;
+    });
+    if (!isReady) {
         co_return;
     }
-    const bool hasKeysToCopy = (BackupDecryptionKey || BackupValidationKey) && FileKeys::HasKeyNamedAfter(filePath);
     if (!hasKeysToCopy) {
         // Nothing is left to do after the copy, and the file jobs run in the order given, so the save or load that
         // comes next need not wait a frame for it: its own jobs come after.

@@ -29,26 +29,34 @@ void UniversalFileSaver::Describe(TypeBuilder<UniversalFileSaver>& type) {
 SaveFileResult UniversalFileSaver::SaveFileOfType(RecordType type, const std::string& filePath,
                                                   const AnyValue& saveData) {
     const Content content{type, saveData, CancellationToken()};
-    // Nothing could ever take its place, and each try would leave one more file that no load reads.
-    if (Files::FolderExists(filePath)) {
-        return FolderInTheWay(filePath, content);
+    try {
+        // Nothing could ever take its place, and each try would leave one more file that no load reads.
+        if (Files::FolderExists(filePath)) {
+            return FolderInTheWay(filePath, content);
+        }
+        _onSavingDelegate.InvokeIfSet({{filePath}, saveData});
+        return WriteGuarded(filePath, content);
+    } catch (...) {
+        return FailedStep(filePath, content);
     }
-    _onSavingDelegate.InvokeIfSet({{filePath}, saveData});
-    return WriteGuarded(filePath, content);
 }
 
 Task<SaveFileResult> UniversalFileSaver::SaveFileOfTypeAsync(RecordType type, std::string filePath, AnyValue saveData,
                                                              CancellationToken token) {
     const Content content{type, saveData, token};
-    // Asked before the hook, whose backup copy reads the file on the worker thread: asked after it, the question would
-    // wait for the copy and its syncs, and hold up the frame.
-    if (Files::FolderExists(filePath)) {
-        co_return FolderInTheWay(filePath, content);
+    try {
+        // Asked before the hook, whose backup copy reads the file on the worker thread: asked after it, the question
+        // would wait for the copy and its syncs, and hold up the frame.
+        if (Files::FolderExists(filePath)) {
+            co_return FolderInTheWay(filePath, content);
+        }
+        if (_onSavingAsyncDelegate) {
+            co_await _onSavingAsyncDelegate({{filePath}, saveData});
+        }
+        co_return co_await WriteGuardedAsync(filePath, content);
+    } catch (...) {
+        co_return FailedStep(filePath, content);
     }
-    if (_onSavingAsyncDelegate) {
-        co_await _onSavingAsyncDelegate({{filePath}, saveData});
-    }
-    co_return co_await WriteGuardedAsync(filePath, content);
 }
 
 DeleteFileResult UniversalFileSaver::DeleteFileOfType(RecordType type, const std::string& filePath) {
@@ -134,6 +142,14 @@ SaveFileResult UniversalFileSaver::FailedCopy(const std::string& filePath, const
     result.FilePath = filePath;
     result.SetData(content.data);
     result.SetIOError(content.type, filePath);
+    return result;
+}
+
+SaveFileResult UniversalFileSaver::FailedStep(const std::string& filePath, const Content& content) {
+    SaveFileResult result;
+    result.FilePath = filePath;
+    result.SetData(content.data);
+    FileSaveUtility::Settings().HandleException(result, content.type);
     return result;
 }
 
@@ -232,9 +248,10 @@ Task<> UniversalFileSaver::CleanUpTempFileAsync(std::string filePath) {
 Task<DeleteFileResult> UniversalFileSaver::DeleteAsync(RecordType type, std::string filePath) {
     DeleteFileResult result;
     result.FilePath = filePath;
-    if (!DiskUtility::FileExists(filePath)) {
+    const std::optional<bool> exists = IsThere(result, type);
+    if (exists == false) {
         result.SetFileNotFoundError(type, filePath);
-    } else if (!co_await DiskUtility::DeleteFileAsync(filePath)) {
+    } else if (exists && !co_await DiskUtility::DeleteFileAsync(filePath)) {
         result.SetIOError(type, filePath);
     }
     if (!filePath.empty()) {
@@ -247,12 +264,24 @@ FileStages UniversalFileSaver::Stages() const {
     return {_compressor, _encryptor, _validator};
 }
 
+std::optional<bool> UniversalFileSaver::IsThere(DeleteFileResult& result, RecordType type) {
+    try {
+        return DiskUtility::FileExists(result.FilePath);
+    } catch (const std::exception& error) {
+        // Not gone for all that one can tell: the deletion fails as the disk's other failures do.
+        result.SetIOError(type, result.FilePath);
+        result.Cause = error.what();
+        return std::nullopt;
+    }
+}
+
 DeleteFileResult UniversalFileSaver::Delete(RecordType type, const std::string& filePath) const {
     DeleteFileResult result;
     result.FilePath = filePath;
-    if (!DiskUtility::FileExists(filePath)) {
+    const std::optional<bool> exists = IsThere(result, type);
+    if (exists == false) {
         result.SetFileNotFoundError(type, filePath);
-    } else if (!DiskUtility::DeleteFile(filePath)) {
+    } else if (exists && !DiskUtility::DeleteFile(filePath)) {
         result.SetIOError(type, filePath);
     }
     // A save that was left on its way in would otherwise bring the file back, since the loader tries it.

@@ -88,6 +88,10 @@ private:
     FileStages Stages() const;
 
     static SaveFileResult FailedCopy(const std::string& filePath, const Content& content);
+    /// Inside a catch block: what a step of the save threw, a look at a file included, as the save's result.
+    static SaveFileResult FailedStep(const std::string& filePath, const Content& content);
+    /// Whether the file to delete is there; none where the look failed, which `result` then says.
+    static std::optional<bool> IsThere(DeleteFileResult& result, RecordType type);
     static SaveFileResult FolderInTheWay(const std::string& filePath, const Content& content);
     DeleteFileResult Delete(RecordType type, const std::string& filePath) const;
 
