@@ -354,6 +354,42 @@ TEST_P(SaveWhileAnOpeningFailsTest, EndsWithItsResultAndTheDiskHoldsWhatItSays) 
     EXPECT_GT(SaveFailingEachOpening({"Data/save_0.dat.lss", "Data/save_0.dat.meta.lss"}, true), 2);
 }
 
+// The summaries of the slots and a slot's deletion, on a disk that fails one opening, answer with their results: a
+// file that may be there is told as not read now, never as missing, and one that was there is never told as not found.
+TEST_P(SaveWhileAnOpeningFailsTest, SummariesAndDeletionsAnswerWithTheirResults) {
+    Boot();
+    Save(1);
+    int opening = 0;
+    for (bool hasStruck = true; hasStruck && !HasFailure(); ++opening) {
+        SCOPED_TRACE(Format("{0} at opening {1} of the summaries", std::strerror(GetParam()), opening));
+        FailingOpenings disk(UserFolder(), GetParam(), opening);
+        std::vector<LoadFileResultOf<PurseMeta>> summaries;
+        EXPECT_NO_THROW(
+            summaries = Await(Saves()->LoadMetaFilesFromDiskAsync<PurseMeta>(SaveFileDescriptors{Slot(0), Slot(1)})));
+        hasStruck = disk.HasStruck();
+        if (summaries.size() == 2) {
+            EXPECT_TRUE(summaries[0].Success() || summaries[0].IsUnavailable()) << summaries[0].ErrorMessage;
+            EXPECT_TRUE(summaries[1].ResultCode == LoadFileResultCode::FileNotFound || summaries[1].IsUnavailable());
+        }
+    }
+    EXPECT_GT(opening, 2);
+    for (opening = 0; opening < 40 && !HasFailure(); ++opening) {
+        SCOPED_TRACE(Format("{0} at opening {1} of the deletion", std::strerror(GetParam()), opening));
+        Save(1);
+        TakeErrors();
+        DeleteFileResultCode code = DeleteFileResultCode::Success;
+        {
+            FailingOpenings disk(UserFolder(), GetParam(), opening);
+            EXPECT_NO_THROW(code = Await(Saves()->DeleteDataFileOnDiskAsync<Purse>(Slot(0))).ResultCode);
+        }
+        TakeErrors();
+        EXPECT_NE(code, DeleteFileResultCode::FileNotFound);
+        if (code == DeleteFileResultCode::Success) {
+            EXPECT_EQ(LoadCoins(), NoSave) << "What was deleted is gone.";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachError, SaveWhileAnOpeningFailsTest, testing::ValuesIn(PassingOpeningErrors),
                          [](const testing::TestParamInfo<int>& error) {
                              return std::string(strerrorname_np(error.param));

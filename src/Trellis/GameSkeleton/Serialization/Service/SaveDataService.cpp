@@ -195,7 +195,12 @@ Task<DeleteFileResult> SaveDataService::RemoveDataAndMeta(Deleter deleter, std::
     // Looked for only now that the operations before it on the path are done. With the file itself missing, what
     // else its saves leave still goes: an unfinished save or a backup would be loaded in its place, and the slot
     // would come back.
-    const bool isThere = DiskUtility::FileExists(dataPath);
+    bool isThere = true;
+    try {
+        isThere = DiskUtility::FileExists(dataPath);
+    } catch (const IOError&) {
+        // Not gone for all that one can tell: the deletion's own result says what became of it.
+    }
     const DeleteFileResult result = co_await RemoveFile(deleter.saver, deleter.dataType, dataPath, form);
     if (!metaPath.empty()) {
         co_await RemoveFile(deleter.saver, deleter.metaType, metaPath, form);

@@ -142,7 +142,13 @@ std::string UniversalSaveDataProcessor::GetPath(std::string basePath,
 std::string UniversalSaveDataProcessor::GetFile(const std::string& basePath,
                                                 const Ref<ISaveFileDescriptor>& descriptor) const {
     const std::string path = GetPath(basePath, descriptor);
-    return DiskUtility::FileExists(path) ? path : std::string();
+    try {
+        return DiskUtility::FileExists(path) ? path : std::string();
+    } catch (const IOError&) {
+        // The system would not let it be looked at just now, so it may be there: its load or deletion says what
+        // became of it.
+        return path;
+    }
 }
 
 std::string UniversalSaveDataProcessor::DataFolder() const {
