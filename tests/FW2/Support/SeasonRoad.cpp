@@ -295,6 +295,13 @@ void SeasonRoad::WinTheChapter(const std::string& chapter) {
         }
         const Handle<VenueLevelCell> chosen = ChooseLevel(chapter);
         ASSERT_TRUE(chosen) << "no level of " << chapter << " is left to win\n" << Road();
+        if (_stopBefore == std::pair(chapter, KeyOf(chosen)) && StarsOf(chosen) == 0) {
+            _road.push_back("stopped before " + chapter + " " + KeyOf(chosen));
+            ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
+            ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+            _hasStopped = true;
+            return;
+        }
         if (KeyOf(chosen) != Selected()) {
             Hand::Mouse(*this).Tap(Hand::Target(chosen->Container().As<VenueLevelContainer>()));
             StepSeconds(0.5f);
@@ -382,6 +389,9 @@ void SeasonRoad::PlayTheRoad() {
         isFirst = false;
         WinTheChapter(chapter->Key());
         ASSERT_FALSE(HasFatalFailure()) << Road();
+        if (_hasStopped) {
+            return;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quill::Testing {
@@ -47,6 +48,11 @@ protected:
     void SetPace(const LevelPlayer::Pace& pace) { _pace = pace; }
     /// The road stops with a failure once a variant has been lost that many times.
     void SetMostTries(int tries) { _mostTries = tries; }
+    /// The road ends at the venue's hub as the level list first offers that level, which is left unplayed, so that the
+    /// save is the one that a new player brings to it.
+    void SetStopBefore(const std::string& chapter, const std::string& level) { _stopBefore = {chapter, level}; }
+    /// Whether the road came to that level and ended there.
+    bool HasStopped() const { return _hasStopped; }
 
     /// From the title to every level of the season won at least once, or a fatal failure with the road so far.
     void PlayTheRoad();
@@ -78,6 +84,8 @@ private:
     NewGame _game{0, "Title"};
     std::optional<LevelPlayer::Pace> _pace;
     int _mostTries = 40;
+    std::optional<std::pair<std::string, std::string>> _stopBefore;
+    bool _hasStopped = false;
     std::vector<PlayedLevel> _played;
     std::vector<std::string> _road;
 };
