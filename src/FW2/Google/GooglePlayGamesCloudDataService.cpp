@@ -207,17 +207,23 @@ Task<> GooglePlayGamesCloudDataService::SyncSlotsOwedToTheSignIn(bool isSignedIn
         if (slot == players->ActiveSlot()) {
             co_await SyncSlot(BookOf(slot), ConcreteSave(players->PlayerSaveData()), false, false, syncDelegate);
         } else if (slot < players->AvailableSlots()) {
-            const SlotBook basis = BookOf(slot);
-            const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
-            if (!IsAlive()) {
-                co_return;
-            }
-            co_await SyncSlot(basis, ConcreteSave(save), true, false, syncDelegate);
+            co_await SyncStoredSlot(players, slot, false, syncDelegate);
         }
         if (!IsAlive()) {
             co_return;
         }
     }
+}
+
+Task<> GooglePlayGamesCloudDataService::SyncStoredSlot(Ref<PlayerDataController> players, int slot, bool useCache,
+                                                       Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
+    // Taken before the read: a save during it may or may not be in what the read gives.
+    const SlotBook basis = BookOf(slot);
+    const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
+    if (!IsAlive()) {
+        co_return;
+    }
+    co_await SyncSlot(basis, ConcreteSave(save), true, useCache, syncDelegate);
 }
 
 Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::string googlePlayGamesUserId) {
@@ -285,13 +291,7 @@ Task<> GooglePlayGamesCloudDataService::SyncAllPlayerDataSlots(Ref<IGooglePlayGa
     const Ref<PlayerDataController> players = _playerDataController;
     const int slots = players->AvailableSlots();
     for (int slot = 0; slot < slots; ++slot) {
-        // Taken before the read: a save during it may or may not be in what the read gives.
-        const SlotBook basis = BookOf(slot);
-        const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
-        if (!IsAlive()) {
-            co_return;
-        }
-        co_await SyncSlot(basis, ConcreteSave(save), true, slot > 0, syncDelegate);
+        co_await SyncStoredSlot(players, slot, slot > 0, syncDelegate);
         if (!IsAlive()) {
             co_return;
         }

@@ -188,6 +188,9 @@ private:
     /// with `rereadFromDisk`, else the one in play when the slot is the active one.
     Task<> SyncSlot(SlotBook basis, Ref<PlayerSaveData> playerSaveData, bool rereadFromDisk, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// Syncs a slot from its save as it stands on the disk.
+    Task<> SyncStoredSlot(Ref<PlayerDataController> players, int slot, bool useCache,
+                          Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     Task<> SyncPass(SlotBook book, Ref<PlayerSaveData> localSave, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
     /// For a request that the running sync of the slot takes up in one more pass: the asker waits for that pass, so
