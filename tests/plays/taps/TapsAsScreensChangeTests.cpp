@@ -42,6 +42,19 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
+    /// The first level won, and its next, which closes after a minute, runs to its end with no line of Veska's to
+    /// stop it.
+    void LearnTheLessonsOfPlay() {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        level->SetTotalStars(1);
+        for (const char* tutorial : {"first_appetizer", "first_elixir", "first_golden_hearts", "first_head_start",
+                                     "first_hearts", "first_pest", "first_worker"}) {
+            Save()->Onboarding()->TryCompleteTutorial(tutorial);
+        }
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
     struct Outcome {
         int exitCode = 0;
         std::string output;
@@ -60,7 +73,7 @@ protected:
 };
 
 /// The save that a play starts from.
-enum class Save { NewGame, Plain, ChestReady, ChestReadyWithItsLesson };
+enum class Save { NewGame, Plain, ChestReady, ChestReadyWithItsLesson, LessonsOfPlayLearnt };
 
 /// A play, and what its looks at the screen must show and must not.
 struct TapCase {
@@ -80,6 +93,9 @@ TEST_P(TapsAsScreensChangePlayTest, TheScreenUnderOrStillComingTakesNoTapMeantFo
     const TapCase& tapCase = GetParam();
     if (tapCase.save == Save::ChestReady || tapCase.save == Save::ChestReadyWithItsLesson) {
         ReadyTheFirstChest(tapCase.save == Save::ChestReadyWithItsLesson);
+    }
+    if (tapCase.save == Save::LessonsOfPlayLearnt) {
+        LearnTheLessonsOfPlay();
     }
     const Outcome outcome = Play(tapCase.play, tapCase.save == Save::NewGame);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
@@ -112,6 +128,8 @@ const TapCase SecondTapCases[] = {
     {"calendar-ok-twice", Save::Plain, {"Hub/View/Buttons/Play"}, {"List/Frame/Close"}},
     {"pause-twice", Save::Plain, {"Pause/Window/Settings"}, {}},
     {"enter-twice-on-the-first-line", Save::NewGame, {"Panel/OK"}, {}},
+    // The results come at the end of play by themselves, over the shop that the player was tapping.
+    {"shop-as-the-results-come", Save::LessonsOfPlayLearnt, {"Panels/LosePanel(Clone)/Buttons/Retry"}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(SecondTap, TapsAsScreensChangePlayTest, testing::ValuesIn(SecondTapCases));
 

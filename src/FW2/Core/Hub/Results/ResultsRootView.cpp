@@ -59,6 +59,7 @@ Task<> ResultsRootView::ShowResults() {
     const bool hasWorkers = GameSessionUtility::GetLastVisitedChapterData(chapterData) && chapterData->Loadout() &&
                             chapterData->Loadout()->HasEquippedWorkers();
     const bool success = _resultsOptions->LevelResult()->IsSuccess();
+    _comingHold = PressHold::Take({.longestSeconds = ComingHoldSeconds, .owner = this});
 
     std::vector<Task<>> pieces;
     if (success) {
@@ -84,6 +85,8 @@ Task<> ResultsRootView::ShowResults() {
     if (!IsAlive()) {
         co_return;
     }
+    // The moment counts from when the panel stands, however long it took to load.
+    _comingHold->Extend(ComingHoldSeconds);
     StartRoutine(PublishNoWorkerSequence());
 }
 

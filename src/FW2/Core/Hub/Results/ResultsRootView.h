@@ -4,6 +4,7 @@
 #include "Engine/Async/Routine.h"
 #include "Engine/Async/Task.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/PressHold.h"
 #include "FW2/Core/Widgets/Windows/AdditiveViews.h"
 
 namespace Quill::FW2 {
@@ -66,6 +67,11 @@ private:
     float _showContentDelay = 2.0f;
     Ref<ResultsOptions> _resultsOptions;
     Subscription _hideResultsDisposable;
+    /// The results take no tap for as long as a player takes to see them come: they come at the end of play, when the
+    /// player's next tap was aimed at the shop, whose bin and jars lie under Retry and Home, and it would leave them
+    /// unread.
+    Ref<PressHold> _comingHold;
+    static constexpr double ComingHoldSeconds = 0.4;
 };
 
 } // namespace Quill::FW2
