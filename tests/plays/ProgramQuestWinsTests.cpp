@@ -30,17 +30,17 @@ class QuestWinsInOneSittingTest : public OneSittingTest {
 protected:
     QuestWinsInOneSittingTest() : OneSittingTest(1.0f) {}
 
-    /// As a player in a hurry: the moment the button shows, and once more just after.
+    /// As a player in a hurry: the moment the button shows, and again every tenth of a second until it goes, so that
+    /// the first tap that the results take leaves them. False if it never came or never went.
     bool TapAtOnce(const std::string& path, float seconds = 40.0f) {
         if (!WaitFor(path, seconds)) {
             return false;
         }
-        Hand::Mouse(*this).Tap(path);
-        StepSeconds(0.1f);
-        if (Shown(path)) {
+        for (int tap = 0; tap < 30 && Shown(path); ++tap) {
             Hand::Mouse(*this).Tap(path);
+            StepSeconds(0.1f);
         }
-        return true;
+        return !Shown(path);
     }
 
     /// From the hub, the level list with `levelKey` chosen, and its Play.
@@ -58,15 +58,15 @@ protected:
     /// The session of the level now being played, once it has started.
     Handle<LevelSession> NextSession(const Handle<LevelSession>& before) {
         Handle<LevelSession> session;
-        static_cast<void>(StepUntil(
+        const bool started = StepUntil(
             [&] {
                 const Handle<VenueGameplayController> gameplay =
                     Global<SceneManager>().FindComponent<VenueGameplayController>();
                 session = gameplay && gameplay->LevelDirector() ? gameplay->LevelDirector()->RootSession() : nullptr;
                 return session && session != before;
             },
-            20 * 60));
-        return session;
+            20 * 60);
+        return started ? session : nullptr;
     }
 
     static std::int64_t Progress(const char* quest) {
