@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Enum.h"
+#include "Engine/Core/Ref.h"
 #include "FW2/Fwd.h"
 
 #include <string>
