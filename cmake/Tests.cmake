@@ -5,7 +5,8 @@ set(QUILL_TEST_FILES_PER_SHARD 4)
 set(QUILL_PLAY_FILES_PER_SHARD 1)
 # Programs whose tests kill or fail every file operation of a road in turn, one such test as long as a file of the
 # plays, with the number of shards that each runs in: enough that under the sanitizers no shard comes near its time-out.
-set(QUILL_SWEEP_TEST_SHARDS Trellis.GameSkeleton.Serialization.Tests:10 FW2.Purchasing.Tests:8)
+set(QUILL_SWEEP_TEST_SHARDS Trellis.GameSkeleton.Serialization.Tests:10 FW2.Purchasing.Tests:8
+    FW2.Core.AppServices.Tests:10 FW2.Google.Tests:6)
 set(QUILL_FUZZ_RUNS 20000)
 # The programs whose tests run code on several threads, which alone QUILL_SANITIZE_THREADS builds and runs: the fill
 # threads, the worker thread, the file pipeline and the stand-ins. Each one more costs CI its build and its run.

@@ -24,6 +24,8 @@ std::atomic<int> failingError = 0;
 std::atomic<int> failingOpening = -1;
 std::atomic<int> openingCount = 0;
 std::atomic<bool> hasStruck = false;
+/// Written once, by the opening that fails, before `hasStruck` says so.
+std::string struckPath;
 /// Set while no opening counts, so that no other thread reads it as it changes.
 std::vector<std::string> countedNames;
 
@@ -45,6 +47,7 @@ bool IsCounted(const char* path) {
 
 int OpenAt2FailingOnce(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve) {
     if (IsCounted(path) && openingCount++ == failingOpening.load()) {
+        struckPath = path;
         hasStruck = true;
         errno = failingError.load();
         return -1;
@@ -70,6 +73,7 @@ FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int o
     failingOpening = opening;
     openingCount = 0;
     hasStruck = false;
+    struckPath.clear();
 }
 
 FailingOpenings::~FailingOpenings() {
@@ -80,6 +84,10 @@ FailingOpenings::~FailingOpenings() {
 
 bool FailingOpenings::HasStruck() const {
     return hasStruck.load();
+}
+
+std::string FailingOpenings::StruckName() const {
+    return hasStruck.load() ? struckPath : std::string();
 }
 
 int FailingOpenings::Count() const {

@@ -34,6 +34,8 @@ public:
     FailingOpenings& operator=(const FailingOpenings&) = delete;
 
     bool HasStruck() const;
+    /// The name in the user folder whose opening failed, once one has.
+    std::string StruckName() const;
     /// The openings so far.
     int Count() const;
     /// No opening fails from now on.
