@@ -5,6 +5,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "Engine/Core/Time/Time.h"
+#include "Engine/IO/FileSystem.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
@@ -14,6 +15,7 @@
 #include "FW2/Google/PlayersPart.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
+#include "Trellis/Utilities/StringUtils.h"
 
 #include <limits>
 #include <utility>
@@ -215,15 +217,25 @@ Task<> GooglePlayGamesCloudDataService::SyncSlotsOwedToTheSignIn(bool isSignedIn
     }
 }
 
+Task<std::optional<Ref<PlayerSaveData>>> GooglePlayGamesCloudDataService::ReadStoredSlot(int slot) {
+    try {
+        co_return ConcreteSave(co_await _playerDataController->GetPlayerSaveDataFromDiskAsync(slot));
+    } catch (const FileUnavailableError& failure) {
+        Log::Warning(Format("The cloud sync leaves slot {0} as it is until its save can be read: {1}.", slot,
+                            StringUtils::WithoutFullStop(failure.what())));
+    }
+    co_return std::nullopt;
+}
+
 Task<> GooglePlayGamesCloudDataService::SyncStoredSlot(Ref<PlayerDataController> players, int slot, bool useCache,
                                                        Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate) {
     // Taken before the read: a save during it may or may not be in what the read gives.
     const SlotBook basis = BookOf(slot);
-    const Ref<IPlayerSaveData> save = co_await players->GetPlayerSaveDataFromDiskAsync(slot);
-    if (!IsAlive()) {
+    const std::optional<Ref<PlayerSaveData>> save = co_await ReadStoredSlot(slot);
+    if (!IsAlive() || !save) {
         co_return;
     }
-    co_await SyncSlot(basis, ConcreteSave(save), true, useCache, syncDelegate);
+    co_await SyncSlot(basis, *save, true, useCache, syncDelegate);
 }
 
 Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::string googlePlayGamesUserId) {
@@ -326,10 +338,11 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
         // The slot may have been saved while the answer was awaited: its save is taken anew.
         basis = BookOf(slotNumber);
         if (rereadFromDisk) {
-            playerSaveData = ConcreteSave(co_await _playerDataController->GetPlayerSaveDataFromDiskAsync(slotNumber));
-            if (!IsAlive()) {
+            const std::optional<Ref<PlayerSaveData>> stored = co_await ReadStoredSlot(slotNumber);
+            if (!IsAlive() || !stored) {
                 co_return;
             }
+            playerSaveData = *stored;
         } else if (slotNumber == _playerDataController->ActiveSlot()) {
             playerSaveData = ConcreteSave(_playerDataController->PlayerSaveData());
         }
@@ -350,10 +363,11 @@ Task<> GooglePlayGamesCloudDataService::SyncSlot(SlotBook basis, Ref<PlayerSaveD
             SlotBook book = isFirstPass ? basis : BookOf(slotNumber);
             book.account = GetAssociatedGooglePlayGamesUserId();
             if (!isFirstPass && rereadFromDisk) {
-                playerSaveData = ConcreteSave(co_await players->GetPlayerSaveDataFromDiskAsync(slotNumber));
-                if (!IsAlive()) {
+                const std::optional<Ref<PlayerSaveData>> stored = co_await ReadStoredSlot(slotNumber);
+                if (!IsAlive() || !stored) {
                     co_return;
                 }
+                playerSaveData = *stored;
             } else if (!isFirstPass && slotNumber == players->ActiveSlot()) {
                 playerSaveData = ConcreteSave(players->PlayerSaveData());
             }

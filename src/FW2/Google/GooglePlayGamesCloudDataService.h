@@ -188,6 +188,9 @@ private:
     /// with `rereadFromDisk`, else the one in play when the slot is the active one.
     Task<> SyncSlot(SlotBook basis, Ref<PlayerSaveData> playerSaveData, bool rereadFromDisk, bool useCache,
                     Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);
+    /// The slot's save as it stands on the disk, none for a slot that has none; empty for one that the system would
+    /// not read now, which may hold the player's whole game, and for which nothing is decided until it reads.
+    Task<std::optional<Ref<PlayerSaveData>>> ReadStoredSlot(int slot);
     /// Syncs a slot from its save as it stands on the disk.
     Task<> SyncStoredSlot(Ref<PlayerDataController> players, int slot, bool useCache,
                           Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate);

@@ -25,6 +25,7 @@
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Google/GooglePlayGamesCloudDataController.h"
 #include "FW2/Google/GooglePlayGamesManager.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
@@ -228,6 +229,29 @@ TEST_F(CloudSaveSyncTest, AFailedReadDecidesNothing) {
     EXPECT_EQ(_delegate->asked, "");
 
     SyncActive();
+    EXPECT_EQ(_delegate->asked, "3:5 ") << "the next read decides";
+}
+
+// A sync of every slot reads each from the disk. One that the system will not read now may hold the player's whole
+// game, changed since the cloud's copy: it is no empty slot, so the cloud's copy is not written over it, and nothing
+// is decided for it until it reads.
+TEST_F(CloudSaveSyncTest, ASlotThatCannotBeReadNowIsLeftAsItStandsByASyncOfEverySlot) {
+    SaveAs("Hazel");
+    Store(0, 3, false);
+    PutCloudCopy(0, "Rowan", 5);
+    const std::string path = UserFolder() + "/Data/save_0.dat";
+    const Bytes saved = Files::ReadBytes(path);
+    {
+        const UnavailableFileSystem disk(path, 1000);
+        SyncAll();
+    }
+    EXPECT_EQ(Files::ReadBytes(path), saved) << "the slot's file is as it was";
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the game in play is the player's";
+    EXPECT_EQ(Bookkeeping(), "v3");
+    EXPECT_EQ(CloudCopy(0), "Rowan v5");
+    EXPECT_EQ(_delegate->asked, "");
+
+    SyncAll();
     EXPECT_EQ(_delegate->asked, "3:5 ") << "the next read decides";
 }
 

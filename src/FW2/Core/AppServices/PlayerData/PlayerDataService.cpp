@@ -202,15 +202,33 @@ Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataAsync(int slot) {
 }
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int slot) {
+    if (!HasSlot(slot)) {
+        co_return nullptr;
+    }
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
-    if (!HasSlot(slot) || !SlotFiles(*_saveDataController, file).HasSave()) {
-        co_return nullptr;
+    const std::string folder = SlotFiles(*_saveDataController, file).Folder();
+    // Such a slot may hold the player's whole game: answered as none, it would be taken for an empty slot that another
+    // game may fill.
+    if (_unreadSlots.contains(slot)) {
+        throw FileUnavailableError(Format("Slot {0} could not be read as the game started", slot), folder);
     }
+    LoadFileResultOf<IPlayerSaveData> loaded;
     try {
-        co_return (co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file)).Data();
-    } catch (const std::exception&) {
-        co_return nullptr;
+        if (!SlotFiles(*_saveDataController, file).HasSave()) {
+            co_return nullptr;
+        }
+        loaded = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), folder);
+        if (failure.IsDamage()) {
+            co_return nullptr;
+        }
+        throw FileUnavailableError(failure.Reason(), failure.UnavailablePath());
     }
+    if (loaded.IsUnavailable()) {
+        throw FileUnavailableError(loaded.Cause.empty() ? loaded.ErrorMessage : loaded.Cause, loaded.UnavailableFile);
+    }
+    co_return loaded.Data();
 }
 
 Task<bool> PlayerDataService::SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context) {

@@ -60,7 +60,8 @@ public:
     /// A save with a new player id, which belongs to no slot yet.
     Task<Ref<IPlayerSaveData>> CreateNewPlayerSaveData() const;
 
-    // These give nothing for a slot that has no readable save.
+    // These give nothing for a slot that has no readable save, and throw `FileUnavailableError` for one that the system
+    // would not read now, or that could not be read as the game started.
     Task<Ref<IPlayerSaveData>> GetPlayerSaveDataAsync(int slot);
     Task<Ref<IPlayerSaveData>> GetPlayerSaveDataFromDiskAsync(int slot);
 
