@@ -168,8 +168,8 @@ bool SeasonRoad::TapThroughTheStory() {
 }
 
 /// A new player's first session, as the hub sends them down it: the opening story, the first level played with
-/// its lessons and won, the story after it, and the hub's first lesson, which ends in the level list; then back to
-/// the hub.
+/// its lessons and won, the story after it, and the hub's first lesson, which ends in the level list over its
+/// workers; then back to the hub.
 void SeasonRoad::GoThroughTheFirstSession() {
     ASSERT_TRUE(TapThroughTheStory()) << "the opening story\n" << Screen();
     PlayedLevel played;
@@ -181,6 +181,9 @@ void SeasonRoad::GoThroughTheFirstSession() {
     ASSERT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << "the hub's lesson\n" << Screen();
     ASSERT_TRUE(TapWhenShown("Layer/Play(Clone)")) << Screen();
     ASSERT_TRUE(TapWhenShown("Layer/VenueLevelCell(Clone)")) << Screen();
+    // Its last line, over the list's workers, goes on by a tap anywhere.
+    ASSERT_TRUE(WaitFor("Layer/Workers")) << Screen();
+    ASSERT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << Screen();
     ClearHub();
     ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();

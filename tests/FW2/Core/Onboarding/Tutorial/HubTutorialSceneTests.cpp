@@ -100,17 +100,32 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
 
     Hand(*this).Tap(Vec2(100, 1200));
     StepSeconds(1.0f);
-    EXPECT_EQ(StepCount(), 2) << "The last step waits for the cell of the level to play next.";
+    EXPECT_EQ(StepCount(), 2) << "The third step waits for the cell of the level to play next.";
     const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
     EXPECT_EQ(cell->GetComponent<UICellTutorialObject>()->InputKey(), "level1") << "the second, once the first is won";
 
+    // The worker who joined with the first win, and those who come with the shop, help only once chosen: the last
+    // step shows where they are chosen, and a tap anywhere ends the lesson in the list.
     Hand(*this).Tap(cell);
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; }));
+    StepSeconds(1.0f);
+    EXPECT_EQ(Line(),
+              "Workers can lend you a hand in your shifts, for a little mana. Choose them here, before you tap Play!");
+    EXPECT_EQ(cell->Parent()->Name(), "Section") << "The cell went back into its list.";
+    const Handle<SceneObject> workers = Find("Layer/Workers");
+    ASSERT_TRUE(workers) << "the list's workers are lifted over the dimming";
+    EXPECT_EQ(Find("Screen/Hand/Pointer")->GetTransform()->Position(),
+              workers->GetTransform()->Position() + Vec3(0.0f, -65.0f, 0.0f))
+        << "the hand points at them";
+    EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::SummonWorkers)) << "nothing opened by itself";
+
+    Hand(*this).Tap(Vec2(100, 1200));
     ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
         << "The screen closes once the lesson is done.";
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
-    EXPECT_EQ(cell->Parent()->Name(), "Section") << "The cell went back into its list.";
+    EXPECT_EQ(workers->Parent()->Name(), "Panel") << "The workers went back into their list.";
 }
 
 TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice) {
@@ -135,8 +150,10 @@ TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice)
         << "The hand points at the cell.";
 
     Hand(*this).Tap(cell);
-    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
-        << "A tap on the lit cell ends the lesson.";
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; })) << "A tap on the lit cell goes on to the workers.";
+    StepSeconds(1.0f);
+    Hand(*this).Tap(Vec2(100, 1200));
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
 }
 
