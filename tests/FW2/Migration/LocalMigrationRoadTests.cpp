@@ -1,6 +1,7 @@
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/WorkerThread.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -13,9 +14,14 @@
 #include "FW2/Migration/LegacyPlayerSaveDataSummarizer.h"
 #include "FW2/Migration/PlayerSaveDataMigrationController.h"
 #include "FW2/Migration/PlayerSaveDataMigrator.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Support/FolderRoads.h"
 #include "FW2/Support/GameTest.h"
+#include "Support/FailingOpenings.h"
 #include "Support/SourceTree.h"
 #include "Trellis/IO/DiskUtility.h"
+
+#include <cstring>
 
 namespace Quill::FW2 {
 
@@ -38,10 +44,37 @@ protected:
                                        "onLegacyPlayerSaveDataLoadFailed": ".:OnFailedLoadSaveData",
                                        "onLegacyPlayerSaveDataMigrated": ".:StoreMigratedPlayerSaveData"},
             "PlayerSaveDataMigrationController": {}})json");
+        StartTheRoad();
+    }
+
+    void StartTheRoad() {
         BootGame();
         const AssetOperationOf<SceneObject> made = AssetReference("templates/MigrationRoad").InstantiateAsync({});
         ASSERT_TRUE(StepUntil([&] { return made.IsDone(); }));
         _road = made.Result();
+    }
+
+    /// The previous version's game read, summed up, converted and applied, as "From This Device" and the player's
+    /// confirmation do.
+    void CarryOver() {
+        const auto migrator = _road->GetComponent<PlayerSaveDataMigrator>();
+        const auto controller = _road->GetComponent<PlayerSaveDataMigrationController>();
+        migrator->InvokeLoadLegacyPlayerDataAsync();
+        if (!StepUntil([&] {
+                WaitForWorkerThread();
+                return static_cast<bool>(migrator->Summary());
+            })) {
+            return;
+        }
+        migrator->InvokeMigrateLegacyPlayerDataAsync();
+        if (!StepUntil([&] {
+                WaitForWorkerThread();
+                return static_cast<bool>(controller->MigratedPlayerSaveData());
+            })) {
+            return;
+        }
+        controller->OverwritePlayerSaveData();
+        Step(30);
     }
 
     void PlaceLegacyFile(const std::string& fixture) {
@@ -122,6 +155,39 @@ TEST_F(LocalMigrationRoadTest, WithoutALegacyFileTheActiveSlotIsUntouched) {
     EXPECT_EQ(migrator->Summary(), nullptr);
     EXPECT_EQ(PlayerDataController::GetInstance()->PlayerSaveData(), before);
 }
+
+// The same road while one opening of the user folder, the previous version's file among them, fails with an error of
+// the system that passes: the next start has the carried game in its own slot, with the slot that was in play kept,
+// or the slot in play as it was and the previous version's file there to be carried over again; nothing is set aside.
+class LocalMigrationRoadWhileAnOpeningFailsTest : public LocalMigrationRoadTest,
+                                                  public testing::WithParamInterface<int> {};
+
+TEST_P(LocalMigrationRoadWhileAnOpeningFailsTest, CarriesTheGameOverWholeOrNotAtAll) {
+    PlaceLegacyFile("full.dat");
+    Save()->Profile()->SetNickname("Hazel");
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+    const Testing::FolderRoad road{
+        .name = "a previous version's game carried over",
+        .start = [this] { StartTheRoad(); },
+        .walk = [this] { CarryOver(); },
+        .figures = [this] {
+            const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+            const Ref<IPlayerSaveData> first = Await(players->GetPlayerSaveDataFromDiskAsync(0));
+            // A free slot that cannot be looked at counts as taken, so the game may land in the next one.
+            return Format("{0} in play with {1} gems, the first slot {2}, the previous version's file {3}",
+                          players->ActiveSlot() == 0 ? "the first slot" : "another slot",
+                          Gems(players->PlayerSaveData()),
+                          first ? first->Profile()->Nickname() : "empty",
+                          Files::Exists(UserFolder() + "/PlayerData1/PlayerData1.dat") ? "kept" : "gone");
+        }};
+    Testing::ExpectEachFailingOpeningToKeepAllOrNothing(*this, road, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachError, LocalMigrationRoadWhileAnOpeningFailsTest,
+                         testing::ValuesIn(Testing::PassingOpeningErrors),
+                         [](const testing::TestParamInfo<int>& error) {
+                             return std::string(strerrorname_np(error.param));
+                         });
 
 } // namespace
 
