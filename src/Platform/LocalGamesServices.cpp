@@ -309,9 +309,30 @@ void LocalGamesServices::WriteGame(const std::string& path, const StoredGame& ga
     Files::WriteBytes(path, GameBytes(game));
 }
 
-void LocalGamesServices::WriteHeldGame(Files::PendingFile& held, const StoredGame& game) {
-    held.Append(GameBytes(game));
-    held.Finish();
+void LocalGamesServices::WriteHeldGame(Files::PendingFile& held, const std::string& path, const StoredGame& game) {
+    const Bytes bytes = GameBytes(game);
+    held.Append(bytes);
+    try {
+        held.Finish();
+    } catch (const IOError& error) {
+        // The system may have failed only once the copy was in place, as it synced the folder: every device reads the
+        // copy then, and answered as not written, it would leave the writer's books behind its own upload, which the
+        // writer's next sync would take for another device's and ask the player about.
+        if (!HoldsBytes(path, bytes)) {
+            throw;
+        }
+        Log::Warning(Format("The local cloud's copy \"{0}\" is in place, though the system failed after it was "
+                            "written: {1}",
+                            path, error.what()));
+    }
+}
+
+bool LocalGamesServices::HoldsBytes(const std::string& path, const Bytes& bytes) {
+    try {
+        return Files::ReadBytes(path, MaxGameFileLength) == bytes;
+    } catch (const IOError&) {
+        return false;
+    }
 }
 
 void LocalGamesServices::RetryWhileBusy(std::string what, Action<> work, Action<> giveUp, int attempt) {
@@ -369,7 +390,7 @@ void LocalGamesServices::WriteCopy(const std::string& account, const std::string
     std::optional<StoredGame> game = ReadGame(path);
     StoredGame written{.revision = game ? game->revision + 1 : 1, .modified = DateTime::UtcNow()};
     written.data.assign(data.begin(), data.end());
-    WriteHeldGame(held, written);
+    WriteHeldGame(held, path, written);
 }
 
 void LocalGamesServices::AddConflictingCopy(const std::string& account, const std::string& name, ByteView data) {
@@ -533,7 +554,7 @@ void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chos
                                      taken.name));
                 } else if (keepsSecond) {
                     second->revision = (main ? main->revision : 0) + 1;
-                    WriteHeldGame(held, *second);
+                    WriteHeldGame(held, mainPath, *second);
                     main = second;
                 }
                 Files::Delete(secondPath);
@@ -634,7 +655,7 @@ LocalGamesServices::StoredGame LocalGamesServices::CommitHeld(Files::PendingFile
         _ownSecondCopies[secondPath] = game.modified.Ticks();
         return game;
     }
-    WriteHeldGame(held, game);
+    WriteHeldGame(held, GamePath(opened.account, opened.name, false), game);
     return game;
 }
 
@@ -652,7 +673,7 @@ void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
                 const std::optional<StoredGame> current = ReadGame(path);
                 // Its revision stays, so that a device that opened the game before it went commits against it.
                 if (current) {
-                    WriteHeldGame(held, {.revision = current->revision + 1, .modified = DateTime::UtcNow()});
+                    WriteHeldGame(held, path, {.revision = current->revision + 1, .modified = DateTime::UtcNow()});
                 }
                 Files::Delete(GamePath(own->account, own->name, true));
             },

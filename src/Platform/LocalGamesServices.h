@@ -160,7 +160,9 @@ private:
     static Engine::Bytes GameBytes(const StoredGame& game);
     void WriteGame(const std::string& path, const StoredGame& game) const;
     /// Writes the game at the path that `held` holds, and lets go of it.
-    static void WriteHeldGame(Engine::Files::PendingFile& held, const StoredGame& game);
+    /// Into the file at `path`, which `held` holds: written there, once its bytes are in place.
+    static void WriteHeldGame(Engine::Files::PendingFile& held, const std::string& path, const StoredGame& game);
+    static bool HoldsBytes(const std::string& path, const Engine::Bytes& bytes);
     /// Runs `work` with the saved game held, as soon as no other device holds it; `fail` when it cannot be had after a
     /// while, or `work` throws, which is logged as what the stand-in cannot `doing`.
     void WithGameHeld(std::string account, std::string name, std::string doing,

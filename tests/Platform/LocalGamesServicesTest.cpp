@@ -305,7 +305,7 @@ TEST_F(LocalGamesServicesTest, CommitsOfOneSavedGameTakeTurnsAndNoRevisionIsGive
     EXPECT_EQ(revisions, "1 2 3 4 5 6");
 }
 
-TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyOrTheNew) {
+TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyOrTheNewAndSaysWhich) {
     const Ref<LocalGamesServices> device = Device();
     SignIn(*device);
     int killPoints = 0;
@@ -327,6 +327,8 @@ TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyO
             EXPECT_TRUE(!status || *status != SavedGameRequestStatus::Success || stored == "new" ||
                         fault == FileFault::Death)
                 << "a commit that answers Success has stored its bytes";
+            EXPECT_TRUE(fault != FileFault::Error || stored != "new" || status == SavedGameRequestStatus::Success)
+                << "a commit whose bytes are in place, which every device reads, answers Success";
             if (!struck) {
                 break;
             }
