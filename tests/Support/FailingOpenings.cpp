@@ -24,6 +24,7 @@ std::atomic<int> failingError = 0;
 std::atomic<int> failingOpening = -1;
 std::atomic<int> openingCount = 0;
 std::atomic<bool> hasStruck = false;
+std::atomic<bool> isLasting = false;
 /// Written once, by the opening that fails, before `hasStruck` says so.
 std::string struckPath;
 /// Set while no opening counts, so that no other thread reads it as it changes.
@@ -46,6 +47,10 @@ bool IsCounted(const char* path) {
 }
 
 int OpenAt2FailingOnce(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve) {
+    if (isLasting.load() && hasStruck.load() && struckPath == path) {
+        errno = failingError.load();
+        return -1;
+    }
     if (IsCounted(path) && openingCount++ == failingOpening.load()) {
         struckPath = path;
         hasStruck = true;
@@ -73,6 +78,7 @@ FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int o
     failingOpening = opening;
     openingCount = 0;
     hasStruck = false;
+    isLasting = false;
     struckPath.clear();
 }
 
@@ -86,6 +92,10 @@ bool FailingOpenings::HasStruck() const {
     return hasStruck.load();
 }
 
+void FailingOpenings::FailItsNameFromThenOn() {
+    isLasting = true;
+}
+
 std::string FailingOpenings::StruckName() const {
     return hasStruck.load() ? struckPath : std::string();
 }
@@ -96,6 +106,7 @@ int FailingOpenings::Count() const {
 
 void FailingOpenings::Heal() {
     failingOpening = -1;
+    isLasting = false;
 }
 
 void ExpectEachFailingOpeningToBeReadThrough(const std::string& userFolder, const Action<>& restart,

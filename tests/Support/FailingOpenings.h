@@ -34,6 +34,9 @@ public:
     FailingOpenings& operator=(const FailingOpenings&) = delete;
 
     bool HasStruck() const;
+    /// Once it has struck, every later opening of that name fails too, as a file that the system still would not
+    /// read when the game tried it again.
+    void FailItsNameFromThenOn();
     /// The name in the user folder whose opening failed, once one has.
     std::string StruckName() const;
     /// The openings so far.

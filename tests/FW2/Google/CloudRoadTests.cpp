@@ -16,10 +16,10 @@ namespace Quill::Testing {
 
 namespace {
 
-/// A signed-in player whose game is in step with the cloud starts, which syncs every slot, and wins gems, which saves
-/// the game and uploads it, while one opening of the user folder, where the local cloud keeps its copies too, fails
-/// with an error of the system that passes. The next start, which syncs again, has the gems on the device and in the
-/// cloud, or neither.
+/// A signed-in player whose game is ahead of the cloud's copy starts, which syncs every slot, and wins gems, which
+/// saves the game and uploads it, while one opening of the user folder, where the local cloud keeps its copies too,
+/// fails with an error of the system that passes, once or from then on. The next start, which syncs again, has the game
+/// as the device had it, and the gems on the device and in the cloud or in neither.
 class CloudRoadTest : public CloudTest, public testing::WithParamInterface<int> {
 protected:
     void StartAndSync() {
@@ -55,6 +55,11 @@ TEST_P(CloudRoadTest, AStartsSyncAndAnUploadKeepTheGameOnBothSidesOrNeither) {
     ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
     Step(10);
     ASSERT_EQ(CloudCopy(0), "Hazel v0");
+    // Then renamed away from the network: the device's game is ahead of the cloud's copy, which the start puts up.
+    SetOnline(false);
+    Save()->Profile()->SetNickname("Hazel Quill");
+    ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync()));
+    SetOnline(true);
 
     const FolderRoad road{.name = "a start's sync and an upload",
                           .start = [this] { StartAndSync(); },
@@ -64,7 +69,8 @@ TEST_P(CloudRoadTest, AStartsSyncAndAnUploadKeepTheGameOnBothSidesOrNeither) {
                                   Await(PlayerDataController::GetInstance()->SaveToDiskAsync());
                                   Step(10);
                               },
-                          .figures = [this] { return Figures(); }};
+                          .figures = [this] { return Figures(); },
+                          .alsoLasting = true};
     ExpectEachFailingOpeningToKeepAllOrNothing(*this, road, GetParam());
 }
 

@@ -6,6 +6,7 @@
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
@@ -14,7 +15,6 @@
 #include "FW2/Migration/LegacyPlayerSaveDataSummarizer.h"
 #include "FW2/Migration/PlayerSaveDataMigrationController.h"
 #include "FW2/Migration/PlayerSaveDataMigrator.h"
-#include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Support/FolderRoads.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/FailingOpenings.h"
@@ -170,16 +170,16 @@ TEST_P(LocalMigrationRoadWhileAnOpeningFailsTest, CarriesTheGameOverWholeOrNotAt
         .name = "a previous version's game carried over",
         .start = [this] { StartTheRoad(); },
         .walk = [this] { CarryOver(); },
-        .figures = [this] {
-            const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
-            const Ref<IPlayerSaveData> first = Await(players->GetPlayerSaveDataFromDiskAsync(0));
-            // A free slot that cannot be looked at counts as taken, so the game may land in the next one.
-            return Format("{0} in play with {1} gems, the first slot {2}, the previous version's file {3}",
-                          players->ActiveSlot() == 0 ? "the first slot" : "another slot",
-                          Gems(players->PlayerSaveData()),
-                          first ? first->Profile()->Nickname() : "empty",
-                          Files::Exists(UserFolder() + "/PlayerData1/PlayerData1.dat") ? "kept" : "gone");
-        }};
+        .figures =
+            [this] {
+                const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+                const Ref<IPlayerSaveData> first = Await(players->GetPlayerSaveDataFromDiskAsync(0));
+                // A free slot that cannot be looked at counts as taken, so the game may land in the next one.
+                return Format("{0} in play with {1} gems, the first slot {2}, the previous version's file {3}",
+                              players->ActiveSlot() == 0 ? "the first slot" : "another slot",
+                              Gems(players->PlayerSaveData()), first ? first->Profile()->Nickname() : "empty",
+                              Files::Exists(UserFolder() + "/PlayerData1/PlayerData1.dat") ? "kept" : "gone");
+            }};
     Testing::ExpectEachFailingOpeningToKeepAllOrNothing(*this, road, GetParam());
 }
 

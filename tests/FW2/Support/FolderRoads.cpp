@@ -68,6 +68,45 @@ std::string DeviceLanguage() {
     return chosen.empty() ? Global<Settings>().GetString(Localization::LocaleSettingKey) : chosen;
 }
 
+/// One sweep of the road's openings, each run of the road failing one more of them.
+void SweepOpenings(GameTest& test, const FolderRoad& road, int error, bool isLasting, const Disk& before,
+                   const std::string& kept, const std::string& walked) {
+    int opening = 0;
+    for (bool hasStruck = true; hasStruck && !testing::Test::HasFailure(); ++opening) {
+        SCOPED_TRACE(Format("{0}: {1} at opening {2}{3}", road.name, strerrorname_np(error), opening,
+                            isLasting ? " and every later opening of its name" : ""));
+        RestartOn(test, before);
+        std::string struck;
+        {
+            FailingOpenings disk(test.UserFolder(), error, opening, road.names);
+            if (isLasting) {
+                disk.FailItsNameFromThenOn();
+            }
+            try {
+                road.start();
+                road.walk();
+            } catch (const IOError&) {
+                EXPECT_TRUE(disk.HasStruck());
+            }
+            hasStruck = disk.HasStruck();
+            struck = disk.StruckName();
+            test.Restart();
+        }
+        test.TakeErrors();
+        for (const std::string& path : Files::List(test.UserFolder())) {
+            EXPECT_FALSE(path.ends_with(".damaged"))
+                << path << " was set aside, the opening of " << struck << " failing";
+        }
+        road.start();
+        const std::string figures = road.figures();
+        EXPECT_TRUE(figures == kept || figures == walked)
+            << "The opening of " << struck << " failing, a start shows " << figures
+            << "\nwhere before the road it showed " << kept << "\nand after it " << walked;
+    }
+    testing::Test::RecordProperty(road.name + " " + strerrorname_np(error) + (isLasting ? " lasting" : ""),
+                                  opening - 1);
+}
+
 } // namespace
 
 std::string GameFigures() {
@@ -105,35 +144,12 @@ void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad
     const std::string walked = figuresAfter(true);
     ASSERT_NE(walked, kept) << "The road changes what a start shows.";
 
-    int opening = 0;
-    for (bool hasStruck = true; hasStruck && !testing::Test::HasFailure(); ++opening) {
-        SCOPED_TRACE(Format("{0}: {1} at opening {2}", road.name, strerrorname_np(error), opening));
-        RestartOn(test, before);
-        std::string struck;
-        {
-            FailingOpenings disk(test.UserFolder(), error, opening, road.names);
-            try {
-                road.start();
-                road.walk();
-            } catch (const IOError&) {
-                EXPECT_TRUE(disk.HasStruck());
-            }
-            hasStruck = disk.HasStruck();
-            struck = disk.StruckName();
-            test.Restart();
+    for (const bool isLasting : {false, true}) {
+        if (isLasting && !road.alsoLasting) {
+            break;
         }
-        test.TakeErrors();
-        for (const std::string& path : Files::List(test.UserFolder())) {
-            EXPECT_FALSE(path.ends_with(".damaged"))
-                << path << " was set aside, the opening of " << struck << " failing";
-        }
-        road.start();
-        const std::string figures = road.figures();
-        EXPECT_TRUE(figures == kept || figures == walked)
-            << "The opening of " << struck << " failing, a start shows " << figures
-            << "\nwhere before the road it showed " << kept << "\nand after it " << walked;
+        SweepOpenings(test, road, error, isLasting, before, kept, walked);
     }
-    testing::Test::RecordProperty(road.name + " " + strerrorname_np(error), opening - 1);
     RestartOn(test, before);
 }
 

@@ -19,6 +19,9 @@ struct FolderRoad {
     Function<std::string()> figures;
     /// Only the openings of these names in the user folder count, where a road's sweep would take too long over all.
     std::vector<std::string> names = {};
+    /// Whether the road is swept a second time with the name of each failing opening failing from then on, as a file
+    /// that the system still would not read when the game read it again, for a road that reads again what it read.
+    bool alsoLasting = false;
 };
 
 /// The figures of the game in play that every road keeps: the save's name, resources, stars, keys, fame, claims and
@@ -26,7 +29,8 @@ struct FolderRoad {
 std::string GameFigures();
 
 /// For the road on the user folder as it stands: the road's openings failing one at a time, from the first, with the
-/// system's `error`, until one that the road no longer reaches. After each, a start on a sound disk shows what the road
+/// system's `error`, until one that the road no longer reaches, and with `alsoLasting` each name from its failing
+/// opening on. After each, a start on a sound disk shows what the road
 /// kept: either all that it changes, as when nothing failed, or none of it, as before the road, and nothing is set
 /// aside as damaged. The folder is left as it was.
 void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad& road, int error);
