@@ -7,6 +7,20 @@ set(QUILL_PLAY_FILES_PER_SHARD 1)
 # plays, with the number of shards that each runs in: enough that under the sanitizers no shard comes near its time-out.
 set(QUILL_SWEEP_TEST_SHARDS Trellis.GameSkeleton.Serialization.Tests:10 FW2.Purchasing.Tests:8
     FW2.Core.AppServices.Tests:10 FW2.Google.Tests:6)
+# Tests that take minutes each under the sanitizers, each run in a shard of its own so that no two of them meet in one
+# near the time-out, the other shards of their program leaving them out: the plays at a reading pace in a window, whose
+# minutes at the lesson's lines pass on the real clock, and those that kill the game at each of its file changes or
+# uploads in turn. Each must name one test, which must pass.
+set(QUILL_LONG_TESTS
+    plays.Tests:Paces/NewPlayerAtAReadingPaceTest.TheFirstLevelIsWonOnTheFirstTry/EightSecondsALineInAWindow
+    plays.Tests:Paces/NewPlayerAtAReadingPaceTest.TheFirstLevelIsWonOnTheFirstTry/TwoMinutesAtTheFirstLineInAWindow
+    plays.Tests:Windows/SecondLevelAtAReadingPaceTest.TheSecondLevelIsWonOnTheFirstTry/InAWindow
+    plays.Tests:Windows/ThirdLevelAtAReadingPaceTest.TheThirdLevelIsWonOnTheFirstTryWithItsGoalOfHeartsExplained/InAWindow
+    plays.Tests:ProgramMigrationTest.AConversionKilledBeforeAnyOfItsOddFileChangesLosesNoSlotAndLeavesNoHalfOne
+    plays.Tests:ProgramMigrationTest.AConversionKilledBeforeAnyOfItsEvenFileChangesLosesNoSlotAndLeavesNoHalfOne
+    plays.Tests:ProgramCloudTest.AGameKilledBeforeAnyOfItsOddUploadChangesLosesNoSaveAndTheNextStartMendsTheCloud
+    plays.Tests:ProgramCloudTest.AGameKilledBeforeAnyOfItsEvenUploadChangesLosesNoSaveAndTheNextStartMendsTheCloud
+    plays.Tests:NewPlayerTest.AKillAtAnyMomentLosesAtMostTheSaveInProgress)
 set(QUILL_FUZZ_RUNS 20000)
 # The programs whose tests run code on several threads, which alone QUILL_SANITIZE_THREADS builds and runs: the fill
 # threads, the worker thread, the file pipeline and the stand-ins. Each one more costs CI its build and its run.
@@ -106,11 +120,34 @@ function(quill_add_test_program target)
             set(shardCount ${CMAKE_MATCH_1})
         endif()
     endforeach()
+    set(longTests "")
+    foreach(long IN LISTS QUILL_LONG_TESTS)
+        string(FIND ${long} "${target}:" start)
+        if(start EQUAL 0)
+            string(LENGTH "${target}:" prefix)
+            string(SUBSTRING ${long} ${prefix} -1 test)
+            list(APPEND longTests ${test})
+        endif()
+    endforeach()
+    set(others "")
+    if(longTests)
+        list(JOIN longTests ":" others)
+        set(others --gtest_filter=-${others})
+    endif()
+
     math(EXPR lastShard "${shardCount} - 1")
     foreach(shard RANGE ${lastShard})
-        add_test(NAME ${target}/${shard} COMMAND ${target} --gtest_brief=1)
+        add_test(NAME ${target}/${shard} COMMAND ${target} --gtest_brief=1 ${others})
         set_tests_properties(${target}/${shard} PROPERTIES
             ENVIRONMENT "GTEST_TOTAL_SHARDS=${shardCount};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+    # A name that no longer matches its test would run nothing and pass, and one that matches several would bring long
+    # ones together again. The totals are read for that alone, so that the exit status still counts, which beside a
+    # pass expression it would not: a test that passes and then leaks, or crashes as the program ends, fails its shard.
+    foreach(test IN LISTS longTests)
+        add_test(NAME ${target}/${test} COMMAND ${target} --gtest_brief=1 --gtest_filter=${test})
+        set_tests_properties(${target}/${test} PROPERTIES
+            FAIL_REGULAR_EXPRESSION "\\[==========\\] ([02-9]|[1-9][0-9]+) tests? from|\\[  SKIPPED \\]")
     endforeach()
 endfunction()
 
