@@ -27,6 +27,8 @@
 #include "FW2/Google/GooglePlayGamesManager.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/IO/SecurePrefs.h"
+#include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
@@ -253,6 +255,42 @@ TEST_F(CloudSaveSyncTest, ASlotThatCannotBeReadNowIsLeftAsItStandsByASyncOfEvery
 
     SyncAll();
     EXPECT_EQ(_delegate->asked, "3:5 ") << "the next read decides";
+}
+
+// Each key is kept in two files, and where they differ, only what a slot's save opens with tells which is the key.
+// The start cannot tell while the slot in play will not read: a sync of every slot reads each other slot with either
+// file, as the start reads the slot in play, and finds its game whole rather than an empty slot for the cloud's copy.
+TEST_F(CloudSaveSyncTest, ASlotThatOnlyTheOtherFileOfItsKeyOpensIsReadWithItByASyncOfEverySlot) {
+    SaveAs("Hazel");
+    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> other = Await(players->CreateNewPlayerSaveData());
+    other->Profile()->SetNickname("Juniper");
+    ASSERT_TRUE(Await(players->SaveToDiskAsync(1, other, nullptr)));
+    Store(1, 3, false);
+    PutCloudCopy(1, "Rowan", 5);
+    // The key file that sealed both games holds another key now, and only its copy opens them.
+    const std::string key = AESStreamEncryptor::KeyName(AESStreamEncryptor::DefaultEncryptorId);
+    const std::string keyCopy = UserFolder() + "/Keys.copy/" + key + ".key";
+    const Bytes sealing = Files::ReadBytes(keyCopy);
+    SecurePrefs::SetString(key, std::string(43, 'A') + "=");
+    Files::WriteBytes(keyCopy, sealing);
+    const std::string slot1 = UserFolder() + "/Data/save_1.dat";
+    const Bytes saved = Files::ReadBytes(slot1);
+    {
+        const UnavailableFileSystem disk(UserFolder() + "/Data/save_0.dat", 1000);
+        Restart();
+        BootCloud("hazel");
+        ASSERT_TRUE(TookError("so slot 0 plays on without saving"));
+        SyncAll();
+    }
+    EXPECT_EQ(Files::ReadBytes(slot1), saved) << "the slot's file is as it was";
+    EXPECT_EQ(_delegate->asked, "3:5 ") << "the slot's game is put to the player beside the cloud's";
+    EXPECT_EQ(CloudCopy(1), "Rowan v5");
+    const Ref<IPlayerSaveData> read = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Profile()->Nickname(), "Juniper");
+    EXPECT_EQ(Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key"), sealing) << "the key that opens it is kept";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 /// A whole save's map as the serializer writes it, before its envelope.

@@ -168,7 +168,14 @@ Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref
         SecurePrefs::HasDifferingCopies()) {
         // Both files of a key open, to different values, and the copy's may be the one that sealed this game.
         SecurePrefs::ReadDifferingFromCopies(true);
-        auto fromCopies = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        LoadFileResultOf<IPlayerSaveData> fromCopies;
+        try {
+            fromCopies = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        } catch (...) {
+            // Nothing was read that could tell, and every other read is of the files again.
+            SecurePrefs::ReadDifferingFromCopies(false);
+            throw;
+        }
         if (fromCopies.IsUnavailable()) {
             SecurePrefs::ReadDifferingFromCopies(false);
             co_return fromCopies;
@@ -217,7 +224,8 @@ Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int
         if (!SlotFiles(*_saveDataController, file).HasSave()) {
             co_return nullptr;
         }
-        loaded = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+        // Read as the start reads the slot in play: a slot that only the other file of a key opens is no damage.
+        loaded = co_await LoadWithEitherKey(file);
     } catch (...) {
         const ReadFailure failure = ReadFailure::Of(std::current_exception(), folder);
         if (failure.IsDamage()) {

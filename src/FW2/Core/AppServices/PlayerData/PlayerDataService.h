@@ -162,7 +162,8 @@ private:
     void RequireSlot(int slot, SlotUse use) const;
     Ref<ApplicationGameStateData> FindApplicationState() const;
     /// Loads the slot's save, and where the two files of a key differ, keeps the one that opens it: the file's, else
-    /// the copy's, else the file's again, since nothing can tell.
+    /// the copy's, else the file's again, since nothing can tell. Every read of a slot's save goes through it, at the
+    /// start and later, so that none takes a save that only the other file of its key opens for damage.
     Task<LoadFileResultOf<IPlayerSaveData>> LoadWithEitherKey(Ref<ISaveFileDescriptor> file);
 
     LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;
