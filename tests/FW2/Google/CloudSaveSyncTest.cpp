@@ -1,6 +1,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -18,6 +19,7 @@
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
@@ -258,39 +260,86 @@ TEST_F(CloudSaveSyncTest, ASlotThatCannotBeReadNowIsLeftAsItStandsByASyncOfEvery
 }
 
 // Each key is kept in two files, and where they differ, only what a slot's save opens with tells which is the key.
-// The start cannot tell while the slot in play will not read: a sync of every slot reads each other slot with either
-// file, as the start reads the slot in play, and finds its game whole rather than an empty slot for the cloud's copy.
-TEST_F(CloudSaveSyncTest, ASlotThatOnlyTheOtherFileOfItsKeyOpensIsReadWithItByASyncOfEverySlot) {
-    SaveAs("Hazel");
-    const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
-    const Ref<IPlayerSaveData> other = Await(players->CreateNewPlayerSaveData());
-    other->Profile()->SetNickname("Juniper");
-    ASSERT_TRUE(Await(players->SaveToDiskAsync(1, other, nullptr)));
-    Store(1, 3, false);
-    PutCloudCopy(1, "Rowan", 5);
-    // The key file that sealed both games holds another key now, and only its copy opens them.
-    const std::string key = AESStreamEncryptor::KeyName(AESStreamEncryptor::DefaultEncryptorId);
-    const std::string keyCopy = UserFolder() + "/Keys.copy/" + key + ".key";
-    const Bytes sealing = Files::ReadBytes(keyCopy);
-    SecurePrefs::SetString(key, std::string(43, 'A') + "=");
-    Files::WriteBytes(keyCopy, sealing);
-    const std::string slot1 = UserFolder() + "/Data/save_1.dat";
-    const Bytes saved = Files::ReadBytes(slot1);
-    {
-        const UnavailableFileSystem disk(UserFolder() + "/Data/save_0.dat", 1000);
+// The start cannot tell while the slot in play will not read, is damaged or holds no game: the other slots tell, read
+// with either file as the start reads the slot in play, so that no slot's game is taken for an empty slot that the
+// cloud's copy fills, or its summary for a damaged one, and no new game is sealed with a key that another slot's read
+// then sets aside.
+TEST_F(CloudSaveSyncTest, ASlotThatOnlyTheOtherFileOfItsKeyOpensIsReadWithItWhateverReadsItFirst) {
+    enum class InPlay { Unread, UnreadAndSummariesRead, Damaged, NewGame, NewGameSaved };
+    for (const InPlay inPlay :
+         {InPlay::Unread, InPlay::UnreadAndSummariesRead, InPlay::Damaged, InPlay::NewGame, InPlay::NewGameSaved}) {
+        SCOPED_TRACE(static_cast<int>(inPlay));
+        const bool isUnread = inPlay == InPlay::Unread || inPlay == InPlay::UnreadAndSummariesRead;
+        RestartOnAnEmptyUserFolder();
+        BootCloud("hazel");
+        _delegate->asked.clear();
+        const std::string slot0 = UserFolder() + "/Data/save_0.dat";
+        if (isUnread || inPlay == InPlay::Damaged) {
+            SaveAs("Hazel");
+        }
+        const Ref<IPlayerSaveData> other = Await(PlayerDataController::GetInstance()->CreateNewPlayerSaveData());
+        other->Profile()->SetNickname("Juniper");
+        ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync(1, other, nullptr)));
+        Store(1, 3, false);
+        PutCloudCopy(1, "Rowan", 5);
+        // The key file that sealed the games holds another key now, and only its copy opens them.
+        const std::string key = AESStreamEncryptor::KeyName(AESStreamEncryptor::DefaultEncryptorId);
+        const std::string keyCopy = UserFolder() + "/Keys.copy/" + key + ".key";
+        const Bytes sealing = Files::ReadBytes(keyCopy);
+        SecurePrefs::SetString(key, std::string(43, 'A') + "=");
+        Files::WriteBytes(keyCopy, sealing);
+        const std::string slot1 = UserFolder() + "/Data/save_1.dat";
+        const Bytes saved = Files::ReadBytes(slot1);
+        if (inPlay == InPlay::Damaged) {
+            for (const std::string& path : Files::List(UserFolder() + "/Data")) {
+                // Its seal no longer matches, whichever key opens it.
+                if (Paths::FileName(path).starts_with("save_0.dat")) {
+                    Bytes bytes = Files::ReadBytes(path);
+                    bytes.back() ^= 1;
+                    Files::WriteBytes(path, bytes);
+                }
+            }
+        }
+        {
+            const UnavailableFileSystem disk(slot0, isUnread ? 1000 : 0);
+            Restart();
+            BootCloud("hazel");
+            if (isUnread) {
+                ASSERT_TRUE(TookError("so slot 0 plays on without saving"));
+            } else if (inPlay == InPlay::Damaged) {
+                ASSERT_TRUE(TookError("couldn't load the save data. Creating a new one."));
+            } else {
+                ASSERT_FALSE(Files::Exists(slot0));
+            }
+            if (inPlay == InPlay::UnreadAndSummariesRead) {
+                const std::vector<Ref<PlayerSaveMeta>> summaries =
+                    Await(PlayerDataController::GetInstance()->LoadMetaFilesAsync());
+                EXPECT_TRUE(summaries.size() == 3 && summaries[1]) << "slot 1's summary is read";
+            }
+            if (inPlay == InPlay::NewGameSaved) {
+                SaveAs("Hazel");
+            }
+            SyncAll();
+        }
+        EXPECT_EQ(Files::ReadBytes(slot1), saved) << "the slot's file is as it was";
+        EXPECT_EQ(_delegate->asked, "3:5 ") << "the slot's game is put to the player beside the cloud's";
+        EXPECT_EQ(CloudCopy(1), "Rowan v5");
+        EXPECT_EQ(Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key"), sealing) << "the key that opens it is kept";
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+
         Restart();
         BootCloud("hazel");
-        ASSERT_TRUE(TookError("so slot 0 plays on without saving"));
-        SyncAll();
+        for (const auto& [slot, nickname] : {std::pair(0, "Hazel"), std::pair(1, "Juniper")}) {
+            if (slot == 0 && (inPlay == InPlay::NewGame || inPlay == InPlay::Damaged)) {
+                continue;
+            }
+            const Ref<IPlayerSaveData> read =
+                Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(slot));
+            ASSERT_TRUE(read) << "slot " << slot;
+            EXPECT_EQ(read->Profile()->Nickname(), nickname);
+        }
+        EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
     }
-    EXPECT_EQ(Files::ReadBytes(slot1), saved) << "the slot's file is as it was";
-    EXPECT_EQ(_delegate->asked, "3:5 ") << "the slot's game is put to the player beside the cloud's";
-    EXPECT_EQ(CloudCopy(1), "Rowan v5");
-    const Ref<IPlayerSaveData> read = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->Profile()->Nickname(), "Juniper");
-    EXPECT_EQ(Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key"), sealing) << "the key that opens it is kept";
-    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
 }
 
 /// A whole save's map as the serializer writes it, before its envelope.

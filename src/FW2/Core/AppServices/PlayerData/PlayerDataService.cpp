@@ -118,8 +118,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         co_return co_await PlayOnWithoutSaving(slot, failure, PlayerDataTrouble::FolderOutOfReach);
     }
     if (!SlotFiles(*_saveDataController, file).HasSave()) {
-        // Nothing tells which of two differing files of a key is the key, so the one written first is.
-        SecurePrefs::KeepDifferingAsRead();
+        co_await SettleTheKeysForANewGame();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
 
@@ -150,6 +149,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         co_return co_await PlayOnWithoutSaving(slot, failure);
     }
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
+        co_await SettleTheKeysForANewGame();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
     if (failure.Success()) {
@@ -180,14 +180,38 @@ Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref
             SecurePrefs::ReadDifferingFromCopies(false);
             co_return fromCopies;
         }
-        if (fromCopies.Success() && fromCopies.Data()) {
-            result = std::move(fromCopies);
-        } else {
+        if (!fromCopies.Success() || !fromCopies.Data()) {
+            // Neither opens it, so it tells nothing: another slot's game may yet, before anything is sealed.
             SecurePrefs::ReadDifferingFromCopies(false);
+            co_return result;
+        }
+        result = std::move(fromCopies);
+    }
+    if (result.Success() && result.Data()) {
+        SecurePrefs::KeepDifferingAsRead();
+    }
+    co_return result;
+}
+
+Task<> PlayerDataService::ReadSlotsForTheKeys() {
+    // Only what a key sealed tells which of its two differing files is the key: a slot's game, which would not open
+    // once the other file is kept.
+    for (int slot = 0; slot < _availableSlots && SecurePrefs::HasDifferingCopies(); ++slot) {
+        const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
+        try {
+            if (SlotFiles(*_saveDataController, file).HasSave()) {
+                co_await LoadWithEitherKey(file);
+            }
+        } catch (...) {
+            // That slot's trouble is its own, and is told when it is read for itself.
         }
     }
+}
+
+Task<> PlayerDataService::SettleTheKeysForANewGame() {
+    co_await ReadSlotsForTheKeys();
+    // Where no game tells which of two differing files of a key is the key, the one written first is.
     SecurePrefs::KeepDifferingAsRead();
-    co_return result;
 }
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::CreateNewPlayerSaveData() const {
@@ -420,6 +444,8 @@ Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
         files.push_back(GetSaveFileDescriptor(slot));
     }
     _playerSaveMetas.clear();
+    // The summaries are sealed with the keys of the games, so the games tell which file of a key opens them.
+    co_await ReadSlotsForTheKeys();
     const auto results = co_await _saveDataController->LoadMetaFilesFromDiskAsync<PlayerSaveMeta>(files);
     _playerSaveMetas = Select(results, [](const auto& result) { return result.Data(); });
     _unreadSummaries.clear();
@@ -503,6 +529,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
         co_return {.aborted = true};
     }
     Log::Error(Format("PlayerDataService couldn't load the save data. Creating a new one. {0}", reason));
+    co_await SettleTheKeysForANewGame();
     const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
     TellOfTrouble(slot, trouble);
     co_return {.data = newGame, .isNew = true};

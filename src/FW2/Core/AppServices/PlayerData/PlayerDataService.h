@@ -162,9 +162,14 @@ private:
     void RequireSlot(int slot, SlotUse use) const;
     Ref<ApplicationGameStateData> FindApplicationState() const;
     /// Loads the slot's save, and where the two files of a key differ, keeps the one that opens it: the file's, else
-    /// the copy's, else the file's again, since nothing can tell. Every read of a slot's save goes through it, at the
-    /// start and later, so that none takes a save that only the other file of its key opens for damage.
+    /// the copy's; where neither does, it keeps none, since nothing can tell. Every read of a slot's save goes through
+    /// it, at the start and later, so that none takes a save that only the other file of its key opens for damage.
     Task<LoadFileResultOf<IPlayerSaveData>> LoadWithEitherKey(Ref<ISaveFileDescriptor> file);
+    /// Where the two files of a key differ, reads the slots' games until one tells which file to keep: before anything
+    /// is sealed with either, or read with one alone.
+    Task<> ReadSlotsForTheKeys();
+    /// Before a new game in a slot that it will be saved to, which is sealed with the keys as they are read then.
+    Task<> SettleTheKeysForANewGame();
 
     LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;
     NewDataCreationMode _newDataCreation = NewDataCreationMode::Empty;
