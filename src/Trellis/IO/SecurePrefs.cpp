@@ -40,6 +40,9 @@ struct SecurePrefsState {
     std::vector<std::string> differing;
     /// Whether a read of those gives the copy's value rather than the file's.
     bool readsDifferingFromCopies = false;
+    /// The keys whose copy was kept as the key, and whose file could not be made again from it: read from the copy
+    /// for the rest of the run, since the file holds another value that opens nothing of this folder.
+    std::vector<std::string> keptFromCopies;
 };
 
 /// Not a `Global`: a save that is under way when the application ends still takes its writes.
@@ -145,9 +148,9 @@ void SetAsideWhatStands(const std::string& path, std::string_view whatGoesThere)
     }
 }
 
-/// Makes the file again from the other of the pair, keeping aside whatever stood in its place. One that cannot be
-/// written is said and left for the next start: the value is read from the other meanwhile.
-void Rebuild(const std::string& path, const KeyFile& from, const std::string& fromPath,
+/// Makes the file again from the other of the pair, keeping aside whatever stood in its place, and tells whether it
+/// did. One that cannot be written is said and left for the next start: the value is read from the other meanwhile.
+bool Rebuild(const std::string& path, const KeyFile& from, const std::string& fromPath,
              std::string_view whatWasWrong = "was missing or damaged") {
     try {
         SetAsideWhatStands(path, "a key file");
@@ -156,10 +159,11 @@ void Rebuild(const std::string& path, const KeyFile& from, const std::string& fr
         Log::Error("The key file \"" + path + "\" " + std::string(whatWasWrong) +
                    " and could not be made again from \"" + fromPath + "\", so it is tried again at the next start. " +
                    error.what());
-        return;
+        return false;
     }
     Log::Warning("The key file \"" + path + "\" " + std::string(whatWasWrong) + ", so it is made again from \"" +
                  fromPath + "\".");
+    return true;
 }
 
 /// A folder of keys must be a folder of the user folder's own: anything else in its place, a link included wherever it
@@ -261,13 +265,15 @@ bool IsReadFromTheCopy(const std::string& key) {
         return false;
     }
     const SecurePrefsState& state = Global<SecurePrefsState>();
-    return state.readsDifferingFromCopies && std::ranges::find(state.differing, key) != state.differing.end();
+    return (state.readsDifferingFromCopies && std::ranges::find(state.differing, key) != state.differing.end()) ||
+           std::ranges::find(state.keptFromCopies, key) != state.keptFromCopies.end();
 }
 
 /// A key stored or deleted anew is the same in both of its files.
 void ForgetDiffering(const std::string& key) {
     if (!IsOnWorkerThread()) {
         std::erase(Global<SecurePrefsState>().differing, key);
+        std::erase(Global<SecurePrefsState>().keptFromCopies, key);
     }
 }
 
@@ -428,14 +434,20 @@ void SecurePrefs::KeepDifferingAsRead() {
         const std::string copy = KeyCopyPath(key);
         const std::string& keptPath = fromCopies ? copy : path;
         const std::string& madePath = fromCopies ? path : copy;
+        if (fromCopies) {
+            // Until its file is made again, as the copy opened what the key sealed.
+            state.keptFromCopies.push_back(key);
+        }
         try {
             const KeyFile kept = ReadKeyFile(keptPath);
             if (!kept.IsWhole()) {
                 continue;
             }
-            Rebuild(madePath, kept, keptPath,
-                    fromCopies ? "held another value than its copy, which opens the saved game"
-                               : "held another value than the key file, which is written first and wins");
+            if (Rebuild(madePath, kept, keptPath,
+                        fromCopies ? "held another value than its copy, which opens the saved game"
+                                   : "held another value than the key file, which is written first and wins")) {
+                std::erase(state.keptFromCopies, key);
+            }
             GetPort<IKeyStore>().KeepMasterKeyOf(kept.stored);
         } catch (const IOError& error) {
             Log::Warning("The key file \"" + path + "\" and its copy still differ: " + error.what());

@@ -179,6 +179,33 @@ TEST_F(SecurePrefsTest, AKeyWhoseTwoFilesOpenToDifferentValuesKeepsTheSideThatIs
     }
 }
 
+// The copy opened the saved game, so every read of the run must give it, though its file holds another value still.
+TEST_F(SecurePrefsTest, AKeyKeptFromItsCopyIsReadFromItUntilItsFileIsMadeAgainWhateverFailsMeanwhile) {
+    const std::string copy = UserFolder() + "/Keys.copy/aes_x.key";
+    bool struck = true;
+    for (int operation = 0; struck; ++operation) {
+        SCOPED_TRACE(operation);
+        std::filesystem::remove_all(UserFolder() + "/Keys");
+        std::filesystem::remove_all(UserFolder() + "/Keys.copy");
+        SecurePrefs::SetString("aes_x", "older");
+        const Bytes older = Files::ReadBytes(copy);
+        SecurePrefs::SetString("aes_x", "newer");
+        Files::WriteBytes(copy, older);
+        Restart();
+        ASSERT_TRUE(SecurePrefs::HasDifferingCopies());
+        SecurePrefs::ReadDifferingFromCopies(true);
+        bool isKept = false;
+        struck = FaultyFileSystem::Run(FileFault::Error, operation, [&] {
+            SecurePrefs::KeepDifferingAsRead();
+            isKept = true;
+        });
+        EXPECT_TRUE(isKept) << "a repair that fails fails nothing else";
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "older");
+        EXPECT_EQ(Files::ReadBytes(copy), older) << "the copy that opens is never set aside";
+        TakeErrors();
+    }
+}
+
 TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) {
     SecurePrefs::SetString("kept", "old");
     SecurePrefs::SetString("dropped", "old");
