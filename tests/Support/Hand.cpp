@@ -8,6 +8,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
+#include "Engine/UI/PressHold.h"
 #include "Engine/UI/ScreenPoints.h"
 
 namespace Quill::Testing {
@@ -57,6 +58,11 @@ Hand::Target Hand::Target::InWorld(float x, float y) {
 Hand& Hand::Press(const Target& target) {
     const LastLift& last = Global<LastLift>();
     while (Time::PreciseUnscaled() - last.time < PauseBetweenScreens && ScreenAt(target.ScreenPoint()) != last.screen) {
+        Step();
+    }
+    // A person taps a screen that has just come once they have seen it.
+    for (Handle<Canvas> screen = ScreenAt(target.ScreenPoint());
+         screen && PressHold::IsScreenComing(screen->GetObject()); screen = ScreenAt(target.ScreenPoint())) {
         Step();
     }
     _position = target.ScreenPoint();

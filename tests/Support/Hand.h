@@ -37,7 +37,8 @@ public:
     explicit Hand(FrameStepper& frames, int fingerId = 0) : _frames(frames), _fingerId(fingerId) {}
     static Hand Mouse(FrameStepper& frames) { return Hand(frames, MouseFingerId); }
 
-    // One frame each. A press on another screen than the last lift's comes a moment after it, as a person's does.
+    // One frame each. A press on another screen than the last lift's comes a moment after it, as a person's does, and
+    // so does a press as a screen comes, once the person has seen it.
     Hand& Press(const Target& target);
     Hand& MoveTo(const Target& target);
     Hand& Release();

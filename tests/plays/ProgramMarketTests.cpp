@@ -123,7 +123,7 @@ constexpr const char* StoreSheet = "PurchaseSheet(Clone)/Panel/";
 std::string BuyThePouch(bool storeAsks = true) {
     std::string lines = "tap Gem.Pouch_Listing_50/Buy\n";
     if (storeAsks) {
-        lines += std::string("wait-for ") + StoreSheet + "Buy 5\nwait 0.3\ntap " + StoreSheet + "Buy\n";
+        lines += std::string("wait-for ") + StoreSheet + "Buy 5\nwait 0.5\ntap " + StoreSheet + "Buy\n";
     }
     return lines;
 }
@@ -179,7 +179,7 @@ TEST_F(ProgramMarketTest, TheStoreShowsWhatIsBoughtAndItsPriceBeforeItChargesAnd
                                        "expect-text PurchaseSheet(Clone)/Panel/Description \"50 gems\"\n"
                                        "expect-text PurchaseSheet(Clone)/Panel/Price \"$0.99\"\n"
                                        "screenshot screenshots/market-store-sheet.png\n"
-                                       "wait 0.3\n"
+                                       "wait 0.5\n"
                                        "tap PurchaseSheet(Clone)/Panel/Cancel\n"
                                        "wait-for InfoBox/Panel/Close 5\n"
                                        "wait 0.5\n"
@@ -250,7 +250,7 @@ TEST_F(ProgramMarketTest, TwoQuickTapsOnOneBuyMakeOnePaymentAndATapAfterItEndsMa
 
 TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrantedUnderIdsOfItsOwn) {
     ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
-    ASSERT_EQ(PlayInMarket("tap Gem.Casket_Listing_300/Buy\nwait-for PurchaseSheet(Clone)/Panel/Buy 5\nwait 0.3\n"
+    ASSERT_EQ(PlayInMarket("tap Gem.Casket_Listing_300/Buy\nwait-for PurchaseSheet(Clone)/Panel/Buy 5\nwait 0.5\n"
                            "tap PurchaseSheet(Clone)/Panel/Buy\nwait-for InfoBox/Panel/Close 5\nwait 0.5\n"
                            "tap InfoBox/Panel/Close\nwait 0.5\n",
                            "DeferredThenPaid"),

@@ -92,6 +92,23 @@ TEST_F(PressHoldTest, TheSecondTapOfADoubleTapClicksOnlyOnTheScreenOfTheFirst) {
     EXPECT_EQ(Back(), "Play ") << "a key twice on one screen";
 }
 
+TEST_F(PressHoldTest, AWindowThatComesAsThePlayerTapsTakesNoTapUntilThePlayerCanHaveSeenIt) {
+    StepSeconds(2.5f);
+    Find("Window")->SetActive(true);
+    EXPECT_EQ(Tap(1, [] {}, "Close"), "Close ") << "the player had tapped nothing for a while";
+    Find("Window")->SetActive(false);
+    StepSeconds(0.5f);
+
+    EXPECT_EQ(Tap(), "Play ");
+    StepSeconds(0.5f);
+    Find("Window")->SetActive(true);
+    EXPECT_EQ(Tap(1, [] {}, "Close"), "") << "it came as the player was tapping the screen under it";
+    EXPECT_EQ(Tap(), "Play ") << "the screen under it answers as before";
+    StepSeconds(0.5f);
+    StepSeconds(PressHold::SeeingSeconds);
+    EXPECT_EQ(Tap(1, [] {}, "Close"), "Close ");
+}
+
 TEST_F(PressHoldTest, AHoldEndsAsItIsLetGoDestroyedTimedOutOrAWindowComesOnIfItWaitedForOne) {
     const PressHold::Options untilAWindow{.longestSeconds = 3.0, .endsWithNewCanvas = true};
     Ref<PressHold> hold = PressHold::Take(untilAWindow);

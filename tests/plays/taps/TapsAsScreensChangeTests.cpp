@@ -125,9 +125,17 @@ INSTANTIATE_TEST_SUITE_P(Chest, TapsAsScreensChangePlayTest, testing::ValuesIn(C
 const TapCase SecondTapCases[] = {
     {"market-card-as-it-slides", Save::Plain, {"Market/Top/Back"}, {"PurchaseSheet(Clone)"}},
     {"hub-play-twice", Save::Plain, {"List/Frame/Close"}, {"Screen/Panel/Title \"Workers\""}},
+    // A second tap a little later still comes before the player can have seen the screen that the first opened.
+    {"hub-play-twice-as-the-list-grows", Save::Plain, {"List/Frame/Close"}, {"Screen/Panel/Title \"Workers\""}},
+    {"fame-twice", Save::Plain, {"VenueProgressCell(Clone)/Reward"}, {"Reward/Tooltip"}},
     {"calendar-ok-twice", Save::Plain, {"Hub/View/Buttons/Play"}, {"List/Frame/Close"}},
     {"pause-twice", Save::Plain, {"Pause/Window/Settings"}, {}},
     {"enter-twice-on-the-first-line", Save::NewGame, {"Panel/OK"}, {}},
+    // The calendar comes by itself as the hub opens, over the Play that the player was about to tap.
+    {"calendar-as-the-hub-opens",
+     Save::Plain,
+     {"DailyLoginPopup(Clone)/Holder/Panel/Claim"},
+     {"DailyLoginPopup(Clone)/Close"}},
     // The results come at the end of play by themselves, over the shop that the player was tapping.
     {"shop-as-the-results-come", Save::LessonsOfPlayLearnt, {"Panels/LosePanel(Clone)/Buttons/Retry"}, {}},
 };

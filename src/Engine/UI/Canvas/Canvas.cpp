@@ -249,7 +249,7 @@ void Canvas::OnEnable() {
     FitToView();
     // A window or screen of its own has come, which is what a tap's work may have been waiting to show.
     if (IsRoot() || _overrideSorting) {
-        PressHold::NoteCanvasShown();
+        PressHold::NoteCanvasShown(GetObject());
     }
 }
 

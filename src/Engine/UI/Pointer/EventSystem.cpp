@@ -76,11 +76,19 @@ Matrix PlacementOf(const Handle<SceneObject>& object) {
     return placement;
 }
 
+/// A control on a screen that has only just come was not seen by the player, whose tap or key was meant for what it
+/// covers.
+bool IsOnComingScreen(const Handle<SceneObject>& control) {
+    const Handle<Canvas> screen = Canvas::ScreenOf(control);
+    return screen && PressHold::IsScreenComing(screen->GetObject());
+}
+
 /// A control that moved under the finger, as a screen that slides or grows in, is not where the player saw it; and a
 /// press made before a tap's work had shown its screen was meant for the screen that was there.
 bool IsClickStillMeant(const PointerEventData& pointer, const Handle<SceneObject>& clicked) {
     return clicked && clicked == pointer.clickCandidate && PlacementOf(clicked) == pointer.clickCandidatePlacement &&
-           pointer.pressHoldGeneration == PressHold::Generation() && !PressHold::IsAnyHeld();
+           pointer.pressHoldGeneration == PressHold::Generation() && !PressHold::IsAnyHeld() &&
+           !IsOnComingScreen(clicked);
 }
 
 } // namespace
@@ -171,10 +179,14 @@ void EventSystem::ProcessKeys() {
         if (Current() != this) {
             return;
         }
+        if (keystroke.key != Key::None) {
+            PressHold::NotePress();
+        }
         if (IsTakenByFocus(keystroke) || keystroke.key == Key::None || PressHold::IsAnyHeld()) {
             continue;
         }
-        if (const Handle<PressedByKey> control = PressedByKey::Find(keystroke.key)) {
+        if (const Handle<PressedByKey> control = PressedByKey::Find(keystroke.key);
+            control && !IsOnComingScreen(control->GetObject())) {
             _waitingKeyPresses.push_back({.key = keystroke.key,
                                           .control = control,
                                           .placement = PlacementOf(control->GetObject()),
@@ -193,6 +205,7 @@ void EventSystem::PressWaitingKeys() {
         const bool isStillMeant = press.control && PressedByKey::Find(press.key) == press.control &&
                                   PlacementOf(press.control->GetObject()) == press.placement &&
                                   press.holdGeneration == PressHold::Generation() && !PressHold::IsAnyHeld() &&
+                                  !IsOnComingScreen(press.control->GetObject()) &&
                                   !IsSecondTapOnAnotherScreen(press.control->GetObject());
         if (isStillMeant) {
             NoteClick(press.control->GetObject());
@@ -277,6 +290,7 @@ RaycastResult EventSystem::FrontHitAt(Vec2 screenPoint) const {
 }
 
 void EventSystem::Press(PointerEventData& pointer) {
+    PressHold::NotePress();
     const RaycastResult hit = pointer.currentRaycast;
     pointer.isPressed = true;
     pointer.useDragThreshold = true;
@@ -287,6 +301,9 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.pressCamera = hit.raycaster ? hit.raycaster->EventCamera() : nullptr;
     pointer.clickCandidate = FindEventHandler<IPointerClickHandler>(hit.object);
     pointer.clickCandidatePlacement = PlacementOf(pointer.clickCandidate);
+    if (IsOnComingScreen(pointer.clickCandidate)) {
+        pointer.pressHoldGeneration = PressHold::NoGeneration;
+    }
     const Handle<SceneObject> downHandler = FindEventHandler<IPointerDownHandler>(hit.object);
     pointer.pressedObject = downHandler ? downHandler : pointer.clickCandidate;
     pointer.draggedObject = FindEventHandler<IDragHandler>(hit.object);

@@ -148,7 +148,8 @@ TEST_F(VenueHubTest, AHubOpenedToStartALevelTakesNoTapsUntilTheLevelPlaysAndAnsw
         ++taps;
         return false;
     })) << "the hub starts the level that it was opened for";
-    EXPECT_GT(taps, 10) << "the hub's Play was tapped all the while the level was on its way";
+    // A person's taps wait to see each screen that comes as the level loads.
+    EXPECT_GT(taps, 5) << "the hub's Play was tapped all the while the level was on its way";
     StepSeconds(1.0f);
     EXPECT_FALSE(Global<SceneManager>().FindComponent<LevelListSceneController>()) << "no level list opened over it";
     EXPECT_EQ(Global<SceneManager>().FindComponents<VenueGameplaySceneController>().size(), 1u);
