@@ -35,17 +35,36 @@ protected:
     /// Plays from the saved new game, and reads what the party left on disk. `cards` are the guests' cards on the
     /// results in order, each as its name and then "New!" or the tokens it got.
     std::string Play(std::vector<std::string>* cards = nullptr) {
-        std::filesystem::remove_all(UserFolder() + "/Data");
-        std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
-                              std::filesystem::copy_options::recursive);
-        ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
-                              "--size", "540x960", "--seed", "3", "--now", "2030-03-04T09:00:00Z", "--play",
-                              SourcePath("tests/plays/program/host-a-party.play"), "--headless"},
-                             UserFolder() + "/output");
+        ChildProcess process(CommandLine("host-a-party"), UserFolder() + "/output");
         EXPECT_EQ(process.Wait(), 0) << process.Output();
         if (cards) {
             *cards = Cards(process.Output());
         }
+        return OnDisk();
+    }
+
+    /// The program on the play, from the saved new game.
+    std::vector<std::string> CommandLine(const std::string& play) {
+        std::filesystem::remove_all(UserFolder() + "/Data");
+        std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
+                              std::filesystem::copy_options::recursive);
+        return {ProgramPath(),
+                "--content-dir",
+                SourcePath("content"),
+                "--user-dir",
+                UserFolder(),
+                "--size",
+                "540x960",
+                "--seed",
+                "3",
+                "--now",
+                "2030-03-04T09:00:00Z",
+                "--play",
+                SourcePath("tests/plays/program/" + play + ".play"),
+                "--headless"};
+    }
+
+    std::string OnDisk() {
         const Ref<IPlayerSaveData> onDisk =
             Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
         return onDisk ? Transcript(onDisk) : "no save";
@@ -99,6 +118,16 @@ TEST_F(ProgramPartyTest, TheDrawsOfASeededPartyLandInTheSaveAndRepeat) {
     EXPECT_EQ(cards.front(), "Maple New!") << Join(", ", cards);
     EXPECT_NE(first.find("free 1"), std::string::npos) << first << ": the day's free party is left for a potluck";
     EXPECT_EQ(Play(), first) << "the same seed, the same draws";
+}
+
+TEST_F(ProgramPartyTest, WhatAPartysDrawsGiveIsSavedAsTheyAreMade) {
+    const std::string saved = Play();
+    ChildProcess process(CommandLine("host-a-party-and-stay"), UserFolder() + "/output");
+    ASSERT_TRUE(process.WaitForOutput("/Results/Cards/")) << process.Output();
+    ASSERT_TRUE(process.Kill()) << "the game waits at the guests' cards";
+    EXPECT_EQ(OnDisk(), saved)
+        << "a game killed at the guests' cards has saved all that the party gave, as a game that "
+           "goes on to save for another reason has";
 }
 
 } // namespace

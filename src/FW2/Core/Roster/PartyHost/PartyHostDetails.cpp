@@ -360,6 +360,9 @@ void PartyHostDetails::HostParty() {
     }
     sequence->Initialize(request);
     GameSessionEventBroadcaster::Publish(OnPartyHosted{{.partyConfig = _config}});
+    // What the party cost and what its draws gave are saved as they are made, as every other reward is: a game that
+    // ended before the next feature's save gave the player back the price and took the new patrons away.
+    static_cast<void>(GameSessionUtility::SaveToDiskAsync());
 }
 
 void PartyHostDetails::OnClose(const Ref<UIButtonClickEvent>& e) {
