@@ -27,6 +27,8 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 namespace Quill::Host {
 
@@ -69,6 +71,31 @@ std::string CacheFolder() {
     }
     const std::string home = ApplicationPaths::HomeFolder();
     return home.empty() ? home : Paths::Join(home, ".cache/fizzwick");
+}
+
+/// Opens the user folder for this copy of the game and locks it against a second one, or says in a sentence why the
+/// game does not start on it.
+std::string HoldUserFolder(const std::string& userFolder, std::optional<UserFolderHold>& hold) {
+    if (std::string refusal = UserFolderNames::Refusal(userFolder); !refusal.empty()) {
+        return refusal;
+    }
+    std::string folder = userFolder;
+    try {
+        folder = Paths::Absolute(userFolder);
+        const UserFolderOpening& opening = hold.emplace(folder).Opening();
+        if (opening.isTakenByAnother) {
+            return "The game is already running on the user folder " + folder + ".";
+        }
+        if (!opening.MayRun()) {
+            return "The user folder " + folder + " cannot be locked against a second copy of the game (" +
+                   opening.failure + "), so the game does not start.";
+        }
+    } catch (const IOError& error) {
+        hold.reset();
+        return "The game cannot reach the user folder " + folder + " just now (" + error.what() +
+               "), so it does not start.";
+    }
+    return {};
 }
 
 } // namespace
@@ -194,22 +221,11 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
     if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
         return *code;
     }
-    if (const std::string refusal = UserFolderNames::Refusal(options.userFolder); !refusal.empty()) {
+    // Before anything else touches the folder: from here on each of its files is reached from the folder locked. Every
+    // look at it here may fail as a disk fails, and ends the start with a sentence that names it.
+    std::optional<UserFolderHold> userFolderHold;
+    if (const std::string refusal = HoldUserFolder(options.userFolder, userFolderHold); !refusal.empty()) {
         std::cerr << "fizzwick: " << refusal << '\n';
-        return ExitCode::Failure;
-    }
-    // Before anything else touches the folder: from here on each of its files is reached from the folder locked.
-    const UserFolderHold userFolderHold(options.userFolder);
-    const UserFolderOpening& opening = userFolderHold.Opening();
-    if (opening.isTakenByAnother) {
-        std::cerr << "fizzwick: The game is already running on the user folder " << Paths::Absolute(options.userFolder)
-                  << ".\n";
-        return ExitCode::Failure;
-    }
-    if (!opening.MayRun()) {
-        std::cerr << "fizzwick: The user folder " << Paths::Absolute(options.userFolder)
-                  << " cannot be locked against a second copy of the game (" << opening.failure
-                  << "), so the game does not start.\n";
         return ExitCode::Failure;
     }
     const EndSignals endSignals;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -164,6 +165,41 @@ std::string OpenedForReading(pid_t thread) {
         return {};
     }
     return PathAt(thread, argument[1], PathOf(thread, static_cast<std::int64_t>(argument[0])));
+}
+
+/// What the system call on which `thread` is stopped, on its way in, looks at without opening it: a status, a link,
+/// a file system or a permission, named by its path or by a descriptor; empty for any other call.
+std::string LookedAt(pid_t thread) {
+    __ptrace_syscall_info call{};
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, thread, sizeof(call), &call) <= 0 || call.op != PTRACE_SYSCALL_INFO_ENTRY) {
+        return {};
+    }
+    const auto& argument = call.entry.args;
+    const auto at = [&](int folderArgument, int pathArgument) {
+        return PathAt(thread, argument[pathArgument],
+                      PathOf(thread, static_cast<std::int64_t>(argument[folderArgument])));
+    };
+    switch (call.entry.nr) {
+    case SYS_newfstatat:
+    case SYS_statx:
+    case SYS_readlinkat:
+    case SYS_faccessat:
+    case SYS_faccessat2:
+        return at(0, 1);
+    case SYS_fstat:
+    case SYS_fstatfs:
+        return PathOf(thread, static_cast<std::int64_t>(argument[0]));
+#ifdef SYS_stat
+    case SYS_stat:
+    case SYS_lstat:
+    case SYS_readlink:
+    case SYS_access:
+    case SYS_statfs:
+        return PathAt(thread, argument[0], PathOf(thread, AT_FDCWD));
+#endif
+    default:
+        return {};
+    }
 }
 
 bool IsLeavingSystemCall(pid_t thread) {
@@ -373,6 +409,51 @@ int ChildProcess::FailOpeningsForReading(const std::string& path, int error, int
         ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
     }
     return failed;
+}
+
+int ChildProcess::FailLookAt(const std::string& path, int error, int look) {
+    // A descriptor's path and a look by an empty name within it come with a trailing "/" or none; both are the path.
+    const auto canonical = [](const std::string& named) {
+        std::error_code failure;
+        const std::filesystem::path resolved = std::filesystem::weakly_canonical(named, failure);
+        return failure ? named : std::string(Paths::TrimTrailing(resolved.string()));
+    };
+    const std::string target = canonical(path);
+    std::set<pid_t> failing;
+    int seen = 0;
+    while (_id != 0) {
+        int status = 0;
+        const pid_t thread = waitpid(-1, &status, __WALL);
+        if (thread < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw IOError(std::string("Lost the program that was followed: ") + std::strerror(errno));
+        }
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            if (thread == _id) {
+                _id = 0;
+                _exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            continue;
+        }
+        int signal = 0;
+        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+            if (failing.contains(thread) && IsLeavingSystemCall(thread)) {
+                FailSystemCall(thread, error);
+                failing.erase(thread);
+            } else if (const std::string looked = LookedAt(thread); !looked.empty() && canonical(looked) == target) {
+                if (seen++ == look) {
+                    SkipSystemCall(thread);
+                    failing.insert(thread);
+                }
+            }
+        } else if (status >> 16 == 0) {
+            signal = WSTOPSIG(status);
+        }
+        ptrace(PTRACE_SYSCALL, thread, nullptr, signal);
+    }
+    return seen;
 }
 
 void ChildProcess::Terminate() {

@@ -55,6 +55,12 @@ public:
     /// that. The number of changes seen.
     int FailFileChanges(const std::string& folder, int first, int last, int error);
 
+    /// Lets it run to its end, and makes its `look`-th look (counted from 0) at what stands at `path` itself fail with
+    /// the system's error `error`, as a failing disk or a lost connection would: a look at its status, its link, its
+    /// file system or its permissions, by its name or by a descriptor of it; the call is never made. The number of
+    /// looks at it that it made. Only for a program started with `Watch::FileChanges`.
+    int FailLookAt(const std::string& path, int error, int look);
+
     std::string Output() const;
 
     /// The most memory that it has held at once, its peak resident size in bytes, as last seen while it was waited for.

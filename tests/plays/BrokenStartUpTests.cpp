@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -175,6 +177,33 @@ TEST_F(BrokenStartUpTest, AUserFolderWhoseFilesCannotBeNamedIsRefusedAtOnceInOne
     ASSERT_EQ(lines.size(), 1U) << process.Output();
     EXPECT_THAT(lines[0], HasSubstr("fizzwick: The game cannot keep its files in the user folder "));
     EXPECT_THAT(lines[0], HasSubstr("(4055 bytes): its path of 4055 bytes leaves too little of the 4096"));
+}
+
+TEST_F(BrokenStartUpTest, ALookAtTheUserFolderThatTheSystemFailsEndsTheStartCleanlyInASentenceThatNamesTheFolder) {
+    const std::string user = UserFolder() + "/player";
+    const std::string play = UserFolder() + "/quit.play";
+    Files::WriteText(play, "quit");
+    for (const int error : {EIO, ESTALE, EACCES, EPERM, ENOMEM}) {
+        for (int look = 0;; ++look) {
+            SCOPED_TRACE(Format("{0} at look {1}", std::strerror(error), look));
+            std::filesystem::remove_all(user);
+            ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", user,
+                                  "--headless", "--play", play},
+                                 UserFolder() + "/output", ChildProcess::Watch::FileChanges);
+            const int looks = process.FailLookAt(user, error, look);
+            const int exitCode = process.Wait();
+            const std::string output = process.Output();
+            // A failure of the system is the folder's trouble for now, never the program's: nothing aborts.
+            EXPECT_GE(exitCode, 0) << output;
+            EXPECT_THAT(output, Not(HasSubstr("terminate called")));
+            if (exitCode != 0) {
+                EXPECT_THAT(output, HasSubstr(user)) << "the player hears which folder the game could not reach";
+            }
+            if (look >= looks) {
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(BrokenStartUpTest, APipeInPlaceOfAStoredFileIsSetAsideAsUnreadableWithoutWaitingForIt) {
