@@ -147,16 +147,20 @@ void ShopHUDFailCondition::FailFlagTriggered(const ITriggerFailFlagEventData& si
     if (!_gameplayController || _failFlagTriggered || (ArmedFlags() & signal.failFlag) == FailFlags::None) {
         return;
     }
+    const Handle<LevelDirector> director = _gameplayController->LevelDirector();
+    const Handle<LevelSession> session = director->RootSession();
+    // An attempt whose end has settled its result is not lost afterwards, nor shown to be.
+    if (session && session->Result() && session->Result()->IsSettled()) {
+        return;
+    }
     _failFlagTriggered = true;
     // Others hear a flag that this display found itself; this one ignores the echo.
     GameSessionEventBroadcaster::Publish(signal);
     _gameplayController->EnableDispatcher(false);
-    const Handle<LevelDirector> director = _gameplayController->LevelDirector();
     director->PauseDuration();
     director->PauseTimeline();
     director->PauseTools();
     director->PausePatience();
-    const Handle<LevelSession> session = director->RootSession();
     if (session && session->Result()) {
         session->Result()->SetTriggeredFailFlags(signal.failFlag);
     }

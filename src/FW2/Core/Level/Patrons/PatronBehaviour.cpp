@@ -264,16 +264,16 @@ void PatronBehaviour::OnPatienceDepleted(const Handle<IPatience>& /*patience*/) 
         return;
     }
     OnOrderUnfulfilled();
-    OnExit();
-    if (!_levelSession || !_levelSession->LevelVariant()) {
-        return;
-    }
-    if (HasFlag(_levelSession->LevelVariant()->FailFlags(), Constants::FailFlags::AngryPatron)) {
+    // The flag goes before the patron leaves: the last patron's leaving can end the level, whose result would then
+    // be saved as won without it.
+    if (_levelSession && _levelSession->LevelVariant() &&
+        HasFlag(_levelSession->LevelVariant()->FailFlags(), Constants::FailFlags::AngryPatron)) {
         TriggerFailFlagEventData signal;
         signal.session = _levelSession;
         signal.failFlag = Constants::FailFlags::AngryPatron;
         GameSessionEventBroadcaster::Publish(signal);
     }
+    OnExit();
 }
 
 void PatronBehaviour::OnExit() {

@@ -22,7 +22,7 @@ LevelResult::LevelResult(const Handle<ILevelSession>& session) : _session(sessio
 }
 
 void LevelResult::OnFailFlag(const Handle<ILevelSession>& session, Constants::FailFlags flag) {
-    if (!_session || session != _session) {
+    if (!_session || session != _session || _settled) {
         return;
     }
     const Constants::FailFlags counted = _session->LevelVariant()->FailFlags();
@@ -31,7 +31,27 @@ void LevelResult::OnFailFlag(const Handle<ILevelSession>& session, Constants::Fa
     }
 }
 
+void LevelResult::SetTriggeredFailFlags(Constants::FailFlags flags) {
+    if (!_settled) {
+        _triggeredFailFlags = flags;
+    }
+}
+
+void LevelResult::Settle() {
+    if (_settled) {
+        return;
+    }
+    const int goalScore = CurrentGoalScore();
+    _settled = Answer{.goalScore = goalScore,
+                      .success = goalScore >= _session->LevelVariant()->GoalValue() &&
+                                 _triggeredFailFlags == Constants::FailFlags::None};
+}
+
 int LevelResult::GoalScore() const {
+    return _settled ? _settled->goalScore : CurrentGoalScore();
+}
+
+int LevelResult::CurrentGoalScore() const {
     const Ref<ILevelProgress>& progress = _session->Progress();
     const Constants::GoalType goalType = _session->LevelVariant()->GoalType();
     switch (goalType) {
@@ -48,6 +68,9 @@ int LevelResult::GoalScore() const {
 }
 
 bool LevelResult::IsSuccess() const {
+    if (_settled) {
+        return _settled->success;
+    }
     return GoalScore() >= _session->LevelVariant()->GoalValue() && _triggeredFailFlags == Constants::FailFlags::None;
 }
 

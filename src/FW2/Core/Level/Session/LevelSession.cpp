@@ -254,6 +254,8 @@ void LevelSession::Dispose() {
 }
 
 void LevelSession::SaveProgress() {
+    // What is saved here is what the results show, whatever comes in after it.
+    Result()->Settle();
     if (!_season || !_chapter || !_level) {
         return;
     }

@@ -65,11 +65,14 @@ TEST_F(PatronTest, RunsOutOfPatienceGetsAngryAndLosesALevelThatCountsIt) {
         patron->OnMoodChangedAsObservable().Subscribe(this, [&moods, patron] { moods.push_back(patron->Mood()); });
         Run(12.0f);
         EXPECT_THAT(moods, ElementsAre(PatronMood::Bored, PatronMood::Angry));
-        std::vector<std::string> expected = {"phase Unfulfilled", "unserved", "phase Exiting", "exited"};
+        // The flag comes before the patron leaves, since the last patron's leaving may end the level.
+        std::vector<std::string> expected = {"phase Unfulfilled", "unserved"};
         if (std::string(variant) == "v2") {
             expected.push_back("fail");
         }
-        expected.push_back("phase Exited");
+        for (const char* heard : {"phase Exiting", "exited", "phase Exited"}) {
+            expected.push_back(heard);
+        }
         EXPECT_EQ(Heard(), expected);
         EXPECT_EQ(_session->Progress()->PatronsUnfulfilled(), 1);
         EXPECT_EQ(_session->Progress()->PatronsFulfilled(), 0);
