@@ -344,6 +344,10 @@ void RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolde
     ::unlinkat(fromFolder, from.c_str(), 0);
 }
 
+int MachineLockRecord(int file, int command, struct flock* range) {
+    return ::fcntl(file, command, range);
+}
+
 bool IsLockRefusedByTheDisk(int code) {
     return code == EBADF || code == ENOLCK || code == EOPNOTSUPP;
 }
@@ -351,7 +355,7 @@ bool IsLockRefusedByTheDisk(int code) {
 } // namespace
 
 SystemCalls SystemCalls::Machine() {
-    return {.openAt2 = MachineOpenAt2, .lockFolder = ::flock};
+    return {.openAt2 = MachineOpenAt2, .lockFolder = ::flock, .lockRecord = MachineLockRecord};
 }
 
 /// `folder` is AT_FDCWD for a path outside the user folder, whose `name` is then the whole path.
@@ -379,14 +383,8 @@ UserFolderOpening NativeFileSystem::OpenUserFolder(const std::string& path, bool
         code = errno;
         folder = Descriptor();
     }
-    if (folder.IsOpen() && lock && _calls.lockFolder(folder.Get(), LOCK_EX | LOCK_NB) != 0) {
-        code = errno;
-        if (IsLockRefusedByTheDisk(code)) {
-            // The record lock's file is reached from the folder, as every file of it is.
-            _folder = folder.Get();
-            code = TakeRecordLock();
-            _folder = -1;
-        }
+    if (folder.IsOpen() && lock) {
+        code = TakeLocks(folder.Get());
         if (code != 0) {
             folder = Descriptor();
         }
@@ -405,8 +403,27 @@ UserFolderOpening NativeFileSystem::OpenUserFolder(const std::string& path, bool
     return opening;
 }
 
+int NativeFileSystem::TakeLocks(int folder) {
+    // Two copies can each be refused a different lock, as one on a disk that will not lock a folder: each takes both
+    // that its disk allows, and so holds at least one that the other takes too.
+    const bool holdsFolderLock = _calls.lockFolder(folder, LOCK_EX | LOCK_NB) == 0;
+    const int folderCode = holdsFolderLock ? 0 : errno;
+    if (!holdsFolderLock && !IsLockRefusedByTheDisk(folderCode)) {
+        return folderCode;
+    }
+    // The record lock's file is reached from the folder, as every file of it is.
+    _folder = folder;
+    const int recordCode = TakeRecordLock();
+    _folder = -1;
+    if (recordCode == EWOULDBLOCK || !holdsFolderLock) {
+        return recordCode;
+    }
+    // Held alone, the folder's lock still keeps off every copy whose disk lets it lock the folder.
+    return 0;
+}
+
 int NativeFileSystem::TakeRecordLock() {
-    // An flock of a network disk's folder is a record lock, which needs a file open for writing. Opened beneath the
+    // A record lock needs a file open for writing, as an flock of a network disk is one too. Opened beneath the
     // folder without following a link, so that no link here can lead the lock out of it.
     Descriptor file(OpenBeneath(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, PrivateFilePermissions));
     struct stat status = {};
@@ -421,8 +438,8 @@ int NativeFileSystem::TakeRecordLock() {
     struct flock range = {};
     range.l_type = F_WRLCK;
     range.l_whence = SEEK_SET;
-    if (::fcntl(file.Get(), F_OFD_SETLK, &range) != 0 &&
-        (errno != EINVAL || ::fcntl(file.Get(), F_SETLK, &range) != 0)) {
+    if (_calls.lockRecord(file.Get(), F_OFD_SETLK, &range) != 0 &&
+        (errno != EINVAL || _calls.lockRecord(file.Get(), F_SETLK, &range) != 0)) {
         return errno == EAGAIN || errno == EACCES ? EWOULDBLOCK : errno;
     }
     _lockFileIdentity = {status.st_dev, status.st_ino};

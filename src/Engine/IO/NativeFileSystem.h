@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct flock;
+
 namespace Quill::Engine {
 
 /// The calls of the system that differ from one kernel or disk to another, so that a test can stand in for them.
@@ -15,6 +17,8 @@ struct SystemCalls {
     int (*openAt2)(int folder, const char* path, std::uint64_t flags, std::uint64_t mode, std::uint64_t resolve);
     /// flock(2) of the user folder, which a network disk may refuse.
     int (*lockFolder)(int folder, int operation);
+    /// fcntl(2)'s record lock of the lock file, which a disk without a lock service refuses.
+    int (*lockRecord)(int file, int command, struct ::flock* range);
 
     static SystemCalls Machine();
 };
@@ -37,7 +41,7 @@ struct UserFolderOpening {
 /// Once the user folder is open, each of its files is reached from the folder that was opened, never by its path
 /// again: no link or ".." leads a call out of it, and a folder moved away under the game and made again from a copy is
 /// not the one it writes. Every write first checks that the folder at the path is still the one that was opened (and,
-/// where the lock is a record lock, that its lock file is the one held), and is refused with `UserFolderLostError`
+/// where it holds a record lock, that its lock file is the one held), and is refused with `UserFolderLostError`
 /// where it is not. Paths outside the user folder are reached by their path.
 class NativeFileSystem final : public IFileSystem {
 public:
@@ -47,9 +51,10 @@ public:
     NativeFileSystem& operator=(const NativeFileSystem&) = delete;
 
     /// Opens the folder, which must exist, as the user folder, and with `lock` locks it against a second copy of the
-    /// game: the folder's own lock, or where the disk refuses to lock a folder (a network disk), a record lock on
-    /// `LockFileName` in it. The system lets either go the moment the process ends, however it ends, and an exec drops
-    /// it. Where the folder cannot be opened, or another copy holds it, the door stays closed.
+    /// game: the folder's own lock and a record lock on `LockFileName` in it, each where the disk allows it (a network
+    /// disk may refuse either), so that two copies hold at least one lock in common whichever each is refused. The
+    /// system lets both go the moment the process ends, however it ends, and an exec drops them. Where the folder
+    /// cannot be opened, or another copy holds either lock, the door stays closed.
     UserFolderOpening OpenUserFolder(const std::string& path, bool lock);
     /// Lets the folder and its lock go; paths in it are reached by their path again.
     void CloseUserFolder();
@@ -65,7 +70,7 @@ public:
     std::vector<FolderEntry> ReadFolder(const std::string& path) override;
     void SyncFolder(const std::string& path) override;
 
-    /// The file that holds the record lock on a disk that will not lock a folder.
+    /// The file that holds the record lock.
     static constexpr const char* LockFileName = "fizzwick.lock";
 
 private:
@@ -87,6 +92,9 @@ private:
     std::unique_ptr<IFile> OpenBeneathForWriting(const std::string& path, const std::string& relative,
                                                  FileMode mode) const;
     std::unique_ptr<IFile> CreateNewBeneath(const std::string& path, const std::string& relative, FileMode mode) const;
+    /// The folder's own lock and the record lock, each where the disk allows it: 0 where at least one is held and
+    /// neither is another's, or why the folder could not be locked: EWOULDBLOCK where another copy holds it.
+    int TakeLocks(int folder);
     /// 0, or why the lock could not be taken: EWOULDBLOCK where another holds it.
     int TakeRecordLock();
 

@@ -223,7 +223,7 @@ TEST(UserFolderLockTest, ASecondOpeningIsRefusedHoweverTheDiskLocksAndWhileTheLo
         SCOPED_TRACE(disk);
         SystemCalls calls = SystemCalls::Machine();
         calls.lockFolder = lockFolder;
-        const bool hasLockFile = lockFolder != SystemCalls::Machine().lockFolder;
+        const bool locksTheFolder = lockFolder == SystemCalls::Machine().lockFolder;
         {
             NativeFileSystem first(calls);
             NativeFileSystem second(calls);
@@ -233,24 +233,56 @@ TEST(UserFolderLockTest, ASecondOpeningIsRefusedHoweverTheDiskLocksAndWhileTheLo
             EXPECT_TRUE(refused.isTakenByAnother);
             EXPECT_FALSE(refused.MayRun());
             EXPECT_EQ(second.UserFolder(), "") << "the door stays closed";
-            EXPECT_EQ(std::filesystem::is_regular_file(lockFile), hasLockFile);
+            EXPECT_TRUE(std::filesystem::is_regular_file(lockFile)) << "the record lock is taken on every disk";
 
-            // The lock file deleted under the first copy lets a second in, and the first then writes nothing.
+            // The lock file deleted under the first copy lets a second in where only the record lock held it, and
+            // the first then writes nothing on any disk: a copy refused the folder's lock could come in.
             std::filesystem::remove(lockFile);
             const UserFolderOpening next = second.OpenUserFolder(user, true);
-            EXPECT_EQ(next.MayRun(), hasLockFile);
+            EXPECT_EQ(next.MayRun(), !locksTheFolder);
             const FileSystemOverride door(first);
-            if (hasLockFile) {
-                EXPECT_THROW(Files::WriteText(user + "/settings.json", "{}"), UserFolderLostError);
-                EXPECT_FALSE(std::filesystem::exists(user + "/settings.json"));
-            } else {
-                Files::WriteText(user + "/settings.json", "{}");
-            }
+            EXPECT_THROW(Files::WriteText(user + "/settings.json", "{}"), UserFolderLostError);
+            EXPECT_FALSE(std::filesystem::exists(user + "/settings.json"));
         }
         NativeFileSystem after(calls);
         EXPECT_TRUE(after.OpenUserFolder(user, true).MayRun()) << "a lock ends with the one that held it";
         std::filesystem::remove(user + "/settings.json");
         std::filesystem::remove(lockFile);
+    }
+}
+
+/// A disk that will not take a record lock, as a network disk whose lock service is not running answers.
+int RefuseRecordLock(int, int, struct flock*) {
+    errno = ENOLCK;
+    return -1;
+}
+
+TEST(UserFolderLockTest, OneCopyRunsOnAFolderWhicheverLockTheDiskRefusesToEitherCopy) {
+    const TemporaryFolder scratch("fizzwick-lock");
+    const std::string user = Paths::Absolute(scratch.Path());
+    SystemCalls withoutFolderLock = SystemCalls::Machine();
+    withoutFolderLock.lockFolder = RefuseFolderLock<ENOLCK>;
+    SystemCalls withoutRecordLock = SystemCalls::Machine();
+    withoutRecordLock.lockRecord = RefuseRecordLock;
+    const struct {
+        const char* refused;
+        SystemCalls calls;
+    } refusals[] = {{"the folder's lock", withoutFolderLock}, {"the record lock", withoutRecordLock}};
+    for (const auto& [refused, calls] : refusals) {
+        for (const bool isRefusedToTheFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << refused << " refused to the " << (isRefusedToTheFirst ? "first" : "second") << " copy");
+            {
+                NativeFileSystem first(isRefusedToTheFirst ? calls : SystemCalls::Machine());
+                NativeFileSystem second(isRefusedToTheFirst ? SystemCalls::Machine() : calls);
+                ASSERT_TRUE(first.OpenUserFolder(user, true).MayRun());
+                const UserFolderOpening opening = second.OpenUserFolder(user, true);
+                EXPECT_TRUE(opening.isTakenByAnother) << "the two would overwrite each other's purchases";
+                EXPECT_EQ(second.UserFolder(), "");
+            }
+            NativeFileSystem after(isRefusedToTheFirst ? SystemCalls::Machine() : calls);
+            EXPECT_TRUE(after.OpenUserFolder(user, true).MayRun()) << "each lock ends with the copy that held it";
+        }
     }
 }
 
@@ -281,6 +313,8 @@ TEST(UserFolderLockTest, WhatStandsAtTheLockFileAndIsNoFileIsNeverLockedThroughN
         const UserFolderOpening opening = disk.OpenUserFolder(user, true);
         EXPECT_FALSE(opening.MayRun()) << "no copy could be kept off the folder";
         EXPECT_FALSE(opening.failure.empty());
+        NativeFileSystem lockingTheFolder;
+        EXPECT_TRUE(lockingTheFolder.OpenUserFolder(user, true).MayRun()) << "the folder's own lock keeps copies off";
         EXPECT_FALSE(std::filesystem::exists(outside));
         EXPECT_FALSE(std::filesystem::is_regular_file(lockFile)) << "left as it stands";
     }
