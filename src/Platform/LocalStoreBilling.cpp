@@ -12,6 +12,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
+#include "Engine/IO/UnavailableFiles.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Controls/Button.h"
@@ -222,16 +223,17 @@ std::optional<StoreBillingProduct> LocalStoreBilling::FindProduct(const std::str
 void LocalStoreBilling::InitializeStore() {
     try {
         SettleDeferredPurchases();
-    } catch (const IOError& error) {
-        // The disk did not answer for the store's files, which may be whole: the store is away for this start, as a
-        // platform's store that cannot be reached is, and nothing is written over them.
-        Log::Warning(Format("The local store cannot read its files now, so it sells nothing until the game is started "
-                            "again: {0}",
-                            error.what()));
+    } catch (const IOError&) {
+        // The disk did not answer for the store's files, which may be whole: nothing is written over them, and the
+        // store sells nothing until it reads them, which it tries again as it is next asked, in this sitting too.
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), TransactionsPath());
+        Global<UnavailableFiles>().LeaveAlone(
+            failure.IsDamage() ? TransactionsPath() : failure.UnavailablePath(),
+            Format("the local store sells nothing until it reads them, and reads them again as it is next asked ({0})",
+                   failure.Reason()));
         Post([this] {
-            _initializeStoreComplete.Raise(
-                StoreBillingInitializeResult{},
-                StoreBillingError{.code = BillingNotAvailableCode, .description = "Billing is not available."});
+            _initializeStoreComplete.Raise(StoreBillingInitializeResult{},
+                                           StoreBillingError{.code = SystemErrorCode, .description = Unreadable});
         });
         return;
     }

@@ -90,6 +90,7 @@ public:
     static constexpr int ProductNotAvailableCode = 10;
     static constexpr const char* Declined = "The purchase was declined.";
     static constexpr const char* Unsaved = "The store could not keep its records of the purchase.";
+    static constexpr const char* Unreadable = "The store cannot read its files now.";
 
     void InitializeStore() override;
     void BuyProduct(const std::string& productId, const Engine::StoreBillingPurchaseOptions& options) override;

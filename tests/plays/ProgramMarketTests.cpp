@@ -286,6 +286,35 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
         << "a number of its own, where the lost pouch's LOCAL.1 came again";
 }
 
+TEST_F(ProgramMarketTest, AStoreFileThatCannotBeReadAsTheGameStartsIsSaidToBeSoAndTheStoreSellsOnceItReads) {
+    ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
+    const int gems = Gems(OnDisk());
+    const std::string store = UserFolder() + "/Store/transactions.json";
+    Files::WriteText(UserFolder() + "/road.play",
+                     "wait-for SaveTroublePopup(Clone)/Panel/Close 10\n"
+                     "expect-text SaveTroublePopup(Clone)/Panel/Title \"Files not read\"\n"
+                     "expect-text SaveTroublePopup(Clone)/Panel/Description \"The game cannot read its files now (" +
+                         store +
+                         "), so it leaves them as they are and goes on without them.\"\n"
+                         "wait 0.5\ntap SaveTroublePopup(Clone)/Panel/Close\nwait 1\n"
+                         "wait-for Title/Play 10\nwait 0.5\ntap Title/Play\nwait-for Hub/View/Buttons/Play 15\n"
+                         "wait 1.5\ntap Hub/View/Buttons/Market\nwait-for Gem.Pouch_Listing_50/Buy 10\nwait 1\n" +
+                         BuyThePouch() + "wait 3\n");
+    Files::WriteText(UserFolder() + "/Store/outcome.txt", "Success");
+    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
+                          "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
+                          UserFolder() + "/road.play", "--headless"},
+                         UserFolder() + "/output", ChildProcess::Watch::FileChanges);
+    // As often as a read that the system refuses is tried: the store's start alone does not read it.
+    EXPECT_EQ(process.FailOpeningsForReading(store, EIO, Files::ReadAttempts), Files::ReadAttempts);
+    ASSERT_EQ(process.Wait(), 0) << process.Output();
+    EXPECT_THAT(process.Output(), testing::HasSubstr("the local store sells nothing until it reads them, and reads "
+                                                     "them again as it is next asked"))
+        << "the log says what the store does, which is not to wait for the next start";
+    EXPECT_EQ(Gems(OnDisk()), gems + 50) << "the pouch is sold in the same sitting, once the file reads";
+    EXPECT_EQ(StoreTransactions(), "gems_50+ gems_50+");
+}
+
 TEST_F(ProgramMarketTest, GemsBoughtInASittingWithoutALevelTurnForcedAdsOffInTheNext) {
     ASSERT_EQ(PlayInMarket(BuyThePouch() + "wait 3\n", "Success"), 0);
     ASSERT_EQ(Gems(OnDisk()), 75);
