@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
+#include <ranges>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -349,6 +351,17 @@ void LocalStoreBilling::Charge(const std::string& productId, const StoreBillingP
     }
 }
 
+std::string LocalStoreBilling::DrawIdMark() {
+    std::random_device machine;
+    std::uint64_t bits = static_cast<std::uint64_t>(machine()) << 32 | machine();
+    std::string mark(16, '0');
+    for (char& digit : mark | std::views::reverse) {
+        digit = "0123456789abcdef"[bits & 0xf];
+        bits >>= 4;
+    }
+    return mark;
+}
+
 LocalStoreBilling::Record LocalStoreBilling::Begin(const std::string& productId, const StoreBillingProduct& product,
                                                    const StoreBillingPurchaseOptions& options) {
     std::vector<Record>& records = Records();
@@ -356,7 +369,7 @@ LocalStoreBilling::Record LocalStoreBilling::Begin(const std::string& productId,
         throw InvalidOperationError("The local store has handed out every transaction id that it has.");
     }
     StoreBillingTransaction transaction{
-        .id = "LOCAL." + std::to_string(_nextNumber++),
+        .id = "LOCAL." + std::to_string(_nextNumber++) + "." + _idMark,
         .product = product,
         .requestedQuantity = options.quantity,
         .tag = options.tag,

@@ -50,6 +50,11 @@ enum class LocalStoreOutcome {
 /// numbering goes on after every id that it or `NumberFile` still shows, so that no id is handed out twice; a kept
 /// number that does not read as one counts for nothing, and one that cannot be read now is never written over.
 ///
+/// An id is "LOCAL.", the number, a dot and a mark drawn for this store as it starts ("LOCAL.1.9f3c0a7e5b2d4e61").
+/// Every new install numbers from 1, as every device of a player may be one, so the number alone would name one
+/// purchase on each device: the mark makes the id the purchase's own across every device of every account, as a real
+/// store's order id is. An older file's ids, the number alone, are read and kept as they stand.
+///
 /// A purchase is over only once the file says so. When the file cannot be written in the middle of one, the purchase is
 /// taken back in the file before it is told of as failed; when even that cannot be written and the file still holds it
 /// as paid, or to be paid, it is told of as waiting for approval, and settles as paid at the store's next start.
@@ -135,6 +140,7 @@ private:
     std::optional<Engine::StoreBillingError> StartError() const;
     std::optional<Engine::StoreBillingProduct> FindProduct(const std::string& productId) const;
     const std::vector<Engine::StoreBillingProduct>& Products() const;
+    static std::string DrawIdMark();
     /// Adds the purchase's transaction, unsaved, under a number of its own.
     Record Begin(const std::string& productId, const Engine::StoreBillingProduct& product,
                  const Engine::StoreBillingPurchaseOptions& options);
@@ -169,6 +175,8 @@ private:
     mutable std::string _productsLocale;
     mutable std::optional<std::vector<Record>> _records;
     mutable std::int64_t _nextNumber = 1;
+    /// Drawn from the machine, never from the run's seed, which two devices of a test share.
+    const std::string _idMark = DrawIdMark();
     /// `NumberFile` could not be read now, and is left as it is.
     mutable bool _isNumberFileUnread = false;
     int _buyCount = 0;

@@ -51,7 +51,13 @@ protected:
         }
         const StoreBillingTransaction bought = open.back();
         Store().FinishTransactions({bought});
-        return bought.id;
+        return Numbered(bought.id);
+    }
+
+    /// "LOCAL." and the number of an id, without the mark that sets the store's ids apart from every other's.
+    static std::string Numbered(const std::string& id) {
+        const std::size_t mark = id.find('.', std::string_view("LOCAL.").size());
+        return id.substr(0, mark);
     }
 
     /// The store's file with `damage` done to it, kept to compare with what was set aside.
@@ -74,7 +80,7 @@ protected:
     static std::string Ids(const std::vector<StoreBillingTransaction>& transactions) {
         std::string ids;
         for (const StoreBillingTransaction& transaction : transactions) {
-            ids += (ids.empty() ? "" : " ") + transaction.id;
+            ids += (ids.empty() ? "" : " ") + Numbered(transaction.id);
         }
         return ids;
     }
@@ -127,13 +133,28 @@ TEST_F(LocalStoreBillingTest, AnUnreadableFileIsKeptAsideAndWhatStillReadsIsSett
                 testing::Contains(testing::AllOf(testing::HasSubstr(_file), testing::HasSubstr(_file + ".damaged"))));
     const std::vector<StoreBillingTransaction> open = Store().GetTransactions();
     ASSERT_EQ(open.size(), 1u) << "the purchase that waited outlives the damage";
-    EXPECT_EQ(open.front().id, "LOCAL.2");
+    EXPECT_EQ(Numbered(open.front().id), "LOCAL.2");
     EXPECT_EQ(open.front().state, StoreTransactionPurchased) << "and is paid at the store's start, as ever";
     EXPECT_EQ(Buy("gems_50"), "LOCAL.3") << "no id is handed out twice";
 
     RestartStore();
     EXPECT_EQ(Store().GetTransactions().size(), 1u) << "the store's file reads again";
     EXPECT_TRUE(Files::Exists(_file + ".damaged"));
+}
+
+TEST_F(LocalStoreBillingTest, TwoInstallsThatNumberAlikeNeverGiveOneId) {
+    Store().BuyProduct("gems_50", {});
+    ASSERT_EQ(Store().GetTransactions().size(), 1u);
+    const std::string first = Store().GetTransactions().front().id;
+    // Another device, or this one installed anew: its numbering starts from 1 too.
+    RestartOnAnEmptyUserFolder();
+    InstallStandIns();
+    Store().BuyProduct("gems_50", {});
+    ASSERT_EQ(Store().GetTransactions().size(), 1u);
+    const std::string second = Store().GetTransactions().front().id;
+    EXPECT_EQ(Numbered(first), "LOCAL.1");
+    EXPECT_EQ(Numbered(second), "LOCAL.1");
+    EXPECT_NE(first, second) << "each purchase has an id of its own, whichever device made it";
 }
 
 TEST_F(LocalStoreBillingTest, WhateverTheDamageTheNumberingGoesOn) {
@@ -171,9 +192,9 @@ TEST_F(LocalStoreBillingTest, OnlyTheLatestFinishedPurchasesAreKeptBesideWhatIsS
     RestartStore();
     EXPECT_EQ(Store().FinishedTransactions().size(), LocalStoreBilling::KeptFinishedCount + 1);
     EXPECT_EQ(Store().FinishedTransactions().front().product->id, "no_ads") << "owned for good, and so restored";
-    EXPECT_EQ(Store().FinishedTransactions().back().id, "LOCAL.42");
+    EXPECT_EQ(Numbered(Store().FinishedTransactions().back().id), "LOCAL.42");
     ASSERT_EQ(Store().GetTransactions().size(), 1u) << "the game has still to hear of the purchase that waits";
-    EXPECT_EQ(Store().GetTransactions().front().id, "LOCAL.1");
+    EXPECT_EQ(Numbered(Store().GetTransactions().front().id), "LOCAL.1");
     EXPECT_TRUE(Store().IsProductPurchased("no_ads"));
 }
 
@@ -465,7 +486,7 @@ TEST_F(LocalStoreBillingTest, AFinishThatCannotBeWrittenIsToldAndFinishedAgainAt
     ASSERT_FALSE(Warnings().empty());
     EXPECT_THAT(Warnings().back(), testing::HasSubstr("could not write its finished transactions"));
     RestartStore();
-    EXPECT_EQ(Ids(Store().GetTransactions()), open[0].id) << "open again, for the game to finish";
+    EXPECT_EQ(Ids(Store().GetTransactions()), Numbered(open[0].id)) << "open again, for the game to finish";
 }
 
 TEST_F(LocalStoreBillingTest, FinishingATransactionNeverFinishesAnotherThatSharesItsId) {

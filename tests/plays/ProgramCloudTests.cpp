@@ -299,12 +299,15 @@ TEST_F(ProgramCloudTest, APouchBoughtApartFromTheCloudComesAlongWhenThePlayerTak
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
     // Apart: the first device, signed in to nobody, claims the day and buys a pouch; the second claims it online.
     ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay, false, false));
-    const std::string pouch = "LOCAL.1";
-    ASSERT_TRUE(LocalSave("a")->Ledger()->HasClaimedTransaction(pouch));
+    ASSERT_EQ(LocalSave("a")->Ledger()->Transactions().size(), 1u);
+    const Ref<PlayerTransactionData> bought = LocalSave("a")->Ledger()->Transactions().ToVector().front();
+    const std::string pouch = bought->TransactionId();
+    const std::string tag = bought->TransactionTag();
+    ASSERT_TRUE(bought->IsClaimed());
     ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater));
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud);
-    ASSERT_FALSE(cloud->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch));
+    ASSERT_FALSE(cloud->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag));
     const int cloudsGems = std::stoi(Gems(cloud->PlayerSaveData()));
 
     // Signed in again, the first device is asked, and the player takes the cloud's copy.
@@ -319,10 +322,10 @@ TEST_F(ProgramCloudTest, APouchBoughtApartFromTheCloudComesAlongWhenThePlayerTak
         << "the hub shows the cloud's gems and the pouch's";
     const Ref<PlayerSaveData> kept = LocalSave("a");
     EXPECT_EQ(Gems(kept), ToText(cloudsGems + 50));
-    EXPECT_TRUE(kept->Ledger()->HasClaimedTransaction(pouch));
+    EXPECT_TRUE(kept->Ledger()->HasClaimedTransaction(pouch, tag));
     const Ref<PlayerSaveDataVersion> after = CloudCopy();
     ASSERT_TRUE(after);
-    EXPECT_TRUE(after->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch)) << "and it went up with the copy";
+    EXPECT_TRUE(after->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag)) << "and it went up with the copy";
     EXPECT_GT(after->DataVersion(), cloud->DataVersion());
 
     // The second device takes it as the newer, pouch and all, and nothing grants the pouch twice.

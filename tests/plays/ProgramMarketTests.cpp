@@ -282,7 +282,7 @@ TEST_F(ProgramMarketTest, ADamagedStoreFileIsKeptAsideAndWhatItStillHoldsIsGrant
     EXPECT_TRUE(onDisk->Ledger()->UnclaimedTransactions().empty());
     EXPECT_EQ(StoreTransactions(), "gems_300_sale+ gems_50+");
     const Json transactions = Json::Parse(Files::ReadText(store)).At("transactions");
-    EXPECT_EQ(transactions.Items().back().At("id").AsString(), "LOCAL.3")
+    EXPECT_THAT(transactions.Items().back().At("id").AsString(), testing::StartsWith("LOCAL.3."))
         << "a number of its own, where the lost pouch's LOCAL.1 came again";
 }
 

@@ -20,7 +20,7 @@ std::vector<Ref<IPlayerTransactionData>> CarriedPurchases::MissingFrom(const IPl
     }
     for (const Ref<IPlayerTransactionData>& record : replaced.Ledger()->Transactions()) {
         if (record->IsClaimed() && !record->IsRevoked() && !record->TransactionId().empty() &&
-            !ledger->HasClaimedTransaction(record->TransactionId())) {
+            !ledger->HasClaimedTransaction(record->TransactionId(), record->TransactionTag())) {
             missing.push_back(record);
         }
     }
@@ -36,7 +36,7 @@ int CarriedPurchases::GrantInPlay(const std::vector<Ref<IPlayerTransactionData>>
     const Ref<IPlayerLedgerData>& ledger = playerData->Ledger();
     int granted = 0;
     for (const Ref<IPlayerTransactionData>& record : purchases) {
-        if (ledger->HasClaimedTransaction(record->TransactionId())) {
+        if (ledger->HasClaimedTransaction(record->TransactionId(), record->TransactionTag())) {
             continue;
         }
         Ref<IStoreListingDefinition> listing;

@@ -10,10 +10,11 @@ namespace Quill::FW2 {
 /// The purchases for real money that a cloud copy lacks of the game that it takes the place of on this device. Money
 /// paid must never buy nothing, whichever copy a sync or the player's answer takes: what the replaced game held as paid
 /// and granted is granted onto the copy once more, and only once, since the copy's ledger then holds the purchase's
-/// transaction id, as it would have if the purchase had been made in it.
+/// record, as it would have if the purchase had been made in it. A purchase is known by its transaction's id and, where
+/// both records have one, its tag, never by what one device knows of it.
 class CarriedPurchases final {
 public:
-    /// The claimed and unrevoked records of `replaced` whose transaction ids the ledger of `copy` lacks, oldest first.
+    /// The claimed and unrevoked records of `replaced` whose purchases the ledger of `copy` lacks, oldest first.
     static std::vector<Ref<IPlayerTransactionData>> MissingFrom(const IPlayerSaveData& copy,
                                                                 const IPlayerSaveData& replaced);
     /// Grants each purchase's goods to the game in play and records it in that game's ledger, with a warning for one

@@ -503,15 +503,74 @@ TEST_F(CloudSaveSyncTest, ASyncOfEverySlotEndsOnlyOnceTheSlotsSyncUnderWayHasThe
     EXPECT_TRUE(underWay.IsCompleted());
 }
 
-/// A purchase of the Pouch of Gems, paid and granted in that game under the store's transaction id.
-void RecordPaidPouch(const Ref<PlayerSaveData>& save, const std::string& transactionId) {
+/// A purchase of the Pouch of Gems, paid and granted in that game under the store's transaction id and tag.
+void RecordPaidPouch(const Ref<IPlayerSaveData>& save, const std::string& transactionId,
+                     const std::string& transactionTag = "") {
     Ref<IStoreListingDefinition> pouch;
     ASSERT_TRUE(StoreListingUtility::TryGetStoreListing("resources/gems/gem.pouch", pouch));
     const Ref<PlayerTransactionData> record = New<PlayerTransactionData>(
         "resources/gems/gem.pouch", pouch, pouch->PriceVariants().at(0).Cast<BillablePriceVariant>()->PriceTag(), 1);
     record->SetTransactionId(transactionId);
+    record->SetTransactionTag(transactionTag);
     record->MarkClaimed();
     ASSERT_TRUE(save->Ledger()->TryAdoptClaimedTransaction(record));
+}
+
+int ClaimedCount(const Ref<IPlayerSaveData>& save) {
+    return static_cast<int>(
+        std::ranges::count_if(save->Ledger()->Transactions(), [](const auto& record) { return record->IsClaimed(); }));
+}
+
+// Two devices bought a pouch apart, and each store numbered its first purchase alike, as a new install does: an older
+// store gave both the same id, told apart by their tags, and a store of now gives each an id of its own. The device
+// takes the other's copy, unasked as the newer or by the player's answer "Load Cloud" (the other device, in step, takes
+// the copy that this one kept unasked in turn), and both pouches are in the game that goes on.
+TEST_F(CloudSaveSyncTest, TwoDevicesPouchesThatTheirStoresNumberedAlikeAreBothInTheGameThatGoesOn) {
+    const struct {
+        std::string ids;
+        std::string devicesId, devicesTag, copysId, copysTag;
+    } stores[] = {
+        {"an older store's ids", "LOCAL.1", "tag-a", "LOCAL.1", "tag-b"},
+        {"ids of their own, with one tag of one seed", "LOCAL.1.5e1d0c9b8a7f6e5d", "tag-a", "LOCAL.1.0a1b2c3d4e5f6071",
+         "tag-a"},
+    };
+    const struct {
+        std::string road;
+        bool isSynced;
+        Resolution answer;
+    } roads[] = {
+        {"taken unasked, as the newer", true, Resolution::IgnoreAndResolveLater},
+        {"taken by the player's answer", false, Resolution::OverwriteLocalAndKeepCloud},
+    };
+    for (const auto& store : stores) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(store.ids + ", " + road.road);
+            RestartOnAnEmptyUserFolder();
+            ASSERT_NO_FATAL_FAILURE(BootCloud("hazel"));
+            ClearCloud();
+            Store(0, 3, road.isSynced);
+            const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(CloudBlob("Rowan", 5)));
+            ASSERT_NO_FATAL_FAILURE(RecordPaidPouch(copy->PlayerSaveData(), store.copysId, store.copysTag));
+            // Changed there later than anything here.
+            const Ref<PlayerSaveData> copysGame = copy->PlayerSaveData().As<PlayerSaveData>();
+            copysGame->SetModifiedUTC(copysGame->ModifiedUTC() + TimeSpan::FromHours(1));
+            const int copysGems = GemsOf(copy->PlayerSaveData());
+            PutCloudBytes(0, *Await(Cloud()->SerializeAsync(copy)));
+            ASSERT_NO_FATAL_FAILURE(RecordPaidPouch(LocalSave("Hazel"), store.devicesId, store.devicesTag));
+            _delegate->answer = road.answer;
+            SyncActive();
+            Step(30);
+
+            EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
+            EXPECT_EQ(ClaimedCount(Save()), 2) << "each device's pouch is a purchase of its own";
+            EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction(store.devicesId, store.devicesTag));
+            EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction(store.copysId, store.copysTag));
+            EXPECT_EQ(GemsOf(Save()), copysGems + 50) << "this device's pouch is granted onto the copy";
+            const Ref<PlayerSaveDataVersion> up = Await(Cloud()->GetCloudSaveData(0, false));
+            ASSERT_TRUE(up);
+            EXPECT_EQ(ClaimedCount(up->PlayerSaveData()), 2) << "and both go up";
+        }
+    }
 }
 
 TEST_F(CloudSaveSyncTest, APaidPurchaseThatTheTakenCopyLacksIsGrantedOntoItOnceAndGoesUpWithIt) {
@@ -544,7 +603,7 @@ TEST_F(CloudSaveSyncTest, APaidPurchaseThatTheTakenCopyLacksIsGrantedOntoItOnceA
         EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan");
         // The game in play holds the pouches of the roads before too, which the new copy lacks as well.
         EXPECT_EQ(GemsOf(Save()), copysGems + 50 * purchase) << "the pouches' gems are in the copy taken";
-        EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction(transactionId));
+        EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction(transactionId, ""));
         EXPECT_EQ(CloudCopy(0), "Rowan v6") << "the copy with the purchase went up as the next version";
 
         SyncActive();

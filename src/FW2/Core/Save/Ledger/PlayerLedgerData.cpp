@@ -48,24 +48,27 @@ bool PlayerLedgerData::TryGetUnclaimedTransaction(const Ref<IBillingTransaction>
 bool PlayerLedgerData::TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                                 Ref<IPlayerTransactionData>& record) const {
     record = FirstOrDefault(_transactions, [&](const Ref<IPlayerTransactionData>& candidate) {
-        return candidate->IsClaimed() && !IsBlank(transaction->Id()) &&
-               candidate->TransactionId() == transaction->Id() &&
-               (IsBlank(candidate->TransactionTag()) || IsBlank(transaction->Tag()) ||
-                candidate->TransactionTag() == transaction->Tag());
+        return candidate->IsClaimed() && NamesTransaction(*candidate, transaction->Id(), transaction->Tag());
     });
     return static_cast<bool>(record);
 }
 
-bool PlayerLedgerData::HasClaimedTransaction(const std::string& transactionId) const {
-    return !IsBlank(transactionId) &&
-           std::ranges::any_of(_transactions, [&](const Ref<IPlayerTransactionData>& record) {
-               return record->IsClaimed() && record->TransactionId() == transactionId;
-           });
+bool PlayerLedgerData::HasClaimedTransaction(std::string_view transactionId, std::string_view transactionTag) const {
+    return std::ranges::any_of(_transactions, [&](const Ref<IPlayerTransactionData>& record) {
+        return record->IsClaimed() && NamesTransaction(*record, transactionId, transactionTag);
+    });
+}
+
+bool PlayerLedgerData::NamesTransaction(const IPlayerTransactionData& record, std::string_view transactionId,
+                                        std::string_view transactionTag) {
+    const std::string tag = record.TransactionTag();
+    return !IsBlank(transactionId) && record.TransactionId() == transactionId &&
+           (IsBlank(tag) || IsBlank(transactionTag) || tag == transactionTag);
 }
 
 bool PlayerLedgerData::TryAdoptClaimedTransaction(const Ref<IPlayerTransactionData>& record) {
-    if (!record || !record->IsClaimed() || record->IsRevoked() || HasClaimedTransaction(record->TransactionId()) ||
-        IsBlank(record->TransactionId())) {
+    if (!record || !record->IsClaimed() || record->IsRevoked() || IsBlank(record->TransactionId()) ||
+        HasClaimedTransaction(record->TransactionId(), record->TransactionTag())) {
         return false;
     }
     // Copied through its stored form, so that the other game's record stays its own.

@@ -4,6 +4,7 @@
 #include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,11 +32,12 @@ public:
     bool TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                   Ref<IPlayerTransactionData>& record) const;
 
-    /// Whether a claimed record names that transaction of the store.
-    bool HasClaimedTransaction(const std::string& transactionId) const;
+    /// Whether a claimed record names that transaction of the store, by its id and, where both have one, its tag: an
+    /// id alone may be one that another store, or another device's, gave a purchase of its own.
+    bool HasClaimedTransaction(std::string_view transactionId, std::string_view transactionTag) const;
     /// A copy of another game's claimed record, for a purchase that was paid and granted there and that this game
     /// lacks, as when a cloud copy from before the purchase takes that game's place: its goods are to be granted once
-    /// more. False for a record without a transaction id, unclaimed or revoked, or one whose id this ledger has.
+    /// more. False for a record without a transaction id, unclaimed or revoked, or one whose purchase this ledger has.
     bool TryAdoptClaimedTransaction(const Ref<IPlayerTransactionData>& record);
 
     // `TryFindAnd...` looks the record up first, and hands it out even when the step then fails.
@@ -75,6 +77,9 @@ private:
     void ObserveChildren() override;
     void OnFieldsReplaced() override;
     void OnTransactionClaimed(const Ref<IPlayerTransactionData>& record);
+    /// Whether a record's id and tag name the store's transaction with that id and tag.
+    static bool NamesTransaction(const IPlayerTransactionData& record, std::string_view transactionId,
+                                 std::string_view transactionTag);
 
     /// An unclaimed record that a grant holds, and the payment that it waits for, once the store has named it.
     struct Hold {

@@ -106,15 +106,27 @@ TEST_F(PlayerLedgerTest, AClaimIsFoundByItsOwnPaymentAndNotByAnotherOfTheSameId)
                                            {"product_id", Wire::Text("gems.small")},
                                            {"transaction_tag", Wire::Text("tag-1")},
                                            {"claimed_ts", Wire::Time(9)}});
-    const Ref<PlayerLedgerData> ledger = Load(Wire::Versioned({{"transactions", Wire::List({claimed})}}));
     const auto transaction = New<Purchasing::Transaction>();
     transaction->SetId("LOCAL.1");
+    // Every match of a record by its payment asks the same: the id, and the tag where both sides have one.
     const std::pair<const char*, bool> tags[] = {{"tag-1", true}, {"", true}, {"tag-2", false}};
     for (const auto& [tag, isFound] : tags) {
+        SCOPED_TRACE(tag);
+        const Ref<PlayerLedgerData> ledger = Load(Wire::Versioned({{"transactions", Wire::List({claimed})}}));
         transaction->SetTag(tag);
         Ref<IPlayerTransactionData> record;
         EXPECT_EQ(ledger->TryGetClaimedTransaction(transaction, record), isFound)
-            << tag << ": a payment that a store gave an earlier one's id is not the earlier one, nor granted with it";
+            << "a payment that a store gave an earlier one's id is not the earlier one, nor granted with it";
+        EXPECT_EQ(ledger->HasClaimedTransaction("LOCAL.1", tag), isFound);
+
+        // Another game's record of that payment, as a cloud copy of another device brings it.
+        const Ref<PlayerLedgerData> other = Load(Wire::Versioned({{"transactions", Wire::List({claimed})}}));
+        const Ref<PlayerTransactionData> theirs = other->Transactions().ToVector().front();
+        theirs->SetTransactionTag(tag);
+        EXPECT_EQ(ledger->TryAdoptClaimedTransaction(theirs), !isFound)
+            << "another device's purchase that its store numbered alike is its own, and is taken in";
+        EXPECT_EQ(ledger->Transactions().size(), isFound ? 1U : 2U);
+        EXPECT_FALSE(ledger->TryAdoptClaimedTransaction(theirs)) << "and never twice";
     }
 }
 
