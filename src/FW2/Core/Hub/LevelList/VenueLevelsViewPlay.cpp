@@ -16,8 +16,8 @@
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelDataSource.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelsChapterTabs.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelsWorkersPanel.h"
-#include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
 #include "FW2/Core/Hub/LevelList/VenueLevelsView.h"
+#include "FW2/Core/Rules/Spending/LevelManaCheck.h"
 
 #include "Engine/Async/Wait.h"
 #include "FW2/Core/InLevel/Appetizers/ShopAppetizerHandler.h"

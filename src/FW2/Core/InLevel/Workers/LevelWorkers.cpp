@@ -14,6 +14,7 @@
 #include "FW2/Core/InLevel/Workers/WorkerViews.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Mechanics/LevelSignals.h"
+#include "FW2/Core/Rules/Spending/LevelManaCheck.h"
 #include "FW2/Core/Save/Characters/WorkerSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -82,6 +83,18 @@ bool TryGetGameplayAsset(const Ref<WorkerCatalog>& catalog, ILevelSession& sessi
     return skin->TryGetAssetForType(WorkerAssetType::Gameplay, gameplay);
 }
 
+/// What the workers of the loadout cost together, as the level list's Play charges it: those that the chapter has.
+int ManaCostOf(const Ref<WorkerCatalog>& catalog, const std::vector<std::string>& keys) {
+    int cost = 0;
+    for (const std::string& key : keys) {
+        Ref<IWorkerDefinition> worker;
+        if (catalog && catalog->TryGetWorker(key, worker) && worker->Config()) {
+            cost += worker->Config()->ManaCost();
+        }
+    }
+    return cost;
+}
+
 void AnnounceSummoned(const Handle<WorkerBehaviour>& worker, const Handle<ILevelSession>& session) {
     OnWorkerSummonedEventData summoned;
     summoned.definition = worker->Definition();
@@ -117,6 +130,17 @@ Task<> LevelWorkersController::OnSessionInit(Handle<ILevelSession> session) {
     const std::vector<std::string> keys =
         chapterData->Loadout() ? chapterData->Loadout()->EquippedWorkers() : std::vector<std::string>{};
     const Ref<WorkerCatalog> catalog = chapter->Config()->Workers();
+    // The level list's Play paid for the first attempt; a retry brings the workers in again, so it pays for them
+    // again. One that the mana does not cover goes without them, and the loadout stays as it is.
+    const bool retry = _attempts > 0;
+    ++_attempts;
+    if (retry && chapterData->Loadout() && chapterData->Loadout()->HasEquippedWorkers()) {
+        Ref<ISeasonDefinition> season;
+        GameSessionUtility::GetLastVisitedSeasonDefinition(season);
+        if (!LevelManaCheck::CheckManaCost(chapter, season, ManaCostOf(catalog, keys))) {
+            co_return;
+        }
+    }
     int index = 0;
     for (const std::string& key : keys) {
         if (!IsAlive() || !session || session->IsDisposed()) {

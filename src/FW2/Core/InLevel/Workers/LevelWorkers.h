@@ -28,8 +28,12 @@ class LevelWorkersController final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<LevelWorkersController>& type);
 
-    /// The loadout is that of the chapter visited last, which is where the player equipped them.
+    /// The loadout is that of the chapter visited last, which is where the player equipped them. Each attempt after
+    /// the first pays their mana, as the level list's Play paid for the first.
     Task<> OnSessionInit(Handle<ILevelSession> session);
+
+private:
+    int _attempts = 0;
 };
 
 /// The places of the workers' figures when a given number of them is equipped: one for each place in the loadout.

@@ -9,6 +9,7 @@
 #include "FW2/Core/Config/Workers/WorkerCatalog.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
 #include "FW2/Core/Economy/Progression/GameProgressionConfig.h"
+#include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/InLevel/Tools/ToolTimer.h"
 #include "FW2/Core/InLevel/Workers/LevelWorkers.h"
 #include "FW2/Core/InLevel/Workers/WorkerAbilities.h"
@@ -76,6 +77,10 @@ protected:
     }
 
     Handle<LevelSession> Session() const { return gameplay->LevelDirector()->RootSession(); }
+    /// Enough for a retry to pay for the workers again.
+    void GiveMana(int amount) const {
+        this->Save()->Inventory()->SetResource(this->Config()->Content()->UniversalMana(), amount);
+    }
     static std::string Playing(const Handle<WorkerView>& view) {
         const Ref<TrackEntry> current = view->SkeletonAnimation()->Tracks()->Current(0);
         return current ? current->AnimationName() : "";
@@ -206,6 +211,7 @@ TEST_F(LevelWorkersTest, ARestartTakesEmberOutWithItsFigureAndSpiritAndBringsItI
     const Handle<WorkerView> firstLook = first->View();
     const Handle<WorkerSpiritView> firstSpirit = first->SpiritView();
     const Handle<LevelSession> firstSession = Session();
+    GiveMana(10);
 
     gameplay->Restart(true);
     ASSERT_TRUE(StepUntil([&] { return Session() != firstSession && gameplay->State() == GameplayState::Started; }));
@@ -219,6 +225,33 @@ TEST_F(LevelWorkersTest, ARestartTakesEmberOutWithItsFigureAndSpiritAndBringsItI
     EXPECT_EQ(Find("Spirits/Spirit0")->GetComponentsInChildren<WorkerSpiritView>(Inactive::Include).size(), 1u);
 }
 
+TEST_F(LevelWorkersTest, EachRetryPaysItsWorkersManaAndOneThatTheManaDoesNotCoverGoesWithoutThem) {
+    Open({"ember"});
+    const auto mana = [] { return Save()->Inventory()->CountResource(Config()->Content()->UniversalMana()); };
+    GiveMana(2);
+    ChapterSave()->SetResource(Chapter()->Config()->Mana(), 0);
+    const auto retry = [this](bool fromThePause) {
+        const Handle<LevelSession> before = Session();
+        gameplay->Restart(fromThePause);
+        return StepUntil([&] { return Session() != before && gameplay->State() == GameplayState::Started; }) &&
+               StepUntil([] { return !FindAll<WorkerBehaviour>().empty(); }, 20);
+    };
+    // Ember costs 1, which the level list's Play took for the first attempt.
+    ASSERT_EQ(Session()->ActiveWorkers().size(), 1u);
+    EXPECT_EQ(mana(), 2);
+    ASSERT_TRUE(retry(false)) << "from the results";
+    EXPECT_EQ(mana(), 1);
+    EXPECT_EQ(Session()->ActiveWorkers().size(), 1u);
+    ASSERT_TRUE(retry(true)) << "from the pause window";
+    EXPECT_EQ(mana(), 0);
+    EXPECT_EQ(Session()->ActiveWorkers().size(), 1u);
+
+    EXPECT_FALSE(retry(false)) << "No mana is left to pay her: nobody comes.";
+    EXPECT_EQ(mana(), 0);
+    EXPECT_TRUE(Session()->ActiveWorkers().empty());
+    EXPECT_THAT(ChapterSave()->Loadout()->EquippedWorkers(), ElementsAre("ember")) << "She stays chosen.";
+}
+
 TEST_F(LevelWorkersTest, AWorkerEquippedBeforeARetryTakesItsPlaceInTheRowOfTwo) {
     Open({"ember"});
     ASSERT_EQ(animator->SlotGroup().Slots.size(), 1u);
@@ -229,6 +262,7 @@ TEST_F(LevelWorkersTest, AWorkerEquippedBeforeARetryTakesItsPlaceInTheRowOfTwo) 
     Ref<IWorkerSaveData> record;
     Save()->Inventory()->TryAcquireWorker(Config()->Progression(), bram, &IAcquisitionChannel::Default, record);
     ChapterSave()->Loadout()->EquipWorker("bram", 1);
+    GiveMana(10);
 
     gameplay->Restart(true);
     ASSERT_TRUE(StepUntil([&] { return Session() != firstSession && gameplay->State() == GameplayState::Started; }));

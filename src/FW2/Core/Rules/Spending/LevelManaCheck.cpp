@@ -1,4 +1,4 @@
-#include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
+#include "FW2/Core/Rules/Spending/LevelManaCheck.h"
 
 #include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"

@@ -5,7 +5,7 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Economy/Triggers/TriggerConfig.h"
-#include "FW2/Core/Hub/LevelList/LevelManaCheck.h"
+#include "FW2/Core/Rules/Spending/LevelManaCheck.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
