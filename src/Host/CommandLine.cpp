@@ -8,10 +8,13 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
+#include <limits>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace Quill::Host {
 
@@ -21,7 +24,7 @@ namespace {
 
 constexpr int LongestScreenSide = 8192;
 
-/// Ends every refusal, so that a player who typed a flag wrong finds the right one.
+/// Ends the refusal of a flag, so that a player who typed one wrong finds the right one.
 constexpr std::string_view HelpPointer = " (fizzwick --help lists the flags)";
 
 template <class Number>
@@ -47,7 +50,8 @@ WindowSize ReadSize(std::string_view text) {
 std::uint64_t ReadSeed(const std::string& text) {
     std::uint64_t seed = 0;
     if (!TryReadWholeNumber(text, seed)) {
-        throw ArgumentError("--seed: expected a whole number, not \"" + Excerpt(text) + "\"");
+        throw ArgumentError(fmt::format("--seed: expected a whole number from 0 to {}, not \"{}\"",
+                                        std::numeric_limits<std::uint64_t>::max(), Excerpt(text)));
     }
     return seed;
 }
@@ -84,32 +88,56 @@ DateTime ReadUtcTime(const std::string& text) {
 /// The content of an installed game, from the folder of its prefix: the program in `bin/`, the content in the data
 /// folder of the same prefix, as `cmake --install` lays them out.
 constexpr std::string_view InstalledContent = "share/fizzwick";
+/// What makes a folder the game's content rather than any folder of that name: the list of its scenes.
+constexpr std::string_view ProjectFile = "project.json";
 
-/// The nearest "content" beside or above the program, wherever it is started from; or else, for a program installed
-/// with no content around it, the content under its prefix.
+bool HoldsTheGamesContent(const std::string& folder) {
+    return Files::Exists(Paths::Join(folder, ProjectFile));
+}
+
+/// An installed program's own content first, so that a folder named "content" above its prefix, such as one of the
+/// player's in the home, is none of its business; otherwise the nearest "content" beside or above the program that
+/// holds the game's project, wherever it is started from, as in a checkout.
 std::string FindContentFolder() {
     const std::string program = Paths::Absolute("/proc/self/exe");
     const std::string programFolder = Paths::Folder(program);
-    for (std::string folder = programFolder; folder.size() > 1; folder = Paths::Folder(folder)) {
-        if (Files::FolderExists(Paths::Join(folder, "content"))) {
-            return Paths::Join(folder, "content");
-        }
-    }
-    const std::string installed = Paths::Join(Paths::Folder(programFolder), std::string(InstalledContent));
-    if (Files::FolderExists(installed)) {
+    const std::string installed = Paths::Join(Paths::Folder(programFolder), InstalledContent);
+    if (HoldsTheGamesContent(installed)) {
         return installed;
     }
-    throw ArgumentError("there is no \"content\" folder beside or above " + program + ", nor a folder " + installed +
-                        "; name one with --content-dir");
+    std::vector<std::string> others;
+    for (std::string folder = programFolder; folder.size() > 1; folder = Paths::Folder(folder)) {
+        const std::string content = Paths::Join(folder, "content");
+        if (HoldsTheGamesContent(content)) {
+            return content;
+        }
+        if (Files::FolderExists(content)) {
+            others.push_back(content);
+        }
+    }
+    const std::string passedOver = others.empty() ? std::string()
+                                                  : fmt::format(" ({} {} no {})", fmt::join(others, " and "),
+                                                                others.size() == 1 ? "holds" : "hold", ProjectFile);
+    throw StartRefusal(fmt::format("there is no {} in {}, nor in a \"content\" folder beside or above {}{}; name the "
+                                   "folder of the game's content with --content-dir",
+                                   ProjectFile, installed, program, passedOver));
 }
 
-void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
+/// What the player asked to see in place of the game.
+struct Requests {
+    bool help = false;
+    bool version = false;
+};
+
+void DeclareFlags(CLI::App& parser, LaunchOptions& options, Requests& requests) {
     const auto addParsed = [&parser](const std::string& name, auto& target, auto read, const std::string& help) {
         return parser.add_option_function<std::string>(
             name, [&target, read](const std::string& text) { target = read(text); }, help);
     };
-    parser.set_help_flag("-h,--help", "Show this help");
-    parser.set_version_flag("--version", "fizzwick " + BuildInfo().version, "Show the version");
+    // Plain flags, read once the rest has been: a mistake beside them is told rather than passed over.
+    parser.set_help_flag();
+    parser.add_flag("-h,--help", requests.help, "Show this help");
+    parser.add_flag("--version", requests.version, "Show the version");
     parser.add_option("--user-dir", options.userFolder, "Where saves go (default: $XDG_DATA_HOME/fizzwick)")
         ->type_name("DIR");
     parser.add_option("--content-dir", options.contentFolder, "The game's content (default: found from the program)")
@@ -147,6 +175,19 @@ void DeclareFlags(CLI::App& parser, LaunchOptions& options) {
     }
 }
 
+/// Makes the user folder now, so that one that cannot be made shows before the player has anything to lose.
+void CreateUserFolder(const std::string& folder, bool isNamed) {
+    try {
+        Files::CreateFolder(folder);
+    } catch (const IOError& error) {
+        if (isNamed) {
+            throw ArgumentError(fmt::format("--user-dir: {}", error.what()));
+        }
+        throw StartRefusal(fmt::format("the default user folder, {}, cannot be made ({}); name another with --user-dir",
+                                       folder, error.what()));
+    }
+}
+
 void CompletePaths(LaunchOptions& options) {
     if (options.contentFolder.empty()) {
         options.contentFolder = FindContentFolder();
@@ -158,19 +199,19 @@ void CompletePaths(LaunchOptions& options) {
     }
     const std::string defaultUserFolder = ApplicationPaths::DefaultUserFolder();
     if (defaultUserFolder.empty() && (options.userFolder.empty() || options.cloudFolder.empty())) {
-        throw ArgumentError(
+        throw StartRefusal(
             options.userFolder.empty()
                 ? "there is no home folder to keep the saves in; name one with --user-dir"
                 : "there is no home folder to keep the cloud's saved games in; name one with --cloud-dir");
     }
-    if (options.userFolder.empty()) {
+    const bool isUserFolderNamed = !options.userFolder.empty();
+    if (!isUserFolderNamed) {
         options.userFolder = defaultUserFolder;
     }
     if (options.cloudFolder.empty()) {
         options.cloudFolder = Paths::Join(Paths::Folder(defaultUserFolder), "fizzwick-cloud");
     }
-    // Now, so that a folder that cannot be made shows before the player has anything to lose.
-    Files::CreateFolder(options.userFolder);
+    CreateUserFolder(options.userFolder, isUserFolderNamed);
 }
 
 } // namespace
@@ -178,14 +219,23 @@ void CompletePaths(LaunchOptions& options) {
 std::optional<ExitCode> ParseCommandLine(std::span<const char* const> arguments, LaunchOptions& options,
                                          std::ostream& output, std::ostream& errors) {
     CLI::App parser("Fizzwick 2: run a potion shop against the clock.", "fizzwick");
-    DeclareFlags(parser, options);
+    Requests requests;
+    DeclareFlags(parser, options, requests);
     try {
         parser.parse(static_cast<int>(arguments.size()), arguments.data());
+    } catch (const std::runtime_error& error) {
+        errors << "fizzwick: " << error.what() << HelpPointer << '\n';
+        return ExitCode::BadUsage;
+    }
+    if (requests.help || requests.version) {
+        output << (requests.help ? parser.help() : "fizzwick " + BuildInfo().version + "\n");
+        return ExitCode::Success;
+    }
+    try {
         CompletePaths(options);
         return std::nullopt;
-    } catch (const CLI::Success& request) {
-        parser.exit(request, output, errors);
-        return ExitCode::Success;
+    } catch (const StartRefusal&) {
+        throw;
     } catch (const std::runtime_error& error) {
         errors << "fizzwick: " << error.what() << HelpPointer << '\n';
         return ExitCode::BadUsage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Time/DateTime.h"
 
 #include <cstdint>
@@ -46,8 +47,16 @@ struct LaunchOptions {
     std::string frameTimesFile;
 };
 
-/// Reads the arguments, the program's own name first, into `options`. An exit code means that the game is not to
-/// start: help or the version has been written to `output`, or one line about what is wrong to `errors`.
+/// The game cannot start as the flags have it, though none of them is wrong: its content is nowhere to be found, or
+/// the usual folder of the saves cannot be made. The sentence names the flag that would mend it.
+class StartRefusal final : public Engine::Exception {
+public:
+    using Exception::Exception;
+};
+
+/// Reads the arguments, the program's own name first, into `options`, finds the content and makes the user folder. An
+/// exit code means that the game is not to start: help or the version has been written to `output`, or one line about
+/// the flag that is wrong to `errors`. Throws `StartRefusal`.
 std::optional<ExitCode> ParseCommandLine(std::span<const char* const> arguments, LaunchOptions& options,
                                          std::ostream& output, std::ostream& errors);
 

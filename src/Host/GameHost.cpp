@@ -25,6 +25,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -96,6 +97,56 @@ std::string HoldUserFolder(const std::string& userFolder, std::optional<UserFold
                "), so it does not start.";
     }
     return {};
+}
+
+/// Whether the environment names a display that a box could be shown on.
+bool NamesADisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// SDL's box is as wide as its longest line, which may be wider than the display.
+constexpr std::size_t LongestLineInABox = 72;
+
+/// `sentence` with its first letter a capital, broken into lines at spaces; a word longer than a line, as a path may
+/// be, has one to itself.
+std::string AsShownInABox(const std::string& sentence) {
+    std::string shown;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (const char letter : sentence) {
+        if (letter == ' ') {
+            lastSpace = shown.size();
+        }
+        shown += letter;
+        if (shown.size() - lineStart > LongestLineInABox && lastSpace != std::string::npos && lastSpace > lineStart) {
+            shown[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    if (!shown.empty()) {
+        shown.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(shown.front())));
+    }
+    return shown;
+}
+
+/// Ends the program with `sentence` on the console, and where the game would have opened a window, in a box of SDL's
+/// too, which waits for the player to close it: one who started the game from the desktop's menu sees no console.
+/// Never for a play, which nobody is there to answer.
+ExitCode Refuse(const LaunchOptions& options, const std::string& sentence, ExitCode code) {
+    std::cerr << "fizzwick: " << sentence << '\n';
+    if (options.headless || !options.playFile.empty() || !NamesADisplay()) {
+        return code;
+    }
+    // Where it cannot be shown after all, the console's line is all that there is.
+    static_cast<void>(
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Fizzwick 2", AsShownInABox(sentence).c_str(), nullptr));
+    return code;
 }
 
 } // namespace
@@ -218,15 +269,18 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
         return static_cast<ExitCode>(RendererProbe::AnswerAsProbe());
     }
     LaunchOptions options;
-    if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
-        return *code;
+    try {
+        if (const std::optional<ExitCode> code = ParseCommandLine(arguments, options, std::cout, std::cerr)) {
+            return *code;
+        }
+    } catch (const StartRefusal& refusal) {
+        return Refuse(options, refusal.what(), ExitCode::BadUsage);
     }
     // Before anything else touches the folder: from here on each of its files is reached from the folder locked. Every
     // look at it here may fail as a disk fails, and ends the start with a sentence that names it.
     std::optional<UserFolderHold> userFolderHold;
     if (const std::string refusal = HoldUserFolder(options.userFolder, userFolderHold); !refusal.empty()) {
-        std::cerr << "fizzwick: " << refusal << '\n';
-        return ExitCode::Failure;
+        return Refuse(options, refusal, ExitCode::Failure);
     }
     const EndSignals endSignals;
     if (!options.headless) {
@@ -242,8 +296,7 @@ ExitCode RunProgram(std::span<const char* const> arguments, const Action<const L
         std::cerr << "fizzwick: " << error.what() << '\n';
         return ExitCode::NoDisplay;
     } catch (const std::exception& error) {
-        std::cerr << "fizzwick: " << error.what() << '\n';
-        return ExitCode::Failure;
+        return Refuse(options, error.what(), ExitCode::Failure);
     }
     return !options.playFile.empty() && log.HasErrors() ? ExitCode::Failure : ExitCode::Success;
 }

@@ -9,6 +9,7 @@
 #include "Host/Drawing/SdlRenderDevice.h"
 #include "Host/Drawing/SoftwareRenderDevice.h"
 #include "Host/SdlError.h"
+#include "Host/SdlVideo.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -211,7 +212,7 @@ std::pair<std::shared_ptr<SDL_Window>, WindowSize> OpenWindow(std::optional<Wind
     // OpenGL texture, which there is a second software renderer with threads of its own: it doubled the CPU time and
     // the memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (StartSdlVideo() != 0) {
         throw SdlError("Cannot use the display");
     }
     const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });

@@ -98,6 +98,10 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
         {"--size", "540x960x2"},
         {"--size", "99999x960"},
         {"--seed", "7.5"},
+        {"--seed", "-1"},
+        // Beside a request for the help or the version, which a mistake does not pass unseen.
+        {"--version", "--sound"},
+        {"--help", "--sound"},
         {"--now", "tomorrow"},
         {"--content-dir", "/no/such/folder"},
         {"--play", "/no/such.play"},
@@ -117,6 +121,33 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
     EXPECT_THAT(errors.str(), testing::HasSubstr("from 1970-01-01T00:00:00Z to 9999-06-30T23:59:59Z"));
     Parse({"--size", "99999x960"});
     EXPECT_THAT(errors.str(), testing::HasSubstr("each side from 1 to 8192")) << "the range of a size";
+    Parse({"--seed", "-1"});
+    EXPECT_THAT(errors.str(), testing::HasSubstr("a whole number from 0 to 18446744073709551615"))
+        << "the seed's range";
+}
+
+TEST_F(CommandLineTest, AUsualFolderThatCannotBeMadeIsRefusedNamingItAndTheFlagThatMendsItWithoutBlamingAFlag) {
+    const std::string home = UserFolder() + "/file";
+    Files::WriteText(home, "");
+    const std::optional<std::string> wasHome = Variable("HOME");
+    const std::optional<std::string> wasDataHome = Variable("XDG_DATA_HOME");
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    const std::string content = UserFolder();
+    const std::vector<const char*> arguments{"fizzwick", "--content-dir", content.c_str()};
+    std::string refusal;
+    try {
+        Host::ParseCommandLine(arguments, options, output, errors);
+    } catch (const Host::StartRefusal& error) {
+        refusal = error.what();
+    }
+    Restore("HOME", wasHome);
+    Restore("XDG_DATA_HOME", wasDataHome);
+    EXPECT_EQ(refusal, "the default user folder, " + home +
+                           "/.local/share/fizzwick, cannot be made (Cannot create the "
+                           "folder \"" +
+                           home + "\": File exists); name another with --user-dir");
+    EXPECT_EQ(errors.str(), "") << "the one sentence is the caller's to show";
 }
 
 TEST_F(CommandLineTest, AnEmptyValueIsRefusedByEveryFlagThatTakesOne) {
@@ -156,6 +187,7 @@ TEST_F(CommandLineTest, HelpAndVersionSucceedWithoutStarting) {
     }
     EXPECT_EQ(Parse({"--version"}), ExitCode::Success);
     EXPECT_THAT(output.str(), testing::MatchesRegex("fizzwick [0-9.]+\n"));
+    EXPECT_EQ(errors.str(), "");
 }
 
 } // namespace

@@ -140,13 +140,14 @@ TEST_F(ProgramTest, AnErrorInTheLogFailsAPlayThatPassed) {
 }
 
 TEST_F(ProgramTest, WithoutADisplayItSaysSoWithAnExitCodeOfItsOwn) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    // Without the runtime folder either, where the Wayland library would complain that it has nowhere to look.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"}) {
         unsetenv(variable);
     }
     const Outcome outcome = RunToEnd(CommandLineFor("tree"));
     EXPECT_EQ(outcome.exitCode, 3) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("There is no display to open a window on"));
-    EXPECT_THAT(outcome.output, Not(HasSubstr("Canvas/Sign")));
+    EXPECT_EQ(outcome.output, "fizzwick: There is no display to open a window on; --headless runs without one.\n")
+        << "the game's one sentence, and nothing before it";
 }
 
 TEST_F(ProgramTest, APressOnANameThatTwoObjectsBearNamesBothAndPressesNeither) {
@@ -515,6 +516,55 @@ TEST_F(WindowTest, KeepsDrawingTheWindowThatItHasWhereTheDisplayDoesNotGiveItThe
         const Bitmap shot = GetPort<IImageCodec>().Decode(Files::ReadBytes(picture));
         EXPECT_EQ(shot.Width(), test.drawnWidth) << test.name << ": the game draws for the window that it has";
     }
+}
+
+TEST_F(WindowTest, ARefusalAtTheStartIsShownInABoxThatWaitsForThePlayerAndIsWrittenOnTheConsoleToo) {
+    _display.emplace(UserFolder() + "/display");
+    ASSERT_TRUE(_display->IsOpen());
+    std::vector<std::string> first = CommandLineFor("tree\nwait 100000");
+    first.emplace_back("--headless");
+    ChildProcess running(first, UserFolder() + "/first");
+    ASSERT_TRUE(running.WaitForOutput("Canvas/Sign")) << running.Output();
+    const std::string counter = SourcePath("tests/plays/counter");
+    const std::string empty = UserFolder() + "/empty";
+    Files::CreateFolder(empty);
+    const std::string home = UserFolder() + "/home";
+    Files::WriteText(home, "");
+    // As from the desktop's menu: no play and no --headless.
+    const struct {
+        std::vector<std::string> command;
+        int exitCode;
+        std::string sentence;
+    } cases[] = {
+        {{ProgramPath(), "--content-dir", counter, "--user-dir", UserFolder()},
+         1,
+         "The game is already running on the user folder " + Paths::Absolute(UserFolder()) + "."},
+        {{ProgramPath(), "--content-dir", empty, "--user-dir", UserFolder() + "/other"},
+         1,
+         "There is no " + empty + "/project.json, which lists the scenes of the game."},
+        {{"env", "-u", "XDG_DATA_HOME", "HOME=" + home, ProgramPath(), "--content-dir", counter},
+         2,
+         "the default user folder, " + home + "/.local/share/fizzwick, cannot be made (Cannot create the folder \"" +
+             home + "\": File exists); name another with --user-dir"},
+    };
+    for (const auto& [command, exitCode, sentence] : cases) {
+        SCOPED_TRACE(sentence);
+        ChildProcess game(command, UserFolder() + "/game");
+        // SDL's box names itself in a way that xdotool does not read.
+        std::string box;
+        while (box.empty() && !game.HasEnded()) {
+            const Outcome found = RunToEnd({"xwininfo", "-name", "Fizzwick 2"});
+            if (const std::size_t id = found.output.find("0x"); found.exitCode == 0 && id != std::string::npos) {
+                box = found.output.substr(id, found.output.find(' ', id) - id);
+            }
+        }
+        ASSERT_FALSE(box.empty()) << "no box\n" << game.Output();
+        EXPECT_FALSE(game.HasEnded()) << "the box waits for the player";
+        EXPECT_EQ(RunToEnd({"xdotool", "windowfocus", "--sync", box, "key", "Return"}).exitCode, 0);
+        EXPECT_EQ(game.Wait(), exitCode);
+        EXPECT_EQ(game.Output(), "fizzwick: " + sentence + "\n");
+    }
+    EXPECT_FALSE(running.HasEnded()) << "the first copy plays on";
 }
 
 TEST_F(WindowTest, APlayThatIsCutShortOfItsChecksFails) {

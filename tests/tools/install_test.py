@@ -102,17 +102,37 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
         self.assertIn(f"There is no {empty}/project.json", result.stderr)
 
-    def test_without_content_it_names_every_place_it_looked_in(self):
+    def test_the_installed_game_takes_its_own_content_before_any_content_folder_above_it(self):
+        # Above the prefix, as a folder of the player's own named "content" is above ~/.local.
+        above = self.stage / "content"
+        shutil.copytree(Path(__file__).resolve().parents[1] / "plays" / "counter", above)
+        try:
+            play = Path(self.scratch.name, "title.play")
+            play.write_text("wait-for Title/Play 60\nquit\n")
+            result = self.run_game("--headless", "--play", play, "--user-dir", Path(self.scratch.name, "user"))
+        finally:
+            shutil.rmtree(above)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_without_its_content_it_names_every_place_it_looked_in_and_the_flag(self):
         content = self.share / "fizzwick"
         aside = self.share / "fizzwick-aside"
+        # Folders of that name without the game's project in them are not its content.
+        above = self.stage / "content"
+        above.mkdir()
         content.rename(aside)
         try:
             result = self.run_game("--headless", "--user-dir", Path(self.scratch.name, "user"))
         finally:
             aside.rename(content)
+            above.rmdir()
         self.assertEqual(result.returncode, 2, result.stdout + result.stderr)
-        self.assertIn(f'there is no "content" folder beside or above {self.prefix}/bin/fizzwick', result.stderr)
-        self.assertIn(f"nor a folder {content}", result.stderr)
+        self.assertEqual(
+            result.stderr,
+            f"fizzwick: there is no project.json in {content}, nor in a \"content\" folder beside or above "
+            f"{self.prefix}/bin/fizzwick ({above} holds no project.json); name the folder of the game's content with "
+            "--content-dir\n",
+        )
 
 
 if __name__ == "__main__":

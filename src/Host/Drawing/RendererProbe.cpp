@@ -1,5 +1,7 @@
 #include "Host/Drawing/RendererProbe.h"
 
+#include "Host/SdlVideo.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -70,7 +72,7 @@ std::string ProbeOpenGl(std::string_view driver) {
 /// What the probe finds, as one line for the program that asked.
 std::string Probe() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (StartSdlVideo() != 0) {
         return std::string(NothingWord);
     }
     const std::string driver = AcceleratedDriver();
