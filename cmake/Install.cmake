@@ -24,3 +24,16 @@ if(QUILL_SHARED_LAYERS AND TARGET fizzwick)
     endforeach()
     set_target_properties(fizzwick PROPERTIES INSTALL_RPATH "$ORIGIN/../${layerFolder}")
 endif()
+
+# Last, a list of every file that the install wrote, itself included, kept in the prefix beside the content: the build
+# folder's install_manifest.txt is written anew by each install from it, a staged one or one to another prefix among
+# them, and then names none of this one's files. Its paths are those of the prefix, without DESTDIR, as CMake's are.
+set(QUILL_INSTALLED_FILES ${CMAKE_INSTALL_DATADIR}/fizzwick/installed-files.txt)
+install(CODE "set(QUILL_INSTALLED_FILES \"${QUILL_INSTALLED_FILES}\")")
+install(CODE [[
+    set(listPath "${CMAKE_INSTALL_PREFIX}/${QUILL_INSTALLED_FILES}")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${listPath}")
+    list(JOIN CMAKE_INSTALL_MANIFEST_FILES "\n" listed)
+    message(STATUS "Installing: $ENV{DESTDIR}${listPath}")
+    file(WRITE "$ENV{DESTDIR}${listPath}" "${listed}\n")
+]])

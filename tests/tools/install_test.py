@@ -2,9 +2,12 @@
 
 The layout is where a Linux desktop looks: the program in bin/, its content in share/fizzwick/, the menu entry, the
 icons at every size and the software centre's description under share/, each of the last two passing its validator.
+The README's uninstall removes what an install put in its prefix, whatever was installed from the build since.
 """
 
 import os
+import re
+import shlex
 import shutil
 import struct
 import subprocess
@@ -14,6 +17,7 @@ from pathlib import Path
 
 # ctest runs each test in the build folder.
 BUILD = Path.cwd()
+README = Path(__file__).resolve().parents[2] / "README.md"
 APPLICATION = "org.fizzwick.Fizzwick2"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 
@@ -84,7 +88,12 @@ class InstallTest(unittest.TestCase):
         self.assertIn("Exec=fizzwick", lines, "the program that bin/ holds")
         self.assertIn(f"Icon={APPLICATION}", lines, "the icons' name")
         self.assertIn("Categories=Game;Simulation;", lines)
-        self.assertIn(f"<launchable type=\"desktop-id\">{APPLICATION}.desktop</launchable>", metainfo.read_text())
+        description = metainfo.read_text()
+        self.assertIn(f"<launchable type=\"desktop-id\">{APPLICATION}.desktop</launchable>", description)
+        # The market shows prices in real money, and a software centre takes a rating that declares nothing for one
+        # without purchases: the description says why there are none.
+        self.assertIn('<content_attribute id="money-purchasing">none</content_attribute>', description)
+        self.assertIn("a stand-in for a store, which charges nothing", " ".join(description.split()))
 
     def test_the_installed_game_plays_from_its_prefix_and_saves_under_the_data_folder(self):
         play = Path(self.scratch.name, "title.play")
@@ -134,6 +143,30 @@ class InstallTest(unittest.TestCase):
             "--content-dir\n",
         )
 
+    def test_the_readmes_uninstall_removes_the_install_whatever_was_installed_from_the_build_since(self):
+        commands = re.search(r"cmake --install build/release --prefix (\S+)\n(.*)# removes it", README.read_text())
+        self.assertIsNotNone(commands, "the README's install and uninstall")
+        readme_prefix, uninstall = commands.groups()
+        prefix = Path(self.scratch.name, "a prefix with a space")
+        install = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True, text=True)
+        self.assertEqual(install.returncode, 0, install.stdout + install.stderr)
+        # As this test's own staged install does when it runs after the player's.
+        later = subprocess.run(
+            ["cmake", "--install", BUILD, "--prefix", "/usr"],
+            capture_output=True,
+            text=True,
+            env=dict(os.environ, DESTDIR=str(Path(self.scratch.name, "later"))),
+        )
+        self.assertEqual(later.returncode, 0, later.stdout + later.stderr)
+        installed = {path for path in prefix.rglob("*") if not path.is_dir()}
+        self.assertGreater(len(installed), 800)
+
+        command = uninstall.replace("sudo ", "").replace(readme_prefix, shlex.quote(str(prefix)))
+        result = subprocess.run(["bash", "-c", command], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, command + "\n" + result.stdout + result.stderr)
+        left = sorted(str(path) for path in prefix.rglob("*") if not path.is_dir())
+        self.assertEqual(left, [], "what the uninstall left")
+        self.assertFalse((prefix / "share" / "fizzwick").exists())
 
 if __name__ == "__main__":
     unittest.main()
