@@ -323,6 +323,25 @@ TEST_F(ProgramLevelTest, AnAngryPatronLosesTheThirdLevelsSecondVariantAtOnce) {
     EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
 }
 
+TEST_F(ProgramLevelTest, AShiftWhoseLastPatronStormsOutAfterTheGoalIsLostOnTheResultsAndInTheSave) {
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_hearts");
+    Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
+    EarnStars({{"l01", 1}, {"l02", 1}, {"l03", 1}});
+    const Outcome outcome = Play("lost-by-the-last-patron");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("WinPanel(Clone)")));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+
+    const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(onDisk);
+    Ref<IChapterSaveData> chapterData;
+    ASSERT_TRUE(
+        onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
+    EXPECT_EQ(chapterData->GetLevel("l03")->TotalStars(), 1) << "no star for a lost shift";
+}
+
 TEST_F(ProgramLevelTest, ALevelWonOnceIsPlayedAgainAtItsSecondVariant) {
     EarnStars({{"l01", 1}});
     const Outcome outcome = Play("next-variant-by-stars");
