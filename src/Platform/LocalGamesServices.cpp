@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quill::Platform {
 
@@ -34,6 +35,9 @@ namespace {
 constexpr std::string_view GameFileHeader = "fizzwick-cloud 1";
 constexpr std::string_view GameFileExtension = ".save";
 constexpr std::string_view SecondCopyExtension = ".second";
+constexpr std::string_view RevisionExtension = ".revision";
+/// A revision record holds one number in decimal digits.
+constexpr std::int64_t MaxRevisionLength = 32;
 constexpr std::string_view AchievementsFileName = "achievements.txt";
 
 /// How long a request waits for another device to let go of what it holds, in tries a little apart.
@@ -234,6 +238,31 @@ std::string LocalGamesServices::GamePath(const std::string& account, const std::
     return Paths::Join(AccountFolder(account), EncodeName(name) + std::string(extension));
 }
 
+std::string LocalGamesServices::RevisionPath(const std::string& gamePath) {
+    return gamePath.substr(0, gamePath.size() - GameFileExtension.size()) + std::string(RevisionExtension);
+}
+
+std::uint64_t LocalGamesServices::TakeNextRevision(const std::string& gamePath,
+                                                   const std::optional<StoredGame>& current) {
+    std::uint64_t last = current ? current->revision : 0;
+    const std::string recordPath = RevisionPath(gamePath);
+    std::uint64_t recorded = 0;
+    try {
+        if (Files::Exists(recordPath) && TryParse(Files::ReadText(recordPath, MaxRevisionLength), recorded)) {
+            last = std::max(last, recorded);
+        }
+    } catch (const IOError& error) {
+        // The game's own revision is all there is to count from; the record is written anew below.
+        Log::Warning(Format("The local cloud cannot read the revision record \"{0}\": {1}", recordPath, error.what()));
+    }
+    if (last == std::numeric_limits<std::uint64_t>::max()) {
+        throw OutOfRangeError(Format("The saved game \"{0}\" has had its last revision.", gamePath));
+    }
+    // Recorded before the game is written: a revision that the game then never gets is skipped, never given again.
+    Files::WriteText(recordPath, ToText(last + 1));
+    return last + 1;
+}
+
 std::string LocalGamesServices::AchievementsPath(const std::string& account) const {
     return Paths::Join(AccountFolder(account), AchievementsFileName);
 }
@@ -387,8 +416,8 @@ bool LocalGamesServices::TryReadCopy(const std::string& account, const std::stri
 void LocalGamesServices::WriteCopy(const std::string& account, const std::string& name, ByteView data) {
     const std::string path = GamePath(account, name, false);
     Files::PendingFile held(path);
-    std::optional<StoredGame> game = ReadGame(path);
-    StoredGame written{.revision = game ? game->revision + 1 : 1, .modified = DateTime::UtcNow()};
+    const std::optional<StoredGame> game = ReadGame(path);
+    StoredGame written{.revision = TakeNextRevision(path, game), .modified = DateTime::UtcNow()};
     written.data.assign(data.begin(), data.end());
     WriteHeldGame(held, path, written);
 }
@@ -553,7 +582,7 @@ void LocalGamesServices::Choose(int conflict, const Ref<SavedGameMetadata>& chos
                                      "which kept the copy of its choice",
                                      taken.name));
                 } else if (keepsSecond) {
-                    second->revision = (main ? main->revision : 0) + 1;
+                    second->revision = TakeNextRevision(mainPath, main);
                     WriteHeldGame(held, mainPath, *second);
                     main = second;
                 }
@@ -639,9 +668,10 @@ void LocalGamesServices::CommitUpdate(const Ref<SavedGameMetadata>& metadata, co
 LocalGamesServices::StoredGame LocalGamesServices::CommitHeld(Files::PendingFile& held, const Metadata& opened,
                                                               const SavedGameMetadataUpdate& update,
                                                               const Bytes& bytes) {
-    const std::optional<StoredGame> current = ReadGame(GamePath(opened.account, opened.name, false));
+    const std::string path = GamePath(opened.account, opened.name, false);
+    const std::optional<StoredGame> current = ReadGame(path);
     const std::uint64_t currentRevision = current ? current->revision : 0;
-    StoredGame game{.revision = currentRevision + 1,
+    StoredGame game{.revision = 1,
                     .playedTime = update.playedTime.value_or(opened.TotalTimePlayed()),
                     .modified = DateTime::UtcNow(),
                     .description = update.description.value_or(opened.Description()),
@@ -655,7 +685,8 @@ LocalGamesServices::StoredGame LocalGamesServices::CommitHeld(Files::PendingFile
         _ownSecondCopies[secondPath] = game.modified.Ticks();
         return game;
     }
-    WriteHeldGame(held, GamePath(opened.account, opened.name, false), game);
+    game.revision = TakeNextRevision(path, current);
+    WriteHeldGame(held, path, game);
     return game;
 }
 
@@ -673,7 +704,8 @@ void LocalGamesServices::Delete(const Ref<SavedGameMetadata>& metadata) {
                 const std::optional<StoredGame> current = ReadGame(path);
                 // Its revision stays, so that a device that opened the game before it went commits against it.
                 if (current) {
-                    WriteHeldGame(held, path, {.revision = current->revision + 1, .modified = DateTime::UtcNow()});
+                    WriteHeldGame(held, path,
+                                  {.revision = TakeNextRevision(path, current), .modified = DateTime::UtcNow()});
                 }
                 Files::Delete(GamePath(own->account, own->name, true));
             },

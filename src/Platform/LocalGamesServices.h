@@ -49,7 +49,8 @@ struct LocalGamesServicesOptions {
 /// Each account has a subfolder, and each saved game one file there, always replaced whole by a write aside and a
 /// rename, so that a game killed during a commit leaves the old copy or the new. Devices take turns at a saved game,
 /// as a platform commits one at a time: a commit, a choice or a deletion holds the game from before its read until
-/// its new copy is in place, and another device's waits for it, so that no revision is given twice. A commit to a
+/// its new copy is in place, and another device's waits for it, so that no revision is given twice. Beside the game,
+/// a record of the last revision given to it keeps the count going where the game's file no longer reads. A commit to a
 /// game that another device has committed since it was opened keeps both copies: the next open meets a conflict,
 /// which stays pending until a copy is chosen or the choice is declined; its first copy is the opening device's own.
 /// A deleted game keeps its last revision in a file without bytes, which opens as no copy. A file that is no saved
@@ -154,6 +155,11 @@ private:
     std::string AccountFolder(const std::string& account) const;
     std::string GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const;
     std::string AchievementsPath(const std::string& account) const;
+    /// Beside each saved game, the last revision given to it, which outlives a game file whose header cannot be read.
+    static std::string RevisionPath(const std::string& gamePath);
+    /// The revision after every one given to the game at `gamePath`, whose copy is `current`, recorded as given. Throws
+    /// `OutOfRangeError` once the game has had the largest.
+    static std::uint64_t TakeNextRevision(const std::string& gamePath, const std::optional<StoredGame>& current);
     /// The stored game that a file's bytes hold, when its header reads as one.
     static std::optional<StoredGame> ParseGame(const Engine::Bytes& bytes);
     std::optional<StoredGame> ReadGame(const std::string& path) const;

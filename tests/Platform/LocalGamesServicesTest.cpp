@@ -87,8 +87,9 @@ TEST_F(LocalGamesServicesTest, TwoDevicesOfOneAccountShareEachSavedGameAsOneFile
     EXPECT_EQ(Read(*second, "slot_1"), "from the first");
     EXPECT_EQ(Commit(*second, Open(*second, "slot_1"), "from the second"), SavedGameRequestStatus::Success);
     EXPECT_EQ(Read(*first, "slot_1"), "from the second");
-    EXPECT_EQ(Files::List(cloud), std::vector<std::string>{cloud + "/alice/slot_1.save"})
-        << "one file, its name kept to letters, digits and escapes";
+    EXPECT_EQ(Files::List(cloud),
+              (std::vector<std::string>{cloud + "/alice/slot_1.revision", cloud + "/alice/slot_1.save"}))
+        << "one file, its name kept to letters, digits and escapes, beside the record of its last revision";
 }
 
 TEST_F(LocalGamesServicesTest, ACommitOverANewerOneFromAnotherDeviceKeepsBothUntilOneIsChosen) {
@@ -303,6 +304,39 @@ TEST_F(LocalGamesServicesTest, CommitsOfOneSavedGameTakeTurnsAndNoRevisionIsGive
     Commit(*first, Open(*first, "slot_1"), "new game");
     revisions += revision();
     EXPECT_EQ(revisions, "1 2 3 4 5 6");
+}
+
+TEST_F(LocalGamesServicesTest, AGameFileWhoseHeaderNoLongerReadsKeepsItsRevisionsCounting) {
+    const Ref<LocalGamesServices> first = Device();
+    const Ref<LocalGamesServices> second = Device();
+    SignIn(*first);
+    SignIn(*second);
+    const std::string file = cloud + "/alice/slot_1.save";
+    const auto revision = [&file] {
+        const std::string text = Files::ReadText(file);
+        const std::size_t start = text.find('\n') + 1;
+        return text.substr(start, text.find('\n', start) - start);
+    };
+    std::string revisions;
+    Commit(*first, Open(*first, "slot_1"), "one");
+    Commit(*first, Open(*first, "slot_1"), "two");
+    revisions += revision() + " ";
+    // The second device opens the game at its second revision, and commits only once the first has mended it twice.
+    const Ref<SavedGameMetadata> secondOpen = Open(*second, "slot_1");
+    for (const std::string_view damage : {"fizzwick-cloud 1\nthree\n0\n0\n\ntwo", "cut"}) {
+        SCOPED_TRACE(damage);
+        Files::WriteText(file, damage);
+        EXPECT_EQ(Read(*first, "slot_1"), std::string(damage)) << "opened as a game whose bytes are the whole file";
+        Commit(*first, Open(*first, "slot_1"), "mended");
+        revisions += revision() + " ";
+    }
+    Commit(*first, Open(*first, "slot_1"), "after");
+    revisions += revision();
+    EXPECT_EQ(revisions, "2 3 4 5") << "the count goes on past every revision given, not from 1 again";
+    EXPECT_EQ(Commit(*second, secondOpen, "second's"), SavedGameRequestStatus::Success);
+    EXPECT_EQ(Read(*first, "slot_1"), "after")
+        << "a commit against the second revision, long replaced, writes over nothing";
+    EXPECT_TRUE(first->HasConflict("alice", "slot_1"));
 }
 
 TEST_F(LocalGamesServicesTest, ACommitStoppedAtAnyFileOperationLeavesTheOldCopyOrTheNewAndSaysWhich) {

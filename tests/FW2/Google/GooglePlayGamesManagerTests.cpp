@@ -309,9 +309,11 @@ TEST_F(GooglePlayGamesManagerTest, ANameOrAccountCannotReachOutsideItsFolder) {
     StepSeconds(0.2f);
     Await(manager->SaveGameAsync("../../outside", BytesOf("x"), {}));
     for (const std::string& path : Files::List(UserFolder())) {
-        EXPECT_TRUE(path.starts_with(UserFolder() + "/cloud/") || !path.ends_with(".save")) << path;
+        EXPECT_TRUE(path.starts_with(UserFolder() + "/cloud/") ||
+                    (!path.ends_with(".save") && !path.ends_with(".revision")))
+            << path;
     }
-    EXPECT_EQ(Files::List(UserFolder() + "/cloud").size(), 1u);
+    EXPECT_EQ(Files::List(UserFolder() + "/cloud").size(), 2u) << "the saved game and the record of its revision";
     EXPECT_EQ(Await(manager->LoadGameAsync("")).status, SavedGameRequestStatus::BadInputError);
 }
 
