@@ -335,6 +335,36 @@ TEST_F(ProgramCloudTest, APouchBoughtApartFromTheCloudComesAlongWhenThePlayerTak
     EXPECT_EQ(Gems(LocalSave("a")), ToText(cloudsGems + 50));
 }
 
+TEST_F(ProgramCloudTest, ASlotServedFromItsBackupTakesTheCloudsLaterCopyWithThePouchBoughtOnline) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay));
+    ASSERT_EQ(LocalSave("a")->Ledger()->Transactions().size(), 1u);
+    const Ref<PlayerTransactionData> bought = LocalSave("a")->Ledger()->Transactions().ToVector().front();
+    const std::string pouch = bought->TransactionId();
+    const std::string tag = bought->TransactionTag();
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    ASSERT_TRUE(cloud->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag)) << "the pouch went up";
+    ASSERT_EQ(Books("a", Account), BooksOfCopy(Account));
+    const Ref<PlayerSaveData> backup = LocalSave("a", "Data/save_0.dat.lss");
+    ASSERT_TRUE(backup);
+    ASSERT_FALSE(backup->Ledger()->HasClaimedTransaction(pouch, tag)) << "the backup is from before the pouch's grant";
+
+    // The slot's file is cut short: the start loads the backup, which its books do not describe.
+    const std::string file = Device("a") + "/Data/save_0.dat";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    ChildProcess game(CommandLine("a", "back_to_the_hub.play", SecondDayLater), UserFolder() + "/output-backup");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr(
+                                   Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", Gems(cloud->PlayerSaveData()))))
+        << "the hub showed the cloud's copy, pouch and all";
+    const Ref<PlayerSaveData> kept = LocalSave("a");
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->Ledger()->HasClaimedTransaction(pouch, tag));
+    EXPECT_EQ(Gems(kept), Gems(cloud->PlayerSaveData()));
+    EXPECT_TRUE(CloudCopy()->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag)) << "never put up over";
+}
+
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));

@@ -64,27 +64,6 @@ Ref<PlayerSaveData> ConcreteSave(const Ref<IPlayerSaveData>& save) {
     return save.As<PlayerSaveData>();
 }
 
-/// Whether two saves are of one game: a game keeps its player id and its creation time for good, and a new one gets
-/// both afresh. The id alone may repeat, as it does in runs of one seed. Every game has an id, so a save without one
-/// is of a game other than any: it is put to the player rather than taken as the next version of the device's.
-bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud) {
-    if (local.PlayerId().empty() || cloud.PlayerId().empty()) {
-        return false;
-    }
-    return local.PlayerId() == cloud.PlayerId() && local.CreatedUTC() == cloud.CreatedUTC();
-}
-
-/// Whether two copies are one game at one point of the player's: neither has changed since the other was taken from
-/// it, or what changed is only what the game writes of itself.
-bool IsSamePoint(const Ref<IPlayerSaveData>& first, const Ref<IPlayerSaveData>& second) {
-    const Ref<PlayerSaveData> one = ConcreteSave(first);
-    const Ref<PlayerSaveData> other = ConcreteSave(second);
-    if (!one || !other || !IsSameGame(*one, *other)) {
-        return false;
-    }
-    return one->ModifiedUTC() == other->ModifiedUTC() || PlayersPart::IsSame(one, other);
-}
-
 /// The slot's copy as the conflict weighs it against the cloud's.
 Ref<PlayerSaveDataVersion> LocalVersion(const Ref<PlayerSaveData>& save, std::uint32_t version) {
     const Ref<PlayerSaveDataVersion> local = New<PlayerSaveDataVersion>();
@@ -252,6 +231,7 @@ Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::st
     // Still under the previous account, so that its entries go; its cloud copies are not this account's either.
     ClearAllSyncStates();
     _cloudSaveData.clear();
+    _versionsSeen.clear();
     _inStepParts.clear();
     SetAssociatedGameCenterPlayerId(googlePlayGamesUserId);
     const Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate = _defaultDelegate;
@@ -469,6 +449,9 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     case SyncAction::PushWithIncrement:
         co_await PushTo(book, localSave, true);
         break;
+    case SyncAction::Mend:
+        co_await PushAt(book, localSave, MendingVersion(book, read));
+        break;
     case SyncAction::ResolveConflict:
         co_await ResolveConflictIn(book, LocalVersion(GameAsItStands(book.slot, localSave), version), read.copy,
                                    syncDelegate);
@@ -479,66 +462,6 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
         break;
     }
-}
-
-GooglePlayGamesCloudDataService::SyncAction
-GooglePlayGamesCloudDataService::ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave,
-                                                  const CloudRead& read, std::uint32_t& version) const {
-    const Ref<PlayerSaveDataVersion>& cloud = read.copy;
-    if (!localSave) {
-        return cloud ? SyncAction::OverwriteLocal : SyncAction::Nothing;
-    }
-    const bool hasVersion = TryGetDataVersion(book, version);
-    // A damaged copy holds nothing that could be lost: the device's save takes its place, at the device's own
-    // version, so that a device with a newer game still finds its own newer than this one.
-    if (read.isDamaged) {
-        return SyncAction::Push;
-    }
-    // The stored version tells of the game that this slot held when it was last in step. A new game that has taken
-    // the slot's place since (its files could not be read) is no next version of the cloud's: the two are put side
-    // by side. No version is stored until the conflict is answered: answered later, a copy at 0 must be asked about
-    // again.
-    SyncAction action = SyncAction::Nothing;
-    if (!hasVersion || (cloud && !IsSameGame(*localSave, *ConcreteSave(cloud->PlayerSaveData())))) {
-        action = cloud ? SyncAction::ResolveConflict : SyncAction::Push;
-    } else if (!cloud) {
-        // The cloud has lost the copy that this slot was in step with (emptied, or deleted elsewhere): in step or not,
-        // the device's save goes up again, so that the books never say that the cloud holds a copy that it lacks.
-        action = SyncAction::Push;
-    } else {
-        action = CompareVersions(version, cloud->DataVersion(), GetSyncStatus(book));
-    }
-    // Nothing to choose between: this device's books were lost or cleared (another account signed in meanwhile, say)
-    // since it had the two in step, or the two differ only in what the game wrote of itself, as a hub opened on each
-    // writes. The player is asked only where the copies differ in what the player did.
-    if (action == SyncAction::ResolveConflict &&
-        IsSamePoint(GameAsItStands(book.slot, localSave), cloud->PlayerSaveData())) {
-        return SyncAction::AdoptCloudVersion;
-    }
-    return action;
-}
-
-Ref<PlayerSaveData> GooglePlayGamesCloudDataService::GameAsItStands(int slotNumber,
-                                                                    const Ref<PlayerSaveData>& read) const {
-    if (!read || !_playerDataController || slotNumber != _playerDataController->ActiveSlot()) {
-        return read;
-    }
-    const Ref<PlayerSaveData> inPlay = ConcreteSave(_playerDataController->PlayerSaveData());
-    return inPlay && IsSameGame(*inPlay, *read) ? inPlay : read;
-}
-
-GooglePlayGamesCloudDataService::SyncAction
-GooglePlayGamesCloudDataService::CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced) {
-    // At the largest version, a changed slot has no next version to go up as: which copy is newer is not known, so
-    // the player is asked.
-    const bool isAtLastVersion = version == std::numeric_limits<std::uint32_t>::max();
-    if (version < cloudVersion || (version == cloudVersion && !isSynced && isAtLastVersion)) {
-        return isSynced ? SyncAction::OverwriteLocal : SyncAction::ResolveConflict;
-    }
-    if (version > cloudVersion) {
-        return SyncAction::Push;
-    }
-    return isSynced ? SyncAction::Nothing : SyncAction::PushWithIncrement;
 }
 
 Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::GetCloudSaveData(int slotNumber, bool useCache) {
@@ -580,12 +503,17 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
     // the slot for good. Not remembered either, so that the next read sees whatever replaced them.
     if (!decoded.copy) {
         _cloudSaveData.erase(slotNumber);
+        std::optional<std::uint32_t> damagedVersion;
+        if (loaded.data.size() >= UInt32Size) {
+            damagedVersion = GetDataVersion(loaded.data);
+        }
         Log::Warning(Format("{0} cannot be read, so it is left out and the device's next upload replaces it: {1}",
                             DescribeCloudCopy(book),
                             decoded.error ? MessageOf(decoded.error) : std::string("it holds no save")));
-        co_return CloudRead{.isRead = true, .isDamaged = true};
+        co_return CloudRead{.isRead = true, .isDamaged = true, .damagedVersion = damagedVersion};
     }
     _cloudSaveData[slotNumber] = decoded.copy;
+    SeeVersion(slotNumber, decoded.copy->DataVersion());
     co_return CloudRead{.isRead = true, .copy = decoded.copy};
 }
 
@@ -625,14 +553,30 @@ Task<> GooglePlayGamesCloudDataService::ResolveConflictIn(SlotBook book, Ref<Pla
         SetSyncStatus(book, false);
         co_await PushTo(book, ConcreteSave(localDataVersion->PlayerSaveData()), true);
         break;
-    case PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud:
-        co_await OverwriteLocalIn(book, cloudDataVersion);
+    case PlayerSaveDataConflictResolution::OverwriteLocalAndKeepCloud: {
+        const Ref<PlayerSaveDataVersion> newest = co_await NewestCloudCopy(book, cloudDataVersion);
+        if (!IsAlive()) {
+            co_return;
+        }
+        co_await OverwriteLocalIn(book, newest);
         break;
+    }
     case PlayerSaveDataConflictResolution::IgnoreAndResolveLater:
         break;
     default:
         throw OutOfRangeError("The answer to a save conflict is none of the known ones.");
     }
+}
+
+Task<Ref<PlayerSaveDataVersion>> GooglePlayGamesCloudDataService::NewestCloudCopy(SlotBook book,
+                                                                                  Ref<PlayerSaveDataVersion> shown) {
+    const CloudRead read = co_await ReadCloudSaveData(book, false);
+    const Ref<PlayerSaveData> shownSave = shown ? ConcreteSave(shown->PlayerSaveData()) : nullptr;
+    if (!IsAlive() || !read.copy || !shownSave || read.copy->DataVersion() < shown->DataVersion()) {
+        co_return shown;
+    }
+    const Ref<PlayerSaveData> now = ConcreteSave(read.copy->PlayerSaveData());
+    co_return now&& IsSameGame(*now, *shownSave) ? read.copy : shown;
 }
 
 Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int slotNumber,
@@ -643,13 +587,18 @@ Task<bool> GooglePlayGamesCloudDataService::PushLocalPlayerDataToCloudData(int s
 
 Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSaveData> playerSaveData,
                                                    bool incrementDataVersion) {
-    const int slotNumber = book.slot;
     std::uint32_t version = 0;
     TryGetDataVersion(book, version);
     // Wrapped round, the version would read as older than every copy that other devices have: it stops at the last.
     if (incrementDataVersion && version < std::numeric_limits<std::uint32_t>::max()) {
         ++version;
     }
+    return PushAt(std::move(book), std::move(playerSaveData), version);
+}
+
+Task<bool> GooglePlayGamesCloudDataService::PushAt(SlotBook book, Ref<PlayerSaveData> playerSaveData,
+                                                   std::uint32_t version) {
+    const int slotNumber = book.slot;
     // What the cloud holds is about to change, whether or not this upload gets there.
     _cloudSaveData.erase(slotNumber);
     std::string pushedPart = PlayersPart::Of(playerSaveData);
@@ -676,6 +625,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushTo(SlotBook book, Ref<PlayerSave
         co_return false;
     }
     SetDataVersion(book, version);
+    SeeVersion(slotNumber, version);
     _inStepParts[slotNumber] = std::move(pushedPart);
     // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next
     // pass pushes it.

@@ -139,6 +139,9 @@ private:
         bool isRead = false;
         bool isDamaged = false;
         Ref<PlayerSaveDataVersion> copy;
+        /// Of a damaged copy, what its last four bytes give for its version, where it has as many: they may be the
+        /// version that it was put up at.
+        std::optional<std::uint32_t> damagedVersion;
     };
 
     /// A blob decoded: the copy, or the error that kept it from being one.
@@ -162,7 +165,16 @@ private:
 
     /// What one pass of a slot's sync does, by the device's save and version, the cloud's copy and the sync flag.
     /// `AdoptCloudVersion` is for a conflict between two copies of one game at one point: they are already in step.
-    enum class SyncAction { Nothing, OverwriteLocal, Push, PushWithIncrement, ResolveConflict, AdoptCloudVersion };
+    /// `Mend` puts the device's save up in the place of a copy that cannot be read.
+    enum class SyncAction {
+        Nothing,
+        OverwriteLocal,
+        Push,
+        PushWithIncrement,
+        ResolveConflict,
+        AdoptCloudVersion,
+        Mend
+    };
 
     Task<> InitializeService();
     void OnDestroy() override;
@@ -222,6 +234,15 @@ private:
     bool IsBookAccount(const SlotBook& book) const;
     /// ... and the slot still holds the game that the pass began with.
     bool IsStill(const SlotBook& book) const;
+    /// Whether two saves are of one game: a game keeps its player id and its creation time for good, and a new one
+    /// gets both afresh. The id alone may repeat, as it does in runs of one seed. Every game has an id, so a save
+    /// without one is of a game other than any: it is put to the player rather than taken as the next version of the
+    /// device's.
+    static bool IsSameGame(const PlayerSaveData& local, const PlayerSaveData& cloud);
+    /// Whether two copies are one game at one point of the player's: they differ at most in what the game writes of
+    /// itself. Told by what they hold, never by their clocks: two devices may change one game at the very same
+    /// moment.
+    static bool IsSamePoint(const Ref<IPlayerSaveData>& first, const Ref<IPlayerSaveData>& second);
     /// `version` is set to the stored version, where there is one and a local save to have it.
     SyncAction ChooseSyncAction(const SlotBook& book, const Ref<PlayerSaveData>& localSave, const CloudRead& read,
                                 std::uint32_t& version) const;
@@ -231,6 +252,21 @@ private:
     Ref<PlayerSaveData> GameAsItStands(int slotNumber, const Ref<PlayerSaveData>& read) const;
     /// For a slot with a stored version and a cloud copy, both of the same game.
     static SyncAction CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced);
+    /// What the versions chose, weighed by what the two copies hold: a copy is taken, or put up, without a question
+    /// only where that loses nothing that the player did, and two copies at one version are told apart by what they
+    /// hold, as a slot served from an older file than the copy that its books describe, or the copies that two devices
+    /// put up at the largest version.
+    SyncAction WeighByWhatTheyHold(const SlotBook& book, const Ref<PlayerSaveData>& localSave,
+                                   const Ref<PlayerSaveData>& cloud, SyncAction action) const;
+    /// The version that a copy goes up at in the place of a damaged one: past every version that this device knows to
+    /// have been given for the saved game, the damaged copy's own among them, so that a device that put up a later
+    /// game than this one finds this copy no older than its own.
+    std::uint32_t MendingVersion(const SlotBook& book, const CloudRead& read) const;
+    /// The copy that an answer "take the cloud's" takes: the cloud's copy as it is now, where another device has put up
+    /// a later one of the same game since the question was asked, else the one that the player was shown.
+    Task<Ref<PlayerSaveDataVersion>> NewestCloudCopy(SlotBook book, Ref<PlayerSaveDataVersion> shown);
+    /// Remembers that the slot's saved game has had a copy at that version.
+    void SeeVersion(int slotNumber, std::uint32_t version);
     /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
     Task<> DiscardLocalSlotsAsync();
     Task<CloudRead> ReadCloudSaveData(SlotBook book, bool useCache);
@@ -239,6 +275,7 @@ private:
                              Ref<PlayerSaveDataVersion> cloudDataVersion,
                              Ref<IPlayerSaveDataConflictResolver> resolver);
     Task<bool> PushTo(SlotBook book, Ref<PlayerSaveData> playerSaveData, bool incrementDataVersion);
+    Task<bool> PushAt(SlotBook book, Ref<PlayerSaveData> playerSaveData, std::uint32_t version);
     Task<> OverwriteLocalIn(SlotBook book, Ref<PlayerSaveDataVersion> cloudSaveData);
     SlotBook BookOf(int slotNumber) const;
     bool TryGetDataVersion(const SlotBook& book, std::uint32_t& dataVersion) const;
@@ -270,6 +307,8 @@ private:
     Ref<IGooglePlayGamesCloudSyncDelegate> _defaultDelegate;
     /// The last copy read of each slot under the account now signed in; an entry may be empty.
     std::unordered_map<int, Ref<PlayerSaveDataVersion>> _cloudSaveData;
+    /// The largest version of each slot's saved game that this run has read or put up under the account now signed in.
+    std::unordered_map<int, std::uint32_t> _versionsSeen;
     std::unordered_set<int> _isSyncing;
     std::unordered_set<int> _hasQueuedSync;
     std::unordered_map<int, int> _saveCounts;

@@ -4,6 +4,7 @@
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Shop/PriceVariants.h"
@@ -20,6 +21,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
@@ -50,6 +52,9 @@ public:
     Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion> local,
                                                                 Ref<PlayerSaveDataVersion> cloud) override {
         asked += Format("{0}:{1} ", local->DataVersion(), cloud->DataVersion());
+        if (whileAsked) {
+            whileAsked();
+        }
         co_return answer;
     }
     Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
@@ -58,6 +63,8 @@ public:
     }
 
     Resolution answer = Resolution::IgnoreAndResolveLater;
+    /// What happens elsewhere while the player looks at the question.
+    Action<> whileAsked;
     PlayerSaveDataTransferResolution transfer = PlayerSaveDataTransferResolution::AllowTransfer;
     std::string asked;
 };
@@ -129,6 +136,24 @@ protected:
         save->Profile()->SetNickname(nickname);
         save->SetModifiedUTC(save->ModifiedUTC() + TimeSpan::FromHours(1));
         return *Await(Cloud()->SerializeAsync(copy));
+    }
+
+    /// The game in play as another device has it, at that version: the same, unless `change` changes it.
+    Bytes CopyOfTheGameInPlayAt(std::uint32_t version, const Action<const Ref<PlayerSaveData>&>& change) {
+        const Ref<PlayerSaveDataVersion> pair = New<PlayerSaveDataVersion>();
+        pair->SetPlayerSaveData(Save());
+        pair->SetDataVersion(version);
+        const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(*Await(Cloud()->SerializeAsync(pair))));
+        change(copy->PlayerSaveData().As<PlayerSaveData>());
+        return *Await(Cloud()->SerializeAsync(copy));
+    }
+
+    /// Two stars in the first level of the game in play.
+    static void WinFirstLevel() {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        ASSERT_TRUE(level);
+        level->SetTotalStars(2);
     }
 
     static int GemsOf(const Ref<IPlayerSaveData>& save) {
@@ -364,6 +389,7 @@ TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadR
         {"a map of one unknown key", Lz4Envelope::WrapBlockArray(Bytes{0x81, 0xA1, 'k', 0x01})},
         {"a value 200 levels deep under an unknown key", Lz4Envelope::WrapBlockArray(deepUnderAnUnknownKey)},
     };
+    std::uint32_t mended = 9;
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.name);
         Store(0, 3, true);
@@ -373,8 +399,10 @@ TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadR
         SyncActive();
         EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the device's save was not replaced";
         EXPECT_EQ(Save().As<PlayerSaveData>()->PlayerId(), playerId);
-        EXPECT_EQ(CloudCopy(0), "Hazel v3") << "the device's save took the damaged copy's place, at its own version";
-        EXPECT_EQ(Bookkeeping(), "v3 synced");
+        // Past the device's version, the damaged copy's and every version that this device has put up before.
+        ++mended;
+        EXPECT_EQ(CloudCopy(0), Format("Hazel v{0}", mended)) << "the device's save took the damaged copy's place";
+        EXPECT_EQ(Bookkeeping(), Format("v{0} synced", mended));
         EXPECT_EQ(_delegate->asked, "");
         ASSERT_EQ(Warnings().size(), warnings + 1);
         EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\", saved game \"0\")"));
@@ -395,6 +423,18 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         {"a modified time before the calendar", "fizzwick-cloud 1\n3\n0\n-1\n\nsave"},
         {"a modified time past the calendar", "fizzwick-cloud 1\n3\n0\n3155378976000000000\n\nsave"},
     };
+    // What the file's last four bytes give for a version may be the damaged copy's: the mend goes up past it, and past
+    // every version that this device has put up before.
+    std::uint32_t given = 3;
+    const auto expectMended = [this, &given](std::string_view bytes) {
+        if (bytes.size() >= 4) {
+            given = std::max(given, Service::GetDataVersion(
+                                        ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+        }
+        ++given;
+        EXPECT_EQ(CloudCopy(0), Format("Hazel v{0}", given)) << "the device's save took the damaged copy's place";
+        EXPECT_EQ(Bookkeeping(), Format("v{0} synced", given));
+    };
     for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.name);
         Store(0, 3, true);
@@ -402,8 +442,7 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         LocalSave("Hazel");
         const std::size_t warnings = Warnings().size();
         SyncActive();
-        EXPECT_EQ(CloudCopy(0), "Hazel v3") << "the device's save took the damaged copy's place";
-        EXPECT_EQ(Bookkeeping(), "v3 synced");
+        expectMended(damaged.bytes);
         ASSERT_EQ(Warnings().size(), warnings + 1);
         EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\""));
     }
@@ -485,6 +524,17 @@ TEST_F(CloudSaveSyncTest, AVersionNeverWrapsRoundAtTheLargestTheCopiesArePutToTh
     SyncActive();
     EXPECT_EQ(CloudCopy(0), "Hazel v4294967295") << "kept at the last version";
     EXPECT_EQ(Bookkeeping(), "v4294967295 synced");
+
+    // Another device kept its own copy there too, at the same version: told apart by what it holds, it is the later.
+    PutCloudBytes(0, CopyOfTheGameInPlay("Rowan", last));
+    _delegate->asked.clear();
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Rowan") << "the copy kept on the other device was taken";
+    EXPECT_EQ(Bookkeeping(), "v4294967295 synced");
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Rowan v4294967295");
+    EXPECT_EQ(_delegate->asked, "");
 }
 
 TEST_F(CloudSaveSyncTest, ASyncOfEverySlotEndsOnlyOnceTheSlotsSyncUnderWayHasTheCloudsCopy) {
@@ -610,6 +660,106 @@ TEST_F(CloudSaveSyncTest, APaidPurchaseThatTheTakenCopyLacksIsGrantedOntoItOnceA
         Step(30);
         EXPECT_EQ(GemsOf(Save()), copysGems + 50 * purchase) << "granted once";
     }
+}
+
+TEST_F(CloudSaveSyncTest, ACopyThatLacksALevelThatTheSlotHasWonIsPutToThePlayerWhateverItsVersion) {
+    // This device won a level and put it up at 11. Another device, in step at 7, found that copy damaged and mended it
+    // with its own game, which has not won the level, and may have gone on uploading it.
+    LocalSave("Hazel");
+    ASSERT_NO_FATAL_FAILURE(WinFirstLevel());
+    const struct {
+        std::uint32_t mended;
+        std::string expectedAsked;
+        std::string expectedCloud;
+    } rows[] = {
+        // Below this device's version: it holds nothing that this device lacks, so this device's game goes up over it.
+        {8, "", "Hazel v11"},
+        // At or past it: taking it would lose the level.
+        {11, "11:11 ", "Rowan v11"},
+        {12, "11:12 ", "Rowan v12"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mended);
+        Store(0, 11, true);
+        PutCloudCopy(0, "Rowan", row.mended);
+        _delegate->asked.clear();
+        SyncActive();
+        EXPECT_EQ(_delegate->asked, row.expectedAsked);
+        EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the game that won the level stays in play";
+        EXPECT_EQ(CloudCopy(0), row.expectedCloud);
+    }
+}
+
+TEST_F(CloudSaveSyncTest, ASlotOlderThanTheCopyThatItsBooksDescribeIsWeighedAgainstTheCloudsCopy) {
+    // The cloud holds the game at 5 with a pouch paid and granted, as this device put it up; then the slot's save was
+    // served from an older file, which lacks it. The books still say "in step at 5".
+    LocalSave("Hazel");
+    PutCloudBytes(0,
+                  CopyOfTheGameInPlayAt(5, [](const Ref<PlayerSaveData>& copy) { RecordPaidPouch(copy, "LOCAL.1"); }));
+    Store(0, 5, true);
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "");
+    EXPECT_TRUE(Save()->Ledger()->HasClaimedTransaction("LOCAL.1", ""))
+        << "the cloud's copy, the later game, was taken";
+    EXPECT_EQ(Bookkeeping(), "v5 synced");
+
+    // The same with a purchase of the slot's own since: neither copy holds all of the other's, so the player is asked,
+    // and the copy that holds the other pouch is never put up over.
+    PutCloudBytes(0,
+                  CopyOfTheGameInPlayAt(6, [](const Ref<PlayerSaveData>& copy) { RecordPaidPouch(copy, "LOCAL.2"); }));
+    Store(0, 6, false);
+    ASSERT_NO_FATAL_FAILURE(RecordPaidPouch(LocalSave("Hazel"), "LOCAL.3"));
+    for (const bool isSynced : {false, true}) {
+        SCOPED_TRACE(isSynced ? "in step" : "changed");
+        Store(0, 6, isSynced);
+        _delegate->asked.clear();
+        SyncActive();
+        EXPECT_EQ(_delegate->asked, "6:6 ");
+        Bytes blob;
+        ASSERT_TRUE(Games().TryReadCopy("hazel", "0", blob));
+        EXPECT_TRUE(
+            Await(Cloud()->DeserializeAsync(blob))->PlayerSaveData()->Ledger()->HasClaimedTransaction("LOCAL.2", ""));
+        EXPECT_FALSE(Save()->Ledger()->HasClaimedTransaction("LOCAL.2", "")) << "nor was it taken unasked";
+    }
+}
+
+TEST_F(CloudSaveSyncTest, TakingTheCloudsCopyTakesTheOneThatTheCloudHoldsOnceThePlayerHasAnswered) {
+    const struct {
+        std::string road;
+        std::optional<std::string> otherGame;
+        std::string expectedLocal;
+        std::string expectedBookkeeping;
+    } roads[] = {
+        {"the game's next copy", std::nullopt, "Ash", "v6 synced"},
+        {"another game's copy", "another-game", "Rowan", "v5 synced"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        Store(0, 3, false);
+        PutCloudCopy(0, "Rowan", 5);
+        LocalSave("Hazel");
+        // While the player reads the question, another device puts up its own copy.
+        const Bytes ash = CloudBlob("Ash", 6, road.otherGame);
+        _delegate->whileAsked = [this, ash] { PutCloudBytes(0, ash); };
+        _delegate->answer = Resolution::OverwriteLocalAndKeepCloud;
+        _delegate->asked.clear();
+        SyncActive();
+        EXPECT_EQ(_delegate->asked, "3:5 ");
+        EXPECT_EQ(Save()->Profile()->Nickname(), road.expectedLocal);
+        EXPECT_EQ(Bookkeeping(), road.expectedBookkeeping);
+    }
+}
+
+TEST_F(CloudSaveSyncTest, TwoCopiesChangedAtTheSameMomentAreToldApartByWhatTheyHold) {
+    // The books were cleared, as by another account's sign-in; another device changed the game at the very moment
+    // that this one did.
+    LocalSave("Hazel");
+    PutCloudBytes(
+        0, CopyOfTheGameInPlayAt(4, [](const Ref<PlayerSaveData>& copy) { copy->Profile()->SetNickname("Rowan"); }));
+    SyncActive();
+    EXPECT_EQ(_delegate->asked, "0:4 ") << "two games, though their clocks agree";
+    EXPECT_EQ(CloudCopy(0), "Rowan v4");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
 }
 
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
