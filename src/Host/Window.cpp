@@ -75,10 +75,19 @@ struct DriverStartup {};
 /// Larger than any display; a size that no display's area holds is not limited by it.
 constexpr int LongestWindowSide = 1 << 16;
 
-WindowSize DefaultWindowSize() {
+/// The scale of a display's density (see `WindowFit::ScaleFor`), 1 where the display does not tell it.
+float DisplayScale(int display) {
+    float dpi = 0.0f;
+    return SDL_GetDisplayDPI(std::max(0, display), &dpi, nullptr, nullptr) == 0 ? WindowFit::ScaleFor(dpi) : 1.0f;
+}
+
+/// Nine tenths of the display's height, but no larger than the design's screen would look on a display of standard
+/// density.
+WindowSize DefaultWindowSize(float scale) {
     SDL_Rect desktop{};
     const bool isKnown = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
-    const int height = isKnown ? std::min(desktop.h * 9 / 10, Screen::DesignHeight) : Screen::DesignHeight / 2;
+    const int designHeight = static_cast<int>(static_cast<float>(Screen::DesignHeight) * scale);
+    const int height = isKnown ? std::min(desktop.h * 9 / 10, designHeight) : designHeight / 2;
     return {height * Screen::DesignWidth / Screen::DesignHeight, height};
 }
 
@@ -221,8 +230,9 @@ std::pair<std::shared_ptr<SDL_Window>, WindowSize> OpenWindow(std::optional<Wind
     }
     // The frame is not known until the window is shown, and `FitToDisplay` takes it off then.
     const WindowSize room = UsableArea(nullptr);
-    const WindowSize smallest = WindowFit::SmallestSize(room);
-    const WindowSize size = WindowFit::FittedSize(wantedSize.value_or(DefaultWindowSize()), room, smallest);
+    const float scale = DisplayScale(0);
+    const WindowSize smallest = WindowFit::SmallestSize(room, scale);
+    const WindowSize size = WindowFit::FittedSize(wantedSize.value_or(DefaultWindowSize(scale)), room, smallest);
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
@@ -288,7 +298,7 @@ bool Window::FitToDisplay() {
     }
     _borders = BordersOf(Native());
     const WindowSize room = WindowFit::Room(UsableArea(Native()), _borders);
-    const WindowSize smallest = WindowFit::SmallestSize(room);
+    const WindowSize smallest = WindowFit::SmallestSize(room, DisplayScale(SDL_GetWindowDisplayIndex(Native())));
     SDL_SetWindowMinimumSize(Native(), smallest.width, smallest.height);
     const auto [width, height] = Size();
     const WindowSize fitted = WindowFit::FittedSize({width, height}, room, smallest);

@@ -35,8 +35,8 @@ class Window final {
 public:
     /// Without a size it is as large a portrait window as suits the display. A size larger than the display's usable
     /// area holds with the window manager's frame is made smaller to the same shape, and none is smaller than
-    /// `WindowFit::SmallestSize`; a size that was changed is told in the log at the size the window has. Throws
-    /// `NoDisplayError` or `SdlError`.
+    /// `WindowFit::SmallestSize` at the scale of the display's density; a size that was changed is told in the log at
+    /// the size the window has. Throws `NoDisplayError` or `SdlError`.
     ///
     /// It draws with SDL's accelerated renderer where that draws on a graphics card, as `probe` found, and otherwise
     /// with the engine's own, which draws only what changed. A render driver named in `SDL_RENDER_DRIVER` is taken as

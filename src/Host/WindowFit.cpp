@@ -9,14 +9,20 @@ namespace Quill::Host::WindowFit {
 
 using namespace Engine;
 
+float ScaleFor(float dpi) {
+    const float scale = std::round(dpi / StandardDpi * 4.0f) / 4.0f;
+    return std::isfinite(scale) && scale > 1.0f ? scale : 1.0f;
+}
+
 WindowSize Room(WindowSize usable, const WindowBorders& borders) {
     return {std::max(1, usable.width - borders.left - borders.right),
             std::max(1, usable.height - borders.top - borders.bottom)};
 }
 
-WindowSize SmallestSize(WindowSize room) {
-    const auto least = [](int designSide) {
-        return static_cast<int>(std::ceil(static_cast<double>(designSide) * ReadableFontPixels / SmallestFontSize));
+WindowSize SmallestSize(WindowSize room, float scale) {
+    const auto least = [scale](int designSide) {
+        return static_cast<int>(
+            std::ceil(static_cast<double>(designSide) * ReadableFontPixels * scale / SmallestFontSize));
     };
     return {std::min(least(Screen::DesignWidth), room.width), std::min(least(Screen::DesignHeight), room.height)};
 }

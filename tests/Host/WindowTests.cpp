@@ -7,6 +7,7 @@
 #include "Support/EngineTest.h"
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
+#include "Support/VirtualDisplay.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -190,6 +192,63 @@ TEST(WindowFitTest, AWindowFitsTheDisplaysUsableAreaWithItsFrameAndNeverShrinksB
         const WindowSize room = Host::WindowFit::Room(usable, borders);
         EXPECT_EQ(Host::WindowFit::FittedSize(wanted, room, Host::WindowFit::SmallestSize(room)), fitted)
             << wanted.width << "x" << wanted.height << " on " << usable.width << "x" << usable.height;
+    }
+}
+
+TEST(WindowFitTest, OnADenserDisplayTheLeastSizeGrowsWithTheDensity) {
+    using Host::WindowSize;
+    const struct {
+        float dpi;
+        float scale;
+        WindowSize smallest;
+    } cases[] = {
+        {96.0f, 1.0f, {393, 699}},
+        {144.0f, 1.5f, {590, 1048}},
+        {192.0f, 2.0f, {786, 1397}},
+        // A display of 1920 by 1080 pixels and 254 by 143 millimetres.
+        {191.96f, 2.0f, {786, 1397}},
+        {110.0f, 1.25f, {491, 873}},
+        // A letter of fewer pixels than the readable least is no easier to read for being larger.
+        {72.0f, 1.0f, {393, 699}},
+        {0.0f, 1.0f, {393, 699}},
+        {std::numeric_limits<float>::infinity(), 1.0f, {393, 699}},
+        {std::numeric_limits<float>::quiet_NaN(), 1.0f, {393, 699}},
+    };
+    for (const auto& [dpi, scale, smallest] : cases) {
+        EXPECT_EQ(Host::WindowFit::ScaleFor(dpi), scale) << dpi;
+        EXPECT_EQ(Host::WindowFit::SmallestSize({8192, 8192}, Host::WindowFit::ScaleFor(dpi)), smallest) << dpi;
+    }
+    EXPECT_EQ(Host::WindowFit::SmallestSize({1280, 1024}, 2.0f), (WindowSize{786, 1024})) << "no larger than the room";
+}
+
+/// A window on an X display of its own of a given density, which SDL reads from the server's own measures of its
+/// screen, as it does where the display's outputs do not tell theirs.
+class WindowOnADenseDisplayTest : public EngineTest {
+protected:
+    EnvironmentVariable _display{"DISPLAY", std::nullopt};
+    EnvironmentVariable _videoDriver{"SDL_VIDEODRIVER", std::nullopt};
+    EnvironmentVariable _audioDriver{"SDL_AUDIODRIVER", std::nullopt};
+    EnvironmentVariable _outputs{"SDL_VIDEO_X11_XRANDR", "0"};
+};
+
+TEST_F(WindowOnADenseDisplayTest, TheDefaultAndTheLeastSizeOfTheWindowFollowTheDisplaysDensity) {
+    const struct {
+        int dpi;
+        Host::WindowSize opened;
+        Host::WindowSize smallest;
+    } cases[] = {
+        // Nine tenths of the display's height, but no larger than the design's screen would look at 96 dots an inch.
+        {96, {1080, 1920}, {393, 699}},
+        {192, {2160, 3840}, {786, 1397}},
+    };
+    for (const auto& [dpi, opened, smallest] : cases) {
+        const VirtualDisplay display(UserFolder() + "/display" + std::to_string(dpi), "2400x4800", dpi);
+        ASSERT_TRUE(display.IsOpen());
+        const Host::Window window(std::nullopt, false, nullptr);
+        EXPECT_EQ(window.Size(), std::pair(opened.width, opened.height)) << dpi;
+        Host::WindowSize least;
+        SDL_GetWindowMinimumSize(window.Native(), &least.width, &least.height);
+        EXPECT_EQ(least, smallest) << dpi;
     }
 }
 

@@ -1,16 +1,19 @@
 #include "Support/VirtualDisplay.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace Quill::Testing {
 
-VirtualDisplay::VirtualDisplay(const std::string& numberFile) {
+VirtualDisplay::VirtualDisplay(const std::string& numberFile, const std::string& screen, int dotsPerInch) {
     // Xvfb prints its number among its warnings, unless those are sent elsewhere. It stays as it is when its last
     // client goes, where by default it starts again and refuses whoever connects meanwhile.
-    _server.emplace(
-        std::vector<std::string>{"sh", "-c",
-                                 "exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null"},
-        numberFile);
+    const std::string density = dotsPerInch > 0 ? " -dpi " + std::to_string(dotsPerInch) : "";
+    _server.emplace(std::vector<std::string>{"sh", "-c",
+                                             "exec Xvfb -displayfd 1 -screen 0 " + screen + "x24" + density +
+                                                 " -nolisten tcp -noreset 2>/dev/null"},
+                    numberFile);
     if (!_server->WaitForOutput("\n")) {
         return;
     }
