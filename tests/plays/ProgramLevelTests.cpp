@@ -193,6 +193,8 @@ TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRet
     Save()->Onboarding()->TryCompleteTutorial("first_elixir");
     Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
     EarnStars({{"l01", 1}});
+    const Ref<ManaDefinition> mana = Config()->Content()->UniversalMana();
+    const int manaBefore = Save()->Inventory()->CountResource(mana);
     const Outcome outcome = Play("lose-and-retry");
     EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
     EXPECT_THAT(outcome.output, testing::HasSubstr("Panels/LosePanel(Clone)/Buttons/Retry"));
@@ -207,6 +209,8 @@ TEST_F(ProgramLevelTest, TheSecondLevelLostByDoingNothingShowsTheLosePanelAndRet
         onDisk->Progress()->GetSeason(std::string(SampleSeasonKey))->TryGetChapter(std::string("c01"), chapterData));
     const Ref<IChapterStandardLevelData> level = chapterData->GetLevel("l02");
     EXPECT_TRUE(!level || level->TotalStars() == 0) << "a lost level earns no star";
+    // The day's login reward gives three mana; Play pays Ember's one, and the retry that brings her back pays again.
+    EXPECT_EQ(onDisk->Inventory()->CountResource(mana), manaBefore + 3 - 1 - 1);
 }
 
 /// The figures that a play read with `texts` on a target's text, in the order it read them, each once in a row.
