@@ -60,7 +60,8 @@ protected:
 
     /// Signed out, the device signs in to nobody, as one whose player has not signed in on it.
     std::vector<std::string> CommandLine(const std::string& device, const std::string& play, const char* now,
-                                         bool offline = false, bool signedIn = true) const {
+                                         bool offline = false, bool signedIn = true,
+                                         const std::string& account = Account) const {
         std::vector<std::string> arguments{ProgramPath(),
                                            "--content-dir",
                                            SourcePath("content"),
@@ -78,7 +79,7 @@ protected:
                                            "--play",
                                            SourcePath("tests/plays/" + play)};
         if (signedIn) {
-            arguments.insert(arguments.end(), {"--account", Account});
+            arguments.insert(arguments.end(), {"--account", account});
         }
         if (offline) {
             arguments.emplace_back("--offline");
@@ -363,6 +364,24 @@ TEST_F(ProgramCloudTest, ASlotServedFromItsBackupTakesTheCloudsLaterCopyWithTheP
     EXPECT_TRUE(kept->Ledger()->HasClaimedTransaction(pouch, tag));
     EXPECT_EQ(Gems(kept), Gems(cloud->PlayerSaveData()));
     EXPECT_TRUE(CloudCopy()->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag)) << "never put up over";
+}
+
+TEST_F(ProgramCloudTest, BackFromAnotherAccountOnANewDayTheGameThatOnlyTheDaysChangedIsInStepWithoutAQuestion) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    {
+        ChildProcess other(CommandLine("a", "back_to_the_hub.play", SecondDay, false, true, "rowan"),
+                           UserFolder() + "/output-other");
+        ASSERT_EQ(other.Wait(), 0) << other.Output();
+    }
+    // A day later, back to the first account, whose books the other's sign-in cleared: the hub stays up a while, as the
+    // day's calendar comes and the game writes what the day brought.
+    ChildProcess game(CommandLine("a", "program/cloud-hub-a-while.play", "2030-03-06T10:00:00Z"),
+                      UserFolder() + "/output-back");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("DailyLoginPopup(Clone)")) << "the day came";
+    EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Conflict/Choose")))
+        << "no question over two copies that differ only in what the days wrote";
+    EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
 }
 
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {

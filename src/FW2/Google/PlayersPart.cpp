@@ -8,6 +8,8 @@
 #include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
+#include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Quests/Tasks/TaskTracker.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
@@ -24,7 +26,7 @@ namespace Quill::FW2 {
 namespace {
 
 /// The members that the game writes of itself, wherever they stand in the save.
-constexpr std::array<std::string_view, 10> GamesOwnMembers = {
+constexpr std::array<std::string_view, 11> GamesOwnMembers = {
     "upd8_ts",       // when the save last changed
     "f_upd8_ts",     // when it was last written
     "f_cr8_ts",      // when it was first written, on this device
@@ -35,6 +37,7 @@ constexpr std::array<std::string_view, 10> GamesOwnMembers = {
     "last_fame",       // the fame that the hub last showed
     "refreshed_ts",    // when a trigger last refreshed, as the mana's refill and the day's lists do
     "mana_start_time", // the same, for the infinite mana's trigger
+    "reward_idx",      // the calendar's day on offer, which a day's refresh works out from the day last claimed
 };
 
 /// What of a save's records the game writes by itself, by their keys.
@@ -45,6 +48,9 @@ struct GamesOwnRecords {
     /// The epics that count only the days on which the game was started, which each device counts of itself as a
     /// day begins.
     std::vector<std::string> loginEpics;
+    /// The triggers whose record holds the day's quests, which a new day clears: what a day that has passed drew,
+    /// and what was done in it, is gone from a copy as soon as the game opens it on another day.
+    std::vector<std::string> dailyLists;
 };
 
 bool CountsLoginsAlone(const Ref<ITaskTracker>& tracker) {
@@ -70,6 +76,13 @@ GamesOwnRecords FindGamesOwnRecords() {
         for (const Ref<IResourceDefinition>& resource : resources->Resources()) {
             if (resource.Is<IncentivizedAdTicketDefinition>()) {
                 records.refilled.push_back(resource->Key());
+            }
+        }
+    }
+    if (const Ref<GameTriggersConfig> triggers = config->Triggers(); triggers && triggers->Triggers()) {
+        for (const Ref<TriggerDefinition>& trigger : triggers->Triggers()->Triggers()) {
+            if (trigger->Config().Is<DailyQuestTriggerConfig>()) {
+                records.dailyLists.push_back(trigger->Key());
             }
         }
     }
@@ -119,9 +132,11 @@ bool IsUntouchedTask(const Json& item) {
 
 Json WithoutGamesOwn(const Json& value, const GamesOwnRecords& records) {
     if (value.IsObject()) {
+        const Json* key = value.Find("key");
+        const bool isDailyList = key && key->IsString() && Contains(records.dailyLists, key->AsString());
         Json kept = Json::MakeObject();
         for (const Json::Member& member : value.Members()) {
-            if (!Contains(GamesOwnMembers, std::string_view(member.key))) {
+            if (!Contains(GamesOwnMembers, std::string_view(member.key)) && !(isDailyList && member.key == "quests")) {
                 kept.Set(member.key, WithoutGamesOwn(member.value, records));
             }
         }

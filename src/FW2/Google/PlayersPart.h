@@ -10,8 +10,9 @@ namespace Quill::FW2 {
 /// What of a save the player did, told apart from what the game writes of itself as a screen opens, as a day begins or
 /// as a write is made: the times of the save's writes and of its last login, the time of each trigger's refresh and
 /// what the refills give with it (the universal mana, the tickets of rewarded ads), where the player last was, the
-/// fame that the hub last showed, the version of the game that wrote it, the days that a login epic has counted, and
-/// the tasks that a quest list or an epic holds with nothing done in them yet.
+/// fame that the hub last showed, the version of the game that wrote it, the days that a login epic has counted, the
+/// calendar's day on offer, the day's quests, which a new day clears, and the tasks that a quest list or an epic holds
+/// with nothing done in them yet.
 ///
 /// Two saves of one game with the same part are one game at one point of the player's: nothing that the player did is
 /// lost by keeping either, so neither a save of it nor a meeting of the two is a change to put to the player.

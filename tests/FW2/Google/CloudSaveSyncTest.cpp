@@ -9,7 +9,9 @@
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Economy/Shop/PriceVariants.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Economy/Tasks/DailyQuestConfig.h"
 #include "FW2/Core/Economy/Tasks/EpicConfig.h"
+#include "FW2/Core/Economy/Triggers/DailyQuestTriggerConfig.h"
 #include "FW2/Core/Economy/Triggers/GameTriggersConfig.h"
 #include "FW2/Core/Events/ServiceSignals.h"
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
@@ -24,6 +26,7 @@
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/PlayerProgressData.h"
 #include "FW2/Core/Save/Tasks/TaskKinds.h"
+#include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Core/Save/Triggers/ScheduledTriggerData.h"
 #include "FW2/Google/CloudTest.h"
@@ -1243,10 +1246,44 @@ TEST_F(CloudSaveSyncTest, CopiesThatDifferOnlyInWhatTheGameWroteOfItselfAreNotPu
              serve->SetTotalProgress(serve->TotalProgress() + 2);
          },
          "asked"},
+        {"the calendar's day on offer, which a new day moved on",
+         [](PlayerSaveData& save) {
+             const Ref<DailyLoginTriggerData> login =
+                 save.Triggers()->GetTrigger("daily_login").Cast<DailyLoginTriggerData>();
+             login->SetCurrentDailyLoginRewardIndex(login->CurrentDailyLoginRewardIndex() + 1);
+         },
+         ""},
+        {"the day's quests and what was done in them, which a new day clears in the other copy",
+         [](PlayerSaveData& save) {
+             const Ref<DailyQuestTriggerData> daily =
+                 save.Triggers()->GetTrigger("daily_quests").Cast<DailyQuestTriggerData>();
+             Ref<IDailyQuestData> quest;
+             daily->InitializeDailyQuest(Config()
+                                             ->Triggers()
+                                             ->Triggers()
+                                             ->GetTrigger("daily_quests")
+                                             ->Config()
+                                             .Cast<IDailyQuestTriggerConfig>()
+                                             ->DailyQuests()
+                                             ->GetDailyQuest("serve"),
+                                         quest);
+             quest->SetTotalProgress(3);
+         },
+         ""},
+        {"the day claimed on the calendar",
+         [](PlayerSaveData& save) {
+             const Ref<DailyLoginTriggerData> login =
+                 save.Triggers()->GetTrigger("daily_login").Cast<DailyLoginTriggerData>();
+             login->SetLastClaimedDailyLoginRewardIndexSinceLastRefresh(
+                 login->LastClaimedDailyLoginRewardIndexSinceLastRefresh() + 1);
+         },
+         "asked"},
         {"the name that the player chose", [](PlayerSaveData& save) { save.Profile()->SetNickname("Rowan"); }, "asked"},
     };
-    Ref<ITriggerData> refill;
-    Save()->Triggers()->InitializeTrigger(Config()->Triggers()->Triggers()->GetTrigger("mana_refill"), refill);
+    for (const char* trigger : {"mana_refill", "daily_login", "daily_quests"}) {
+        Ref<ITriggerData> record;
+        Save()->Triggers()->InitializeTrigger(Config()->Triggers()->Triggers()->GetTrigger(trigger), record);
+    }
     std::uint32_t version = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.change);
