@@ -522,6 +522,30 @@ TEST_F(ProgramCloudTest, AtTheLastVersionTheCopiesArePutToThePlayerAndAnOlderDev
     EXPECT_EQ(Summary(LocalSave("b")), Summary(kept->PlayerSaveData()));
 }
 
+TEST_F(ProgramCloudTest, AtTheLastVersionADeviceInStepThereTakesTheCopyKeptOnAnother) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    // The cloud's copy and both devices' books of it are at the last version there is.
+    Bytes bytes = CloudBytes();
+    ASSERT_GT(bytes.size(), 4u);
+    bytes = GooglePlayGamesCloudDataService::AppendDataVersion(GooglePlayGamesCloudDataService::StripDataVersion(bytes),
+                                                               std::numeric_limits<std::uint32_t>::max());
+    PutCloudBytes(bytes);
+    StoreDeviceVersion("a", std::numeric_limits<std::uint32_t>::max());
+    CopyFolder(Device("a"), Device("b"));
+    ASSERT_EQ(Books("b", Account), BooksOfCopy(Account));
+
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-at-the-last-version.play", SecondDay));
+    const Ref<PlayerSaveDataVersion> kept = CloudCopy();
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->DataVersion(), std::numeric_limits<std::uint32_t>::max());
+    ASSERT_NE(Summary(kept->PlayerSaveData()), Summary(LocalSave("b"))) << "the claimed day is in the kept copy";
+
+    // The other device, in step at that same version, tells the kept copy from its own by what it holds.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayLater));
+    EXPECT_EQ(Summary(LocalSave("b")), Summary(kept->PlayerSaveData())) << "the claimed day came to the other device";
+    EXPECT_EQ(Stamp(CloudCopy()->PlayerSaveData()), Stamp(kept->PlayerSaveData())) << "and was not pushed over";
+}
+
 /// Kills the game before the game's own changes to the cloud folder over a new player's first level, every `shares`th
 /// from `share` on, and checks after each kill that nothing the device had was lost and that the next start mends the
 /// cloud. The game is held before the change and killed there, however slow the machine.
