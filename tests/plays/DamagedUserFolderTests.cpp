@@ -1,4 +1,5 @@
 #include "Engine/Core/Collections/Collections.h"
+#include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
@@ -19,6 +20,7 @@
 #include <map>
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -524,6 +526,50 @@ TEST_F(DamagedUserFolderTest, AReadThatTheSystemRefusesLosesNothingAndOneThatLas
         EXPECT_EQ(ReadFolder(), _won) << "every file is as it was";
         const Outcome back = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
         EXPECT_EQ(back.exitCode, 0) << back.output;
+    }
+}
+
+TEST_F(DamagedUserFolderTest, ALinkErrorOfTheSystemAtAWholeFileIsAReadThatMayPassAndSetsNothingAside) {
+    // The system answers these of a link, but a disk may answer them of a file, as a network file system can; only what
+    // stands at the name tells damage.
+    for (const int error : {ELOOP, EXDEV}) {
+        for (const std::string name : {"Data/save_0.dat", "settings.json", "Keys/aes_vrdpweq_gjhleiqip_cwg.key",
+                                       "master.key", "State/application.dat"}) {
+            SCOPED_TRACE(name + " refused with " + std::strerror(error));
+            PutBack(_won);
+            ChildProcess process(CommandLine({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay),
+                                 UserFolder() + "/output", ChildProcess::Watch::FileChanges);
+            EXPECT_EQ(process.FailOpeningsForReading(PathOf(name), error, 1), 1);
+            EXPECT_EQ(process.Wait(), 0) << process.Output();
+            EXPECT_THAT(Names(ReadFolder()), Not(testing::Contains(HasSubstr(".damaged"))));
+        }
+    }
+    // The start's looks at the opened save, each failing in turn: as an input or output error there goes, so goes each
+    // of these, which the system gives only of what stands at a name and never of a file that is open.
+    const std::string title = WriteScript("wait-for Title/Play 10\nwait 0.5\n");
+    for (int look = 0;; ++look) {
+        const auto start = [&](int error, int& looks) {
+            PutBack(_won);
+            ChildProcess process(CommandLine({"--play", title}, LaterThatDay), UserFolder() + "/output",
+                                 ChildProcess::Watch::FileChanges);
+            looks = process.FailLookAt(PathOf("Data/save_0.dat"), error, look);
+            const Outcome outcome{process.Wait(), process.Output()};
+            return std::pair(outcome, ReadFolder());
+        };
+        int looks = 0;
+        const auto [failed, folder] = start(EIO, looks);
+        for (const int error : {ELOOP, EXDEV}) {
+            SCOPED_TRACE(Format("look {0} at the save refused with {1}", look, std::strerror(error)));
+            int ignored = 0;
+            const auto [outcome, after] = start(error, ignored);
+            EXPECT_EQ(outcome.exitCode, failed.exitCode) << outcome.output << "\nwhere an input or output error gave\n"
+                                                         << failed.output;
+            EXPECT_THAT(outcome.output, Not(HasSubstr("Unhandled failure")));
+            EXPECT_EQ(Names(after), Names(folder)) << "nothing is set aside";
+        }
+        if (look >= looks) {
+            break;
+        }
     }
 }
 

@@ -52,8 +52,9 @@ bool IsNothingThere(int code) {
     return code == ENOENT || code == ENOTDIR;
 }
 
-/// What stands at the path is no file to read: a link that is not followed there, or a socket or a device without its
-/// driver, which only such an entry answers.
+/// What the system answers of an entry that is no file to read: a link that is not followed there, or a socket or a
+/// device without its driver. A disk may answer them of a whole file too, so beneath the user folder what stands at
+/// the path is looked at before they are taken for its damage.
 bool IsNoFileThere(int code) {
     return code == ELOOP || code == EXDEV || code == ENXIO || code == ENODEV;
 }
@@ -70,6 +71,13 @@ bool IsNoFileThere(int code) {
         throw IOError(message);
     }
     throw FileUnavailableError(message, path);
+}
+
+/// As above, for a call on a descriptor that is open already: what stood at its path was opened as what it had to be,
+/// so no failure of the system there, one that it gives of a link among them, is damage of the path.
+[[noreturn]] void ThrowOpenedReadError(const char* verb, const std::string& path, int code = errno) {
+    throw FileUnavailableError(
+        std::string("Cannot ") + verb + " \"" + path + "\": " + std::generic_category().message(code), path);
 }
 
 template <typename Call>
@@ -172,7 +180,7 @@ public:
             const auto count =
                 RetryIfInterrupted([&] { return ::pread(_descriptor, rest.data(), rest.size(), offset); });
             if (count < 0) {
-                ThrowReadError("read", _path);
+                ThrowOpenedReadError("read", _path);
             }
             if (count == 0) {
                 break;
@@ -213,7 +221,7 @@ public:
     struct stat Status() const {
         struct stat status = {};
         if (::fstat(_descriptor, &status) != 0) {
-            ThrowReadError("read", _path);
+            ThrowOpenedReadError("read", _path);
         }
         return status;
     }
@@ -266,6 +274,9 @@ FileStatus StatusFrom(const struct statx& status) {
 std::optional<FileStatus> StatusOf(int folder, const char* name, int flags, const std::string& path) {
     struct statx status = {};
     if (::statx(folder, name, flags, STATX_TYPE | STATX_BTIME | STATX_MTIME, &status) != 0) {
+        if ((flags & AT_EMPTY_PATH) != 0) {
+            ThrowOpenedReadError("look at", path);
+        }
         if (IsNothingThere(errno)) {
             return std::nullopt;
         }
@@ -280,6 +291,11 @@ std::optional<struct stat> EntryStatusOf(int folder, const char* name, const std
     if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (IsNothingThere(errno)) {
             return std::nullopt;
+        }
+        // The look follows no link at the name, and an open folder none on the way: whatever it answers is the
+        // system's.
+        if (folder != AT_FDCWD) {
+            ThrowOpenedReadError("look at", path);
         }
         ThrowReadError("look at", path);
     }
@@ -532,6 +548,61 @@ NativeFileSystem::Place NativeFileSystem::PlaceOf(const std::string& path, const
     return {std::move(folder), name};
 }
 
+NativeFileSystem::Standing NativeFileSystem::StandingOf(const std::string& path, const std::string& relative,
+                                                        bool mayBeFolder) const {
+    // A name at a time from the open folder, as the door's own walk goes, none of them followed.
+    Descriptor folder;
+    std::string_view rest = relative;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string name(rest.substr(0, slash));
+        const bool isLast = slash == std::string_view::npos;
+        rest = isLast ? std::string_view() : rest.substr(slash + 1);
+        if (name == "..") {
+            return Standing::NotAsItMust;
+        }
+        if ((name.empty() || name == ".") && !isLast) {
+            continue;
+        }
+        const int at = folder.IsOpen() ? folder.Get() : _folder;
+        const std::optional<struct stat> status = EntryStatusOf(at, name.empty() ? "." : name.c_str(), path);
+        if (!status) {
+            return Standing::Nothing;
+        }
+        if (S_ISLNK(status->st_mode)) {
+            return Standing::NotAsItMust;
+        }
+        if (isLast) {
+            const bool isAsItMust = S_ISREG(status->st_mode) || (mayBeFolder && S_ISDIR(status->st_mode));
+            return isAsItMust ? Standing::AsItMust : Standing::NotAsItMust;
+        }
+        if (!S_ISDIR(status->st_mode)) {
+            return Standing::Nothing;
+        }
+        Descriptor next(::openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.IsOpen()) {
+            ThrowOpenedReadError("look at", path);
+        }
+        folder = std::move(next);
+    }
+}
+
+void NativeFileSystem::ThrowReadOpeningError(const std::string& path, const std::string& relative, int flags) const {
+    const int code = errno;
+    // The system gives these of a link or a socket, and a disk may give them of a whole file: what stands at the path
+    // tells which.
+    if (IsNoFileThere(code) && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY) {
+        const Standing standing = StandingOf(path, relative, false);
+        if (standing == Standing::AsItMust) {
+            ThrowOpenedReadError("open", path, code);
+        }
+        if (standing == Standing::Nothing) {
+            ThrowReadError("open", path, ENOENT);
+        }
+    }
+    NativeFile::ThrowOpenError(path, flags, code);
+}
+
 void NativeFileSystem::RequireUserFolder(const std::string& path) const {
     struct stat status = {};
     if (::stat(_userFolder.c_str(), &status) != 0 || Identity{status.st_dev, status.st_ino} != _folderIdentity) {
@@ -555,8 +626,16 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
     }
     const Descriptor found(OpenBeneath(*relative, O_PATH));
     if (!found.IsOpen()) {
-        // Something stands there that the game will not reach, and must not take for nothing.
-        if (IsNoFileThere(errno)) {
+        // Something stands there that the game will not reach, and must not take for nothing; unless what stands there
+        // is a file or a folder, reached through folders alone, whose look the system failed as it fails a link's.
+        if (const int code = errno; IsNoFileThere(code)) {
+            const Standing standing = StandingOf(path, *relative, true);
+            if (standing == Standing::AsItMust) {
+                ThrowOpenedReadError("look at", path, code);
+            }
+            if (standing == Standing::Nothing) {
+                return std::nullopt;
+            }
             return FileStatus{.isSpecial = true};
         }
         if (IsNothingThere(errno)) {
@@ -611,7 +690,7 @@ std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode 
     if (relative) {
         const int descriptor = OpenBeneath(*relative, OpenFlags(mode));
         if (descriptor < 0) {
-            NativeFile::ThrowOpenError(path, OpenFlags(mode));
+            ThrowReadOpeningError(path, *relative, OpenFlags(mode));
         }
         file = std::make_unique<NativeFile>(path, descriptor);
     } else {

@@ -81,12 +81,26 @@ private:
     };
     /// A name in a folder of the user folder, with that folder open.
     struct Place;
+    /// What stands at a path beneath the user folder, for the failures that the system gives of a link, a socket or a
+    /// device and a disk may give of any entry.
+    enum class Standing {
+        Nothing,
+        /// A file, or a folder where one may stand, reached through folders alone: such a failure is the system's.
+        AsItMust,
+        /// A link, a pipe, a socket or a device, or a link or ".." on the way to it: the path's damage.
+        NotAsItMust,
+    };
 
     /// The path of `path` under the user folder, "" for the folder itself; none when it lies outside.
     std::optional<std::string> Beneath(const std::string& path) const;
     /// openat2 with RESOLVE_BENEATH from the user folder, or openat a name at a time without following a link.
     int OpenBeneath(const std::string& relative, int flags, unsigned permissions = 0) const;
     Place PlaceOf(const std::string& path, const std::string& relative) const;
+    /// Looks at each name of the path without following it; throws `FileUnavailableError` where a look fails. A folder
+    /// at the path is as it must be only where `mayBeFolder`.
+    Standing StandingOf(const std::string& path, const std::string& relative, bool mayBeFolder) const;
+    /// Throws what the failed opening of a file beneath the user folder to be read says of it, by what stands there.
+    [[noreturn]] void ThrowReadOpeningError(const std::string& path, const std::string& relative, int flags) const;
     /// Throws `UserFolderLostError` unless the folder at the path is still the one opened, and its lock still held.
     void RequireUserFolder(const std::string& path) const;
     std::unique_ptr<IFile> OpenBeneathForWriting(const std::string& path, const std::string& relative,

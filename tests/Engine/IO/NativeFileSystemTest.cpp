@@ -348,11 +348,22 @@ TEST(ReadFailureTest, OnlyWhatStandsAtThePathIsItsDamageAndEveryOtherFailureOfTh
         int error;
         ReadKind kind;
     } cases[] = {
-        {ESTALE, ReadKind::Unavailable},    {ETIMEDOUT, ReadKind::Unavailable}, {ENOTCONN, ReadKind::Unavailable},
-        {EHOSTDOWN, ReadKind::Unavailable}, {ENOSPC, ReadKind::Unavailable},    {EIO, ReadKind::Unavailable},
-        {EMFILE, ReadKind::Unavailable},    {ENOMEM, ReadKind::Unavailable},    {EACCES, ReadKind::Unavailable},
-        {EPERM, ReadKind::Unavailable},     {EINVAL, ReadKind::Unavailable},    {ELOOP, ReadKind::Damage},
-        {EXDEV, ReadKind::Damage},          {ENXIO, ReadKind::Damage},          {ENOENT, ReadKind::NothingThere},
+        {ESTALE, ReadKind::Unavailable},
+        {ETIMEDOUT, ReadKind::Unavailable},
+        {ENOTCONN, ReadKind::Unavailable},
+        {EHOSTDOWN, ReadKind::Unavailable},
+        {ENOSPC, ReadKind::Unavailable},
+        {EIO, ReadKind::Unavailable},
+        {EMFILE, ReadKind::Unavailable},
+        {ENOMEM, ReadKind::Unavailable},
+        {EACCES, ReadKind::Unavailable},
+        {EPERM, ReadKind::Unavailable},
+        {EINVAL, ReadKind::Unavailable},
+        // What the system gives of a link or a socket, a disk may give of a whole file, which is no damage.
+        {ELOOP, ReadKind::Unavailable},
+        {EXDEV, ReadKind::Unavailable},
+        {ENXIO, ReadKind::Unavailable},
+        {ENOENT, ReadKind::NothingThere},
         {ENOTDIR, ReadKind::NothingThere},
     };
     for (const auto& [error, kind] : cases) {
@@ -376,6 +387,29 @@ TEST(ReadFailureTest, OnlyWhatStandsAtThePathIsItsDamageAndEveryOtherFailureOfTh
             EXPECT_EQ(Files::ReadText(file), "{}") << "the port reads it again";
         }
     }
+    // The same errors of what does stand at the path and is no file, or lies behind a link, are its damage.
+    const std::string outside = user + ".outside";
+    Files::WriteText(outside, "{}");
+    const struct {
+        const char* entry;
+        std::string link;
+        std::string target;
+        std::string path;
+    } entries[] = {
+        {"a link out of the folder", user + "/out.json", outside, user + "/out.json"},
+        {"a link to itself", user + "/loop.json", user + "/loop.json", user + "/loop.json"},
+        {"a file behind a link out of the folder", user + "/Out", Paths::Folder(outside), user + "/Out/settings.json"},
+    };
+    NativeFileSystem door;
+    ASSERT_TRUE(door.OpenUserFolder(user, false).MayRun());
+    const FileSystemOverride override(door);
+    for (const auto& [entry, link, target, path] : entries) {
+        SCOPED_TRACE(entry);
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+        EXPECT_EQ(KindOfOpening(path), ReadKind::Damage);
+        EXPECT_TRUE(Files::Exists(path)) << "something stands there";
+    }
+    std::filesystem::remove(outside);
 }
 
 TEST(ReadFailureTest, AReaderCountsOnlyItsOwnFilesDamageAsDamage) {
