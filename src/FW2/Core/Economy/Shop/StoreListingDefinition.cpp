@@ -41,7 +41,7 @@ void ResourceStoreListingDefinition::Describe(TypeBuilder<ResourceStoreListingDe
 }
 
 std::string ResourceStoreListingDefinition::DisplayQuantity() const {
-    return ToText(HasBonusQuantity() ? ListedQuantity() - _bonusQuantity : ListedQuantity());
+    return ToText(BaseQuantity());
 }
 
 std::string ResourceStoreListingDefinition::BonusDisplayQuantity() const {

@@ -67,7 +67,9 @@ public:
     /// What the market shows, bonus included, and what a purchase of it grants.
     int ListedQuantity() const { return _overrideQuantity.value_or(Quantity()); }
     bool HasBonusQuantity() const { return _bonusQuantity > 0; }
-    /// Without the bonus.
+    /// The listed quantity without its bonus: what a card shows beside "+bonus", so that the two add up to a purchase.
+    int BaseQuantity() const { return HasBonusQuantity() ? ListedQuantity() - _bonusQuantity : ListedQuantity(); }
+    /// `BaseQuantity` as text.
     std::string DisplayQuantity() const;
     /// Empty when there is no bonus.
     std::string BonusDisplayQuantity() const;

@@ -18,7 +18,8 @@ class MarketStoreListingQuantityView final : public BaseBehaviour {
 public:
     static void Describe(TypeBuilder<MarketStoreListingQuantityView>& type);
 
-    /// The quantity after the icon of what it counts, when that has one, and the bonus on its tag beside it.
+    /// The base quantity after the icon of what it counts, when that has one, and the bonus on its tag beside it: the
+    /// two add up to what a purchase grants.
     void UpdateQuantities(int quantity, const std::string& bonus, const IHasTMPAsset* counted = nullptr);
 
 private:

@@ -81,9 +81,10 @@ void MarketStoreListingView::ShowName(const Ref<IStoreListingConfig>& config) {
 void MarketStoreListingView::ShowQuantity(const Ref<IStoreListingDefinition>& listing) {
     const Ref<ResourceStoreListingDefinition> resource = listing.As<ResourceStoreListingDefinition>();
     if (resource && _quantityView) {
-        // What a purchase grants, bonus included; the bonus tag says how much of it is extra.
+        // A purchase grants the listed quantity: the figure is its base and the bonus tag the rest, so "250 +50" for
+        // 300.
         const Ref<IHasTMPAsset> counted = resource->Config()->UntypedContent().As<IHasTMPAsset>();
-        _quantityView->UpdateQuantities(resource->ListedQuantity(), resource->BonusDisplayQuantity(), counted.Get());
+        _quantityView->UpdateQuantities(resource->BaseQuantity(), resource->BonusDisplayQuantity(), counted.Get());
     }
 }
 

@@ -103,18 +103,20 @@ TEST_F(MarketSceneTest, ABundleOfGemsAloneFliesThemToTheCounterThoughThePopupNev
         << "a single resource is shown by its counter alone";
 }
 
-TEST_F(MarketSceneTest, ABonusStandsBesideItsQuantityInsideTheCard) {
+TEST_F(MarketSceneTest, ABonusStandsBesideTheRestOfItsQuantityInsideTheCard) {
     Open("gems");
     const std::string card = "Gem.Casket_Listing_300";
     ASSERT_TRUE(StepUntil([&] { return Find(card + "/Quantity/Bonus")->IsActiveInHierarchy(); }));
     EXPECT_EQ(Find<Text>(card + "/Quantity/Bonus/Label")->GetText(), "+50");
+    const std::string amount = Find<Text>(card + "/Quantity/Amount")->GetText();
+    EXPECT_TRUE(amount.ends_with(" 250")) << amount << ": the 300 that a purchase grants is 250 and the bonus's 50";
     Step(2);
     const Rect panel = Testing::WorldRectOf(Find(card + "/Panel"));
-    const Rect amount = Testing::WorldRectOf(Find(card + "/Quantity/Amount"));
+    const Rect figure = Testing::WorldRectOf(Find(card + "/Quantity/Amount"));
     const Rect bonus = Testing::WorldRectOf(Find(card + "/Quantity/Bonus"));
     EXPECT_TRUE(Testing::Encloses(panel, bonus)) << "not over the card's border";
-    EXPECT_GT(bonus.Min().x, amount.Max().x) << "clear of the amount";
-    EXPECT_NEAR(bonus.Center().y, amount.Center().y, 1.0f) << "on the amount's row, under the picture";
+    EXPECT_GT(bonus.Min().x, figure.Max().x) << "clear of the amount";
+    EXPECT_NEAR(bonus.Center().y, figure.Center().y, 1.0f) << "on the amount's row, under the picture";
 }
 
 TEST_F(MarketSceneTest, APurchaseThatWaitsReleasesItsClickAndTurnsAwayTheNextUntilItIsOver) {
