@@ -30,6 +30,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -411,6 +412,141 @@ TEST_F(ProgramCloudTest, BackFromAnotherAccountOnANewDayTheGameThatOnlyTheDaysCh
     EXPECT_THAT(game.Output(), ::testing::Not(::testing::HasSubstr("Conflict/Choose")))
         << "no question over two copies that differ only in what the days wrote";
     EXPECT_EQ(Books("a", Account), BooksOfCopy(Account));
+}
+
+/// The purchases of the game as "LOCAL.1 LOCAL.1", by the number that each store gave its own, with how many are
+/// claimed, and whether their ids are all apart.
+std::string ClaimedPouches(const Ref<IPlayerSaveData>& save) {
+    if (!save) {
+        return "none";
+    }
+    std::vector<std::string> ids;
+    for (const Ref<IPlayerTransactionData>& record : save->Ledger()->Transactions()) {
+        if (record->IsClaimed()) {
+            ids.push_back(record->TransactionId());
+        }
+    }
+    std::ranges::sort(ids);
+    const bool isApart = std::ranges::adjacent_find(ids) == ids.end();
+    std::string numbers;
+    for (const std::string& id : ids) {
+        numbers += (numbers.empty() ? "" : " ") + id.substr(0, id.find('.', std::string_view("LOCAL.").size()));
+    }
+    return numbers + (isApart ? "" : " (one id twice)");
+}
+
+// Both devices buy their first pouch apart, each store numbering from 1: the first signed out, the second online. The
+// first is asked which save to keep, and whichever the player answers, both pouches end on both devices and in the
+// cloud, once each: taken by "Load Cloud", the first device's pouch is granted onto the cloud's copy; kept by "Keep
+// This Device", the second device, in step, takes that copy unasked and its pouch is granted onto it.
+TEST_F(ProgramCloudTest, TwoFirstPouchesBoughtApartAreBothKeptWhicheverSaveThePlayerKeeps) {
+    const struct {
+        std::string answer;
+        std::string play;
+    } answers[] = {
+        {"Load Cloud", "program/cloud-conflict-load-cloud-over-a-purchase.play"},
+        {"Keep This Device", "program/cloud-conflict-keep-local.play"},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.answer);
+        for (const char* folder : {"a", "b", "shared-cloud"}) {
+            std::filesystem::remove_all(UserFolder() + "/" + folder);
+        }
+        ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+        ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+        ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay, false, false));
+        ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDayLater));
+        ASSERT_EQ(ClaimedPouches(LocalSave("a")), "LOCAL.1");
+        ASSERT_EQ(ClaimedPouches(LocalSave("b")), "LOCAL.1");
+        const int firstsGems = std::stoi(Gems(LocalSave("a")));
+        const int secondsGems = std::stoi(Gems(LocalSave("b")));
+
+        ChildProcess game(CommandLine("a", answer.play, SecondDayEvening), UserFolder() + "/output-answer");
+        ASSERT_EQ(game.Wait(), 0) << game.Output();
+        if (answer.answer == "Load Cloud") {
+            // That play prints the question's cards.
+            EXPECT_THAT(game.Output(),
+                        ::testing::HasSubstr("Conflict/Choose/Local/Purchases \"Bought: Pouch of Gems\""));
+            EXPECT_THAT(game.Output(),
+                        ::testing::HasSubstr("Conflict/Choose/Cloud/Purchases \"Bought: Pouch of Gems\""));
+        }
+        ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayNight));
+        ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayNight));
+
+        // The copy that goes on is the one taken or kept, with the other device's pouch granted onto it.
+        const int expected = (answer.answer == "Load Cloud" ? secondsGems : firstsGems) + 50;
+        for (const char* device : {"a", "b"}) {
+            SCOPED_TRACE(device);
+            EXPECT_EQ(ClaimedPouches(LocalSave(device)), "LOCAL.1 LOCAL.1") << "each device's pouch, once";
+            EXPECT_EQ(Gems(LocalSave(device)), ToText(expected));
+        }
+        const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+        ASSERT_TRUE(cloud);
+        EXPECT_EQ(ClaimedPouches(cloud->PlayerSaveData()), "LOCAL.1 LOCAL.1");
+        EXPECT_EQ(Gems(cloud->PlayerSaveData()), ToText(expected));
+    }
+}
+
+// The first device takes the cloud's copy by "Load Cloud" and is killed before each change that it makes to its saves
+// from the question on: the slot holds, after the kill, the device's own game with its pouch or the cloud's copy with
+// both pouches, never the copy without the device's, and the next start goes on to both pouches in the cloud.
+TEST_F(ProgramCloudTest, AGameKilledAnywhereAfterLoadCloudKeepsItsPouchInTheSlotAndTheCloud) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay, false, false));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDayLater));
+    const std::string before = UserFolder() + "/a-before";
+    CopyFolder(Device("a"), before);
+    const std::string cloudBefore = UserFolder() + "/cloud-before";
+    CopyFolder(CloudFolder(), cloudBefore);
+    const int firstsGems = std::stoi(Gems(LocalSave("a")));
+    const int secondsGems = std::stoi(Gems(LocalSave("b")));
+    const std::string answer = "program/cloud-conflict-load-cloud-over-a-purchase.play";
+    const std::string saves = Device("a") + "/Data";
+
+    int changes = 0;
+    {
+        ChildProcess counted(CommandLine("a", answer, SecondDayEvening), UserFolder() + "/counted",
+                             ChildProcess::Watch::FileChanges);
+        changes = counted.CountFileChanges(saves);
+        ASSERT_EQ(counted.Wait(), 0) << counted.Output();
+    }
+    ASSERT_GT(changes, 2);
+    int kept = 0;
+    int ups = 0;
+    for (int change = 1; change <= changes; ++change) {
+        SCOPED_TRACE("before change " + std::to_string(change) + " of " + std::to_string(changes));
+        CopyFolder(before, Device("a"));
+        CopyFolder(cloudBefore, CloudFolder());
+        {
+            ChildProcess game(CommandLine("a", answer, SecondDayEvening), UserFolder() + "/killed",
+                              ChildProcess::Watch::FileChanges);
+            ASSERT_TRUE(game.HoldBeforeFileChange(saves, change));
+            ASSERT_TRUE(game.Kill());
+        }
+        const Ref<PlayerSaveData> left = LocalSave("a");
+        ASSERT_TRUE(left) << "the slot that the kill left loads";
+        const std::string found = ClaimedPouches(left) + ", " + Gems(left) + " gems";
+        const std::string own = "LOCAL.1, " + ToText(firstsGems) + " gems";
+        const std::string taken = "LOCAL.1 LOCAL.1, " + ToText(secondsGems + 50) + " gems";
+        EXPECT_TRUE(found == own || found == taken) << found;
+        kept += found == own ? 1 : 0;
+
+        ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayNight));
+        const Ref<PlayerSaveData> after = LocalSave("a");
+        EXPECT_EQ(ClaimedPouches(after) + ", " + Gems(after) + " gems", found) << "the next start keeps it";
+        const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+        ASSERT_TRUE(cloud);
+        const std::string inTheCloud = ClaimedPouches(cloud->PlayerSaveData());
+        EXPECT_TRUE(inTheCloud == "LOCAL.1 LOCAL.1" || inTheCloud == "LOCAL.1")
+            << "the cloud holds the copy with both pouches, or still the other device's, until the question that the "
+               "kill cut short is answered again: "
+            << inTheCloud;
+        ups += inTheCloud == "LOCAL.1 LOCAL.1" ? 1 : 0;
+    }
+    RecordProperty("kills", changes);
+    RecordProperty("kept their own game", kept);
+    RecordProperty("went up with both pouches", ups);
 }
 
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {

@@ -653,6 +653,16 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
                                            : nullptr;
     const std::vector<Ref<IPlayerTransactionData>> carried =
         copy && inPlay ? CarriedPurchases::MissingFrom(*copy, *inPlay) : std::vector<Ref<IPlayerTransactionData>>();
+    // What the slot is in step with is the copy as the cloud holds it, whatever is carried onto it.
+    KeepInStepPart(slotNumber, copy);
+    bool isCarried = false;
+    if (!carried.empty()) {
+        // The copy and its purchases go to the disk in one write: the copy takes the game's place in memory, where
+        // purchases are granted, and is written only then. A game that ends at any instant leaves in the slot the game
+        // it replaced, which holds the purchases itself, or the copy with them.
+        _playerDataController->TakeInPlay(copy);
+        isCarried = CarriedPurchases::GrantInPlay(carried) > 0;
+    }
     const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
         slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());
     // Unwritten (saving suspended, or the disk refused), the device still holds its old save: recording the cloud's
@@ -661,13 +671,12 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     if (!IsAlive() || !isWritten || !IsBookAccount(book)) {
         co_return;
     }
+    // The purchases carried are the player's change to the copy, not yet in the cloud: the sync that this asks for, one
+    // more pass of the sync under way, puts the copy with them up as the next version.
     SetDataVersion(book, cloudSaveData->DataVersion());
-    SetSyncStatus(book, true);
-    KeepInStepPart(slotNumber, copy);
-    // The copy with the purchases granted is the player's change to it: saved as one, it goes up as the next version.
-    if (!carried.empty() && ConcreteSave(_playerDataController->PlayerSaveData()) == copy &&
-        CarriedPurchases::GrantInPlay(carried) > 0) {
-        co_await _playerDataController->SaveToDiskAsync();
+    SetSyncStatus(book, !isCarried);
+    if (isCarried) {
+        SyncAfterSave(slotNumber, copy);
     }
 }
 

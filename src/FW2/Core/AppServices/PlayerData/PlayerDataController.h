@@ -42,6 +42,7 @@ public:
     Ref<IPlayerSaveData> OverwritePlayerSaveData(const Ref<IPlayerSaveData>& saveData, bool publish) const {
         return GetGameService()->OverwritePlayerSaveData(saveData, publish);
     }
+    void TakeInPlay(const Ref<IPlayerSaveData>& saveData) const { GetGameService()->TakeInPlay(saveData); }
 
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync() const { return GetGameService()->LoadMetaFilesAsync(); }
     std::vector<Ref<PlayerSaveMeta>> GetLoadedMetaFiles() const { return GetGameService()->PlayerSaveMetas(); }

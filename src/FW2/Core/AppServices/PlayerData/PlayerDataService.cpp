@@ -438,6 +438,12 @@ Ref<IPlayerSaveData> PlayerDataService::OverwritePlayerSaveData(const Ref<IPlaye
     return _playerSaveData;
 }
 
+void PlayerDataService::TakeInPlay(const Ref<IPlayerSaveData>& saveData) {
+    if (saveData) {
+        ReplaceActiveSave(saveData, true);
+    }
+}
+
 Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
     std::vector<Ref<ISaveFileDescriptor>> files;
     for (int slot = 0; slot < _availableSlots; ++slot) {

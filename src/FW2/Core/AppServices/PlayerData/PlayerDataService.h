@@ -86,6 +86,9 @@ public:
     // These replace the active save in memory only. The first keeps the player's id.
     Task<Ref<IPlayerSaveData>> OverwritePlayerSaveData(Handle<PlayerSaveDataPresetAsset> preset, bool publish);
     Ref<IPlayerSaveData> OverwritePlayerSaveData(const Ref<IPlayerSaveData>& saveData, bool publish);
+    /// Puts another copy of the game in play as it stands, its times and all, as a save that is written to the active
+    /// slot next does once it is written: a copy that the cloud sync takes, to which it adds before the one write.
+    void TakeInPlay(const Ref<IPlayerSaveData>& saveData);
 
     /// Reads the summaries afresh: one for each slot, empty where it is missing or unreadable.
     Task<std::vector<Ref<PlayerSaveMeta>>> LoadMetaFilesAsync();

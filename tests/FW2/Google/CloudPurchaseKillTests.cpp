@@ -1,0 +1,198 @@
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/IO/Files.h"
+#include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Economy/Shop/PriceVariants.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Rules/Shop/StoreListingUtility.h"
+#include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Player/PlayerProfileData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/CloudTest.h"
+#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+#include "Support/FaultyFileSystem.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Quill::Testing {
+
+namespace {
+
+using Resolution = PlayerSaveDataConflictResolution;
+
+constexpr const char* Pouch = "resources/gems/gem.pouch";
+
+/// Each store numbers its first purchase 1, as a new install does; the marks set the two devices' ids apart.
+constexpr const char* DevicesPouch = "LOCAL.1.d1d1d1d1d1d1d1d1";
+constexpr const char* CopysPouch = "LOCAL.1.c0c0c0c0c0c0c0c0";
+
+/// Answers every question alike.
+class SteadyDelegate final : public IGooglePlayGamesCloudSyncDelegate {
+public:
+    explicit SteadyDelegate(Resolution answer) : _answer(answer) {}
+    Task<PlayerSaveDataConflictResolution> ResolveConflictAsync(Ref<PlayerSaveDataVersion>,
+                                                                Ref<PlayerSaveDataVersion>) override {
+        co_return _answer;
+    }
+    Task<PlayerSaveDataTransferResolution> ResolveTransferAsync() override {
+        co_return PlayerSaveDataTransferResolution::AllowTransfer;
+    }
+
+private:
+    Resolution _answer;
+};
+
+/// A device that bought a pouch apart from the cloud, whose copy another device put up with a pouch of its own, and
+/// which takes that copy: unasked as the newer, or by the player's answer. The game is ended at a file operation of the
+/// take and started again on what the disk then holds.
+class CloudPurchaseKillTest : public CloudTest {
+protected:
+    using Disk = std::map<std::string, Bytes>;
+
+    /// The device's game with its paid pouch on the disk, its books at version 3, and the other device's copy at 5.
+    Disk PrepareTheDevices(bool isSynced) {
+        BootCloud("hazel");
+        Ref<IStoreListingDefinition> pouch;
+        EXPECT_TRUE(StoreListingUtility::TryGetStoreListing(Pouch, pouch));
+        EXPECT_TRUE(StoreListingPurchaseDistributor::GrantListing(pouch));
+        Save()->Profile()->SetNickname("Hazel");
+        RecordPaidPouch(Save(), DevicesPouch);
+        Await(PlayerDataController::GetInstance()->SaveToDiskAsync(New<RefreshSaveContext>()));
+        _devicesGems = Gems(Save());
+
+        const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(CloudBlob("Rowan", 5)));
+        RecordPaidPouch(copy->PlayerSaveData(), CopysPouch);
+        const Ref<PlayerSaveData> copysGame = copy->PlayerSaveData().As<PlayerSaveData>();
+        copysGame->SetModifiedUTC(copysGame->ModifiedUTC() + TimeSpan::FromHours(1));
+        _copysGems = Gems(copy->PlayerSaveData());
+        PutCloudBytes(0, *Await(Cloud()->SerializeAsync(copy)));
+
+        Cloud()->SetDataVersion(0, 3);
+        Cloud()->SetSyncStatus(0, isSynced);
+        Global<Settings>().Flush();
+        Step(10);
+        Restart();
+        Disk disk;
+        for (const std::string& path : Files::List(UserFolder())) {
+            disk[path] = Files::ReadBytes(path);
+        }
+        return disk;
+    }
+
+    void StartOn(const Disk& disk) {
+        Restart();
+        EmptyUserFolder();
+        for (const auto& [path, bytes] : disk) {
+            Files::WriteBytes(path, bytes);
+        }
+        BootCloud("hazel");
+    }
+
+    void Sync(Resolution answer) {
+        Await(Cloud()->SyncActivePlayerData(New<SteadyDelegate>(answer)));
+        Step(30);
+    }
+
+    /// Syncs under a disk that dies at that file operation, and tells whether the sync got that far. The game that has
+    /// died writes nothing more, not even as it shuts down.
+    bool SyncDyingAt(int operation, Resolution answer) {
+        bool hasStruck = false;
+        {
+            FaultyFileSystem disk(FileFault::Death, operation);
+            try {
+                Sync(answer);
+            } catch (const IOError&) {
+                if (!disk.HasStruck()) {
+                    throw;
+                }
+            }
+            hasStruck = disk.HasStruck();
+            Restart();
+        }
+        // What the game that died could not write is its own trouble; the next start is on a sound disk.
+        TakeErrors();
+        Restart();
+        return hasStruck;
+    }
+
+    /// The game that goes on, as "Hazel 75 gems: LOCAL.1.d1.." with the ids of its claimed purchases.
+    static std::string Game(const Ref<IPlayerSaveData>& save) {
+        std::vector<std::string> ids;
+        for (const Ref<IPlayerTransactionData>& record : save->Ledger()->Transactions()) {
+            if (record->IsClaimed()) {
+                ids.push_back(record->TransactionId());
+            }
+        }
+        std::ranges::sort(ids);
+        std::string game = Format("{0} {1} gems:", save->Profile()->Nickname(), Gems(save));
+        for (const std::string& id : ids) {
+            game += " " + id;
+        }
+        return game;
+    }
+
+    std::string OldGame() const { return Format("Hazel {0} gems: {1}", _devicesGems, DevicesPouch); }
+    /// The copy with the device's pouch granted onto it.
+    std::string NewGame() const { return Format("Rowan {0} gems: {1} {2}", _copysGems + 50, CopysPouch, DevicesPouch); }
+
+    static int Gems(const Ref<IPlayerSaveData>& save) {
+        return save->Inventory()->CountResource(Config()->Content()->UniversalGem());
+    }
+
+    static void RecordPaidPouch(const Ref<IPlayerSaveData>& save, const std::string& transactionId) {
+        Ref<IStoreListingDefinition> pouch;
+        ASSERT_TRUE(StoreListingUtility::TryGetStoreListing(Pouch, pouch));
+        const Ref<PlayerTransactionData> record = New<PlayerTransactionData>(
+            Pouch, pouch, pouch->PriceVariants().at(0).Cast<BillablePriceVariant>()->PriceTag(), 1);
+        record->SetTransactionId(transactionId);
+        record->SetTransactionTag("one-seed");
+        record->MarkClaimed();
+        ASSERT_TRUE(save->Ledger()->TryAdoptClaimedTransaction(record));
+    }
+
+    int _devicesGems = 0;
+    int _copysGems = 0;
+};
+
+// The game dies at each file operation in turn, from the answer (or the silent take) to the hub on the copy; the next
+// start finds in the slot the game that it replaced or the copy with the device's pouch granted onto it, never the copy
+// without it, and a sync then ends with both pouches once in the game that goes on, on the device and in the cloud.
+TEST_F(CloudPurchaseKillTest, AGameEndedAnywhereInTheTakeOfACopyKeepsEveryPaidPouchOnce) {
+    const struct {
+        std::string road;
+        bool isSynced;
+        Resolution answer;
+    } roads[] = {
+        {"taken unasked, as the newer", true, Resolution::IgnoreAndResolveLater},
+        {"taken by the answer \"Load Cloud\"", false, Resolution::OverwriteLocalAndKeepCloud},
+    };
+    for (const auto& road : roads) {
+        const Disk before = PrepareTheDevices(road.isSynced);
+        int operation = 0;
+        for (bool hasStruck = true; hasStruck && !HasFailure(); ++operation) {
+            SCOPED_TRACE(Format("{0}, dying at file operation {1}", road.road, operation));
+            StartOn(before);
+            hasStruck = SyncDyingAt(operation, road.answer);
+            BootCloud("hazel");
+            const std::string afterTheEnd = Game(Save());
+            EXPECT_TRUE(afterTheEnd == OldGame() || afterTheEnd == NewGame()) << afterTheEnd;
+
+            Sync(road.answer);
+            EXPECT_EQ(Game(Save()), NewGame());
+            const Ref<PlayerSaveDataVersion> cloud = Await(Cloud()->GetCloudSaveData(0, false));
+            ASSERT_TRUE(cloud);
+            EXPECT_EQ(Game(cloud->PlayerSaveData()), NewGame()) << "and it went up";
+        }
+        EXPECT_GT(operation, 3) << "the take was cut short at every file operation that it makes";
+        RestartOnAnEmptyUserFolder();
+    }
+}
+
+} // namespace
+
+} // namespace Quill::Testing
