@@ -346,6 +346,16 @@ TEST_F(ProgramLevelTest, AShiftWhoseLastPatronStormsOutAfterTheGoalIsLostOnTheRe
     EXPECT_EQ(chapterData->GetLevel("l03")->TotalStars(), 1) << "no star for a lost shift";
 }
 
+TEST_F(ProgramLevelTest, ATapOnTheHerbsThatEndsTheLessonsLastLineLaysAHerbOnTheTable) {
+    ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
+    Save()->Onboarding()->TryCompleteTutorial("first_elixir");
+    Save()->Onboarding()->TryCompleteTutorial("first_appetizer");
+    EarnStars({{"l01", 1}, {"l02", 1}});
+    const Outcome outcome = Play("lesson-ended-on-the-herbs");
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("rror"))) << "nothing went wrong on the way";
+}
+
 TEST_F(ProgramLevelTest, ALevelWonOnceIsPlayedAgainAtItsSecondVariant) {
     EarnStars({{"l01", 1}});
     const Outcome outcome = Play("next-variant-by-stars");

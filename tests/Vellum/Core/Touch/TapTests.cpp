@@ -54,6 +54,35 @@ TEST_F(TapTest, ATapIsCancelledBySlidingOffRestingTooLongOrTheSystem) {
     EXPECT_THAT(Heard(), ElementsAre("A tap start", "A tap end"));
 }
 
+TEST_F(TapTest, AFingerThatLandedOnNothingTapsWhatCameUnderItAsItLiftsWhereItLanded) {
+    OpenWithTapOnEnd();
+    // A is out of reach as the finger lands where it lies, and back as it lifts: as a lesson's last line, ended by
+    // this very press, gives the shop back.
+    MoveObject("A", Vec3(-1, 30, 0));
+    _finger.Press(At(-1, -3));
+    MoveObject("A", Vec3(-1, -3, 0));
+    _finger.Release();
+    EXPECT_THAT(Heard(), ElementsAre("A tap start", "A tap end"));
+
+    // Nothing came meanwhile; or the finger slid away to lift over something else.
+    MoveObject("A", Vec3(-1, 30, 0));
+    _finger.Press(At(-1, -3)).Release();
+    _finger.Press(At(-1, -3)).MoveTo("B").Release();
+    _finger.Press(At(-1, -3)).Cancel();
+    MoveObject("A", Vec3(-1, -3, 0));
+    _finger.Release().Tap("A");
+    EXPECT_THAT(Heard(), ElementsAre("A tap start", "A tap end")) << "only the last tap, which landed on A";
+}
+
+TEST_F(TapTest, ATapAsTheFingerLandsIsNotMadeAgainAsItLifts) {
+    Open(Processor("TapProcessor"));
+    MoveObject("A", Vec3(-1, 30, 0));
+    _finger.Press(At(-1, -3));
+    MoveObject("A", Vec3(-1, -3, 0));
+    _finger.Release();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(TapTest, ATapWhoseEndWasLostEndsWhenItsFingerLandsAgain) {
     OpenWithTapOnEnd();
     const Handle<TapProcessor> processor = Find<InputController>("Input")->GetProcessors<TapProcessor>().at(0);

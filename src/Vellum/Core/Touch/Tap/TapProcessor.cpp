@@ -1,6 +1,7 @@
 #include "Vellum/Core/Touch/Tap/TapProcessor.h"
 
 #include "Engine/Core/Errors.h"
+#include "Engine/Core/Math.h"
 
 namespace Quill::Vellum {
 
@@ -14,6 +15,7 @@ void TapProcessor::Describe(TypeBuilder<TapProcessor>& type) {
 
 void TapProcessor::Dispose() {
     _activeTouches.CancelAll();
+    _missedPresses.clear();
     RaycastingProcessor::Dispose();
 }
 
@@ -26,8 +28,13 @@ bool TapProcessor::ProcessTouchBegan(TouchBehaviour& sender, const Touch& touch,
         previous->TouchEnded();
     }
     _activeTouches.Remove(touch.fingerId);
+    _missedPresses.erase(touch.fingerId);
 
-    if (!TryHit(touch, touchable) || !touchable->TouchBegan(MakeRecord<TapTouch>(sender, touch))) {
+    if (!TryHit(touch, touchable)) {
+        _missedPresses[touch.fingerId] = touch.position;
+        return false;
+    }
+    if (!touchable->TouchBegan(MakeRecord<TapTouch>(sender, touch))) {
         return false;
     }
     switch (_tapTiming) {
@@ -66,9 +73,9 @@ bool TapProcessor::ProcessTouchStationary(TouchBehaviour&, const Touch& touch, H
     return true;
 }
 
-bool TapProcessor::ProcessTouchEnded(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
+bool TapProcessor::ProcessTouchEnded(TouchBehaviour& sender, const Touch& touch, Handle<ITouchable>& touchable) {
     if (!UpdateTap(touch, touchable)) {
-        return false;
+        return TapAfterMissedPress(sender, touch, touchable);
     }
     touchable->TouchEnded();
     _activeTouches.Remove(touch.fingerId);
@@ -76,6 +83,7 @@ bool TapProcessor::ProcessTouchEnded(TouchBehaviour&, const Touch& touch, Handle
 }
 
 bool TapProcessor::ProcessTouchCanceled(TouchBehaviour&, const Touch& touch, Handle<ITouchable>& touchable) {
+    _missedPresses.erase(touch.fingerId);
     if (!UpdateTap(touch, touchable)) {
         return false;
     }
@@ -89,6 +97,21 @@ Ref<TapProcessor::TapTouch> TapProcessor::UpdateTap(const Touch& touch, Handle<I
         tap->Update(touch);
     }
     return tap;
+}
+
+bool TapProcessor::TapAfterMissedPress(TouchBehaviour& sender, const Touch& touch, Handle<ITouchable>& touchable) {
+    const auto missed = _missedPresses.find(touch.fingerId);
+    if (missed == _missedPresses.end()) {
+        return false;
+    }
+    const Vec2 landed = missed->second;
+    _missedPresses.erase(missed);
+    if (_tapTiming != TapTiming::OnEnd || !IsEnabled() || glm::distance(landed, touch.position) > MissedPressSlack ||
+        !TryHit(touch, touchable) || !touchable->TouchBegan(MakeRecord<TapTouch>(sender, touch))) {
+        return false;
+    }
+    touchable->TouchEnded();
+    return true;
 }
 
 void TapProcessor::CancelTap(int fingerId, ITouchable& touchable) {
