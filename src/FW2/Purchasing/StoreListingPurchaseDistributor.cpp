@@ -12,8 +12,6 @@
 #include "Trellis/GameSkeleton/UI/Navigation/UINavigationStack.h"
 #include "Trellis/GameSkeleton/UI/ViewScenes/UIViewSceneController.h"
 
-#include <algorithm>
-
 namespace Quill::FW2 {
 
 QUILL_REGISTER(StoreListingPurchaseDistributor, BaseBehaviour);
@@ -49,22 +47,9 @@ int QuantityOf(const Ref<IBundledContentConfig>& entry) {
 
 } // namespace
 
-void StoreListingPurchaseDistributor::Distribute(const std::string& what, const Function<bool()>& award,
-                                                 const Action<>& confirm, const Action<>& onConfirmCallback) {
-    GrantThenAnswer(
-        [&] {
-            if (award()) {
-                confirm();
-            } else {
-                Log::Warning("Nothing of " + what + " could be granted; the purchase stays with the store.");
-            }
-        },
-        onConfirmCallback);
-}
-
-void StoreListingPurchaseDistributor::GrantThenAnswer(const Action<>& grant, const Action<>& onConfirmCallback) {
+void StoreListingPurchaseDistributor::RunThenAnswer(const Action<>& work, const Action<>& onConfirmCallback) {
     try {
-        grant();
+        work();
     } catch (...) {
         Log::Exception(std::current_exception(), this);
     }
@@ -73,10 +58,19 @@ void StoreListingPurchaseDistributor::GrantThenAnswer(const Action<>& grant, con
 
 void StoreListingPurchaseDistributor::OnStoreListingPurchased(const Ref<IOnStoreListingPurchasedEventData>& e,
                                                               const Action<>& onConfirmCallback) {
-    const Ref<IStoreListingDefinition> listing = e->StoreListingDefinition();
-    Distribute(
-        "the listing " + (listing ? listing->Key() : std::string()),
-        [this, listing] { return listing && AwardPurchase(listing); }, [e] { e->ConfirmReceived(); },
+    RunThenAnswer(
+        [this, &e] {
+            const Ref<IStoreListingDefinition> listing = e->StoreListingDefinition();
+            Grant grant;
+            if (!listing || !TryGrant(listing, grant)) {
+                Log::Warning("Nothing of the listing " + (listing ? listing->Key() : std::string()) +
+                             " could be granted; the purchase stays with the store.");
+                return;
+            }
+            // Claimed before anything is shown, so that the saves that showing makes hold the claim with the goods.
+            e->ConfirmReceived();
+            Show(grant);
+        },
         onConfirmCallback);
 }
 
@@ -84,14 +78,25 @@ void StoreListingPurchaseDistributor::OnStoreListingsPurchased(const Ref<IOnStor
                                                                const Action<>& onConfirmCallback) {
     // Each listing is confirmed by its own grant, so that one that failed is neither claimed nor finished. With nothing
     // granted, the confirmation still closes what earlier grants left open.
-    GrantThenAnswer([this, &e] { e->ConfirmReceived(AwardEach(e->StoreListingDefinitions())); }, onConfirmCallback);
+    RunThenAnswer(
+        [this, &e] {
+            std::vector<Grant> grants;
+            const std::vector<bool> granted = GrantEach(e->StoreListingDefinitions(), grants);
+            e->ConfirmReceived(granted);
+            for (size_t index = 0; index < grants.size(); ++index) {
+                if (granted[index]) {
+                    Show(grants[index]);
+                }
+            }
+        },
+        onConfirmCallback);
 }
 
-std::vector<bool>
-StoreListingPurchaseDistributor::AwardEach(const std::vector<Ref<IStoreListingDefinition>>& listings) {
+std::vector<bool> StoreListingPurchaseDistributor::GrantEach(const std::vector<Ref<IStoreListingDefinition>>& listings,
+                                                             std::vector<Grant>& grants) {
     std::vector<bool> granted;
     for (const Ref<IStoreListingDefinition>& listing : listings) {
-        granted.push_back(AwardPurchase(listing));
+        granted.push_back(listing && TryGrant(listing, grants.emplace_back()));
         if (!granted.back()) {
             Log::Warning("Nothing of the listing " + (listing ? listing->Key() : std::string()) +
                          " could be granted; the purchase stays with the store.");
@@ -101,59 +106,76 @@ StoreListingPurchaseDistributor::AwardEach(const std::vector<Ref<IStoreListingDe
 }
 
 bool StoreListingPurchaseDistributor::AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& listings) {
-    return std::ranges::count(AwardEach(listings), true) > 0;
+    int granted = 0;
+    for (const Ref<IStoreListingDefinition>& listing : listings) {
+        granted += AwardPurchase(listing) ? 1 : 0;
+    }
+    return granted > 0;
 }
 
 bool StoreListingPurchaseDistributor::AwardPurchase(const Ref<IStoreListingDefinition>& listing) {
-    const Ref<IStoreListingConfig> config = listing ? listing->Config() : nullptr;
-    if (config.Is<GemStoreListingConfig>()) {
-        return HandleGemBillable(listing);
+    Grant grant;
+    if (!listing || !TryGrant(listing, grant)) {
+        return false;
     }
-    if (config.Is<BundleStoreListingConfig>()) {
-        return HandleBundleBillable(listing);
-    }
-    return false;
+    Show(grant);
+    return true;
 }
 
 bool StoreListingPurchaseDistributor::GrantListing(const Ref<IStoreListingDefinition>& listing) {
-    const Ref<IStoreListingConfig> config = listing ? listing->Config() : nullptr;
-    if (config.Is<GemStoreListingConfig>()) {
-        return GrantGems(listing);
-    }
-    BundleGrant grant;
-    return config.Is<BundleStoreListingConfig>() && GrantBundle(listing, grant);
+    Grant grant;
+    return listing && TryGrant(listing, grant);
 }
 
 bool StoreListingPurchaseDistributor::HandleGemBillable(const Ref<IStoreListingDefinition>& gemListing) {
-    if (!GrantGems(gemListing)) {
+    Grant grant;
+    if (!GrantGems(gemListing, grant)) {
         return false;
     }
-    DoGemResourceAnimation(ShownQuantity(gemListing));
+    Show(grant);
     return true;
 }
 
 bool StoreListingPurchaseDistributor::HandleBundleBillable(const Ref<IStoreListingDefinition>& bundleListing) {
-    BundleGrant grant;
+    Grant grant;
     if (!GrantBundle(bundleListing, grant)) {
         return false;
     }
-    if (!TryPresentRewardPopup(grant.claimed, grant.gemCount, grant.coinCount)) {
-        DoResourceAnimations(grant.gemCount, grant.coinCount);
-    }
+    Show(grant);
     return true;
 }
 
-bool StoreListingPurchaseDistributor::GrantGems(const Ref<IStoreListingDefinition>& gemListing) {
-    const Ref<IRewardable> gems = gemListing->Config()->UntypedContent().As<IRewardable>();
-    return gems && RewardUtility::TryClaim(gems, ShownQuantity(gemListing), &IAcquisitionChannel::Default);
+bool StoreListingPurchaseDistributor::TryGrant(const Ref<IStoreListingDefinition>& listing, Grant& grant) {
+    const Ref<IStoreListingConfig> config = listing->Config();
+    if (config.Is<GemStoreListingConfig>()) {
+        return GrantGems(listing, grant);
+    }
+    return config.Is<BundleStoreListingConfig>() && GrantBundle(listing, grant);
 }
 
-bool StoreListingPurchaseDistributor::GrantBundle(const Ref<IStoreListingDefinition>& bundleListing,
-                                                  BundleGrant& grant) {
+void StoreListingPurchaseDistributor::Show(const Grant& grant) {
+    if (!grant.isBundle) {
+        DoGemResourceAnimation(grant.gemCount);
+    } else if (!TryPresentRewardPopup(grant.claimed, grant.gemCount, grant.coinCount)) {
+        DoResourceAnimations(grant.gemCount, grant.coinCount);
+    }
+}
+
+bool StoreListingPurchaseDistributor::GrantGems(const Ref<IStoreListingDefinition>& gemListing, Grant& grant) {
+    const Ref<IRewardable> gems = gemListing->Config()->UntypedContent().As<IRewardable>();
+    if (!gems || !RewardUtility::TryClaim(gems, ShownQuantity(gemListing), &IAcquisitionChannel::Default)) {
+        return false;
+    }
+    grant.gemCount = ShownQuantity(gemListing);
+    return true;
+}
+
+bool StoreListingPurchaseDistributor::GrantBundle(const Ref<IStoreListingDefinition>& bundleListing, Grant& grant) {
     const Ref<BundleConfig> bundle = bundleListing->Config().Cast<BundleStoreListingConfig>()->Content();
     if (!bundle) {
         return false;
     }
+    grant.isBundle = true;
     for (const Ref<IBundledContentDefinition>& entry : bundle->Contents()) {
         const Ref<IBundledContentConfig> config = entry ? entry->Config() : nullptr;
         const Ref<IRewardable> rewardable = config ? config->UntypedContent().As<IRewardable>() : nullptr;

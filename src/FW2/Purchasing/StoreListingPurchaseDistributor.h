@@ -8,8 +8,12 @@ namespace Quill::FW2 {
 
 class ResourceAnimator;
 
-/// Grants what a purchase for real money bought, shows it flying in (or in the reward popup, for a bundle), and then
-/// confirms, which saves it. It never saves by itself.
+/// Grants what a purchase for real money bought, confirms, which claims it and saves, and then shows it flying in (or
+/// in the reward popup, for a bundle). It never saves by itself.
+///
+/// The goods and their claim reach the disk in one save, whatever ends the game and when: the confirmation claims as
+/// it begins, right after the grant, and only then is anything shown, since the reward popup saves as it opens a
+/// bundle's chest, and a save of the goods without the claim would have the next start grant them again.
 ///
 /// A purchase of which nothing could be granted is not confirmed: it stays at the store, and comes back with the next
 /// processing of pending purchases, rather than being charged for nothing.
@@ -23,10 +27,8 @@ public:
     void OnStoreListingsPurchased(const Ref<IOnStoreListingsPurchasedEventData>& e) { OnStoreListingsPurchased(e, {}); }
     void OnStoreListingsPurchased(const Ref<IOnStoreListingsPurchasedEventData>& e, const Action<>& onConfirmCallback);
 
-    /// Each answers whether it granted anything.
+    /// Each grants and shows, and answers whether it granted anything.
     bool AwardPurchase(const std::vector<Ref<IStoreListingDefinition>>& billableStoreListings);
-    /// Grants each listing in order and says, for each, whether it granted anything.
-    std::vector<bool> AwardEach(const std::vector<Ref<IStoreListingDefinition>>& billableStoreListings);
     bool AwardPurchase(const Ref<IStoreListingDefinition>& billableStoreListing);
     /// Grants what the listing bought to the game in play and shows nothing, for a purchase that was shown as it was
     /// first granted. Answers whether it granted anything.
@@ -45,20 +47,24 @@ public:
     void DoCoinResourceAnimation(int quantity);
 
 private:
-    /// What a bundle's grant gave, for showing it.
-    struct BundleGrant {
+    /// What a listing's grant gave, for showing it once the grant is confirmed.
+    struct Grant {
+        bool isBundle = false;
         RewardAmounts claimed;
         int gemCount = 0;
         int coinCount = 0;
     };
 
-    static bool GrantGems(const Ref<IStoreListingDefinition>& gemListing);
-    static bool GrantBundle(const Ref<IStoreListingDefinition>& bundleListing, BundleGrant& grant);
-    /// Grants, then confirms only when something was granted, then calls back, whatever fails on the way.
-    /// Runs the grant, logging what it throws, and answers the store's callback either way.
-    void GrantThenAnswer(const Action<>& grant, const Action<>& onConfirmCallback);
-    void Distribute(const std::string& what, const Function<bool()>& award, const Action<>& confirm,
-                    const Action<>& onConfirmCallback);
+    /// Grants by the listing's kind, and answers whether it granted anything.
+    static bool TryGrant(const Ref<IStoreListingDefinition>& listing, Grant& grant);
+    static bool GrantGems(const Ref<IStoreListingDefinition>& gemListing, Grant& grant);
+    static bool GrantBundle(const Ref<IStoreListingDefinition>& bundleListing, Grant& grant);
+    void Show(const Grant& grant);
+    /// Grants each listing in order, and says, for each, whether it granted anything.
+    static std::vector<bool> GrantEach(const std::vector<Ref<IStoreListingDefinition>>& listings,
+                                       std::vector<Grant>& grants);
+    /// Runs the work, logging what it throws, and answers the store's callback either way.
+    void RunThenAnswer(const Action<>& work, const Action<>& onConfirmCallback);
 
     Handle<ResourceAnimator> _gemResourceAnimator;
     Handle<ResourceAnimator> _coinResourceAnimator;
