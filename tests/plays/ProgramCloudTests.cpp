@@ -13,6 +13,8 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
+#include "FW2/Core/Save/Progress/PlayerProgressData.h"
+#include "FW2/Core/Save/Tasks/TaskKinds.h"
 #include "FW2/Core/Save/Triggers/DailyTriggerRecords.h"
 #include "FW2/Core/Save/Triggers/PlayerTriggersData.h"
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
@@ -980,6 +982,36 @@ TEST_F(ProgramCloudTest, CopiesThatDifferOnlyInWhatEachDevicesHubWroteOfItselfAr
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_EQ(ShownCoins(game.Output()), "none") << "nobody was asked which save to keep";
     EXPECT_EQ(Books("a", Account), BooksOfCopy(Account)) << "in step with the cloud's copy";
+}
+
+/// The days that the login epic has counted in the game.
+std::int64_t LoginDays(const Ref<IPlayerSaveData>& save) {
+    Ref<IEpicSaveData> epic;
+    return save && save->Progress()->TryGetEpic("login", epic) ? epic->TotalProgress() : -1;
+}
+
+// Three devices of one player start the game on six UTC days, each taking the game from the cloud as it starts. Each
+// day another device comes first and claims the day of the login calendar, whose gems go up with the day's login; the
+// other two open the hub later that day. The login epic ("Open the shop on 3 days", then 10) counts each day once: in
+// the cloud's copy and on every device, six days.
+TEST_F(ProgramCloudTest, TheLoginEpicCountsEachDayOnceOnWhicheverDeviceTheGameIsStarted) {
+    const std::vector<std::string> devices = {"a", "b", "c"};
+    for (int day = 0; day < 6; ++day) {
+        for (int turn = 0; turn < 3; ++turn) {
+            const std::string& device = devices[(day + turn) % 3];
+            const std::string now = Format("2030-03-0{0}T1{1}:00:00Z", day + 4, turn * 3);
+            const std::string play = turn > 0   ? "back_to_the_hub.play"
+                                     : day == 0 ? "first_level.play"
+                                                : "program/cloud-claim-the-day.play";
+            ASSERT_NO_FATAL_FAILURE(Play(device, play, now.c_str()));
+        }
+    }
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(LoginDays(cloud->PlayerSaveData()), 6) << "in the cloud";
+    for (const std::string& device : devices) {
+        EXPECT_EQ(LoginDays(LocalSave(device)), 6) << "on " << device;
+    }
 }
 
 } // namespace

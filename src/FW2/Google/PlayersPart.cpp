@@ -26,13 +26,14 @@ namespace Quill::FW2 {
 namespace {
 
 /// The members that the game writes of itself, wherever they stand in the save.
-constexpr std::array<std::string_view, 11> GamesOwnMembers = {
-    "upd8_ts",       // when the save last changed
-    "f_upd8_ts",     // when it was last written
-    "f_cr8_ts",      // when it was first written, on this device
-    "app_ver",       // the version of the game that wrote it
-    "last_login_ts", // the session's last read or write
-    "last_season",   // where the player last was
+constexpr std::array<std::string_view, 12> GamesOwnMembers = {
+    "upd8_ts",          // when the save last changed
+    "f_upd8_ts",        // when it was last written
+    "f_cr8_ts",         // when it was first written, on this device
+    "app_ver",          // the version of the game that wrote it
+    "last_login_ts",    // the session's last read or write
+    "counted_login_ts", // the day that the login epics last counted, as the game is started on a new day
+    "last_season",      // where the player last was
     "last_chapter",
     "last_fame",       // the fame that the hub last showed
     "refreshed_ts",    // when a trigger last refreshed, as the mana's refill and the day's lists do
@@ -45,8 +46,8 @@ struct GamesOwnRecords {
     /// The resources that the game tops up as time passes: the universal mana that its refill gives, and the tickets
     /// of rewarded ads. How much of one a save holds tells as much of when it was last opened as of the player.
     std::vector<std::string> refilled;
-    /// The epics that count only the days on which the game was started, which each device counts of itself as a
-    /// day begins.
+    /// The epics that count only the days on which the game was started, which the game counts of itself as a day
+    /// begins, on whichever device it starts first that day.
     std::vector<std::string> loginEpics;
     /// The triggers whose record holds the day's quests, which a new day clears: what a day that has passed drew,
     /// and what was done in it, is gone from a copy as soon as the game opens it on another day.

@@ -202,7 +202,8 @@ Bytes LateGameSave(const LateGameSize& size, std::uint32_t now) {
     const Entries session = {{"first_login_ts", LongAgo()},
                              {"last_login_ts", Time(now)},
                              {"last_season", Text("season")},
-                             {"last_chapter", Text("chapter_1")}};
+                             {"last_chapter", Text("chapter_1")},
+                             {"counted_login_ts", Time(now)}};
     const Entries profile = {
         {"name", Text("Wren")}, {"avatar", Text("avatar")}, {"badge", Text("badge")}, {"title", Text("title")}};
     const Entries tracking =

@@ -12,7 +12,8 @@ void PlayerSessionData::Describe(TypeBuilder<PlayerSessionData>& type) {
         .Row<&PlayerSessionData::_firstLoginUTC>("first_login_ts")
         .Row<&PlayerSessionData::_lastLoginUTC>("last_login_ts")
         .Row<&PlayerSessionData::_lastVisitedSeason>("last_season")
-        .Row<&PlayerSessionData::_lastVisitedChapter>("last_chapter");
+        .Row<&PlayerSessionData::_lastVisitedChapter>("last_chapter")
+        .Row<&PlayerSessionData::_countedLoginUTC>("counted_login_ts");
     type.Field<&PlayerSessionData::_firstLoginOverride>("firstLoginOverride")
         .Field<&PlayerSessionData::_lastLoginOverride>("lastLoginOverride")
         .AfterLoad<&PlayerSessionData::ApplyOverrides>();

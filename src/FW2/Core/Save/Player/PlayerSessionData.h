@@ -3,6 +3,7 @@
 #include "Engine/Core/Time/DateTime.h"
 #include "FW2/Core/Save/Bases/BaseVersionedMessagePackMap.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,11 @@ public:
     void EraseLastLogin() { _lastLoginUTC = DateTime::MinValue(); }
     void ResetLastLogin() { _lastLoginUTC = DateTime::UtcNow(); }
 
+    /// When the game's login tasks last counted a login: its UTC date is the last day that they counted, wherever the
+    /// game was played. None in a game that they have not counted yet, and in games saved before it was kept.
+    std::optional<DateTime> CountedLoginUTC() const { return _countedLoginUTC; }
+    void SetCountedLoginUTC(DateTime time) { _countedLoginUTC = time; }
+
     // For presets: a "firstLoginOverride" or "lastLoginOverride" replaces that stamp, and is never saved itself.
     void GetFirstLoginOverride() { _firstLoginOverride = FirstLoginUTCString(); }
     void GetLastLoginOverride() { _lastLoginOverride = LastLoginUTCString(); }
@@ -51,6 +57,7 @@ private:
     DateTime _lastLoginUTC = DateTime::UtcNow();
     SavedText _lastVisitedSeason;
     SavedText _lastVisitedChapter;
+    std::optional<DateTime> _countedLoginUTC;
     std::string _firstLoginOverride;
     std::string _lastLoginOverride;
 };

@@ -1,4 +1,5 @@
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/Decorations/DecorationCatalog.h"
@@ -16,6 +17,7 @@
 #include "FW2/Core/Mechanics/CharacterSignals.h"
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Quests/Tasks/TaskFixture.h"
+#include "FW2/Core/Save/Player/PlayerSessionData.h"
 #include "FW2/Core/Save/Player/PlayerTrackingData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Venue/VenueRecords.h"
@@ -327,10 +329,50 @@ TEST_F(TaskModuleTest, OnlyTheFirstLoginOfAUtcDayCounts) {
     Track(daily);
     EXPECT_EQ(Total(tracker), 2) << "after midnight";
 
-    Global<Settings>().SetString(PlayerLoginTaskModule::LastLoginKey, "2025-03-05T08:00:00Z");
+    Save()->Session()->SetCountedLoginUTC(DateTime(2025, 3, 5, 8, 0, 0, DateTimeKind::Utc));
     tracker->Dispose();
     Track(daily);
-    EXPECT_EQ(Total(tracker), 2) << "a login stored for a later day";
+    EXPECT_EQ(Total(tracker), 2) << "a login counted for a later day";
+}
+
+// The day of the last counted login is the game's and goes with it: the game taken to a device where it never ran
+// counts nothing more that day, and a game begun on a device after it counted the day counts its own first day. A
+// game saved before games kept their day was counted by the device's.
+TEST_F(TaskModuleTest, ALoginDayIsCountedOnceForTheGameOnWhicheverDeviceItIsPlayed) {
+    Global<WallClock>().Fix(DateTime(2025, 3, 1, 9, 0, 0, DateTimeKind::Utc));
+    Global<Settings>().DeleteKey(PlayerLoginTaskModule::LastLoginKey);
+    const Ref<EpicDefinition> login = MakeEpic(R"([{"$type": "PlayerLoginTaskModule"}])");
+    Ref<EpicTracker> tracker = Track(login);
+    EXPECT_EQ(Total(tracker), 1);
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    tracker->Dispose();
+
+    Restart();
+    BootGame();
+    Global<Settings>().DeleteKey(PlayerLoginTaskModule::LastLoginKey);
+    tracker = Track(login);
+    EXPECT_EQ(Total(tracker), 1) << "the same game on a device where it never ran, the same day";
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    tracker->Dispose();
+    Track(login);
+    EXPECT_EQ(Total(tracker), 2) << "and the next day";
+
+    Global<WallClock>().Skip(TimeSpan::FromHours(1));
+    tracker->Dispose();
+    Restart();
+    for (const std::string& path : Files::List(UserFolder() + "/Data")) {
+        Files::Delete(path);
+    }
+    Restart();
+    BootGame();
+    ASSERT_FALSE(Save()->Session()->CountedLoginUTC()) << "a new game, on the device that counted the day";
+    Save()->Session()->SetFirstLoginUTC(DateTime(2025, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    tracker = Track(login);
+    EXPECT_EQ(Total(tracker), 0) << "as a game saved before games kept their day";
+    Save()->Session()->ResetFirstLogin();
+    tracker->Dispose();
+    Track(login);
+    EXPECT_EQ(Total(tracker), 1) << "begun since the device counted the day";
 }
 
 TEST_F(TaskModuleTest, SnapshotTasksCatchUpWithWhatTheSaveHoldsAndRecountOnEachChange) {
