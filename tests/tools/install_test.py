@@ -168,5 +168,23 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(left, [], "what the uninstall left")
         self.assertFalse((prefix / "share" / "fizzwick").exists())
 
+    def test_the_readmes_uninstall_keeps_the_saves_that_share_the_contents_folder(self):
+        # Installed for one account to ~/.local, the content lies in the default user folder, ~/.local/share/fizzwick.
+        commands = re.search(r"cmake --install build/release --prefix (\S+)\n(.*)# removes it", README.read_text())
+        readme_prefix, uninstall = commands.groups()
+        prefix = Path(self.scratch.name, "one account", ".local")
+        install = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True, text=True)
+        self.assertEqual(install.returncode, 0, install.stdout + install.stderr)
+        save = prefix / "share" / "fizzwick" / "Data" / "save_0.dat"
+        save.parent.mkdir()
+        save.write_bytes(b"a won level")
+
+        command = uninstall.replace("sudo ", "").replace(readme_prefix, shlex.quote(str(prefix)))
+        result = subprocess.run(["bash", "-c", command], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, command + "\n" + result.stdout + result.stderr)
+        left = sorted(str(path) for path in prefix.rglob("*") if not path.is_dir())
+        self.assertEqual(left, [str(save)], "the player's save, and nothing of the install")
+        self.assertEqual(save.read_bytes(), b"a won level")
+
 if __name__ == "__main__":
     unittest.main()
