@@ -316,6 +316,10 @@ int ResultsWinUIView::BonusCoins() const {
 }
 
 void ResultsWinUIView::ShowBonus(int bonus, const Ref<ISeasonDefinition>& season) {
+    // The coins go where the level's coins go: the counter counts them in at once, and its line says how many.
+    if (_coinIndicator) {
+        _coinIndicator->AddToValue(bonus);
+    }
     if (!_bonusCoinText) {
         return;
     }

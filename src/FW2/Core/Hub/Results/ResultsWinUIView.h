@@ -37,7 +37,7 @@ class UIProgressableResource;
 
 /// The panel of a won level: the venue and level, the attempt's figures in tooltips, Continue and the stars' tooltip,
 /// the counters that the rewards fly to, the workers' proficiency, the reward popup, and a rewarded advertisement that
-/// pays half the level's coins again for a ticket.
+/// pays half the shop's coins again for a ticket: the level's earnings, without the level's own reward of coins.
 class ResultsWinUIView final : public BaseBehaviour, public virtual IUIResolver {
 public:
     static void Describe(TypeBuilder<ResultsWinUIView>& type);

@@ -198,6 +198,12 @@ void ResourceIndicator::PrepareTargetAddValue(int valueToAdd) {
     ArmCount();
 }
 
+void ResourceIndicator::AddToValue(int amount) {
+    const int ahead = std::max(0, _targetValue - _currentValue);
+    SetValue(_currentValue + amount);
+    PrepareTargetAddValue(ahead);
+}
+
 void ResourceIndicator::PrepareTargetSetValue(int valueToSet) {
     _targetValue = valueToSet;
     ArmCount();

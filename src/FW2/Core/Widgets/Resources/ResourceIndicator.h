@@ -40,6 +40,9 @@ public:
     void ShowAfter();
 
     void PrepareTargetAddValue(int valueToAdd) override;
+    /// Counts `amount` in at once, as what is held grows by it beside a reward that is still on its way: the count
+    /// towards that reward keeps its length and ends `amount` higher.
+    void AddToValue(int amount);
     void PrepareTargetSetValue(int valueToSet);
     void OnStartAnimateValue(float duration) override;
     void OnFirstResourceReachAnimateValue(const Handle<SceneObject>& icon) override;

@@ -430,7 +430,7 @@ TEST_F(ResultsScreenTest, HomeLeavesTheLevelAndClosesTheScreen) {
     EXPECT_FALSE(Global<SceneManager>().FindObject("Panels/LosePanel(Clone)", Inactive::Include));
 }
 
-/// The rewarded advertisement pays half the level's coins again, rounded up, for one ticket, and its offer goes.
+/// The rewarded advertisement pays half the shop's coins again, rounded up, for one ticket, and its offer goes.
 TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
     Earn(41);
     OpenResults();
@@ -451,13 +451,30 @@ TEST_F(ResultsScreenTest, TheAdvertisementPaysHalfTheCoinsForATicket) {
     Step(2);
     EXPECT_TRUE(IsShown(offer));
     EXPECT_EQ(Save()->Inventory()->CountResource(ticket), tickets);
+    // The advertisement promises what the offer's button says and the panel pays: half the shop's takings, which leave
+    // out the level's own reward of coins.
+    ASSERT_TRUE(StepUntil([] { return Global<SceneManager>().FindObject("Panel/Placement") != nullptr; }));
+    EXPECT_EQ(Find<Text>("Panel/Placement")->GetText(), "Watch it to the end for half the shop's coins again");
+    EXPECT_EQ(Find<Text>(offer + "/Label")->GetText(), "Watch: +50% of the shop's coins");
+    const Handle<ResourceIndicator> counter = Find<ResourceIndicator>("WinPanel(Clone)/Counters/Coins");
+    const int ahead = counter->TargetValue() - counter->CurrentValue();
     Ads().FinishShow(true);
     ASSERT_TRUE(StepUntil([&] { return !IsShown(offer); }));
     EXPECT_TRUE(Testing::IsHiddenItself(offer)) << "a paid offer goes";
     EXPECT_TRUE(IsShown("WinPanel(Clone)/Buttons/Continue"));
     EXPECT_EQ(Save()->Inventory()->CountResource(ticket), tickets - 1);
     EXPECT_EQ(Save()->Inventory()->GetCoinsForSeason(season), coins + 21);
-    EXPECT_EQ(Find<Text>("WinPanel(Clone)/BonusLine")->GetText().substr(0, 4), "+21 ");
+    // The bonus is counted in by the coins' counter at once, under which its line stands, and the level's coins still
+    // to fly there come on top of it.
+    const std::string line = "WinPanel(Clone)/Counters/Coins/Bonus";
+    EXPECT_EQ(Find<Text>(line)->GetText().substr(0, 4), "+21 ");
+    EXPECT_EQ(counter->TargetValue() - counter->CurrentValue(), ahead);
+    EXPECT_EQ(counter->TargetValue(), coins + 21);
+    Step(2);
+    const Rect below = Testing::WorldRectOf(Find(line));
+    const Rect coinCounter = Testing::WorldRectOf(counter->GetObject());
+    EXPECT_LT(below.Max().y, coinCounter.Min().y + 1.0f) << "under the counter";
+    EXPECT_NEAR(below.Center().x, coinCounter.Center().x, 1.0f);
 
     // What other earnings bring, as the advertisement's end reports them to the panel.
     struct Case {
