@@ -203,11 +203,18 @@ void VenueLevelsView::UpdateHiddenCellsAfterAnim() {
     }
     if (_selectedLevelContainer) {
         _selectedLevelContainer->ReloadHiddenCellsAfterAnim();
-        _selectedLevelContainer->SetAsSelectedLevel();
     }
-    if (_selectedLevelCell) {
+    // The chest's level is selected as a tap selects it: only when it can be played. A chest opened before the level
+    // in front of it is won leaves the selection there.
+    if (_selectedLevelCell && _selectedLevelCell->IsPlayable()) {
+        if (_selectedLevelContainer) {
+            _selectedLevelContainer->SetAsSelectedLevel();
+        }
         _onVenueLevelDataChanged.Raise(_selectedLevelCell);
         HandleOnLevelSelectedEvent(_selectedLevelCell);
+    } else if (_selectedLevel && _selectedLevel->LevelContainer()) {
+        // The cells were drawn again from their entries: the level that Play starts keeps its highlight.
+        _selectedLevel->LevelContainer()->SetAsSelectedLevel();
     }
     // The opening is over; another popup's collection later must not raise its levels again.
     _selectedLevelCell = nullptr;

@@ -338,6 +338,32 @@ TEST_F(VenueLevelsViewTest, TheChestOpensItsLockOnceHoweverManyChestsAreUnpacked
     EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l03");
 }
 
+TEST_F(VenueLevelsViewTest, AChestOpenedBeforeTheLevelInFrontOfItIsWonLeavesItsLevelLockedAndUnselected) {
+    // The first level won twice pays the two keys while the second has no star: its lock's level waits for it.
+    GiveStars("l01", 2);
+    ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 2);
+    const Handle<VenueLevelsView> view = OpenList();
+    ASSERT_EQ(view->SelectedLevel()->Level()->Key(), "l02");
+    const Handle<VenueLevelCell> chest = view->CurrentDataSource()->GetCurrentChestCell();
+    ASSERT_TRUE(chest);
+    ASSERT_EQ(chest->LevelNumber(), 3);
+    const Handle<VenueLevelContainer> container = chest->Container().As<VenueLevelContainer>();
+    container->GetComponent<UIButton>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return view->LevelListDataProvider()->HasPendingChestOpening(); }));
+    EXPECT_EQ(ChapterSave()->HighestUnlockedLevelLockNumber(), 1) << "the chest opens for its keys";
+    view->UpdateHiddenCellsAfterAnim();
+    Step(2);
+
+    EXPECT_EQ(view->SelectedLevel()->Level()->Key(), "l02") << "Play still starts the level in front";
+    EXPECT_TRUE(view->SelectedLevel()->LevelContainer()->GetObject()->FindChild("Level/Selected")->IsActiveSelf())
+        << "which keeps its highlight";
+    EXPECT_EQ(chest->LevelAvailability(), Constants::LevelAvailability::Unavailable);
+    EXPECT_TRUE(container->IsLocked()) << "as the list opened again shows it";
+    EXPECT_FALSE(Find(PlayButton)->GetComponent<UIButton>()->IsInteractable() &&
+                 TextOf("List/Frame/Panel/Stars/Name").starts_with("3-"))
+        << "no Play for the third level";
+}
+
 TEST_F(VenueLevelsViewTest, ALockedLevelAndAChestShortOfKeysEachSayWhyOneAtATime) {
     const Handle<VenueLevelsView> view = OpenList();
     const Handle<VenueLevelDataSource> grid = view->CurrentDataSource();

@@ -61,6 +61,11 @@ public:
     const ChapterLevelListData& VenueLevelData() const { return _venueLevelData; }
     const Constants::LevelVariantType& LevelVariantType() const { return _levelVariantType; }
     Constants::LevelAvailability LevelAvailability() const { return _levelAvailability; }
+    /// Open to play: available, or completed and so played again.
+    bool IsPlayable() const {
+        return _levelAvailability == Constants::LevelAvailability::Available ||
+               _levelAvailability == Constants::LevelAvailability::Completed;
+    }
     bool IsSelected() const { return _isSelected; }
     void SetIsSelected(bool isSelected) { _isSelected = isSelected; }
     bool IsChest() const { return _isChest; }

@@ -185,7 +185,9 @@ void VenueLevelContainer::ReloadHiddenCellsAfterAnim() {
         SetShown(_venueLevelObjectParent, true);
         SetShown(_chestObjectParent, false);
     }
-    if (_cell->VenueLevelData().LevelData()) {
+    // The lock is open, but the level behind it is played only once the level in front of it is won, as the list
+    // opened again shows it.
+    if (_cell->VenueLevelData().LevelData() && _cell->IsPlayable()) {
         UnlockLevel();
     } else {
         LockLevel();
