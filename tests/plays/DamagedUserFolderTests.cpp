@@ -247,22 +247,23 @@ TEST_F(DamagedUserFolderTest, AMissingSaveLoadsTheNewestBackupWithAWarningAndKee
     EXPECT_TRUE(Loads("Data/save_0.dat"));
 }
 
-TEST_F(DamagedUserFolderTest, AFolderInPlaceOfTheSaveLoadsABackupAndEverySaveSaysThatItCannotBeWrittenThere) {
-    Files::Delete(PathOf("Data/save_0.dat"));
-    Files::CreateFolder(PathOf("Data/save_0.dat"));
-    const Outcome outcome =
-        Play({"--play", ComeBackToldThat("the device would not write it in " + PathOf("Data") + ".")}, LaterThatDay);
-    EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
-    EXPECT_THAT(outcome.output, HasSubstr("\" is a folder, so \"save_0.dat.lsl\" was loaded in its place."));
-    EXPECT_THAT(outcome.output, HasSubstr("couldn't save slot 0. IOException: \"" + PathOf("Data/save_0.dat") +
-                                          "\" is a folder, so nothing can be saved there."));
-    Folder expected = _won;
-    expected.erase("Data/save_0.dat");
-    const Folder after = ReadFolder();
-    for (const std::string name : {"Data/save_0.dat.lsl", "Data/save_0.dat.lss", "Data/save_0.dat.meta"}) {
-        EXPECT_EQ(after.at(name), _won.at(name)) << name;
+TEST_F(DamagedUserFolderTest, AFolderInPlaceOfTheSaveOrItsSummaryIsKeptAsideACopyServesAndTheNextSaveLands) {
+    for (const std::string name : {"Data/save_0.dat", "Data/save_0.dat.meta"}) {
+        SCOPED_TRACE(name);
+        PutBack(_won);
+        Files::Delete(PathOf(name));
+        Files::WriteText(PathOf(name + "/notes.txt"), "a person's notes");
+        const Outcome outcome = Play({"--play", SourcePath("tests/plays/continue.play")}, LaterThatDay);
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        EXPECT_THAT(outcome.LinesOf("error"), testing::IsEmpty());
+        EXPECT_THAT(outcome.LinesOf("warning"),
+                    testing::Contains(testing::AllOf(HasSubstr("\"" + PathOf(name) + "\" is a folder, so \""),
+                                                     HasSubstr("was loaded in its place, and the folder is kept as \"" +
+                                                               Paths::FileName(name) + ".damaged\"."))));
+        EXPECT_EQ(Files::ReadText(PathOf(name + ".damaged/notes.txt")), "a person's notes") << "kept as it was";
+        EXPECT_TRUE(Loads(name)) << "the hub's save has written it again";
+        EXPECT_FALSE(Files::Exists(PathOf(name + ".tmp")));
     }
-    EXPECT_FALSE(after.contains("Data/save_0.dat.tmp")) << "a save that cannot be made leaves nothing behind";
 }
 
 TEST_F(DamagedUserFolderTest, ASaveCutShortOrWithAByteFlippedLoadsABackupAndIsKeptAside) {

@@ -395,23 +395,28 @@ TEST_F(DamagedSlotTest, AMissingSaveIsToldOfOnceAStartHoweverOftenTheSlotIsRead)
         << "the next start says it again";
 }
 
-TEST_F(DamagedSlotTest, AFolderInThePlaceOfTheSaveLoadsABackupAndSaysThatNothingCanBeSavedThere) {
+TEST_F(DamagedSlotTest, AFolderInThePlaceOfTheSaveIsKeptAsideABackupServesAndTheNextSaveLands) {
     Files::Delete(SlotPath(0));
-    Files::CreateFolder(SlotPath(0));
+    Files::WriteText(SlotPath(0) + "/notes.txt", "a person's notes");
     Start();
     EXPECT_EQ(Save()->Level(), 3);
-    EXPECT_THAT(WarningsAboutTheSave(), testing::ElementsAre(testing::HasSubstr("is a folder, so")));
+    EXPECT_THAT(WarningsAboutTheSave(), testing::ElementsAre(testing::HasSubstr(
+                                            "is a folder, so \"save_0.dat.lsl\" was loaded in its place, and "
+                                            "the folder is kept as \"save_0.dat.damaged\".")));
+    EXPECT_EQ(Files::ReadText(SlotPath(0) + ".damaged/notes.txt"), "a person's notes") << "kept as it was";
 
-    EXPECT_FALSE(Await(Slots()->SaveToDiskAsync()));
-    EXPECT_THAT(Warnings().back(),
-                testing::EndsWith(": \"" + SlotPath(0) + "\" is a folder, so nothing can be saved there."));
-    Folder after = ReadFolder();
-    EXPECT_EQ(after, (Folder{{"save_0.dat.lsl", _saved.at("save_0.dat.lsl")},
-                             {"save_0.dat.lss", _saved.at("save_0.dat.lss")},
-                             {"save_0.dat.meta", _saved.at("save_0.dat.meta")},
-                             {"save_0.dat.meta.lsl", _saved.at("save_0.dat.meta.lsl")},
-                             {"save_0.dat.meta.lss", _saved.at("save_0.dat.meta.lss")}}))
-        << "every file is kept as it was, and no temporary one is left";
+    EXPECT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    const Folder after = ReadFolder();
+    EXPECT_TRUE(after.contains("save_0.dat")) << "the save is written in its place";
+    EXPECT_FALSE(after.contains("save_0.dat.tmp")) << "and no temporary one is left";
+
+    // A folder that comes while the game runs is kept aside by the save itself.
+    Files::Delete(SlotPath(0));
+    Files::WriteText(SlotPath(0) + "/notes.txt", "more notes");
+    EXPECT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    EXPECT_EQ(Files::ReadText(SlotPath(0) + ".2.damaged/notes.txt"), "more notes");
+    EXPECT_THAT(Warnings().back(), testing::HasSubstr("was a folder, which is kept as \"save_0.dat.2.damaged\""));
+    EXPECT_TRUE(ReadFolder().contains("save_0.dat"));
 }
 
 TEST_F(DamagedSlotTest, ADamagedSaveLoadsABackupAndIsKeptAsideWhereNoSaveCanRotateIt) {

@@ -43,6 +43,21 @@ std::optional<std::string> SetAside(const std::string& filePath) {
     return keptPath;
 }
 
+std::optional<std::string> KeepFolderAside(const std::string& filePath) {
+    const std::string keptPath = GetFreeDamagedFilePath(filePath);
+    try {
+        Files::Move(filePath, keptPath);
+    } catch (const IOError& error) {
+        if (Global<ToldObstacles>().paths.insert(filePath).second) {
+            Log::Warning(
+                Format("\"{0}\" is a folder and cannot be moved aside, so the file cannot be saved there ({1}).",
+                       filePath, StringUtils::WithoutFullStop(error.what())));
+        }
+        return std::nullopt;
+    }
+    return keptPath;
+}
+
 bool ClearTheWay(const std::string& filePath) {
     for (const std::string& inTheWay : Files::InTheWayOfWriting(filePath)) {
         const std::string keptPath = GetFreeDamagedFilePath(inTheWay);

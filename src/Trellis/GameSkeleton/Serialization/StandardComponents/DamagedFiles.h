@@ -15,6 +15,9 @@ std::string GetFreeDamagedFilePath(const std::string& filePath);
 /// Moves the file aside, and its keys by path with it, and gives where it went. None when there was no file, or it
 /// could not be moved; the second is logged.
 std::optional<std::string> SetAside(const std::string& filePath);
+/// Moves the folder that stands at a file's name aside, whatever it holds, and gives where it went. None when it could
+/// not be moved, which is logged once.
+std::optional<std::string> KeepFolderAside(const std::string& filePath);
 /// Moves aside what stands where a copy of a file is to be written and is no file, such as a folder, and says so in a
 /// warning. False when something is still in the way: it could not be moved, which is logged.
 bool ClearTheWay(const std::string& filePath);

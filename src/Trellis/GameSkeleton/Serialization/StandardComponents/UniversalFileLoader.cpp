@@ -158,6 +158,17 @@ void UniversalFileLoader::ReportStandIn(const std::string& filePath, const LoadF
     const bool isNews = Global<ReportedStandIns>().reported.emplace(filePath, standInPath).second;
     const std::string standIn = Paths::FileName(standInPath);
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
+        // A folder at the file's name would refuse every save of the file: it is kept aside, as a file that does not
+        // read is, so that the next save writes the file again.
+        if (Files::FolderExists(filePath)) {
+            if (const std::optional<std::string> keptPath = DamagedFiles::KeepFolderAside(filePath)) {
+                Log::Warning(
+                    Format("\"{0}\" is a folder, so \"{1}\" was loaded in its place, and the folder is kept as "
+                           "\"{2}\".",
+                           filePath, standIn, Paths::FileName(*keptPath)));
+                return;
+            }
+        }
         if (isNews) {
             const char* state = Files::FolderExists(filePath) ? "is a folder" : "is missing";
             Log::Warning(Format("\"{0}\" {1}, so \"{2}\" was loaded in its place.", filePath, state, standIn));

@@ -1,9 +1,11 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalFileSaver.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"
@@ -30,8 +32,7 @@ SaveFileResult UniversalFileSaver::SaveFileOfType(RecordType type, const std::st
                                                   const AnyValue& saveData) {
     const Content content{type, saveData, CancellationToken()};
     try {
-        // Nothing could ever take its place, and each try would leave one more file that no load reads.
-        if (Files::FolderExists(filePath)) {
+        if (!IsTheWayClear(filePath)) {
             return FolderInTheWay(filePath, content);
         }
         _onSavingDelegate.InvokeIfSet({{filePath}, saveData});
@@ -47,7 +48,7 @@ Task<SaveFileResult> UniversalFileSaver::SaveFileOfTypeAsync(RecordType type, st
     try {
         // Asked before the hook, whose backup copy reads the file on the worker thread: asked after it, the question
         // would wait for the copy and its syncs, and hold up the frame.
-        if (Files::FolderExists(filePath)) {
+        if (!IsTheWayClear(filePath)) {
             co_return FolderInTheWay(filePath, content);
         }
         if (_onSavingAsyncDelegate) {
@@ -151,6 +152,20 @@ SaveFileResult UniversalFileSaver::FailedStep(const std::string& filePath, const
     result.SetData(content.data);
     FileSaveUtility::Settings().HandleException(result, content.type);
     return result;
+}
+
+bool UniversalFileSaver::IsTheWayClear(const std::string& filePath) {
+    if (!Files::FolderExists(filePath)) {
+        return true;
+    }
+    // Nothing could ever take its place, and each try would leave one more file that no load reads: it is kept aside,
+    // as a file that does not read is, and the save goes on.
+    const std::optional<std::string> keptPath = DamagedFiles::KeepFolderAside(filePath);
+    if (keptPath) {
+        Log::Warning(Format("\"{0}\" was a folder, which is kept as \"{1}\", so that the file is saved there.",
+                            filePath, Paths::FileName(*keptPath)));
+    }
+    return keptPath.has_value();
 }
 
 SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, const Content& content) {

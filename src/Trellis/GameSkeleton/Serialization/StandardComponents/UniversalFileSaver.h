@@ -92,6 +92,8 @@ private:
     static SaveFileResult FailedStep(const std::string& filePath, const Content& content);
     /// Whether the file to delete is there; none where the look failed, which `result` then says.
     static std::optional<bool> IsThere(DeleteFileResult& result, RecordType type);
+    /// Keeps aside a folder that stands at the file's name; false when one is still there.
+    static bool IsTheWayClear(const std::string& filePath);
     static SaveFileResult FolderInTheWay(const std::string& filePath, const Content& content);
     DeleteFileResult Delete(RecordType type, const std::string& filePath) const;
 
