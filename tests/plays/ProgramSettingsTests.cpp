@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 namespace Quill::Testing {
@@ -99,6 +101,31 @@ TEST_F(ProgramSettingsTest, TheTitlesSettingsKeepTheVolumesTheChoicesAndTheLangu
     EXPECT_EQ(Global<Localization>().SelectedLocale(), "fr") << "the game starts in the chosen language";
     EXPECT_EQ(Save()->Preferences()->ControlScheme(), Constants::ControlScheme::Casual) << "saved by Save";
     EXPECT_EQ(Save()->Preferences()->ItemCreation(), Constants::ItemCreationMode::OneAtATime);
+}
+
+TEST_F(ProgramSettingsTest, AStateThatTheDiskWillNotWriteIsToldAsTheSettingsAre) {
+    std::vector<std::string> arguments = {ProgramPath(),
+                                          "--content-dir",
+                                          SourcePath("content"),
+                                          "--user-dir",
+                                          UserFolder(),
+                                          "--size",
+                                          "540x960",
+                                          "--seed",
+                                          "1",
+                                          "--now",
+                                          "2030-03-04T09:00:00Z",
+                                          "--play",
+                                          SourcePath("tests/plays/settings/from-the-title.play"),
+                                          "--headless"};
+    ChildProcess process(arguments, UserFolder() + "/output", ChildProcess::Watch::FileChanges);
+    EXPECT_GT(process.FailFileChanges(UserFolder() + "/State", 1, INT_MAX, EIO), 0);
+    const int exitCode = process.Wait();
+    EXPECT_EQ(exitCode, 1) << "an error is logged";
+    EXPECT_THAT(process.Output(), testing::HasSubstr("error: The application state was not written, so the sound, the "
+                                                     "music and the language chosen last are lost if the game ends "
+                                                     "before a later change is written. "))
+        << process.Output();
 }
 
 TEST_F(ProgramSettingsTest, ATypedBugReportReachesTheEndpointWholeAndAResetStartsANewGame) {

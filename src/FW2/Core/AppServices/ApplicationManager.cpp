@@ -46,7 +46,25 @@ std::string ApplicationManager::GameStateDataPath() const {
 
 void ApplicationManager::SaveGameStateData() {
     if (_gameStateData && _gameStateData->IsDirty()) {
-        WriteGameStateDataToDiskAsync();
+        WriteAndTellOfFailure();
+    }
+}
+
+Task<> ApplicationManager::WriteAndTellOfFailure() {
+    // A file left alone at the start is told of then, and a refusal of that kind is no news.
+    const bool isLeftAlone = _isFileUnavailable || Global<UnavailableFiles>().WritesNothing();
+    const SaveFileResultOf<ApplicationGameStateData> result = co_await WriteGameStateDataToDiskAsync();
+    if (result.Success() || isLeftAlone) {
+        _lastWriteFailure.clear();
+        co_return;
+    }
+    // As the stored settings' failure is told: once for each new failure, since each change tries again.
+    const std::string cause = result.Cause.empty() ? result.ErrorMessage : result.Cause;
+    if (cause != _lastWriteFailure) {
+        _lastWriteFailure = cause;
+        Log::Error(Format("The application state was not written, so the sound, the music and the language chosen last "
+                          "are lost if the game ends before a later change is written. {0}: {1}",
+                          result.FilePath, cause));
     }
 }
 

@@ -44,6 +44,8 @@ public:
 
 private:
     Task<> InitializeApplicationManager();
+    /// Writes the state, and says so in the log where the disk refused it.
+    Task<> WriteAndTellOfFailure();
     /// Says which file was passed over and what becomes of it, since the settings it held are lost.
     void ReportUnreadableState(const LoadFileResult& loaded);
     static void SetAsideWhatStandsInTheWay(const std::string& path);
@@ -58,6 +60,8 @@ private:
     Ref<ApplicationGameStateData> _gameStateData;
     /// The file could not be read at the start for a reason that may pass, so this run goes on with a default state.
     bool _isFileUnavailable = false;
+    /// Why the last write failed, so that a failure that lasts is told once.
+    std::string _lastWriteFailure;
 };
 
 } // namespace Quill::FW2
