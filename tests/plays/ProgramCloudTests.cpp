@@ -551,6 +551,41 @@ TEST_F(ProgramCloudTest, AGameKilledAnywhereAfterLoadCloudKeepsItsPouchInTheSlot
     RecordProperty("went up with both pouches", ups);
 }
 
+// The first device buys its pouch signed out while the store waits for approval, and the second buys one online. The
+// first is asked which save to keep, and its card says that a purchase is on its way; the player takes the cloud's
+// copy, the store settles the payment as paid at this start, and the hub grants it onto the copy that goes on.
+TEST_F(ProgramCloudTest, APouchOnItsWayFollowsTheCloudsCopyThatThePlayerTakesAndIsGrantedThere) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    Files::WriteText(Device("a") + "/Store/outcome.txt", "DeferredThenPaid");
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay, false, false));
+    ASSERT_EQ(LocalSave("a")->Ledger()->UnclaimedTransactions().size(), 1u) << "the pouch waits for approval";
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDayLater));
+    const int secondsGems = std::stoi(Gems(LocalSave("b")));
+
+    ChildProcess game(CommandLine("a", "program/cloud-conflict-load-cloud-over-a-purchase.play", SecondDayEvening),
+                      UserFolder() + "/output-on-its-way");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/Local/Purchases \"On its way: Pouch of Gems\""))
+        << "the card says that a payment hangs on the device's game";
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/Cloud/Purchases \"Bought: Pouch of Gems\""));
+    EXPECT_THAT(game.Output(),
+                ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", secondsGems + 50)))
+        << "the hub grants the payment onto the cloud's copy";
+    const Ref<PlayerSaveData> kept = LocalSave("a");
+    EXPECT_EQ(ClaimedPouches(kept), "LOCAL.1 LOCAL.1");
+    EXPECT_TRUE(kept->Ledger()->UnclaimedTransactions().empty());
+    EXPECT_EQ(Gems(kept), ToText(secondsGems + 50));
+
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayNight));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", SecondDayNight));
+    for (const char* device : {"a", "b"}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(Gems(LocalSave(device)), ToText(secondsGems + 50)) << "granted once, and on both devices";
+        EXPECT_EQ(ClaimedPouches(LocalSave(device)), "LOCAL.1 LOCAL.1");
+    }
+}
+
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));

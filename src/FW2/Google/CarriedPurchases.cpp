@@ -9,6 +9,8 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 std::vector<Ref<IPlayerTransactionData>> CarriedPurchases::MissingFrom(const IPlayerSaveData& copy,
@@ -25,6 +27,30 @@ std::vector<Ref<IPlayerTransactionData>> CarriedPurchases::MissingFrom(const IPl
         }
     }
     return missing;
+}
+
+std::vector<Ref<IPlayerTransactionData>> CarriedPurchases::OnItsWayMissingFrom(const IPlayerSaveData& copy,
+                                                                               const IPlayerSaveData& replaced) {
+    std::vector<Ref<IPlayerTransactionData>> missing;
+    if (!copy.Ledger() || !replaced.Ledger()) {
+        return missing;
+    }
+    for (const Ref<IPlayerTransactionData>& record : replaced.Ledger()->UnclaimedTransactions()) {
+        if (!copy.Ledger()->HasPreparedTransaction(*record)) {
+            missing.push_back(record);
+        }
+    }
+    return missing;
+}
+
+int CarriedPurchases::AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases) {
+    const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
+    if (!playerData || !playerData->Ledger()) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(purchases, [&](const Ref<IPlayerTransactionData>& record) {
+        return playerData->Ledger()->TryAdoptUnclaimedTransaction(record);
+    }));
 }
 
 int CarriedPurchases::GrantInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases) {

@@ -17,6 +17,14 @@ public:
     /// The claimed and unrevoked records of `replaced` whose purchases the ledger of `copy` lacks, oldest first.
     static std::vector<Ref<IPlayerTransactionData>> MissingFrom(const IPlayerSaveData& copy,
                                                                 const IPlayerSaveData& replaced);
+    /// The unclaimed records of `replaced`, purchases on their way (waiting for approval, or paid and not yet granted),
+    /// that the ledger of `copy` lacks, oldest first. They follow the game that goes on, where the store's answer finds
+    /// them.
+    static std::vector<Ref<IPlayerTransactionData>> OnItsWayMissingFrom(const IPlayerSaveData& copy,
+                                                                        const IPlayerSaveData& replaced);
+    /// Records each in the ledger of the game in play, unclaimed, to be granted there once its payment settles. Answers
+    /// how many were recorded.
+    static int AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases);
     /// Grants each purchase's goods to the game in play and records it in that game's ledger, with a warning for one
     /// whose listing is gone or grants nothing, which stays unrecorded. Nothing is saved: the caller saves. Answers
     /// how many were granted.

@@ -651,17 +651,21 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     const Ref<PlayerSaveData> inPlay = slotNumber == _playerDataController->ActiveSlot()
                                            ? ConcreteSave(_playerDataController->PlayerSaveData())
                                            : nullptr;
-    const std::vector<Ref<IPlayerTransactionData>> carried =
-        copy && inPlay ? CarriedPurchases::MissingFrom(*copy, *inPlay) : std::vector<Ref<IPlayerTransactionData>>();
+    std::vector<Ref<IPlayerTransactionData>> paid;
+    std::vector<Ref<IPlayerTransactionData>> onItsWay;
+    if (copy && inPlay) {
+        paid = CarriedPurchases::MissingFrom(*copy, *inPlay);
+        onItsWay = CarriedPurchases::OnItsWayMissingFrom(*copy, *inPlay);
+    }
     // What the slot is in step with is the copy as the cloud holds it, whatever is carried onto it.
     KeepInStepPart(slotNumber, copy);
     bool isCarried = false;
-    if (!carried.empty()) {
+    if (!paid.empty() || !onItsWay.empty()) {
         // The copy and its purchases go to the disk in one write: the copy takes the game's place in memory, where
-        // purchases are granted, and is written only then. A game that ends at any instant leaves in the slot the game
-        // it replaced, which holds the purchases itself, or the copy with them.
+        // purchases are granted, or wait for their payment, and is written only then. A game that ends at any instant
+        // leaves in the slot the game it replaced, which holds the purchases itself, or the copy with them.
         _playerDataController->TakeInPlay(copy);
-        isCarried = CarriedPurchases::GrantInPlay(carried) > 0;
+        isCarried = CarriedPurchases::GrantInPlay(paid) + CarriedPurchases::AwaitInPlay(onItsWay) > 0;
     }
     const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
         slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());

@@ -71,11 +71,32 @@ bool PlayerLedgerData::TryAdoptClaimedTransaction(const Ref<IPlayerTransactionDa
         HasClaimedTransaction(record->TransactionId(), record->TransactionTag())) {
         return false;
     }
+    AddRecord(_transactions, CopyOf(record));
+    return true;
+}
+
+bool PlayerLedgerData::HasPreparedTransaction(const IPlayerTransactionData& record) const {
+    return std::ranges::any_of(_transactions, [&](const Ref<IPlayerTransactionData>& held) {
+        return held->ProductRef() == record.ProductRef() && held->BillingProductId() == record.BillingProductId() &&
+               held->PurchasedUTC() == record.PurchasedUTC();
+    });
+}
+
+Ref<IPlayerTransactionData> PlayerLedgerData::CopyOf(const Ref<IPlayerTransactionData>& record) {
     // Copied through its stored form, so that the other game's record stays its own.
     MessagePackWriter writer(true);
     RecordFormatter::Of<PlayerTransactionData>().Write(writer, record.Get());
     MessagePackReader reader(writer.Written());
-    AddRecord(_transactions, RecordFormatter::Of<PlayerTransactionData>().Read(reader));
+    return RecordFormatter::Of<PlayerTransactionData>().Read(reader).Cast<PlayerTransactionData>();
+}
+
+bool PlayerLedgerData::TryAdoptUnclaimedTransaction(const Ref<IPlayerTransactionData>& record) {
+    if (!record || record->IsClaimed() || record->IsRevoked() || HasPreparedTransaction(*record)) {
+        return false;
+    }
+    const Ref<IPlayerTransactionData> adopted = CopyOf(record);
+    _unclaimedTransactions.push_back(adopted);
+    AddRecord(_transactions, adopted);
     return true;
 }
 

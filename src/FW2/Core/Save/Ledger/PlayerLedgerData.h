@@ -39,6 +39,14 @@ public:
     /// lacks, as when a cloud copy from before the purchase takes that game's place: its goods are to be granted once
     /// more. False for a record without a transaction id, unclaimed or revoked, or one whose purchase this ledger has.
     bool TryAdoptClaimedTransaction(const Ref<IPlayerTransactionData>& record);
+    /// A copy of another game's unclaimed record, for a purchase on its way there (waiting for approval, or paid and
+    /// not yet granted) that this game lacks, as when a cloud copy takes that game's place: the store's answer then
+    /// finds it here, and its goods are granted in this game. False for a claimed record, or one of a purchase that
+    /// this ledger holds already, as a copy of the same game does: a record is prepared once, at a moment of its own.
+    bool TryAdoptUnclaimedTransaction(const Ref<IPlayerTransactionData>& record);
+    /// Whether a record of this ledger is the one that `record` copies, as a copy of the same game holds it: prepared
+    /// for the same listing and product at the same moment.
+    bool HasPreparedTransaction(const IPlayerTransactionData& record) const;
 
     // `TryFindAnd...` looks the record up first, and hands it out even when the step then fails.
 
@@ -77,6 +85,7 @@ private:
     void ObserveChildren() override;
     void OnFieldsReplaced() override;
     void OnTransactionClaimed(const Ref<IPlayerTransactionData>& record);
+    static Ref<IPlayerTransactionData> CopyOf(const Ref<IPlayerTransactionData>& record);
     /// Whether a record's id and tag name the store's transaction with that id and tag.
     static bool NamesTransaction(const IPlayerTransactionData& record, std::string_view transactionId,
                                  std::string_view transactionTag);

@@ -26,6 +26,7 @@ void CloudSyncDataView::Describe(TypeBuilder<CloudSyncDataView>& type) {
     type.Field<&CloudSyncDataView::_playerSaveMetaView>("playerSaveMetaView")
         .Field<&CloudSyncDataView::_purchases>("purchases")
         .Field<&CloudSyncDataView::_purchasesFormat>("purchasesFormat")
+        .Field<&CloudSyncDataView::_onTheirWayFormat>("onTheirWayFormat")
         .Field<&CloudSyncDataView::_noPurchases>("noPurchases")
         .Field<&CloudSyncDataView::_onLocalData>("onLocalData")
         .Field<&CloudSyncDataView::_onCloudData>("onCloudData")
@@ -40,27 +41,35 @@ void CloudSyncDataView::SetMeta(const Ref<PlayerSaveMeta>& meta) {
     }
 }
 
-void CloudSyncDataView::SetPurchases(const std::vector<std::string>& names) {
+void CloudSyncDataView::SetPurchases(const std::vector<std::string>& names,
+                                     const std::vector<std::string>& onTheirWay) {
     if (!_purchases) {
         return;
     }
-    if (names.empty()) {
+    if (names.empty() && onTheirWay.empty()) {
         _purchases->SetText(_noPurchases.GetLocalizedString());
         return;
     }
-    NamedArguments arguments;
-    arguments.Add("PURCHASES", TextArgument(Join(", ", names)));
-    _purchases->SetText(_purchasesFormat.GetLocalizedString(arguments));
+    std::vector<std::string> parts;
+    for (const auto& [listed, format] :
+         {std::pair(&names, &_purchasesFormat), std::pair(&onTheirWay, &_onTheirWayFormat)}) {
+        if (!listed->empty()) {
+            NamedArguments arguments;
+            arguments.Add("PURCHASES", TextArgument(Join(", ", *listed)));
+            parts.push_back(format->GetLocalizedString(arguments));
+        }
+    }
+    _purchases->SetText(Join(" \u00b7 ", parts));
 }
 
 namespace {
 
-/// The names of the purchases that a save holds as paid and granted, oldest first, each once with its count: "Pouch of
-/// Gems ×2".
-std::vector<std::string> PurchaseNames(const IPlayerSaveData& save) {
+/// The names of the purchases that a save holds as paid and granted, or as on their way, oldest first, each once with
+/// its count: "Pouch of Gems ×2".
+std::vector<std::string> PurchaseNames(const IPlayerSaveData& save, bool isOnItsWay) {
     std::vector<std::pair<std::string, int>> counted;
     for (const Ref<IPlayerTransactionData>& record : save.Ledger()->Transactions()) {
-        if (!record->IsClaimed() || record->IsRevoked()) {
+        if (record->IsClaimed() == isOnItsWay || record->IsRevoked()) {
             continue;
         }
         Ref<IStoreListingDefinition> listing;
@@ -110,7 +119,8 @@ void CloudSyncDataController::SetData(const Ref<PlayerSaveDataVersion>& version)
     const Ref<PlayerSaveMeta> meta = New<PlayerSaveMeta>();
     meta->Ingest(version->PlayerSaveData());
     _view->SetMeta(meta);
-    _view->SetPurchases(PurchaseNames(*version->PlayerSaveData()));
+    _view->SetPurchases(PurchaseNames(*version->PlayerSaveData(), false),
+                        PurchaseNames(*version->PlayerSaveData(), true));
 }
 
 void CloudSyncConflictController::Describe(TypeBuilder<CloudSyncConflictController>& type) {

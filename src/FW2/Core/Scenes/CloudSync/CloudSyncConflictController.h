@@ -26,15 +26,18 @@ public:
     void ShowCloudView() { _onCloudData.Raise(this); }
     void SetMeta(const Ref<PlayerSaveMeta>& meta);
     const Ref<PlayerSaveMeta>& SaveMeta() const { return _playerSaveMeta; }
-    /// The purchases for real money that the copy holds, by their names in the market: the player sees which of them
-    /// the other copy lacks.
-    void SetPurchases(const std::vector<std::string>& names);
+    /// The purchases for real money that the copy holds, by their names in the market, those granted and those on
+    /// their way (waiting for approval, or paid and not yet granted): the player sees which of them the other copy
+    /// lacks, and that a payment hangs on the copy.
+    void SetPurchases(const std::vector<std::string>& names, const std::vector<std::string>& onTheirWay = {});
 
 private:
     Handle<PlayerSaveMetaView> _playerSaveMetaView;
     Handle<Text> _purchases;
     /// Names the purchases as PURCHASES.
     LocalizedString _purchasesFormat;
+    /// Names the purchases on their way as PURCHASES.
+    LocalizedString _onTheirWayFormat;
     LocalizedString _noPurchases;
     Event<Handle<CloudSyncDataView>> _onLocalData;
     Event<Handle<CloudSyncDataView>> _onCloudData;

@@ -1,6 +1,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -13,7 +14,11 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Google/CloudTest.h"
+#include "FW2/Purchasing/PurchasingService.h"
+#include "FW2/Purchasing/StoreListingPurchaseController.h"
 #include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
+#include "Platform/LocalGamesServices.h"
+#include "Platform/LocalStoreBilling.h"
 #include "Support/FaultyFileSystem.h"
 
 #include <algorithm>
@@ -23,6 +28,8 @@ namespace Quill::Testing {
 
 namespace {
 
+using Platform::LocalStoreBilling;
+using Platform::LocalStoreOutcome;
 using Resolution = PlayerSaveDataConflictResolution;
 
 constexpr const char* Pouch = "resources/gems/gem.pouch";
@@ -190,6 +197,99 @@ TEST_F(CloudPurchaseKillTest, AGameEndedAnywhereInTheTakeOfACopyKeepsEveryPaidPo
         }
         EXPECT_GT(operation, 3) << "the take was cut short at every file operation that it makes";
         RestartOnAnEmptyUserFolder();
+    }
+}
+
+/// The market as content wires it, over the game's own services, its purchases and pending ones granted by a
+/// distributor, on a device signed in to the cloud.
+class CloudPurchaseOnItsWayTest : public CloudPurchaseKillTest {
+protected:
+    void StartWithTheMarket() {
+        Global<Settings>().SetString(Platform::LocalGamesServices::AccountSettingKey, "hazel");
+        BootGame();
+        ASSERT_TRUE(StepUntil([] {
+            return Cloud() && Cloud()->IsFeatureAvailable() && PurchasingService::Instance() &&
+                   PurchasingService::Instance()->IsStoreInitialized();
+        }));
+        const Handle<SceneObject> market = SceneObject::Create("Market");
+        _controller = market->AddComponent<StoreListingPurchaseController>();
+        _distributor = market->AddComponent<StoreListingPurchaseDistributor>();
+        _subscriptions.Clear();
+        _subscriptions += _controller->OnStoreListingPurchasedAsObservable().Subscribe(
+            this,
+            [this](const Ref<IOnStoreListingPurchasedEventData>& e) { _distributor->OnStoreListingPurchased(e); });
+        _subscriptions += _controller->OnProcessedPendingTransactionsAsObservable().Subscribe(
+            this,
+            [this](const Ref<IOnStoreListingsPurchasedEventData>& e) { _distributor->OnStoreListingsPurchased(e); });
+        _subscriptions += _controller->OnStoreListingPurchaseDeferredAsObservable().Subscribe(
+            this, [this](const auto&) { _isDeferred = true; });
+    }
+
+    static LocalStoreBilling& Store() { return *FindPort<IStoreBilling>().Cast<LocalStoreBilling>(); }
+
+    /// The game's purchases as "Rowan 25 gems: LOCAL.1.c0.. and 1 on its way".
+    static std::string WithOnItsWay(const Ref<IPlayerSaveData>& save) {
+        return Format("{0} and {1} on its way", Game(save), save->Ledger()->UnclaimedTransactions().size());
+    }
+
+    Handle<StoreListingPurchaseController> _controller;
+    Handle<StoreListingPurchaseDistributor> _distributor;
+    Subscriptions _subscriptions;
+    bool _isDeferred = false;
+};
+
+// The device buys a pouch that waits for the store's approval, and takes another device's copy, unasked as the newer
+// or by the answer "Load Cloud": the purchase on its way follows the game that goes on, and once the store has settled
+// it as paid, at its next start, the landing's processing grants it there, once.
+TEST_F(CloudPurchaseOnItsWayTest, APurchaseOnItsWayFollowsTheTakenCopyAndIsGrantedThereOnceItIsPaid) {
+    const struct {
+        std::string road;
+        bool isSynced;
+        Resolution answer;
+    } roads[] = {
+        {"taken unasked, as the newer", true, Resolution::IgnoreAndResolveLater},
+        {"taken by the answer \"Load Cloud\"", false, Resolution::OverwriteLocalAndKeepCloud},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        RestartOnAnEmptyUserFolder();
+        ASSERT_NO_FATAL_FAILURE(StartWithTheMarket());
+        Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
+        Ref<IStoreListingDefinition> pouch;
+        ASSERT_TRUE(StoreListingUtility::TryGetStoreListing(Pouch, pouch));
+        _isDeferred = false;
+        _controller->PurchaseStoreListingProductAsync(pouch);
+        ASSERT_TRUE(StepUntil([this] { return _isDeferred; })) << "the market says \"Purchase pending\"";
+        ASSERT_EQ(Save()->Ledger()->UnclaimedTransactions().size(), 1u);
+        // The save of the purchase's entry goes up first; the other device's copy comes after it.
+        ASSERT_TRUE(StepUntil([this] { return CloudCopy(0) != "none"; }));
+        Step(30);
+
+        const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(CloudBlob("Rowan", 5)));
+        RecordPaidPouch(copy->PlayerSaveData(), CopysPouch);
+        const Ref<PlayerSaveData> copysGame = copy->PlayerSaveData().As<PlayerSaveData>();
+        copysGame->SetModifiedUTC(copysGame->ModifiedUTC() + TimeSpan::FromHours(1));
+        const int copysGems = Gems(copy->PlayerSaveData());
+        PutCloudBytes(0, *Await(Cloud()->SerializeAsync(copy)));
+        Cloud()->SetDataVersion(0, 3);
+        Cloud()->SetSyncStatus(0, road.isSynced);
+        Sync(road.answer);
+        EXPECT_EQ(WithOnItsWay(Save()), Format("Rowan {0} gems: {1} and 1 on its way", copysGems, CopysPouch));
+
+        // The store's next start settles the payment; the landing processes what the store holds.
+        Restart();
+        ASSERT_NO_FATAL_FAILURE(StartWithTheMarket());
+        Await(_controller->ProcessPendingTransactionsIfAnyAsync());
+        Step(20);
+        ASSERT_EQ(Store().FinishedTransactions().size(), 1u) << "paid, granted and finished";
+        const std::string devicesPouch = Store().FinishedTransactions().front().id;
+        std::vector<std::string> both{CopysPouch, devicesPouch};
+        std::ranges::sort(both);
+        EXPECT_EQ(WithOnItsWay(Save()),
+                  Format("Rowan {0} gems: {1} {2} and 0 on its way", copysGems + 50, both[0], both[1]));
+        Await(_controller->ProcessPendingTransactionsIfAnyAsync());
+        Step(20);
+        EXPECT_EQ(Gems(Save()), copysGems + 50) << "once";
     }
 }
 
