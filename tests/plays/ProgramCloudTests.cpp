@@ -586,6 +586,39 @@ TEST_F(ProgramCloudTest, APouchOnItsWayFollowsTheCloudsCopyThatThePlayerTakesAnd
     }
 }
 
+// The first device, signed in as another account, buys a pouch in the game that it took along, which goes up to that
+// account's cloud; signed in as the first account again, the player takes that account's copy by "Load Cloud". The
+// pouch stays in the other account's game and is not granted in the first account's copy as well.
+TEST_F(ProgramCloudTest, APouchBoughtUnderAnotherAccountStaysInThatAccountsGameWhenThePlayerTakesTheFirstsCopy) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDay));
+    std::vector<std::string> asOther =
+        CommandLine("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDayLater);
+    *std::ranges::find(asOther, std::string(Account)) = "other";
+    {
+        ChildProcess game(asOther, UserFolder() + "/output-other");
+        ASSERT_EQ(game.Wait(), 0) << game.Output();
+    }
+    ASSERT_EQ(ClaimedPouches(LocalSave("a")), "LOCAL.1");
+    const Ref<PlayerSaveDataVersion> others = CloudCopy("other");
+    ASSERT_TRUE(others);
+    ASSERT_EQ(ClaimedPouches(others->PlayerSaveData()), "LOCAL.1") << "the pouch went up to the other account's cloud";
+    const Ref<PlayerSaveDataVersion> firsts = CloudCopy();
+    ASSERT_TRUE(firsts);
+
+    ChildProcess game(CommandLine("a", "program/cloud-conflict-load-cloud-over-a-purchase.play", SecondDayEvening),
+                      UserFolder() + "/output-first");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"",
+                                                           Gems(firsts->PlayerSaveData()))))
+        << "the hub shows the first account's copy as it is";
+    EXPECT_EQ(ClaimedPouches(LocalSave("a")), "") << "nothing of the other account's game is granted in it";
+    EXPECT_EQ(Gems(LocalSave("a")), Gems(firsts->PlayerSaveData()));
+    EXPECT_EQ(ClaimedPouches(CloudCopy()->PlayerSaveData()), "");
+    EXPECT_EQ(ClaimedPouches(CloudCopy("other")->PlayerSaveData()), "LOCAL.1") << "where the pouch stays";
+}
+
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));

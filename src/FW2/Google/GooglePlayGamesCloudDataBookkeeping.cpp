@@ -249,6 +249,29 @@ void GooglePlayGamesCloudDataService::ClearAllSyncStates() {
     }
 }
 
+void GooglePlayGamesCloudDataService::SetGameAccount(const SlotBook& book) {
+    Settings& settings = Global<Settings>();
+    settings.SetString(SlotKey(GameAccountKeyFormat, IdentifiedGameAccountKeyFormat, IdentifiedGameAccountKeyFormat,
+                               book.slot, "", _saveDataIdentifier),
+                       book.account);
+    settings.Flush();
+}
+
+void GooglePlayGamesCloudDataService::ClearGameAccount(int slotNumber) {
+    Settings& settings = Global<Settings>();
+    settings.DeleteKey(SlotKey(GameAccountKeyFormat, IdentifiedGameAccountKeyFormat, IdentifiedGameAccountKeyFormat,
+                               slotNumber, "", _saveDataIdentifier));
+    settings.Flush();
+}
+
+bool GooglePlayGamesCloudDataService::IsGameOfAccount(int slotNumber, std::string_view account) const {
+    const std::string owner =
+        Global<Settings>().GetString(SlotKey(GameAccountKeyFormat, IdentifiedGameAccountKeyFormat,
+                                             IdentifiedGameAccountKeyFormat, slotNumber, "", _saveDataIdentifier),
+                                     "");
+    return owner.empty() || owner == account;
+}
+
 void GooglePlayGamesCloudDataService::SetAssociatedGameCenterPlayerId(const std::string& userId) {
     Settings& settings = Global<Settings>();
     settings.SetString(GooglePlayGamesUserIdKey, userId);

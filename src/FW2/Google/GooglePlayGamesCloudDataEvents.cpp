@@ -105,6 +105,7 @@ void GooglePlayGamesCloudDataService::OnPlayerDataDeleted(const OnPlayerDataDele
         // The slots go because another account has signed in; its cloud copies are its own and stay.
         ClearDataVersion(event.slotNumber);
         ClearSyncStatus(event.slotNumber);
+        ClearGameAccount(event.slotNumber);
         return;
     }
     DeleteCloudDataAfterDelete(event.slotNumber);

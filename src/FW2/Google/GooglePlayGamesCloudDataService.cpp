@@ -459,6 +459,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     case SyncAction::AdoptCloudVersion:
         SetDataVersion(book, read.copy->DataVersion());
         SetSyncStatus(book, SaveCount(book.slot) == book.saves);
+        SetGameAccount(book);
         KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
         break;
     }
@@ -626,6 +627,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushAt(SlotBook book, Ref<PlayerSave
     }
     SetDataVersion(book, version);
     SeeVersion(slotNumber, version);
+    SetGameAccount(book);
     _inStepParts[slotNumber] = std::move(pushedPart);
     // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next
     // pass pushes it.
@@ -647,10 +649,13 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
         co_return;
     }
     const Ref<PlayerSaveData> copy = ConcreteSave(cloudSaveData->PlayerSaveData());
-    // Purchases are made in the game in play, whose place the copy takes in memory too.
-    const Ref<PlayerSaveData> inPlay = slotNumber == _playerDataController->ActiveSlot()
-                                           ? ConcreteSave(_playerDataController->PlayerSaveData())
-                                           : nullptr;
+    // Purchases are made in the game in play, whose place the copy takes in memory too. A game that another account's
+    // sign-in found in the slot keeps its payments to that account's copies: carried into this one's as well, one
+    // payment would be granted in two accounts' games.
+    const Ref<PlayerSaveData> inPlay =
+        slotNumber == _playerDataController->ActiveSlot() && IsGameOfAccount(slotNumber, book.account)
+            ? ConcreteSave(_playerDataController->PlayerSaveData())
+            : nullptr;
     std::vector<Ref<IPlayerTransactionData>> paid;
     std::vector<Ref<IPlayerTransactionData>> onItsWay;
     if (copy && inPlay) {
@@ -679,6 +684,7 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     // more pass of the sync under way, puts the copy with them up as the next version.
     SetDataVersion(book, cloudSaveData->DataVersion());
     SetSyncStatus(book, !isCarried);
+    SetGameAccount(book);
     if (isCarried) {
         SyncAfterSave(slotNumber, copy);
     }
@@ -687,6 +693,7 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
 Task<> GooglePlayGamesCloudDataService::DeleteCloudData(int slotNumber) {
     ClearDataVersion(slotNumber);
     ClearSyncStatus(slotNumber);
+    ClearGameAccount(slotNumber);
     _cloudSaveData.erase(slotNumber);
     _inStepParts.erase(slotNumber);
     if (!FindGooglePlayGamesManager()) {

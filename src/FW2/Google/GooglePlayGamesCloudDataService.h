@@ -58,6 +58,11 @@ public:
     static constexpr std::string_view IdentifiedScopedDataVersionKeyFormat = "GooglePlayGamesDataVersion_{0}_{1}_{2}";
     static constexpr std::string_view IdentifiedScopedSyncStatusKeyFormat = "GooglePlayGamesSyncStatus_{0}_{1}_{2}";
     static constexpr std::string_view GooglePlayGamesUserIdKey = "GooglePlayGamesUserId";
+    /// The account whose game a slot holds: the one that the slot was last in step with. Apart from the books of each
+    /// account, which another account's sign-in clears, since the game in the slot stays the one that it was; with the
+    /// identifier as its second part.
+    static constexpr std::string_view GameAccountKeyFormat = "GooglePlayGamesGameAccount_{0}";
+    static constexpr std::string_view IdentifiedGameAccountKeyFormat = "GooglePlayGamesGameAccount_{0}_{1}";
     static constexpr std::string_view Delimiter = "_";
     static constexpr int InvalidSlotNumber = -1;
     static constexpr int UInt32Size = 4;
@@ -250,6 +255,12 @@ private:
     /// the save in play, which goes on changing while a question about it waits for its answer, or for the hub while
     /// a level is played. What the player is shown, and what the answer keeps, is then the game as it is.
     Ref<PlayerSaveData> GameAsItStands(int slotNumber, const Ref<PlayerSaveData>& read) const;
+    /// Marks the slot's game as the book's account's, once the slot is in step with that account's copy.
+    void SetGameAccount(const SlotBook& book);
+    void ClearGameAccount(int slotNumber);
+    /// Whether the slot's game is the account's, or no account's yet: a payment made in it is carried only within
+    /// the account whose game made it.
+    bool IsGameOfAccount(int slotNumber, std::string_view account) const;
     /// For a slot with a stored version and a cloud copy, both of the same game.
     static SyncAction CompareVersions(std::uint32_t version, std::uint32_t cloudVersion, bool isSynced);
     /// What the versions chose, weighed by what the two copies hold: a copy is taken, or put up, without a question

@@ -765,6 +765,38 @@ TEST_F(CloudSaveSyncTest, TwoCopiesChangedAtTheSameMomentAreToldApartByWhatTheyH
     EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel");
 }
 
+// A device signed in as another account buys a pouch in the game that it took along; signed in as the first account
+// again, the player takes that account's copy: the pouch stays with the other account's game, whose copy holds it, and
+// is not granted in the first account's copy as well.
+TEST_F(CloudSaveSyncTest, APouchBoughtInAnotherAccountsGameIsCarriedOnlyWithinThatAccount) {
+    SaveAs("Hazel");
+    ASSERT_EQ(CopyOf("hazel"), "Hazel v0");
+    Cloud()->SetDefaultDelegate(_delegate);
+    SignIn("other");
+    ASSERT_TRUE(StepUntil([&] { return CopyOf("other") == "Hazel v0"; })) << CopyOf("other");
+    ASSERT_NO_FATAL_FAILURE(RecordPaidPouch(Save(), "LOCAL.1.0123456789abcdef", "tag-o"));
+    SaveAs("Hazel");
+    const Ref<PlayerSaveDataVersion> others = [&] {
+        Bytes bytes;
+        EXPECT_TRUE(Games().TryReadCopy("other", "0", bytes));
+        return Await(Cloud()->DeserializeAsync(bytes));
+    }();
+    ASSERT_TRUE(others);
+    ASSERT_EQ(ClaimedCount(others->PlayerSaveData()), 1) << "the other account's copy holds the pouch";
+
+    // Meanwhile another device of the first account played on.
+    Games().WriteCopy("hazel", "0", CloudBlob("Rowan", 5));
+    _delegate->answer = Resolution::OverwriteLocalAndKeepCloud;
+    SignIn("hazel");
+    ASSERT_TRUE(StepUntil([&] { return Save()->Profile()->Nickname() == "Rowan"; }));
+    Step(30);
+    EXPECT_EQ(ClaimedCount(Save()), 0) << "a payment of the other account's game is not granted in this one's";
+    EXPECT_EQ(CopyOf("hazel"), "Rowan v5") << "nothing was carried, so nothing went up";
+    Bytes bytes;
+    ASSERT_TRUE(Games().TryReadCopy("other", "0", bytes));
+    EXPECT_EQ(ClaimedCount(Await(Cloud()->DeserializeAsync(bytes))->PlayerSaveData()), 1) << "where it stays";
+}
+
 TEST_F(CloudSaveSyncTest, ASaveDuringASyncOfAllSlotsIsUploadedByTheExtraPass) {
     LocalSave("Hazel");
     const Ref<PlayerDataController> players = PlayerDataController::GetInstance();
