@@ -102,6 +102,15 @@ void PauseWindow::SetOverlayAction(void (PauseWindow::*action)(const Click&)) {
 }
 
 void PauseWindow::OnPauseButtonClicked(const Click& click) {
+    // A shift that has ended has nothing left to pause: its results take the screen, and a window left under them
+    // would stand over the next attempt after a retry.
+    if (_gameplayController && (_gameplayController->State() == GameplayState::Ended ||
+                                _gameplayController->State() == GameplayState::Unloading)) {
+        if (click && click->IsResolvable()) {
+            ResolveNextFrame(click);
+        }
+        return;
+    }
     // A lesson holds back nothing: it waits with the level, and its holds come back as the level resumes.
     if (_gameplayController) {
         _gameplayController->Pause(true);

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
 #include "Engine/IO/Settings.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
 #include "FW2/Core/InLevel/Hud/HudFixture.h"
 #include "FW2/Core/InLevel/Hud/PauseWindow.h"
@@ -70,6 +71,20 @@ TEST_F(PauseWindowTest, RetryAsksFirstThenFailsTheAttemptAndBeginsANewOneAfterTh
     // The window keeps its wiring for the next pause.
     Tap("PauseButton");
     EXPECT_TRUE(gameplay->Paused());
+}
+
+// Escape pressed as the shift runs out comes too late for a pause: the shift is over, its results take the screen,
+// and a pause window left under them would stand over the next attempt after a retry, its clock running.
+TEST_F(PauseWindowTest, EscapeAsTheShiftIsLostOpensNoPause) {
+    Open("l01", "v2");
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Ended; }, 20000));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        InputFeed::PressKey(Key::Back);
+        Step();
+        EXPECT_FALSE(Shown("Pause/Window"));
+        EXPECT_FALSE(gameplay->Paused());
+    }
 }
 
 TEST_F(PauseWindowTest, QuitHidesTheWindowAndLeavesTheLevel) {
