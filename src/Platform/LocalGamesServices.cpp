@@ -11,6 +11,7 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/NativeFileSystem.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
 #include "Engine/IO/Settings.h"
@@ -126,6 +127,8 @@ LocalGamesServices::LocalGamesServices(LocalGamesServicesOptions options)
     if (_cloudFolder.empty()) {
         _cloudFolder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "cloud");
     }
+    // Other devices, and whoever else reaches the folder, may put anything at a name that the uploads write.
+    MachineFileSystem().CoverFolder(_cloudFolder);
 }
 
 void LocalGamesServices::Post(Action<> answer) {
@@ -165,6 +168,7 @@ void LocalGamesServices::AnswerSignIn(std::optional<std::string> account, Action
         }
         if (status == SignInStatus::Success) {
             _signedInAccount = account;
+            MendAccountFolder(*account);
         }
         callback(status);
     });
@@ -198,6 +202,7 @@ void LocalGamesServices::SignOut() {
 
 void LocalGamesServices::SwitchAccount(const std::string& account) {
     _signedInAccount = account;
+    MendAccountFolder(account);
     _accountToPick = account;
     if (_deviceAccount.empty()) {
         Global<Settings>().SetString(AccountSettingKey, account);
@@ -231,6 +236,19 @@ Ref<PlatformLocalUser> LocalGamesServices::LocalUser() const {
 
 std::string LocalGamesServices::AccountFolder(const std::string& account) const {
     return Paths::Join(_cloudFolder, EncodeName(account));
+}
+
+void LocalGamesServices::MendAccountFolder(const std::string& account) const {
+    const std::string folder = AccountFolder(account);
+    try {
+        const std::optional<EntryKind> entry = Files::EntryAt(folder);
+        if (entry && entry != EntryKind::Folder) {
+            Files::CreateFolder(folder);
+        }
+    } catch (const IOError& error) {
+        // Each write tries it again, and fails on its own where it cannot.
+        Log::Warning(Format("The local cloud cannot mend the account's folder: {0}", error.what()));
+    }
 }
 
 std::string LocalGamesServices::GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const {

@@ -153,6 +153,9 @@ private:
     void AnswerSignIn(std::optional<std::string> account, Engine::Action<Engine::SignInStatus> callback);
     std::string RememberedAccount() const;
     std::string AccountFolder(const std::string& account) const;
+    /// Sets aside what stands in place of the account's folder and is no folder of the cloud's own as the account is
+    /// signed in to, before any request reads through it. A missing one is made by the first write, as any folder.
+    void MendAccountFolder(const std::string& account) const;
     std::string GamePath(const std::string& account, const std::string& name, bool isSecondCopy) const;
     std::string AchievementsPath(const std::string& account) const;
     /// Beside each saved game, the last revision given to it, which outlives a game file whose header cannot be read.

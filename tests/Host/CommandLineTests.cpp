@@ -3,6 +3,7 @@
 #include "Engine/IO/Paths.h"
 #include "Host/CommandLine.h"
 #include "Support/EngineTest.h"
+#include "Support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -87,7 +88,11 @@ TEST_F(CommandLineTest, TheTimeIsUtcWhateverTheMachinesZone) {
 }
 
 TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
-    Files::WriteText(UserFolder() + "/file", "");
+    // Outside the test's user folder, as a user folder named on the command line lies outside every folder that the
+    // game has opened.
+    const TemporaryFolder scratch("fizzwick-command-line");
+    const std::string file = scratch.Path() + "/file";
+    Files::WriteText(file, "");
     const std::vector<std::string> mistakes[] = {
         {"--sound"},
         {"-x"},
@@ -105,7 +110,7 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
         {"--now", "tomorrow"},
         {"--content-dir", "/no/such/folder"},
         {"--play", "/no/such.play"},
-        {"--user-dir", UserFolder() + "/file"},
+        {"--user-dir", file},
         // Near the calendar's ends, where the game's own sums of days would leave it.
         {"--now", "0001-01-01T00:30:00+01:00"},
         {"--now", "0001-01-01T00:00:00Z"},
@@ -127,7 +132,9 @@ TEST_F(CommandLineTest, AMistakeGivesOneLineThatNamesItAndPointsToTheHelp) {
 }
 
 TEST_F(CommandLineTest, AUsualFolderThatCannotBeMadeIsRefusedNamingItAndTheFlagThatMendsItWithoutBlamingAFlag) {
-    const std::string home = UserFolder() + "/file";
+    // Outside the test's user folder, as a home lies outside every folder that the game has opened.
+    const TemporaryFolder scratch("fizzwick-command-line");
+    const std::string home = scratch.Path() + "/file";
     Files::WriteText(home, "");
     const std::optional<std::string> wasHome = Variable("HOME");
     const std::optional<std::string> wasDataHome = Variable("XDG_DATA_HOME");

@@ -3,9 +3,11 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/IO/Settings.h"
 #include "Support/EngineTest.h"
 #include "Support/FaultyFileSystem.h"
+#include "Support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quill::Testing {
@@ -439,6 +442,65 @@ TEST_F(LocalGamesServicesTest, AFileThatIsNoSavedGameOpensAsOneWhoseBytesACommit
         EXPECT_EQ(Read(*device, "slot_1"), "mended");
     }
     EXPECT_TRUE(Warnings().empty()) << "the game, which reads the bytes, tells of them";
+}
+
+TEST_F(LocalGamesServicesTest, UploadsToACloudOutsideTheUserFolderSetAsideWhatStandsInTheirWayAndWriteOnlyThere) {
+    const TemporaryFolder scratch("fizzwick-cloud");
+    const std::string elsewhere = Paths::Absolute(scratch.Path());
+    const std::string ownFile = elsewhere + "/own.txt";
+    const std::string outsideCloud = elsewhere + "/cloud";
+    const std::string account = outsideCloud + "/alice";
+    const std::string unfinished = account + "/slot_1.save.partial";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        /// Whether it is kept beside the account's folder, where it is no unfinished file to remove.
+        bool isKept = false;
+    } cases[] = {
+        {"a link at the unfinished file to a file of the player's own",
+         [&] { ASSERT_EQ(symlink(ownFile.c_str(), unfinished.c_str()), 0); }},
+        {"a pipe at the unfinished file", [&] { ASSERT_EQ(mkfifo(unfinished.c_str(), 0600), 0); }},
+        {"a file in place of the account's folder",
+         [&] {
+             std::filesystem::remove(account);
+             Files::WriteText(account, "somebody's");
+         },
+         true},
+        {"a pipe in place of the account's folder",
+         [&] {
+             std::filesystem::remove(account);
+             ASSERT_EQ(mkfifo(account.c_str(), 0600), 0);
+         },
+         true},
+        {"a link in place of the account's folder to a folder of the player's own",
+         [&] {
+             std::filesystem::remove(account);
+             ASSERT_EQ(symlink(elsewhere.c_str(), account.c_str()), 0);
+         },
+         true},
+    };
+    for (const auto& [what, put, isKept] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(outsideCloud);
+        std::filesystem::create_directories(account);
+        Files::WriteText(ownFile, "the player's own");
+        put();
+        const std::size_t warnings = Warnings().size();
+        const Ref<LocalGamesServices> device = New<LocalGamesServices>(Platform::LocalGamesServicesOptions{
+            .cloudFolder = outsideCloud, .account = "alice", .busyClock = [] { return Time::PreciseUnscaled(); }});
+        ASSERT_EQ(SignIn(*device), SignInStatus::Success);
+        EXPECT_EQ(Commit(*device, Open(*device, "slot_1"), "uploaded"), SavedGameRequestStatus::Success);
+        EXPECT_EQ(Commit(*device, Open(*device, "slot_1"), "again"), SavedGameRequestStatus::Success)
+            << "the uploads go on";
+        EXPECT_EQ(Read(*device, "slot_1"), "again");
+        EXPECT_EQ(Warnings().size(), warnings + 1) << "told of once";
+        EXPECT_EQ(Files::ReadText(ownFile), "the player's own") << "nothing is written through a link";
+        std::vector<std::string> expected{account + "/slot_1.revision", account + "/slot_1.save", ownFile};
+        if (isKept) {
+            expected.insert(expected.begin(), account + ".damaged");
+        }
+        EXPECT_EQ(Files::List(elsewhere), expected);
+    }
 }
 
 TEST_F(LocalGamesServicesTest, ASavedGamePastItsBoundOpensUnreadWithNoBytesAndACommitReplacesIt) {

@@ -107,7 +107,9 @@ void SetAsideFolderAt(const std::string& path);
 /// path or at the unfinished file that the write makes beside it. Empty when nothing is in the way.
 std::vector<std::string> InTheWayOfWriting(const std::string& path);
 
-/// Creates the folder and its missing parents.
+/// Creates the folder and its missing parents. In the user folder and the folders covered with it, a file, a pipe, a
+/// socket or a device that stands in the place of one is kept aside as ".damaged" first, with a warning that names
+/// both, and so is a link in a covered folder; a link in the user folder is left as it stands.
 void CreateFolder(const std::string& path);
 /// The full path of every file in and below the folder, sorted; empty when there is no such folder.
 std::vector<std::string> List(const std::string& folder);

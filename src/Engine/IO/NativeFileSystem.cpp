@@ -1,8 +1,10 @@
 #include "Engine/IO/NativeFileSystem.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -364,6 +366,18 @@ int MachineLockRecord(int file, int command, struct flock* range) {
     return ::fcntl(file, command, range);
 }
 
+/// The path of `path` under `folder`, "" for the folder itself; none when it lies outside.
+std::optional<std::string> RelativePath(const std::string& folder, const std::string& path) {
+    if (folder.empty() || !path.starts_with(folder)) {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(path).substr(folder.size());
+    if (!rest.empty() && rest.front() != '/') {
+        return std::nullopt;
+    }
+    return std::string(Paths::TrimTrailing(Paths::TrimLeading(rest)));
+}
+
 bool IsLockRefusedByTheDisk(int code) {
     return code == EBADF || code == ENOLCK || code == EOPNOTSUPP;
 }
@@ -380,6 +394,15 @@ struct NativeFileSystem::Place {
     std::string name;
 
     int Folder() const { return open.IsOpen() ? open.Get() : AT_FDCWD; }
+};
+
+/// A path beneath a folder of the door: the folder, open, and the path from it, "" for the folder itself.
+struct NativeFileSystem::Reach {
+    /// A covered folder, or a written file's own, opened for this call alone; the user folder stays open.
+    Descriptor open;
+    int folder = -1;
+    std::string relative;
+    bool isUserFolder = false;
 };
 
 NativeFileSystem::NativeFileSystem(SystemCalls calls) : _calls(calls) {}
@@ -427,10 +450,7 @@ int NativeFileSystem::TakeLocks(int folder) {
     if (!holdsFolderLock && !IsLockRefusedByTheDisk(folderCode)) {
         return folderCode;
     }
-    // The record lock's file is reached from the folder, as every file of it is.
-    _folder = folder;
-    const int recordCode = TakeRecordLock();
-    _folder = -1;
+    const int recordCode = TakeRecordLock(folder);
     if (recordCode == EWOULDBLOCK || !holdsFolderLock) {
         return recordCode;
     }
@@ -438,10 +458,11 @@ int NativeFileSystem::TakeLocks(int folder) {
     return 0;
 }
 
-int NativeFileSystem::TakeRecordLock() {
+int NativeFileSystem::TakeRecordLock(int folder) {
     // A record lock needs a file open for writing, as an flock of a network disk is one too. Opened beneath the
     // folder without following a link, so that no link here can lead the lock out of it.
-    Descriptor file(OpenBeneath(LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, PrivateFilePermissions));
+    Descriptor file(
+        OpenBeneath(folder, LockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK, PrivateFilePermissions));
     struct stat status = {};
     if (!file.IsOpen() || ::fstat(file.Get(), &status) != 0) {
         return errno;
@@ -471,28 +492,65 @@ void NativeFileSystem::CloseUserFolder() {
         ::close(std::exchange(_lockFile, -1));
     }
     _userFolder.clear();
+    const std::scoped_lock lock(_coveredMutex);
+    _coveredFolders.clear();
 }
 
 std::string NativeFileSystem::UserFolder() const {
     return _userFolder;
 }
 
-std::optional<std::string> NativeFileSystem::Beneath(const std::string& path) const {
-    if (_folder < 0 || !path.starts_with(_userFolder)) {
-        return std::nullopt;
+void NativeFileSystem::CoverFolder(const std::string& path) {
+    const std::string folder(Paths::TrimTrailing(path));
+    const std::scoped_lock lock(_coveredMutex);
+    if (!folder.empty() && std::ranges::find(_coveredFolders, folder) == _coveredFolders.end()) {
+        _coveredFolders.push_back(folder);
     }
-    const std::string_view rest = std::string_view(path).substr(_userFolder.size());
-    if (!rest.empty() && rest.front() != '/') {
-        return std::nullopt;
-    }
-    return std::string(Paths::TrimTrailing(Paths::TrimLeading(rest)));
 }
 
-int NativeFileSystem::OpenBeneath(const std::string& relative, int flags, unsigned permissions) const {
+std::optional<NativeFileSystem::Reach> NativeFileSystem::Beneath(const std::string& path) const {
+    if (const std::optional<std::string> relative = RelativePath(_userFolder, path); relative && _folder >= 0) {
+        return Reach{{}, _folder, *relative, true};
+    }
+    std::vector<std::string> covered;
+    {
+        const std::scoped_lock lock(_coveredMutex);
+        covered = _coveredFolders;
+    }
+    for (const std::string& folder : covered) {
+        const std::optional<std::string> relative = RelativePath(folder, path);
+        if (!relative) {
+            continue;
+        }
+        // Opened for each call, so that a folder made, moved or replaced meanwhile is the one at its path.
+        Descriptor open(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!open.IsOpen() && IsNothingThere(errno)) {
+            return std::nullopt;
+        }
+        if (!open.IsOpen()) {
+            ThrowReadError("reach", path);
+        }
+        const int descriptor = open.Get();
+        return Reach{std::move(open), descriptor, *relative, false};
+    }
+    return std::nullopt;
+}
+
+NativeFileSystem::Reach NativeFileSystem::FromItsFolder(const std::string& path) {
+    const std::string folder = Paths::Folder(path);
+    Descriptor open(::open(folder.empty() ? "." : folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!open.IsOpen()) {
+        ThrowSystemError("reach", path);
+    }
+    const int descriptor = open.Get();
+    return Reach{std::move(open), descriptor, Paths::FileName(path), false};
+}
+
+int NativeFileSystem::OpenBeneath(int root, const std::string& relative, int flags, unsigned permissions) const {
     const char* const path = relative.empty() ? "." : relative.c_str();
     if (_hasOpenAt2.load()) {
         const int descriptor = RetryIfInterrupted([&] {
-            return _calls.openAt2(_folder, path, static_cast<std::uint64_t>(flags | O_CLOEXEC), permissions,
+            return _calls.openAt2(root, path, static_cast<std::uint64_t>(flags | O_CLOEXEC), permissions,
                                   RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS);
         });
         if (descriptor >= 0 || errno != ENOSYS) {
@@ -507,7 +565,7 @@ int NativeFileSystem::OpenBeneath(const std::string& relative, int flags, unsign
         const std::size_t slash = rest.find('/');
         const std::string name(rest.substr(0, slash));
         const bool isLast = slash == std::string_view::npos;
-        const int at = folder.IsOpen() ? folder.Get() : _folder;
+        const int at = folder.IsOpen() ? folder.Get() : root;
         if (name == "..") {
             errno = EXDEV;
             return -1;
@@ -534,25 +592,26 @@ int NativeFileSystem::OpenBeneath(const std::string& relative, int flags, unsign
     }
 }
 
-NativeFileSystem::Place NativeFileSystem::PlaceOf(const std::string& path, const std::string& relative) const {
+NativeFileSystem::Place NativeFileSystem::PlaceOf(const Reach& reach, const std::string& path) const {
+    const std::string& relative = reach.relative;
     const std::size_t slash = relative.rfind('/');
     const std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
     if (name.empty() || name == "." || name == "..") {
         ThrowSystemError("reach", path, name.empty() ? EINVAL : EXDEV);
     }
-    Descriptor folder(
-        OpenBeneath(slash == std::string::npos ? std::string() : relative.substr(0, slash), O_PATH | O_DIRECTORY));
+    Descriptor folder(OpenBeneath(reach.folder, slash == std::string::npos ? std::string() : relative.substr(0, slash),
+                                  O_PATH | O_DIRECTORY));
     if (!folder.IsOpen()) {
         ThrowSystemError("reach", path);
     }
     return {std::move(folder), name};
 }
 
-NativeFileSystem::Standing NativeFileSystem::StandingOf(const std::string& path, const std::string& relative,
+NativeFileSystem::Standing NativeFileSystem::StandingOf(const Reach& reach, const std::string& path,
                                                         bool mayBeFolder) const {
     // A name at a time from the open folder, as the door's own walk goes, none of them followed.
     Descriptor folder;
-    std::string_view rest = relative;
+    std::string_view rest = reach.relative;
     while (true) {
         const std::size_t slash = rest.find('/');
         const std::string name(rest.substr(0, slash));
@@ -564,7 +623,7 @@ NativeFileSystem::Standing NativeFileSystem::StandingOf(const std::string& path,
         if ((name.empty() || name == ".") && !isLast) {
             continue;
         }
-        const int at = folder.IsOpen() ? folder.Get() : _folder;
+        const int at = folder.IsOpen() ? folder.Get() : reach.folder;
         const std::optional<struct stat> status = EntryStatusOf(at, name.empty() ? "." : name.c_str(), path);
         if (!status) {
             return Standing::Nothing;
@@ -587,12 +646,12 @@ NativeFileSystem::Standing NativeFileSystem::StandingOf(const std::string& path,
     }
 }
 
-void NativeFileSystem::ThrowReadOpeningError(const std::string& path, const std::string& relative, int flags) const {
+void NativeFileSystem::ThrowReadOpeningError(const Reach& reach, const std::string& path, int flags) const {
     const int code = errno;
     // The system gives these of a link or a socket, and a disk may give them of a whole file: what stands at the path
     // tells which.
     if (IsNoFileThere(code) && (flags & (O_ACCMODE | O_CREAT)) == O_RDONLY) {
-        const Standing standing = StandingOf(path, relative, false);
+        const Standing standing = StandingOf(reach, path, false);
         if (standing == Standing::AsItMust) {
             ThrowOpenedReadError("open", path, code);
         }
@@ -620,16 +679,16 @@ void NativeFileSystem::RequireUserFolder(const std::string& path) const {
 }
 
 std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
-    if (!relative) {
+    const std::optional<Reach> reach = Beneath(path);
+    if (!reach) {
         return StatusOf(AT_FDCWD, path.c_str(), 0, path);
     }
-    const Descriptor found(OpenBeneath(*relative, O_PATH));
+    const Descriptor found(OpenBeneath(reach->folder, reach->relative, O_PATH));
     if (!found.IsOpen()) {
         // Something stands there that the game will not reach, and must not take for nothing; unless what stands there
         // is a file or a folder, reached through folders alone, whose look the system failed as it fails a link's.
         if (const int code = errno; IsNoFileThere(code)) {
-            const Standing standing = StandingOf(path, *relative, true);
+            const Standing standing = StandingOf(*reach, path, true);
             if (standing == Standing::AsItMust) {
                 ThrowOpenedReadError("look at", path, code);
             }
@@ -647,17 +706,19 @@ std::optional<FileStatus> NativeFileSystem::Status(const std::string& path) {
 }
 
 std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
+    const std::optional<Reach> reach = Beneath(path);
     std::optional<struct stat> status;
-    if (!relative) {
+    if (!reach) {
         status = EntryStatusOf(AT_FDCWD, path.c_str(), path);
-    } else if (relative->empty()) {
+    } else if (reach->relative.empty()) {
         return EntryKind::Folder;
     } else {
-        const std::size_t slash = relative->rfind('/');
-        const std::string name = slash == std::string::npos ? *relative : relative->substr(slash + 1);
-        const Descriptor folder(
-            OpenBeneath(slash == std::string::npos ? std::string() : relative->substr(0, slash), O_PATH | O_DIRECTORY));
+        const std::string& relative = reach->relative;
+        const std::size_t slash = relative.rfind('/');
+        const std::string name = slash == std::string::npos ? relative : relative.substr(slash + 1);
+        const Descriptor folder(OpenBeneath(reach->folder,
+                                            slash == std::string::npos ? std::string() : relative.substr(0, slash),
+                                            O_PATH | O_DIRECTORY));
         // Nothing can be seen at a name whose folder the door does not reach, or that names no entry of a folder.
         if (name.empty() || name == "." || name == ".." ||
             (!folder.IsOpen() && (IsNothingThere(errno) || errno == EXDEV || errno == ELOOP))) {
@@ -678,26 +739,57 @@ std::optional<EntryKind> NativeFileSystem::Entry(const std::string& path) {
 }
 
 std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode mode) {
-    const std::optional<std::string> relative = Beneath(path);
-    if (relative && mode != FileMode::Read) {
-        RequireUserFolder(path);
-        if (mode == FileMode::CreateNew || mode == FileMode::CreateNewPrivate) {
-            return CreateNewBeneath(path, *relative, mode);
+    std::optional<Reach> reach = Beneath(path);
+    if (mode != FileMode::Read) {
+        if (!reach) {
+            // Reached from the folder that its path names, so that whatever stands at its own name is never written
+            // through, wherever the file lies.
+            reach = FromItsFolder(path);
+        } else if (reach->isUserFolder) {
+            RequireUserFolder(path);
         }
-        return OpenBeneathForWriting(path, *relative, mode);
+        if (mode == FileMode::CreateNew || mode == FileMode::CreateNewPrivate) {
+            return CreateNewBeneath(*reach, path, mode);
+        }
+        return OpenBeneathForWriting(*reach, path, mode);
     }
     std::unique_ptr<NativeFile> file;
-    if (relative) {
-        const int descriptor = OpenBeneath(*relative, OpenFlags(mode));
+    if (reach) {
+        const int descriptor = OpenBeneath(reach->folder, reach->relative, OpenFlags(mode));
         if (descriptor < 0) {
-            ThrowReadOpeningError(path, *relative, OpenFlags(mode));
+            ThrowReadOpeningError(*reach, path, OpenFlags(mode));
         }
         file = std::make_unique<NativeFile>(path, descriptor);
     } else {
         file = NativeFile::OpenPath(path, OpenFlags(mode), PermissionsOf(mode));
     }
     file->RequireRegularFile();
-    file->Lock(mode == FileMode::Read ? LOCK_SH : LOCK_EX, [&] { return InodeAtPath(path); });
+    file->Lock(LOCK_SH, [&] { return InodeAtPath(path); });
+    return file;
+}
+
+std::unique_ptr<IFile> NativeFileSystem::OpenBeneathForWriting(const Reach& reach, const std::string& path,
+                                                               FileMode mode) const {
+    // Never through a link: one at the name of a file that is made is replaced by the file. openat2 takes
+    // permissions only for a file that it may create.
+    const unsigned permissions = Creates(mode) ? PermissionsOf(mode) : 0;
+    int descriptor = OpenBeneath(reach.folder, reach.relative, OpenFlags(mode) | O_NOFOLLOW, permissions);
+    if (descriptor < 0 && errno == ELOOP && Creates(mode)) {
+        const Place place = PlaceOf(reach, path);
+        struct stat status = {};
+        if (::fstatat(place.Folder(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(status.st_mode) && ::unlinkat(place.Folder(), place.name.c_str(), 0) == 0) {
+            Log::Warning("Removed the link that stood at \"" + path + "\", where the game writes a file");
+        }
+        descriptor = OpenBeneath(reach.folder, reach.relative, OpenFlags(mode) | O_NOFOLLOW | O_EXCL, permissions);
+    }
+    if (descriptor < 0) {
+        NativeFile::ThrowOpenError(path, OpenFlags(mode));
+    }
+    auto file = std::make_unique<NativeFile>(path, descriptor);
+    file->RequireRegularFile();
+    const Place place = PlaceOf(reach, path);
+    file->Lock(LOCK_EX, [&] { return InodeAt(place.Folder(), place.name); });
     // Only under the lock: an opener that is refused must not have emptied the file.
     if (Creates(mode)) {
         file->Truncate();
@@ -705,37 +797,9 @@ std::unique_ptr<IFile> NativeFileSystem::Open(const std::string& path, FileMode 
     return file;
 }
 
-std::unique_ptr<IFile> NativeFileSystem::OpenBeneathForWriting(const std::string& path, const std::string& relative,
-                                                               FileMode mode) const {
-    // Never through a link: one at the name of a file that is made is replaced by the file. openat2 takes
-    // permissions only for a file that it may create.
-    const unsigned permissions = Creates(mode) ? PermissionsOf(mode) : 0;
-    int descriptor = OpenBeneath(relative, OpenFlags(mode) | O_NOFOLLOW, permissions);
-    if (descriptor < 0 && errno == ELOOP && Creates(mode)) {
-        const Place place = PlaceOf(path, relative);
-        struct stat status = {};
-        if (::fstatat(place.Folder(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(status.st_mode) && ::unlinkat(place.Folder(), place.name.c_str(), 0) == 0) {
-            Log::Warning("Removed the link that stood at \"" + path + "\", where the game writes a file");
-        }
-        descriptor = OpenBeneath(relative, OpenFlags(mode) | O_NOFOLLOW | O_EXCL, permissions);
-    }
-    if (descriptor < 0) {
-        NativeFile::ThrowOpenError(path, OpenFlags(mode));
-    }
-    auto file = std::make_unique<NativeFile>(path, descriptor);
-    file->RequireRegularFile();
-    const Place place = PlaceOf(path, relative);
-    file->Lock(LOCK_EX, [&] { return InodeAt(place.Folder(), place.name); });
-    if (Creates(mode)) {
-        file->Truncate();
-    }
-    return file;
-}
-
-std::unique_ptr<IFile> NativeFileSystem::CreateNewBeneath(const std::string& path, const std::string& relative,
+std::unique_ptr<IFile> NativeFileSystem::CreateNewBeneath(const Reach& reach, const std::string& path,
                                                           FileMode mode) const {
-    const Place place = PlaceOf(path, relative);
+    const Place place = PlaceOf(reach, path);
     const int folder = place.Folder();
     const char* const name = place.name.c_str();
     for (int attempt = 0; attempt < CreationAttempts; ++attempt) {
@@ -784,13 +848,13 @@ std::unique_ptr<IFile> NativeFileSystem::CreateNewBeneath(const std::string& pat
 }
 
 void NativeFileSystem::Rename(const std::string& from, const std::string& to, IfExists ifExists) {
-    const std::optional<std::string> fromBeneath = Beneath(from);
-    const std::optional<std::string> toBeneath = Beneath(to);
-    if (fromBeneath || toBeneath) {
+    const std::optional<Reach> fromBeneath = Beneath(from);
+    const std::optional<Reach> toBeneath = Beneath(to);
+    if ((fromBeneath && fromBeneath->isUserFolder) || (toBeneath && toBeneath->isUserFolder)) {
         RequireUserFolder(to);
     }
-    const Place source = fromBeneath ? PlaceOf(from, *fromBeneath) : Place{{}, from};
-    const Place target = toBeneath ? PlaceOf(to, *toBeneath) : Place{{}, to};
+    const Place source = fromBeneath ? PlaceOf(*fromBeneath, from) : Place{{}, from};
+    const Place target = toBeneath ? PlaceOf(*toBeneath, to) : Place{{}, to};
     if (ifExists == IfExists::Fail) {
         RenameWithoutReplacing(source.Folder(), source.name, target.Folder(), target.name, to);
     } else if (::renameat(source.Folder(), source.name.c_str(), target.Folder(), target.name.c_str()) != 0) {
@@ -799,44 +863,62 @@ void NativeFileSystem::Rename(const std::string& from, const std::string& to, If
 }
 
 void NativeFileSystem::Remove(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
-    if (relative) {
+    const std::optional<Reach> reach = Beneath(path);
+    if (reach && reach->isUserFolder) {
         RequireUserFolder(path);
     }
-    const Place place = relative ? PlaceOf(path, *relative) : Place{{}, path};
+    const Place place = reach ? PlaceOf(*reach, path) : Place{{}, path};
     if (::unlinkat(place.Folder(), place.name.c_str(), 0) != 0) {
         ThrowSystemError("delete", path);
     }
 }
 
 void NativeFileSystem::CreateFolder(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
-    if (relative && relative->empty()) {
+    const std::optional<Reach> reach = Beneath(path);
+    if (reach && reach->relative.empty()) {
         return;
     }
-    if (relative) {
+    if (reach && reach->isUserFolder) {
         RequireUserFolder(path);
     }
-    const Place place = relative ? PlaceOf(path, *relative) : Place{{}, path};
+    const Place place = reach ? PlaceOf(*reach, path) : Place{{}, path};
     if (::mkdirat(place.Folder(), place.name.c_str(), FolderPermissions) == 0) {
         return;
     }
     const int code = errno;
     const std::optional<FileStatus> existing = Status(path);
-    if (!existing || !existing->isFolder) {
+    if (existing && existing->isFolder) {
+        return;
+    }
+    if (!reach || code != EEXIST || !SetAsideInPlaceOfFolder(*reach, place, path)) {
         ThrowSystemError("create the folder", path, code);
+    }
+    if (::mkdirat(place.Folder(), place.name.c_str(), FolderPermissions) != 0) {
+        ThrowSystemError("create the folder", path);
     }
 }
 
+bool NativeFileSystem::SetAsideInPlaceOfFolder(const Reach& reach, const Place& place, const std::string& path) {
+    struct stat status = {};
+    if (::fstatat(place.Folder(), place.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(status.st_mode) ||
+        (S_ISLNK(status.st_mode) && reach.isUserFolder)) {
+        return false;
+    }
+    const std::string keptPath = Files::FreeDamagedPath(path);
+    Rename(path, keptPath, IfExists::Fail);
+    Log::Warning("\"" + path + "\" stood where the game makes a folder, and is kept as \"" + keptPath + "\"");
+    return true;
+}
+
 std::vector<FolderEntry> NativeFileSystem::ReadFolder(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
-    Descriptor folder(relative ? OpenBeneath(*relative, O_RDONLY | O_DIRECTORY)
-                               : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<Reach> reach = Beneath(path);
+    Descriptor folder(reach ? OpenBeneath(reach->folder, reach->relative, O_RDONLY | O_DIRECTORY)
+                            : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen()) {
         ThrowSystemError("list", path);
     }
     // A link to a folder could lead a recursive listing in circles. Any other, one that leads nowhere, to itself or
-    // out of the user folder among them, is listed as a file, whose open then fails with its reason.
+    // out of the folder among them, is listed as a file, whose open then fails with its reason.
     return ListOpenFolder(std::move(folder), path, [&](const std::string& name) {
         const std::optional<FileStatus> behind = Status(Paths::Join(path, name));
         return behind && behind->isFolder;
@@ -844,9 +926,9 @@ std::vector<FolderEntry> NativeFileSystem::ReadFolder(const std::string& path) {
 }
 
 void NativeFileSystem::SyncFolder(const std::string& path) {
-    const std::optional<std::string> relative = Beneath(path);
-    const Descriptor folder(relative ? OpenBeneath(*relative, O_RDONLY | O_DIRECTORY)
-                                     : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<Reach> reach = Beneath(path);
+    const Descriptor folder(reach ? OpenBeneath(reach->folder, reach->relative, O_RDONLY | O_DIRECTORY)
+                                  : ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen()) {
         ThrowSystemError("open", path);
     }

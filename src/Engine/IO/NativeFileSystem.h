@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct flock;
 
@@ -42,7 +44,9 @@ struct UserFolderOpening {
 /// again: no link or ".." leads a call out of it, and a folder moved away under the game and made again from a copy is
 /// not the one it writes. Every write first checks that the folder at the path is still the one that was opened (and,
 /// where it holds a record lock, that its lock file is the one held), and is refused with `UserFolderLostError`
-/// where it is not. Paths outside the user folder are reached by their path.
+/// where it is not. The folders that the game writes outside it are covered alike (`CoverFolder`); any other path is
+/// reached by its path, but a file is written only from the folder that its path names, never through a link at its
+/// own name.
 class NativeFileSystem final : public IFileSystem {
 public:
     explicit NativeFileSystem(SystemCalls calls = SystemCalls::Machine());
@@ -56,10 +60,15 @@ public:
     /// system lets both go the moment the process ends, however it ends, and an exec drops them. Where the folder
     /// cannot be opened, or another copy holds either lock, the door stays closed.
     UserFolderOpening OpenUserFolder(const std::string& path, bool lock);
-    /// Lets the folder and its lock go; paths in it are reached by their path again.
+    /// Lets the folder and its lock go, and the folders covered with it; paths in them are reached by their path again.
     void CloseUserFolder();
     /// The full path of the open user folder; empty while none is.
     std::string UserFolder() const;
+    /// Puts a folder that the game writes outside the user folder, as the local cloud's, behind the door too, until
+    /// the user folder is closed: each of its files is reached from the folder opened at the path as given, so that
+    /// no link or ".." in it leads a call out, and nothing at a temporary file's name is written through. Until the
+    /// folder is made, its path is reached as any other.
+    void CoverFolder(const std::string& path);
 
     std::optional<FileStatus> Status(const std::string& path) override;
     std::optional<EntryKind> Entry(const std::string& path) override;
@@ -79,9 +88,11 @@ private:
         std::uint64_t inode = 0;
         bool operator==(const Identity&) const = default;
     };
-    /// A name in a folder of the user folder, with that folder open.
+    /// A name in a folder beneath the door, with that folder open.
     struct Place;
-    /// What stands at a path beneath the user folder, for the failures that the system gives of a link, a socket or a
+    /// A path beneath a folder of the door, with that folder open.
+    struct Reach;
+    /// What stands at a path beneath the door, for the failures that the system gives of a link, a socket or a
     /// device and a disk may give of any entry.
     enum class Standing {
         Nothing,
@@ -91,31 +102,41 @@ private:
         NotAsItMust,
     };
 
-    /// The path of `path` under the user folder, "" for the folder itself; none when it lies outside.
-    std::optional<std::string> Beneath(const std::string& path) const;
-    /// openat2 with RESOLVE_BENEATH from the user folder, or openat a name at a time without following a link.
-    int OpenBeneath(const std::string& relative, int flags, unsigned permissions = 0) const;
-    Place PlaceOf(const std::string& path, const std::string& relative) const;
+    /// The path beneath the user folder or a covered one; none when it lies outside them, or in a covered folder that
+    /// is not made yet.
+    std::optional<Reach> Beneath(const std::string& path) const;
+    /// A path outside them, beneath the folder that it names, which is opened as the path names it.
+    static Reach FromItsFolder(const std::string& path);
+    /// openat2 with RESOLVE_BENEATH from the folder, or openat a name at a time without following a link.
+    int OpenBeneath(int folder, const std::string& relative, int flags, unsigned permissions = 0) const;
+    Place PlaceOf(const Reach& reach, const std::string& path) const;
     /// Looks at each name of the path without following it; throws `FileUnavailableError` where a look fails. A folder
     /// at the path is as it must be only where `mayBeFolder`.
-    Standing StandingOf(const std::string& path, const std::string& relative, bool mayBeFolder) const;
-    /// Throws what the failed opening of a file beneath the user folder to be read says of it, by what stands there.
-    [[noreturn]] void ThrowReadOpeningError(const std::string& path, const std::string& relative, int flags) const;
+    Standing StandingOf(const Reach& reach, const std::string& path, bool mayBeFolder) const;
+    /// Throws what the failed opening of a file beneath the door to be read says of it, by what stands there.
+    [[noreturn]] void ThrowReadOpeningError(const Reach& reach, const std::string& path, int flags) const;
     /// Throws `UserFolderLostError` unless the folder at the path is still the one opened, and its lock still held.
     void RequireUserFolder(const std::string& path) const;
-    std::unique_ptr<IFile> OpenBeneathForWriting(const std::string& path, const std::string& relative,
-                                                 FileMode mode) const;
-    std::unique_ptr<IFile> CreateNewBeneath(const std::string& path, const std::string& relative, FileMode mode) const;
+    std::unique_ptr<IFile> OpenBeneathForWriting(const Reach& reach, const std::string& path, FileMode mode) const;
+    std::unique_ptr<IFile> CreateNewBeneath(const Reach& reach, const std::string& path, FileMode mode) const;
+    /// A file, a pipe, a socket or a device where a folder of the game's is made would stop every write into it for
+    /// good, and may hold what somebody wants: it is kept as `.damaged`, with a warning that names both, and so is a
+    /// link in a covered folder, which another device shares. False for a folder, or a link in the user folder, which
+    /// is left as it stands and tells the player that nothing is saved where it leads out.
+    bool SetAsideInPlaceOfFolder(const Reach& reach, const Place& place, const std::string& path);
     /// The folder's own lock and the record lock, each where the disk allows it: 0 where at least one is held and
     /// neither is another's, or why the folder could not be locked: EWOULDBLOCK where another copy holds it.
     int TakeLocks(int folder);
     /// 0, or why the lock could not be taken: EWOULDBLOCK where another holds it.
-    int TakeRecordLock();
+    int TakeRecordLock(int folder);
 
     SystemCalls _calls;
     mutable std::atomic<bool> _hasOpenAt2 = true;
     std::string _userFolder;
     int _folder = -1;
+    /// The worker thread's file jobs look at them while the game adds one.
+    mutable std::mutex _coveredMutex;
+    std::vector<std::string> _coveredFolders;
     Identity _folderIdentity;
     int _lockFile = -1;
     Identity _lockFileIdentity;

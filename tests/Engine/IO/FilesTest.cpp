@@ -65,12 +65,15 @@ TEST_F(FilesTest, TheMainThreadWaitsForTheFileJobsOnItsPathsAndForNoOthers) {
     EXPECT_TRUE(hold.IsSucceeded());
 }
 
-TEST_F(FilesTest, WhatIsMissingOrInTheWayIsAnIOError) {
+TEST_F(FilesTest, WhatIsMissingIsAnIOErrorAndAFileWhereAFolderMustBeIsKeptAside) {
     const std::string file = UserFolder() + "/file";
     EXPECT_THROW(Files::ReadBytes(file), IOError);
-    Files::WriteText(file, "");
-    EXPECT_THROW(Files::WriteText(file + "/below", ""), IOError);
     EXPECT_THROW(Files::ReadBytes(UserFolder()), IOError);
+    Files::WriteText(file, "somebody's");
+    Files::WriteText(file + "/below", "below");
+    EXPECT_EQ(Files::ReadText(file + "/below"), "below");
+    EXPECT_EQ(Files::ReadText(file + ".damaged"), "somebody's");
+    EXPECT_THAT(Warnings(), testing::ElementsAre(testing::HasSubstr("stood where the game makes a folder")));
 }
 
 TEST_F(FilesTest, AReadThatTheSystemRefusesForAMomentIsTriedAgain) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 #include <new>
+#include <optional>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -161,6 +162,72 @@ TEST_P(UserFolderDoorTest, AWriteReplacesALinkAtItsNameAndNeverWritesThroughIt) 
     EXPECT_FALSE(std::filesystem::is_symlink(settings));
     EXPECT_FALSE(std::filesystem::is_symlink(state));
     EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside");
+}
+
+TEST_P(UserFolderDoorTest, AFolderWrittenOutsideTheUserFolderIsWrittenOnlyWithinItAndNeverThroughWhatStandsThere) {
+    // As the local cloud's: its folder, and one folder in it for each account, which other devices share.
+    const std::string cloud = Paths::Absolute(_scratch.Path()) + "/cloud";
+    const std::string account = cloud + "/alice";
+    const std::string game = account + "/0.save";
+    _disk.CoverFolder(cloud);
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        /// What is kept of it beside the account's folder; none where it is removed.
+        std::optional<EntryKind> kept;
+    } cases[] = {
+        {"nothing, not even the folder", [] {}},
+        {"a link at the unfinished file to a file outside",
+         [&] { ASSERT_EQ(symlink(OutsideNotes().c_str(), (game + ".partial").c_str()), 0); }},
+        {"a hard link at the unfinished file to a file outside",
+         [&] { ASSERT_EQ(link(OutsideNotes().c_str(), (game + ".partial").c_str()), 0); }},
+        {"a pipe at the unfinished file", [&] { ASSERT_EQ(mkfifo((game + ".partial").c_str(), 0600), 0); }},
+        {"a file in place of the account's folder",
+         [&] {
+             std::filesystem::remove(account);
+             std::ofstream(account) << "somebody's";
+         },
+         EntryKind::File},
+        {"a pipe in place of the account's folder",
+         [&] {
+             std::filesystem::remove(account);
+             ASSERT_EQ(mkfifo(account.c_str(), 0600), 0);
+         },
+         EntryKind::Other},
+        {"a link in place of the account's folder to a folder outside",
+         [&] {
+             std::filesystem::remove(account);
+             ASSERT_EQ(symlink(Outside().c_str(), account.c_str()), 0);
+         },
+         EntryKind::Link},
+    };
+    for (const auto& [what, put, kept] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(cloud);
+        if (std::string(what) != "nothing, not even the folder") {
+            std::filesystem::create_directories(account);
+        }
+        put();
+        Files::WriteText(game, "new");
+        EXPECT_EQ(Files::ReadText(game), "new");
+        EXPECT_EQ(Files::EntryAt(game + ".partial"), std::nullopt);
+        EXPECT_EQ(Files::EntryAt(account + ".damaged"), kept);
+        Files::WriteText(game, "again");
+        EXPECT_EQ(Files::ReadText(game), "again") << "the writes go on";
+        EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside") << "nothing was written through it";
+        EXPECT_EQ(Files::List(Outside()), std::vector<std::string>{OutsideNotes()});
+    }
+}
+
+TEST_P(UserFolderDoorTest, AFileAnywhereElseIsNeverWrittenThroughALinkAtItsUnfinishedFile) {
+    // As a play's screenshot, written where the play names it.
+    const std::string picture = Paths::Absolute(_scratch.Path()) + "/pictures/hub.png";
+    Files::CreateFolder(Paths::Folder(picture));
+    ASSERT_EQ(symlink(OutsideNotes().c_str(), (picture + ".partial").c_str()), 0);
+    Files::WriteText(picture, "picture");
+    EXPECT_EQ(Files::ReadText(picture), "picture");
+    EXPECT_EQ(Files::ReadText(OutsideNotes()), "outside");
+    EXPECT_EQ(Files::EntryAt(picture + ".partial"), std::nullopt);
 }
 
 TEST_P(UserFolderDoorTest, ALinkThatStaysInTheFolderIsFollowedOnlyWhereTheKernelCanKeepItThere) {

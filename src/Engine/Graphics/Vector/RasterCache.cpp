@@ -7,6 +7,7 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/FileSystem.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/NativeFileSystem.h"
 #include "Engine/IO/Paths.h"
 
 #include <fmt/format.h>
@@ -115,6 +116,11 @@ bool FinishEntry(const std::string& folder, Files::PendingFile& entry) {
 
 void RasterCache::SetFolder(std::string folder) {
     _folder = std::move(folder);
+    // Outside the user folder, and behind the same door, so that nothing that stands at an entry's name is written
+    // through.
+    if (!_folder.empty()) {
+        MachineFileSystem().CoverFolder(_folder);
+    }
 }
 
 Bitmap RasterCache::Rasterize(std::string_view svg) {

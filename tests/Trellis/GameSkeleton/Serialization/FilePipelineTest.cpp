@@ -159,8 +159,10 @@ TEST_F(FilePipelineTest, FailuresAreLoggedAndThrownOnlyOnRequest) {
 
     Save::Settings().ThrowExceptions = true;
     const auto neverCalled = [](const SaveFileResult&) { ADD_FAILURE(); };
-    EXPECT_THROW(Save::SaveBytesToFile(_file.Path() + "/below", _bytes), IOError);
-    EXPECT_THROW(Await(Save::SaveBytesToFileAsync(_file.Path() + "/below", _bytes, {}, {}, neverCalled)), IOError);
+    RefusingFileSystem disk;
+    disk.Refuse(_file.Path());
+    EXPECT_THROW(Save::SaveBytesToFile(_file, _bytes), IOError);
+    EXPECT_THROW(Await(Save::SaveBytesToFileAsync(_file, _bytes, {}, {}, neverCalled)), IOError);
 }
 
 TEST_F(FilePipelineTest, AnObjectAsTextReportsTheFilesFailureBeforeItsOwn) {
