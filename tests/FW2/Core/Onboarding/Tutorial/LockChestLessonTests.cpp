@@ -25,7 +25,8 @@ using Testing::Hand;
 
 constexpr const char* WhatTheKeysDo =
     "Every shift you win gives you keys, and this chest now has all the keys it needs!";
-constexpr const char* WhatTheChestDoes = "A gift waits inside, and behind it your next shifts, which open once the shifts before them are won. Tap the chest to open it!";
+constexpr const char* WhatTheChestDoes = "A gift waits inside, and behind it your next shifts, which open once the "
+                                         "shifts before them are won. Tap the chest to open it!";
 
 /// The hub of a player who has won the first venue's first level, and the second too where a test says so, and its
 /// level list, where the chest's keys are those that the levels' stars gave.
