@@ -284,6 +284,52 @@ TEST_F(PlayerDataServiceTest, QuittingWritesChangesThatNoFeatureSavedYetAndOnlyT
     EXPECT_EQ(Save()->Level(), 5) << "saving suspended holds at the quit too";
 }
 
+// A save asked for while another is written waits for that one; the game ended in any frame after, as its window closed
+// or a signal ends it, writes it before it goes, and the changes left unsaved with it.
+TEST_F(PlayerDataServiceTest, EndedInAnyFrameAfterTwoSavesTheSecondsChangeIsOnDisk) {
+    Start();
+    int frames = 0;
+    const auto saveTwice = [&] {
+        Save()->SetLevel(2);
+        Slots()->SaveToDiskAsync();
+        Save()->SetLevel(3);
+        return Slots()->SaveToDiskAsync();
+    };
+    const Task<bool> whole = saveTwice();
+    EXPECT_TRUE(StepUntil([&] {
+        ++frames;
+        return whole.IsCompleted();
+    }));
+    for (int ended = 0; ended <= frames && !HasFailure(); ++ended) {
+        SCOPED_TRACE(Format("ended after {0} frames", ended));
+        Save()->SetLevel(1);
+        Await(Slots()->SaveToDiskAsync());
+        saveTwice();
+        Save()->SetLevel(4);
+        Step(ended);
+        StartAgain();
+        EXPECT_EQ(Save()->Level(), 4);
+    }
+    EXPECT_GT(frames, 1) << "the second save waited for the first one's write";
+}
+
+// The end judges what waits as its turn would have: the player's save behind another game's write into the slot in
+// play, as a cloud copy's, is dropped however soon the game ends.
+TEST_F(PlayerDataServiceTest, EndedInAnyFrameAfterAnotherGamesWriteTheGameInPlayDoesNotWriteOverIt) {
+    Start();
+    for (int ended = 0; ended <= 3 && !HasFailure(); ++ended) {
+        SCOPED_TRACE(Format("ended after {0} frames", ended));
+        Save()->SetLevel(4);
+        Await(Slots()->SaveToDiskAsync());
+        Slots()->SaveToDiskAsync(0, NewSave(9));
+        Save()->SetLevel(5);
+        Slots()->SaveToDiskAsync();
+        Step(ended);
+        StartAgain();
+        EXPECT_EQ(Save()->Level(), 9);
+    }
+}
+
 TEST_F(PlayerDataServiceTest, DeletingTheActiveSlotLeavesANewGame) {
     Start();
     const std::string playerId = Save()->PlayerId();

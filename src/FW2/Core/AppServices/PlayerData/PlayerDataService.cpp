@@ -285,9 +285,14 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
         next.contexts.push_back(context);
         next.wasActive = next.wasActive || isActive;
         const Task<bool> written = next.written.GetTask();
+        if (_isEnding) {
+            WriteWaitingSavesNow(slot);
+        }
         co_return co_await written;
     }
     writes.isWriting = true;
+    writes.writing = saveData;
+    writes.writingWasActive = isActive;
     bool written = false;
     try {
         written = co_await WriteToDisk(slot, saveData, {context}, isActive);
@@ -358,6 +363,8 @@ void PlayerDataService::StartNextWrite(int slot) {
     }
     FoldedSave next = std::move(writes.waiting.front());
     writes.waiting.pop_front();
+    writes.writing = next.saveData;
+    writes.writingWasActive = next.wasActive;
     WriteFoldedSave(slot, std::move(next));
 }
 
@@ -371,11 +378,77 @@ Task<> PlayerDataService::WriteFoldedSave(int slot, FoldedSave save) {
 }
 
 void PlayerDataService::SaveChangesAsTheGameEnds() {
+    // The end runs no frame, and a save that waits for the write before it hears of that one's end only in a frame:
+    // from here on, what waits is written at once. The application finishes the writes before it goes on shutting
+    // down, and the disk's queue of each file keeps them in the order they were asked for.
+    _isEnding = true;
+    std::vector<int> waitingSlots;
+    for (const auto& [slot, writes] : _slotWrites) {
+        if (!writes.waiting.empty()) {
+            waitingSlots.push_back(slot);
+        }
+    }
+    for (const int slot : waitingSlots) {
+        WriteWaitingSavesNow(slot);
+    }
     // Nothing in play saves by itself, so a change that no feature has saved yet, such as a setting, would go with the
-    // game. The application finishes the write before it goes on shutting down.
+    // game.
     if (_playerSaveData && _playerSaveData->IsDirty() && !_savingSuspended) {
         SaveToDiskAsync();
     }
+}
+
+void PlayerDataService::WriteWaitingSavesNow(int slot) {
+    SlotWrites& writes = _slotWrites[slot];
+    // Each is judged as its turn would judge it, after the ones before it have landed: a save of the game in play
+    // that another game took the place of is dropped.
+    Ref<IPlayerSaveData> active = _playerSaveData;
+    const auto lands = [&](const Ref<IPlayerSaveData>& saveData, bool wasActive) {
+        if (slot != _activeSlot || saveData == active) {
+            return true;
+        }
+        if (wasActive) {
+            return false;
+        }
+        active = saveData;
+        return true;
+    };
+    if (writes.isWriting) {
+        lands(writes.writing, writes.writingWasActive);
+    }
+    std::optional<FoldedSave> last;
+    std::vector<FoldedSave> served;
+    for (FoldedSave& save : std::exchange(writes.waiting, {})) {
+        if (!lands(save.saveData, save.wasActive)) {
+            save.written.TrySetResult(false);
+            continue;
+        }
+        if (last) {
+            served.push_back(std::move(*last));
+        }
+        last = std::move(save);
+    }
+    if (!last) {
+        return;
+    }
+    const Task<bool> written = last->written.GetTask();
+    std::vector<Ref<IPlayerDataSaveContext>> contexts;
+    for (FoldedSave& save : served) {
+        contexts.insert(contexts.end(), save.contexts.begin(), save.contexts.end());
+        written.OnCompleted([written, source = save.written] {
+            if (written.IsSucceeded()) {
+                source.TrySetResult(written.Result());
+            } else {
+                source.TrySetError(written.Error());
+            }
+        });
+    }
+    contexts.insert(contexts.end(), last->contexts.begin(), last->contexts.end());
+    last->contexts = std::move(contexts);
+    writes.isWriting = true;
+    writes.writing = last->saveData;
+    writes.writingWasActive = last->wasActive;
+    WriteFoldedSave(slot, std::move(*last));
 }
 
 void PlayerDataService::SuspendSaving(bool isSuspended) {

@@ -68,8 +68,9 @@ public:
     // These tell whether the save was written. Another save, once written to the active slot, becomes the active one.
     // Nothing is written to a slot whose files the system would not read when it was last loaded.
     // A save asked for while the slot is being written is written next, together with every other one asked for
-    // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn. A save of the
-    // game in play that another game replaced while it waited is dropped, answering false.
+    // meanwhile, so that the last state always reaches the disk and no save waits in vain for its turn, also as the
+    // game ends, with no frame left to hear of the write before. A save of the game in play that another game replaced
+    // while it waited is dropped, answering false.
     Task<bool> SaveToDiskAsync(const Ref<IPlayerDataSaveContext>& context = nullptr);
     Task<bool> SaveToDiskAsync(int slot, Ref<IPlayerSaveData> saveData, Ref<IPlayerDataSaveContext> context);
     bool SavingSuspended() const { return _savingSuspended; }
@@ -136,11 +137,17 @@ private:
     };
     struct SlotWrites {
         bool isWriting = false;
+        /// The save whose write is under way, and whether it was the active save when one asked.
+        Ref<IPlayerSaveData> writing;
+        bool writingWasActive = false;
         std::deque<FoldedSave> waiting;
     };
 
-    /// Writes the active slot when it has changes that are not on disk yet.
+    /// Writes the active slot when it has changes that are not on disk yet, and every save that waits for a write.
     void SaveChangesAsTheGameEnds();
+    /// As the game ends, when no frame comes to report the write under way: of the saves that wait for it, the last
+    /// one that would reach the disk is written now, which holds what each before it would have.
+    void WriteWaitingSavesNow(int slot);
 
     Task<> InitializeService();
     Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts,
@@ -181,6 +188,8 @@ private:
 
     int _activeSlot = 0;
     bool _savingSuspended = false;
+    /// Set as the game ends, from when no save waits for another.
+    bool _isEnding = false;
     Ref<IPlayerSaveData> _playerSaveData;
     std::vector<Ref<PlayerSaveMeta>> _playerSaveMetas;
     std::map<int, SlotWrites> _slotWrites;
