@@ -369,7 +369,7 @@ TEST_F(ProgramCloudTest, ASlotServedFromItsBackupTakesTheCloudsLaterCopyWithTheP
     EXPECT_TRUE(CloudCopy()->PlayerSaveData()->Ledger()->HasClaimedTransaction(pouch, tag)) << "never put up over";
 }
 
-TEST_F(ProgramCloudTest, ACloudCopyCutShortIsMendedPastTheVersionsGivenAndTheDeviceAheadKeepsItsWonLevel) {
+TEST_F(ProgramCloudTest, ACloudCopyCutShortIsMendedPastTheVersionsThatTheDeviceKnowsAndTheDeviceAheadKeepsItsWonLevel) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", "2030-03-04T10:00:00Z"));
     ASSERT_NO_FATAL_FAILURE(Play("b", "second_level_reading.play", FirstDayLater));
@@ -377,9 +377,11 @@ TEST_F(ProgramCloudTest, ACloudCopyCutShortIsMendedPastTheVersionsGivenAndTheDev
     const Ref<PlayerSaveDataVersion> won = CloudCopy();
     ASSERT_TRUE(won);
     ASSERT_EQ(Books("b", Account), BooksOfCopy(Account));
-    ASSERT_NE(Books("a", Account), Books("b", Account)) << "the first device is in step at an older version";
+    const std::string behind = Books("a", Account);
+    ASSERT_NE(behind, Books("b", Account)) << "the first device is in step at an older version";
 
-    // The cloud's file is cut short; the first device, started again, mends it with its own game.
+    // The cloud's file is cut short; the first device, started again, mends it with its own game, one version past its
+    // own: the copy that was lost is one that it never read, and its last four bytes are any four of the save.
     const std::string file = CloudFolder() + "/" + Account + "/0.save";
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
     ChildProcess mending(CommandLine("a", "back_to_the_hub.play", "2030-03-04T12:00:00Z"),
@@ -387,15 +389,22 @@ TEST_F(ProgramCloudTest, ACloudCopyCutShortIsMendedPastTheVersionsGivenAndTheDev
     ASSERT_EQ(mending.Wait(), 0) << mending.Output();
     const Ref<PlayerSaveDataVersion> mend = CloudCopy();
     ASSERT_TRUE(mend);
-    EXPECT_GT(mend->DataVersion(), won->DataVersion()) << "past the version of the copy that was lost";
+    EXPECT_EQ(Format("v{0} synced", mend->DataVersion() - 1), behind);
     EXPECT_NE(Summary(mend->PlayerSaveData()), ahead);
 
-    // The device whose game was in the lost copy is asked, and keeps its game until it answers.
+    // The device whose game was in the lost copy holds all that the mend holds, and puts its game back up over it.
     ChildProcess game(CommandLine("b", "program/cloud-hub-a-while.play", "2030-03-04T13:00:00Z"),
                       UserFolder() + "/output-ahead");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
-    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/KeepLocal"));
     EXPECT_EQ(Summary(LocalSave("b")), ahead) << "the second level's win was not replaced by the mend";
+    const Ref<PlayerSaveDataVersion> back = CloudCopy();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->DataVersion(), won->DataVersion());
+    EXPECT_EQ(Summary(back->PlayerSaveData()), ahead);
+
+    // The first device then takes it: the mend is the older game.
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-hub-a-while.play", "2030-03-04T14:00:00Z"));
+    EXPECT_EQ(Summary(LocalSave("a")), ahead);
 }
 
 TEST_F(ProgramCloudTest, BackFromAnotherAccountOnANewDayTheGameThatOnlyTheDaysChangedIsInStepWithoutAQuestion) {

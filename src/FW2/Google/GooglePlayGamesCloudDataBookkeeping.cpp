@@ -184,6 +184,31 @@ std::string GooglePlayGamesCloudDataService::GetSyncStatusKey(int slotNumber, st
                    userId, saveId);
 }
 
+std::string GooglePlayGamesCloudDataService::GetSeenVersionKey(int slotNumber, std::string_view userId,
+                                                               std::string_view saveId) {
+    return SlotKey(SeenVersionKeyFormat, ScopedSeenVersionKeyFormat, IdentifiedScopedSeenVersionKeyFormat, slotNumber,
+                   userId, saveId);
+}
+
+void GooglePlayGamesCloudDataService::SeeVersion(const SlotBook& book, std::uint32_t version) {
+    if (version <= SeenVersion(book)) {
+        return;
+    }
+    Settings& settings = Global<Settings>();
+    settings.SetString(GetSeenVersionKey(book.slot, book.account, _saveDataIdentifier), ToText(version));
+    settings.Flush();
+}
+
+std::uint32_t GooglePlayGamesCloudDataService::SeenVersion(const SlotBook& book) const {
+    std::uint32_t version = 0;
+    // An entry that does not read as a version records none.
+    if (!TryParse(Global<Settings>().GetString(GetSeenVersionKey(book.slot, book.account, _saveDataIdentifier), ""),
+                  version)) {
+        return 0;
+    }
+    return version;
+}
+
 void GooglePlayGamesCloudDataService::SetDataVersion(int slotNumber, std::uint32_t dataVersion) {
     SetDataVersion(BookOf(slotNumber), dataVersion);
 }
@@ -243,10 +268,13 @@ void GooglePlayGamesCloudDataService::ClearAllSyncStates() {
         return;
     }
     const int slots = _playerDataController->AvailableSlots();
+    Settings& settings = Global<Settings>();
     for (int slot = 0; slot < slots; ++slot) {
         ClearDataVersion(slot);
         ClearSyncStatus(slot);
+        settings.DeleteKey(GetSeenVersionKey(slot, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier));
     }
+    settings.Flush();
 }
 
 void GooglePlayGamesCloudDataService::SetGameAccount(const SlotBook& book) {

@@ -122,20 +122,12 @@ GooglePlayGamesCloudDataService::WeighByWhatTheyHold(const SlotBook& book, const
     }
 }
 
-std::uint32_t GooglePlayGamesCloudDataService::MendingVersion(const SlotBook& book, const CloudRead& read) const {
+std::uint32_t GooglePlayGamesCloudDataService::MendingVersion(const SlotBook& book) const {
     std::uint32_t version = 0;
     TryGetDataVersion(book, version);
-    version = std::max(version, read.damagedVersion.value_or(0));
-    if (const auto seen = _versionsSeen.find(book.slot); seen != _versionsSeen.end()) {
-        version = std::max(version, seen->second);
-    }
+    version = std::max(version, SeenVersion(book));
     // Bounded at the largest, where copies are told apart by what they hold.
     return version < std::numeric_limits<std::uint32_t>::max() ? version + 1 : version;
-}
-
-void GooglePlayGamesCloudDataService::SeeVersion(int slotNumber, std::uint32_t version) {
-    std::uint32_t& seen = _versionsSeen[slotNumber];
-    seen = std::max(seen, version);
 }
 
 } // namespace Quill::FW2

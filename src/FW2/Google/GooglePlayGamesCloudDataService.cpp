@@ -231,7 +231,6 @@ Task<> GooglePlayGamesCloudDataService::OnGooglePlayGamesAccountLoggedIn(std::st
     // Still under the previous account, so that its entries go; its cloud copies are not this account's either.
     ClearAllSyncStates();
     _cloudSaveData.clear();
-    _versionsSeen.clear();
     _inStepParts.clear();
     SetAssociatedGameCenterPlayerId(googlePlayGamesUserId);
     const Ref<IGooglePlayGamesCloudSyncDelegate> syncDelegate = _defaultDelegate;
@@ -450,7 +449,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         co_await PushTo(book, localSave, true);
         break;
     case SyncAction::Mend:
-        co_await PushAt(book, localSave, MendingVersion(book, read));
+        co_await PushAt(book, localSave, MendingVersion(book));
         break;
     case SyncAction::ResolveConflict:
         co_await ResolveConflictIn(book, LocalVersion(GameAsItStands(book.slot, localSave), version), read.copy,
@@ -504,17 +503,13 @@ Task<GooglePlayGamesCloudDataService::CloudRead> GooglePlayGamesCloudDataService
     // the slot for good. Not remembered either, so that the next read sees whatever replaced them.
     if (!decoded.copy) {
         _cloudSaveData.erase(slotNumber);
-        std::optional<std::uint32_t> damagedVersion;
-        if (loaded.data.size() >= UInt32Size) {
-            damagedVersion = GetDataVersion(loaded.data);
-        }
         Log::Warning(Format("{0} cannot be read, so it is left out and the device's next upload replaces it: {1}",
                             DescribeCloudCopy(book),
                             decoded.error ? MessageOf(decoded.error) : std::string("it holds no save")));
-        co_return CloudRead{.isRead = true, .isDamaged = true, .damagedVersion = damagedVersion};
+        co_return CloudRead{.isRead = true, .isDamaged = true};
     }
     _cloudSaveData[slotNumber] = decoded.copy;
-    SeeVersion(slotNumber, decoded.copy->DataVersion());
+    SeeVersion(book, decoded.copy->DataVersion());
     co_return CloudRead{.isRead = true, .copy = decoded.copy};
 }
 
@@ -626,7 +621,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushAt(SlotBook book, Ref<PlayerSave
         co_return false;
     }
     SetDataVersion(book, version);
-    SeeVersion(slotNumber, version);
+    SeeVersion(book, version);
     SetGameAccount(book);
     _inStepParts[slotNumber] = std::move(pushedPart);
     // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next

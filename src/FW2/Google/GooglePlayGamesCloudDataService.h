@@ -63,6 +63,11 @@ public:
     /// identifier as its second part.
     static constexpr std::string_view GameAccountKeyFormat = "GooglePlayGamesGameAccount_{0}";
     static constexpr std::string_view IdentifiedGameAccountKeyFormat = "GooglePlayGamesGameAccount_{0}_{1}";
+    /// The largest version of the slot's saved game that the device has read or put up, kept beside the slot's version
+    /// by the same rule of keys.
+    static constexpr std::string_view SeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}";
+    static constexpr std::string_view ScopedSeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}_{1}";
+    static constexpr std::string_view IdentifiedScopedSeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}_{1}_{2}";
     static constexpr std::string_view Delimiter = "_";
     static constexpr int InvalidSlotNumber = -1;
     static constexpr int UInt32Size = 4;
@@ -125,6 +130,7 @@ public:
 
     static std::string GetDataVersionKey(int slotNumber, std::string_view userId, std::string_view saveId);
     static std::string GetSyncStatusKey(int slotNumber, std::string_view userId, std::string_view saveId);
+    static std::string GetSeenVersionKey(int slotNumber, std::string_view userId, std::string_view saveId);
     void SetDataVersion(int slotNumber, std::uint32_t dataVersion);
     bool TryGetDataVersion(int slotNumber, std::uint32_t& dataVersion) const;
     void SetSyncStatus(int slotNumber, bool isSynced);
@@ -144,9 +150,6 @@ private:
         bool isRead = false;
         bool isDamaged = false;
         Ref<PlayerSaveDataVersion> copy;
-        /// Of a damaged copy, what its last four bytes give for its version, where it has as many: they may be the
-        /// version that it was put up at.
-        std::optional<std::uint32_t> damagedVersion;
     };
 
     /// A blob decoded: the copy, or the error that kept it from being one.
@@ -269,15 +272,17 @@ private:
     /// put up at the largest version.
     SyncAction WeighByWhatTheyHold(const SlotBook& book, const Ref<PlayerSaveData>& localSave,
                                    const Ref<PlayerSaveData>& cloud, SyncAction action) const;
-    /// The version that a copy goes up at in the place of a damaged one: past every version that this device knows to
-    /// have been given for the saved game, the damaged copy's own among them, so that a device that put up a later
-    /// game than this one finds this copy no older than its own.
-    std::uint32_t MendingVersion(const SlotBook& book, const CloudRead& read) const;
+    /// The version that a copy goes up at in the place of a damaged one: past every version that this device has read
+    /// or put up for the saved game, in this run or before. What the damaged copy's last four bytes give is not among
+    /// them: in a copy cut short or overwritten they are any four bytes of the save.
+    std::uint32_t MendingVersion(const SlotBook& book) const;
     /// The copy that an answer "take the cloud's" takes: the cloud's copy as it is now, where another device has put up
     /// a later one of the same game since the question was asked, else the one that the player was shown.
     Task<Ref<PlayerSaveDataVersion>> NewestCloudCopy(SlotBook book, Ref<PlayerSaveDataVersion> shown);
-    /// Remembers that the slot's saved game has had a copy at that version.
-    void SeeVersion(int slotNumber, std::uint32_t version);
+    /// Records in the books that the slot's saved game has had a copy at that version.
+    void SeeVersion(const SlotBook& book, std::uint32_t version);
+    /// The largest version of the slot's saved game that the books record as read or put up; 0 where none is.
+    std::uint32_t SeenVersion(const SlotBook& book) const;
     /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
     Task<> DiscardLocalSlotsAsync();
     Task<CloudRead> ReadCloudSaveData(SlotBook book, bool useCache);
@@ -318,8 +323,6 @@ private:
     Ref<IGooglePlayGamesCloudSyncDelegate> _defaultDelegate;
     /// The last copy read of each slot under the account now signed in; an entry may be empty.
     std::unordered_map<int, Ref<PlayerSaveDataVersion>> _cloudSaveData;
-    /// The largest version of each slot's saved game that this run has read or put up under the account now signed in.
-    std::unordered_map<int, std::uint32_t> _versionsSeen;
     std::unordered_set<int> _isSyncing;
     std::unordered_set<int> _hasQueuedSync;
     std::unordered_map<int, int> _saveCounts;

@@ -41,6 +41,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <limits>
 
 namespace Quill::Testing {
@@ -392,7 +393,7 @@ TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadR
         {"a map of one unknown key", Lz4Envelope::WrapBlockArray(Bytes{0x81, 0xA1, 'k', 0x01})},
         {"a value 200 levels deep under an unknown key", Lz4Envelope::WrapBlockArray(deepUnderAnUnknownKey)},
     };
-    std::uint32_t mended = 9;
+    std::uint32_t mended = 3;
     for (const auto& copy : copies) {
         SCOPED_TRACE(copy.name);
         Store(0, 3, true);
@@ -402,7 +403,7 @@ TEST_F(CloudSaveSyncTest, ADamagedCloudCopyNeverReplacesTheSaveAndTheNextUploadR
         SyncActive();
         EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the device's save was not replaced";
         EXPECT_EQ(Save().As<PlayerSaveData>()->PlayerId(), playerId);
-        // Past the device's version, the damaged copy's and every version that this device has put up before.
+        // Past the device's version and every version that this device has put up before.
         ++mended;
         EXPECT_EQ(CloudCopy(0), Format("Hazel v{0}", mended)) << "the device's save took the damaged copy's place";
         EXPECT_EQ(Bookkeeping(), Format("v{0} synced", mended));
@@ -426,18 +427,8 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         {"a modified time before the calendar", "fizzwick-cloud 1\n3\n0\n-1\n\nsave"},
         {"a modified time past the calendar", "fizzwick-cloud 1\n3\n0\n3155378976000000000\n\nsave"},
     };
-    // What the file's last four bytes give for a version may be the damaged copy's: the mend goes up past it, and past
-    // every version that this device has put up before.
+    // The mend goes up past every version that this device has put up before; the file's last four bytes are text.
     std::uint32_t given = 3;
-    const auto expectMended = [this, &given](std::string_view bytes) {
-        if (bytes.size() >= 4) {
-            given = std::max(given, Service::GetDataVersion(
-                                        ByteView(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
-        }
-        ++given;
-        EXPECT_EQ(CloudCopy(0), Format("Hazel v{0}", given)) << "the device's save took the damaged copy's place";
-        EXPECT_EQ(Bookkeeping(), Format("v{0} synced", given));
-    };
     for (const auto& damaged : files) {
         SCOPED_TRACE(damaged.name);
         Store(0, 3, true);
@@ -445,7 +436,9 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         LocalSave("Hazel");
         const std::size_t warnings = Warnings().size();
         SyncActive();
-        expectMended(damaged.bytes);
+        ++given;
+        EXPECT_EQ(CloudCopy(0), Format("Hazel v{0}", given)) << "the device's save took the damaged copy's place";
+        EXPECT_EQ(Bookkeeping(), Format("v{0} synced", given));
         ASSERT_EQ(Warnings().size(), warnings + 1);
         EXPECT_THAT(Warnings().back(), ::testing::HasSubstr("slot 0 (account \"hazel\""));
     }
@@ -467,6 +460,26 @@ TEST_F(CloudSaveSyncTest, ACloudFileThatIsNoSavedGameIsReplacedByTheDevicesSave)
         EXPECT_EQ(CloudCopy(0), "Hazel v3");
         EXPECT_EQ(Bookkeeping(), "v3 synced");
     }
+}
+
+TEST_F(CloudSaveSyncTest, ACopyCutShortIsMendedPastTheVersionsThatTheDeviceReadInAnEarlierRunAndNoFurther) {
+    // Another device's copy at 11 is read and the question it raises put off, in a run that then ends.
+    LocalSave("Hazel");
+    Store(0, 3, false);
+    PutCloudCopy(0, "Rowan", 11);
+    SyncActive();
+    ASSERT_EQ(_delegate->asked, "3:11 ");
+    Restart();
+    BootCloud("hazel");
+
+    // Cut short, the copy ends in four bytes of the save, whatever number they make.
+    const std::string file = Games().CloudFolder() + "/hazel/0.save";
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+    LocalSave("Hazel");
+    Store(0, 3, true);
+    SyncActive();
+    EXPECT_EQ(CloudCopy(0), "Hazel v12") << "past the copy that was lost, as the books of the earlier run know it";
+    EXPECT_EQ(Bookkeeping(), "v12 synced");
 }
 
 TEST_F(CloudSaveSyncTest, AFailedFirstUploadRecordsNoVersionSoAnotherDevicesFirstCopyIsAskedAbout) {
