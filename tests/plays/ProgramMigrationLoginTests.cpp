@@ -15,6 +15,8 @@
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
 
+#include <cerrno>
+#include <climits>
 #include <functional>
 #include <map>
 #include <string_view>
@@ -39,11 +41,16 @@ protected:
         backend.AddAccount(BackendLoginKind::GooglePlayGames, "local-code-player", userData);
     }
 
-    int Play(const std::string& name) {
+    /// `refused`, where it names a file, is one whose every change fails as a full disk's would.
+    int Play(const std::string& name, const std::string& refused = {}) {
         ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(),
                               "--size", "540x960", "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
                               SourcePath("tests/plays/program/" + name + ".play"), "--headless"},
-                             UserFolder() + "/output");
+                             UserFolder() + "/output",
+                             refused.empty() ? ChildProcess::Watch::Nothing : ChildProcess::Watch::FileChanges);
+        if (!refused.empty()) {
+            EXPECT_GT(process.FailFileChanges(refused, 1, INT_MAX, ENOSPC), 0) << "the file was written to";
+        }
         const int exitCode = process.Wait();
         EXPECT_EQ(exitCode, 0) << process.Output();
         return exitCode;
@@ -123,11 +130,11 @@ TEST_F(ProgramMigrationLoginTest, WithEverySlotTakenConvertingSaysSoAndTouchesNo
 }
 
 TEST_F(ProgramMigrationLoginTest, ANewSlotThatCannotBeWrittenSaysSoAndTouchesNoSlot) {
-    // Something stands where the new slot's file would go, so that its write fails as a full or broken disk's does.
+    // The new slot's file cannot be written, as on a full or broken disk: every change of the file that it is written
+    // in first fails.
     PutLegacySaveOnTheDevice();
-    Files::CreateFolder(Paths::Join(UserFolder(), "Data/save_1.dat"));
     const std::map<std::string, std::size_t> before = SlotFiles();
-    ASSERT_EQ(Play("migration-save-refused"), 0);
+    ASSERT_EQ(Play("migration-save-refused", Paths::Join(UserFolder(), "Data/save_1.dat.tmp")), 0);
     EXPECT_EQ(SlotFiles(), before);
     PlayerDataController& slots = *PlayerDataController::GetInstance();
     EXPECT_EQ(Await(slots.GetPlayerSaveDataFromDiskAsync(0))->PlayerId(), _inPlay);
