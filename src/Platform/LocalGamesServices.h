@@ -3,6 +3,9 @@
 #include "Engine/Assets/AssetOperation.h"
 #include "Engine/Assets/AssetReference.h"
 #include "Engine/Core/Function.h"
+#include "Engine/Core/Time/DateTime.h"
+#include "Engine/Core/Time/TimeSpan.h"
+#include "Engine/IO/Bytes.h"
 #include "Engine/Net/IGamesServices.h"
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quill::Engine::Files {
@@ -147,7 +151,16 @@ public:
 private:
     class Metadata;
     class ConflictResolver;
-    struct StoredGame;
+    /// One saved game as its file holds it.
+    struct StoredGame {
+        std::uint64_t revision = 0;
+        Engine::TimeSpan playedTime;
+        Engine::DateTime modified;
+        std::string description;
+        Engine::Bytes data;
+    };
+
+    static constexpr std::string_view GameFileExtension = ".save";
 
     void Post(Engine::Action<> answer);
     void AnswerSignIn(std::optional<std::string> account, Engine::Action<Engine::SignInStatus> callback);
