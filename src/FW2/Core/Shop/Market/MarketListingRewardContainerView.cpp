@@ -4,10 +4,14 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Config/Bundles/BundleConfig.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Patrons/PatronContentConfigs.h"
 #include "FW2/Core/Config/Shop/StoreListingKinds.h"
+#include "FW2/Core/Data/AssetTypes.h"
 #include "FW2/Core/Economy/Packs/BundledContent.h"
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Widgets/Labels/AmountText.h"
+#include "Trellis/Core/ReleaseOnDestroy.h"
 
 namespace Quill::FW2 {
 
@@ -18,6 +22,8 @@ void MarketListingRewardContainerView::Describe(TypeBuilder<MarketListingRewardC
         .Field<&MarketListingRewardContainerView::_coinsParent>("coinsParent")
         .Field<&MarketListingRewardContainerView::_manaParent>("manaParent")
         .Field<&MarketListingRewardContainerView::_chestsParent>("chestsParent")
+        .Field<&MarketListingRewardContainerView::_patronParent>("patronParent")
+        .Field<&MarketListingRewardContainerView::_patronPortraitRoot>("patronPortraitRoot")
         .Method<&MarketListingRewardContainerView::SetQuantities>("SetQuantities")
         .Method<&MarketListingRewardContainerView::SetEmpty>("SetEmpty");
 }
@@ -42,12 +48,18 @@ void MarketListingRewardContainerView::SetQuantities(const Ref<IStoreListingDefi
             SetChestsQuantity(quantity);
         } else if (content.Is<BundledManaConfig>()) {
             SetManaQuantity(quantity);
+        } else if (content.Is<BundledPatronConfig>()) {
+            // A purchase grants her once, whatever the entry says.
+            SetPatron(content->UntypedContent().As<PatronConfig>());
         }
     }
 }
 
 void MarketListingRewardContainerView::SetEmpty() {
-    for (const Handle<SceneObject>& parent : {_gemsParent, _coinsParent, _manaParent, _chestsParent}) {
+    Destroy(_patronPortrait);
+    _patronPortrait = nullptr;
+    ++_portraitRequest;
+    for (const Handle<SceneObject>& parent : {_gemsParent, _coinsParent, _manaParent, _chestsParent, _patronParent}) {
         SetRowText(parent, "0");
         if (parent) {
             parent->SetActive(false);
@@ -66,6 +78,33 @@ void MarketListingRewardContainerView::SetManaQuantity(int quantity) {
 }
 void MarketListingRewardContainerView::SetChestsQuantity(int quantity) {
     SetChestsQuantity(AmountText::Figure(quantity));
+}
+
+void MarketListingRewardContainerView::SetPatron(const Ref<PatronConfig>& patron) {
+    if (!patron) {
+        return;
+    }
+    const LocalizedString& name = patron->ShortName();
+    SetRow(_patronParent, name.IsEmpty() ? patron->Key() : name.GetLocalizedString());
+    const Ref<ISkinConfig> skin = patron->GetDefaultSkin();
+    AssetReference portrait;
+    if (_patronPortraitRoot && skin && skin->TryGetAssetForType(Constants::PatronAssetType::Portrait, portrait)) {
+        Destroy(_patronPortrait);
+        _patronPortrait = nullptr;
+        static_cast<void>(ShowPortrait(portrait, ++_portraitRequest));
+    }
+}
+
+Task<> MarketListingRewardContainerView::ShowPortrait(AssetReference portrait, int request) {
+    const AssetOperationOf<SceneObject> loading = portrait.InstantiateAsync({.parent = _patronPortraitRoot});
+    ReleaseInstanceOnDestroy::AddOnLoad(loading);
+    const Handle<SceneObject> shown = co_await loading;
+    // A pooled card may have been handed another bundle while she loaded.
+    if (!IsAlive() || request != _portraitRequest) {
+        Destroy(shown);
+        co_return;
+    }
+    _patronPortrait = shown;
 }
 
 void MarketListingRewardContainerView::SetRow(const Handle<SceneObject>& parent, const std::string& quantity) {

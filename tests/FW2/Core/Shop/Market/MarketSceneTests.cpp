@@ -1,12 +1,27 @@
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/Files.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/Screens/SceneOptions.h"
+#include "FW2/Core/Config/Bundles/BundleConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Patrons/PatronCatalog.h"
+#include "FW2/Core/Config/Patrons/PatronConfig.h"
+#include "FW2/Core/Config/Patrons/PatronContentConfigs.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Shop/StoreListingKinds.h"
+#include "FW2/Core/Economy/Packs/BundledContent.h"
+#include "FW2/Core/Economy/Resources/ResourceCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
+#include "FW2/Core/Economy/Shop/GameShopConfig.h"
+#include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
+#include "FW2/Core/Economy/Shop/StoreListingSection.h"
+#include "FW2/Core/Save/CharacterAcquisition.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Shop/Market/MarketCellDataProvider.h"
@@ -16,14 +31,160 @@
 #include "FW2/Core/Shop/Market/MarketPurchaseEvents.h"
 #include "FW2/Core/Shop/Market/MarketStoreListingView.h"
 #include "FW2/Purchasing/PurchasingService.h"
+#include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"
 #include "Support/Hand.h"
 #include "Support/Placement.h"
+#include "Support/SourceTree.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 
 namespace Quill::FW2 {
 namespace {
+
+/// Every bundle that the shop sells, in every section, each with its section's listings before its sub-sections'.
+std::vector<Ref<IStoreListingDefinition>> BundleListings(const Ref<StoreListingSectionCatalog>& sections) {
+    std::vector<Ref<IStoreListingDefinition>> bundles;
+    if (!sections) {
+        return bundles;
+    }
+    for (const Ref<StoreListingSectionDefinition>& section : sections->Sections()) {
+        const Ref<StoreListingSectionConfig> config = section->Config();
+        if (const Ref<StoreListingCatalog> listings = config->StoreListings()) {
+            std::ranges::copy_if(listings->StoreListings(), std::back_inserter(bundles),
+                                 [](const Ref<IStoreListingDefinition>& listing) {
+                                     return listing->Config().Is<BundleStoreListingConfig>();
+                                 });
+        }
+        std::ranges::copy(BundleListings(config->SubSections()), std::back_inserter(bundles));
+    }
+    return bundles;
+}
+
+Ref<BundleConfig> BundleOf(const Ref<IStoreListingDefinition>& listing) {
+    return listing->Config().Cast<BundleStoreListingConfig>()->Content();
+}
+
+/// The card's row of an entry's kind, or none for a kind that no row shows and no purchase grants.
+std::string RowOf(const Ref<IBundledContentConfig>& entry) {
+    if (entry.Is<BundledGemsConfig>()) {
+        return "Gems";
+    }
+    if (entry.Is<BundledCoinsConfig>()) {
+        return "Coins";
+    }
+    if (entry.Is<BundledManaConfig>()) {
+        return "Mana";
+    }
+    if (entry.Is<BundledChestsConfig>()) {
+        return "Chests";
+    }
+    return entry.Is<BundledPatronConfig>() ? "Patron" : "";
+}
+
+/// How many of it a purchase grants, as the card writes it, and a patron by her name: "Gems 100", "Patron Ysolde". An
+/// entry of another kind is told by its content's key.
+std::vector<std::string> EntriesOf(const Ref<BundleConfig>& bundle) {
+    std::vector<std::string> entries;
+    for (const Ref<IBundledContentDefinition>& definition : bundle->Contents()) {
+        const Ref<IBundledContentConfig> entry = definition->Config();
+        const Ref<IHasQuantity> counted = entry.As<IHasQuantity>();
+        const std::string row = RowOf(entry);
+        if (const Ref<PatronConfig> patron = entry->UntypedContent().As<PatronConfig>()) {
+            entries.push_back(row + " " + patron->ShortName().GetLocalizedString());
+        } else {
+            entries.push_back((row.empty() ? entry->Key() : row) + " " +
+                              std::to_string(counted ? counted->Quantity() : 0));
+        }
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+/// The same in the store's words: "100 gems", "1 wooden chest", "ysolde".
+std::vector<std::string> WordedEntriesOf(const Ref<BundleConfig>& bundle) {
+    std::vector<std::string> entries;
+    for (const Ref<IBundledContentDefinition>& definition : bundle->Contents()) {
+        const Ref<IBundledContentConfig> entry = definition->Config();
+        const Ref<IHasQuantity> counted = entry.As<IHasQuantity>();
+        const Ref<IHasLocalizedNames> named = entry->UntypedContent().As<IHasLocalizedNames>();
+        if (entry.Is<BundledPatronConfig>()) {
+            entries.push_back(ToLower(named->ShortName().GetLocalizedString()));
+        } else {
+            entries.push_back(std::to_string(counted ? counted->Quantity() : 0) + " " +
+                              ToLower(named ? named->FullName().GetLocalizedString() : entry->Key()));
+        }
+    }
+    return entries;
+}
+
+/// What the player holds of everything that a purchase can grant.
+struct Holdings {
+    std::map<std::string, int> resources;
+    int chests = 0;
+    std::set<std::string> patrons;
+};
+
+Holdings HoldingsNow() {
+    const Ref<IGameConfig> config = Testing::GameTest::Config();
+    const Ref<IPlayerInventoryData>& inventory = Testing::GameTest::Save()->Inventory();
+    Holdings holdings;
+    for (const Ref<IResourceDefinition>& resource : config->Content()->Resources()->Resources()) {
+        holdings.resources[resource->Key()] = inventory->CountResource(resource);
+    }
+    holdings.chests = static_cast<int>(inventory->Unpackables().ToVector().size());
+    for (const Ref<PatronDefinition>& patron : config->Content()->Patrons()->Definitions()) {
+        if (PatronDataUtility::IsPatronAcquired(inventory, patron)) {
+            holdings.patrons.insert(patron->Config()->ShortName().GetLocalizedString());
+        }
+    }
+    return holdings;
+}
+
+/// What the save gained, named as the card's rows name it, and any other resource by its key.
+std::vector<std::string> GainsAsRows(const Holdings& before, const Holdings& after) {
+    const Ref<IGameContentConfig> content = Testing::GameTest::Config()->Content();
+    std::vector<std::string> gains;
+    for (const Ref<IResourceDefinition>& resource : content->Resources()->Resources()) {
+        const int gained = after.resources.at(resource->Key()) - before.resources.at(resource->Key());
+        if (gained == 0) {
+            continue;
+        }
+        const bool isMana = content->UniversalMana() && resource->Key() == content->UniversalMana()->Key();
+        const std::string row = resource.Is<GemDefinition>()    ? "Gems"
+                                : resource.Is<CoinDefinition>() ? "Coins"
+                                : isMana                        ? "Mana"
+                                                                : resource->Key();
+        gains.push_back(row + " " + std::to_string(gained));
+    }
+    if (after.chests != before.chests) {
+        gains.push_back("Chests " + std::to_string(after.chests - before.chests));
+    }
+    for (const std::string& patron : after.patrons) {
+        if (!before.patrons.contains(patron)) {
+            gains.push_back("Patron " + patron);
+        }
+    }
+    std::ranges::sort(gains);
+    return gains;
+}
+
+/// The same as the reward popup's frames write it: "103x", and a patron by her name.
+std::vector<std::string> GainsAsFrames(const Holdings& before, const Holdings& after) {
+    std::vector<std::string> gains;
+    for (const auto& [key, held] : after.resources) {
+        if (held != before.resources.at(key)) {
+            gains.push_back(std::to_string(held - before.resources.at(key)) + "x");
+        }
+    }
+    for (const std::string& patron : after.patrons) {
+        if (!before.patrons.contains(patron)) {
+            gains.push_back(patron);
+        }
+    }
+    std::ranges::sort(gains);
+    return gains;
+}
 
 /// The market screen of the sample game, opened on its own.
 class MarketSceneTest : public Testing::GameTest {
@@ -69,6 +230,33 @@ protected:
     std::string Header() const { return Find<Text>("InfoBox/Panel/Header")->GetText(); }
     bool Holds(const std::string& cell) const { return Find<MarketListingCellContainer>(cell)->HoldsPurchaseClick(); }
 
+    /// The rows that a bundle's card shows, each with its text: "Gems 100", "Patron Ysolde".
+    std::vector<std::string> CardRows(const std::string& card) const {
+        std::vector<std::string> rows;
+        for (const char* row : {"Gems", "Coins", "Mana", "Chests", "Patron"}) {
+            const Handle<SceneObject> shown = Global<SceneManager>().FindObject(card + "/Rewards/" + row);
+            if (shown) {
+                rows.push_back(std::string(row) + " " + Find<Text>(card + "/Rewards/" + row + "/Label")->GetText());
+            }
+        }
+        std::ranges::sort(rows);
+        return rows;
+    }
+
+    /// What the reward popup's frames say, a figure or a name each.
+    std::vector<std::string> Frames() const {
+        std::vector<std::string> frames;
+        for (const Handle<Text>& text : Global<SceneManager>().FindComponents<Text>()) {
+            const std::string path = text->GetObject()->Path();
+            const bool isFrames = path.find("RewardPopup(Clone)/Content/Grid/RewardFrame(Clone)/") != std::string::npos;
+            if (isFrames && (path.ends_with("/Amount") || path.ends_with("/Name"))) {
+                frames.push_back(text->GetText());
+            }
+        }
+        std::ranges::sort(frames);
+        return frames;
+    }
+
     std::string Names(const std::string& page) const {
         std::string names;
         for (const Handle<IUICell>& cell : Find<MarketCellDataProvider>(page)->Cells()) {
@@ -101,6 +289,67 @@ TEST_F(MarketSceneTest, ABundleOfGemsAloneFliesThemToTheCounterThoughThePopupNev
     EXPECT_EQ(Gems(), gems + 40);
     EXPECT_EQ(Find<Text>("Top/Gems/Amount")->GetText(), std::to_string(gems + 40))
         << "a single resource is shown by its counter alone";
+}
+
+TEST_F(MarketSceneTest, EveryBundlesCardListsWhatItsPurchaseGrantsEachInItsCount) {
+    Open("gems");
+    const std::vector<Ref<IStoreListingDefinition>> bundles = BundleListings(Config()->Shop()->StoreListingSections());
+    ASSERT_FALSE(bundles.empty()) << "the shop sells a bundle";
+    StepSeconds(1.0f);
+    for (const Ref<IStoreListingDefinition>& listing : bundles) {
+        const std::string card = MarketListingCellData(listing, nullptr).GetContainerLabel();
+        const std::vector<std::string> entries = EntriesOf(BundleOf(listing));
+        EXPECT_EQ(CardRows(card), entries) << card << ": every entry of its content on the card, in its count";
+        // Shown nowhere, so that the chest stays unopened and the grant is the bundle's alone.
+        const Holdings before = HoldingsNow();
+        ASSERT_TRUE(StoreListingPurchaseDistributor::GrantListing(listing)) << card;
+        EXPECT_EQ(GainsAsRows(before, HoldingsNow()), entries) << card << ": what a purchase gives is what it lists";
+    }
+}
+
+TEST_F(MarketSceneTest, TheRewardsAfterABundleListWhatTheSaveGainedWithItsChestEachInItsCount) {
+    OpenWithStore("gems", Platform::LocalStoreOutcome::Success);
+    for (const Ref<IStoreListingDefinition>& listing : BundleListings(Config()->Shop()->StoreListingSections())) {
+        const Holdings before = HoldingsNow();
+        Tap(MarketListingCellData(listing, nullptr).GetContainerLabel() + "/Buy");
+        // Each chest of the bundle is opened before the list; a chest is gone from what is held once it is opened.
+        while (Global<SceneManager>().FindObject("RewardPopup(Clone)/Content/Chest/Button")) {
+            Tap("RewardPopup(Clone)/Content/Chest/Button");
+            StepSeconds(4.0f);
+        }
+        ASSERT_TRUE(StepUntil(
+            [] { return static_cast<bool>(Global<SceneManager>().FindObject("RewardPopup(Clone)/Content/Collect")); }));
+        StepSeconds(1.0f);
+        EXPECT_EQ(Frames(), GainsAsFrames(before, HoldingsNow()));
+        Tap("RewardPopup(Clone)/Content/Collect");
+        StepSeconds(2.0f);
+    }
+}
+
+TEST_F(MarketSceneTest, TheStoreDescribesEveryBundleAsItsCardListsItInEachLanguage) {
+    Open("gems");
+    const Json store = Json::Parse(Files::ReadText(Testing::SourcePath("content/store/products.json")));
+    for (const std::string locale : {"en", "fr"}) {
+        Global<Localization>().SelectLocale(locale);
+        for (const Ref<IStoreListingDefinition>& listing : BundleListings(Config()->Shop()->StoreListingSections())) {
+            for (const Ref<IBillingProductRef>& product : listing->Config()->ProductRefs()) {
+                std::string description;
+                for (const Json& sold : store.At("products").Items()) {
+                    if (sold.At("id").AsString() != product->ProductId()) {
+                        continue;
+                    }
+                    const Json* localized = sold.Find("localized");
+                    const Json* own = localized ? localized->Find(locale) : nullptr;
+                    description = ToLower((own ? *own : sold).At("description").AsString());
+                }
+                for (const std::string& entry : WordedEntriesOf(BundleOf(listing))) {
+                    EXPECT_NE(description.find(entry), std::string::npos)
+                        << product->ProductId() << " in " << locale << ": \"" << description << "\" leaves out "
+                        << entry;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MarketSceneTest, ABonusStandsBesideTheRestOfItsQuantityInsideTheCard) {
