@@ -51,6 +51,7 @@ void PartyHostDetails::Describe(TypeBuilder<PartyHostDetails>& type) {
         .Field<&PartyHostDetails::_standardPriceIndicator>("standardPriceIndicator")
         .Field<&PartyHostDetails::_coinButton>("coinButton")
         .Field<&PartyHostDetails::_voucherButton>("voucherButton")
+        .Field<&PartyHostDetails::_watchButton>("watchButton")
         .Field<&PartyHostDetails::_voucherPriceIndicator>("voucherPriceIndicator")
         .Field<&PartyHostDetails::_voucherResourceIndicator>("voucherResourceIndicator")
         .Method<&PartyHostDetails::OnInfoClick>("OnInfoClick")
@@ -79,6 +80,16 @@ Ref<IPartyVoucherDefinition> VoucherOf(const Ref<IGameConfig>& gameConfig, const
         return nullptr;
     }
     return resource.As<IPartyVoucherDefinition>();
+}
+
+/// The party's price in advertisement tickets, which watching an advertisement pays: none where no ticket is priced.
+Ref<IPriceDefinition> TicketPriceOf(const Ref<IPartyConfig>& party, const Ref<IGameConfig>& gameConfig) {
+    for (const Ref<IPriceDefinition>& price : party->GetDefaultPrice(gameConfig->Balance())) {
+        if (price->Config().Is<IncentivizedAdTicketPriceConfig>()) {
+            return price;
+        }
+    }
+    return nullptr;
 }
 
 /// Whether the player holds at least the price's quantity of the voucher. The vouchers a player starts with count
@@ -167,6 +178,9 @@ void PartyHostDetails::InitializePrices(const Ref<IPartyConfig>& config) {
     if (_coinButton && _standardPrices.empty()) {
         _coinButton->SetActive(false);
     }
+    if (_watchButton && !TicketPriceOf(config, gameConfig)) {
+        _watchButton->SetActive(false);
+    }
 }
 
 void PartyHostDetails::OnAvailableWatchAd() {
@@ -252,24 +266,17 @@ void PartyHostDetails::OnPayVoucher(const Ref<UIButtonClickEvent>& e) {
 void PartyHostDetails::OnCloseRewardedAd() {
     const Ref<IGameConfig> gameConfig = GameConfig();
     const Ref<IPlayerSaveData> save = PlayerData();
-    if (_config && gameConfig && save && !_hosted) {
-        for (const Ref<IPriceDefinition>& price : _config->GetDefaultPrice(gameConfig->Balance())) {
-            if (!price->Config().Is<IncentivizedAdTicketPriceConfig>()) {
-                continue;
-            }
-            Ref<IResourceDefinition> resource;
-            if (gameConfig->Content()->Resources()->TryGetResource(price->Key(), resource) &&
-                resource.Is<IIncentivizedAdTicketDefinition>() && save->Inventory()->ConsumeResource(resource, 1)) {
-                const Ref<UIButtonClickEvent> click = _clickEvent;
-                _hosted = true;
-                DelayAction(click, WhileAlive(this, [this] {
-                                _hosted = false;
-                                HostParty();
-                            }));
-                return;
-            }
-            break;
-        }
+    const Ref<IPriceDefinition> price = _config && gameConfig && save ? TicketPriceOf(_config, gameConfig) : nullptr;
+    Ref<IResourceDefinition> resource;
+    if (price && !_hosted && gameConfig->Content()->Resources()->TryGetResource(price->Key(), resource) &&
+        resource.Is<IIncentivizedAdTicketDefinition>() && save->Inventory()->ConsumeResource(resource, 1)) {
+        const Ref<UIButtonClickEvent> click = _clickEvent;
+        _hosted = true;
+        DelayAction(click, WhileAlive(this, [this] {
+                        _hosted = false;
+                        HostParty();
+                    }));
+        return;
     }
     ReleaseClick(_clickEvent);
 }

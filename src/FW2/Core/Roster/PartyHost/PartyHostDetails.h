@@ -83,6 +83,9 @@ private:
     Handle<PriceIndicator> _standardPriceIndicator;
     Handle<SceneObject> _coinButton;
     Handle<SceneObject> _voucherButton;
+    /// The advertisement's way, offered only to a party that a ticket pays for: an advertisement watched for any other
+    /// would end in no party.
+    Handle<SceneObject> _watchButton;
     Handle<PriceIndicator> _voucherPriceIndicator;
     Handle<VoucherResourceIndicator> _voucherResourceIndicator;
     Ref<IPartyConfig> _config;

@@ -253,6 +253,22 @@ TEST_F(PartyHostScreenTest, AnAdvertisementWatchedToItsEndUsesOneTicketForOnePar
     EXPECT_EQ(Count("ad_ticket"), tickets - 1);
 }
 
+// Watching pays a ticket, so an advertisement is offered only on a party priced in one: the potluck's would play to its
+// end and host nothing.
+TEST_F(PartyHostScreenTest, OnlyAPartyPricedInATicketOffersAnAdvertisement) {
+    const int tickets = Count("ad_ticket");
+    ASSERT_GE(tickets, 1) << "tickets are left, so the allowance offers a video wherever it is asked";
+    Open("Potluck");
+    EXPECT_FALSE(Find("Screen/PotluckDetails(Clone)/Panel/Ways/Watch")->IsActiveInHierarchy());
+    Hand(*this).Tap("Screen/PotluckDetails(Clone)/Panel/Close");
+    ASSERT_TRUE(StepUntil([] { return !Global<SceneManager>().FindComponent<PartyHostDetails>(); }));
+
+    OpenShindig();
+    EXPECT_TRUE(Find("Screen/PartyDetails(Clone)/Panel/Ways/Watch/Button")->IsActiveInHierarchy())
+        << "the shindig is priced in a ticket";
+    EXPECT_EQ(Count("ad_ticket"), tickets);
+}
+
 TEST_F(PartyHostScreenTest, TheRevealStepsOverADrawThatNamesNoPatron) {
     Acquire("maple");
     // Tokens rolled while no patron was known name nobody; without the step the reveal could never leave them.
