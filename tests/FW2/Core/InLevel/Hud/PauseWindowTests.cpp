@@ -1,5 +1,7 @@
 #include "Engine/Animation/Feedback/FeedbackPlayer.h"
 #include "Engine/Application.h"
+#include "Engine/Core/Strings/Format.h"
+#include "Engine/Events/Subscription.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/Input/InputFeed.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
@@ -84,6 +86,40 @@ TEST_F(PauseWindowTest, EscapeAsTheShiftIsLostOpensNoPause) {
         Step();
         EXPECT_FALSE(Shown("Pause/Window"));
         EXPECT_FALSE(gameplay->Paused());
+    }
+}
+
+// Escape whose press is in the very frame that ends the shift, or in one just before it, so that it lands as the
+// shift ends: either the shift stops, paused, before its end, or it ends and no pause opens over its results. The
+// shift ends at its limit within a frame's tick, as a time limit reached does, with nobody at the counter to wait for.
+TEST_F(PauseWindowTest, EscapeInTheFrameThatEndsTheShiftLeavesNoPauseOverItsResults) {
+    for (const int early : {0, 1, 2}) {
+        SCOPED_TRACE(Format("Escape {0} frames before the end", early));
+        if (early > 0) {
+            RestartOnAnEmptyUserFolder();
+        }
+        Open("l01", "v2");
+        // Nobody comes to the counter, and the pause button takes keys once the display has come down.
+        gameplay->EnableDispatcher(false);
+        ASSERT_TRUE(StepUntil([this] { return !Find<FeedbackPlayer>("HUD/Top")->IsPlaying(); }));
+        StepSeconds(0.5f);
+        InputFeed::PressKey(Key::Back);
+        Step(early);
+        bool ending = true;
+        bool ended = false;
+        Subscriptions ticks;
+        ticks += Session()->DurationTimer()->OnTickAsObservable().Subscribe(this, [&](const auto&) {
+            if (std::exchange(ending, false)) {
+                gameplay->OnLimitReached();
+                ended = gameplay->State() == GameplayState::Ended;
+            }
+        });
+        for (int frame = 0; frame < 5; ++frame) {
+            Step();
+            EXPECT_FALSE(ended && (Shown("Pause/Window") || gameplay->Paused())) << "frame " << frame;
+        }
+        EXPECT_TRUE(ended || (gameplay->Paused() && Shown("Pause/Window"))) << "the press came before the end";
+        ticks.Clear();
     }
 }
 
