@@ -7,8 +7,9 @@ namespace Quill::Testing {
 namespace {
 
 /// A screen with a back button, and over it a window that dims the screen, with a close button, a name to type and a
-/// button that saves it, a notice that dims the screen and has no button, and a canvas drawn in front of both with a
-/// small close button of its own that covers nothing. What the keys press is heard as a transcript.
+/// button that saves it, a notice that dims the screen and has no button, a message whose one button ends it, and a
+/// canvas drawn in front of them all with a small close button of its own that covers nothing. What the keys press is
+/// heard as a transcript.
 class PressedByKeyTest : public CanvasTest {
 protected:
     void SetUp() override {
@@ -23,10 +24,12 @@ protected:
             "/Save": {"anchor": "bottom", "size": [200, 100], "Image": {}, "Button": {},
                       "PressedByKey": {"keys": ["Enter"]}}},
           "/Notice": {"anchor": "fill", "active": false, "Image": {"color": "#00000080"}},
+          "/Message": {"anchor": "fill", "active": false, "Image": {"color": "#00000080"},
+            "/OK": {"anchor": "bottom", "size": [200, 100], "Image": {}, "Button": {}, "PressedByKey": {"endsWindow": true}}},
           "/Front": {"active": false, "Canvas": {"overrideSorting": true, "order": 5}, "GraphicRaycaster": {},
             "/Dismiss": {"anchor": "bottom-right", "size": [100, 100], "Image": {}, "Button": {},
                          "PressedByKey": {"keys": ["Back"]}}})");
-        for (const char* name : {"Back", "Close", "Save", "Dismiss"}) {
+        for (const char* name : {"Back", "Close", "Save", "OK", "Dismiss"}) {
             Find<Button>(name)->OnClick().Subscribe(this, [this, name] { _pressed += std::string(name) + " "; });
         }
     }
@@ -62,6 +65,20 @@ TEST_F(PressedByKeyTest, TheBackKeyPressesTheFrontMostButtonThatATapWouldReach) 
     Find("Notice")->SetActive(false);
     Find<Button>("Close")->SetInteractable(false);
     EXPECT_EQ(Press({Key::Back}), "") << "a locked button takes the key as it takes a tap";
+}
+
+// A window that one button ends has no other way on, so the back key and Enter are one key for it, on every such
+// window.
+TEST_F(PressedByKeyTest, TheButtonThatEndsAWindowOfOneButtonTakesTheBackKeyAndEnterAlike) {
+    Find("Message")->SetActive(true);
+    EXPECT_EQ(Press({Key::Back}), "OK ");
+    EXPECT_EQ(Press({Key::Enter}), "OK ");
+    EXPECT_EQ(Press({Key::Space}), "") << "Space is no key of a window's";
+
+    Find("Message")->SetActive(false);
+    Find("Window")->SetActive(true);
+    EXPECT_EQ(Press({Key::Back}), "Close ") << "a window of its own close and confirmation keeps each key to its own";
+    EXPECT_EQ(Press({Key::Enter}), "Save ");
 }
 
 TEST_F(PressedByKeyTest, ATextFieldTakesTheKeysWhileEditedButEnterOnOneLine) {

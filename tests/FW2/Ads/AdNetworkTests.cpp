@@ -1,4 +1,5 @@
 #include "Engine/Core/Time/Time.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Reflection/Serialization.h"
 #include "FW2/Ads/AdFixture.h"
 #include "FW2/Ads/Max/ApplovinMaxAdNetwork.h"
@@ -207,6 +208,28 @@ TEST_F(AdNetworkTest, APlaceholderThatGoesWithItsSceneStillEndsTheShow) {
     EXPECT_FALSE(result->Error());
     EXPECT_FALSE(result->IsRewarded());
     EXPECT_FALSE(Sdk().IsShowing());
+}
+
+// In a window the back key is Escape, which skips what is shown in place of an advertisement, as a phone's back key
+// closes one: the forced one between shifts, and a rewarded one, which then pays nothing. Enter watches nothing.
+TEST_F(AdNetworkTest, TheBackKeySkipsTheShownAdvertisement) {
+    const auto forced = Network().ShowInterstitialAdAsync("interstitial_main", "forced", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([this] { return Sdk().IsShowing() && TryFind("AdPlaceholder(Clone)"); }));
+    StepSeconds(0.5f);
+    InputFeed::PressKey(Key::Enter);
+    Step(3);
+    EXPECT_TRUE(Sdk().IsShowing()) << "Enter is no key of the advertisement's";
+    InputFeed::PressKey(Key::Back);
+    const Ref<IShowInterstitialAdResult> skipped = Await(forced);
+    EXPECT_FALSE(skipped->Error());
+    EXPECT_FALSE(skipped->IsClicked());
+
+    ASSERT_TRUE(StepUntil([] { return Sdk().IsReady(AdFormat::Rewarded, "rewarded_main"); }));
+    const auto rewarded = Network().ShowRewardedAdAsync("rewarded_main", "mana", {}, true, 1, nullptr, {});
+    ASSERT_TRUE(StepUntil([this] { return Sdk().IsShowing() && TryFind("AdPlaceholder(Clone)"); }));
+    StepSeconds(0.5f);
+    InputFeed::PressKey(Key::Back);
+    EXPECT_FALSE(Await(rewarded)->IsRewarded()) << "the back key skips; it does not watch to the end";
 }
 
 TEST_F(AdNetworkTest, ABridgeShowHearsOnlyItsPlacementUnlessItNamesNone) {

@@ -44,14 +44,18 @@ void Send(const Handle<SceneObject>& object, void (Handler::*function)(PointerEv
 QUILL_REGISTER(PressedByKey, Component);
 
 void PressedByKey::Describe(TypeBuilder<PressedByKey>& type) {
-    type.Field<&PressedByKey::_keys>("keys");
+    type.Field<&PressedByKey::_keys>("keys").Field<&PressedByKey::_endsWindow>("endsWindow");
+}
+
+bool PressedByKey::TakesKey(Key key) const {
+    return std::ranges::find(_keys, key) != _keys.end() || (_endsWindow && (key == Key::Back || key == Key::Enter));
 }
 
 Handle<PressedByKey> PressedByKey::Find(Key key) {
     const std::vector<PressedByKey*>& members = Roster<PressedByKey>::Members();
     std::vector<std::pair<Handle<PressedByKey>, Vec2>> reachable;
     for (PressedByKey* member : members) {
-        if (std::ranges::find(member->_keys, key) != member->_keys.end()) {
+        if (member->TakesKey(key)) {
             if (const std::optional<Vec2> place = member->ReachablePlace()) {
                 reachable.emplace_back(member, *place);
             }

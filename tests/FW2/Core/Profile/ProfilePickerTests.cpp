@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
@@ -261,6 +262,19 @@ TEST_F(ProfilePickerTest, TheNameChooserSavesWhatIsTypedAndKeepsTheNameForABlank
         EXPECT_EQ(Save()->Profile()->Nickname(), nickname);
         EXPECT_EQ(Find<Text>("Screen/Frame/Panel/ProfileTab/Header/Name")->GetText(), nickname);
     }
+}
+
+// A player at a keyboard goes on typing from the nickname as the chooser opens, without pressing its field first.
+TEST_F(ProfilePickerTest, TheNameChooserTakesTypingAsItOpens) {
+    const Handle<NameEditorSpawnHandler> handler = Find<NameEditorSpawnHandler>("Screen/Logic");
+    const std::string nickname = Save()->Profile()->Nickname();
+    handler->SpawnNameEditor();
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(handler->InstantiatedObject()); }));
+    StepSeconds(0.5f);
+    InputFeed::TypeText("x");
+    Step();
+    EXPECT_EQ(handler->InstantiatedObject()->FindChild("Panel/Field")->GetComponent<TextField>()->GetText(),
+              nickname + "x");
 }
 
 TEST_F(ProfilePickerTest, TheLevelDetailsShowTheNextLevelsRewardsWithTheirQuantities) {

@@ -2,6 +2,7 @@
 #include "Engine/Core/Strings/NumberText.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Net/IAdMediationSdk.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
@@ -166,6 +167,18 @@ TEST_F(ResultsScreenTest, AWinShowsItsPiecesAndCardsAndClosesOnlyAfterTheOutro) 
     EXPECT_TRUE(Testing::IsHiddenItself("WinPanel(Clone)/Buttons"));
     EXPECT_TRUE(_results->IsInitialized()) << "the screen waits for the cards to fly";
     ASSERT_TRUE(StepUntil([&] { return !_results || _results->LoadState() == GameSceneLoadState::Unloaded; }, 600));
+}
+
+// Continue ends the results, whose video and "?" only offer and tell beside it: the back key and Enter press it alike.
+TEST_F(ResultsScreenTest, TheBackKeyPressesContinueAsATapDoes) {
+    Earn(40);
+    OpenResults();
+    ASSERT_TRUE(StepUntil([&] { return IsShown("WinPanel(Clone)/Buttons/Continue"); }, 1200));
+    StepSeconds(0.5f);
+    InputFeed::PressKey(Key::Back);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Testing::IsHiddenItself("WinPanel(Clone)/Buttons")) << "the cards fly, as after a tap on Continue";
+    EXPECT_EQ(Ads().ShowCount(), 0) << "no video for the back key";
 }
 
 // A player reads the row as it comes: the cards come one after another in the row's order, and none is seen before

@@ -1,3 +1,4 @@
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Controls/TextField.h"
 #include "Engine/UI/Text/Text.h"
@@ -152,6 +153,21 @@ TEST_F(DialogueStageTest, ATypedNameIsKeptAsTypedAndABlankOneGivesTheDefault) {
         window->ChangeName();
         EXPECT_EQ(Save()->Profile()->Nickname(), stored) << "typed '" << typed << "'";
     }
+}
+
+// A player at a keyboard types the name as the window comes, without pressing its field first, and Enter stores it.
+TEST_F(DialogueStageTest, TheNameWindowTakesTheNameFromTheKeyboardAsItComes) {
+    _interactables->LoadInteractable(_catalogue->GetInteractable("Set Name Window"));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(_interactables->InteractableInstance()); }));
+    StepSeconds(0.5f);
+    const Handle<TextField> field =
+        _interactables->InteractableInstance()->GetObject()->GetComponentInChildren<TextField>();
+    InputFeed::TypeText("Bo");
+    Step();
+    EXPECT_EQ(field->GetText(), "Bo");
+    InputFeed::PressKey(Key::Enter);
+    ASSERT_TRUE(StepUntil([&] { return Save()->Profile()->Nickname() == "Bo"; }, 10));
+    EXPECT_THAT(_probe->TakeNotes(), ElementsAre("exit"));
 }
 
 } // namespace

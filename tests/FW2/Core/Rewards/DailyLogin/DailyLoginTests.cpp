@@ -1,4 +1,5 @@
 #include "Engine/Core/Time/WallClock.h"
+#include "Engine/Input/InputFeed.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
@@ -187,6 +188,33 @@ TEST_F(DailyLoginTest, AShowingAfterTheLastDayGrantsNothingAndLeavesTheCycleToRe
     Step();
     ASSERT_TRUE(NextDay());
     EXPECT_EQ(Login()->LastClaimedDailyLoginRewardIndexSinceLastRefresh(), -1);
+}
+
+// The calendar's OK, once the day is claimed, and the Collect of the chest that the seventh day opens each end a window
+// of one button, and take the back key and Enter alike.
+TEST_F(DailyLoginTest, TheOKOfAClaimedDayAndTheCollectOfItsChestTakeTheBackKeyAndEnterAlike) {
+    const Handle<DailyLoginUIView> first = NextDay();
+    ASSERT_TRUE(first);
+    Hand(*this).Tap(std::string(PopupPath) + "/Holder/Panel/Claim");
+    StepSeconds(1.0f);
+    ASSERT_TRUE(Find(std::string(PopupPath) + "/Close")->IsActiveInHierarchy());
+    InputFeed::PressKey(Key::Enter);
+    Step(3);
+    EXPECT_FALSE(first) << "Enter presses the OK";
+
+    Global<WallClock>().Skip(TimeSpan::FromDays(1));
+    Login()->SetLastClaimedDailyLoginRewardIndexSinceLastRefresh(5);
+    const Handle<DailyLoginUIView> seventh = NextDay();
+    ASSERT_TRUE(seventh);
+    Hand(*this).Tap(std::string(PopupPath) + "/Holder/Panel/Claim");
+    StepSeconds(1.0f);
+    Hand(*this).Tap(std::string(PopupPath) + "/RewardPopup/Content/Chest/Button");
+    ASSERT_TRUE(StepUntil(
+        [this] { return Find(std::string(PopupPath) + "/RewardPopup/Content/Collect")->IsActiveInHierarchy(); }, 600));
+    StepSeconds(1.0f);
+    InputFeed::PressKey(Key::Back);
+    EXPECT_TRUE(StepUntil([&seventh] { return !seventh; }, 60))
+        << "the back key presses Collect, which ends the calendar";
 }
 
 TEST_F(DailyLoginTest, TheCountdownShowsHoursMinutesAndSecondsOfTheDay) {
