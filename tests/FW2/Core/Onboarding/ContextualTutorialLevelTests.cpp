@@ -165,7 +165,12 @@ TEST_F(ContextualTutorialLevelTest, ALineThatComesInTheMiddleOfPlayTakesOnlyATap
     EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
     StepSeconds(1.0f);
     Testing::Hand(*this).Tap("Tutorial/Overlay");
+    EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("first_pest")) << "eleven words are not read in a second";
+    StepSeconds(2.5f);
+    Testing::Hand(*this).Tap("Tutorial/Overlay");
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
+    EXPECT_EQ(Find<VenueGameplayController>("Gameplay")->GetTransform()->Position().z, 0.0f)
+        << "the floor, in reach as the thief came, is in reach again";
 }
 
 // The fourth level sends a second thief half-way: the condition that brought the lesson holds again, and its trigger
@@ -178,8 +183,8 @@ TEST_F(ContextualTutorialLevelTest, ASecondThiefInTheSameAttemptBringsNoSecondLe
     StepSeconds(1.0f);
     ASSERT_TRUE(runner->IsRunning());
     ASSERT_TRUE(StepUntil([&] { return Find<Text>("Lesson/Box/Panel/Line")->GetText() != ""; }, 60));
-    // Once the line has been read: a tap as it comes was meant for the shop.
-    StepSeconds(1.0f);
+    // Once the line has been read: a tap sooner was meant for the shop.
+    StepSeconds(3.5f);
     Testing::Hand(*this).Tap("Tutorial/Overlay");
     ASSERT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_pest"));
     PlayUntil(player, false);
@@ -322,14 +327,23 @@ TEST_F(ContextualTutorialLevelTest, ATapOnHerSpiritWhileVeskaSpeaksLandsOnTheLin
     ExpectLine("A worker came along! Her spirit waits in the bar at the top right, with an ability to lend you.");
     const Handle<WorkerAbilityBehaviour> hum = Find<WorkerAbilityBehaviour>("calming_hum(Clone)");
     Testing::Hand hand(*this);
-    // A player who does what the next line says before it has come.
+    // A player who does what the next line says before it has come, and before this one can have been read.
     hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
     EXPECT_FALSE(hum->IsActive()) << "the spirit lies under the dimming while Veska speaks";
+    EXPECT_EQ(Find<Text>("Lesson/Box/Panel/Line")->GetText(),
+              "A worker came along! Her spirit waits in the bar at the top right, with an ability to lend you.")
+        << "the line stays to be read";
+    // Each line of hers is read in under six seconds.
+    StepSeconds(6.0f);
+    hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
+    EXPECT_FALSE(hum->IsActive());
     ExpectLine("Tap her spirit when patrons are waiting: her ability works for a while, and its sign shows where.");
+    StepSeconds(6.0f);
     hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
     EXPECT_FALSE(hum->IsActive());
     ExpectLine("While it works, the ring around her spirit empties. Once it is whole again, she is ready for another "
                "tap!");
+    StepSeconds(6.0f);
     hand.Tap("Spirit0/TansySpirit(Clone)/Touch");
     ASSERT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120)) << "each tap went on to the next line";
     EXPECT_FALSE(hum->IsActive());

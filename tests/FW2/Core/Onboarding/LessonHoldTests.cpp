@@ -135,6 +135,31 @@ TEST_F(LessonHoldTest, ATapOnTheLinesBoxGoesOnWhereATapOnTheShopWould) {
     EXPECT_FALSE(runner->IsRunning()) << "the tap on the line ended its step, and the lesson";
 }
 
+// A line that comes while the player is at work stands until it can have been read: a tap meant for the table in that
+// time reaches the table, and only once the line has been read does a tap on the shop end it.
+TEST_F(LessonHoldTest, ATapOnTheShopWhileTheLineIsReadReachesTheShopAndTheLineStays) {
+    const std::vector<Lesson> lessons = ContentLessons();
+    const auto thief = std::ranges::find(lessons, std::string("first_pest"), &Lesson::key);
+    ASSERT_NE(thief, lessons.end());
+    Play(*thief);
+    const Handle<Text> line = Find<Text>("Lesson/Box/Panel/Line");
+    ASSERT_TRUE(StepUntil([&] { return !line->GetText().empty(); }, 120));
+    const std::string shown = line->GetText();
+    StepSeconds(1.0f);
+    Testing::Hand hand(*this);
+    hand.Tap("Table/Herbs");
+    Step(3);
+    EXPECT_TRUE(Find("Table/Slot1/herb")) << "the tap reached the herb crate";
+    ASSERT_TRUE(runner->IsRunning());
+    EXPECT_EQ(line->GetText(), shown) << "the line stays";
+    EXPECT_TRUE(line->GetObject()->IsActiveInHierarchy());
+    StepSeconds(3.0f);
+    hand.Tap("Table/Water");
+    Step(3);
+    EXPECT_TRUE(Find("Table/Slot1/tonic")) << "read, the line ends on a tap on the shop, which the shop takes too";
+    EXPECT_FALSE(runner->IsRunning());
+}
+
 } // namespace
 
 } // namespace Quill::FW2

@@ -1,6 +1,7 @@
 #include "FW2/Core/Onboarding/GameplayUI/TutorialGameplayUIController.h"
 
 #include "Engine/Async/Wait.h"
+#include "Engine/UI/Image.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Tutorials/TutorialStep.h"
@@ -28,6 +29,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Touch/TriggerSwitch.h"
+
+#include <cctype>
 
 namespace Quill::FW2 {
 
@@ -391,6 +394,10 @@ void TutorialGameplayUIController::EndStep() {
         return;
     }
     const Ref<TutorialStep> step = std::exchange(_currentStep, nullptr);
+    _readingRoutine.Stop();
+    if (_isReading) {
+        SetShopInReach(false);
+    }
     SetShown(_dialogue, false);
     // A hand left up would point at what is done, or at a patron who has gone, until the next step's hand.
     HideHands();
@@ -443,8 +450,51 @@ void TutorialGameplayUIController::OnDialogueShow() {
     }
     if (!_currentStep->SetTrigger() && _overlayButton) {
         _overlayButton->SetEnabled(true);
+        const LocalizedString line = _currentStep->GetDialogueLine();
+        if (HasLine(line)) {
+            _readingRoutine = StartRoutine(ReadLine(_currentStep, ReadingSeconds(line.GetLocalizedString())));
+        }
     }
     SetHand();
+}
+
+float TutorialGameplayUIController::ReadingSeconds(const std::string& line) {
+    int words = 0;
+    bool inWord = false;
+    for (const char c : line) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        words += !space && !inWord ? 1 : 0;
+        inWord = !space;
+    }
+    return GlanceSeconds + static_cast<float>(words) / ReadWordsPerSecond;
+}
+
+Routine TutorialGameplayUIController::ReadLine(Ref<TutorialStep> step, float seconds) {
+    SetShopInReach(true);
+    co_await WaitRealSeconds(seconds);
+    if (_currentStep == step) {
+        SetShopInReach(false);
+    }
+}
+
+void TutorialGameplayUIController::SetShopInReach(bool inReach) {
+    // The floor goes back to where the queue had it: a lesson that waits for a thief leaves the floor in reach.
+    if (inReach) {
+        _floorWasInReach = IsFloorInReach();
+    }
+    _isReading = inReach;
+    // The overlay lets a tap through to the floor; the box, a button of its own, still ends the line. The display stays
+    // under the dimming: its workers' spirits are what lessons speak of, and are not set going unread.
+    if (_overlayButton) {
+        if (const Handle<Image> image = _overlayButton->GetObject()->GetComponent<Image>()) {
+            image->SetRaycastTarget(!inReach);
+        }
+    }
+    ToggleInteraction(inReach || _floorWasInReach);
+}
+
+bool TutorialGameplayUIController::IsFloorInReach() const {
+    return !_gameplayController || _gameplayController->GetTransform()->Position().z == 0.0f;
 }
 
 void TutorialGameplayUIController::OnOverlayFadeOut() {

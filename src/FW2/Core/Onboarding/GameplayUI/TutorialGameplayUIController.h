@@ -170,6 +170,19 @@ private:
     /// before the line was there, and the second of a double tap at the line before, and either would end it unread.
     Ref<PressHold> _lineHold;
     static constexpr double LineHoldSeconds = 0.8;
+    /// A line that a tap ends stands until it can have been read: a glance at its box, then its words at a reading
+    /// pace. Meanwhile the shop's floor stays in reach, and a tap on it goes to the floor and leaves the line up; only
+    /// a tap on the box itself ends the line sooner.
+    static constexpr float GlanceSeconds = 0.4f;
+    static constexpr float ReadWordsPerSecond = 4.0f;
+    static float ReadingSeconds(const std::string& line);
+    Routine ReadLine(Ref<TutorialStep> step, float seconds);
+    /// Whether a tap on the shop's floor reaches the floor rather than the lesson's overlay.
+    void SetShopInReach(bool inReach);
+    bool IsFloorInReach() const;
+    RoutineHandle _readingRoutine;
+    bool _isReading = false;
+    bool _floorWasInReach = false;
 };
 
 } // namespace Quill::FW2
