@@ -11,6 +11,7 @@
 #include "FW2/Core/Mechanics/LevelSignals.h"
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "Support/Hand.h"
+#include "Vellum/Core/Items/ItemSlot.h"
 
 namespace Quill::Testing {
 
@@ -49,6 +50,27 @@ TEST_F(PauseWindowTest, ThePauseButtonPausesTheLevelAndResumeOrATapOnTheShopGoes
     Tap("Pause/Overlay");
     EXPECT_FALSE(gameplay->Paused());
     EXPECT_FALSE(Shown("Pause/Overlay"));
+}
+
+// The crates lie outside the window, under its dimming: a tap there is made at the paused shop, which takes none, and
+// only resumes the level. Once it plays again the shop takes taps, as it does after a retry from the menu.
+TEST_F(PauseWindowTest, TheShopTakesNoTapWhileTheLevelIsPausedAndTakesThemOnceItPlays) {
+    Open("l02", "v1");
+    App().SetFocused(false);
+    ASSERT_TRUE(StepUntil([this] { return gameplay->Paused(); }));
+    Tap("Table/Herbs");
+    EXPECT_FALSE(gameplay->Paused()) << "the tap on the dimming resumed the level";
+    EXPECT_FALSE(Find<ItemSlot>("Table/Slot1")->Item()) << "and laid no herb";
+    Tap("Table/Herbs");
+    EXPECT_TRUE(Find("Table/Slot1/herb")) << "the shop, playing again, takes taps as before";
+
+    Tap("PauseButton");
+    Tap("Pause/Window/Retry");
+    Tap("Pause/Confirm/Yes");
+    ASSERT_TRUE(StepUntil([this] { return gameplay->State() == GameplayState::Started; }));
+    ASSERT_FALSE(Find<ItemSlot>("Table/Slot1")->Item()) << "the new attempt begins with an empty table";
+    Tap("Table/Herbs");
+    EXPECT_TRUE(Find("Table/Slot1/herb")) << "the shop of the attempt begun from the menu takes taps";
 }
 
 TEST_F(PauseWindowTest, RetryAsksFirstThenFailsTheAttemptAndBeginsANewOneAfterTheSign) {
