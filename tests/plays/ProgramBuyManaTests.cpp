@@ -1,6 +1,3 @@
-#include "Engine/Core/Json.h"
-#include "Engine/IO/Files.h"
-#include "Engine/Text/Localization.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -8,43 +5,23 @@
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Support/GameTest.h"
-#include "Support/ChildProcess.h"
-#include "Support/SourceTree.h"
+#include "FW2/Support/ProgramSittingTest.h"
 
 #include <gmock/gmock.h>
-
-#include <ostream>
 
 namespace Quill::Testing {
 
 namespace {
 
-/// A window size and the language that the game speaks.
-struct Sitting {
-    const char* size;
-    const char* locale;
-};
-
-void PrintTo(const Sitting& sitting, std::ostream* out) {
-    *out << sitting.size << " " << sitting.locale;
-}
-
 /// The game itself, for a player past the first session who has 87 coins, 8 mana and 25 gems, the coins of the
 /// first session that fall 13 short of a vial of mana.
-class ProgramBuyManaTest : public GameTest, public testing::WithParamInterface<Sitting> {
+class ProgramBuyManaTest : public ProgramSittingTest {
 protected:
     void SetUp() override {
-        BootGame();
-        PassFirstSession();
+        ProgramSittingTest::SetUp();
         Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 87);
         Save()->Inventory()->SetResource(Config()->Content()->UniversalMana(), 8);
         Save()->Inventory()->SetResource(Config()->Content()->UniversalGem(), 25);
-        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-        const std::string path = UserFolder() + "/settings.json";
-        Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
-        settings.Set(Localization::LocaleSettingKey, Json(GetParam().locale));
-        Files::WriteText(path, settings.Dump(true));
     }
 
     /// The coins of the sample season that the player holds in the save on disk.
@@ -54,11 +31,8 @@ protected:
 };
 
 TEST_P(ProgramBuyManaTest, GemsThatMakeUpTheMissingCoinsBuyTheVial) {
-    ChildProcess process({ProgramPath(), "--content-dir", SourcePath("content"), "--user-dir", UserFolder(), "--size",
-                          GetParam().size, "--seed", "1", "--now", "2030-03-04T09:00:00Z", "--play",
-                          SourcePath("tests/plays/program/buy-mana-with-gems.play"), "--headless"},
-                         UserFolder() + "/output");
-    ASSERT_EQ(process.Wait(), 0) << process.Output();
+    const Outcome outcome = Play("buy-mana-with-gems");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
     const Ref<IPlayerSaveData> onDisk = Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(0));
     ASSERT_TRUE(onDisk);
     EXPECT_EQ(onDisk->Inventory()->CountResource(Config()->Content()->UniversalMana()), 16)

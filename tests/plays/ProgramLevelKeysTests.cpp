@@ -1,17 +1,12 @@
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Levels/LevelCatalog.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
 #include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
-#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
@@ -30,26 +25,12 @@ protected:
 };
 
 TEST_F(LevelKeysInOneSittingTest, AStarWhoseKeyWouldNotCountShowsNoKeyOnTheResultsOrTheList) {
-    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
-    PassFirstSession();
-    for (const char* key : {"l01", "l02"}) {
-        Ref<IChapterStandardLevelData> level;
-        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel(key), level);
-        level->SetTotalStars(1);
-    }
+    ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01", "l02"}));
     ChapterSave()->SetHighestUnlockedLevelLockNumber(1);
     ChapterSave()->SetResource(Chapter()->Config()->UnlockKey(), 0);
-    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-
-    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
-    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
-    ClearHub();
-    ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
-    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(CellOf("l02")); }, 15 * 60)) << Screen();
-    StepSeconds(2.0f);
-    Hand::Mouse(*this).Tap(CellOf("l02")->GetObject());
-    StepSeconds(2.0f);
+    ASSERT_NO_FATAL_FAILURE(FromTheTitleToTheHub());
+    ASSERT_NO_FATAL_FAILURE(OpenTheList());
+    ASSERT_NO_FATAL_FAILURE(SelectLevel("l02"));
     EXPECT_FALSE(Shown("List/Frame/Panel/Stars/Row/Key2")) << "the star panel draws no key on the second star\n"
                                                            << Screen();
     for (const char* bubble : {"Level/Keys/Key1", "Level/Keys/Key2", "Level/Keys/Key3"}) {
@@ -57,8 +38,7 @@ TEST_F(LevelKeysInOneSittingTest, AStarWhoseKeyWouldNotCountShowsNoKeyOnTheResul
         EXPECT_TRUE(!key || !key->IsActiveInHierarchy()) << bubble << " on the cell of a level before the open lock";
     }
 
-    ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
-    const Handle<LevelSession> session = AwaitLevelSession();
+    const Handle<LevelSession> session = PlayTheOfferedLevel();
     ASSERT_TRUE(session) << Screen();
     ASSERT_EQ(session->LevelVariant()->Key(), "h2") << "the second star's variant, which pays a key";
     LevelPlayer player(*this);
@@ -72,9 +52,9 @@ TEST_F(LevelKeysInOneSittingTest, AStarWhoseKeyWouldNotCountShowsNoKeyOnTheResul
     ASSERT_TRUE(TapWhenShown("Buttons/Continue")) << Screen();
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
     ClearHub();
-    ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(OpenTheList());
     ASSERT_TRUE(StepUntil([] { return static_cast<bool>(CellOf("l02")); }, 15 * 60)) << Screen();
-    StepSeconds(2.0f);
+    StepSeconds(1.0f);
     EXPECT_EQ(Keys(), 0) << "what the results said is what the list keeps";
 }
 

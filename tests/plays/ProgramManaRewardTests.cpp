@@ -1,18 +1,12 @@
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text/Text.h"
-#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
-#include "FW2/Core/Save/Progress/ChapterSaveData.h"
-#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "FW2/Support/OneSittingTest.h"
 
@@ -35,26 +29,15 @@ protected:
 };
 
 TEST_F(ManaRewardInOneSittingTest, TheResultsOfferHalfTheShopsCoinsAndTheManaRewardShowsOnTheListOnceTheyAreLeft) {
-    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
-    PassFirstSession();
-    Ref<IChapterStandardLevelData> first;
-    ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), first);
-    first->SetTotalStars(1);
-    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-
-    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
-    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
-    ClearHub();
-    ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01"}));
+    ASSERT_NO_FATAL_FAILURE(FromTheTitleToTheHub());
+    ASSERT_NO_FATAL_FAILURE(OpenTheList());
     ASSERT_TRUE(WaitFor("List/Frame/Panel/Mana/ManaIndicator(Clone)/Count")) << Screen();
-    StepSeconds(1.0f);
-    ASSERT_TRUE(TapWhenShown("Grids/c01/Content/Section/VenueLevelCell(Clone)")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(SelectLevel("l01"));
     const int before = HeldMana();
     EXPECT_EQ(ListMana(), std::to_string(before) + "/5");
 
-    ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
-    const Handle<LevelSession> session = AwaitLevelSession();
+    const Handle<LevelSession> session = PlayTheOfferedLevel();
     ASSERT_TRUE(session) << Screen();
     ASSERT_EQ(session->LevelVariant()->Key(), "v2") << "the variant whose reward is a mana";
     LevelPlayer player(*this);
@@ -70,9 +53,9 @@ TEST_F(ManaRewardInOneSittingTest, TheResultsOfferHalfTheShopsCoinsAndTheManaRew
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
     ClearHub();
     EXPECT_EQ(HeldMana(), before + 1) << "the mana that the game shows and spends";
-    ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(OpenTheList());
     ASSERT_TRUE(WaitFor("List/Frame/Panel/Mana/ManaIndicator(Clone)/Count")) << Screen();
-    StepSeconds(1.5f);
+    StepSeconds(0.5f);
     EXPECT_EQ(ListMana(), std::to_string(before + 1) + "/5") << Screen();
 }
 

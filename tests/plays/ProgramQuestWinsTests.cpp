@@ -1,18 +1,11 @@
-#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
-#include "FW2/Core/Config/Levels/LevelCatalog.h"
-#include "FW2/Core/Hub/LevelList/Grid/VenueLevelCell.h"
-#include "FW2/Core/Hub/LevelList/Grid/VenueLevelContainer.h"
-#include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
-#include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelProgress.h"
 #include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
-#include "FW2/Core/Save/Progress/LevelSaveData.h"
 #include "FW2/Core/Save/Tasks/TaskSaveData.h"
 #include "FW2/Support/LevelPlayer.h"
 #include "FW2/Support/OneSittingTest.h"
@@ -43,30 +36,18 @@ protected:
         return !Shown(path);
     }
 
-    /// From the hub, the level list with `levelKey` chosen, and its Play.
-    void StartFromTheHub(const std::string& levelKey) {
-        ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    /// From the hub, the level list with `levelKey` chosen, and its session once it opens after `before`.
+    Handle<LevelSession> StartFromTheHub(const std::string& levelKey, const Handle<LevelSession>& before) {
+        if (!WaitFor("Hub/View/Buttons/Play")) {
+            return nullptr;
+        }
         ClearHub();
-        ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
-        ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(CellOf(levelKey)); }, 15 * 60)) << Screen();
-        StepSeconds(1.0f);
-        Hand::Mouse(*this).Tap(CellOf(levelKey)->GetObject());
-        StepSeconds(1.0f);
-        ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Stars/Play")) << Screen();
-    }
-
-    /// The session of the level now being played, once it has started.
-    Handle<LevelSession> NextSession(const Handle<LevelSession>& before) {
-        Handle<LevelSession> session;
-        const bool started = StepUntil(
-            [&] {
-                const Handle<VenueGameplayController> gameplay =
-                    Global<SceneManager>().FindComponent<VenueGameplayController>();
-                session = gameplay && gameplay->LevelDirector() ? gameplay->LevelDirector()->RootSession() : nullptr;
-                return session && session != before;
-            },
-            20 * 60);
-        return started ? session : nullptr;
+        OpenTheList();
+        if (HasFatalFailure()) {
+            return nullptr;
+        }
+        SelectLevel(levelKey);
+        return HasFatalFailure() ? nullptr : PlayTheOfferedLevel(before);
     }
 
     static std::int64_t Progress(const char* quest) {
@@ -76,29 +57,22 @@ protected:
 };
 
 TEST_F(QuestWinsInOneSittingTest, AWinCountsTowardsTheQuestsOpenBeforeItHoweverFastItsResultsAreLeft) {
-    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
-    PassFirstSession();
+    ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01"}));
     // Their lessons would hold the shop; this player has had them.
     for (const char* lesson :
          {"first_elixir", "first_pest", "first_appetizer", "first_hearts", "first_worker", "first_chest"}) {
         Save()->Onboarding()->TryCompleteTutorial(lesson);
     }
-    Ref<IChapterStandardLevelData> first;
-    ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), first);
-    first->SetTotalStars(1);
-    GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
-    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
-    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    ASSERT_NO_FATAL_FAILURE(FromTheTitleToTheHub());
 
-    StartFromTheHub("l02");
-    const Handle<LevelSession> lost = NextSession(nullptr);
+    const Handle<LevelSession> lost = StartFromTheHub("l02", nullptr);
     ASSERT_TRUE(lost) << Screen();
     LevelPlayer idle(*this);
     ASSERT_TRUE(idle.IdleToEnd()) << idle.Log();
     ASSERT_FALSE(lost->Result()->IsSuccess());
     ASSERT_TRUE(TapAtOnce("Buttons/Retry")) << Screen();
 
-    const Handle<LevelSession> won = NextSession(lost);
+    const Handle<LevelSession> won = AwaitLevelSession(20.0f, lost);
     ASSERT_TRUE(won) << Screen();
     LevelPlayer player(*this);
     ASSERT_TRUE(player.PlayToEnd()) << player.Log();
@@ -108,8 +82,7 @@ TEST_F(QuestWinsInOneSittingTest, AWinCountsTowardsTheQuestsOpenBeforeItHoweverF
     EXPECT_EQ(Progress("warm_hearts"), hearts) << "open since the first level, it counts the second's hearts";
     EXPECT_LE(Progress("good_word"), 0) << "opened by this very win, it counts the wins after it";
 
-    StartFromTheHub("l01");
-    const Handle<LevelSession> third = NextSession(won);
+    const Handle<LevelSession> third = StartFromTheHub("l01", won);
     ASSERT_TRUE(third) << Screen();
     LevelPlayer again(*this);
     ASSERT_TRUE(again.PlayToEnd()) << again.Log();

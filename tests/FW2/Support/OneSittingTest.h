@@ -3,6 +3,7 @@
 #include "FW2/Support/GameTest.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::FW2 {
 class LevelSession;
@@ -32,10 +33,24 @@ protected:
     /// question whether the game is enjoyed, which a happy player answers and leaves for later.
     void ClearHub();
 
+    /// Sets the save up, while the title waits, as a player's who has gone through the first session, won each of
+    /// `levels` of the first venue once and left the game there. A test adds its own to the save before
+    /// `FromTheTitleToTheHub`, which writes it.
+    void AsAPlayerWhoHasWon(const std::vector<std::string>& levels);
+    /// Saves the game, taps the title's Play and clears the hub that opens.
+    void FromTheTitleToTheHub();
+    /// The hub's Play, and the level list once it offers a level.
+    void OpenTheList();
+    /// Taps the level's cell on the list once it shows, and lets the list settle on it.
+    void SelectLevel(const std::string& levelKey);
+    /// The Play of the level that the list offers, and the level's session once it opens; none if it did not.
+    Handle<LevelSession> PlayTheOfferedLevel(const Handle<LevelSession>& before = nullptr);
+
     /// The level list's container of a level's cell, or none while the list does not show it.
     static Handle<VenueLevelContainer> CellOf(const std::string& levelKey);
-    /// The session of the level that is opening, once it has one; none if it has not within that time.
-    Handle<LevelSession> AwaitLevelSession(float seconds = 20.0f);
+    /// The session of the level that is opening, once it has one other than `before`; none if it has not within that
+    /// time. A Retry opens a new session over the same scene.
+    Handle<LevelSession> AwaitLevelSession(float seconds = 20.0f, const Handle<LevelSession>& before = nullptr);
 
 private:
     float _settle;

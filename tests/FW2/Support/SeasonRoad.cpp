@@ -398,12 +398,6 @@ void SeasonRoad::PlayTheRoad() {
     }
 }
 
-void SeasonRoad::OpenTheList() {
-    ASSERT_TRUE(TapWhenShown("Hub/View/Buttons/Play")) << Screen();
-    ASSERT_TRUE(WaitFor("List/Frame/Panel/Stars/Play")) << Screen();
-    StepSeconds(1.0f);
-}
-
 void SeasonRoad::PlayTheVariant(const std::string& chapter, const std::string& level, const std::string& variant) {
     // The list offers the variant of the star after those won; a variant beyond the next star is offered by the stars
     // before it, which change nothing in the shop.

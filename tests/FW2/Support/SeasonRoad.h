@@ -74,7 +74,6 @@ private:
     /// Plays the level that is opening to its end, and notes how it went.
     void PlayTheOpenedLevel(PlayedLevel& played);
     bool OpenReadyChest(const std::string& chapter);
-    void OpenTheList();
     void PlayTheSelectedLevel(int starsBefore);
     /// From the results of a won or lost level back to the hub.
     void LeaveTheResults(const PlayedLevel& played);
