@@ -2,8 +2,11 @@
 
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
 #include "FW2/Core/Level/Orders/ItemDiscarder.h"
+#include "FW2/Core/Level/Orders/OrderIndicator.h"
 #include "FW2/Core/Level/Payment/PaymentHandler.h"
 #include "FW2/Core/Level/Pests/HittableBehaviour.h"
 #include "FW2/Core/Level/Pests/PestBehaviour.h"
@@ -23,9 +26,11 @@
 #include "Vellum/Core/Stations/ItemSupply.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace Quill::Testing {
 
@@ -45,6 +50,8 @@ constexpr const char* Cauldron = "cauldron";
 
 // Tonics kept on the worktable ahead of the orders, leaving a place free to make the next one in.
 constexpr int TonicsInStock = 2;
+// A person keeps in mind the orders in view and one potion more, and makes none beyond them.
+constexpr int PotionsAheadOfAPerson = 1;
 
 /// A frame between looks, long enough for what a move started to show.
 constexpr float LookSeconds = 1.0f / 30.0f;
@@ -66,18 +73,22 @@ bool IsReady(const Handle<IItem>& item) {
            !item->FindState<FulfilledItemStateBase>() && !item->FindState<DiscardedItemStateBase>();
 }
 
+/// A bubble over the counter: the patron under it, and the items that it shows, each until it has been served.
+struct ShownOrder {
+    Handle<IPatron> patron;
+    std::vector<Handle<IItem>> entries;
+};
+
 /// What the player sees of the level at one moment.
 struct Look {
     std::vector<Handle<ItemSlot>> table;
     Handle<ItemSlot> cauldron;
     std::map<std::string, Handle<ItemSupply>> supplies;
     Handle<ItemDiscarder> bin;
-    /// The patrons waiting at the counter, the least patient first.
-    std::vector<Handle<IPatron>> waiting;
-    /// What those patrons still want, by kind.
+    /// The orders that the bubbles over the counter show, the least patient patron's first.
+    std::vector<ShownOrder> orders;
+    /// What those orders still want, by kind.
     std::map<std::string, int> wanted;
-    /// What patrons walking up to the counter are going to ask for.
-    std::map<std::string, int> coming;
     std::vector<Handle<PaymentHandler>> coins;
     std::vector<Handle<HittableBehaviour>> pests;
 
@@ -97,6 +108,15 @@ struct Look {
     }
 
     Handle<IItem> InCauldron() const { return cauldron ? cauldron->Item() : Handle<IItem>(); }
+
+    // What the player has in mind beside what it sees.
+    /// Whether it has noticed what the cauldron holds since that last changed, such as an elixir come ready.
+    bool isCauldronNoticed = true;
+    /// Whether it makes potions yet; a person makes none before the first order has been seen.
+    bool isMakingAhead = true;
+    /// How many potions at most it makes beyond the orders in view, made or under way; without a limit it keeps the
+    /// tonics in stock, ordered or not.
+    std::optional<int> potionsAhead;
 };
 
 float PatienceOf(const Handle<IPatron>& patron) {
@@ -104,18 +124,18 @@ float PatienceOf(const Handle<IPatron>& patron) {
     return patience ? patience->CurrentHearts() : 0.0f;
 }
 
-std::vector<Handle<IItem>> OpenEntriesOf(const Handle<IPatron>& patron) {
-    std::vector<Handle<IItem>> open;
-    const Handle<IOrder> order = patron->Order();
-    if (!order || !order->IsPlaced()) {
-        return open;
-    }
-    for (const Handle<IItem>& entry : order->Items()) {
-        if (IsOpenEntry(entry)) {
-            open.push_back(entry);
+/// The items that a bubble shows: each entry whose look has come, until it is checked off as served.
+std::vector<Handle<IItem>> ShownEntriesOf(const Handle<OrderIndicator>& bubble) {
+    std::vector<Handle<IItem>> shown;
+    for (const OrderGroup& group : bubble->OrderGroups()) {
+        for (const Handle<OrderItemView>& entry : group.Views) {
+            const Handle<ItemView> look = entry ? entry->ItemView() : Handle<ItemView>();
+            if (look && IsShown(entry->ViewRoot()) && IsShown(look->GetObject()) && IsOpenEntry(entry->Item())) {
+                shown.push_back(entry->Item());
+            }
         }
     }
-    return open;
+    return shown;
 }
 
 Look LookAt(const Handle<LevelSession>& session) {
@@ -136,26 +156,26 @@ Look LookAt(const Handle<LevelSession>& session) {
     const std::vector<Handle<ItemDiscarder>> bins = scenes.FindComponents<ItemDiscarder>();
     look.bin = bins.empty() ? Handle<ItemDiscarder>() : bins.front();
 
-    for (const Handle<IPatron>& patron : session->ActivePatrons()) {
-        if (!patron) {
-            continue;
-        }
-        if (patron->Phase() == Constants::PatronPhase::Waiting) {
-            const std::vector<Handle<IItem>> open = OpenEntriesOf(patron);
-            if (!open.empty()) {
-                look.waiting.push_back(patron);
+    if (const Handle<ILevelMap> map = session->Map()) {
+        for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
+            const Handle<IPatron> patron = slot->Occupant().As<IPatron>();
+            const Handle<OrderIndicator> bubble = slot->OrderIndicator();
+            if (!patron || !bubble || !IsShown(bubble->GetObject())) {
+                continue;
             }
-            for (const Handle<IItem>& entry : open) {
+            ShownOrder order{patron, ShownEntriesOf(bubble)};
+            if (order.entries.empty()) {
+                continue;
+            }
+            for (const Handle<IItem>& entry : order.entries) {
                 ++look.wanted[KeyOf(entry)];
             }
-        } else if (patron->Phase() == Constants::PatronPhase::Entering && patron->Decision()) {
-            for (const Ref<IItemDefinition>& item : patron->Decision()->Items()) {
-                ++look.coming[item->Config()->Key()];
-            }
+            look.orders.push_back(std::move(order));
         }
     }
-    std::stable_sort(look.waiting.begin(), look.waiting.end(),
-                     [](const Handle<IPatron>& a, const Handle<IPatron>& b) { return PatienceOf(a) < PatienceOf(b); });
+    std::stable_sort(look.orders.begin(), look.orders.end(), [](const ShownOrder& a, const ShownOrder& b) {
+        return PatienceOf(a.patron) < PatienceOf(b.patron);
+    });
 
     if (const Handle<ILevelMap> map = session->Map()) {
         for (const Handle<VisitorSlotBehaviour>& slot : map->VisitorSlots()) {
@@ -190,15 +210,16 @@ std::optional<Gesture> HitPest(const Look& look) {
 
 /// What is ready, to the least patient patron who wants it.
 std::optional<Gesture> Serve(const Look& look) {
-    for (const Handle<IPatron>& patron : look.waiting) {
-        for (const Handle<IItem>& entry : OpenEntriesOf(patron)) {
+    const Handle<IItem> inCauldron = look.isCauldronNoticed ? look.InCauldron() : Handle<IItem>();
+    for (const ShownOrder& order : look.orders) {
+        for (const Handle<IItem>& entry : order.entries) {
             const std::string key = KeyOf(entry);
             std::vector<Handle<IItem>> ready = look.OnTable(key);
-            if (IsReady(look.InCauldron()) && KeyOf(look.InCauldron()) == key) {
-                ready.insert(ready.begin(), look.InCauldron());
+            if (IsReady(inCauldron) && KeyOf(inCauldron) == key) {
+                ready.insert(ready.begin(), inCauldron);
             }
             if (!ready.empty()) {
-                return Gesture{"serve " + key, ready.front(), patron};
+                return Gesture{"serve " + key, ready.front(), order.patron};
             }
         }
     }
@@ -211,7 +232,7 @@ std::optional<Gesture> Discard(const Look& look) {
         return std::nullopt;
     }
     const Handle<IItem> inCauldron = look.InCauldron();
-    if (IsReady(inCauldron) && KeyOf(inCauldron) != Elixir && KeyOf(inCauldron) != Tonic) {
+    if (look.isCauldronNoticed && IsReady(inCauldron) && KeyOf(inCauldron) != Elixir && KeyOf(inCauldron) != Tonic) {
         return Gesture{"discard " + KeyOf(inCauldron), inCauldron, look.bin};
     }
     for (const Handle<ItemSlot>& slot : look.table) {
@@ -233,22 +254,28 @@ std::optional<Gesture> Brew(const Look& look) {
     return Gesture{"brew an elixir", tonics.front(), look.cauldron};
 }
 
-/// A herb on the table waits for its water; herbs are picked while tonics are short and there is room.
+/// A herb on the table waits for its water; herbs are picked while the orders in view want more potions than are made,
+/// and as many ahead of them as the player keeps, while there is room.
 std::optional<Gesture> MakeTonic(const Look& look) {
     const auto water = look.supplies.find(Water);
     if (water != look.supplies.end() && !look.OnTable(Herb).empty()) {
         return Gesture{"pour water", water->second, nullptr};
     }
+    if (!look.isMakingAhead) {
+        return std::nullopt;
+    }
     const std::string inCauldron = KeyOf(look.InCauldron());
     const int elixirsUnderWay = inCauldron == Tonic || inCauldron == Elixir ? 1 : 0;
-    const int elixirsWanted = CountOf(look.wanted, Elixir) + CountOf(look.coming, Elixir);
-    const int tonicsWanted =
-        CountOf(look.wanted, Tonic) + CountOf(look.coming, Tonic) + std::max(0, elixirsWanted - elixirsUnderWay);
+    const int elixirsWanted = CountOf(look.wanted, Elixir);
+    const int tonicsWanted = CountOf(look.wanted, Tonic) + std::max(0, elixirsWanted - elixirsUnderWay);
     const int tonics = static_cast<int>(look.OnTable(Tonic).size());
     const int free = look.FreeTablePlaces();
     const bool hasRoom = free > 1 || (free == 1 && tonicsWanted > tonics);
+    const bool isEnough =
+        look.potionsAhead ? tonics + elixirsUnderWay >= CountOf(look.wanted, Tonic) + elixirsWanted + *look.potionsAhead
+                          : tonics >= std::max(tonicsWanted, TonicsInStock);
     const auto herbs = look.supplies.find(Herb);
-    if (herbs == look.supplies.end() || tonics >= std::max(tonicsWanted, TonicsInStock) || !hasRoom) {
+    if (herbs == look.supplies.end() || isEnough || !hasRoom) {
         return std::nullopt;
     }
     return Gesture{"pick a herb", herbs->second, nullptr};
@@ -313,18 +340,51 @@ int WordsOf(const std::string& line) {
     return count;
 }
 
+/// Leaves in the look only what the player has noticed: the entries of the bubbles, what the cauldron has come to,
+/// the coins and the pests. Whatever is new to it a person sees a moment after it shows.
+void KeepWhatIsNoticed(Look& look, const std::function<bool(const HandleBase&)>& isNoticed) {
+    look.wanted.clear();
+    for (ShownOrder& order : look.orders) {
+        std::erase_if(order.entries, [&](const Handle<IItem>& entry) { return !isNoticed(entry); });
+        for (const Handle<IItem>& entry : order.entries) {
+            ++look.wanted[KeyOf(entry)];
+        }
+    }
+    std::erase_if(look.orders, [](const ShownOrder& order) { return order.entries.empty(); });
+    // What the player put in to brew it knows; what that has come to it has to see.
+    if (IsReady(look.InCauldron())) {
+        look.isCauldronNoticed = isNoticed(look.InCauldron());
+    }
+    std::erase_if(look.coins, [&](const Handle<PaymentHandler>& coins) { return !isNoticed(coins); });
+    std::erase_if(look.pests, [&](const Handle<HittableBehaviour>& pest) { return !isNoticed(pest); });
+}
+
 } // namespace
 
 void LevelPlayer::SetPace(const Pace& pace) {
     _pace = pace;
     _jitter.seed(pace.seed);
     _nextActionAt = _seconds;
+    _noticedAt.clear();
+}
+
+float LevelPlayer::NextShare() {
+    // Drawn from the generator's own numbers, which are the same with every standard library.
+    return static_cast<float>(_jitter()) / static_cast<float>(std::mt19937::max());
 }
 
 float LevelPlayer::NextInterval() {
-    // Drawn from the generator's own numbers, which are the same with every standard library.
-    const float share = static_cast<float>(_jitter()) / static_cast<float>(std::mt19937::max());
-    return _pace->seconds + _pace->jitter * (2.0f * share - 1.0f);
+    return _pace->seconds + _pace->jitter * (2.0f * NextShare() - 1.0f);
+}
+
+bool LevelPlayer::HasNoticed(const HandleBase& thing, std::unordered_map<Handle<Object>, float>& inView) {
+    const Handle<Object> key(thing.GetUntyped());
+    const auto seen = _noticedAt.find(key);
+    const float noticedAt = seen != _noticedAt.end() ? seen->second
+                                                     : _seconds + _pace->reactionMin +
+                                                           (_pace->reactionMax - _pace->reactionMin) * NextShare();
+    inView.emplace(key, noticedAt);
+    return _seconds >= noticedAt;
 }
 
 bool LevelPlayer::IsReadyToAct() {
@@ -418,12 +478,26 @@ void LevelPlayer::Move() {
         gameplay && gameplay->LevelDirector() ? gameplay->LevelDirector()->RootSession() : Handle<LevelSession>();
     const bool isPlaying =
         gameplay && (gameplay->State() == GameplayState::Started || gameplay->State() == GameplayState::Resumed);
-    if (!session || !isPlaying || !IsReadyToAct()) {
+    if (!session || !isPlaying) {
+        Wait(1);
+        return;
+    }
+    // A person keeps an eye on the shop while getting to the next action, so what shows meanwhile is seen as it shows.
+    Look look = LookAt(session);
+    if (_pace) {
+        std::unordered_map<Handle<Object>, float> inView;
+        KeepWhatIsNoticed(look, [&](const HandleBase& thing) { return HasNoticed(thing, inView); });
+        // What went out of view is new again when it comes back.
+        _noticedAt = std::move(inView);
+        _hasSeenAnOrder = _hasSeenAnOrder || !look.orders.empty();
+        look.isMakingAhead = _hasSeenAnOrder;
+        look.potionsAhead = PotionsAheadOfAPerson;
+    }
+    if (!IsReadyToAct()) {
         Wait(1);
         return;
     }
     const float startedAt = _seconds;
-    const Look look = LookAt(session);
     // A lesson first, since the shop waits for it; then the most urgent: a pest is after the coins, and coins on the
     // counter keep the next patron away.
     std::optional<Gesture> gesture = FollowLesson();

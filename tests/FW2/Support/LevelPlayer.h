@@ -7,18 +7,22 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace Quill::Testing {
 
-/// Plays a running level as a person would. Each move it reads the counter, the worktable and the cauldron through
-/// their components - who waits for what, what lies where, what is brewing, whose coins lie on the counter and which
-/// pest stands beside it - picks what a sensible player does next, and does it with the mouse: taps and drags at the
-/// places on screen where those objects are, through the level's own camera and hit tests.
+/// Plays a running level as a person would. Each move it reads what the screen shows through the views' components -
+/// the orders in the bubbles over the counter, what lies on the worktable, what the cauldron holds, the coins left on
+/// the counter and the pest beside it - picks what a sensible player does next, and does it with the mouse: taps and
+/// drags at the places on screen where those objects are, through the level's own camera and hit tests. An order is
+/// known once its bubble shows it, not before: nobody sees what a patron walking up is going to ask for.
 ///
-/// Left to itself it acts within a frame of each move. Given a `Pace` it plays as fast as a person does: no sooner than
-/// the pace after its last action, and only once it has read the lesson's line in view.
+/// Left to itself it acts within a frame of each move and keeps two tonics made. Given a `Pace` it knows only what a
+/// person knows: it notices what comes new on the screen a reaction time after it shows, acts no sooner than the pace
+/// after its last action and only once it has read the lesson's line in view, makes nothing before it has seen an
+/// order, and makes no more than one potion beyond the orders in view.
 ///
 /// It steps the level through a `FrameStepper`: a test, or a benchmark that times each frame and tells the frames
 /// after a move from those in which nobody touches the screen.
@@ -34,6 +38,10 @@ public:
         /// A lesson's line is read at this many words a second, after a glance at its box, before what it asks for.
         float wordsPerSecond = 3.0f;
         float glanceSeconds = 0.5f;
+        /// What comes new on the screen - an order in its bubble, an elixir come ready or spoiled, a pest at the
+        /// counter, coins left on it - is noticed this long after it shows, drawn each time from between the two.
+        float reactionMin = 0.6f;
+        float reactionMax = 1.0f;
     };
 
     explicit LevelPlayer(FrameStepper& frames) : _frames(frames), _hand(Hand::Mouse(frames)) {}
@@ -79,7 +87,11 @@ private:
     std::optional<Gesture> CollectCoins(const std::vector<Handle<FW2::PaymentHandler>>& coins);
     /// False while a person would still be reading the lesson's line or getting to the next action.
     bool IsReadyToAct();
+    float NextShare();
     float NextInterval();
+    /// Whether the thing in view has been noticed by now; what it has not seen before it notices a reaction time later.
+    /// `inView` gathers what is in view at this look.
+    bool HasNoticed(const HandleBase& thing, std::unordered_map<Handle<Object>, float>& inView);
 
     FrameStepper& _frames;
     Hand _hand;
@@ -93,6 +105,9 @@ private:
     std::mt19937 _jitter;
     float _nextActionAt = 0.0f;
     std::vector<std::pair<std::string, float>> _linesRead;
+    /// When each thing in view is noticed, or was.
+    std::unordered_map<Handle<Object>, float> _noticedAt;
+    bool _hasSeenAnOrder = false;
 };
 
 } // namespace Quill::Testing

@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -8,11 +9,21 @@
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
 #include "FW2/Core/Data/KeyedEnumerations.h"
+#include "FW2/Core/Items/Orders/OrderItemView.h"
+#include "FW2/Core/Items/Views/ItemView.h"
 #include "FW2/Core/Level/Gameplay/VenueGameplayController.h"
+#include "FW2/Core/Level/Orders/OrderIndicator.h"
+#include "FW2/Core/Level/Payment/PaymentHandler.h"
+#include "FW2/Core/Level/Pests/HittableBehaviour.h"
+#include "FW2/Core/Level/Pests/PestBehaviour.h"
 #include "FW2/Core/Level/Session/LevelDirector.h"
 #include "FW2/Core/Level/Session/LevelResult.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
+#include "FW2/Core/Level/Visitors/VisitorSlotBehaviour.h"
 #include "FW2/Support/SeasonRoad.h"
+#include "Vellum/Core/Items/ItemSlot.h"
+#include "Vellum/Core/Items/ItemStates.h"
+#include "Vellum/Core/Items/OrderBehaviour.h"
 
 #include <gmock/gmock.h>
 
@@ -24,7 +35,9 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace Quill::Testing {
 
@@ -34,6 +47,126 @@ LevelPlayer::Pace PaceOf(float seconds) {
     LevelPlayer::Pace pace;
     pace.seconds = seconds;
     return pace;
+}
+
+/// What a person could have seen of the level at one frame: when the oldest of each kind of thing in view first
+/// showed, and the potions made beside those that the bubbles ask for.
+struct Sight {
+    float at = 0.0f;
+    std::map<std::string, float> oldest;
+    int potionsMade = 0;
+    int potionsOrdered = 0;
+};
+
+/// Steps the level for the player, frame by frame, and notes after each frame what the screen shows: the orders in
+/// the bubbles, the elixir or sludge in the cauldron, the coins on the counter and the pests beside it, each from the
+/// frame in which it first showed.
+class ScreenWatch : public FrameStepper {
+public:
+    explicit ScreenWatch(FrameStepper& game) : _game(game) {}
+
+    void StepFrames(int frames, float secondsEach, StepInput input) override {
+        for (int frame = 0; frame < frames; ++frame) {
+            _game.StepFrames(1, secondsEach, input);
+            _seconds += secondsEach;
+            Look();
+        }
+    }
+
+    float Seconds() const { return _seconds; }
+    /// When the first order showed in a bubble.
+    std::optional<float> FirstOrder() const { return _firstOrder; }
+
+    /// The last sight at or before that time of the player's.
+    const Sight& At(float seconds) const {
+        const auto after = std::ranges::upper_bound(_sights, seconds + 0.001f, {}, &Sight::at);
+        return after == _sights.begin() ? _none : *std::prev(after);
+    }
+
+private:
+    static std::string KeyOf(const Handle<IItem>& item) {
+        return item && item->Config() ? item->Config()->Key() : std::string();
+    }
+    static bool IsShown(const Handle<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
+    static bool IsReady(const Handle<IItem>& item) {
+        return item && IsShown(item->GetObject()) && !item->FindState<IProcessingItemState>();
+    }
+
+    void Look() {
+        const SceneManager& scenes = Global<SceneManager>();
+        std::unordered_map<Handle<Object>, float> inView;
+        Sight sight;
+        sight.at = _seconds;
+        const auto see = [&](const std::string& kind, const HandleBase& thing) {
+            const Handle<Object> key(thing.GetUntyped());
+            const auto seen = _shownAt.find(key);
+            const float shownAt = seen == _shownAt.end() ? _seconds : seen->second;
+            inView.emplace(key, shownAt);
+            const auto oldest = sight.oldest.find(kind);
+            if (oldest == sight.oldest.end() || shownAt < oldest->second) {
+                sight.oldest[kind] = shownAt;
+            }
+        };
+        for (const Handle<OrderIndicator>& bubble : scenes.FindComponents<OrderIndicator>()) {
+            for (const OrderGroup& group : bubble->OrderGroups()) {
+                for (const Handle<OrderItemView>& entry : group.Views) {
+                    const Handle<FW2::ItemView> look = entry ? entry->ItemView() : Handle<FW2::ItemView>();
+                    if (look && IsShown(entry->ViewRoot()) && IsShown(look->GetObject()) &&
+                        Vellum::IsOpenEntry(entry->Item())) {
+                        see("order " + KeyOf(entry->Item()), entry->Item());
+                        ++sight.potionsOrdered;
+                        _firstOrder = _firstOrder.value_or(_seconds);
+                    }
+                }
+            }
+        }
+        for (const Handle<Vellum::ItemSlot>& slot : scenes.FindComponents<Vellum::ItemSlot>()) {
+            const Handle<IItem> item = slot->Item();
+            const std::string key = KeyOf(item);
+            if (!item || !IsShown(item->GetObject()) || item->FindState<Vellum::FulfilledItemStateBase>()) {
+                continue;
+            }
+            if (slot->PreparerKey() == "cauldron") {
+                sight.potionsMade += key == "tonic" || key == "elixir" ? 1 : 0;
+                if (IsReady(item) && key != "tonic") {
+                    see(key == "elixir" ? "elixir" : "sludge", item);
+                }
+            } else if (slot->PreparerKey() == "counter") {
+                sight.potionsMade += key == "tonic" || key == "herb" ? 1 : 0;
+            }
+        }
+        for (const Handle<VisitorSlotBehaviour>& slot : scenes.FindComponents<VisitorSlotBehaviour>()) {
+            const Handle<PaymentHandler> coins = slot->PaymentHandler();
+            if (coins && slot->IsBlocked() && IsShown(coins->GetObject())) {
+                see("coins", coins);
+            }
+        }
+        for (const Handle<HittableBehaviour>& hittable : scenes.FindComponents<HittableBehaviour>()) {
+            const Handle<PestBehaviour> pest = hittable->GetObject()->GetComponent<PestBehaviour>();
+            if (hittable->IsEnabled() && pest && pest->Phase() == Constants::PestPhase::Vulnerable) {
+                see("pest", hittable);
+            }
+        }
+        _shownAt = std::move(inView);
+        _sights.push_back(std::move(sight));
+    }
+
+    FrameStepper& _game;
+    float _seconds = 0.0f;
+    std::unordered_map<Handle<Object>, float> _shownAt;
+    std::optional<float> _firstOrder;
+    std::vector<Sight> _sights;
+    Sight _none;
+};
+
+/// The kind of thing on the screen that a move answers, which must have been in view for a reaction time before it.
+std::string AnsweredBy(const std::string& move) {
+    static const std::map<std::string, std::string> kinds = {
+        {"serve tonic", "order tonic"}, {"serve elixir", "elixir"},   {"collect coins", "coins"},
+        {"hit a pest", "pest"},         {"discard sludge", "sludge"},
+    };
+    const auto found = kinds.find(move);
+    return found == kinds.end() ? std::string() : found->second;
 }
 
 /// A level opened as the level list opens it, played at a person's pace.
@@ -87,6 +220,76 @@ TEST_F(PersonsPaceLevelTest, APersonReadsEachLessonLineBeforeDoingWhatItAsks) {
     }
     EXPECT_TRUE(Result()->IsSuccess()) << "the lesson waits for its reader, and its shift is won";
 }
+
+/// A level played at 1.2 s, watched frame by frame.
+struct WatchedLevel {
+    const char* chapter;
+    const char* level;
+    const char* variant;
+    std::uint32_t seed;
+};
+
+void PrintTo(const WatchedLevel& level, std::ostream* out) {
+    *out << level.chapter << " " << level.level << " " << level.variant << ", seed " << level.seed;
+}
+
+class PersonsPaceWatchTest : public PersonsPaceLevelTest, public testing::WithParamInterface<WatchedLevel> {};
+
+TEST_P(PersonsPaceWatchTest, APersonActsOnlyOnWhatItHasSeenAndMakesOnePotionAheadOfTheOrders) {
+    Open(GetParam().chapter, GetParam().level, GetParam().variant);
+    ScreenWatch watch(*this);
+    LevelPlayer person(watch);
+    LevelPlayer::Pace pace = PaceOf(1.2f);
+    pace.seed = GetParam().seed;
+    person.SetPace(pace);
+    ASSERT_TRUE(person.PlayToEnd()) << person.Log();
+    ASSERT_NEAR(watch.Seconds(), person.Seconds(), 0.01f) << "the player's clock is the game's";
+    ASSERT_TRUE(watch.FirstOrder()) << person.Log();
+
+    std::vector<std::string> moves;
+    std::istringstream log(person.Log());
+    for (std::string move; std::getline(log, move);) {
+        moves.push_back(move);
+    }
+    const std::vector<float>& times = person.MoveTimes();
+    ASSERT_EQ(moves.size(), times.size());
+    ASSERT_FALSE(moves.empty());
+    // Nothing is made before an order has been seen, a person's reaction after its bubble showed, and the first move
+    // comes within that reaction.
+    const float reaction = times.front() - *watch.FirstOrder();
+    EXPECT_GE(reaction, 0.6f - 0.001f) << moves.front();
+    EXPECT_LE(reaction, 1.0f + 2 * FrameStepper::FrameSeconds) << moves.front();
+
+    const auto at = [&](std::size_t move) { return Format("{0} at {1} s", moves[move], times[move]); };
+    for (std::size_t move = 0; move < moves.size(); ++move) {
+        const Sight& sight = watch.At(times[move]);
+        const std::string answered = AnsweredBy(moves[move]);
+        if (!answered.empty()) {
+            const auto oldest = sight.oldest.find(answered);
+            ASSERT_NE(oldest, sight.oldest.end()) << at(move) << ": no " << answered << " was in view";
+            EXPECT_GE(times[move] - oldest->second, 0.6f - 0.001f)
+                << at(move) << ": the " << answered << " had not been in view for a reaction time";
+        }
+        if (moves[move] == "serve elixir") {
+            EXPECT_TRUE(sight.oldest.contains("order elixir")) << at(move) << ": no bubble showed an elixir";
+            EXPECT_GE(times[move] - sight.oldest.at("order elixir"), 0.6f - 0.001f) << at(move);
+        }
+        if (moves[move] == "pick a herb") {
+            EXPECT_LE(sight.potionsMade, sight.potionsOrdered)
+                << at(move) << ": a potion is made beyond one ahead of the " << sight.potionsOrdered
+                << " that the bubbles show";
+        }
+    }
+    EXPECT_TRUE(Result()->IsSuccess()) << Result()->GoalScore() << "\n" << person.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PersonsPaceWatchTest,
+                         testing::Values(WatchedLevel{"c01", "l04", "v1", 1}, WatchedLevel{"c01", "l04", "v1", 7},
+                                         WatchedLevel{"c02", "l03", "v1", 3}),
+                         [](const testing::TestParamInfo<WatchedLevel>& info) {
+                             return std::string(info.param.chapter) + info.param.level + info.param.variant + "Seed" +
+                                    std::to_string(info.param.seed);
+                         });
 
 /// How the road went for each level at one pace: the tries at its first variant, and those at its harder ones, which
 /// the road played to open the next locks or which were played once each after the season was won.
@@ -231,10 +434,13 @@ TEST_P(PersonsPaceRoadTest, EveryFirstVariantIsWonSoonAndEveryHarderOneIsHarder)
             << row << " at " << column << " reads \"" << documented.at(row).at(column) << "\" where the road gave\n"
             << road;
     }
-    // A player at 1.2 s or faster wins each on the first try; at 1.5 s within three.
-    const std::size_t tries = GetParam() <= 1.2f ? 1 : 3;
+    // A player at 1.2 s or faster wins each on the first try, by a tenth of its goal or more; at 1.5 s within two.
+    const std::size_t tries = GetParam() <= 1.2f ? 1 : 2;
     for (const auto& [level, played] : outcomes.firsts) {
         EXPECT_LE(played.size(), tries) << level << "\n" << table;
+        if (GetParam() <= 1.2f) {
+            EXPECT_GE(MarginOf(played.back()), 0.1f - 0.0001f) << played.back().ToString() << "\n" << table;
+        }
     }
     if (GetParam() != 1.2f) {
         return;

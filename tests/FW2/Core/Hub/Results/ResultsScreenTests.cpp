@@ -410,7 +410,7 @@ TEST_F(ResultsScreenFailFlagTest, ALossByAFailFlagShowsItsCardBeforeTheGoal) {
     // The card says in words what ended the level, under its picture.
     EXPECT_EQ(Find<Text>("FailCard(Clone)/Face/Title")->GetText(), "Failed by");
     EXPECT_EQ(Find<Text>("FailCard(Clone)/Face/Icon/AngryPatron(Clone)/Label")->GetText(), "an angry patron");
-    EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>0</color>/18");
+    EXPECT_EQ(Find<Text>("GoalCard(Clone)/Face/Score")->GetText(), "<color=#C0392B>0</color>/15");
 }
 
 TEST_F(ResultsScreenTest, ALossWithAnEquippedWorkerWaitsItsOwnDelayBeforeTheFirstCard) {
