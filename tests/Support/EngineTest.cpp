@@ -114,7 +114,9 @@ Handle<Scene> EngineTest::LoadScene(const std::string& json) {
 void EngineTest::Step(int frames, float secondsEach) {
     for (int frame = 0; frame < frames; ++frame) {
         // However slow the disk, a file job given in one frame is handed back in the next.
-        WaitForFileJobs();
+        if (_waitsForTheDisk) {
+            WaitForFileJobs();
+        }
         _application->Step(secondsEach);
     }
 }

@@ -60,6 +60,9 @@ public:
     /// Each frame begins once the file jobs of the one before are done, so that a save ends in the same frame on any
     /// disk.
     void Step(int frames = 1, float secondsEach = FrameSeconds);
+    /// Whether `Step` waits for the file jobs. A test that holds one of them turns it off meanwhile, and the frames go
+    /// on as they do on a slow disk.
+    void WaitForTheDisk(bool waits) { _waitsForTheDisk = waits; }
     void StepFrames(int frames, float secondsEach, StepInput) override { Step(frames, secondsEach); }
     void StepSeconds(float seconds);
     /// Steps until the condition holds. False if it still does not after that many frames.
@@ -95,6 +98,7 @@ private:
     Log::Sink _previousSink;
     std::unique_ptr<Application> _application;
     bool _isBooted = false;
+    bool _waitsForTheDisk = true;
     int _runCount = 0;
     int _sceneCount = 0;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/SystemInfo.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
+#include "FW2/Core/AppServices/ApplicationManager.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -37,6 +38,10 @@ protected:
     void SetUp() override {
         BootGame();
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        // This game's state is written now, as a sitting's is by its end, so that the end of this game, after the
+        // program's sitting, leaves what the program wrote.
+        ApplicationManager::Instance()->SaveGameStateData();
+        Step(2);
     }
 
     int Play(const std::string& name, std::string* output = nullptr, std::size_t* peakMemory = nullptr) {

@@ -37,6 +37,10 @@ protected:
         PassFirstSession();
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
         _playerId = Save()->PlayerId();
+        // This game's state is written now, as a sitting's is by its end, so that the end of this game, after the
+        // program's sitting, leaves what the program wrote.
+        ApplicationManager::Instance()->SaveGameStateData();
+        Step(2);
     }
 
     struct Outcome {

@@ -1,5 +1,7 @@
 #include "Engine/IO/FileJobs.h"
 
+#include "Engine/Core/Time/Time.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -15,6 +17,8 @@ struct ClaimedPaths {
     std::mutex mutex;
     std::condition_variable released;
     std::vector<std::string> paths;
+    /// When each job that holds paths was given, in the game's unscaled time.
+    std::vector<float> givenAt;
     /// Read without the lock, so that a file operation with no job about costs nothing.
     std::atomic<int> count = 0;
 };
@@ -45,10 +49,14 @@ void WaitWhileClaimed(const std::function<bool(const std::string&)>& isInTheWay)
 
 } // namespace
 
-Detail::FileJobClaim::FileJobClaim(std::vector<std::string> paths) : _paths(std::move(paths)) {
+Detail::FileJobClaim::FileJobClaim(std::vector<std::string> paths)
+    : _paths(std::move(paths)), _since(Time::Unscaled()) {
     ClaimedPaths& claimed = Claimed();
     const std::lock_guard lock(claimed.mutex);
     claimed.paths.insert(claimed.paths.end(), _paths.begin(), _paths.end());
+    if (!_paths.empty()) {
+        claimed.givenAt.push_back(_since);
+    }
     claimed.count += static_cast<int>(_paths.size());
 }
 
@@ -62,6 +70,7 @@ void Detail::FileJobClaim::Release() {
         for (const std::string& path : _paths) {
             claimed.paths.erase(std::ranges::find(claimed.paths, path));
         }
+        claimed.givenAt.erase(std::ranges::find(claimed.givenAt, _since));
         claimed.count -= static_cast<int>(_paths.size());
         _paths.clear();
     }
@@ -74,6 +83,15 @@ void WaitForFileJobsOn(std::string_view path) {
 
 void WaitForFileJobsUnder(std::string_view folder) {
     WaitWhileClaimed([folder](const std::string& held) { return IsAtOrBelow(held, folder); });
+}
+
+float LongestFileJobWait() {
+    ClaimedPaths& claimed = Claimed();
+    const std::lock_guard lock(claimed.mutex);
+    if (claimed.givenAt.empty()) {
+        return 0.0f;
+    }
+    return Time::Unscaled() - std::ranges::min(claimed.givenAt);
 }
 
 void WaitForFileJobs() {

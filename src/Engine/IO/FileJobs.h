@@ -23,6 +23,8 @@ public:
 
 private:
     std::vector<std::string> _paths;
+    /// The game's unscaled time at which it was given.
+    float _since = 0.0f;
 };
 
 template <class T, class Work>
@@ -60,6 +62,11 @@ Task<T> RunFileJob(std::vector<std::string> paths, Work work) {
 void WaitForFileJobsOn(std::string_view path);
 /// The same for every path in and below the folder.
 void WaitForFileJobsUnder(std::string_view folder);
+
+/// How long the oldest file job that is not done yet has waited, in the game's unscaled seconds; 0 when none waits. A
+/// disk that holds one call for seconds, as a network disk whose server has gone does, shows here, while the frames go
+/// on.
+float LongestFileJobWait();
 
 /// Blocks until every file job given so far is done. Tests call it before each frame, so that a job given in one frame
 /// is handed back in the next.

@@ -1,9 +1,13 @@
+#include "Engine/IO/Files.h"
 #include "FW2/Billing/ProductCatalog.h"
 #include "FW2/Billing/Transaction.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Support/GameTest.h"
 #include "Platform/LocalStoreBilling.h"
+#include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+
+#include <gmock/gmock.h>
 
 namespace Quill::FW2 {
 namespace {
@@ -74,6 +78,20 @@ TEST_F(PurchasingServiceTest, PurchasesAndRestoresWaitForACatalogAndAProductIsFe
     EXPECT_EQ(purchase->Transaction()->TransactionState(), BillingTransactionState::Purchased);
     ASSERT_TRUE(Await(service->GetPendingTransactionsAsync()).has_value());
     EXPECT_EQ(Await(service->GetPendingTransactionsAsync())->size(), 1u);
+}
+
+TEST_F(PurchasingServiceTest, AStoreFileThatStaysUnreadableAfterTheStartFailsEachCallAndLeavesNothingUnhandled) {
+    const std::string transactions = UserFolder() + "/" + LocalStoreBilling::TransactionsFile;
+    Files::WriteText(transactions, R"({"nextNumber": 2, "transactions": []})");
+    const Testing::UnavailableFileSystem disk(transactions, 1000);
+    const Handle<PurchasingService> service = Open(true);
+    EXPECT_NE(CodeOf(service->FetchProductsAsync(true)), Success) << "the start reads the file, and cannot";
+    // Each later call reads it again, as the store does while it cannot, and fails as the disk does.
+    EXPECT_NE(CodeOf(service->ProcessPendingTransactionsAsync()), Success);
+    EXPECT_TRUE(Await(service->GetPendingTransactionsAsync())->empty());
+    EXPECT_NE(CodeOf(service->PurchaseProductAsync(nullptr, nullptr, {})), Success);
+    EXPECT_EQ(disk.Refused(), 3 * Files::ReadAttempts) << "the start and each call that needs the file read it again";
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::Contains(testing::HasSubstr("FileUnavailableError"))));
 }
 
 class BootedPurchasingTest : public Testing::GameTest {};

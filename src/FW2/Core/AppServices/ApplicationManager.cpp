@@ -4,10 +4,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Pattern.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/KeptAsideFiles.h"
 #include "Engine/IO/Paths.h"
+#include "Engine/IO/Stream.h"
 #include "Engine/IO/UnavailableFiles.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "FW2/Core/Save/Device/ApplicationGameStateData.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
@@ -87,25 +90,38 @@ Task<LoadFileResultOf<ApplicationGameStateData>> ApplicationManager::LoadGameSta
 Task<SaveFileResultOf<ApplicationGameStateData>> ApplicationManager::WriteGameStateDataToDiskAsync() const {
     // A save empties its file first, so it goes to one that can be lost.
     const FileLocation file(DirectoryType::PersistentData, GameStateDataPath());
-    if (_isFileUnavailable || Global<UnavailableFiles>().WritesNothing()) {
-        SaveFileResultOf<ApplicationGameStateData> refused;
-        refused.FilePath = file.Path();
-        refused.SetData(_gameStateData);
-        refused.SetIOError();
-        refused.Cause = _isFileUnavailable ? "it could not be read at the start, and is left as it is"
-                                           : "the saved game could not be read at the start, and this sitting keeps "
-                                             "nothing";
-        co_return refused;
-    }
-    const FileLocation draft(file.Path() + ".tmp");
-    auto result = FileSaveUtility::SaveObjectToFile<ApplicationGameStateData>(draft, _gameStateData,
-                                                                              New<MessagePackBinaryStreamSerializer>());
+    SaveFileResultOf<ApplicationGameStateData> result;
     result.FilePath = file.Path();
-    if (result.Success() && !DiskUtility::CopyFile(draft, file)) {
+    result.SetData(_gameStateData);
+    if (_isFileUnavailable || Global<UnavailableFiles>().WritesNothing()) {
         result.SetIOError();
+        result.Cause = _isFileUnavailable ? "it could not be read at the start, and is left as it is"
+                                          : "the saved game could not be read at the start, and this sitting keeps "
+                                            "nothing";
+        co_return result;
     }
-    DiskUtility::DeleteFile(draft);
-
+    const RecordType type = RecordType::Of<ApplicationGameStateData>();
+    try {
+        // The bytes are made in this frame, from the state as it stands; the disk's part is one file job, so that the
+        // frames go on meanwhile and two writes follow each other whole, each draft copied before the next is begun.
+        const Ref<MemoryStream> bytes = New<MemoryStream>();
+        New<MessagePackBinaryStreamSerializer>()->SerializeOfType(*bytes, type, AnyValue(_gameStateData));
+        const std::string path = file.Path();
+        const std::string draft = path + ".tmp";
+        co_await RunFileJob<bool>({draft, path}, [draft, path, content = bytes->Contents()] {
+            try {
+                Files::WriteBytes(draft, content);
+                Files::Copy(draft, path);
+            } catch (const IOError&) {
+                DiskUtility::DeleteFile(draft);
+                throw;
+            }
+            Files::Delete(draft);
+            return true;
+        });
+    } catch (...) {
+        FileSaveUtility::Settings().HandleException(static_cast<SaveFileResult&>(result), type);
+    }
     // Serializing has made it clean, and the next save must try again.
     if (!result.Success() && _gameStateData) {
         _gameStateData->SetDirty(true);
@@ -127,6 +143,8 @@ Task<> ApplicationManager::InitializeApplicationManager() {
     if (const Handle<GameSceneManager> scenes = GameSceneManager::FindRegisteredInstance()) {
         scenes->GameSceneInstanceLoaded().Resubscribe(this, &ApplicationManager::OnSceneLoaded);
     }
+    // Nothing writes the state by itself: a sound or a language chosen since the last write would go with the game.
+    Global<FrameLoop>().ShuttingDown().Resubscribe(this, &ApplicationManager::SaveGameStateData);
     SetInitialized();
 }
 

@@ -13,7 +13,8 @@
 namespace Quill::FW2 {
 
 /// Keeps what the device remembers across slots, in "State/application.dat", and notes each root screen that the game
-/// can start into. It must start after the scene manager.
+/// can start into. A state changed and not yet written is written as the game ends. It must start after the scene
+/// manager.
 class ApplicationManager final : public GameSubsystem<ApplicationManager> {
 public:
     /// The state is a few hundred bytes: a scene key, a slot, the sound and the language. A longer file is damage,
@@ -37,8 +38,9 @@ public:
     void DeleteFromDisk() {}
 
     Task<LoadFileResultOf<ApplicationGameStateData>> LoadGameStateDataFromDiskAsync() const;
-    /// The file is replaced whole or not at all, inside the call, so two writes never overlap. Nothing is written over
-    /// a file that the system would not read at the start, which may be whole: that is a failed write.
+    /// The file is replaced whole or not at all, by a file job on the worker thread, so that no frame waits on the
+    /// disk; the jobs run one after another, so two writes never overlap. Nothing is written over a file that the
+    /// system would not read at the start, which may be whole: that is a failed write.
     Task<SaveFileResultOf<ApplicationGameStateData>> WriteGameStateDataToDiskAsync() const;
     Task<> DeleteGameStateDataFromDiskAsync() const;
 

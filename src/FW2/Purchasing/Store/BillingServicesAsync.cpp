@@ -1,6 +1,7 @@
 #include "FW2/Purchasing/Store/BillingServicesAsync.h"
 
 #include "Engine/Async/AsyncGate.h"
+#include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Strings/Strings.h"
@@ -65,6 +66,13 @@ private:
     std::string _transactionId;
 };
 
+/// The store's documented code of a failure of the system under it.
+constexpr int StoreSystemErrorCode = 2;
+
+std::exception_ptr StoreFailure(const StoreBillingError& error) {
+    return std::make_exception_ptr(BillingServicesErrorException::ToException(error));
+}
+
 /// Waits for the gate, then runs `start` with the call that holds it.
 template <class T, class Start>
 Task<T> GatedCall(Gate gate, Start start, CancellationToken token) {
@@ -74,13 +82,17 @@ Task<T> GatedCall(Gate gate, Start start, CancellationToken token) {
     co_return co_await AsyncWrapper::Wrap<T>(
         [self, start](const CompletionSource<T>& source, const AsyncWrapper::SetDispose& setDispose) {
             setDispose([self] { self->Dispose(); });
-            start(self, source);
+            try {
+                start(self, source);
+            } catch (const IOError& error) {
+                // A store that keeps its records on the device throws where it cannot read them now, as it may from
+                // any call after a start that could not: that is the store's own failure to answer, which the caller
+                // meets as any other, and the next call asks again.
+                self->Dispose();
+                source.TrySetError(StoreFailure({.code = StoreSystemErrorCode, .description = error.what()}));
+            }
         },
         token);
-}
-
-std::exception_ptr StoreFailure(const StoreBillingError& error) {
-    return std::make_exception_ptr(BillingServicesErrorException::ToException(error));
 }
 
 std::vector<StoreBillingTransaction> Purchased(const std::vector<StoreBillingTransaction>& transactions) {

@@ -142,6 +142,21 @@ TEST_F(ApplicationManagerTest, AStateFileThatTheSystemWouldNotReadNowIsNeverWrit
     EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 2) << "the next start reads it";
 }
 
+TEST_F(ApplicationManagerTest, AStateChangedInTheLastFramesIsWrittenAsTheGameEnds) {
+    BootGame();
+    State()->SetLastUsedSaveSlotIndex(2);
+    ApplicationManager::Instance()->SaveGameStateData();
+    Step(2);
+    const bool notifications = !State()->Notifications();
+    State()->SetNotifications(notifications);
+    ASSERT_TRUE(State()->IsDirty());
+
+    Restart();
+    BootGame();
+    EXPECT_EQ(State()->LastUsedSaveSlotIndex(), 2);
+    EXPECT_EQ(State()->Notifications(), notifications) << "chosen after the last write, and written as the game ended";
+}
+
 TEST_F(ApplicationManagerTest, AFirstStartWithoutAStateFileSaysNothingOfIt) {
     BootGame();
     for (const std::string& warning : Warnings()) {

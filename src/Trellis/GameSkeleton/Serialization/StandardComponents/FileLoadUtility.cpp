@@ -1,6 +1,7 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileLoadUtility.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/ReadFailure.h"
 #include "Trellis/IO/DiskUtility.h"
@@ -13,9 +14,9 @@ namespace Quill::Trellis {
 
 namespace {
 
-Task<AnyValue> ReadThroughStages(std::string path, FileLoadUtility::AsyncStep deserialize, FileStages stages,
-                                 CancellationToken token) {
-    StreamLayers layers(DiskUtility::CreateReadStream(path, stages.bound));
+Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUtility::AsyncStep deserialize,
+                                 FileStages stages, CancellationToken token) {
+    StreamLayers layers(file);
     IStreamHashValidator::HashedContent hashed;
     if (stages.validator) {
         hashed = co_await stages.validator->ExtractHashAsync(layers.Top(), token);
@@ -38,6 +39,16 @@ Task<AnyValue> ReadThroughStages(std::string path, FileLoadUtility::AsyncStep de
     co_return data;
 }
 
+/// The file's bytes, or none where no file stands; a failure of the disk is thrown, as the stream throws it.
+Task<std::optional<Bytes>> ReadOffThread(std::string path, std::int64_t bound) {
+    return RunFileJob<std::optional<Bytes>>({path}, [path, bound]() -> std::optional<Bytes> {
+        if (!Files::Exists(path)) {
+            return std::nullopt;
+        }
+        return Files::ReadBytes(path, bound);
+    });
+}
+
 } // namespace
 
 FileLoadSettings::FileLoadSettings()
@@ -51,31 +62,31 @@ FileLoadSettings& FileLoadUtility::Settings() {
 }
 
 LoadFileResultOf<Bytes> FileLoadUtility::LoadBytesFromFile(const FileLocation& file, const FileStages& stages) {
-    return LoadBytes(file, stages, {}).Result();
+    return LoadBytes(file, stages, {}, Reading::InTheCall).Result();
 }
 
 Task<LoadFileResultOf<Bytes>> FileLoadUtility::LoadBytesFromFileAsync(const FileLocation& file,
                                                                       const FileStages& stages, CancellationToken token,
                                                                       Callback<Bytes> resultCallback) {
-    return DeliverFileResult(LoadBytes(file, stages, token), resultCallback);
+    return DeliverFileResult(LoadBytes(file, stages, token, Reading::OffThread), resultCallback);
 }
 
 LoadFileResultOf<std::string> FileLoadUtility::LoadTextFromFile(const FileLocation& file, TextEncoding encoding,
                                                                 const FileStages& stages) {
-    return LoadText(file, encoding, stages, {}).Result();
+    return LoadText(file, encoding, stages, {}, Reading::InTheCall).Result();
 }
 
 Task<LoadFileResultOf<std::string>>
 FileLoadUtility::LoadTextFromFileAsync(const FileLocation& file, TextEncoding encoding, const FileStages& stages,
                                        CancellationToken token, Callback<std::string> resultCallback) {
-    return DeliverFileResult(LoadText(file, encoding, stages, token), resultCallback);
+    return DeliverFileResult(LoadText(file, encoding, stages, token, Reading::OffThread), resultCallback);
 }
 
 LoadFileResult FileLoadUtility::LoadObjectOfTypeFromFile(const FileLocation& file, RecordType type,
                                                          Ref<IStreamSerializer> deserializer,
                                                          const FileStages& stages) {
     const Step read = [deserializer, type](Stream& stream) { return deserializer->DeserializeOfType(stream, type); };
-    return Load(file, type, AsAsync(read), stages, {}).Result();
+    return Load(file, type, AsAsync(read), stages, {}, Reading::InTheCall).Result();
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadObjectOfTypeFromFileAsync(const FileLocation& file, RecordType type,
@@ -84,21 +95,28 @@ Task<LoadFileResult> FileLoadUtility::LoadObjectOfTypeFromFileAsync(const FileLo
     const AsyncStep read = [deserializer, type](Ref<Stream> stream, CancellationToken stepToken) {
         return deserializer->DeserializeOfTypeAsync(stream, type, stepToken);
     };
-    return Load(file, type, read, stages, token);
+    return Load(file, type, read, stages, token, Reading::OffThread);
 }
 
 Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, AsyncStep deserialize, FileStages stages,
-                                           CancellationToken token) {
+                                           CancellationToken token, Reading reading) {
     LoadFileResult result;
     result.FilePath = file.Path();
     // The port has read again what the system would not read just now (`Files::ReadPatiently`): a refusal that comes
     // this far lasts, and the file may yet be whole, as it may when another file that the read needs (a key) failed.
     try {
-        if (!DiskUtility::FileExists(file)) {
+        Ref<Stream> stream;
+        if (reading == Reading::OffThread) {
+            std::optional<Bytes> bytes = co_await ReadOffThread(file.Path(), stages.bound);
+            stream = bytes ? New<MemoryStream>(std::move(*bytes)) : nullptr;
+        } else if (DiskUtility::FileExists(file)) {
+            stream = DiskUtility::CreateReadStream(file.Path(), stages.bound);
+        }
+        if (!stream) {
             result.SetFileNotFoundError(type, result.FilePath);
             co_return result;
         }
-        result.SetData(co_await ReadThroughStages(file.Path(), deserialize, stages, token));
+        result.SetData(co_await ReadThroughStages(stream, file.Path(), deserialize, stages, token));
     } catch (...) {
         result.UnavailableFile = ReadFailure::Of(std::current_exception(), result.FilePath).UnavailablePath();
         Settings().HandleException(result, type);
@@ -107,21 +125,21 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadBytes(const FileLocation& file, const FileStages& stages,
-                                                CancellationToken token) {
+                                                CancellationToken token, Reading reading) {
     const Step read = [](Stream& stream) { return stream.ReadToEnd(Settings().BufferSize); };
-    return Load(file, RecordType::Of<Bytes>(), AsAsync(read), stages, token);
+    return Load(file, RecordType::Of<Bytes>(), AsAsync(read), stages, token, reading);
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadText(const FileLocation& file, TextEncoding encoding,
-                                               const FileStages& stages, CancellationToken token) {
+                                               const FileStages& stages, CancellationToken token, Reading reading) {
     const Step read = [encoding](Stream& stream) { return DecodeTextFile(stream.ReadToEnd(), encoding); };
-    return Load(file, RecordType::Of<std::string>(), AsAsync(read), stages, token);
+    return Load(file, RecordType::Of<std::string>(), AsAsync(read), stages, token, reading);
 }
 
 Task<LoadFileResult> FileLoadUtility::LoadObjectFromText(FileLocation file, RecordType type, TextEncoding encoding,
                                                          Ref<IStringSerializer> deserializer, FileStages stages,
-                                                         CancellationToken token) {
-    const LoadFileResultOf<std::string> text = co_await LoadText(file, encoding, stages, token);
+                                                         CancellationToken token, Reading reading) {
+    const LoadFileResultOf<std::string> text = co_await LoadText(file, encoding, stages, token, reading);
     LoadFileResult result;
     result.Copy(text);
     if (!text.Success()) {

@@ -25,8 +25,9 @@ struct FileLoadSettings : FileFailurePolicy {
 
 /// Reads one file back: sets its hash aside, decrypts, decompresses, deserializes, and only then checks the hash.
 ///
-/// A failure is reported in the result, which then holds no data. The awaitable forms read the whole file inside the
-/// call, and report in the next frame. Cancellation gives 501.
+/// A failure is reported in the result, which then holds no data. The awaitable forms read the file's bytes in a file
+/// job on the worker thread (`RunFileJob`), while the frames go on, and run the stages over them on the main thread
+/// when the job is handed back; the blocking forms read inside the call. Cancellation gives 501.
 class FileLoadUtility final {
 public:
     using Step = Function<AnyValue(Stream&)>;
@@ -39,14 +40,15 @@ public:
     /// `deserialize` reads the payload, and returns it as a `Payload<T>`.
     template <class T>
     static LoadFileResultOf<T> LoadFromFile(const FileLocation& file, Step deserialize, const FileStages& stages = {}) {
-        return Load(file, RecordType::Of<T>(), AsAsync(deserialize), stages, {}).Result();
+        return Load(file, RecordType::Of<T>(), AsAsync(deserialize), stages, {}, Reading::InTheCall).Result();
     }
 
     template <class T>
     static Task<LoadFileResultOf<T>> LoadFromFileAsync(const FileLocation& file, AsyncStep deserialize,
                                                        const FileStages& stages = {}, CancellationToken token = {},
                                                        Callback<T> resultCallback = {}) {
-        return DeliverFileResult(Load(file, RecordType::Of<T>(), deserialize, stages, token), resultCallback);
+        return DeliverFileResult(Load(file, RecordType::Of<T>(), deserialize, stages, token, Reading::OffThread),
+                                 resultCallback);
     }
 
     static LoadFileResultOf<Bytes> LoadBytesFromFile(const FileLocation& file, const FileStages& stages = {});
@@ -64,7 +66,6 @@ public:
 
     static LoadFileResult LoadObjectOfTypeFromFile(const FileLocation& file, RecordType type,
                                                    Ref<IStreamSerializer> deserializer, const FileStages& stages = {});
-    /// Ends inside the call, so that a saver or loader can do all its steps before the game has a chance to quit.
     static Task<LoadFileResult> LoadObjectOfTypeFromFileAsync(const FileLocation& file, RecordType type,
                                                               Ref<IStreamSerializer> deserializer,
                                                               const FileStages& stages = {},
@@ -90,7 +91,8 @@ public:
     static LoadFileResultOf<T> LoadObjectFromTextFile(const FileLocation& file, TextEncoding encoding,
                                                       Ref<IStringSerializer> deserializer,
                                                       const FileStages& stages = {}) {
-        return LoadObjectFromText(file, RecordType::Of<T>(), encoding, deserializer, stages, {}).Result();
+        return LoadObjectFromText(file, RecordType::Of<T>(), encoding, deserializer, stages, {}, Reading::InTheCall)
+            .Result();
     }
 
     template <class T>
@@ -98,21 +100,31 @@ public:
     LoadObjectFromTextFileAsync(const FileLocation& file, TextEncoding encoding, Ref<IStringSerializer> deserializer,
                                 const FileStages& stages = {}, CancellationToken token = {},
                                 Callback<T> resultCallback = {}) {
-        return DeliverFileResult(LoadObjectFromText(file, RecordType::Of<T>(), encoding, deserializer, stages, token),
-                                 resultCallback);
+        return DeliverFileResult(
+            LoadObjectFromText(file, RecordType::Of<T>(), encoding, deserializer, stages, token, Reading::OffThread),
+            resultCallback);
     }
 
 private:
-    // Both forms run these tasks. Only a caller's own awaitable step can make one wait, so a blocking form finds it
-    // done.
+    /// Where a load reads the file's bytes.
+    enum class Reading {
+        /// Inside the call, through a stream that the stages read piece by piece: a blocking form needs its task done.
+        InTheCall,
+        /// Whole, in a file job, which the task awaits.
+        OffThread,
+    };
+
+    // Both forms run these tasks. Read in the call, only a caller's own awaitable step can make one wait, so a
+    // blocking form finds it done.
     static Task<LoadFileResult> Load(FileLocation file, RecordType type, AsyncStep deserialize, FileStages stages,
-                                     CancellationToken token);
-    static Task<LoadFileResult> LoadBytes(const FileLocation& file, const FileStages& stages, CancellationToken token);
+                                     CancellationToken token, Reading reading);
+    static Task<LoadFileResult> LoadBytes(const FileLocation& file, const FileStages& stages, CancellationToken token,
+                                          Reading reading);
     static Task<LoadFileResult> LoadText(const FileLocation& file, TextEncoding encoding, const FileStages& stages,
-                                         CancellationToken token);
+                                         CancellationToken token, Reading reading);
     static Task<LoadFileResult> LoadObjectFromText(FileLocation file, RecordType type, TextEncoding encoding,
                                                    Ref<IStringSerializer> deserializer, FileStages stages,
-                                                   CancellationToken token);
+                                                   CancellationToken token, Reading reading);
     static AsyncStep AsAsync(Step step);
 };
 

@@ -1,0 +1,89 @@
+#include "Engine/Core/Time/Time.h"
+#include "Engine/UI/Text/Text.h"
+#include "FW2/Support/OneSittingTest.h"
+#include "Support/Hand.h"
+#include "Support/HangingFileSystem.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Quill::Testing {
+
+namespace {
+
+/// The whole game in one sitting on a disk that holds one call for as long as the test likes, as a network disk whose
+/// server has gone does: the frames go on meanwhile, and a wait past a moment is told over the screen.
+class HangingDiskTest : public OneSittingTest {
+protected:
+    static constexpr const char* Notice = "SlowDiskNotice(Clone)/Band/Label";
+
+    /// Holds the next call of that kind on the path, does `start`, and runs the game's clock that long while the call
+    /// hangs. The call must hang on the worker thread: the game's thread would have stopped there.
+    void HoldWhile(DiskCall call, const std::string& pathEnd, const std::function<void()>& start, float seconds) {
+        EXPECT_FALSE(Shown(Notice)) << "a disk that answers is nothing to tell of";
+        _disk.Hold(call, pathEnd);
+        _disk.Watch(true);
+        WaitForTheDisk(false);
+        start();
+        const bool held = StepUntil([&] { return _disk.IsHolding(); }, 600);
+        const int frame = Engine::Time::FrameCount();
+        StepSeconds(seconds);
+        const Handle<SceneObject> notice = Shown(Notice);
+        EXPECT_TRUE(notice) << "a longer wait is told\n" << Screen();
+        if (notice) {
+            EXPECT_EQ(
+                notice->GetComponent<Text>()->GetText(),
+                "The device's storage is slow to answer: the game waits for it and goes on as soon as it answers.");
+        }
+        EXPECT_TRUE(held) << "the game's thread went to the disk itself:\n" << Calls();
+        EXPECT_THAT(_disk.GameThreadCalls(), testing::Not(testing::Contains(testing::AllOf(
+                                                 testing::StartsWith(NameOf(call) + " "), testing::EndsWith(pathEnd)))))
+            << "the game's thread made the call itself";
+        EXPECT_TRUE(_disk.IsHolding()) << "the call of " << _disk.HeldPath() << " is still held";
+        EXPECT_GE(Engine::Time::FrameCount() - frame, static_cast<int>(seconds * 50.0f)) << "the frames went on";
+        _disk.Release();
+        WaitForTheDisk(true);
+        EXPECT_TRUE(StepUntil([] { return !Shown(Notice); }, 30)) << "and no longer once the disk has answered";
+        _disk.Watch(false);
+        EXPECT_FALSE(_disk.WasLetGoByItsBound()) << "the game's thread waited for the held call:\n" << Calls();
+    }
+
+    std::string Calls() const {
+        std::string calls;
+        for (const std::string& each : _disk.GameThreadCalls()) {
+            calls += each + "\n";
+        }
+        return calls;
+    }
+
+    HangingFileSystem _disk;
+};
+
+TEST_F(HangingDiskTest, TheSaveSlotsOpenWhileTheirSummaryHangsAndShowItOnceItIsRead) {
+    ASSERT_TRUE(WaitFor("Title/Saves")) << Screen();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    HoldWhile(
+        DiskCall::Open, "Data/save_0.dat.meta",
+        [&] {
+            Hand::Mouse(*this).Tap("Title/Saves");
+            ASSERT_TRUE(WaitFor("Slots/Panel/List/Slot1")) << Screen();
+        },
+        5.0f);
+    EXPECT_TRUE(WaitFor("Slots/Panel/List/Slot0/Filled")) << "the summary read at last\n" << Screen();
+}
+
+TEST_F(HangingDiskTest, TheSettingsSaveWhileTheStatesWriteHangsAndTheTitleGoesOn) {
+    ASSERT_TRUE(TapWhenShown("Title/Settings")) << Screen();
+    ASSERT_TRUE(TapWhenShown("Screen/Panel/Audio/Sound/Toggle")) << Screen();
+    HoldWhile(
+        DiskCall::Sync, "State/application.dat.tmp.partial", [&] { Hand::Mouse(*this).Tap("Screen/Panel/Save"); },
+        5.0f);
+    EXPECT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    EXPECT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+}
+
+} // namespace
+
+} // namespace Quill::Testing
