@@ -81,6 +81,13 @@ std::string ReadTextOnce(const std::string& path, std::int64_t bound) {
     return text;
 }
 
+/// A look at what stands at the path is a read of it as an opening is: a refusal that passes must not end a load, nor
+/// tell a save that the disk will not write it.
+std::optional<FileStatus> LookPatiently(const std::string& path) {
+    WaitForFileJobsOn(path);
+    return ReadPatiently([&] { return FileSystem().Status(path); });
+}
+
 } // namespace
 
 void PauseBeforeReadingAgain() {
@@ -88,25 +95,22 @@ void PauseBeforeReadingAgain() {
 }
 
 bool Exists(const std::string& path) {
-    WaitForFileJobsOn(path);
-    const std::optional<FileStatus> status = FileSystem().Status(path);
+    const std::optional<FileStatus> status = LookPatiently(path);
     return status && !status->isFolder;
 }
 
 bool FolderExists(const std::string& path) {
-    WaitForFileJobsOn(path);
-    const std::optional<FileStatus> status = FileSystem().Status(path);
+    const std::optional<FileStatus> status = LookPatiently(path);
     return status && status->isFolder;
 }
 
 std::optional<EntryKind> EntryAt(const std::string& path) {
     WaitForFileJobsOn(path);
-    return FileSystem().Entry(std::string(Paths::TrimTrailing(path)));
+    return ReadPatiently([&] { return FileSystem().Entry(std::string(Paths::TrimTrailing(path))); });
 }
 
 std::chrono::system_clock::time_point CreationTime(const std::string& path) {
-    WaitForFileJobsOn(path);
-    const std::optional<FileStatus> status = FileSystem().Status(path);
+    const std::optional<FileStatus> status = LookPatiently(path);
     if (!status) {
         throw IOError("Cannot find \"" + path + "\"");
     }

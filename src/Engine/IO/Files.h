@@ -34,8 +34,8 @@ inline constexpr int ReadAttempts = 3;
 void PauseBeforeReadingAgain();
 
 /// Runs the read again while the system says that the file is unavailable, up to `ReadAttempts` times in all, and
-/// throws the last refusal. Each opening and read of the port goes through it once, here and in `FileStream`, so that
-/// no caller tries again on top of it: a refusal that lasts costs `ReadAttempts` reads, not a multiple of them.
+/// throws the last refusal. Each look, opening and read of the port goes through it once, here and in `FileStream`, so
+/// that no caller tries again on top of it: a refusal that lasts costs `ReadAttempts` reads, not a multiple of them.
 template <typename Read>
 auto ReadPatiently(const Read& read) {
     for (int attempt = 1;; ++attempt) {

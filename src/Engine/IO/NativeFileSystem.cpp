@@ -129,7 +129,7 @@ int MachineLockRecord(int file, int command, struct flock* range) {
 } // namespace
 
 SystemCalls SystemCalls::Machine() {
-    return {.openAt2 = MachineOpenAt2, .lockFolder = ::flock, .lockRecord = MachineLockRecord};
+    return {.openAt2 = MachineOpenAt2, .lockFolder = ::flock, .lockRecord = MachineLockRecord, .lookAtFolder = ::fstat};
 }
 
 NativeFileSystem::NativeFileSystem(SystemCalls calls) : _calls(calls) {}

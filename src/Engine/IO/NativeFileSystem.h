@@ -10,6 +10,7 @@
 #include <vector>
 
 struct flock;
+struct stat;
 
 namespace Quill::Engine {
 
@@ -21,6 +22,8 @@ struct SystemCalls {
     int (*lockFolder)(int folder, int operation);
     /// fcntl(2)'s record lock of the lock file, which a disk without a lock service refuses.
     int (*lockRecord)(int file, int command, struct ::flock* range);
+    /// fstat(2) of the user folder once it is open, which a failing disk may refuse as it refuses any look.
+    int (*lookAtFolder)(int folder, struct ::stat* status);
 
     static SystemCalls Machine();
 };
@@ -58,7 +61,8 @@ public:
     /// game: the folder's own lock and a record lock on `LockFileName` in it, each where the disk allows it (a network
     /// disk may refuse either), so that two copies hold at least one lock in common whichever each is refused. The
     /// system lets both go the moment the process ends, however it ends, and an exec drops them. Where the folder
-    /// cannot be opened, or another copy holds either lock, the door stays closed.
+    /// cannot be opened, or another copy holds either lock, the door stays closed. A look at the opened folder that the
+    /// system fails throws `FileUnavailableError`, and the door stays closed too.
     UserFolderOpening OpenUserFolder(const std::string& path, bool lock);
     /// Lets the folder and its lock go, and the folders covered with it; paths in them are reached by their path again.
     void CloseUserFolder();

@@ -27,9 +27,9 @@ UserFolderOpening NativeFileSystem::OpenUserFolder(const std::string& path, bool
     Descriptor folder(::open(absolute.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat status = {};
     int code = errno;
-    if (folder.IsOpen() && ::fstat(folder.Get(), &status) != 0) {
-        code = errno;
-        folder = Descriptor();
+    // A look that the disk refuses says nothing of a lock: the start ends as for any look at the folder that fails.
+    if (folder.IsOpen() && _calls.lookAtFolder(folder.Get(), &status) != 0) {
+        ThrowOpenedReadError("look at", absolute);
     }
     if (folder.IsOpen() && lock) {
         code = TakeLocks(folder.Get());

@@ -353,6 +353,33 @@ TEST(UserFolderLockTest, OneCopyRunsOnAFolderWhicheverLockTheDiskRefusesToEither
     }
 }
 
+/// A disk that fails the look at a folder once it is open, as a stale or failing network disk may.
+template <int Error>
+int FailLookAtFolder(int, struct stat*) {
+    errno = Error;
+    return -1;
+}
+
+TEST(UserFolderLockTest, ALookAtTheOpenedFolderThatTheSystemFailsIsAFailedLookAndNoLockRefused) {
+    const TemporaryFolder scratch("fizzwick-lock");
+    const std::string user = Paths::Absolute(scratch.Path());
+    const struct {
+        int error;
+        int (*lookAtFolder)(int, struct stat*);
+    } cases[] = {{EIO, FailLookAtFolder<EIO>}, {ESTALE, FailLookAtFolder<ESTALE>}, {ENOMEM, FailLookAtFolder<ENOMEM>}};
+    for (const auto& [error, lookAtFolder] : cases) {
+        SCOPED_TRACE(std::strerror(error));
+        SystemCalls calls = SystemCalls::Machine();
+        calls.lookAtFolder = lookAtFolder;
+        NativeFileSystem door(calls);
+        EXPECT_THAT([&] { door.OpenUserFolder(user, true); },
+                    testing::ThrowsMessage<FileUnavailableError>(HasSubstr(user + "\": " + std::strerror(error))));
+        EXPECT_EQ(door.UserFolder(), "") << "the door stays closed";
+        NativeFileSystem next;
+        EXPECT_TRUE(next.OpenUserFolder(user, true).MayRun()) << "and holds no lock";
+    }
+}
+
 TEST(UserFolderLockTest, WhatStandsAtTheLockFileAndIsNoFileIsNeverLockedThroughNorFollowed) {
     // The open that makes the lock file follows no link; a pipe it opens all the same, and takes no lock there.
     const struct {
@@ -441,12 +468,20 @@ TEST(ReadFailureTest, OnlyWhatStandsAtThePathIsItsDamageAndEveryOtherFailureOfTh
             EXPECT_EQ(FileSystem().Open(file, FileMode::Read)->Length(), 2) << "the next opening opens the file";
         }
         {
-            // A look at what stands there is no answer of "nothing" where the system only failed.
+            // A look at what stands there is tried again as an opening is.
             FailingOpenings disk(user, error, 0);
+            EXPECT_EQ(Files::Exists(file), kind == ReadKind::Unavailable) << "the next look sees the file";
+            EXPECT_TRUE(disk.HasStruck());
+        }
+        {
+            // And where the system goes on failing it, no answer of "nothing" where the system only failed.
+            FailingOpenings disk(user, error, 0);
+            disk.FailItsNameFromThenOn();
             if (kind == ReadKind::Unavailable) {
                 EXPECT_THROW(Files::Exists(file), FileUnavailableError);
+                EXPECT_THROW(Files::FolderExists(file), FileUnavailableError);
             } else {
-                EXPECT_EQ(Files::Exists(file), kind == ReadKind::Damage) << "something stands there, or nothing";
+                EXPECT_FALSE(Files::Exists(file)) << "nothing stands there";
             }
         }
         FailingOpenings disk(user, error, 0);

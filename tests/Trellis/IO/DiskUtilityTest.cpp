@@ -48,12 +48,15 @@ TEST_F(DiskUtilityTest, ALookAtTheSourceThatTheSystemFailsIsALoggedNoAsAFailedRe
     Files::WriteText(source.Path(), "content");
     for (const int error : PassingOpeningErrors) {
         SCOPED_TRACE(std::strerror(error));
+        // Failing for good: a look that fails once is tried again, as an opening is.
         {
-            const FailingOpenings disk(UserFolder(), error, 0);
+            FailingOpenings disk(UserFolder(), error, 0);
+            disk.FailItsNameFromThenOn();
             EXPECT_FALSE(Await(DiskUtility::CopyFileAsync(source, copy)));
         }
         {
-            const FailingOpenings disk(UserFolder(), error, 0);
+            FailingOpenings disk(UserFolder(), error, 0);
+            disk.FailItsNameFromThenOn();
             EXPECT_FALSE(DiskUtility::MoveFile(source, copy));
         }
         EXPECT_EQ(TakeErrors().size(), 4u) << "each said, and the exception with it";
