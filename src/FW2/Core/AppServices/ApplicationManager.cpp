@@ -175,17 +175,24 @@ void ApplicationManager::ReportUnreadableState(const LoadFileResult& loaded) {
 
 void ApplicationManager::SetAsideWhatStandsInTheWay(const std::string& path) {
     // A file that does not decode is replaced by the next save; anything else there, a link, a pipe or a folder, would
-    // fail that save, or be written through, so it is moved aside and the file made anew.
+    // fail that save, or be written through, so it is moved aside and the file made anew. So is anything in place of
+    // its folder, a link wherever it leads among them, where every save of the state would fail for good.
     try {
-        const std::optional<EntryKind> entry = Files::EntryAt(path);
-        if (!entry || *entry == EntryKind::File) {
-            return;
+        const std::string folder = Paths::Folder(path);
+        const std::optional<EntryKind> folderEntry = Files::EntryAt(folder);
+        const bool isFolderInTheWay = folderEntry && *folderEntry != EntryKind::Folder;
+        if (!isFolderInTheWay) {
+            const std::optional<EntryKind> entry = Files::EntryAt(path);
+            if (!entry || *entry == EntryKind::File) {
+                return;
+            }
         }
-        const std::string kept = Files::SetAside(path);
+        const std::string inTheWay = isFolderInTheWay ? folder : path;
+        const std::string kept = Files::SetAside(inTheWay);
         Log::Warning(Format("\"{0}\" stood where the application state goes, and is kept as \"{1}\"; its settings "
                             "start anew.",
-                            path, Paths::FileName(kept)));
-        Global<KeptAsideFiles>().Note(path);
+                            inTheWay, Paths::FileName(kept)));
+        Global<KeptAsideFiles>().Note(inTheWay);
     } catch (const IOError& error) {
         Log::Warning(Format("\"{0}\" stands where the application state goes and cannot be moved aside ({1}).", path,
                             error.what()));

@@ -111,6 +111,46 @@ TEST_F(ApplicationManagerTest, WhatStandsAtTheStateFileAndIsNoFileIsSetAsideWith
     }
 }
 
+TEST_F(ApplicationManagerTest, WhatStandsAtTheStateFolderAndIsNoFolderIsSetAsideAndTheStateIsKeptFromThenOn) {
+    AddGameScene(GameScene::Overworld);
+    const std::string path = FileLocation(DirectoryType::PersistentData, "State/application.dat").Path();
+    const std::string folder = Paths::Folder(path);
+    const std::string outside = UserFolder() + ".outside";
+    const struct {
+        const char* entry;
+        std::function<void()> make;
+    } entries[] = {
+        {"a file", [&] { Files::WriteText(folder, "a person's file"); }},
+        {"a link out of the user folder", [&] { std::filesystem::create_symlink(outside, folder); }},
+        {"a link that leads nowhere", [&] { std::filesystem::create_symlink(folder + ".nowhere", folder); }},
+        {"a link to itself", [&] { std::filesystem::create_symlink(folder, folder); }},
+    };
+    std::filesystem::create_directories(outside);
+    Files::WriteText(outside + "/application.dat", "another's state");
+    for (const auto& [entry, make] : entries) {
+        SCOPED_TRACE(entry);
+        Restart();
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(folder + ".damaged");
+        make();
+        BootGame();
+        EXPECT_THAT(Warnings(), testing::Contains(testing::HasSubstr("\"" + folder +
+                                                                     "\" stood where the application state goes, and "
+                                                                     "is kept as \"State.damaged\"")));
+        EXPECT_EQ(Global<KeptAsideFiles>().Paths(), std::vector<std::string>{folder}) << "for the player to hear of";
+        EXPECT_TRUE(Files::EntryAt(folder + ".damaged")) << "kept as it was";
+        Open(GameScene::Overworld, GameSceneLoadMode::SingleRoot);
+        EXPECT_EQ(Files::EntryAt(path), EntryKind::File) << "the next save lands";
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << "the write is not refused";
+        Restart();
+        BootGame();
+        EXPECT_EQ(State()->LastBootSceneKey(), "Overworld") << "the choice outlives the sitting";
+        EXPECT_TRUE(Global<KeptAsideFiles>().Paths().empty());
+    }
+    EXPECT_EQ(Files::ReadText(outside + "/application.dat"), "another's state") << "nothing beyond the link is touched";
+    std::filesystem::remove_all(outside);
+}
+
 TEST_F(ApplicationManagerTest, AStateFileThatTheSystemWouldNotReadNowIsNeverWrittenOver) {
     AddGameScene(GameScene::Overworld);
     BootGame();
