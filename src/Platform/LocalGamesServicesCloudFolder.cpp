@@ -192,6 +192,9 @@ void LocalGamesServices::RetryWhileBusy(std::string what, Action<> work, Action<
     try {
         work();
     } catch (const FileInUseError& error) {
+        if (attempt == 0) {
+            Log::Info(Format("The local cloud waits for another device to let go of {0}", what));
+        }
         if (attempt + 1 >= BusyAttempts) {
             Log::Warning(Format("The local cloud gives up on {0}: {1}", what, error.what()));
             giveUp();

@@ -33,11 +33,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <regex>
-#include <thread>
 
 namespace Quill::Testing {
 
@@ -728,14 +726,17 @@ TEST_F(ProgramCloudTest, AStartWhileAnotherDevicesWriteStillHoldsTheCloudsCopyOp
     const Ref<PlayerSaveData> claimed = LocalSave("b");
     ASSERT_NE(Gems(LocalSave("a")), Gems(claimed));
 
-    // Held as a write holds the copy that it has just put in place, until it lets go of it a second later.
+    // Held as a write holds the copy that it has just put in place, until the game has met the hold and waits.
     const std::string file = CloudFolder() + "/" + Account + "/0.save";
     const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    ChildProcess game(CommandLine("a", "back_to_the_hub.play", SecondDayLater), UserFolder() + "/output-held");
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::vector<std::string> arguments = CommandLine("a", "back_to_the_hub.play", SecondDayLater);
+    arguments.emplace_back("--verbose");
+    ChildProcess game(arguments, UserFolder() + "/output-held");
+    const bool waits = game.WaitForOutput("The local cloud waits for another device to let go of the saved game");
     ::close(held);
+    ASSERT_TRUE(waits) << game.Output();
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(),
                 ::testing::HasSubstr(Format("Hub/View/Buttons/Purse/Gems/Amount \"{0}\"", Gems(claimed))))
