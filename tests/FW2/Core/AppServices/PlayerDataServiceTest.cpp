@@ -465,6 +465,31 @@ TEST_F(DamagedSlotTest, AFolderInThePlaceOfTheSaveIsKeptAsideABackupServesAndThe
     EXPECT_TRUE(ReadFolder().contains("save_0.dat"));
 }
 
+TEST_F(DamagedSlotTest, AFolderInThePlaceOfASaveWithNoCopyIsKeptAsideAndTheSlotIsOneWhoseSaveCouldNotBeRead) {
+    for (const std::string name : {"save_0.dat", "save_0.dat.lsl", "save_0.dat.lss"}) {
+        Files::Delete(DataPath(name));
+    }
+    Files::WriteText(SlotPath(0) + "/notes.txt", "a person's notes");
+    Start();
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u) << "the player hears of it, where a new game began untold under the old summary";
+    EXPECT_THAT(errors.front(), testing::StartsWith("PlayerDataService couldn't load the save data. Creating a new "
+                                                    "one. IOException: \"" +
+                                                    SlotPath(0) +
+                                                    "\" is a folder, and no copy of the save is there; the folder is "
+                                                    "kept as save_0.dat.damaged; the files of the slot are kept as "
+                                                    "save_0.dat.meta.damaged"));
+    EXPECT_EQ(Files::ReadText(SlotPath(0) + ".damaged/notes.txt"), "a person's notes") << "kept as it was";
+    EXPECT_EQ(ReadFolder().at("save_0.dat.meta.damaged"), _saved.at("save_0.dat.meta"))
+        << "the summary of the game that is gone goes aside with it";
+    EXPECT_EQ(TakeEvents(), EventLog{"created 0"});
+    EXPECT_EQ(Save()->Level(), 1);
+
+    ASSERT_TRUE(Await(Slots()->SaveToDiskAsync()));
+    StartAgain();
+    EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"}) << "the new game is saved from then on";
+}
+
 TEST_F(DamagedSlotTest, ADamagedSaveLoadsABackupAndIsKeptAsideWhereNoSaveCanRotateIt) {
     const Bytes whole = _saved.at("save_0.dat");
     Bytes flipped = whole;

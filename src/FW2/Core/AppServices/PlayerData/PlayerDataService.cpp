@@ -6,6 +6,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/IO/Files.h"
+#include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
 #include "Engine/IO/Settings.h"
 #include "Engine/IO/UnavailableFiles.h"
@@ -18,6 +19,7 @@
 #include "FW2/Core/Save/PlayerSaveDataPreset.h"
 #include "FW2/Core/Save/PlayerSaveMeta.h"
 #include "Trellis/GameSkeleton/Serialization/Service/SaveDataController.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Serialization/Records/VersionedMessagePackMapUTC.h"
@@ -33,6 +35,16 @@ namespace {
 bool IsUnreadable(LoadFileResultCode code) {
     return code == LoadFileResultCode::SerializationException || code == LoadFileResultCode::IOException ||
            code == LoadFileResultCode::CryptographicException;
+}
+
+/// The save was just looked at, a look that the system failed counting as a save there: one that it fails now is
+/// answered by the new game's first save.
+bool IsFolderThere(const std::string& path) {
+    try {
+        return Files::FolderExists(path);
+    } catch (const IOError&) {
+        return false;
+    }
 }
 
 /// Whether the slot's folder is a link that the game does not follow: out of the user folder, to nowhere or to itself.
@@ -117,7 +129,10 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         failure.Cause = "it is a link that leads out of the user folder, which the game does not follow";
         co_return co_await PlayOnWithoutSaving(slot, failure, PlayerDataTrouble::FolderOutOfReach);
     }
-    if (!SlotFiles(*_saveDataController, file).HasSave()) {
+    if (const SlotFiles files(*_saveDataController, file); !files.HasSave()) {
+        if (IsFolderThere(files.SavePath())) {
+            co_return co_await ResolveFolderInPlaceOfSave(slot, files.SavePath());
+        }
         co_await SettleTheKeysForANewGame();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
@@ -629,6 +644,18 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
         }
     }
     return ResolveLoadError(slot, reason + ".", trouble);
+}
+
+Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveFolderInPlaceOfSave(int slot,
+                                                                                          const std::string& savePath) {
+    LoadFileResult failure;
+    failure.FilePath = savePath;
+    failure.ResultCode = LoadFileResultCode::IOException;
+    failure.Cause = Format("\"{0}\" is a folder, and no copy of the save is there", savePath);
+    if (const std::optional<std::string> kept = DamagedFiles::KeepFolderAside(savePath)) {
+        failure.Cause += Format("; the folder is kept as {0}", Paths::FileName(*kept));
+    }
+    return ResolveLoadError(slot, failure);
 }
 
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::PlayOnWithoutSaving(int slot, LoadFileResult failure,

@@ -161,6 +161,9 @@ private:
     Task<LoadOrCreateResult> ResolveLoadError(int slot, std::string reason, PlayerDataTrouble trouble);
     /// Under `CreateNew`, the files that could not be read are kept aside first.
     Task<LoadOrCreateResult> ResolveLoadError(int slot, LoadFileResult failure);
+    /// A folder at the name of a save that has no copy: it is kept aside, and the slot is one whose save could not be
+    /// read, where a new game in its place would have begun untold, under the summary of the game that it replaced.
+    Task<LoadOrCreateResult> ResolveFolderInPlaceOfSave(int slot, const std::string& savePath);
     /// A new game in memory that is never saved over the slot's files, which the system would not read just now.
     Task<LoadOrCreateResult> PlayOnWithoutSaving(int slot, LoadFileResult failure,
                                                  PlayerDataTrouble trouble = PlayerDataTrouble::FilesUnavailable);

@@ -51,8 +51,9 @@ SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescrip
     }
     _loader = processor->GetDataLoader().As<UniversalFileLoader>();
     _type = processor->GetDataType();
-    _folder = Paths::Folder(processor->GetDataPath(slot));
-    _saves = PresentCopies(processor->GetDataLoader(), processor->GetDataPath(slot), processor->GetDataType());
+    _savePath = processor->GetDataPath(slot);
+    _folder = Paths::Folder(_savePath);
+    _saves = PresentCopies(processor->GetDataLoader(), _savePath, processor->GetDataType());
     _summaries = PresentCopies(processor->GetMetaLoader(), processor->GetMetaPath(slot));
 }
 

@@ -33,11 +33,14 @@ public:
     std::optional<DateTime> LatestWrite() const;
     /// Where the slot's save lies, and its copies with it.
     const std::string& Folder() const { return _folder; }
+    /// The slot's save itself.
+    const std::string& SavePath() const { return _savePath; }
 
 private:
     Handle<UniversalFileLoader> _loader;
     RecordType _type;
     std::string _folder;
+    std::string _savePath;
     std::vector<std::string> _saves;
     std::vector<std::string> _summaries;
 };
