@@ -9,10 +9,12 @@
 #include "FW2/Core/Economy/Shop/StoreListingDefinition.h"
 #include "FW2/Core/Rules/Shop/StoreListingUtility.h"
 #include "FW2/Core/Save/Ledger/PlayerLedgerData.h"
+#include "FW2/Core/Save/Ledger/PlayerTransactionData.h"
 #include "FW2/Core/Save/Player/PlayerProfileData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
+#include "FW2/Google/CarriedPurchases.h"
 #include "FW2/Google/CloudTest.h"
 #include "FW2/Purchasing/PurchasingService.h"
 #include "FW2/Purchasing/StoreListingPurchaseController.h"
@@ -291,6 +293,28 @@ TEST_F(CloudPurchaseOnItsWayTest, APurchaseOnItsWayFollowsTheTakenCopyAndIsGrant
         Step(20);
         EXPECT_EQ(Gems(Save()), copysGems + 50) << "once";
     }
+}
+
+class CarriedPurchasesTest : public CloudPurchaseKillTest {};
+
+TEST_F(CarriedPurchasesTest, OnlyAPaidPurchaseThatTheStoreHasNotTakenBackIsCarriedOntoTheCopyThatTakesItsPlace) {
+    BootCloud("hazel");
+    RecordPaidPouch(Save(), "LOCAL.1.kept");
+    RecordPaidPouch(Save(), "LOCAL.2.revoked");
+    for (const Ref<IPlayerTransactionData>& record : Save()->Ledger()->Transactions()) {
+        if (record->TransactionId() == "LOCAL.2.revoked") {
+            ASSERT_TRUE(record.Cast<PlayerTransactionData>()->MarkRevoked());
+        }
+    }
+    const Ref<PlayerSaveDataVersion> copy = Await(Cloud()->DeserializeAsync(CloudBlob("Rowan", 5)));
+    RecordPaidPouch(copy->PlayerSaveData(), CopysPouch);
+
+    std::vector<std::string> carried;
+    for (const Ref<IPlayerTransactionData>& record : CarriedPurchases::MissingFrom(*copy->PlayerSaveData(), *Save())) {
+        carried.push_back(record->TransactionId());
+    }
+    EXPECT_EQ(carried, std::vector<std::string>{"LOCAL.1.kept"})
+        << "a purchase that the store took back would be granted again in the copy";
 }
 
 } // namespace
