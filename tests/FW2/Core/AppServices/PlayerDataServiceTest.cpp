@@ -599,6 +599,25 @@ TEST_F(DamagedSlotTest, FilesThatTheSystemWouldNotReadNowAreLeftAsTheyAreAndNoth
     }
 }
 
+TEST_F(DamagedSlotTest, ASlotThatCouldNotBeReadAtTheStartAndIsReadLaterInTheSittingIsTheSlotOfAGameAgain) {
+    PutBackTheSavedFolder();
+    {
+        const UnavailableFileSystem disk(SlotPath(0), 1000);
+        Start();
+        ASSERT_EQ(TakeErrors().size(), 1u) << "it plays on without saving";
+        EXPECT_FALSE(Slots()->IsSlotReadableNow(0));
+    }
+    TakeEvents();
+    // The disk is back, and the player takes the slot again from Save Slots.
+    Await(Slots()->SetActiveSlotAsync(0));
+    EXPECT_EQ(TakeEvents(), EventLog{"loaded 0"});
+    EXPECT_EQ(Save()->Level(), 4);
+    EXPECT_TRUE(Slots()->IsSlotReadableNow(0)) << "Save Slots shows the game, not a slot that cannot be read now";
+    const Ref<IPlayerSaveData> read = Await(Slots()->GetPlayerSaveDataFromDiskAsync(0));
+    ASSERT_TRUE(read) << "the cloud's sync reads it as any slot";
+    EXPECT_EQ(read->Level(), 4);
+}
+
 TEST_F(DamagedSlotTest, OneKeyFileLostOrDamagedIsMadeAgainFromItsCopyAndTheGameComesBack) {
     for (const std::string file :
          {"Keys/hmac_emyofnh_topknovdd_nuce.key", "Keys/aes_vrdpweq_gjhleiqip_cwg.key", "master.key"}) {
