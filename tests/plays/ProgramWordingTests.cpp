@@ -3,15 +3,20 @@
 #include "Engine/IO/Files.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Patrons/PatronCatalog.h"
 #include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Data/AcquisitionChannel.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Characters/PatronSaveData.h"
 #include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Core/Save/Progress/ChapterSaveData.h"
+#include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/EngineTest.h"
@@ -22,12 +27,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +51,13 @@ struct Reading {
     const char* locale;
     /// Played from an empty user folder, as a new player's first session.
     bool isNewGame = false;
+    /// The mana that every venue shares, where the play needs less than a new game holds: below the refill's
+    /// threshold, its countdown is shown.
+    int mana = -1;
+    /// The first level won once and its tools at their first level, for the tools' shop.
+    bool hasWonTheFirstLevel = false;
+    /// A file of the user folder that the game finds damaged as it starts, and keeps aside.
+    const char* damagedFile = nullptr;
 };
 
 void PrintTo(const Reading& reading, std::ostream* out) {
@@ -115,34 +130,122 @@ std::set<std::string> EnglishOnlyWords() {
     return only;
 }
 
-/// One text on screen as the `texts` command prints it: `Path ["line one ","line two"] 12.0px`, and "overflows" after
-/// it where it runs past its rectangle.
+/// A box of screen pixels from the top left, as the `texts` command prints one: `10,20 30x40`.
+struct PixelBox {
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+
+    float Right() const { return left + width; }
+    float Bottom() const { return top + height; }
+};
+
+/// One text on screen as the `texts` command prints it: `Path ["line one ","line two"] at 10,20 30x40 screen 3 on
+/// Path/Box 0,0 100x80 in 0,0 100x80 12.0px`, with where its letters are drawn, the screen that draws them, what they
+/// are written on and the frame that they are written in, then "clipped" where a mask or the screen's edge cuts them,
+/// "under" and the box or panel of its screen laid across part of them, "hidden" under a window, its dim or a box
+/// drawn over it, and "overflows" where they run past the text's own rectangle.
 struct ShownText {
     std::string path;
     std::vector<std::string> lines;
+    std::optional<PixelBox> drawn;
+    /// The step of the drawing order of the screen or window that draws it.
+    int screen = -1;
+    std::string backingPath;
+    std::optional<PixelBox> backing;
+    std::optional<PixelBox> panel;
     float pixels = 0;
+    bool clipped = false;
+    /// The box or panel of its screen that is laid across part of its letters, if any.
+    std::string under;
+    /// Under a window, its dim or a box over it.
+    bool hidden = false;
     bool overflows = false;
     /// The active objects that the `tree` after the reading printed, by path.
     std::shared_ptr<const std::set<std::string>> objects;
 };
 
+/// A tooltip is shown over what it tells of, for as long as the player holds it.
+bool IsInATooltip(const std::string& path) {
+    return path.find("/Tooltip/") != std::string::npos || path.ends_with("/Tooltip");
+}
+
+/// Whether the two share more than an edge.
+bool Overlaps(const PixelBox& one, const PixelBox& two) {
+    constexpr float Touch = 1.0f;
+    return one.left < two.Right() - Touch && two.left < one.Right() - Touch && one.top < two.Bottom() - Touch &&
+           two.top < one.Bottom() - Touch;
+}
+
+bool Encloses(const PixelBox& outer, const PixelBox& inner) {
+    constexpr float Rounding = 1.0f;
+    return inner.left >= outer.left - Rounding && inner.top >= outer.top - Rounding &&
+           inner.Right() <= outer.Right() + Rounding && inner.Bottom() <= outer.Bottom() + Rounding;
+}
+
+/// Reads a box after the word that names it, `at 10,20 30x40`, or a box alone, and moves past it.
+std::optional<PixelBox> TakePixelBox(std::string_view& rest, std::string_view word) {
+    PixelBox box;
+    int read = 0;
+    const std::string named = word.empty() ? std::string() : " " + std::string(word);
+    const std::string pattern = named + " %f,%f %fx%f%n";
+    if (!rest.starts_with(named + " ") || std::sscanf(std::string(rest).c_str(), pattern.c_str(), &box.left, &box.top,
+                                                      &box.width, &box.height, &read) != 4) {
+        return std::nullopt;
+    }
+    rest.remove_prefix(static_cast<std::size_t>(read));
+    return box;
+}
+
+/// Takes a word that ends the line, and says whether it was there.
+bool TakeLastWord(std::string_view& rest, std::string_view word) {
+    const std::string ending = " " + std::string(word);
+    if (!rest.ends_with(ending)) {
+        return false;
+    }
+    rest.remove_suffix(ending.size());
+    return true;
+}
+
 bool TryReadShownText(const std::string& line, ShownText& shown) {
     const std::size_t open = line.find(" [\"");
-    const std::size_t close = line.rfind("] ");
-    constexpr std::string_view Overflows = " overflows";
-    shown.overflows = line.ends_with(Overflows);
-    const std::string_view measure =
-        shown.overflows ? std::string_view(line).substr(0, line.size() - Overflows.size()) : std::string_view(line);
-    if (!measure.ends_with("px") || open == std::string::npos || close == std::string::npos || close < open) {
+    const std::size_t close = line.rfind("\"] ");
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        return false;
+    }
+    std::string_view rest = std::string_view(line).substr(close + 2);
+    shown.overflows = TakeLastWord(rest, "overflows");
+    shown.hidden = TakeLastWord(rest, "hidden");
+    const std::size_t under = rest.rfind(" under ");
+    shown.under = under == std::string_view::npos ? std::string() : std::string(rest.substr(under + 7));
+    rest = under == std::string_view::npos ? rest : rest.substr(0, under);
+    shown.clipped = TakeLastWord(rest, "clipped");
+    shown.drawn = TakePixelBox(rest, "at");
+    int read = 0;
+    shown.screen = -1;
+    if (std::sscanf(std::string(rest).c_str(), " screen %d%n", &shown.screen, &read) == 1) {
+        rest.remove_prefix(static_cast<std::size_t>(read));
+    }
+    shown.backingPath.clear();
+    shown.backing.reset();
+    if (rest.starts_with(" on ")) {
+        const std::size_t end = rest.find(' ', 4);
+        shown.backingPath = std::string(rest.substr(4, end - 4));
+        rest.remove_prefix(end);
+        shown.backing = TakePixelBox(rest, "");
+    }
+    shown.panel = TakePixelBox(rest, "in");
+    if (!rest.starts_with(" ") || !rest.ends_with("px")) {
         return false;
     }
     shown.path = line.substr(0, open);
     shown.lines.clear();
-    const Json lines = Json::Parse(line.substr(open + 1, close - open));
+    const Json lines = Json::Parse(line.substr(open + 1, close + 2 - open - 1));
     for (const Json& drawn : lines.Items()) {
         shown.lines.push_back(drawn.AsString());
     }
-    return std::sscanf(line.c_str() + close + 2, "%fpx", &shown.pixels) == 1;
+    return std::sscanf(std::string(rest).c_str(), " %fpx", &shown.pixels) == 1;
 }
 
 /// Whether a line ends inside a word that the next one goes on with.
@@ -265,6 +368,9 @@ std::string ReadingPlayOf(const std::string& path) {
     return copy;
 }
 
+/// How far from the edges of a panel, a bubble or a button its text keeps, in units of the layout: its frame's border.
+constexpr float FrameBorder = 8.0f;
+
 /// The program played by a player who has played the first session and holds some of everything, a play of the
 /// screens read wherever the play waits: every text that a screen shows, in the language of the game, whole and at a
 /// readable size.
@@ -291,12 +397,53 @@ protected:
                                            &IAcquisitionChannel::Default);
         AcquireSampleWorker("tansy");
         GameSessionUtility::SetLastVisitedSeasonChapter(SampleSeasonKey, "c01");
+        if (GetParam().mana >= 0) {
+            Save()->Inventory()->SetResource(config->Content()->UniversalMana(), GetParam().mana);
+        }
+        if (GetParam().hasWonTheFirstLevel) {
+            WinTheFirstLevel();
+        }
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+        if (GetParam().damagedFile) {
+            MoveTheGameTo(PlayersFolder());
+            Files::WriteText(PlayersFolder() + "/" + GetParam().damagedFile, "{\"transactions\": [");
+        }
         WriteLocale(PlayersFolder() + "/settings.json");
     }
 
-    /// A new game starts from a folder of its own, which holds nothing of the game that the test booted.
-    std::string PlayersFolder() const { return GetParam().isNewGame ? UserFolder() + "/newcomer" : UserFolder(); }
+    /// Copies the saved game, its keys and settings to the folder, which the program is then played on.
+    void MoveTheGameTo(const std::string& folder) const {
+        std::filesystem::create_directories(folder);
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(UserFolder())) {
+            if (entry.path().filename() != "home") {
+                std::filesystem::copy(entry.path(), std::filesystem::path(folder) / entry.path().filename(),
+                                      std::filesystem::copy_options::recursive);
+            }
+        }
+        std::filesystem::create_directories(folder + "/Store");
+    }
+
+    /// Before that first win the hub takes the tools back to where a new venue starts them.
+    void WinTheFirstLevel() {
+        Ref<IChapterStandardLevelData> firstLevel;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), firstLevel);
+        firstLevel->SetTotalStars(1);
+        for (const char* key : {"cauldron", "mortar"}) {
+            Ref<IToolSaveData> record;
+            ChapterSave()->InitializeTool(Chapter()->Config()->Tools()->GetTool(key), record);
+            record->SetLevel(1);
+        }
+    }
+
+    /// A new game starts from a folder of its own, which holds nothing of the game that the test booted; a damaged file
+    /// is found in a folder as deep as a player's home can put it, whose path is longer than a line of a window.
+    std::string PlayersFolder() const {
+        if (GetParam().isNewGame) {
+            return UserFolder() + "/newcomer";
+        }
+        return GetParam().damagedFile ? UserFolder() + "/home/a-player-of-long-names/.local/share/fizzwick"
+                                      : UserFolder();
+    }
 
     void WriteLocale(const std::string& path) const {
         Json settings = Files::Exists(path) ? Json::Parse(Files::ReadText(path)) : Json::MakeObject();
@@ -341,13 +488,63 @@ protected:
         return texts;
     }
 
-    /// The readable size in pixels: the layout of 1080 by 1920 is shown whole in the window.
-    float ReadablePixels() const {
+    /// How many pixels a unit of the layout of 1080 by 1920 comes to, shown whole in the window.
+    float PixelsPerUnit() const {
         int width = 0;
         int height = 0;
         std::sscanf(GetParam().size, "%dx%d", &width, &height);
+        return std::min(width / 1080.0f, height / 1920.0f);
+    }
+
+    /// The readable size in pixels.
+    float ReadablePixels() const {
         // A tenth of a pixel for the rounding of the scale.
-        return Text::ReadableSize * std::min(width / 1080.0f, height / 1920.0f) - 0.1f;
+        return Text::ReadableSize * PixelsPerUnit() - 0.1f;
+    }
+
+    /// Whether its letters keep within the frame that they are written in, and clear of its sides by its border, or by
+    /// a tenth of a small frame's width: letters on the frame or past it run out of their bubble, box or panel.
+    bool KeepsInsideItsFrame(const ShownText& text) const {
+        if (!text.drawn || !text.panel) {
+            return true;
+        }
+        const PixelBox& drawn = *text.drawn;
+        const PixelBox& frame = *text.panel;
+        const float border = std::min(FrameBorder * PixelsPerUnit(), frame.width / 10.0f);
+        constexpr float Rounding = 0.5f;
+        return drawn.left >= frame.left + border && drawn.Right() <= frame.Right() - border &&
+               drawn.top >= frame.top - Rounding && drawn.Bottom() <= frame.Bottom() + Rounding;
+    }
+
+    /// What of its screen the text's letters are drawn over or under: another text's letters, or what another text is
+    /// written on, where the text is neither written on that too nor on something that lies within it or is a window
+    /// over it. Two things on one spot read as neither.
+    static const ShownText* CollisionOf(const ShownText& text, const std::vector<const ShownText*>& reading) {
+        if (!text.drawn) {
+            return nullptr;
+        }
+        for (const ShownText* other : reading) {
+            if (other == &text || !other->drawn || other->hidden || other->screen != text.screen ||
+                IsInATooltip(other->path) || IsInATooltip(text.path)) {
+                continue;
+            }
+            const bool isOnIt = !other->backingPath.empty() && text.path.starts_with(other->backingPath + "/");
+            // A window, a sheet or a panel laid over a screen is framed; a box that runs into its neighbour is not.
+            const bool isInAWindow = text.backing && text.panel && Encloses(*text.panel, *text.backing);
+            const bool isOnSomethingWithin =
+                text.backing && other->backing && (Encloses(*other->backing, *text.backing) || isInAWindow);
+            const bool isApart = !isOnIt && !isOnSomethingWithin && other->backingPath != text.backingPath &&
+                                 !(other->backing && text.backing && Encloses(*text.backing, *other->backing));
+            const bool isOverItsBacking = other->backing && isApart && Overlaps(*text.drawn, *other->backing);
+            // A box laid partly over its neighbour's in one row, as a badge that comes up over the counter beside it.
+            const bool areNeighbours = ParentOf(text.backingPath) == ParentOf(other->backingPath);
+            const bool isBackingOverItsBacking =
+                other->backing && text.backing && isApart && areNeighbours && Overlaps(*text.backing, *other->backing);
+            if (Overlaps(*text.drawn, *other->drawn) || isOverItsBacking || isBackingOverItsBacking) {
+                return other;
+            }
+        }
+        return nullptr;
     }
 
     /// One line for each text that breaks a rule, once however often it is read.
@@ -355,14 +552,23 @@ protected:
         const std::set<std::string> english = InFrench() ? EnglishOnlyWords() : std::set<std::string>();
         // What each reading showed, by path, for the words beside a figure.
         std::map<const std::set<std::string>*, std::map<std::string, std::string>> readings;
+        std::map<const std::set<std::string>*, std::vector<const ShownText*>> shownTogether;
         for (const ShownText& text : texts) {
             readings[text.objects.get()][text.path] = Join("", text.lines);
+            shownTogether[text.objects.get()].push_back(&text);
         }
         std::set<std::string> faults;
         for (const ShownText& text : texts) {
             const std::string whole = Join("", text.lines);
             const std::string quoted = text.path + " " + Json(whole).Dump();
-            std::vector<std::string> words = WordsOf(whole);
+            // A file's path is written as the player's system names it, in no language of the game.
+            std::string worded = whole;
+            for (std::size_t path = worded.find(PlayersFolder()); path != std::string::npos;
+                 path = worded.find(PlayersFolder())) {
+                const std::size_t end = worded.find_first_of(" ,", path);
+                worded.erase(path, end == std::string::npos ? std::string::npos : end - path);
+            }
+            std::vector<std::string> words = WordsOf(worded);
             std::erase_if(words, [&](const std::string& word) { return !english.contains(word); });
             if (!words.empty()) {
                 faults.insert(quoted + ": English (" + Join(", ", words) + ")");
@@ -380,6 +586,23 @@ protected:
                 !HasIconOrWordBeside(text, readings[text.objects.get()])) {
                 faults.insert(quoted + ": a figure without the icon or the word of what it counts, beside " +
                               NamesBeside(text));
+            }
+            // What a window hides is read with its own screen; its place is that screen's.
+            if (text.hidden) {
+                continue;
+            }
+            if (!KeepsInsideItsFrame(text)) {
+                faults.insert(quoted + ": runs onto or past the edge of what it is written on");
+            }
+            if (const ShownText* other = CollisionOf(text, shownTogether[text.objects.get()])) {
+                faults.insert(quoted + ": drawn over or under " + other->path + " " +
+                              Json(Join("", other->lines)).Dump() + " or what it is written on");
+            }
+            if (text.clipped) {
+                faults.insert(quoted + ": cut off by a mask or the screen's edge");
+            }
+            if (!text.under.empty() && !IsInATooltip(text.under)) {
+                faults.insert(quoted + ": cut by " + text.under + ", laid across part of it");
             }
         }
         return faults;
@@ -450,6 +673,26 @@ std::vector<Reading> Readings() {
     for (const Play& play : plays) {
         readings.push_back({play.file, play.coins, Upright, InEnglish});
         readings.push_back({play.file, play.coins, play.frenchSize, InFrench});
+    }
+    // The workers' window with the time to the next refill of mana under its pill, the tools' shop with the fame that
+    // an upgrade earned in its top bar, which taps a tool by its place, and the window that tells of a file kept aside.
+    for (const char* locale : {InEnglish, InFrench}) {
+        const char* wide = std::string_view(locale) == InFrench ? Wide : Upright;
+        readings.push_back({.play = "tests/plays/program/workers-window-refill.play",
+                            .coins = Coins,
+                            .size = wide,
+                            .locale = locale,
+                            .mana = 1});
+        readings.push_back({.play = "tests/plays/program/tool-upgrade-fame.play",
+                            .coins = Coins,
+                            .size = Upright,
+                            .locale = locale,
+                            .hasWonTheFirstLevel = true});
+        readings.push_back({.play = "tests/plays/program/store-file-kept-aside.play",
+                            .coins = Coins,
+                            .size = wide,
+                            .locale = locale,
+                            .damagedFile = "Store/transactions.json"});
     }
     // The story, the first level with its lessons and results, the hub's lesson and the level list. The hub's lesson
     // is played on an upright phone only.

@@ -14,10 +14,10 @@ public:
     void EndSubtree(const CanvasPaint& paint) override;
     bool FiltersPointer() const override { return true; }
     bool AdmitsPointer(Vec2 screenPoint, const Handle<Camera>& camera) const override;
-
-private:
+    /// What it lets be seen, in its own space.
     Rect VisibleArea() const;
 
+private:
     Padding _padding;
 };
 

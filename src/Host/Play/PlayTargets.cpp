@@ -5,15 +5,19 @@
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Strings/Strings.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Graphics/Sprites/Sprite.h"
 #include "Engine/Input/ColliderWorld.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
 #include "Engine/UI/Controls/Selectable.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/Layout.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
+#include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScreenPoints.h"
 #include "Engine/UI/Text/Text.h"
 
@@ -23,6 +27,7 @@
 #include <charconv>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 
 namespace Quill::Host {
 
@@ -191,6 +196,224 @@ bool RunsPastItsRectangle(const Text& text, const std::vector<PlacedGlyph>& glyp
     return false;
 }
 
+/// A box of screen pixels counted from the top left, as a screenshot counts them.
+class PixelBox {
+public:
+    void Add(Vec2 screenPoint) {
+        const Vec2 pixel(screenPoint.x, Screen::Size().y - screenPoint.y);
+        _min = _isEmpty ? pixel : glm::min(_min, pixel);
+        _max = _isEmpty ? pixel : glm::max(_max, pixel);
+        _isEmpty = false;
+    }
+
+    /// Every corner of a rectangle of the transform's own plane.
+    void AddRect(const Transform& transform, const Rect& local, const Handle<Camera>& camera) {
+        for (const Vec2 corner :
+             {local.Min(), local.Max(), Vec2(local.Min().x, local.Max().y), Vec2(local.Max().x, local.Min().y)}) {
+            Add(WorldToScreen(transform.TransformPoint(Vec3(corner, 0.0f)), camera));
+        }
+    }
+
+    bool IsEmpty() const { return _isEmpty; }
+    Rect AsRect() const { return Rect::FromCorners(_min, _max); }
+
+private:
+    bool _isEmpty = true;
+    Vec2 _min{0.0f};
+    Vec2 _max{0.0f};
+};
+
+std::string PixelsOf(const Rect& box) {
+    return fmt::format("{},{} {}x{}", std::lround(box.Min().x), std::lround(box.Min().y), std::lround(box.Width()),
+                       std::lround(box.Height()));
+}
+
+/// Where its letters are drawn: from the left of the first to the end of the last, and from the foot of the lowest line
+/// to the top of the highest.
+std::optional<Rect> DrawnBoxOf(const Text& text, const std::vector<PlacedGlyph>& glyphs) {
+    PixelBox box;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.face != nullptr) {
+            const Rect letter = Rect::FromCorners(Vec2(glyph.pen.x, glyph.pen.y - glyph.size * 0.2f),
+                                                  Vec2(glyph.pen.x + glyph.advance, glyph.pen.y + glyph.size * 0.8f));
+            box.AddRect(*text.GetTransform(), letter, text.Canvas()->EventCamera());
+        }
+    }
+    return box.IsEmpty() ? std::nullopt : std::optional(box.AsRect());
+}
+
+Rect PixelRectOf(const SceneObject& object, const Rect& local, const Handle<Camera>& camera) {
+    PixelBox box;
+    box.AddRect(*object.GetTransform(), local, camera);
+    return box.AsRect();
+}
+
+/// The first object above the text that draws a picture, and is not a plain colour unless `framed` is false: with
+/// `framed`, one whose sprite is sliced around its border, such as the panel of a window, a lesson's bubble, a sign or
+/// a button; without, whatever the text is written on, a plain box among them.
+Handle<SceneObject> PictureUnder(const Text& text, bool framed) {
+    for (Handle<SceneObject> above = text.GetObject()->Parent(); above; above = above->Parent()) {
+        const Handle<Image> image = above->GetComponent<Image>();
+        const bool isFramed = image && image->Sprite() && image->Sprite()->HasBorder();
+        if (image && image->IsActiveAndEnabled() && image->Color().a > 0.0f && (isFramed || !framed)) {
+            return above;
+        }
+    }
+    return nullptr;
+}
+
+/// Whether the mask is the window of a list that scrolls, which cuts whatever scrolls past its edge.
+bool Scrolls(const RectMask& mask) {
+    const auto& components = mask.GetObject()->Components();
+    return std::ranges::any_of(components, [](const Ref<Component>& component) {
+        return component.Is<IScrollHandler>() || component.Is<IDragHandler>();
+    });
+}
+
+/// What the masks above the text, but for those of lists that scroll, and the screen's edges let be seen.
+Rect VisibleAreaOf(const Text& text) {
+    Rect visible = Rect::FromCorners(Vec2(0.0f), Screen::Size());
+    const Handle<Camera> camera = text.Canvas()->EventCamera();
+    for (Handle<SceneObject> above = text.GetObject(); above; above = above->Parent()) {
+        const Handle<RectMask> mask = above->GetComponent<RectMask>();
+        if (mask && mask->IsActiveAndEnabled() && !Scrolls(*mask)) {
+            const Rect area = PixelRectOf(*above, mask->VisibleArea(), camera);
+            visible = Rect::FromCorners(glm::max(visible.Min(), area.Min()), glm::min(visible.Max(), area.Max()));
+        }
+    }
+    return visible;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    constexpr float Rounding = 0.5f;
+    return inner.Min().x >= outer.Min().x - Rounding && inner.Min().y >= outer.Min().y - Rounding &&
+           inner.Max().x <= outer.Max().x + Rounding && inner.Max().y <= outer.Max().y + Rounding;
+}
+
+/// Where an object stands in what the player sees stacked: its screen's step in the drawing order, then its place in
+/// the tree, which a screen draws from the first to the last.
+struct DrawingPlace {
+    std::ptrdiff_t screen = -1;
+    std::size_t tree = 0;
+
+    auto operator<=>(const DrawingPlace&) const = default;
+};
+
+/// Tells where every object is drawn, as the frame stands.
+class DrawingPlaces {
+public:
+    DrawingPlaces() : _sequence(DrawOrder().ForEveryPass()) {
+        for (const SceneObject* node : Global<SceneManager>().Nodes()) {
+            Number(*node);
+        }
+    }
+
+    DrawingPlace Of(const Handle<SceneObject>& object) const {
+        const Handle<Canvas> screen = Canvas::ScreenOf(object);
+        const auto step = screen ? std::ranges::find(_sequence, screen.As<Drawable>()) : _sequence.end();
+        const auto numbered = _treePlaces.find(object.Get());
+        return {.screen = step == _sequence.end() ? -1 : step - _sequence.begin(),
+                .tree = numbered == _treePlaces.end() ? 0 : numbered->second};
+    }
+
+private:
+    void Number(const SceneObject& parent) {
+        for (const Handle<SceneObject>& child : parent.Children()) {
+            _treePlaces[child.Get()] = _treePlaces.size();
+            Number(*child);
+        }
+    }
+
+    std::vector<Handle<Drawable>> _sequence;
+    std::unordered_map<const SceneObject*, std::size_t> _treePlaces;
+};
+
+Rect PixelRectOf(const Handle<SceneObject>& object, const Text& text) {
+    return PixelRectOf(*object, object->EnsureRectTransform()->LocalRect(), text.Canvas()->EventCamera());
+}
+
+/// Where on screen the text's letters are drawn, and the step of the drawing order of the screen or window that draws
+/// them, then what they are written on, and then the frame that they are written in: ` at 10,20 30x40 screen 3 on
+/// Panel/Box 0,0 100x200 in 0,0 100x200`.
+std::string PlacementOf(const Text& text, const std::optional<Rect>& drawn, const DrawingPlaces& places) {
+    if (!drawn) {
+        return {};
+    }
+    std::string placement = " at " + PixelsOf(*drawn) + " screen " + std::to_string(places.Of(text.GetObject()).screen);
+    if (const Handle<SceneObject> backing = PictureUnder(text, false)) {
+        placement += " on " + backing->Path() + " " + PixelsOf(PixelRectOf(backing, text));
+    }
+    if (const Handle<SceneObject> frame = PictureUnder(text, true)) {
+        placement += " in " + PixelsOf(PixelRectOf(frame, text));
+    }
+    return placement;
+}
+
+/// Whether a mask above it, or the screen's edge, cuts its letters.
+bool IsClipped(const Text& text, const std::optional<Rect>& drawn) {
+    return drawn && !Encloses(VisibleAreaOf(text), *drawn);
+}
+
+/// A picture that hides what was drawn before it where it lies: a plain box, a dim or a framed panel.
+struct Cover {
+    Handle<SceneObject> object;
+    Rect pixels;
+    DrawingPlace place;
+    /// All but opaque, as a box or a panel is; else a dim over the screen behind a window, which shows it darkened.
+    bool isOpaque = false;
+};
+
+std::vector<Cover> CoversOnScreen(const DrawingPlaces& places) {
+    constexpr float Opaque = 0.85f;
+    constexpr float Dimming = 0.3f;
+    std::vector<Cover> covers;
+    for (const Handle<Image>& image : Global<SceneManager>().FindComponents<Image>()) {
+        const bool isBoxOrFrame = !image->Sprite() || image->Sprite()->HasBorder();
+        const float alpha = image->Color().a * CanvasGroup::EffectOn(image->GetObject().Get()).alpha;
+        if (image->IsActiveAndEnabled() && isBoxOrFrame && alpha >= Dimming && image->Canvas()) {
+            const Handle<SceneObject> object = image->GetObject();
+            covers.push_back({.object = object,
+                              .pixels = PixelRectOf(*object, object->EnsureRectTransform()->LocalRect(),
+                                                    image->Canvas()->EventCamera()),
+                              .place = places.Of(object),
+                              .isOpaque = alpha >= Opaque});
+        }
+    }
+    return covers;
+}
+
+/// What hides the text's letters: nothing, part of them or all of them, and the picture that does.
+struct Covering {
+    enum class Kind { None, Part, Whole };
+    Kind kind = Kind::None;
+    Handle<SceneObject> cover;
+};
+
+/// How much of its letters the pictures drawn after the text hide: all of them under a window, its dim or a box over
+/// it, or part, as a box or a panel of its own screen laid across a timer cuts it. A window of another screen over
+/// part of it is over the screen, not a fault of its layout.
+Covering CoveringOf(const Text& text, const Rect& drawn, const DrawingPlaces& places,
+                    const std::vector<Cover>& covers) {
+    constexpr float Rounding = 0.5f;
+    const DrawingPlace place = places.Of(text.GetObject());
+    Covering covering;
+    for (const Cover& cover : covers) {
+        if (cover.place <= place || text.GetObject()->IsChildOf(cover.object)) {
+            continue;
+        }
+        const Rect inside = Rect::FromCorners(cover.pixels.Min() - Rounding, cover.pixels.Max() + Rounding);
+        if (inside.Contains(drawn.Min()) && inside.Contains(drawn.Max())) {
+            return {.kind = Covering::Kind::Whole, .cover = cover.object};
+        }
+        const Rect within = Rect::FromCorners(drawn.Min() + Rounding, drawn.Max() - Rounding);
+        const bool isOfItsScreen = cover.place.screen == place.screen;
+        if (cover.isOpaque && isOfItsScreen && within.Overlaps(cover.pixels)) {
+            covering = {.kind = Covering::Kind::Part, .cover = cover.object};
+        }
+    }
+    return covering;
+}
+
 } // namespace
 
 bool PlayTargets::Exists(const std::string& target) {
@@ -235,13 +458,21 @@ std::vector<Vec2> PlayTargets::LivePlaces() {
 
 void PlayTargets::PrintShownTexts(std::ostream& output) {
     Layout::RebuildPending();
+    const DrawingPlaces places;
+    const std::vector<Cover> covers = CoversOnScreen(places);
     for (const Handle<Text>& text : Global<SceneManager>().FindComponents<Text>()) {
         if (!IsSeen(*text)) {
             continue;
         }
         const std::vector<PlacedGlyph>& glyphs = text->Glyphs();
-        output << text->GetObject()->Path() << ' ' << DrawnLines(glyphs).Dump() << ' '
-               << fmt::format("{:.1f}px", SmallestLetterPixels(*text, glyphs))
+        const std::optional<Rect> drawn = DrawnBoxOf(*text, glyphs);
+        const Covering covering = drawn ? CoveringOf(*text, *drawn, places, covers) : Covering();
+        output << text->GetObject()->Path() << ' ' << DrawnLines(glyphs).Dump() << PlacementOf(*text, drawn, places)
+               << ' ' << fmt::format("{:.1f}px", SmallestLetterPixels(*text, glyphs))
+               << (IsClipped(*text, drawn) ? " clipped" : "")
+               << (covering.kind == Covering::Kind::Part ? " under " + covering.cover->Path() : "")
+               // Under a window, its dim or a box over it, which shows it darkened if at all.
+               << (covering.kind == Covering::Kind::Whole ? " hidden" : "")
                << (RunsPastItsRectangle(*text, glyphs) ? " overflows" : "") << '\n';
     }
     output.flush();

@@ -23,6 +23,13 @@ bool AllowsBreakAfter(char32_t character) {
     return IsBreakingSpace(character) || character == '-' || isKanaOrIdeograph;
 }
 
+/// A path's separator breaks it as a hyphen breaks a word, since a file's whole path is one word; one between figures
+/// is a fraction, "3/5", which stays whole.
+bool AllowsBreakAfter(char32_t character, char32_t next) {
+    const bool isFigure = next >= '0' && next <= '9';
+    return AllowsBreakAfter(character) || ((character == '/' || character == '\\') && !isFigure);
+}
+
 /// Marks that close what stands before them: a line never begins with one, even where a space sets it apart.
 bool ForbidsBreakBefore(char32_t character) {
     switch (character) {
@@ -132,7 +139,8 @@ size_t TextLayout::FindLineEnd(size_t begin, float wrapWidth) const {
         if (width > wrapWidth + WrapTolerance && index > begin && !IsBreakingSpace(character) && lastBreak > begin) {
             return lastBreak;
         }
-        if (AllowsBreakAfter(character) && !StartsWithForbiddenBreak(index + 1)) {
+        const char32_t next = index + 1 < _items.size() ? _items[index + 1].style.character : U' ';
+        if (AllowsBreakAfter(character, next) && !StartsWithForbiddenBreak(index + 1)) {
             lastBreak = index + 1;
         }
     }
