@@ -1,6 +1,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/SystemInfo.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Settings.h"
 #include "FW2/Core/AppServices/ApplicationManager.h"
@@ -253,6 +254,9 @@ void ProgramMigrationTest::KillBeforeFileChanges(int share, int shares) {
     const std::string start = UserFolder() + ".start";
     std::filesystem::copy(UserFolder(), start, std::filesystem::copy_options::recursive);
     const auto restoreStart = [&] {
+        // The game of the run before may still be copying the slot it read to its backup: it lets go of the folder
+        // before the folder is laid out again.
+        WaitForFileJobs();
         for (const auto& entry : std::filesystem::directory_iterator(UserFolder())) {
             std::filesystem::remove_all(entry.path());
         }
