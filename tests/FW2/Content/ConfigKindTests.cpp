@@ -2,6 +2,7 @@
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Reflection/Serialization.h"
+#include "FW2/Core/Economy/Packs/BundledContent.h"
 #include "FW2/Core/Economy/Packs/PackedContent.h"
 #include "FW2/Support/GameTest.h"
 #include "Vellum/Framework/DataConfig.h"
@@ -38,6 +39,13 @@ bool IsPackedContent(const TypeInfo& kind) {
     return kind.IsA(typeid(IPackedContentConfig));
 }
 
+/// A resource of a kind other than gems, coins and mana in a bundle. A purchase of a bundle grants none (the store's
+/// distributor grants the bundle's gems, coins, mana, chests and patron), so a bundle of the sample that held one would
+/// promise on its card what it never gives.
+bool IsUngrantedBundleEntry(const TypeInfo& kind) {
+    return kind.IsA(typeid(BundledGenericResourceConfig));
+}
+
 class ConfigKindTest : public GameTest {};
 
 // The sample configuration is the only place where a kind of content is read as the game reads it, so each kind that
@@ -60,7 +68,7 @@ TEST_F(ConfigKindTest, TheSampleConfigurationHoldsAnEntryOfEveryKind) {
     std::vector<std::string> missing;
     for (const TypeInfo* kind : TypeInfo::DerivedFrom(typeid(IDataConfig))) {
         const bool isPresent = Any(presentTypes, [kind](const TypeInfo* type) { return type->IsA(kind->Info()); });
-        if (kind->CanCreate() && !isPresent && !IsPackedContent(*kind)) {
+        if (kind->CanCreate() && !isPresent && !IsPackedContent(*kind) && !IsUngrantedBundleEntry(*kind)) {
             missing.push_back(kind->FullName());
         }
     }
