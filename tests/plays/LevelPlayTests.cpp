@@ -258,7 +258,7 @@ TEST_F(LevelPlayTest, ABiscuitGivesBackRedHeartsAndNoGoldenOneThatIsGoneAsTheLes
         }
         return Handle<IPatron>();
     };
-    ASSERT_FALSE(player.IdleToEnd(22.0f));
+    ASSERT_FALSE(player.IdleToEnd(30.0f));
     ASSERT_EQ(player.LinesRead().size(), 2u) << player.Log();
     EXPECT_THAT(player.LinesRead().back().first, testing::HasSubstr("no biscuit brings them back"))
         << "the lesson says what a biscuit does not do";

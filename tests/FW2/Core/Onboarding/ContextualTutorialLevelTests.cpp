@@ -1,5 +1,6 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Graphics/Screen.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
@@ -59,7 +60,7 @@ protected:
     /// Has the level's lessons past the first shift behind the player, but for the one under test.
     void PassLessonsBut(const std::string& lesson) {
         for (const char* key : {"first_shift", "first_elixir", "first_pest", "first_golden_hearts", "first_head_start",
-                                "first_hearts", "first_appetizer"}) {
+                                "first_hearts", "first_appetizer", "first_bogbelly"}) {
             if (key != lesson) {
                 Save()->Onboarding()->TryCompleteTutorial(key);
             }
@@ -237,7 +238,7 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHearts
     EXPECT_EQ(director->PatienceTimer()->ElapsedTime(), patience) << "her gold stays while Veska speaks";
     Testing::Hand hand(*this);
     hand.Tap("Lesson/Box");
-    ExpectLine("And the gold hearts fade first, and once gone no biscuit brings them back: serve each patron in time!");
+    ExpectLine("Gold hearts fade first, as soon as a patron reaches the counter, and no biscuit brings them back!");
     hand.Tap("Lesson/Box");
     EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_golden_hearts"));
@@ -466,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LessonLoader{"first_pest", "Contextual"}, LessonLoader{"first_elixir", "Elixir"},
                     LessonLoader{"first_golden_hearts", "GoldenHearts"}, LessonLoader{"first_worker", "Worker"},
                     LessonLoader{"first_head_start", "HeadStart"}, LessonLoader{"first_hearts", "Hearts"},
-                    LessonLoader{"first_appetizer", "Appetizer"}),
+                    LessonLoader{"first_appetizer", "Appetizer"}, LessonLoader{"first_bogbelly", "Bogbelly"}),
     [](const testing::TestParamInfo<LessonLoader>& info) { return info.param.loader; });
 
 /// The worker's lesson on an upright phone and in a wide window.
@@ -546,6 +547,60 @@ TEST_F(ContextualTutorialLevelTest, APlayerWhoHasCompletedNoLessonGetsNone) {
     EXPECT_FALSE(runner->IsRunning());
     EXPECT_EQ(ActiveTutorial(), "");
 }
+
+/// The second venue's third level in each of the game's languages, with the line that Veska says of its bogbelly.
+class BogbellyLessonTest : public ContextualTutorialLevelTest,
+                           public testing::WithParamInterface<std::pair<std::string, std::string>> {};
+
+// The first bogbelly comes twelve seconds in and walks to its place at the counter; once it squats there, Veska says
+// what it does. The shop waits on her line, which stands to be read: a tap on the bogbelly meanwhile hits it, and the
+// line stays.
+TEST_P(BogbellyLessonTest, TheFirstBogbellyToSquatAtTheCounterBringsVeskasWordOfItOnce) {
+    const auto& [locale, line] = GetParam();
+    Global<Localization>().SelectLocale(locale);
+    PassLessonsBut("first_bogbelly");
+    Begin("l03", "v1", "c02");
+    const auto bogbelly = [this]() -> Handle<PestBehaviour> {
+        for (const char* counter : {"Shop/Left", "Shop/Right"}) {
+            if (const Handle<PestBehaviour> pest =
+                    Find<VisitorSlotBehaviour>(counter)->Occupant().As<PestBehaviour>()) {
+                return pest;
+            }
+        }
+        return nullptr;
+    };
+    // The patrons are served until a place comes free for it, and the player's hands are off it as it walks in.
+    Testing::LevelPlayer player(*this);
+    for (int move = 0; move < 4000 && !bogbelly(); ++move) {
+        player.Move();
+    }
+    ASSERT_TRUE(bogbelly()) << "a bogbelly takes a place\n" << player.Log();
+    EXPECT_FALSE(runner->IsRunning()) << "no word of it while it walks to its place";
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 600)) << "the word comes once it squats there";
+    EXPECT_EQ(ActiveTutorial(), "first_bogbelly");
+    const Handle<Text> shown = Find<Text>("Lesson/Box/Panel/Line");
+    ASSERT_TRUE(StepUntil([&] { return shown->GetText() == line; }, 120)) << shown->GetText();
+    const Vec3 place = bogbelly()->GetTransform()->Position();
+    StepSeconds(1.0f);
+    Testing::Hand(*this).Tap(bogbelly());
+    Step(2);
+    EXPECT_EQ(shown->GetText(), line) << "the line stays to be read";
+    EXPECT_EQ(bogbelly()->GetTransform()->Position(), place) << "it waits where it squats while Veska speaks";
+    StepSeconds(6.0f);
+    Testing::Hand(*this).Tap("Tutorial/Overlay");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120));
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_bogbelly"));
+    EXPECT_EQ(LessonsHeard(40.0f), std::vector<std::string>{}) << "said once, not again for the second bogbelly";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, BogbellyLessonTest,
+    testing::Values(
+        std::pair<std::string, std::string>(
+            "en", "A bogbelly squats at your counter, and its whiff makes patrons restless. Tap it four times!"),
+        std::pair<std::string, std::string>(
+            "fr", "Un ventrevase s'installe au comptoir, et son odeur agite les clients. Touchez-le quatre fois !")),
+    [](const testing::TestParamInfo<std::pair<std::string, std::string>>& info) { return info.param.first; });
 
 } // namespace
 

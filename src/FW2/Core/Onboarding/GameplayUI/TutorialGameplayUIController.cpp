@@ -461,10 +461,20 @@ void TutorialGameplayUIController::OnDialogueShow() {
 float TutorialGameplayUIController::ReadingSeconds(const std::string& line) {
     int words = 0;
     bool inWord = false;
+    bool counted = false;
     for (const char c : line) {
-        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
-        words += !space && !inWord ? 1 : 0;
-        inWord = !space;
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isspace(byte) != 0) {
+            inWord = false;
+            continue;
+        }
+        counted = inWord && counted;
+        inWord = true;
+        // A mark that stands alone, as French sets its "!" apart, is no word to read; a letter beyond ASCII is.
+        if (!counted && (std::isalnum(byte) != 0 || byte >= 0x80)) {
+            ++words;
+            counted = true;
+        }
     }
     return GlanceSeconds + static_cast<float>(words) / ReadWordsPerSecond;
 }
