@@ -188,6 +188,17 @@ protected:
         return stream.Contents();
     }
 
+    /// The frames go on while the worker reads the file, and then again while it decodes what was read, so each frame
+    /// waits for the worker first: the load ends in the frame after the worker's last job.
+    template <typename T>
+    T AwaitTheWorker(const Task<T>& task) {
+        EXPECT_TRUE(StepUntil([&task] {
+            WaitForWorkerThread();
+            return task.IsCompleted();
+        })) << "The load did not end.";
+        return task.Result();
+    }
+
     Ref<LegacyPlayerSaveDataStreamSerializer> _serializer = New<LegacyPlayerSaveDataStreamSerializer>();
 };
 
@@ -269,18 +280,15 @@ TEST_F(LegacyPlayerSaveDataWriteTest, TheLoadersAwaitableLoadReadsOnTheWorkerThr
     Files::WriteBytes(good, LegacyFixture("full.dat"));
     Files::WriteBytes(bad, Bytes{0, 1, 0, 0});
 
-    // The frames go on while the worker reads, so each load waits for it before the frame that hands it back.
     const Task<LoadFileResult> loading = loader->LoadFileOfTypeAsync(RecordType::Of<Legacy::PlayerSaveData>(), good);
     EXPECT_FALSE(loading.IsCompleted());
-    WaitForWorkerThread();
-    const LoadFileResult loaded = Await(loading);
+    const LoadFileResult loaded = AwaitTheWorker(loading);
     ASSERT_TRUE(loaded.Success()) << loaded.Cause;
     EXPECT_EQ(PayloadOf<Legacy::PlayerSaveData>(loaded.Data())->PlayerInfo()->PlayerName(), "Mirabel Quince");
 
     const Task<LoadFileResultOf<Legacy::PlayerSaveData>> loadingDamaged =
         loader->LoadFileAsync<Legacy::PlayerSaveData>(bad);
-    WaitForWorkerThread();
-    const LoadFileResultOf<Legacy::PlayerSaveData> damaged = Await(loadingDamaged);
+    const LoadFileResultOf<Legacy::PlayerSaveData> damaged = AwaitTheWorker(loadingDamaged);
     EXPECT_EQ(damaged.ResultCode, LoadFileResultCode::SerializationException);
     EXPECT_EQ(damaged.Data(), nullptr) << "A failed read hands on nothing.";
     TakeErrors();
