@@ -68,6 +68,11 @@ bool HangingFileSystem::IsHolding() const {
     return _isHolding;
 }
 
+bool HangingFileSystem::IsHoldingWithin(std::chrono::milliseconds wait) const {
+    std::unique_lock lock(_mutex);
+    return _holding.wait_for(lock, wait, [this] { return _isHolding; });
+}
+
 std::string HangingFileSystem::HeldPath() const {
     const std::lock_guard lock(_mutex);
     return _heldPath;
@@ -110,6 +115,7 @@ void HangingFileSystem::Pass(DiskCall call, const std::string& path) {
     }
     _isHolding = true;
     _heldPath = path;
+    _holding.notify_all();
     if (!_released.wait_for(lock, _bound, [this] { return !_isHolding; })) {
         _wasLetGo = true;
         _isHolding = false;

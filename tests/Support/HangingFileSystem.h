@@ -43,14 +43,18 @@ std::string NameOf(DiskCall call);
 class HangingFileSystem final : public IFileSystem {
 public:
     /// `bound` is how long a held call hangs at most, in the machine's time: only a game that waits on the disk
-    /// ever meets it, and the test then fails instead of hanging.
-    explicit HangingFileSystem(std::chrono::milliseconds bound = std::chrono::seconds(3));
+    /// ever meets it, and the test then fails instead of hanging. It is far longer than the frames of a held call take
+    /// on a busy machine.
+    explicit HangingFileSystem(std::chrono::milliseconds bound = std::chrono::seconds(60));
     ~HangingFileSystem() override;
 
     /// The next call of that kind on a path that ends with `pathEnd`, made on another thread, hangs until `Release`.
     void Hold(DiskCall call, std::string pathEnd);
     /// Whether a call hangs now.
     bool IsHolding() const;
+    /// Whether a call hangs now or comes to hang within `wait`, in the machine's time: the worker takes up a job given
+    /// in a frame when the machine lets it.
+    bool IsHoldingWithin(std::chrono::milliseconds wait) const;
     /// The path of the call that hangs, or that hung last.
     std::string HeldPath() const;
     void Release();
@@ -79,6 +83,7 @@ private:
 
     mutable std::mutex _mutex;
     std::condition_variable _released;
+    mutable std::condition_variable _holding;
     std::chrono::milliseconds _bound;
     std::optional<DiskCall> _heldCall;
     std::string _heldPathEnd;

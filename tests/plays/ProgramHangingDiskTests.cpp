@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <functional>
 
 namespace Quill::Testing {
@@ -26,7 +27,7 @@ protected:
         _disk.Watch(true);
         WaitForTheDisk(false);
         start();
-        const bool held = StepUntil([&] { return _disk.IsHolding(); }, 600);
+        const bool held = StepUntil([&] { return _disk.IsHoldingWithin(std::chrono::milliseconds(20)); }, 600);
         const int frame = Engine::Time::FrameCount();
         StepSeconds(seconds);
         const Handle<SceneObject> notice = Shown(Notice);
