@@ -38,8 +38,8 @@ struct SecurePrefsState {
     bool isLookedOver = false;
     /// The keys whose file and copy both opened at the look-over, to different values.
     std::vector<std::string> differing;
-    /// Whether a read of those gives the copy's value rather than the file's.
-    bool readsDifferingFromCopies = false;
+    /// Which of their two values a read of the main thread gives, for the length of one call.
+    KeyFileSide readsDifferingFrom = KeyFileSide::File;
     /// The keys whose copy was kept as the key, and whose file could not be made again from it: read from the copy
     /// for the rest of the run, since the file holds another value that opens nothing of this folder.
     std::vector<std::string> keptFromCopies;
@@ -265,7 +265,8 @@ bool IsReadFromTheCopy(const std::string& key) {
         return false;
     }
     const SecurePrefsState& state = Global<SecurePrefsState>();
-    return (state.readsDifferingFromCopies && std::ranges::find(state.differing, key) != state.differing.end()) ||
+    return (state.readsDifferingFrom == KeyFileSide::Copy &&
+            std::ranges::find(state.differing, key) != state.differing.end()) ||
            std::ranges::find(state.keptFromCopies, key) != state.keptFromCopies.end();
 }
 
@@ -422,13 +423,16 @@ bool SecurePrefs::HasDifferingCopies() {
     return !Global<SecurePrefsState>().differing.empty();
 }
 
-void SecurePrefs::ReadDifferingFromCopies(bool fromCopies) {
-    Global<SecurePrefsState>().readsDifferingFromCopies = fromCopies;
+SecurePrefs::ReadingDifferingFrom::ReadingDifferingFrom(KeyFileSide side)
+    : _previous(std::exchange(Global<SecurePrefsState>().readsDifferingFrom, side)) {}
+
+SecurePrefs::ReadingDifferingFrom::~ReadingDifferingFrom() {
+    Global<SecurePrefsState>().readsDifferingFrom = _previous;
 }
 
-void SecurePrefs::KeepDifferingAsRead() {
+void SecurePrefs::KeepDifferingFrom(KeyFileSide side) {
     SecurePrefsState& state = Global<SecurePrefsState>();
-    const bool fromCopies = std::exchange(state.readsDifferingFromCopies, false);
+    const bool fromCopies = side == KeyFileSide::Copy;
     for (const std::string& key : std::exchange(state.differing, {})) {
         const std::string path = KeyFilePath(key);
         const std::string copy = KeyCopyPath(key);

@@ -2,6 +2,7 @@
 
 #include "Engine/IO/Bytes.h"
 #include "Trellis/Fwd.h"
+#include "Trellis/IO/KeyFileSide.h"
 
 #include <optional>
 #include <string>
@@ -97,13 +98,26 @@ void DeleteAll();
 
 /// Whether a key's file and copy both opened at the start, to different values: one is older than the other, or from
 /// another user folder. Which is the key, only what it sealed can tell; until then each read gives the file's value,
-/// or the copy's while `ReadDifferingFromCopies` is on.
+/// or the copy's inside a `ReadingDifferingFrom` of the copies.
 bool HasDifferingCopies();
-void ReadDifferingFromCopies(bool fromCopies);
-/// Keeps the side that is read now, which opened what the keys sealed, or else the files, which are written first:
-/// the other file of each such key is made again from it and the one that stood there kept aside, and the key store
-/// keeps the master key that opens it.
-void KeepDifferingAsRead();
+
+/// While it lives, the main thread's reads of a key whose two files differ give the side that it names. Open it only
+/// around the call that reads the key, never across a wait: whatever runs in the meantime reads its own side.
+class ReadingDifferingFrom final {
+public:
+    explicit ReadingDifferingFrom(KeyFileSide side);
+    ReadingDifferingFrom(const ReadingDifferingFrom&) = delete;
+    ReadingDifferingFrom& operator=(const ReadingDifferingFrom&) = delete;
+    ~ReadingDifferingFrom();
+
+private:
+    KeyFileSide _previous;
+};
+
+/// Keeps the side that opened what the keys sealed, or else the files, which are written first: the other file of each
+/// such key is made again from it and the one that stood there kept aside, and the key store keeps the master key that
+/// opens it.
+void KeepDifferingFrom(KeyFileSide side);
 /// There is never anything to save: each value is on disk when its setter returns.
 inline void Save() {}
 

@@ -34,8 +34,12 @@
 #include "FW2/Google/GooglePlayGamesManager.h"
 #include "Support/FaultyFileSystem.h"
 #include "Trellis/GameSkeleton/Networking/ReachabilityVerifier.h"
+#include "Trellis/GameSkeleton/Serialization/FileLoader.h"
+#include "Trellis/GameSkeleton/Serialization/Service/SaveDataService.h"
+#include "Trellis/GameSkeleton/Serialization/StandardComponents/UniversalSaveFileDescriptor.h"
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
+#include "Trellis/Security/Cryptography.h"
 #include "Trellis/Serialization/MessagePack/Lz4Envelope.h"
 #include "Trellis/Utilities/DateTimeExtensions.h"
 
@@ -368,6 +372,147 @@ TEST_F(CloudSaveSyncTest, ASlotThatOnlyTheOtherFileOfItsKeyOpensIsReadWithItWhat
             EXPECT_EQ(read->Profile()->Nickname(), nickname);
         }
         EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+    }
+}
+
+// Read with another key, a save fails its padding, or now and then passes it as bytes that make no save: that too
+// may be the other file of its key, and the copy opens the game, which is no damage.
+TEST_F(CloudSaveSyncTest, ASaveThatTheOtherFileOfItsKeyReadsAsNoSaveIsReadWithTheCopy) {
+    SaveAs("Hazel");
+    const std::string path = UserFolder() + "/Data/save_0.dat";
+    for (const std::string& each : Files::List(UserFolder() + "/Data")) {
+        // The stand-ins would fail their padding, and the last of them is the load's result.
+        if (each != path && each != path + ".meta") {
+            Files::Delete(each);
+        }
+    }
+    // The key's file is given a value with which the save decrypts past its padding to bytes that are no save: the
+    // initialization vector leads the blocks, and the seal, a hash of 32 bytes, follows them.
+    const Bytes save = Files::ReadBytes(path);
+    const ByteView iv(save.data(), Cryptography::AesBlockSize);
+    const ByteView blocks(save.data() + iv.size(), save.size() - iv.size() - 32);
+    Bytes other;
+    for (int attempt = 0; other.empty(); ++attempt) {
+        ASSERT_LT(attempt, 1 << 16) << "one value in some 256 passes";
+        Bytes candidate(Cryptography::AesKeySize, 0);
+        candidate[0] = static_cast<std::uint8_t>(attempt);
+        candidate[1] = static_cast<std::uint8_t>(attempt >> 8);
+        Bytes plain;
+        try {
+            const auto decryption = Cryptography::CreateAesDecryption(candidate, iv);
+            decryption->Transform(blocks, plain);
+            decryption->Finish(plain);
+        } catch (const CryptographicError&) {
+            continue;
+        }
+        // The envelope that the serializer writes refuses them, or fails on them.
+        bool isNoSave = true;
+        try {
+            isNoSave = !Lz4Envelope::Unwrap(plain);
+        } catch (const std::exception&) {
+        }
+        if (isNoSave) {
+            other = candidate;
+        }
+    }
+    const std::string key = AESStreamEncryptor::KeyName(AESStreamEncryptor::DefaultEncryptorId);
+    const std::string keyCopy = UserFolder() + "/Keys.copy/" + key + ".key";
+    const Bytes sealing = Files::ReadBytes(keyCopy);
+    SecurePrefs::SetString(key, Cryptography::ToBase64(other));
+    Files::WriteBytes(keyCopy, sealing);
+
+    Restart();
+    BootCloud("hazel");
+    EXPECT_EQ(Save()->Profile()->Nickname(), "Hazel") << "the game is read with the copy";
+    EXPECT_EQ(Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key"), sealing) << "the copy is kept as the key";
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
+}
+
+/// Finds nothing, but holds the queue of the path that it is asked to read until it is let go.
+class HeldLoader final : public FileLoader {
+public:
+    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath,
+                                  KeyFileSide /*keySide*/ = KeyFileSide::File) override {
+        LoadFileResult none;
+        none.SetFileNotFoundError(type, filePath);
+        return none;
+    }
+    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath, CancellationToken /*token*/ = {},
+                                             KeyFileSide keySide = KeyFileSide::File) override {
+        co_await _release.GetTask();
+        co_return LoadFileOfType(type, filePath, keySide);
+    }
+    void LetGo() { _release.TrySetResult(); }
+
+private:
+    CompletionSource<> _release;
+};
+
+// Two reads of slots are under way at once, each trying the other file of a differing key where the first fails. The
+// second read of a slot that only the copy opens waits for its turn on the slot's file while another slot, which
+// neither file opens, is read with both and given up: it still reads with the copy, and its game is no empty slot.
+TEST_F(CloudSaveSyncTest, AReadWithTheOtherFileOfAKeyKeepsItsSideWhileAnotherReadGivesUpOnIt) {
+    SaveAs("Hazel");
+    for (const auto& [slot, nickname] : {std::pair(1, "Juniper"), std::pair(2, "Rowan")}) {
+        const Ref<IPlayerSaveData> game = Await(PlayerDataController::GetInstance()->CreateNewPlayerSaveData());
+        game->Profile()->SetNickname(nickname);
+        ASSERT_TRUE(Await(PlayerDataController::GetInstance()->SaveToDiskAsync(slot, game, nullptr)));
+    }
+    Step(30);
+    const std::string key = AESStreamEncryptor::KeyName(AESStreamEncryptor::DefaultEncryptorId);
+    const std::string keyCopy = UserFolder() + "/Keys.copy/" + key + ".key";
+    const Bytes sealing = Files::ReadBytes(keyCopy);
+    SecurePrefs::SetString(key, std::string(43, 'A') + "=");
+    Files::WriteBytes(keyCopy, sealing);
+    for (const std::string& path : Files::List(UserFolder() + "/Data")) {
+        // Slot 2's seal no longer matches, whichever file of the key opens it.
+        if (Paths::FileName(path).starts_with("save_2.dat")) {
+            Bytes bytes = Files::ReadBytes(path);
+            bytes.back() ^= 1;
+            Files::WriteBytes(path, bytes);
+        }
+    }
+    const std::string slot0 = UserFolder() + "/Data/save_0.dat";
+    const UnavailableFileSystem disk(slot0, 1000);
+    Restart();
+    BootCloud("hazel");
+    // Slot 0 does not read, so nothing has told yet which file of the key is the key.
+    ASSERT_TRUE(TookError("so slot 0 plays on without saving"));
+    ASSERT_TRUE(SecurePrefs::HasDifferingCopies());
+
+    const Handle<SaveDataService> saves = SaveDataService::Instance();
+    Handle<ISaveDataProcessor> processor;
+    ASSERT_TRUE(saves->TryGetProcessorForDataType<PlayerSaveData>(processor));
+    const std::string slot1 = processor->GetDataPath(UniversalSaveFileDescriptor::DescriptorForIndex(1));
+    const Ref<HeldLoader> loader = New<HeldLoader>();
+    const Task<Ref<IPlayerSaveData>> juniper = PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(1);
+    // Its read with the key's file is done inside the call, and its read with the copy will wait behind this.
+    const auto held = saves->LoadDataFileAsync<IManagedData>(Handle<IFileLoader>(loader), slot1);
+    Step(5);
+    ASSERT_FALSE(juniper.IsCompleted());
+    EXPECT_FALSE(Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(2)))
+        << "neither file of the key opens slot 2";
+    // A game saved meanwhile is sealed with the file that is then kept.
+    const Ref<IPlayerSaveData> willow = Await(PlayerDataController::GetInstance()->CreateNewPlayerSaveData());
+    willow->Profile()->SetNickname("Willow");
+    const Task<bool> saved = PlayerDataController::GetInstance()->SaveToDiskAsync(2, willow, nullptr);
+    loader->LetGo();
+    const Ref<IPlayerSaveData> read = Await(juniper);
+    ASSERT_TRUE(read) << "slot 1 is read with the copy, which opens it";
+    EXPECT_EQ(read->Profile()->Nickname(), "Juniper");
+    EXPECT_FALSE(SecurePrefs::HasDifferingCopies()) << "the copy is kept as the key";
+    EXPECT_EQ(Files::ReadBytes(UserFolder() + "/Keys/" + key + ".key"), sealing);
+    EXPECT_TRUE(Await(saved));
+    Await(held);
+
+    Restart();
+    BootCloud("hazel");
+    EXPECT_TRUE(TookError("so slot 0 plays on without saving"));
+    for (const auto& [slot, nickname] : {std::pair(1, "Juniper"), std::pair(2, "Willow")}) {
+        const Ref<IPlayerSaveData> again =
+            Await(PlayerDataController::GetInstance()->GetPlayerSaveDataFromDiskAsync(slot));
+        ASSERT_TRUE(again) << "slot " << slot;
+        EXPECT_EQ(again->Profile()->Nickname(), nickname);
     }
 }
 

@@ -162,10 +162,12 @@ TEST_F(SecurePrefsTest, AKeyWhoseTwoFilesOpenToDifferentValuesKeepsTheSideThatIs
         EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "the file's, until something tells";
         EXPECT_TRUE(SecurePrefs::HasDifferingCopies());
         EXPECT_EQ(Files::ReadBytes(copy), older) << "a copy that opens is no damage by itself";
-        SecurePrefs::ReadDifferingFromCopies(true);
-        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "older");
-        SecurePrefs::ReadDifferingFromCopies(copiesWin);
-        SecurePrefs::KeepDifferingAsRead();
+        {
+            const SecurePrefs::ReadingDifferingFrom copies(KeyFileSide::Copy);
+            EXPECT_EQ(SecurePrefs::GetString("aes_x"), "older");
+        }
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "only inside the call";
+        SecurePrefs::KeepDifferingFrom(copiesWin ? KeyFileSide::Copy : KeyFileSide::File);
         const std::string kept = copiesWin ? "older" : "newer";
         EXPECT_FALSE(SecurePrefs::HasDifferingCopies());
         EXPECT_EQ(SecurePrefs::GetString("aes_x"), kept);
@@ -193,10 +195,9 @@ TEST_F(SecurePrefsTest, AKeyKeptFromItsCopyIsReadFromItUntilItsFileIsMadeAgainWh
         Files::WriteBytes(copy, older);
         Restart();
         ASSERT_TRUE(SecurePrefs::HasDifferingCopies());
-        SecurePrefs::ReadDifferingFromCopies(true);
         bool isKept = false;
         struck = FaultyFileSystem::Run(FileFault::Error, operation, [&] {
-            SecurePrefs::KeepDifferingAsRead();
+            SecurePrefs::KeepDifferingFrom(KeyFileSide::Copy);
             isKept = true;
         });
         EXPECT_TRUE(isKept) << "a repair that fails fails nothing else";

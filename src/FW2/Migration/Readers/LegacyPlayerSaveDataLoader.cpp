@@ -16,15 +16,16 @@ void RequireLegacyRoot(RecordType type) {
 
 QUILL_REGISTER(LegacyPlayerSaveDataLoader, UniversalFileLoader);
 
-LoadFileResult LegacyPlayerSaveDataLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
+LoadFileResult LegacyPlayerSaveDataLoader::LoadFileOfType(RecordType type, const std::string& filePath,
+                                                          KeyFileSide keySide) {
     RequireLegacyRoot(type);
-    return UniversalFileLoader::LoadFileOfType(type, filePath);
+    return UniversalFileLoader::LoadFileOfType(type, filePath, keySide);
 }
 
 Task<LoadFileResult> LegacyPlayerSaveDataLoader::LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                                                     CancellationToken token) {
+                                                                     CancellationToken token, KeyFileSide keySide) {
     RequireLegacyRoot(type);
-    co_return co_await UniversalFileLoader::LoadFileOfTypeAsync(type, filePath, token);
+    co_return co_await UniversalFileLoader::LoadFileOfTypeAsync(type, filePath, token, keySide);
 }
 
 } // namespace Quill::FW2

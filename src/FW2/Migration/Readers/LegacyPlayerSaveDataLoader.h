@@ -9,9 +9,10 @@ namespace Quill::FW2 {
 /// other type is a `NotSupportedError`.
 class LegacyPlayerSaveDataLoader final : public UniversalFileLoader {
 public:
-    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath) override;
-    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                             CancellationToken token = {}) override;
+    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath,
+                                  KeyFileSide keySide = KeyFileSide::File) override;
+    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath, CancellationToken token = {},
+                                             KeyFileSide keySide = KeyFileSide::File) override;
 };
 
 } // namespace Quill::FW2

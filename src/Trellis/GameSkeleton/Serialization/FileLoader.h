@@ -4,6 +4,7 @@
 #include "Trellis/Core/BaseBehaviour.h"
 #include "Trellis/GameSkeleton/Serialization/FileResults.h"
 #include "Trellis/GameSkeleton/Serialization/TypedResults.h"
+#include "Trellis/IO/KeyFileSide.h"
 
 #include <string>
 
@@ -12,9 +13,12 @@ namespace Quill::Trellis {
 /// Reads one record from one file. A problem with the file is a code in the result, never an exception.
 class FileLoader : public BaseBehaviour {
 public:
-    virtual LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath) = 0;
+    /// `keySide` is the value that the file's stages read of a key whose two files differ.
+    virtual LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath,
+                                          KeyFileSide keySide = KeyFileSide::File) = 0;
     virtual Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                                     CancellationToken token = {}) = 0;
+                                                     CancellationToken token = {},
+                                                     KeyFileSide keySide = KeyFileSide::File) = 0;
 
     template <class T>
     LoadFileResultOf<T> LoadFile(const std::string& filePath) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
+#include "Trellis/IO/KeyFileSide.h"
 
 #include <concepts>
 #include <optional>
@@ -29,7 +30,16 @@ struct SaveFileSource : SaveFileSelector {
     SaveFileSource(std::string filePath) : filePath(std::move(filePath)) {}
     SaveFileSource(RecordType type, std::string filePath) : SaveFileSelector(type), filePath(std::move(filePath)) {}
 
+    /// The same file, read with the other value of each key whose two files differ.
+    SaveFileSource WithKeysFrom(KeyFileSide side) const {
+        SaveFileSource source = *this;
+        source.keySide = side;
+        return source;
+    }
+
     std::optional<std::string> filePath;
+    /// The value that the read takes of a key whose two files differ, whenever its turn comes.
+    KeyFileSide keySide = KeyFileSide::File;
 };
 
 /// Several files: by a filter, by descriptors, or each with a type of its own. With none of these, all of the type.

@@ -24,15 +24,15 @@ void RequireSlotFileType(RecordType type) {
 QUILL_REGISTER(PlayerDataLoader, UniversalFileLoader);
 QUILL_REGISTER(PlayerDataSaver, UniversalFileSaver);
 
-LoadFileResult PlayerDataLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
+LoadFileResult PlayerDataLoader::LoadFileOfType(RecordType type, const std::string& filePath, KeyFileSide keySide) {
     RequireSlotFileType(type);
-    return UniversalFileLoader::LoadFileOfType(type, filePath);
+    return UniversalFileLoader::LoadFileOfType(type, filePath, keySide);
 }
 
 Task<LoadFileResult> PlayerDataLoader::LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                                           CancellationToken token) {
+                                                           CancellationToken token, KeyFileSide keySide) {
     RequireSlotFileType(type);
-    co_return co_await UniversalFileLoader::LoadFileOfTypeAsync(type, filePath, token);
+    co_return co_await UniversalFileLoader::LoadFileOfTypeAsync(type, filePath, token, keySide);
 }
 
 SaveFileResult PlayerDataSaver::SaveFileOfType(RecordType type, const std::string& filePath, const AnyValue& saveData) {

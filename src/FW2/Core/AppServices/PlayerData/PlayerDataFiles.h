@@ -9,9 +9,10 @@ namespace Quill::FW2 {
 /// Reads a slot's save and its summary. Any other type is a `NotSupportedError`.
 class PlayerDataLoader final : public UniversalFileLoader {
 public:
-    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath) override;
-    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                             CancellationToken token = {}) override;
+    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath,
+                                  KeyFileSide keySide = KeyFileSide::File) override;
+    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath, CancellationToken token = {},
+                                             KeyFileSide keySide = KeyFileSide::File) override;
 };
 
 /// Writes and deletes a slot's save and its summary. Any other type, or a record that is not of the named type, is a

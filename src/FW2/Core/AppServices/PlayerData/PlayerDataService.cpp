@@ -24,6 +24,7 @@
 #include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Serialization/Records/VersionedMessagePackMapUTC.h"
 
+#include <exception>
 #include <optional>
 #include <utility>
 
@@ -133,7 +134,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         if (IsFolderThere(files.SavePath())) {
             co_return co_await ResolveFolderInPlaceOfSave(slot, files.SavePath());
         }
-        co_await SettleTheKeysForANewGame();
+        co_await SettleTheKeys();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
 
@@ -164,7 +165,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         co_return co_await PlayOnWithoutSaving(slot, failure);
     }
     if (failure.ResultCode == LoadFileResultCode::FileNotFound) {
-        co_await SettleTheKeysForANewGame();
+        co_await SettleTheKeys();
         co_return {.data = co_await CreateNewPlayerSaveData(), .isNew = true};
     }
     if (failure.Success()) {
@@ -174,36 +175,48 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
 }
 
 Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref<ISaveFileDescriptor> file) {
-    auto result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
-    if (result.IsUnavailable()) {
+    LoadFileResultOf<IPlayerSaveData> result;
+    std::exception_ptr thrown;
+    try {
+        result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
+    } catch (...) {
+        // Bytes decrypted with another key may even read as a hollow record, which fails as it is taken in.
+        const std::string folder = SlotFiles(*_saveDataController, file).Folder();
+        if (!SecurePrefs::HasDifferingCopies() || !ReadFailure::Of(std::current_exception(), folder).IsDamage()) {
+            throw;
+        }
+        thrown = std::current_exception();
+    }
+    if (!thrown && result.IsUnavailable()) {
         // Nothing was read that could tell.
         co_return result;
     }
-    if (!result.Success() && result.ResultCode == LoadFileResultCode::CryptographicException &&
-        SecurePrefs::HasDifferingCopies()) {
-        // Both files of a key open, to different values, and the copy's may be the one that sealed this game.
-        SecurePrefs::ReadDifferingFromCopies(true);
-        LoadFileResultOf<IPlayerSaveData> fromCopies;
-        try {
-            fromCopies = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
-        } catch (...) {
-            // Nothing was read that could tell, and every other read is of the files again.
-            SecurePrefs::ReadDifferingFromCopies(false);
-            throw;
-        }
+    // Decrypted with another key, a save fails its padding, or about one read in 256 passes it as bytes that make no
+    // save: both may be the key's other file.
+    const bool mayBeTheOtherKey = thrown || result.ResultCode == LoadFileResultCode::CryptographicException ||
+                                  result.ResultCode == LoadFileResultCode::SerializationException;
+    if ((thrown || !result.Success()) && mayBeTheOtherKey && SecurePrefs::HasDifferingCopies()) {
+        // Both files of a key open, to different values, and the copy's may be the one that sealed this game. The read
+        // takes that side whenever its turn comes; every other read meanwhile, of this slot or another, takes its own.
+        LoadFileResultOf<IPlayerSaveData> fromCopies =
+            co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(
+                SaveFileSource(file).WithKeysFrom(KeyFileSide::Copy));
         if (fromCopies.IsUnavailable()) {
-            SecurePrefs::ReadDifferingFromCopies(false);
             co_return fromCopies;
         }
         if (!fromCopies.Success() || !fromCopies.Data()) {
             // Neither opens it, so it tells nothing: another slot's game may yet, before anything is sealed.
-            SecurePrefs::ReadDifferingFromCopies(false);
+            if (thrown) {
+                std::rethrow_exception(thrown);
+            }
             co_return result;
         }
-        result = std::move(fromCopies);
+        // Another read may have kept a side meanwhile, and then the keys no longer differ.
+        SecurePrefs::KeepDifferingFrom(KeyFileSide::Copy);
+        co_return fromCopies;
     }
     if (result.Success() && result.Data()) {
-        SecurePrefs::KeepDifferingAsRead();
+        SecurePrefs::KeepDifferingFrom(KeyFileSide::File);
     }
     co_return result;
 }
@@ -223,10 +236,10 @@ Task<> PlayerDataService::ReadSlotsForTheKeys() {
     }
 }
 
-Task<> PlayerDataService::SettleTheKeysForANewGame() {
+Task<> PlayerDataService::SettleTheKeys() {
     co_await ReadSlotsForTheKeys();
     // Where no game tells which of two differing files of a key is the key, the one written first is.
-    SecurePrefs::KeepDifferingAsRead();
+    SecurePrefs::KeepDifferingFrom(KeyFileSide::File);
 }
 
 Task<Ref<IPlayerSaveData>> PlayerDataService::CreateNewPlayerSaveData() const {
@@ -321,6 +334,10 @@ Task<bool> PlayerDataService::SaveToDiskAsync(int slot, Ref<IPlayerSaveData> sav
 
 Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveData,
                                           std::vector<Ref<IPlayerDataSaveContext>> contexts, bool wasActive) {
+    if (SecurePrefs::HasDifferingCopies()) {
+        // Sealed with the file of a key that a slot's read then finds to be the other, the game would open no more.
+        co_await SettleTheKeys();
+    }
     // Saving may have been suspended while this write waited for the one before.
     if (_savingSuspended) {
         co_return false;
@@ -623,7 +640,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
         co_return {.aborted = true};
     }
     Log::Error(Format("PlayerDataService couldn't load the save data. Creating a new one. {0}", reason));
-    co_await SettleTheKeysForANewGame();
+    co_await SettleTheKeys();
     const Ref<IPlayerSaveData> newGame = co_await CreateNewPlayerSaveData();
     TellOfTrouble(slot, trouble);
     co_return {.data = newGame, .isNew = true};

@@ -176,13 +176,15 @@ private:
     Ref<ApplicationGameStateData> FindApplicationState() const;
     /// Loads the slot's save, and where the two files of a key differ, keeps the one that opens it: the file's, else
     /// the copy's; where neither does, it keeps none, since nothing can tell. Every read of a slot's save goes through
-    /// it, at the start and later, so that none takes a save that only the other file of its key opens for damage.
+    /// it, at the start and later, so that none takes a save that only the other file of its key opens for damage. Each
+    /// of its reads names the file that it tries, so that reads of other slots meanwhile read with their own.
     Task<LoadFileResultOf<IPlayerSaveData>> LoadWithEitherKey(Ref<ISaveFileDescriptor> file);
     /// Where the two files of a key differ, reads the slots' games until one tells which file to keep: before anything
     /// is sealed with either, or read with one alone.
     Task<> ReadSlotsForTheKeys();
-    /// Before a new game in a slot that it will be saved to, which is sealed with the keys as they are read then.
-    Task<> SettleTheKeysForANewGame();
+    /// Before a new game in a slot that it will be saved to, and before any game is sealed, with the keys as they are
+    /// read then.
+    Task<> SettleTheKeys();
 
     LoadErrorResolution _loadErrorResolution = LoadErrorResolution::CreateNew;
     NewDataCreationMode _newDataCreation = NewDataCreationMode::Empty;

@@ -94,6 +94,7 @@ Task<LoadFileResult> SaveDataOperations::Load(FileFamily family, SaveFileSource 
     }
     // The caller may have named an interface, and only the processor's own class can be read.
     family.type = SaveDataProcessorRegistry::TypeOf(family.kind, *processor);
+    form.keySide = file.keySide;
     co_return co_await Service().LoadPath(family, LoaderOfKind(family.kind, *processor), *path, form);
 }
 

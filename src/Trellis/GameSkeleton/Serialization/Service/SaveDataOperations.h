@@ -279,6 +279,8 @@ protected:
     struct CallForm {
         bool isQueued;
         CancellationToken token;
+        /// Of a load: that of its source.
+        KeyFileSide keySide = KeyFileSide::File;
     };
 
     static CallForm Blocking() { return {.isQueued = false}; }

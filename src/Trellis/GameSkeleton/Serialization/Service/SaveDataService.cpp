@@ -62,9 +62,9 @@ Task<LoadFileResult> SaveDataService::ReadFile(FileFamily family, Handle<IFileLo
                                                CallForm form) {
     LoadFileResult result;
     if (form.isQueued) {
-        result = co_await loader->LoadFileOfTypeAsync(family.type, filePath, form.token);
+        result = co_await loader->LoadFileOfTypeAsync(family.type, filePath, form.token, form.keySide);
     } else {
-        result = loader->LoadFileOfType(family.type, filePath);
+        result = loader->LoadFileOfType(family.type, filePath, form.keySide);
     }
     if (family.kind == SaveFileKind::Meta) {
         ProcessMetaResult(result);

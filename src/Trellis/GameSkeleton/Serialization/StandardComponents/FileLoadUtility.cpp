@@ -5,6 +5,7 @@
 #include "Engine/IO/Files.h"
 #include "Engine/IO/ReadFailure.h"
 #include "Trellis/IO/DiskUtility.h"
+#include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/AESStreamEncryptor.h"
 #include "Trellis/Security/HMACStreamHashValidator.h"
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
@@ -23,7 +24,13 @@ Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUti
         layers.Push(hashed.content);
     }
     if (stages.encryptor) {
-        layers.Push(co_await stages.encryptor->DecryptAsync(layers.Top(), path, token));
+        // The key is read inside the call, and the side only there, as the stages of a save hold their key writes.
+        Task<Ref<Stream>> decrypted;
+        {
+            const SecurePrefs::ReadingDifferingFrom side(stages.keySide);
+            decrypted = stages.encryptor->DecryptAsync(layers.Top(), path, token);
+        }
+        layers.Push(co_await decrypted);
     }
     if (stages.compressor) {
         layers.Push(co_await stages.compressor->DecompressAsync(layers.Top(), token));
@@ -32,8 +39,11 @@ Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUti
     if (deserialize) {
         data = co_await deserialize(layers.Top(), token);
     }
-    if (stages.validator && !stages.validator->ValidateHash(*hashed.content, hashed.hash, path)) {
-        throw CryptographicError("Validation failed.");
+    if (stages.validator) {
+        const SecurePrefs::ReadingDifferingFrom side(stages.keySide);
+        if (!stages.validator->ValidateHash(*hashed.content, hashed.hash, path)) {
+            throw CryptographicError("Validation failed.");
+        }
     }
     layers.Close();
     co_return data;

@@ -6,6 +6,7 @@
 #include "Engine/IO/KeyStore.h"
 #include "Engine/IO/LengthBound.h"
 #include "Trellis/IO/Compression/StreamCompressor.h"
+#include "Trellis/IO/KeyFileSide.h"
 #include "Trellis/Security/StreamEncryptor.h"
 #include "Trellis/Security/StreamHashValidator.h"
 #include "Trellis/Serialization/RecordType.h"
@@ -23,6 +24,8 @@ struct FileStages {
     Ref<IStreamHashValidator> validator;
     /// A load refuses a longer file unread, as a failure of reading it (`FileTooLargeError`); a save ignores it.
     std::int64_t bound = NoLengthBound;
+    /// The value that a load's stages read of a key whose two files differ; a save reads the file's.
+    KeyFileSide keySide = KeyFileSide::File;
 };
 
 /// The streams of one save or load, stacked on its file. Whatever happens, none of them outlives this open.

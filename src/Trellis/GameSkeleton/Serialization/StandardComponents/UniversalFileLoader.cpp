@@ -60,13 +60,15 @@ void UniversalFileLoader::Describe(TypeBuilder<UniversalFileLoader>& type) {
         .Field<&UniversalFileLoader::_maxFileLength>("maxFileLength");
 }
 
-LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath) {
-    const LoadFileResult result = Read(type, filePath);
+LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::string& filePath, KeyFileSide keySide) {
+    const LoadFileResult result = Read(type, filePath, keySide);
     if (result.IsUnavailable()) {
         return result;
     }
     if (!result.Success()) {
-        const FileRead read = [this, type](std::string path) { return CompletedTask(Read(type, path)); };
+        const FileRead read = [this, type, keySide](std::string path) {
+            return CompletedTask(Read(type, path, keySide));
+        };
         return ReadStandIns(filePath, result, read).Result();
     }
     _onLoadedDelegate.InvokeIfSet({filePath});
@@ -74,8 +76,11 @@ LoadFileResult UniversalFileLoader::LoadFileOfType(RecordType type, const std::s
 }
 
 Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                                              CancellationToken token) {
-    const FileRead read = [this, type, token](std::string path) { return ReadAsync(type, path, token); };
+                                                              CancellationToken token, KeyFileSide keySide) {
+    // The stand-ins were sealed with the same keys, and are read with the same side.
+    const FileRead read = [this, type, token, keySide](std::string path) {
+        return ReadAsync(type, path, token, keySide);
+    };
     const LoadFileResult result = co_await read(filePath);
     if (result.IsUnavailable()) {
         co_return result;
@@ -89,14 +94,14 @@ Task<LoadFileResult> UniversalFileLoader::LoadFileOfTypeAsync(RecordType type, s
     co_return result;
 }
 
-LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& filePath) const {
-    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength};
+LoadFileResult UniversalFileLoader::Read(RecordType type, const std::string& filePath, KeyFileSide keySide) const {
+    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength, keySide};
     return FileLoadUtility::LoadObjectOfTypeFromFile(filePath, type, _deserializer, stages);
 }
 
 Task<LoadFileResult> UniversalFileLoader::ReadAsync(RecordType type, const std::string& filePath,
-                                                    const CancellationToken& token) const {
-    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength};
+                                                    const CancellationToken& token, KeyFileSide keySide) const {
+    const FileStages stages{_decompressor, _decryptor, _validator, _maxFileLength, keySide};
     return FileLoadUtility::LoadObjectOfTypeFromFileAsync(filePath, type, _deserializer, stages, token);
 }
 

@@ -37,9 +37,10 @@ public:
 
     static void Describe(TypeBuilder<UniversalFileLoader>& type);
 
-    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath) override;
-    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath,
-                                             CancellationToken token = {}) override;
+    LoadFileResult LoadFileOfType(RecordType type, const std::string& filePath,
+                                  KeyFileSide keySide = KeyFileSide::File) override;
+    Task<LoadFileResult> LoadFileOfTypeAsync(RecordType type, std::string filePath, CancellationToken token = {},
+                                             KeyFileSide keySide = KeyFileSide::File) override;
 
     /// The files that stand in for one that fails to load, in the order in which they are weighed: the save that was on
     /// its way in, which a failure between the file and its keys may have left as the only readable copy, and then
@@ -47,7 +48,9 @@ public:
     std::vector<std::string> GetStandInFilePaths(const std::string& filePath) const;
 
     /// The file by itself: no stand-in is tried, no hook runs and nothing is logged.
-    LoadFileResult ReadByItself(RecordType type, const std::string& filePath) const { return Read(type, filePath); }
+    LoadFileResult ReadByItself(RecordType type, const std::string& filePath) const {
+        return Read(type, filePath, KeyFileSide::File);
+    }
 
     // One hook each, after a good load of the file itself. An operation runs only the hook of its own form.
     void SetOnLoadedDelegate(Action<OnEventData> hook) { _onLoadedDelegate = hook; }
@@ -57,8 +60,9 @@ private:
     /// Reads one file, by the blocking or the awaitable road.
     using FileRead = Function<Task<LoadFileResult>(std::string)>;
 
-    LoadFileResult Read(RecordType type, const std::string& filePath) const;
-    Task<LoadFileResult> ReadAsync(RecordType type, const std::string& filePath, const CancellationToken& token) const;
+    LoadFileResult Read(RecordType type, const std::string& filePath, KeyFileSide keySide) const;
+    Task<LoadFileResult> ReadAsync(RecordType type, const std::string& filePath, const CancellationToken& token,
+                                   KeyFileSide keySide) const;
     /// Ends inside the call when `read` does.
     Task<LoadFileResult> ReadStandIns(std::string filePath, LoadFileResult failure, FileRead read);
     static void ReportStandIn(const std::string& filePath, const LoadFileResult& failure,
