@@ -7,6 +7,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/PlayerSaveDataVersion.h"
 #include "FW2/Google/GooglePlayGamesCloudDataService.h"
+#include "FW2/Google/PlayersPart.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
 
 namespace Quill::FW2 {
@@ -190,6 +191,52 @@ std::string GooglePlayGamesCloudDataService::GetSeenVersionKey(int slotNumber, s
                    userId, saveId);
 }
 
+std::string GooglePlayGamesCloudDataService::GetInStepKey(int slotNumber, std::string_view userId,
+                                                          std::string_view saveId) {
+    return SlotKey(InStepKeyFormat, ScopedInStepKeyFormat, IdentifiedScopedInStepKeyFormat, slotNumber, userId, saveId);
+}
+
+void GooglePlayGamesCloudDataService::KeepInStep(const SlotBook& book, std::string part,
+                                                 std::optional<DateTime> written) {
+    std::string entry = PlayersPart::Digest(part);
+    if (written) {
+        entry += " " + ToText(written->Ticks());
+    }
+    _inStepParts[book.slot] = std::move(part);
+    Settings& settings = Global<Settings>();
+    const std::string key = GetInStepKey(book.slot, book.account, _saveDataIdentifier);
+    // A sync that finds the slot in step again writes nothing.
+    if (settings.GetString(key, "") != entry) {
+        settings.SetString(key, entry);
+        settings.Flush();
+    }
+}
+
+void GooglePlayGamesCloudDataService::ForgetInStep(const SlotBook& book) {
+    _inStepParts.erase(book.slot);
+    Settings& settings = Global<Settings>();
+    settings.DeleteKey(GetInStepKey(book.slot, book.account, _saveDataIdentifier));
+    settings.Flush();
+}
+
+std::optional<GooglePlayGamesCloudDataService::KeptInStep>
+GooglePlayGamesCloudDataService::KeptInStepOf(const SlotBook& book) const {
+    const std::string entry =
+        Global<Settings>().GetString(GetInStepKey(book.slot, book.account, _saveDataIdentifier), "");
+    if (entry.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t space = entry.find(' ');
+    KeptInStep kept{.part = entry.substr(0, space), .written = std::nullopt};
+    std::int64_t ticks = 0;
+    // A time that does not read as one records none, and the slot is weighed as one not written since.
+    if (space != std::string::npos && TryParse(std::string_view(entry).substr(space + 1), ticks) && ticks >= 0 &&
+        ticks <= DateTime::MaxTicks) {
+        kept.written = DateTime(ticks, DateTimeKind::Utc);
+    }
+    return kept;
+}
+
 void GooglePlayGamesCloudDataService::SeeVersion(const SlotBook& book, std::uint32_t version) {
     if (version <= SeenVersion(book)) {
         return;
@@ -254,6 +301,8 @@ bool GooglePlayGamesCloudDataService::GetSyncStatus(const SlotBook& book) const 
 void GooglePlayGamesCloudDataService::ClearDataVersion(int slotNumber) {
     Settings& settings = Global<Settings>();
     settings.DeleteKey(GetDataVersionKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier));
+    // What the slot was in step with goes with the version that it was in step at.
+    settings.DeleteKey(GetInStepKey(slotNumber, GetAssociatedGooglePlayGamesUserId(), _saveDataIdentifier));
     settings.Flush();
 }
 

@@ -108,7 +108,13 @@ GooglePlayGamesCloudDataService::WeighByWhatTheyHold(const SlotBook& book, const
         const std::string cloudPart = PlayersPart::Of(cloud);
         const auto inStep = _inStepParts.find(book.slot);
         if (inStep == _inStepParts.end()) {
-            return PlayersPart::Of(local) == cloudPart ? SyncAction::Nothing : take;
+            if (PlayersPart::Of(local) == cloudPart) {
+                return SyncAction::Nothing;
+            }
+            // In step by the books of an earlier run, which say what the slot held then: books written before they
+            // said it are weighed as before.
+            const std::optional<KeptInStep> kept = KeptInStepOf(book);
+            return kept ? WeighByTheBooks(*kept, local, cloud, take) : take;
         }
         if (inStep->second == cloudPart) {
             return SyncAction::Nothing;
@@ -120,6 +126,25 @@ GooglePlayGamesCloudDataService::WeighByWhatTheyHold(const SlotBook& book, const
     default:
         return action;
     }
+}
+
+GooglePlayGamesCloudDataService::SyncAction
+GooglePlayGamesCloudDataService::WeighByTheBooks(const KeptInStep& kept, const Ref<PlayerSaveData>& local,
+                                                 const Ref<PlayerSaveData>& cloud, SyncAction take) {
+    // Written since it was in step, the slot's game holds a change that the books never heard of: one saved while
+    // nothing listened. Not written since, a game that differs went back to an older file, a backup or the write
+    // before what went up from memory as the game ended, and the copy that the slot was in step with is the later.
+    const std::optional<DateTime> written = local->LastSerializedUTC();
+    const std::string localPart = PlayersPart::Digest(PlayersPart::Of(local));
+    const bool isChangedSince = kept.written && written && *written > *kept.written && localPart != kept.part;
+    if (!isChangedSince) {
+        return take;
+    }
+    if (PlayersPart::Digest(PlayersPart::Of(cloud)) != kept.part) {
+        // Another device put up another copy at that version: both have changed since.
+        return SyncAction::ResolveConflict;
+    }
+    return KeptProgress::LacksAnyOf(*local, *cloud) ? SyncAction::ResolveConflict : SyncAction::PushWithIncrement;
 }
 
 std::uint32_t GooglePlayGamesCloudDataService::MendingVersion(const SlotBook& book) const {

@@ -46,12 +46,13 @@ bool GooglePlayGamesCloudDataService::IsPlayersChange(int slotNumber, const Ref<
     return !save || inStep == _inStepParts.end() || PlayersPart::Of(save) != inStep->second;
 }
 
-void GooglePlayGamesCloudDataService::KeepInStepPart(int slotNumber, const Ref<PlayerSaveData>& copy) {
-    if (copy) {
-        _inStepParts[slotNumber] = PlayersPart::Of(copy);
-    } else {
-        _inStepParts.erase(slotNumber);
+void GooglePlayGamesCloudDataService::KeepInStepPart(const SlotBook& book, const Ref<PlayerSaveData>& copy,
+                                                     const Ref<PlayerSaveData>& written) {
+    if (!copy) {
+        ForgetInStep(book);
+        return;
     }
+    KeepInStep(book, PlayersPart::Of(copy), written ? written->LastSerializedUTC() : std::nullopt);
 }
 
 void GooglePlayGamesCloudDataService::OnPlayerDataSaving(const OnPlayerDataSavingEvent& event) {

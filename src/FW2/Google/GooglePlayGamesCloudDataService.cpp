@@ -436,7 +436,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
     switch (ChooseSyncAction(book, localSave, read, version)) {
     case SyncAction::Nothing:
         if (read.copy && GetSyncStatus(book)) {
-            KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
+            KeepInStepPart(book, ConcreteSave(read.copy->PlayerSaveData()), localSave);
         }
         break;
     case SyncAction::OverwriteLocal:
@@ -459,7 +459,7 @@ Task<> GooglePlayGamesCloudDataService::SyncPass(SlotBook book, Ref<PlayerSaveDa
         SetDataVersion(book, read.copy->DataVersion());
         SetSyncStatus(book, SaveCount(book.slot) == book.saves);
         SetGameAccount(book);
-        KeepInStepPart(book.slot, ConcreteSave(read.copy->PlayerSaveData()));
+        KeepInStepPart(book, ConcreteSave(read.copy->PlayerSaveData()), localSave);
         break;
     }
 }
@@ -598,6 +598,8 @@ Task<bool> GooglePlayGamesCloudDataService::PushAt(SlotBook book, Ref<PlayerSave
     // What the cloud holds is about to change, whether or not this upload gets there.
     _cloudSaveData.erase(slotNumber);
     std::string pushedPart = PlayersPart::Of(playerSaveData);
+    // What goes up is the game in memory, changes not yet written included: its last write is what the disk holds.
+    const std::optional<DateTime> pushedWrite = playerSaveData->LastSerializedUTC();
     const std::optional<Bytes> bytes =
         co_await SerializeToBytesAsync<PlayerSaveData>(playerSaveData, _serializer.As<IStreamSerializer>());
     if (!IsAlive() || !bytes || bytes->empty() || !IsStill(book)) {
@@ -623,7 +625,7 @@ Task<bool> GooglePlayGamesCloudDataService::PushAt(SlotBook book, Ref<PlayerSave
     SetDataVersion(book, version);
     SeeVersion(book, version);
     SetGameAccount(book);
-    _inStepParts[slotNumber] = std::move(pushedPart);
+    KeepInStep(book, std::move(pushedPart), pushedWrite);
     // A save made since the pushed one was taken is not in the cloud yet: its cleared flag stays, so that the next
     // pass pushes it.
     if (SaveCount(slotNumber) == book.saves) {
@@ -657,8 +659,15 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
         paid = CarriedPurchases::MissingFrom(*copy, *inPlay);
         onItsWay = CarriedPurchases::OnItsWayMissingFrom(*copy, *inPlay);
     }
-    // What the slot is in step with is the copy as the cloud holds it, whatever is carried onto it.
-    KeepInStepPart(slotNumber, copy);
+    // What the slot is in step with is the copy as the cloud holds it, whatever is carried onto it. Kept in the books
+    // once the copy is on the disk, with that write.
+    std::optional<std::string> inStepPart;
+    if (copy) {
+        inStepPart = PlayersPart::Of(copy);
+        _inStepParts[slotNumber] = *inStepPart;
+    } else {
+        _inStepParts.erase(slotNumber);
+    }
     bool isCarried = false;
     if (!paid.empty() || !onItsWay.empty()) {
         // The copy and its purchases go to the disk in one write: the copy takes the game's place in memory, where
@@ -680,6 +689,9 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
     SetDataVersion(book, cloudSaveData->DataVersion());
     SetSyncStatus(book, !isCarried);
     SetGameAccount(book);
+    if (inStepPart) {
+        KeepInStep(book, std::move(*inStepPart), copy->LastSerializedUTC());
+    }
     if (isCarried) {
         SyncAfterSave(slotNumber, copy);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Async/AsyncGate.h"
+#include "Engine/Core/Time/DateTime.h"
 #include "Engine/IO/Bytes.h"
 #include "FW2/Core/AppServices/CloudSync/PlayerSaveDataResolvers.h"
 #include "FW2/Core/Events/ServiceSignals.h"
@@ -68,6 +69,12 @@ public:
     static constexpr std::string_view SeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}";
     static constexpr std::string_view ScopedSeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}_{1}";
     static constexpr std::string_view IdentifiedScopedSeenVersionKeyFormat = "GooglePlayGamesSeenVersion_{0}_{1}_{2}";
+    /// What the player did in the copy that the slot was last in step with, as a digest, and when the slot's game had
+    /// last been written then, in ticks after a space, kept beside the slot's version by the same rule of keys: at the
+    /// next start, a slot saved since without the books hearing of it is told from one that went back to an older file.
+    static constexpr std::string_view InStepKeyFormat = "GooglePlayGamesInStep_{0}";
+    static constexpr std::string_view ScopedInStepKeyFormat = "GooglePlayGamesInStep_{0}_{1}";
+    static constexpr std::string_view IdentifiedScopedInStepKeyFormat = "GooglePlayGamesInStep_{0}_{1}_{2}";
     static constexpr std::string_view Delimiter = "_";
     static constexpr int InvalidSlotNumber = -1;
     static constexpr int UInt32Size = 4;
@@ -131,6 +138,7 @@ public:
     static std::string GetDataVersionKey(int slotNumber, std::string_view userId, std::string_view saveId);
     static std::string GetSyncStatusKey(int slotNumber, std::string_view userId, std::string_view saveId);
     static std::string GetSeenVersionKey(int slotNumber, std::string_view userId, std::string_view saveId);
+    static std::string GetInStepKey(int slotNumber, std::string_view userId, std::string_view saveId);
     void SetDataVersion(int slotNumber, std::uint32_t dataVersion);
     bool TryGetDataVersion(int slotNumber, std::uint32_t& dataVersion) const;
     void SetSyncStatus(int slotNumber, bool isSynced);
@@ -232,7 +240,7 @@ private:
     bool IsPlayersChange(int slotNumber, const Ref<PlayerSaveData>& save,
                          const std::vector<Ref<IPlayerDataSaveContext>>& contexts) const;
     /// Remembers what the player did in the copy that the slot is now in step with.
-    void KeepInStepPart(int slotNumber, const Ref<PlayerSaveData>& copy);
+    void KeepInStepPart(const SlotBook& book, const Ref<PlayerSaveData>& copy, const Ref<PlayerSaveData>& written);
     /// Whether the books are those of the account signed in on the platform. When they are another's, that account
     /// is handled as signed in, and its own sync of every slot, if it has one, stands in for the one asked for.
     Task<bool> FollowSignedInAccount();
@@ -283,6 +291,22 @@ private:
     void SeeVersion(const SlotBook& book, std::uint32_t version);
     /// The largest version of the slot's saved game that the books record as read or put up; 0 where none is.
     std::uint32_t SeenVersion(const SlotBook& book) const;
+    /// What the books keep of the copy that the slot was last in step with, in a run before this one.
+    struct KeptInStep {
+        std::string part;
+        /// When the slot's game had last been written as it was in step; none where it had not been.
+        std::optional<DateTime> written;
+    };
+    /// Records that the slot is in step with a copy of that part (`PlayersPart`), its game last written at `written`,
+    /// for this run and in the books.
+    void KeepInStep(const SlotBook& book, std::string part, std::optional<DateTime> written);
+    void ForgetInStep(const SlotBook& book);
+    /// What the books keep of it: none for books that were written before they kept it.
+    std::optional<KeptInStep> KeptInStepOf(const SlotBook& book) const;
+    /// How a slot in step at the cloud's version, by books of a run before this one, is weighed against the cloud's
+    /// copy, which `take` takes.
+    static SyncAction WeighByTheBooks(const KeptInStep& kept, const Ref<PlayerSaveData>& local,
+                                      const Ref<PlayerSaveData>& cloud, SyncAction take);
     /// Deletes every slot on the device, for an account whose player keeps none of the previous account's saves.
     Task<> DiscardLocalSlotsAsync();
     Task<CloudRead> ReadCloudSaveData(SlotBook book, bool useCache);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Json.h"
+#include "Engine/IO/Stream.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -13,6 +14,7 @@
 #include "FW2/Core/Quests/Tasks/Modules/PlayerLoginTaskModule.h"
 #include "FW2/Core/Quests/Tasks/TaskTracker.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "Trellis/Security/Cryptography.h"
 #include "Trellis/Serialization/MessagePack/MessagePackJson.h"
 #include "Trellis/Serialization/MessagePack/MessagePackSerializer.h"
 
@@ -171,6 +173,11 @@ bool PlayersPart::IsSame(const Ref<PlayerSaveData>& first, const Ref<PlayerSaveD
         return false;
     }
     return first == second || Of(first) == Of(second);
+}
+
+std::string PlayersPart::Digest(std::string_view part) {
+    MemoryStream text(Bytes(part.begin(), part.end()));
+    return Cryptography::ToHex(Cryptography::Md5(text));
 }
 
 } // namespace Quill::FW2

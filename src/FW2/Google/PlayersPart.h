@@ -4,6 +4,7 @@
 #include "FW2/Core/Save/Fwd.h"
 
 #include <string>
+#include <string_view>
 
 namespace Quill::FW2 {
 
@@ -20,6 +21,8 @@ class PlayersPart final {
 public:
     /// A text that two saves share exactly when their parts are the same.
     static std::string Of(const Ref<PlayerSaveData>& save);
+    /// A short text that two parts share exactly when they are the same, for the books to keep.
+    static std::string Digest(std::string_view part);
     /// Whether the two are saves of one game with the same part.
     static bool IsSame(const Ref<PlayerSaveData>& first, const Ref<PlayerSaveData>& second);
 };

@@ -448,6 +448,61 @@ private:
     CompletionSource<> _release;
 };
 
+// The books keep what the slot held when it was last in step, and when its game had been written then, for the next
+// start: its first sync tells a slot saved since without the books hearing of it, which goes up, from one that went
+// back to an older file, which takes the cloud's copy, as books that kept neither are weighed.
+TEST_F(CloudSaveSyncTest, ASlotInStepByTheBooksOfAnEarlierRunIsWeighedByWhatItHeldThen) {
+    const struct {
+        std::string road;
+        std::string expectedLocal;
+        std::string expectedCloud;
+        std::string expectedBookkeeping;
+        std::string expectedAsked;
+    } roads[] = {
+        {"saved since without the books hearing", "Juniper", "Juniper v2", "v2 synced", ""},
+        {"saved since, and another device put up another copy at that version", "Juniper", "Ash v1", "v1 synced",
+         "1:1 "},
+        {"gone back to an older file", "Rowan", "Rowan v1", "v1 synced", ""},
+        {"books that kept nothing of it", "Rowan", "Rowan v1", "v1 synced", ""},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        RestartOnAnEmptyUserFolder();
+        BootCloud("hazel");
+        SaveAs("Hazel");
+        const std::string path = UserFolder() + "/Data/save_0.dat";
+        const Bytes older = Files::ReadBytes(path);
+        SaveAs("Rowan");
+        ASSERT_EQ(CloudCopy(0), "Rowan v1");
+        ASSERT_EQ(Bookkeeping(), "v1 synced");
+        if (road.road != "gone back to an older file") {
+            // Written below the player-data service, which the cloud service listens to.
+            const Handle<SaveDataService> saves = SaveDataService::Instance();
+            LocalSave("Juniper");
+            ASSERT_TRUE(Await(saves->SaveDataFileToDiskAsync(Save().As<PlayerSaveData>(),
+                                                             UniversalSaveFileDescriptor::DescriptorForIndex(0)))
+                            .Success());
+        } else {
+            Files::WriteBytes(path, older);
+        }
+        if (road.road == "books that kept nothing of it") {
+            Global<Settings>().DeleteKey(Service::GetInStepKey(0, "hazel", ""));
+        }
+        if (road.road.ends_with("at that version")) {
+            PutCloudCopy(0, "Ash", 1);
+        }
+        ASSERT_EQ(Bookkeeping(), "v1 synced");
+        Restart();
+        BootCloud("hazel");
+        _delegate->asked.clear();
+        SyncActive();
+        EXPECT_EQ(_delegate->asked, road.expectedAsked);
+        EXPECT_EQ(Save()->Profile()->Nickname(), road.expectedLocal);
+        EXPECT_EQ(CloudCopy(0), road.expectedCloud);
+        EXPECT_EQ(Bookkeeping(), road.expectedBookkeeping);
+    }
+}
+
 // Two reads of slots are under way at once, each trying the other file of a differing key where the first fails. The
 // second read of a slot that only the copy opens waits for its turn on the slot's file while another slot, which
 // neither file opens, is read with both and given up: it still reads with the copy, and its game is no empty slot.
