@@ -11,7 +11,6 @@
 namespace Quill::Platform {
 
 using namespace Engine;
-using namespace LocalGameFiles;
 
 namespace {
 
