@@ -78,6 +78,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
 
 namespace Quill::FW2 {
@@ -150,6 +151,11 @@ public:
         _application.Boot();
         const Handle<GameSceneController> boot =
             Global<SceneManager>().FindObject("Controller")->RequireComponent<GameSceneController>();
+        // The saves are read on the worker thread, which frames stepped as fast as they go would outrun.
+        for (int frame = 0; frame < 600 && !boot->IsInitialized(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         StepUntil([&] { return boot->IsInitialized(); });
         const Ref<IChapterDefinition> chapter = Testing::FindSampleChapter("c01");
         Testing::GameTest::ChapterSave("c01")->AddResource(chapter->Config()->Appetizer());
@@ -296,15 +302,19 @@ void CloseLevel(Game& game, const Handle<GameSceneInstance>& instance) {
     game.StepUntil([&] { return !instance; });
 }
 
-/// Opens the level, plays it to its end and closes it again. True if it was won. Only the frames of play go into the
-/// log, not those of loading and closing.
-bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
+/// Opens the level, plays it to its end and closes it again, at the pace given or else within a frame of each move.
+/// True if it was won. Only the frames of play go into the log, not those of loading and closing.
+bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log,
+               const std::optional<Testing::LevelPlayer::Pace>& pace = std::nullopt) {
     const Handle<GameSceneInstance> instance = OpenLevel(game, choice);
     const Handle<VenueGameplayController> gameplay =
         Global<SceneManager>().FindObject("Gameplay")->RequireComponent<VenueGameplayController>();
 
     constexpr float MostSeconds = 600.0f;
     Testing::LevelPlayer player(game);
+    if (pace) {
+        player.SetPace(*pace);
+    }
     game.SetLog(&log);
     player.PlayToEnd(MostSeconds);
     game.SetLog(nullptr);
@@ -316,13 +326,13 @@ bool PlayLevel(Game& game, const LevelChoice& choice, FrameLog& log) {
 }
 
 /// The busiest level, played through as often as the benchmark asks.
-void PlayBusiestLevel(benchmark::State& state) {
+void PlayTheBusiestLevel(benchmark::State& state, const std::optional<Testing::LevelPlayer::Pace>& pace) {
     Game game;
     const LevelChoice choice = BusiestLevel();
     FrameLog log;
     int won = 0;
     for (auto _ : state) {
-        won += PlayLevel(game, choice, log) ? 1 : 0;
+        won += PlayLevel(game, choice, log, pace) ? 1 : 0;
     }
     double wallSeconds = 0.0;
     for (const double seconds : log.seconds) {
@@ -350,7 +360,19 @@ void PlayBusiestLevel(benchmark::State& state) {
         return static_cast<double>(usage.ru_maxrss) / 1024.0;
     }();
 }
+
+/// By a player who acts within a frame of each move.
+void PlayBusiestLevel(benchmark::State& state) {
+    PlayTheBusiestLevel(state, std::nullopt);
+}
 BENCHMARK(PlayBusiestLevel)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// By a player at a person's pace, 1.2 s from one action to the next, whose patrons wait longer and run low on hearts:
+/// its quiet frames are those of a person who looks before a tap.
+void PlayBusiestLevelAtAPersonsPace(benchmark::State& state) {
+    PlayTheBusiestLevel(state, Testing::LevelPlayer::Pace{});
+}
+BENCHMARK(PlayBusiestLevelAtAPersonsPace)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// Plays the level through with its lessons as often as the benchmark asks, and times the frames in which a lesson
 /// lights something up.

@@ -20,16 +20,58 @@ namespace {
 /// The routines that each component started and has not stopped. Most components never start one, and a list in each
 /// would weigh on making and destroying them by the thousand. Never destroyed, so that components destroyed as the
 /// program ends still find it.
-std::unordered_map<const Component*, std::vector<RoutineHandle>>& StartedRoutines() {
-    static auto* const routines = new std::unordered_map<const Component*, std::vector<RoutineHandle>>();
+using RoutineLists = std::unordered_map<const Component*, std::vector<RoutineHandle>>;
+
+RoutineLists& StartedRoutines() {
+    static auto* const routines = new RoutineLists();
     return *routines;
+}
+
+/// The lists of components whose routines have all been stopped, kept with their memory for the next components that
+/// start one: the patrons and items of a level come and go by the hundred, and the first routine of each took memory
+/// for its list in a frame that took none else.
+constexpr size_t MostSpareRoutineLists = 64;
+
+std::vector<RoutineLists::node_type>& SpareRoutineLists() {
+    static auto* const spare = [] {
+        auto* lists = new std::vector<RoutineLists::node_type>();
+        lists->reserve(MostSpareRoutineLists);
+        return lists;
+    }();
+    return *spare;
+}
+
+void KeepForReuse(RoutineLists::node_type list) {
+    if (list.empty()) {
+        return;
+    }
+    list.mapped().clear();
+    std::vector<RoutineLists::node_type>& spare = SpareRoutineLists();
+    if (spare.size() < MostSpareRoutineLists) {
+        spare.push_back(std::move(list));
+    }
+}
+
+std::vector<RoutineHandle>& RoutinesOf(const Component* component) {
+    RoutineLists& lists = StartedRoutines();
+    if (const auto found = lists.find(component); found != lists.end()) {
+        return found->second;
+    }
+    std::vector<RoutineLists::node_type>& spare = SpareRoutineLists();
+    if (spare.empty()) {
+        return lists[component];
+    }
+    RoutineLists::node_type list = std::move(spare.back());
+    spare.pop_back();
+    list.key() = component;
+    return lists.insert(std::move(list)).position->second;
 }
 
 } // namespace
 
 Component::~Component() {
     if (_hasRoutines) {
-        StartedRoutines().erase(this);
+        KeepForReuse(StartedRoutines().extract(this));
     }
 }
 
@@ -53,7 +95,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     const CountedPointer<RunningRoutine> running(new RunningRoutine());
     running->routine = std::move(routine);
     running->host = this;
-    std::vector<RoutineHandle>& routines = StartedRoutines()[this];
+    std::vector<RoutineHandle>& routines = RoutinesOf(this);
     _hasRoutines = true;
     std::erase_if(routines, [](const RoutineHandle& started) { return !started.IsRunning(); });
     routines.emplace_back(running.Get());
@@ -67,13 +109,14 @@ void Component::StopAllRoutines() {
     }
     _hasRoutines = false;
     // Taken out first, since a routine that stops may start another.
-    const auto stopped = StartedRoutines().extract(this);
+    auto stopped = StartedRoutines().extract(this);
     if (stopped.empty()) {
         return;
     }
     for (const RoutineHandle& routine : stopped.mapped()) {
         routine.Stop();
     }
+    KeepForReuse(std::move(stopped));
 }
 
 std::string Component::ToString() const {

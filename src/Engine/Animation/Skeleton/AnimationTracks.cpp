@@ -11,7 +11,12 @@
 namespace Quill::Engine {
 
 AnimationTracks::AnimationTracks(Ref<SkeletonData> data)
-    : _data(std::move(data)), _emptyClip(New<SkeletonClip>("", 0.0f)) {}
+    : _data(std::move(data)), _emptyClip(New<SkeletonClip>("", 0.0f)) {
+    // Taken as the figure is made, which takes memory anyway, rather than in the frame of its first end of a clip,
+    // which took none else: a patron who comes made one quiet frame allocate for each of these.
+    _notices.reserve(8);
+    _mixedOutClips.reserve(4);
+}
 
 Ref<TrackEntry> AnimationTracks::SetAnimation(int track, std::string_view name, bool loop) {
     return SetAnimation(track, _data->GetClip(name), loop);

@@ -10,6 +10,7 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/GameTest.h"
 #include "FW2/Support/ResponderProbe.h"
+#include "Support/AllocationCount.h"
 
 namespace Quill::FW2 {
 
@@ -32,7 +33,14 @@ protected:
                                                                "testEvent": "/Probe:Note('contextual')"}},
             "/Cleared": {"ContextualTutorialClearedTutorialConditionTrigger": {
                 "gameplayConditions": [{"key": "hub_a", "state": true}, {"key": "hub_b", "state": false}],
-                "onGameplayConditionsMet": "/Probe:Note('due')"}}
+                "onGameplayConditionsMet": "/Probe:Note('due')"}},
+            // As a row of hearts reports to a level's lesson, at every tick.
+            "/Held": {"ContextualTutorialGameplayConditionTrigger": {
+                "gameplayConditions": [{"key": "low_on_hearts", "state": true}],
+                "onGameplayConditionsMet": "/Probe:Note('held')"}},
+            "/Lesson": {"ContextualTutorialGameplayConditionTrigger": {
+                "gameplayConditions": [{"key": "low_on_hearts", "state": true}],
+                "onGameplayConditionsMet": "/Contextual:TestTutorialScene"}}
         })json");
         _probe = Find<ResponderProbe>("Probe");
         _linear = Find<LinearTutorialSceneLoader>("Linear");
@@ -106,6 +114,50 @@ TEST_F(TutorialSceneLoaderTest, AConditionKeyHoldsOneStateWhateverIsReportedTwic
     EXPECT_THAT(_probe->TakeNotes(), IsEmpty()) << "hub_a is now false, as last reported.";
     trigger->SetConditionTrue("hub_b");
     EXPECT_THAT(_probe->TakeNotes(), IsEmpty());
+}
+
+TEST_F(TutorialSceneLoaderTest, AGameplayConditionReportedAtEveryTickFiresHalfASecondAfterEachReportThatStillHolds) {
+    const auto trigger = Find<ContextualTutorialGameplayConditionTrigger>("Held");
+    // 40 ticks of low hearts, then a biscuit. The reports of the first 11 ticks end their waits, 30 ticks later, while
+    // the hearts are still low; those of the 29 after, once they are not.
+    std::vector<size_t> notesByTick;
+    for (int tick = 0; tick < 40; ++tick) {
+        trigger->SetConditionTrue("low_on_hearts");
+        Step(1);
+        notesByTick.push_back(_probe->TakeNotes().size());
+    }
+    trigger->SetConditionFalse("low_on_hearts");
+    Step(60);
+    EXPECT_THAT(_probe->TakeNotes(), IsEmpty()) << "a wait that ends once the hearts are no longer low fires nothing";
+    const std::vector<size_t> expected = [] {
+        std::vector<size_t> notes(40, 0);
+        std::fill(notes.begin() + 29, notes.end(), 1);
+        return notes;
+    }();
+    EXPECT_EQ(notesByTick, expected) << "half a second after each report, one each";
+}
+
+TEST_F(TutorialSceneLoaderTest, AGameplayConditionReportedAtEveryTickTakesNoMemoryOnceItsWaitsRun) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+#endif
+    // The lesson is not due, so that each firing finds the loader without options, waiting for them.
+    const auto trigger = Find<ContextualTutorialGameplayConditionTrigger>("Lesson");
+    for (int tick = 0; tick < 60; ++tick) {
+        trigger->SetConditionTrue("low_on_hearts");
+        Step(1);
+    }
+    std::vector<size_t> allocationsByTick;
+    for (int tick = 0; tick < 60; ++tick) {
+        const size_t before = Testing::AllocationCount();
+        trigger->SetConditionTrue("low_on_hearts");
+        Step(1);
+        allocationsByTick.push_back(Testing::AllocationCount() - before);
+    }
+    EXPECT_EQ(allocationsByTick, std::vector<size_t>(60, 0))
+        << "a wait begins and one ends at every tick, and the loader is asked to open the lesson at every tick";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/Scene/SceneObject.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -138,14 +139,26 @@ void ContextualTutorialSceneLoader::TestTutorialScene() {
     if (TutorialActiveState::IsTutorialActive()) {
         return;
     }
-    _deferredloaderDispoable.Dispose();
     const Ref<TutorialSceneControllerOptions>& options = Options();
     if (!options || !options->TutorialSequenceDefinition()) {
-        _deferredloaderDispoable = OnOptionsSetAsObservable().Subscribe(
-            this, [this](const Handle<ContextualTutorialSceneLoader>& /*loader*/) { TestTutorialScene(); });
+        // A trigger fires at every tick while its condition holds: one wait for the options is enough, where a new
+        // one at each firing took memory at each tick.
+        if (!_deferredloaderDispoable.IsActive()) {
+            _deferredloaderDispoable = OnOptionsSetAsObservable().Subscribe(
+                this, [this](const Handle<ContextualTutorialSceneLoader>& /*loader*/) { TestTutorialScene(); });
+        }
         return;
     }
+    _deferredloaderDispoable.Dispose();
     _opening.Stop();
+    // A level's lesson opens over the level at once, without a routine of its own at each firing; only a lesson of
+    // the screens has a screen to wait for. Neither opens from a loader that is not in play.
+    if (options->IsGameplayTutorial()) {
+        if (GetObject() && GetObject()->IsActiveInHierarchy()) {
+            Open(options);
+        }
+        return;
+    }
     _opening = StartRoutine(OpenOnceInFront());
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Async/Wait.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/Core/Time/Time.h"
 #include "FW2/Core/Config/Levels/LevelVariant.h"
 #include "FW2/Core/Config/Mutators/LevelMutatorDefinitionBase.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
@@ -97,6 +98,8 @@ void ContextualTutorialGameplayConditionTrigger::Describe(
 }
 
 void ContextualTutorialGameplayConditionTrigger::OnEnable() {
+    // Room for a wait at every tick of half a second's frames, taken before play.
+    _holdEnds.reserve(64);
     _compositeDisposable +=
         GameSessionEventBroadcaster::Subscribe<OnLevelStartedEventData>(this, [this] { _canTrigger = true; });
     // A level ends as completed or failed; neither is published under the record of its base.
@@ -113,15 +116,32 @@ void ContextualTutorialGameplayConditionTrigger::OnDisable() {
 
 void ContextualTutorialGameplayConditionTrigger::SetGameplayConditionState(const std::string& key, bool state) {
     runtimeGameplayConditions.SetState(key, state);
-    if (CheckGameplayConditions()) {
-        StartRoutine(FireIfHeld());
+    if (!CheckGameplayConditions()) {
+        return;
+    }
+    // The waits of a routine that its object's deactivation ended went with it.
+    if (!_holding.IsRunning()) {
+        _holdEnds.clear();
+    }
+    _holdEnds.push_back(Time::PreciseNow() + HoldSeconds);
+    // One routine for all the waits: a routine begun at each tick took memory at each tick.
+    if (!_holding.IsRunning()) {
+        _holding = StartRoutine(FireAsHoldsEnd());
     }
 }
 
-Routine ContextualTutorialGameplayConditionTrigger::FireIfHeld() {
-    co_await WaitSeconds(HoldSeconds);
-    if (CheckGameplayConditions() && _canTrigger) {
-        onGameplayConditionsMet.Raise();
+Routine ContextualTutorialGameplayConditionTrigger::FireAsHoldsEnd() {
+    // As close as a wait's own end is to its time.
+    constexpr double Tolerance = 1e-6;
+    while (!_holdEnds.empty()) {
+        co_await Wait{.seconds = _holdEnds.front() - Time::PreciseNow()};
+        // Waits begun in one frame end in one frame. The raise may begin another, behind these.
+        while (!_holdEnds.empty() && _holdEnds.front() <= Time::PreciseNow() + Tolerance) {
+            _holdEnds.erase(_holdEnds.begin());
+            if (CheckGameplayConditions() && _canTrigger) {
+                onGameplayConditionsMet.Raise();
+            }
+        }
     }
 }
 

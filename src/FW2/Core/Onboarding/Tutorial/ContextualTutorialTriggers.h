@@ -64,7 +64,8 @@ private:
 };
 
 /// Fires when each configured gameplay condition has its configured state and keeps it for half a second, while a
-/// level runs.
+/// level runs. Every passing change begins a wait of its own, so that changes in a row fire again, one for each; a row
+/// of hearts that reports its state at every tick begins one at every tick, which all end in one routine, oldest first.
 class ContextualTutorialGameplayConditionTrigger final : public BaseBehaviour {
 public:
     static constexpr float HoldSeconds = 0.5f;
@@ -79,7 +80,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    Routine FireIfHeld();
+    Routine FireAsHoldsEnd();
 
     std::vector<GameplayCondition> gameplayConditions;
     ConditionStates runtimeGameplayConditions;
@@ -87,6 +88,9 @@ private:
     Subscription _onInitialized;
     Subscriptions _compositeDisposable;
     bool _canTrigger = true;
+    /// When each wait begun and not yet ended ends, on the game's clock, in the order they began.
+    std::vector<double> _holdEnds;
+    RoutineHandle _holding;
 };
 
 /// Fires once, while a level runs, when a patron first asks for an item of the configured kind, or, where no kind is

@@ -241,6 +241,12 @@ void ResourceAnimator::StopFlights(Config& config) {
     config.activeRoutines.clear();
 }
 
+void ResourceAnimator::StartFlight(Config& config, Routine routine) {
+    // Each icon of each flight has one, many in a level: the list grew by every one of them, and its memory with it.
+    std::erase_if(config.activeRoutines, [](const RoutineHandle& started) { return !started.IsRunning(); });
+    config.activeRoutines.push_back(StartRoutine(std::move(routine)));
+}
+
 void ResourceAnimator::DropPool(Config& config) {
     // Copies of the old icon would otherwise stay under the animator for good; one in flight ends its flight.
     StopFlights(config);
@@ -271,9 +277,9 @@ void ResourceAnimator::SpawnResource(const std::string& animatorId) {
     if (config->selectedTarget) {
         // A flight of no icons has no last arrival to end it, so it never holds the id.
         config->isAnimating = config->toAnimateCount > 0;
-        config->activeRoutines.push_back(StartRoutine(Spawn(index, config->toAnimateCount)));
+        StartFlight(*config, Spawn(index, config->toAnimateCount));
     } else {
-        config->activeRoutines.push_back(StartRoutine(WaitForTarget(index, id)));
+        StartFlight(*config, WaitForTarget(index, id));
     }
     Config& started = _resourceConfigs[static_cast<size_t>(index)];
     started.OnStartAnimateValue.Raise(TotalDuration(started));
@@ -288,7 +294,7 @@ Routine ResourceAnimator::WaitForTarget(int configIndex, std::string id) {
         config.selectedTarget = Targets().registeredTargetsDictionary.GetOrDefault(id);
         if (config.selectedTarget) {
             config.isAnimating = config.toAnimateCount > 0;
-            config.activeRoutines.push_back(StartRoutine(Spawn(configIndex, config.toAnimateCount)));
+            StartFlight(config, Spawn(configIndex, config.toAnimateCount));
             co_return;
         }
     }
@@ -313,7 +319,7 @@ void ResourceAnimator::SpawnAllResources() {
     for (const auto& [id, index] : _resourceConfigMap) {
         Config& config = _resourceConfigs[static_cast<size_t>(index)];
         if (config.targetTransform && config.isTemplateLoaded) {
-            config.activeRoutines.push_back(StartRoutine(Spawn(index, config.toAnimateCount)));
+            StartFlight(config, Spawn(index, config.toAnimateCount));
         }
         _resourceConfigs[static_cast<size_t>(index)].OnStartAnimateValue.Raise(TotalDuration(config));
     }

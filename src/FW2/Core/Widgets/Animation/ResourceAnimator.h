@@ -144,6 +144,8 @@ private:
     Task<> LoadTemplateAsync(int configIndex);
     void FillPool(Config& config);
     void StopFlights(Config& config);
+    /// Starts a routine of the config's flight, in the room of those that have ended.
+    void StartFlight(Config& config, Routine routine);
     void DropPool(Config& config);
 
     Routine WaitForTarget(int configIndex, std::string id);

@@ -96,7 +96,7 @@ void ResourceAnimator::ReleaseIcon(Config& config, int index) {
     }
     const Vec3 spawnPoint(start.x + distance * direction.x, start.y + distance * direction.y,
                           start.z + 0.01f * static_cast<float>(index));
-    config.activeRoutines.push_back(StartRoutine(Fly(IndexOf(config), copy, start, end, spawnPoint)));
+    StartFlight(config, Fly(IndexOf(config), copy, start, end, spawnPoint));
 }
 
 Routine ResourceAnimator::Fly(int configIndex, Handle<SceneObject> copy, Vec3 start, Vec3 end, Vec3 spawnPoint) {
