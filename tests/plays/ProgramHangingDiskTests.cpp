@@ -1,5 +1,6 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
 #include "Support/HangingFileSystem.h"
@@ -73,6 +74,18 @@ TEST_F(HangingDiskTest, TheSaveSlotsOpenWhileTheirSummaryHangsAndShowItOnceItIsR
         },
         5.0f);
     EXPECT_TRUE(WaitFor("Slots/Panel/List/Slot0/Filled")) << "the summary read at last\n" << Screen();
+}
+
+TEST_F(HangingDiskTest, TheStartGoesOnWhileItsLookAtTheSlotsSummaryHangsAndLoadsTheGameOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    const std::string playerId = Save()->PlayerId();
+    StepSeconds(0.5f);
+    Restart();
+    HoldWhile(DiskCall::Status, "Data/save_0.dat.meta", [&] { OneSittingTest::SetUp(); }, 5.0f);
+    EXPECT_TRUE(WaitFor("Title/Play")) << Screen();
+    EXPECT_EQ(Save()->PlayerId(), playerId) << "the game on the disk, not a new one";
 }
 
 TEST_F(HangingDiskTest, TheSettingsSaveWhileTheStatesWriteHangsAndTheTitleGoesOn) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Engine/IO/ReadFailure.h"
@@ -50,13 +51,16 @@ bool IsFolderThere(const std::string& path) {
 
 /// Whether the slot's folder is a link that the game does not follow: out of the user folder, to nowhere or to itself.
 /// What lies beyond it is not reached, and may be the player's whole game.
-bool IsOutOfReach(const std::string& folder) {
-    try {
-        return Files::EntryAt(folder) == EntryKind::Link && !Files::FolderExists(folder);
-    } catch (const IOError&) {
-        // Whatever stands there, the load that follows tells of it.
-        return false;
-    }
+/// Looked at in a file job, so that a disk that holds the look holds up only the load that asks.
+Task<bool> IsOutOfReachAsync(std::string folder) {
+    return RunFileJob<bool>({folder}, [folder] {
+        try {
+            return Files::EntryAt(folder) == EntryKind::Link && !Files::FolderExists(folder);
+        } catch (const IOError&) {
+            // Whatever stands there, the load that follows tells of it.
+            return false;
+        }
+    });
 }
 
 } // namespace
@@ -124,14 +128,15 @@ Task<> PlayerDataService::LoadActiveSlotAsync() {
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync(int slot) {
     RequireSlot(slot, SlotUse::Load);
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
-    if (const std::string folder = SlotFiles(*_saveDataController, file).Folder(); IsOutOfReach(folder)) {
+    const SlotFiles files = co_await SlotFiles::LookAsync(*_saveDataController, file);
+    if (co_await IsOutOfReachAsync(files.Folder())) {
         LoadFileResult failure;
-        failure.UnavailableFile = folder;
+        failure.UnavailableFile = files.Folder();
         failure.Cause = "it is a link that leads out of the user folder, which the game does not follow";
         co_return co_await PlayOnWithoutSaving(slot, failure, PlayerDataTrouble::FolderOutOfReach);
     }
-    if (const SlotFiles files(*_saveDataController, file); !files.HasSave()) {
-        if (IsFolderThere(files.SavePath())) {
+    if (!files.HasSave()) {
+        if (co_await RunFileJob<bool>({files.SavePath()}, [path = files.SavePath()] { return IsFolderThere(path); })) {
             co_return co_await ResolveFolderInPlaceOfSave(slot, files.SavePath());
         }
         co_await SettleTheKeys();
@@ -152,8 +157,7 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::LoadOrCreateAsync
         exception = std::current_exception();
     }
     if (exception) {
-        const std::string path = SlotFiles(*_saveDataController, file).Folder();
-        const ReadFailure read = ReadFailure::Of(exception, path);
+        const ReadFailure read = ReadFailure::Of(exception, files.Folder());
         if (!read.IsDamage()) {
             failure.UnavailableFile = read.UnavailablePath();
             failure.Cause = read.Reason();
@@ -181,7 +185,7 @@ Task<LoadFileResultOf<IPlayerSaveData>> PlayerDataService::LoadWithEitherKey(Ref
         result = co_await _saveDataController->LoadDataFileFromDiskAsync<IPlayerSaveData>(file);
     } catch (...) {
         // Bytes decrypted with another key may even read as a hollow record, which fails as it is taken in.
-        const std::string folder = SlotFiles(*_saveDataController, file).Folder();
+        const std::string folder = SlotFiles::FolderOf(*_saveDataController, file);
         if (!SecurePrefs::HasDifferingCopies() || !ReadFailure::Of(std::current_exception(), folder).IsDamage()) {
             throw;
         }
@@ -227,7 +231,7 @@ Task<> PlayerDataService::ReadSlotsForTheKeys() {
     for (int slot = 0; slot < _availableSlots && SecurePrefs::HasDifferingCopies(); ++slot) {
         const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
         try {
-            if (SlotFiles(*_saveDataController, file).HasSave()) {
+            if ((co_await SlotFiles::LookAsync(*_saveDataController, file)).HasSave()) {
                 co_await LoadWithEitherKey(file);
             }
         } catch (...) {
@@ -265,7 +269,7 @@ Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int
         co_return nullptr;
     }
     const Ref<ISaveFileDescriptor> file = GetSaveFileDescriptor(slot);
-    const std::string folder = SlotFiles(*_saveDataController, file).Folder();
+    const std::string folder = SlotFiles::FolderOf(*_saveDataController, file);
     // Such a slot may hold the player's whole game: answered as none, it would be taken for an empty slot that another
     // game may fill.
     if (_unreadSlots.contains(slot)) {
@@ -273,7 +277,7 @@ Task<Ref<IPlayerSaveData>> PlayerDataService::GetPlayerSaveDataFromDiskAsync(int
     }
     LoadFileResultOf<IPlayerSaveData> loaded;
     try {
-        if (!SlotFiles(*_saveDataController, file).HasSave()) {
+        if (!(co_await SlotFiles::LookAsync(*_saveDataController, file)).HasSave()) {
             co_return nullptr;
         }
         // Read as the start reads the slot in play: a slot that only the other file of a key opens is no damage.
@@ -698,7 +702,7 @@ void PlayerDataService::TellOfTrouble(int slot, const SaveFileResult& failure) {
 }
 
 void PlayerDataService::TellOfTrouble(int slot, PlayerDataTrouble trouble, std::string file) {
-    const std::string folder = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).Folder();
+    const std::string folder = SlotFiles::FolderOf(*_saveDataController, GetSaveFileDescriptor(slot));
     _onPlayerDataTrouble.Raise({.trouble = trouble, .slotNumber = slot, .folder = folder, .file = std::move(file)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Engine/Core/Time/DateTime.h"
 #include "FW2/Fwd.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
@@ -19,7 +20,11 @@ namespace Quill::FW2 {
 /// loader reads in its place when it cannot be read.
 class SlotFiles final {
 public:
+    /// Looks at them inside the call.
     SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescriptor>& slot);
+    /// Looks at them in a file job, while the frames go on, and reads an unfinished save that stands there the way an
+    /// awaitable load does: a disk that holds a call holds up only this look.
+    static Task<SlotFiles> LookAsync(const SaveDataController& saves, Ref<ISaveFileDescriptor> slot);
 
     /// Whether the save or one of its backups is there, readable or not, or an unfinished save that is whole, which a
     /// save that could not be copied over the file leaves, or that the system would not read just now. One that does
@@ -35,8 +40,12 @@ public:
     const std::string& Folder() const { return _folder; }
     /// The slot's save itself.
     const std::string& SavePath() const { return _savePath; }
+    /// The same, with no look at the disk.
+    static std::string FolderOf(const SaveDataController& saves, const Ref<ISaveFileDescriptor>& slot);
 
 private:
+    SlotFiles() = default;
+
     Handle<UniversalFileLoader> _loader;
     RecordType _type;
     std::string _folder;

@@ -51,6 +51,10 @@ public:
     LoadFileResult ReadByItself(RecordType type, const std::string& filePath) const {
         return Read(type, filePath, KeyFileSide::File);
     }
+    /// The same, its bytes read by a file job while the frames go on.
+    Task<LoadFileResult> ReadByItselfAsync(RecordType type, const std::string& filePath) const {
+        return ReadAsync(type, filePath, {}, KeyFileSide::File);
+    }
 
     // One hook each, after a good load of the file itself. An operation runs only the hook of its own form.
     void SetOnLoadedDelegate(Action<OnEventData> hook) { _onLoadedDelegate = hook; }
