@@ -8,7 +8,6 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
-#include "Engine/UI/Pointer/ControlWatch.h"
 #include "Engine/UI/PressHold.h"
 #include "Engine/UI/ScreenPoints.h"
 
@@ -64,12 +63,6 @@ Hand& Hand::Press(const Target& target) {
     // A person taps a screen that has just come once they have seen it.
     for (Handle<Canvas> screen = ScreenAt(target.ScreenPoint());
          screen && PressHold::IsScreenComing(screen->GetObject()); screen = ScreenAt(target.ScreenPoint())) {
-        Step();
-    }
-    // And a control that has just come, moved or changed, once they have read it.
-    for (std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(target.ScreenPoint());
-         !hits.empty() && !HasControlStood(hits.front().object, Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
-         hits = GraphicRaycaster::RaycastAll(target.ScreenPoint())) {
         Step();
     }
     _position = target.ScreenPoint();

@@ -18,10 +18,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    void OnEnable() override {
-        Selectable::OnEnable();
-        ShowState();
-    }
+    void OnEnable() override { ShowState(); }
     void ShowState();
 
     bool _isOn = false;
