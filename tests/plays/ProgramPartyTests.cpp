@@ -1,4 +1,5 @@
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/FileJobs.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
@@ -45,6 +46,8 @@ protected:
 
     /// The program on the play, from the saved new game.
     std::vector<std::string> CommandLine(const std::string& play) {
+        // The game in the test may still be copying the slot it read to its backup: it lets go of the folder first.
+        WaitForFileJobs();
         std::filesystem::remove_all(UserFolder() + "/Data");
         std::filesystem::copy(UserFolder() + "/before", UserFolder() + "/Data",
                               std::filesystem::copy_options::recursive);
