@@ -1,5 +1,6 @@
 #include "Engine/IO/FileSystem.h"
 
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/NativeFileSystem.h"
 
 #include <utility>
@@ -34,6 +35,8 @@ FileSystemOverride::FileSystemOverride(IFileSystem& replacement)
     : _previous(std::exchange(overridingFileSystem, &replacement)) {}
 
 FileSystemOverride::~FileSystemOverride() {
+    // A file job given while the replacement stood, a load's backup copy say, goes through it to its end.
+    WaitForFileJobs();
     overridingFileSystem = _previous;
 }
 
