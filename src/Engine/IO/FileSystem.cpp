@@ -3,8 +3,6 @@
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/NativeFileSystem.h"
 
-#include <utility>
-
 namespace Quill::Engine {
 
 namespace {
@@ -31,8 +29,11 @@ IFileSystem& FileSystem() {
     return overridingFileSystem != nullptr ? *overridingFileSystem : MachineFileSystem();
 }
 
-FileSystemOverride::FileSystemOverride(IFileSystem& replacement)
-    : _previous(std::exchange(overridingFileSystem, &replacement)) {}
+FileSystemOverride::FileSystemOverride(IFileSystem& replacement) : _previous(overridingFileSystem) {
+    // No file job is under way as the file system changes under it: each goes through one file system, start to end.
+    WaitForFileJobs();
+    overridingFileSystem = &replacement;
+}
 
 FileSystemOverride::~FileSystemOverride() {
     // A file job given while the replacement stood, a load's backup copy say, goes through it to its end.
