@@ -9,6 +9,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Strings/NumberText.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/FileStream.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
@@ -73,121 +74,17 @@ std::string NewAccountId(BackendLoginKind kind, const std::string& credential) {
     return ToUpper(Format("{0:x16}", hash));
 }
 
-} // namespace
+/// How one login ends.
+struct LoginOutcome {
+    std::optional<BackendLoginAnswer> answer;
+    BackendError error;
+};
 
-LocalBackendAccountService::LocalBackendAccountService(std::string folder) : _folder(std::move(folder)) {
-    if (_folder.empty()) {
-        _folder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "backend");
-    }
+std::string LoginsPath(const std::string& folder, const std::string& playFabId) {
+    return Paths::Join(Paths::Join(folder, playFabId), LoginsFile);
 }
 
-void LocalBackendAccountService::Login(const BackendLoginRequest& request, Action<BackendLoginAnswer> onSuccess,
-                                       Action<BackendError> onError) {
-    _requests.push_back(request);
-    const std::optional<LocalBackendOutcome> scripted = std::exchange(_nextOutcome, std::nullopt);
-    if (scripted == LocalBackendOutcome::NeverAnswer || _answerDelaySeconds >= RequestTimeoutSeconds) {
-        // The client gives up on the request, as it would on a service that hangs.
-        Delay(Milliseconds(RequestTimeoutSeconds)).OnCompleted(WhileAlive(this, [onError = std::move(onError)] {
-            onError(Refusal(BackendErrorCode::ConnectionError, 0, "The request timed out."));
-        }));
-        return;
-    }
-    Outcome outcome;
-    switch (scripted.value_or(LocalBackendOutcome::Answer)) {
-    case LocalBackendOutcome::WrongCredentials:
-        outcome.error = Refusal(BackendErrorCode::InvalidAccessToken, 400, "The credentials are not valid.");
-        break;
-    case LocalBackendOutcome::NetworkError:
-        outcome.error = Refusal(BackendErrorCode::ConnectionError, 0, "Failed to reach the server.");
-        break;
-    case LocalBackendOutcome::HttpStatus:
-        outcome.error = Refusal(BackendErrorCode::ServiceUnavailable, _nextHttpStatus, "The service is unavailable.");
-        break;
-    default:
-        outcome = Answer(request);
-        if (outcome.answer && scripted == LocalBackendOutcome::EmptyUserData && outcome.answer->userData) {
-            outcome.answer->userData->clear();
-        }
-        break;
-    }
-    Action<> answer = WhileAlive(
-        this, [outcome = std::move(outcome), onSuccess = std::move(onSuccess), onError = std::move(onError)] {
-            if (outcome.answer) {
-                onSuccess(*outcome.answer);
-            } else {
-                onError(outcome.error);
-            }
-        });
-    if (_answerDelaySeconds <= 0.0f) {
-        Global<Scheduler>().Post(std::move(answer));
-        return;
-    }
-    Delay(Milliseconds(_answerDelaySeconds)).OnCompleted(std::move(answer));
-}
-
-LocalBackendAccountService::Outcome LocalBackendAccountService::Answer(const BackendLoginRequest& request) {
-    Outcome outcome;
-    if (IsBlankText(request.titleId) || request.titleId != _titleId) {
-        outcome.error = Refusal(BackendErrorCode::InvalidTitleId, 400, "Invalid title id.");
-        return outcome;
-    }
-    if (IsBlankText(request.credential)) {
-        outcome.error = Refusal(BackendErrorCode::InvalidParams, 400, "Invalid input parameters.");
-        return outcome;
-    }
-    BackendLoginAnswer answer;
-    std::optional<std::string> account = FindAccount(request.kind, request.credential);
-    if (!account) {
-        if (!request.createAccount.value_or(false)) {
-            outcome.error = Refusal(BackendErrorCode::AccountNotFound, 400, "User not found.");
-            return outcome;
-        }
-        account = CreateAccount(request.kind, request.credential);
-        answer.newlyCreated = true;
-    }
-    answer.playFabId = *account;
-    if (request.infoRequestParameters && request.infoRequestParameters->getUserData) {
-        try {
-            answer.userData = ReadUserData(*account);
-        } catch (const std::exception& error) {
-            Log::Warning("The stand-in backend cannot read the user data of " + *account + ": " + error.what());
-            outcome.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
-            return outcome;
-        }
-    }
-    outcome.answer = std::move(answer);
-    return outcome;
-}
-
-std::string LocalBackendAccountService::LoginsPath(const std::string& playFabId) const {
-    return Paths::Join(Paths::Join(_folder, playFabId), LoginsFile);
-}
-
-std::optional<Json> LocalBackendAccountService::ReadLogins(const std::string& playFabId) const {
-    const std::string path = LoginsPath(playFabId);
-    try {
-        if (!Files::EntryAt(path)) {
-            return std::nullopt;
-        }
-        // A link is no file of the account's, wherever it leads.
-        if (Files::EntryAt(path) != EntryKind::File) {
-            throw FileDamagedError("\"" + path + "\" is no file", path);
-        }
-        return Json::Parse(Files::ReadText(path, MaxLoginsFileLength));
-    } catch (...) {
-        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
-        if (!failure.IsDamage()) {
-            // It may be whole: it stays as it is.
-            Log::Warning("The stand-in backend skips the account " + playFabId + " for now: " + failure.Reason());
-            return std::nullopt;
-        }
-        KeepAside(playFabId, path, failure.Reason());
-        return std::nullopt;
-    }
-}
-
-void LocalBackendAccountService::KeepAside(const std::string& playFabId, const std::string& path,
-                                           const std::string& damage) const {
+void KeepAside(const std::string& playFabId, const std::string& path, const std::string& damage) {
     // What cannot be an account's logins is that file's damage alone: kept aside, so that the account is made anew.
     try {
         const std::string kept = Files::SetAside(path);
@@ -201,16 +98,40 @@ void LocalBackendAccountService::KeepAside(const std::string& playFabId, const s
     }
 }
 
-std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginKind kind,
-                                                                   const std::string& credential) const {
+/// The account's logins; none where they cannot be read now, or are damaged and so set aside.
+std::optional<Json> ReadLogins(const std::string& folder, const std::string& playFabId) {
+    const std::string path = LoginsPath(folder, playFabId);
+    try {
+        if (!Files::EntryAt(path)) {
+            return std::nullopt;
+        }
+        // A link is no file of the account's, wherever it leads.
+        if (Files::EntryAt(path) != EntryKind::File) {
+            throw FileDamagedError("\"" + path + "\" is no file", path);
+        }
+        return Json::Parse(Files::ReadText(path, LocalBackendAccountService::MaxLoginsFileLength));
+    } catch (...) {
+        const ReadFailure failure = ReadFailure::Of(std::current_exception(), path);
+        if (!failure.IsDamage()) {
+            // It may be whole: it stays as it is.
+            Log::Warning("The stand-in backend skips the account " + playFabId + " for now: " + failure.Reason());
+            return std::nullopt;
+        }
+        KeepAside(playFabId, path, failure.Reason());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FindAccount(const std::string& folder, BackendLoginKind kind,
+                                       const std::string& credential) {
     std::vector<std::string> ids;
     try {
-        ids = AccountIds(_folder);
+        ids = AccountIds(folder);
     } catch (const IOError& error) {
         Log::Warning("The stand-in backend cannot list its accounts now: " + std::string(error.what()));
     }
     for (const std::string& id : ids) {
-        const std::optional<Json> logins = ReadLogins(id);
+        const std::optional<Json> logins = ReadLogins(folder, id);
         const Json* listed = logins ? logins->Find(EnumName(kind)) : nullptr;
         if (listed && listed->IsArray() &&
             std::any_of(listed->Items().begin(), listed->Items().end(),
@@ -221,9 +142,9 @@ std::optional<std::string> LocalBackendAccountService::FindAccount(BackendLoginK
     return std::nullopt;
 }
 
-std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, const std::string& credential) const {
+std::string CreateAccount(const std::string& folder, BackendLoginKind kind, const std::string& credential) {
     const std::string id = NewAccountId(kind, credential);
-    const std::string path = LoginsPath(id);
+    const std::string path = LoginsPath(folder, id);
     // The service keeps its accounts on a server of its own, whatever room the device has: an account that cannot be
     // stored here still answers, for this run, and is stored at a later login.
     Json logins = Json::MakeObject();
@@ -245,27 +166,16 @@ std::string LocalBackendAccountService::CreateAccount(BackendLoginKind kind, con
     return id;
 }
 
-std::string LocalBackendAccountService::AddAccount(BackendLoginKind kind, const std::string& credential,
-                                                   const OrderedMap<std::string, std::string>& userData) {
-    const std::string id = CreateAccount(kind, credential);
-    Json stored = Json::MakeObject();
-    for (const auto& [key, value] : userData) {
-        stored.Set(key, Json::MakeObject({{"Value", Json(value)}}));
-    }
-    Files::WriteText(Paths::Join(Paths::Join(_folder, id), UserDataFile), stored.Dump(true));
-    return id;
-}
-
-OrderedMap<std::string, std::string> LocalBackendAccountService::ReadUserData(const std::string& playFabId) const {
+OrderedMap<std::string, std::string> ReadUserData(const std::string& folder, const std::string& playFabId) {
     OrderedMap<std::string, std::string> userData;
-    const std::string path = Paths::Join(Paths::Join(_folder, playFabId), UserDataFile);
+    const std::string path = Paths::Join(Paths::Join(folder, playFabId), UserDataFile);
     if (!Files::Exists(path)) {
         return userData;
     }
     FileStream file(path, FileMode::Read);
     Bytes bytes;
-    if (!file.TryReadToEnd(MaxUserDataFileSize, bytes)) {
-        throw IOError(Format("{0} holds more than {1} bytes", path, MaxUserDataFileSize));
+    if (!file.TryReadToEnd(LocalBackendAccountService::MaxUserDataFileSize, bytes)) {
+        throw IOError(Format("{0} holds more than {1} bytes", path, LocalBackendAccountService::MaxUserDataFileSize));
     }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     // A byte-order mark, as a text editor may leave one, is no part of the text.
@@ -279,6 +189,125 @@ OrderedMap<std::string, std::string> LocalBackendAccountService::ReadUserData(co
         userData[member.key] = value.AsString();
     }
     return userData;
+}
+
+LoginOutcome Answer(const std::string& folder, const std::string& titleId, const BackendLoginRequest& request) {
+    LoginOutcome outcome;
+    if (IsBlankText(request.titleId) || request.titleId != titleId) {
+        outcome.error = Refusal(BackendErrorCode::InvalidTitleId, 400, "Invalid title id.");
+        return outcome;
+    }
+    if (IsBlankText(request.credential)) {
+        outcome.error = Refusal(BackendErrorCode::InvalidParams, 400, "Invalid input parameters.");
+        return outcome;
+    }
+    BackendLoginAnswer answer;
+    std::optional<std::string> account = FindAccount(folder, request.kind, request.credential);
+    if (!account) {
+        if (!request.createAccount.value_or(false)) {
+            outcome.error = Refusal(BackendErrorCode::AccountNotFound, 400, "User not found.");
+            return outcome;
+        }
+        account = CreateAccount(folder, request.kind, request.credential);
+        answer.newlyCreated = true;
+    }
+    answer.playFabId = *account;
+    if (request.infoRequestParameters && request.infoRequestParameters->getUserData) {
+        try {
+            answer.userData = ReadUserData(folder, *account);
+        } catch (const std::exception& error) {
+            Log::Warning("The stand-in backend cannot read the user data of " + *account + ": " + error.what());
+            outcome.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
+            return outcome;
+        }
+    }
+    outcome.answer = std::move(answer);
+    return outcome;
+}
+
+} // namespace
+
+LocalBackendAccountService::LocalBackendAccountService(std::string folder) : _folder(std::move(folder)) {
+    if (_folder.empty()) {
+        _folder = Paths::Join(Global<ApplicationPaths>().UserFolder(), "backend");
+    }
+}
+
+void LocalBackendAccountService::Login(const BackendLoginRequest& request, Action<BackendLoginAnswer> onSuccess,
+                                       Action<BackendError> onError) {
+    _requests.push_back(request);
+    const std::optional<LocalBackendOutcome> scripted = std::exchange(_nextOutcome, std::nullopt);
+    if (scripted == LocalBackendOutcome::NeverAnswer || _answerDelaySeconds >= RequestTimeoutSeconds) {
+        // The client gives up on the request, as it would on a service that hangs.
+        Delay(Milliseconds(RequestTimeoutSeconds)).OnCompleted(WhileAlive(this, [onError = std::move(onError)] {
+            onError(Refusal(BackendErrorCode::ConnectionError, 0, "The request timed out."));
+        }));
+        return;
+    }
+    std::optional<LoginOutcome> refusal;
+    switch (scripted.value_or(LocalBackendOutcome::Answer)) {
+    case LocalBackendOutcome::WrongCredentials:
+        refusal = {.error = Refusal(BackendErrorCode::InvalidAccessToken, 400, "The credentials are not valid.")};
+        break;
+    case LocalBackendOutcome::NetworkError:
+        refusal = {.error = Refusal(BackendErrorCode::ConnectionError, 0, "Failed to reach the server.")};
+        break;
+    case LocalBackendOutcome::HttpStatus:
+        refusal = {.error =
+                       Refusal(BackendErrorCode::ServiceUnavailable, _nextHttpStatus, "The service is unavailable.")};
+        break;
+    default:
+        break;
+    }
+    // The service's store lies on the device's disk: it is read and written by a file job, so that a disk that holds a
+    // call holds up the login alone, as a slow server would, and no frame waits for it.
+    const bool emptiesUserData = scripted == LocalBackendOutcome::EmptyUserData;
+    const Task<LoginOutcome> outcome =
+        refusal ? CompletedTask(*refusal)
+                : RunFileJob<LoginOutcome>({_folder}, [folder = _folder, titleId = _titleId, request, emptiesUserData] {
+                      LoginOutcome answered = Answer(folder, titleId, request);
+                      if (answered.answer && emptiesUserData && answered.answer->userData) {
+                          answered.answer->userData->clear();
+                      }
+                      return answered;
+                  });
+    const bool isAnsweredNow = outcome.IsCompleted();
+    outcome.OnCompleted(WhileAlive(this, [outcome, isAnsweredNow, delay = _answerDelaySeconds,
+                                          onSuccess = std::move(onSuccess), onError = std::move(onError)] {
+        LoginOutcome answered;
+        try {
+            answered = outcome.Result();
+        } catch (const std::exception& error) {
+            Log::Warning("The stand-in backend cannot answer a login from its folder: " + std::string(error.what()));
+            answered.error = Refusal(BackendErrorCode::Unknown, 500, "Internal server error.");
+        }
+        Action<> answer = [answered = std::move(answered), onSuccess, onError] {
+            if (answered.answer) {
+                onSuccess(*answered.answer);
+            } else {
+                onError(answered.error);
+            }
+        };
+        if (delay > 0.0f) {
+            Delay(Milliseconds(delay)).OnCompleted(std::move(answer));
+        } else if (isAnsweredNow) {
+            // Never inside the request.
+            Global<Scheduler>().Post(std::move(answer));
+        } else {
+            answer();
+        }
+    }));
+}
+
+std::string LocalBackendAccountService::AddAccount(BackendLoginKind kind, const std::string& credential,
+                                                   const OrderedMap<std::string, std::string>& userData) {
+    const std::string id = CreateAccount(_folder, kind, credential);
+    Json stored = Json::MakeObject();
+    for (const auto& [key, value] : userData) {
+        stored.Set(key, Json::MakeObject({{"Value", Json(value)}}));
+    }
+    Files::WriteText(Paths::Join(Paths::Join(_folder, id), UserDataFile), stored.Dump(true));
+    return id;
 }
 
 void LocalBackendAccountService::FailNext(LocalBackendOutcome outcome, int httpStatus) {

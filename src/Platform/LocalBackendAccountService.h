@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-namespace Quill::Engine {
-class Json;
-} // namespace Quill::Engine
-
 namespace Quill::Platform {
 
 /// How the next login ends instead of the folder's answer. A test chooses; the game runs with `Answer`.
@@ -36,8 +32,9 @@ enum class LocalBackendOutcome {
 /// credential or title id is refused as the service refuses it. The folder is the service's own store, not the
 /// device's: an account that cannot be stored in it (a full disk, logins that cannot be read now) still answers, for
 /// that run, as the service would. Logins that are damaged, or anything but a file at their name, are kept aside as
-/// ".damaged" with a warning that names them, and the account is made anew. A test steers it through its port, a play
-/// file through `stand-in backend ...` (see `Control`).
+/// ".damaged" with a warning that names them, and the account is made anew. A login reads and writes the folder in a
+/// file job, while the frames go on, and answers once it is done. A test steers it through its port, a play file
+/// through `stand-in backend ...` (see `Control`).
 class LocalBackendAccountService final : public Engine::IBackendAccountService {
 public:
     static constexpr const char* DefaultTitle = "F1Z2W";
@@ -73,20 +70,6 @@ public:
     void Control(const std::vector<std::string>& words);
 
 private:
-    struct Outcome {
-        std::optional<Engine::BackendLoginAnswer> answer;
-        Engine::BackendError error;
-    };
-
-    Outcome Answer(const Engine::BackendLoginRequest& request);
-    std::string LoginsPath(const std::string& playFabId) const;
-    /// The account's logins; none where they cannot be read now, or are damaged and so set aside.
-    std::optional<Engine::Json> ReadLogins(const std::string& playFabId) const;
-    void KeepAside(const std::string& playFabId, const std::string& path, const std::string& damage) const;
-    std::optional<std::string> FindAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
-    std::string CreateAccount(Engine::BackendLoginKind kind, const std::string& credential) const;
-    Engine::OrderedMap<std::string, std::string> ReadUserData(const std::string& playFabId) const;
-
     std::string _folder;
     std::string _titleId = DefaultTitle;
     std::optional<LocalBackendOutcome> _nextOutcome;

@@ -1,4 +1,5 @@
 #include "Engine/Core/Time/Time.h"
+#include "Engine/IO/Files.h"
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/OneSittingTest.h"
@@ -86,6 +87,15 @@ TEST_F(HangingDiskTest, TheStartGoesOnWhileItsLookAtTheSlotsSummaryHangsAndLoads
     HoldWhile(DiskCall::Status, "Data/save_0.dat.meta", [&] { OneSittingTest::SetUp(); }, 5.0f);
     EXPECT_TRUE(WaitFor("Title/Play")) << Screen();
     EXPECT_EQ(Save()->PlayerId(), playerId) << "the game on the disk, not a new one";
+}
+
+TEST_F(HangingDiskTest, ANewPlayersStartGoesOnWhileTheBackendsWriteOfTheAccountHangsAndStoresItOnceItIsAnswered) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    RestartOnAnEmptyUserFolder();
+    HoldWhile(DiskCall::Sync, "logins.json.partial", [&] { OneSittingTest::SetUp(); }, 5.0f);
+    EXPECT_TRUE(WaitFor("Title/Play")) << Screen();
+    const std::string unfinished = _disk.HeldPath();
+    EXPECT_TRUE(Files::Exists(unfinished.substr(0, unfinished.rfind(".partial")))) << "the account is stored";
 }
 
 TEST_F(HangingDiskTest, TheSettingsSaveWhileTheStatesWriteHangsAndTheTitleGoesOn) {
