@@ -8,6 +8,8 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/ControlWatch.h"
+#include "Engine/UI/Pointer/PressedByKey.h"
 #include "Engine/UI/PressHold.h"
 #include "Engine/UI/ScreenPoints.h"
 
@@ -65,6 +67,12 @@ Hand& Hand::Press(const Target& target) {
          screen && PressHold::IsScreenComing(screen->GetObject()); screen = ScreenAt(target.ScreenPoint())) {
         Step();
     }
+    // And a control that has just come, moved or changed, once they have read it.
+    for (std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(target.ScreenPoint());
+         !hits.empty() && !HasControlStood(hits.front().object, Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
+         hits = GraphicRaycaster::RaycastAll(target.ScreenPoint())) {
+        Step();
+    }
     _position = target.ScreenPoint();
     if (IsMouse()) {
         InputFeed::MoveMouse(_position);
@@ -72,6 +80,31 @@ Hand& Hand::Press(const Target& target) {
     } else {
         InputFeed::PressFinger(_fingerId, _position);
     }
+    return Step();
+}
+
+Hand& Hand::TapAtOnce(const Target& target) {
+    _position = target.ScreenPoint();
+    if (IsMouse()) {
+        InputFeed::MoveMouse(_position);
+        InputFeed::PressMouse();
+    } else {
+        InputFeed::PressFinger(_fingerId, _position);
+    }
+    return Step().Release();
+}
+
+Hand& Hand::PressKey(Key key) {
+    const auto isSeen = [](const Handle<PressedByKey>& control) {
+        const Handle<Canvas> screen = Canvas::ScreenOf(control->GetObject());
+        return !(screen && PressHold::IsScreenComing(screen->GetObject())) &&
+               HasControlStood(control->GetObject(), Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
+    };
+    for (Handle<PressedByKey> control = PressedByKey::Find(key); control && !isSeen(control);
+         control = PressedByKey::Find(key)) {
+        Step();
+    }
+    InputFeed::PressKey(key);
     return Step();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Input/Touch.h"
 #include "Support/FrameStepper.h"
 
@@ -46,6 +47,11 @@ public:
     Hand& Cancel();
 
     Hand& Tap(const Target& target) { return Press(target).Release(); }
+    /// As a finger hurried on from the tap before, which lands on whatever has come under it before the person has seen
+    /// it.
+    Hand& TapAtOnce(const Target& target);
+    /// A key of the keyboard, or the phone's back key, pressed once the person has seen the control that it presses.
+    Hand& PressKey(Key key);
     /// In a straight line, over that many frames.
     Hand& SlideTo(const Target& target, int frames = 6);
     Hand& Drag(const Target& from, const Target& to) { return Press(from).SlideTo(to).Release(); }

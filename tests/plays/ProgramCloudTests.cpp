@@ -626,6 +626,27 @@ TEST_F(ProgramCloudTest, APouchBoughtUnderAnotherAccountStaysInThatAccountsGameW
     EXPECT_EQ(ClaimedPouches(CloudCopy("other")->PlayerSaveData()), "LOCAL.1") << "where the pouch stays";
 }
 
+// "Keep This Device" tapped twice: the confirmation that comes under the finger takes no tap before the player can
+// have read its warning, and the cloud keeps the other device's game.
+TEST_F(ProgramCloudTest, KeepThisDeviceTappedTwiceReplacesNothingUnconfirmed) {
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", SecondDay, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    const std::string secondDevice = Stamp(LocalSave("b"));
+    ASSERT_EQ(Stamp(CloudCopy()->PlayerSaveData()), secondDevice);
+    ASSERT_NO_FATAL_FAILURE(NameCloudCopy("Rowan"));
+
+    ChildProcess game(CommandLine("a", "program/cloud-conflict-keep-local-twice.play", SecondDayNight),
+                      UserFolder() + "/output-twice");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Confirm/Yes")) << "the warning still asks";
+    const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
+    ASSERT_TRUE(cloud);
+    EXPECT_EQ(Stamp(cloud->PlayerSaveData()), secondDevice) << "the other device's game stays in the cloud";
+}
+
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));

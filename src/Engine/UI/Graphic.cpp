@@ -1,9 +1,11 @@
 #include "Engine/UI/Graphic.h"
 
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas/Canvas.h"
+#include "Engine/UI/PressHold.h"
 #include "Engine/UI/ScreenPoints.h"
 
 namespace Quill::Engine {
@@ -19,6 +21,20 @@ void Graphic::Describe(TypeBuilder<Graphic>& type) {
         .Method<&Graphic::SetAlpha>("SetAlpha")
         .Method<&Graphic::SetMaterial>("SetMaterial")
         .Method<&Graphic::SetRaycastTarget>("SetRaycastTarget");
+}
+
+void Graphic::OnEnable() {
+    _enabledFrame = Time::FrameCount();
+}
+
+void Graphic::OnDisable() {
+    if (!_raycastTarget || _enabledFrame == Time::FrameCount()) {
+        return;
+    }
+    if (const std::optional<Rect> rect = ScreenRectOf(*GetObject())) {
+        PressHold::NoteCoverGone(
+            {.screenRect = *rect, .parent = GetObject()->Parent(), .drawnPlace = DrawnPlaceOf(*GetObject())});
+    }
 }
 
 void Graphic::SetColor(Engine::Color color) {

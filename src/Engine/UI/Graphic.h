@@ -56,6 +56,10 @@ public:
     virtual void Draw(const CanvasPaint& paint);
 
 protected:
+    void OnEnable() override;
+    /// What it covered comes to the player's eyes, if it was ever drawn over it.
+    void OnDisable() override;
+
     /// Adds the triangles, in local space and with `Color` applied, to an empty mesh.
     virtual void FillMesh(Mesh& mesh);
 
@@ -79,6 +83,8 @@ private:
     /// Negative sides make a small control easier to hit.
     Padding _raycastPadding;
     bool _isCulled = false;
+    /// The frame that it came on in: one that goes in the same frame was never seen.
+    int _enabledFrame = -1;
     Mesh _mesh;
     std::optional<Rect> _filledRect;
 };

@@ -36,8 +36,14 @@ public:
     LayoutPriority Priority() const override { return LayoutPriority::Background; }
 
 protected:
-    void OnEnable() override { Layout::Invalidate(*this); }
-    void OnDisable() override { Layout::Invalidate(*this); }
+    void OnEnable() override {
+        Graphic::OnEnable();
+        Layout::Invalidate(*this);
+    }
+    void OnDisable() override {
+        Graphic::OnDisable();
+        Layout::Invalidate(*this);
+    }
     void FillMesh(Mesh& mesh) override;
 
 private:

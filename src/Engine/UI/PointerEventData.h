@@ -46,6 +46,8 @@ public:
     RaycastResult currentRaycast;
 
     Vec2 pressPosition;
+    /// On the real clock.
+    double pressTime = 0.0;
     /// That of the canvas which was pressed; none for an overlay.
     Handle<Camera> pressCamera;
     /// Who was told of the press, and will be of the release.

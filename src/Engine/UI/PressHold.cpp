@@ -5,6 +5,8 @@
 #include "Engine/Scene/SceneObject.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace Quill::Engine {
@@ -23,7 +25,22 @@ struct PressHolds {
     std::vector<ComingScreen> comingScreens;
     double lastPress = -1.0e9;
     std::uint64_t generation = 0;
+    /// Those that went since the controls were last watched. A screen that goes takes hundreds at once: past this many,
+    /// one that covered the whole screen stands for them all.
+    std::vector<PressHold::GoneCover> goneCovers;
+    static constexpr std::size_t MostGoneCovers = 64;
+    /// Every control that is on, by its object.
+    PressHold::ControlStands controls;
 };
+
+bool IsThePlayerPressing(const PressHolds& state) {
+    return Time::PreciseUnscaled() - state.lastPress < PressHold::BusySeconds;
+}
+
+Rect WholeScreen() {
+    constexpr float far = std::numeric_limits<float>::max() / 4.0f;
+    return {{-far, -far}, {2.0f * far, 2.0f * far}};
+}
 
 bool IsStillComing(const ComingScreen& coming) {
     return coming.screen && coming.screen->IsActiveInHierarchy() && Time::PreciseUnscaled() < coming.heldUntil;
@@ -68,6 +85,78 @@ void PressHold::NoteCanvasShown(const Handle<SceneObject>& screen) {
 
 void PressHold::NotePress() {
     Global<PressHolds>().lastPress = Time::PreciseUnscaled();
+}
+
+void PressHold::JoinControl(ControlStand& stand) {
+    Global<PressHolds>().controls[stand.object] = &stand;
+    NoteControlCame(stand);
+}
+
+void PressHold::LeaveControl(const ControlStand& stand) {
+    ControlStands& controls = Global<PressHolds>().controls;
+    if (const auto found = controls.find(stand.object); found != controls.end() && found->second == &stand) {
+        controls.erase(found);
+    }
+}
+
+ControlStand* PressHold::StandOf(const SceneObject& control) {
+    const auto& controls = Global<PressHolds>().controls;
+    const auto found = controls.find(&control);
+    return found == controls.end() ? nullptr : found->second;
+}
+
+const PressHold::ControlStands& PressHold::Controls() {
+    return Global<PressHolds>().controls;
+}
+
+void PressHold::NoteControlCame(ControlStand& stand) {
+    NoteControlCame(stand, Time::PreciseUnscaled(), IsThePlayerPressing(Global<PressHolds>()));
+}
+
+void PressHold::NoteControlCame(ControlStand& stand, double time, bool wasThePlayerPressing) {
+    if (time >= stand.since) {
+        stand.since = time;
+        stand.cameAsThePlayerPressed = wasThePlayerPressing;
+    }
+}
+
+bool PressHold::HasStoodFor(const ControlStand& stand, double pressTime) {
+    return pressTime >= stand.since && (!stand.cameAsThePlayerPressed || pressTime >= stand.since + SeeingSeconds);
+}
+
+void PressHold::NoteWordingChange(const SceneObject& text) {
+    if (!text.IsActiveInHierarchy()) {
+        return;
+    }
+    for (const SceneObject* object = &text; object; object = object->Parent().Get()) {
+        if (ControlStand* stand = StandOf(*object)) {
+            if (!stand->isPressed && Time::PreciseUnscaled() - stand->releasedAt >= SeeingSeconds) {
+                NoteControlCame(*stand);
+            }
+            return;
+        }
+    }
+}
+
+void PressHold::NoteCoverGone(GoneCover cover) {
+    PressHolds& state = Global<PressHolds>();
+    cover.time = Time::PreciseUnscaled();
+    cover.wasThePlayerPressing = IsThePlayerPressing(state);
+    if (state.goneCovers.size() < PressHolds::MostGoneCovers) {
+        state.goneCovers.push_back(std::move(cover));
+        return;
+    }
+    GoneCover& last = state.goneCovers.back();
+    last.time = cover.time;
+    last.wasThePlayerPressing = cover.wasThePlayerPressing;
+    last.screenRect = WholeScreen();
+    last.parent = nullptr;
+    // Over whatever either of them was drawn over.
+    last.drawnPlace = std::max(last.drawnPlace, cover.drawnPlace);
+}
+
+std::vector<PressHold::GoneCover> PressHold::TakeGoneCovers() {
+    return std::exchange(Global<PressHolds>().goneCovers, {});
 }
 
 PressHold::PressHold(const Options& options)

@@ -1,13 +1,38 @@
 #pragma once
 
 #include "Engine/Core/Handle.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
 
 #include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace Quill::Engine {
 
 class SceneObject;
+
+/// How a control has stood as the player sees it: since when it has been on, where it is drawn now and as worded as it
+/// is now, with nothing that covered it gone from over it.
+struct ControlStand {
+    /// The control's object; a stand joins the hold as its control comes on, and leaves as it goes.
+    SceneObject* object = nullptr;
+    /// When it last came or changed.
+    double since = 0.0;
+    /// Whether it did so as the player was tapping, whose next tap was already on its way to what stood there before.
+    bool cameAsThePlayerPressed = false;
+    /// While it is pressed, and for a moment after it is let go, what its words say is its own answer to the press,
+    /// as a count of the seconds to hold it or of what is left once it has given one: the player made the change.
+    bool isPressed = false;
+    double releasedAt = -1.0e9;
+    /// Until the frame that it came in has been drawn, the player cannot have seen it: a frame may take long, as one
+    /// that loads a window's art does, and what came in it is seen only as it ends.
+    bool isDrawn = false;
+    /// Where it was last drawn on screen, and its transform's count of moves then.
+    std::optional<Rect> drawnRect;
+    std::uint64_t moveCount = 0;
+};
 
 /// While one is held, no tap clicks anything on the UI and no key presses a control: a tap's work whose screen is not
 /// shown yet, a list whose cards slide, or a lesson about to come over the screen keeps the screen from taking taps
@@ -21,6 +46,12 @@ class SceneObject;
 /// A screen that comes on holds taps too, whether a tap opened it or it came by itself, for as long as a player takes
 /// to see it: a tap that comes sooner was aimed at the screen that was there before, and would land on what has grown
 /// or popped up over it. It holds only if the player was tapping or pressing keys shortly before it came.
+///
+/// So does each control, whatever brought it: a screen, a panel switched on inside one, a window of the same canvas
+/// going from over it, a move of its panel, or a price that changed under the finger. A control takes a press only once
+/// it has stood for as long as a player takes to see it, drawn where it is and as it is worded, with nothing gone from
+/// over it since, counted from the first frame that drew it; a press begun before it came or changed is never its
+/// click, however long it is held. A change as the player was not tapping holds nothing but the presses already begun.
 class PressHold final : public Object {
 public:
     struct Options {
@@ -41,8 +72,40 @@ public:
     static constexpr std::uint64_t NoGeneration = ~std::uint64_t(0);
     /// Called as a canvas that draws itself comes on, with the object that carries it.
     static void NoteCanvasShown(const Handle<SceneObject>& screen);
-    /// Called as the player presses, a finger or a key.
+    /// Called as the player presses, a finger or a key, and on every frame while a finger is down.
     static void NotePress();
+
+    /// A graphic that caught pointers and has gone, and where it lay on screen: what lay under it has only now come.
+    struct GoneCover {
+        double time = 0.0;
+        bool wasThePlayerPressing = false;
+        Rect screenRect;
+        /// The object that carried it, whose own parts it did not cover.
+        Handle<SceneObject> parent;
+        /// Where it lay in the order that the screen is drawn in: it covered only what it was drawn over.
+        std::vector<std::int64_t> drawnPlace;
+    };
+
+    /// Called as a control comes on and goes.
+    static void JoinControl(ControlStand& stand);
+    static void LeaveControl(const ControlStand& stand);
+    /// That of the control on that object, if it is on; none for what takes no press from the player's eyes.
+    static ControlStand* StandOf(const SceneObject& control);
+    using ControlStands = std::unordered_map<const SceneObject*, ControlStand*>;
+    static const ControlStands& Controls();
+    /// Called as a control comes into sight or changes what it does, now or at that time.
+    static void NoteControlCame(ControlStand& stand);
+    static void NoteControlCame(ControlStand& stand, double time, bool wasThePlayerPressing);
+    /// Whether a press begun at that time may click a control that stands so: it came long enough before it for the
+    /// player to have seen it.
+    static bool HasStoodFor(const ControlStand& stand, double pressTime);
+    /// Called as a text changes, which may be the price or the name of the control it lies on.
+    static void NoteWordingChange(const SceneObject& text);
+    /// Called as a graphic that catches pointers goes from where it lay, uncovering whatever it lay over.
+    static void NoteCoverGone(GoneCover cover);
+    /// Those gone since this was last asked. A screen that goes takes hundreds at once: past some dozens, one that
+    /// covered the whole screen stands for the rest.
+    static std::vector<GoneCover> TakeGoneCovers();
 
     /// How long a player takes to see a screen that has come, and to stop a tap meant for what it covers.
     static constexpr double SeeingSeconds = 0.4;

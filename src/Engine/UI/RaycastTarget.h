@@ -11,6 +11,8 @@ public:
 
 private:
     void FillMesh(Mesh&) override {}
+    /// It hid nothing from the player's eyes.
+    void OnDisable() override {}
 };
 
 } // namespace Quill::Engine

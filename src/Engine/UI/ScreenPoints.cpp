@@ -8,6 +8,7 @@
 #include "Engine/UI/Canvas/Canvas.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Quill::Engine {
 
@@ -65,6 +66,38 @@ Vec2 ScreenCenterOf(const RectTransform& rectangle) {
     const Handle<Canvas> canvas = rectangle.GetComponentInParent<Canvas>();
     const Vec3 center = rectangle.TransformPoint(Vec3(rectangle.LocalRect().Center(), 0.0f));
     return WorldToScreen(center, canvas ? canvas->EventCamera() : Camera::Main());
+}
+
+std::optional<Rect> ScreenRectOf(const SceneObject& object) {
+    const Handle<RectTransform> rectangle = object.GetRectTransform();
+    const Handle<Canvas> canvas = rectangle ? rectangle->GetComponentInParent<Canvas>() : nullptr;
+    if (!canvas) {
+        return std::nullopt;
+    }
+    const Handle<Camera> camera = canvas->EventCamera();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& corner : rectangle->WorldCorners()) {
+        const Vec2 point = WorldToScreen(corner, camera);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::FromCorners(low, high);
+}
+
+std::vector<std::int64_t> DrawnPlaceOf(const SceneObject& object) {
+    const Handle<Canvas> screen = Canvas::ScreenOf(Handle<SceneObject>(const_cast<SceneObject*>(&object)));
+    if (!screen) {
+        return {};
+    }
+    std::vector<std::int64_t> tree;
+    for (const SceneObject* step = &object; step && step != screen->GetObject().Get(); step = step->Parent().Get()) {
+        tree.push_back(step->SiblingIndex());
+    }
+    std::vector<std::int64_t> place{screen->IsOverlay() ? 1 : 0, screen->SortingLayer().index, screen->SortingOrder(),
+                                    static_cast<std::int64_t>(screen->Serial())};
+    place.insert(place.end(), tree.rbegin(), tree.rend());
+    return place;
 }
 
 std::optional<Vec2> ScreenPlaceOf(const SceneObject& object) {

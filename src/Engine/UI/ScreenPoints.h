@@ -3,7 +3,9 @@
 #include "Engine/Core/Handle.h"
 #include "Engine/Core/Math.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace Quill::Engine {
 
@@ -23,6 +25,14 @@ bool ContainsScreenPoint(const RectTransform& rectangle, Vec2 screenPoint, const
 
 /// Where on screen the middle of a rectangle is, seen through its canvas.
 Vec2 ScreenCenterOf(const RectTransform& rectangle);
+
+/// The pixels that the rectangle of an object on a canvas covers, seen through its canvas; none for an object on none.
+std::optional<Rect> ScreenRectOf(const SceneObject& object);
+
+/// Where an object on a canvas lies in the order that the screen is drawn in: of two, the greater is drawn over the
+/// other, and an object over its parent. Its canvas's step first (an overlay over what cameras see, then by sorting
+/// layer, order and age), then its place in that canvas's tree. Empty for an object on no canvas.
+std::vector<std::int64_t> DrawnPlaceOf(const SceneObject& object);
 
 /// Where a player would point to mean an object: the middle of its rectangle on a canvas, or else of the first collider
 /// on or below it, or else its position. Nothing when no camera shows it.

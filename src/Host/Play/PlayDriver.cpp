@@ -113,6 +113,23 @@ Routine WaitForTarget(std::string target, float seconds) {
     }
 }
 
+/// How long a control is given to stand still once it is on screen: a screen that opens moves and words its controls
+/// for a moment after it shows, and a control whose words change on and on never stands.
+constexpr double StandSeconds = 5;
+
+/// A person presses a control that they aim at once they have seen it.
+Routine WaitUntilStood(std::string target) {
+    const WaitLimit limit(StandSeconds);
+    while (!PlayTargets::HasStood(target)) {
+        if (limit.IsPassed()) {
+            throw InvalidOperationError(
+                fmt::format("\"{}\" did not stand still for as long as a player takes to see it within {} s", target,
+                            StandSeconds));
+        }
+        co_await NextFrame();
+    }
+}
+
 /// How long a text is given to come: a screen that has just opened may fill its texts a few frames after it shows,
 /// and later still in a window on a busy machine.
 constexpr double TextSettleSeconds = 5;
@@ -264,14 +281,17 @@ Routine PlayDriver::Perform(PlayCommand command) {
         co_await WaitForTarget(words[0], command.amount);
         break;
     case PlayVerb::Tap:
+        co_await WaitUntilStood(words[0]);
         co_await TapAt(PlayTargets::PlaceOf(words[0]));
         break;
     case PlayVerb::Hold:
+        co_await WaitUntilStood(words[0]);
         co_await PressAt(PlayTargets::PlaceOf(words[0]));
         co_await PassSeconds(command.amount);
         co_await LetGo();
         break;
     case PlayVerb::Drag:
+        co_await WaitUntilStood(words[0]);
         co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
         break;
     case PlayVerb::Type:

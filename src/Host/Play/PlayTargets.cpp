@@ -4,6 +4,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Strings/Strings.h"
+#include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/DrawOrder.h"
 #include "Engine/Graphics/Screen.h"
@@ -16,6 +17,7 @@
 #include "Engine/UI/Controls/Selectable.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/Pointer/ControlWatch.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
 #include "Engine/UI/RectMask.h"
 #include "Engine/UI/ScreenPoints.h"
@@ -427,6 +429,10 @@ Vec2 PlayTargets::PlaceOf(const std::string& target) {
         throw ArgumentError(fmt::format("\"{}\" is not on screen", target));
     }
     return *place;
+}
+
+bool PlayTargets::HasStood(const std::string& target) {
+    return ParsePoint(target) || HasControlStood(RequireOnlyTarget(target), Time::PreciseUnscaled());
 }
 
 std::string PlayTargets::TextOf(const std::string& target) {

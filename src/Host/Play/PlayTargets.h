@@ -17,6 +17,11 @@ bool Exists(const std::string& target);
 /// In the engine's screen coordinates. A name that several active objects bear is refused, since a press goes to one.
 Engine::Vec2 PlaceOf(const std::string& target);
 
+/// Whether the control that the target names, if any, has stood for as long as a person takes to see it, since it came,
+/// moved or changed, so that a press on it now would click it. A place in pixels names none, as a hurried finger aims
+/// at none.
+bool HasStood(const std::string& target);
+
 /// The text on the target or, failing that, the first one below it.
 std::string TextOf(const std::string& target);
 

@@ -1,7 +1,13 @@
+#include "Engine/Core/Time/Time.h"
 #include "Engine/UI/CanvasTest.h"
 #include "Engine/UI/Controls/Button.h"
 #include "Engine/UI/Pointer/PressedByKey.h"
 #include "Engine/UI/PressHold.h"
+#include "Engine/UI/Text/Text.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace Quill::Testing {
 namespace {
@@ -13,7 +19,9 @@ protected:
     void SetUp() override {
         ShowOnCanvas(R"(
           "/Screen": {"anchor": "fill",
-            "/Play": {"size": [200, 200], "Image": {}, "Button": {}, "PressedByKey": {"keys": ["Back"]}}},
+            "/Play": {"size": [200, 200], "Image": {}, "Button": {}, "PressedByKey": {"keys": ["Back"]},
+            "/Price": {"anchor": "fill", "Text": {"text": "80"}}},
+          "/Cover": {"active": false, "size": [300, 300], "Image": {}}},
           "/Window": {"active": false, "Canvas": {"overrideSorting": true, "order": 5}, "GraphicRaycaster": {},
             "/Close": {"anchor": "top-right", "size": [200, 200], "Image": {}, "Button": {}}})");
         Find<Button>("Play")->OnClick().Subscribe(this, [this] { _clicked += "Play "; });
@@ -51,15 +59,96 @@ protected:
 TEST_F(PressHoldTest, AControlThatMovesUnderTheFingerOrBeforeItsKeyIsNotClicked) {
     EXPECT_EQ(Tap(), "Play ") << "standing, it clicks";
     EXPECT_EQ(Tap(3, [this] { Move({30, 0}); }), "") << "it slid under the finger, which is still on it";
+    StepSeconds(0.4f);
     EXPECT_EQ(Tap(3, [this] { Find<Transform>("Screen")->SetLocalScale(Vec3(1.1f)); }), "")
         << "its screen grew in under the finger";
+    StepSeconds(0.4f);
     EXPECT_EQ(Tap(3, [this] { Find<Transform>("Play")->SetLocalScale(Vec3(0.9f)); }), "Play ")
         << "a control may shrink itself while it is pressed";
     EXPECT_EQ(Tap(), "Play ") << "standing again where it is drawn";
 
     EXPECT_EQ(Back(), "Play ");
     EXPECT_EQ(Back([this] { Move({-30, 0}); }), "") << "it moved before the key pressed it";
+    StepSeconds(0.4f);
     EXPECT_EQ(Back(), "Play ");
+}
+
+/// The moment a player takes to see what came under the finger, as a person's double tap and a person's reading of a
+/// screen tell it, is 0.4 s: a control takes no press for that long after it came, was uncovered, moved or changed what
+/// it does, while the player was tapping, and never one begun before. It counts from the first frame that drew it as it
+/// is, and from where it came to rest.
+TEST_F(PressHoldTest, AControlTakesAPressOnlyOnceThePlayerCanHaveSeenItWhateverChangedIt) {
+    // What a tap clicks whose press comes that long after a change, to within a frame.
+    const auto afterAChange = [this](const std::function<void()>& change, double seconds) {
+        StepSeconds(3.0f);
+        EXPECT_EQ(Tap(), "Play ");
+        change();
+        const double changed = Time::PreciseUnscaled();
+        while (Time::PreciseUnscaled() + FrameSeconds < changed + seconds) {
+            Step();
+        }
+        return Tap();
+    };
+    const auto price = [this] {
+        const Handle<Text> price = Find<Text>("Price");
+        price->SetText(price->GetText() == "80" ? "300" : "80");
+    };
+    // Not its own answer to the tap before.
+    const auto priceLater = [&] {
+        StepSeconds(0.5f);
+        price();
+    };
+    const auto cover = [this] { Find("Cover")->SetActive(true); };
+    const auto uncover = [this] { Find("Cover")->SetActive(false); };
+    for (const auto& [change, name] :
+         std::vector<std::pair<std::function<void()>, const char*>>{{priceLater, "its price changed"},
+                                                                    {[&] {
+                                                                         cover();
+                                                                         StepSeconds(1.0f);
+                                                                         uncover();
+                                                                     },
+                                                                     "what covered it went"},
+                                                                    {[this] {
+                                                                         Find("Play")->SetActive(false);
+                                                                         Find("Play")->SetActive(true);
+                                                                     },
+                                                                     "it came again"},
+                                                                    {[this] {
+                                                                         for (const float step : {6.0f, -6.0f}) {
+                                                                             for (int frame = 0; frame < 5; ++frame) {
+                                                                                 Move({step, 0.0f});
+                                                                                 Step();
+                                                                             }
+                                                                         }
+                                                                     },
+                                                                     "it slid and came to rest"},
+                                                                    {[this] {
+                                                                         Find("Play")->SetActive(false);
+                                                                         Find("Play")->SetActive(true);
+                                                                         Step(1, 0.3f);
+                                                                     },
+                                                                     "it came in a frame that took long to draw"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(afterAChange(change, 0.38), "");
+        EXPECT_EQ(afterAChange(change, 0.42), "Play ");
+    }
+    EXPECT_EQ(Tap(3, cover), "") << "a cover that comes over it in a press";
+    Find("Cover")->SetActive(false);
+
+    StepSeconds(3.0f);
+    EXPECT_EQ(Tap(60, price), "Play ") << "its words changed in answer to its press, as a count of a hold does";
+    price();
+    EXPECT_EQ(Tap(), "Play ") << "or to its click, as a count of what is left does";
+    StepSeconds(3.0f);
+    price();
+    EXPECT_EQ(Tap(), "Play ") << "a change as the player was not tapping holds nothing";
+    EXPECT_EQ(Tap(3,
+                  [this] {
+                      Find("Play")->SetActive(false);
+                      Find("Play")->SetActive(true);
+                  }),
+              "")
+        << "but a press already begun";
 }
 
 TEST_F(PressHoldTest, UnderAHoldNoTapClicksAndNoKeyPressesNorDoesAPressThatItCameAfter) {

@@ -1,10 +1,17 @@
+#include "Engine/IO/Files.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/GameConfig.h"
+#include "FW2/Core/Config/GameContentConfig.h"
+#include "FW2/Core/Config/Progression/SeasonConfig.h"
+#include "FW2/Core/Config/Tools/ToolCatalog.h"
 #include "FW2/Core/Economy/Resources/ResourceKinds.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
+#include "FW2/Core/Save/PlayerInventoryData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Save/Progress/ChapterSaveData.h"
 #include "FW2/Core/Save/Progress/LevelSaveData.h"
+#include "FW2/Core/Save/Venue/VenueRecords.h"
 #include "FW2/Support/GameTest.h"
 #include "Support/ChildProcess.h"
 #include "Support/SourceTree.h"
@@ -55,6 +62,22 @@ protected:
         ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
     }
 
+    /// The first level won, the cauldron and the mortar at their first level, and coins enough for the mortar's next
+    /// step but too few for the one after it.
+    void GiveCoins() {
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        level->SetTotalStars(1);
+        const Ref<ToolCatalog> tools = Chapter()->Config()->Tools();
+        for (const char* key : {"cauldron", "mortar"}) {
+            Ref<IToolSaveData> record;
+            ChapterSave()->InitializeTool(tools->GetTool(key), record);
+            record->SetLevel(1);
+        }
+        Save()->Inventory()->SetCoinsForSeason(Config()->Content()->Seasons()->GetSeason(SampleSeasonKey), 200);
+        ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    }
+
     struct Outcome {
         int exitCode = 0;
         std::string output;
@@ -73,7 +96,15 @@ protected:
 };
 
 /// The save that a play starts from.
-enum class Save { NewGame, Plain, ChestReady, ChestReadyWithItsLesson, LessonsOfPlayLearnt };
+enum class Save {
+    NewGame,
+    Plain,
+    WithCoins,
+    StoreFileDamaged,
+    ChestReady,
+    ChestReadyWithItsLesson,
+    LessonsOfPlayLearnt
+};
 
 /// A play, and what its looks at the screen must show and must not.
 struct TapCase {
@@ -96,6 +127,13 @@ TEST_P(TapsAsScreensChangePlayTest, TheScreenUnderOrStillComingTakesNoTapMeantFo
     }
     if (tapCase.save == Save::LessonsOfPlayLearnt) {
         LearnTheLessonsOfPlay();
+    }
+    if (tapCase.save == Save::StoreFileDamaged) {
+        // The store's file may hold a purchase still to be granted: the title says that it was kept aside.
+        Files::WriteText(UserFolder() + "/Store/transactions.json", "{\"unfinished");
+    }
+    if (tapCase.save == Save::WithCoins) {
+        GiveCoins();
     }
     const Outcome outcome = Play(tapCase.play, tapCase.save == Save::NewGame);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
@@ -140,6 +178,37 @@ const TapCase SecondTapCases[] = {
     {"shop-as-the-results-come", Save::LessonsOfPlayLearnt, {"Panels/LosePanel(Clone)/Buttons/Retry"}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(SecondTap, TapsAsScreensChangePlayTest, testing::ValuesIn(SecondTapCases));
+
+// A control that comes inside a screen already standing, a panel, the next window or a price that changes, takes no
+// tap until the player can have seen it, and a press begun before it came never clicks it: nothing is bought, played,
+// claimed or opened that the first tap did not.
+const TapCase ControlThatComesCases[] = {
+    {"upgraded-continue-twice",
+     Save::WithCoins,
+     {"Shop/DetailWindow/Panel/Upgrade/Price/Amount \"300\""},
+     {"NotEnoughCoins(Clone)"}},
+    {"biscuits-twice",
+     Save::Plain,
+     {"AppetizerShop(Clone)/Frame/Confirm/Panel/Buy", "List/Frame/Purse/Gems/Amount \"25\""},
+     {}},
+    {"new-worker-continue-twice", Save::Plain, {"Panels/WinPanel(Clone)/Buttons/Continue"}, {"AdPlaceholder(Clone)"}},
+    {"results-continue-soon", Save::Plain, {"Panels/WinPanel(Clone)/Buttons/Continue"}, {"Hub/View/Buttons/Play"}},
+    {"retry-soon", Save::LessonsOfPlayLearnt, {"Panels/LosePanel(Clone)/Buttons/Retry"}, {}},
+    {"calendar-claim-twice", Save::Plain, {"DailyLoginPopup(Clone)/Close"}, {}},
+    {"chest-collect-soon", Save::ChestReady, {"RewardPopup/Content/Collect"}, {}},
+    {"level-up-continue-twice", Save::Plain, {"Hub/View/Picker/Done"}, {"Hub/View/BuildMode/Panel"}},
+    // Those that trade gems for coins hold as long as any other.
+    {"market-box-soon", Save::Plain, {"InfoBox/Panel/Confirm", "Market/Top/Gems/Amount \"25\""}, {}},
+    {"lantern-short-soon", Save::Plain, {"NotEnoughCoins(Clone)/Coins/Exchange"}, {}},
+    // What a popup uncovers as it goes comes then, under a press that is held or a tap that comes soon after.
+    {"calendar-ok-then-a-tap", Save::Plain, {"Hub/View/Buttons/Play"}, {"List/Frame/Close"}},
+    {"calendar-ok-held", Save::Plain, {"Hub/View/Buttons/Play"}, {"List/Frame/Close"}},
+    {"chest-collect-held", Save::ChestReady, {"List/Frame/Close"}, {"Screen/Panel/Title \"Workers\""}},
+    {"pause-resume-held", Save::Plain, {"HUD/Top/PauseButton"}, {"Pause/Window/Resume"}},
+    // And takes a tap once the player can have seen it.
+    {"kept-aside", Save::StoreFileDamaged, {"DailyLoginPopup(Clone)/Holder/Panel/Claim"}, {}},
+};
+INSTANTIATE_TEST_SUITE_P(ControlThatComes, TapsAsScreensChangePlayTest, testing::ValuesIn(ControlThatComesCases));
 
 } // namespace
 

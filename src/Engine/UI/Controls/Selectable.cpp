@@ -33,12 +33,15 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
     _isPressed |= RespondsTo(eventData);
+    _stand.isPressed = _isPressed;
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
     if (_isPressed && eventData.button == PointerButton::Left) {
         _isPressed = false;
         _releaseTime = Time::PreciseUnscaled();
+        _stand.isPressed = false;
+        _stand.releasedAt = *_releaseTime;
     }
 }
 
@@ -61,7 +64,13 @@ void Selectable::BeginSubtree(CanvasPaint& paint) {
     paint.displacement *= shrink;
 }
 
+void Selectable::OnEnable() {
+    _stand = {.object = GetObject().Get()};
+    PressHold::JoinControl(_stand);
+}
+
 void Selectable::OnDisable() {
+    PressHold::LeaveControl(_stand);
     _isPressed = false;
     _releaseTime.reset();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/CanvasElement.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
+#include "Engine/UI/PressHold.h"
 
 #include <optional>
 
@@ -28,6 +29,7 @@ public:
 protected:
     explicit Selectable(float pressedScale = 0.95f) : _pressedScale(pressedScale) {}
 
+    void OnEnable() override;
     void OnDisable() override;
 
     /// Whether it is interactable and this is a finger or the left button.
@@ -43,6 +45,7 @@ private:
     float _pressedScale;
     bool _isPressed = false;
     std::optional<double> _releaseTime;
+    ControlStand _stand;
 };
 
 } // namespace Quill::Engine

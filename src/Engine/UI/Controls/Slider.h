@@ -29,7 +29,10 @@ public:
     void OnDrag(PointerEventData& eventData) override;
 
 private:
-    void OnEnable() override { SetValueWithoutNotify(_value); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        SetValueWithoutNotify(_value);
+    }
     void ShowValue();
     /// The rectangle whose width stands for the whole range.
     Handle<RectTransform> Track() const;

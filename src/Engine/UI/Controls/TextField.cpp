@@ -118,6 +118,7 @@ void TextField::EndSubtree(const CanvasPaint& paint) {
 }
 
 void TextField::OnEnable() {
+    Selectable::OnEnable();
     if (_label) {
         // What the player types is never markup, and shrinks to stay in the box.
         _label->SetRichText(false);

@@ -18,7 +18,10 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    void OnEnable() override { ShowState(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        ShowState();
+    }
     void ShowState();
 
     bool _isOn = false;

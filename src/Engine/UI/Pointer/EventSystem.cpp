@@ -8,6 +8,7 @@
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
+#include "Engine/UI/Pointer/ControlWatch.h"
 #include "Engine/UI/Pointer/EventDelivery.h"
 #include "Engine/UI/Pointer/PointerHandlers.h"
 #include "Engine/UI/Pointer/PressedByKey.h"
@@ -76,6 +77,13 @@ Matrix PlacementOf(const Handle<SceneObject>& object) {
     return placement;
 }
 
+/// A control that came, moved or changed what it does only a moment before the press, or after it, was not seen by
+/// the player, whose press was meant for what stood there before.
+bool HasStoodFor(const Handle<SceneObject>& control, double pressTime) {
+    const ControlStand* stand = control ? PressHold::StandOf(*control) : nullptr;
+    return !stand || PressHold::HasStoodFor(*stand, pressTime);
+}
+
 /// A control on a screen that has only just come was not seen by the player, whose tap or key was meant for what it
 /// covers.
 bool IsOnComingScreen(const Handle<SceneObject>& control) {
@@ -88,7 +96,7 @@ bool IsOnComingScreen(const Handle<SceneObject>& control) {
 bool IsClickStillMeant(const PointerEventData& pointer, const Handle<SceneObject>& clicked) {
     return clicked && clicked == pointer.clickCandidate && PlacementOf(clicked) == pointer.clickCandidatePlacement &&
            pointer.pressHoldGeneration == PressHold::Generation() && !PressHold::IsAnyHeld() &&
-           !IsOnComingScreen(clicked);
+           !IsOnComingScreen(clicked) && HasStoodFor(clicked, pointer.pressTime);
 }
 
 } // namespace
@@ -159,6 +167,11 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::ProcessFrame() {
+    // A finger held down is a player busy tapping, whose press may be meant for what stands under it now.
+    if (std::ranges::any_of(_pointers, [](const auto& entry) { return entry.second->isPressed; })) {
+        PressHold::NotePress();
+    }
+    WatchControls();
     // Any handler may switch this system off.
     for (const Touch& touch : Input::Touches()) {
         if (Current() == this) {
@@ -186,7 +199,8 @@ void EventSystem::ProcessKeys() {
             continue;
         }
         if (const Handle<PressedByKey> control = PressedByKey::Find(keystroke.key);
-            control && !IsOnComingScreen(control->GetObject())) {
+            control && !IsOnComingScreen(control->GetObject()) &&
+            HasStoodFor(control->GetObject(), Time::PreciseUnscaled())) {
             _waitingKeyPresses.push_back({.key = keystroke.key,
                                           .control = control,
                                           .placement = PlacementOf(control->GetObject()),
@@ -296,6 +310,7 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.useDragThreshold = true;
     pointer.delta = {};
     pointer.pressPosition = pointer.position;
+    pointer.pressTime = Time::PreciseUnscaled();
     // A press under a hold is no click, though it may still stop a list or drag it.
     pointer.pressHoldGeneration = PressHold::IsAnyHeld() ? PressHold::NoGeneration : PressHold::Generation();
     pointer.pressCamera = hit.raycaster ? hit.raycaster->EventCamera() : nullptr;

@@ -3,8 +3,11 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/DrawContext.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/PressHold.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Quill::Engine {
 
@@ -91,6 +94,18 @@ void Text::Draw(const CanvasPaint& paint) {
 
 void Text::FillMesh(Mesh& mesh) {
     GlyphPainter{Color(), _outlineColor, _outlineWidth, _glyphScale}.Paint(Glyphs(), mesh);
+}
+
+void Text::SetText(const std::string& text) {
+    if (!ChangeLook(_text, text)) {
+        return;
+    }
+    ForgetMeasures();
+    // A text that changes on and on, a line that types itself or a count that runs, is read once it has begun.
+    const double now = Time::PreciseUnscaled();
+    if (GetObject() && now - std::exchange(_lastWording, now) >= PressHold::SeeingSeconds) {
+        PressHold::NoteWordingChange(*GetObject());
+    }
 }
 
 void Text::ForgetMeasures() {

@@ -37,7 +37,8 @@ public:
 
     /// As it was set, tags and all.
     const std::string& GetText() const { return _text; }
-    void SetText(const std::string& text) { ChangeWording(_text, text); }
+    /// A new text on a control is a new control to the player, who takes a moment to read it.
+    void SetText(const std::string& text);
 
     /// In the units of its rectangle. With `FitsToSize` this is the largest it may get.
     float FontSize() const { return _fontSize; }
@@ -78,8 +79,14 @@ public:
     void Draw(const CanvasPaint& paint) override;
 
 private:
-    void OnEnable() override { Layout::Invalidate(*this); }
-    void OnDisable() override { Layout::Invalidate(*this); }
+    void OnEnable() override {
+        Graphic::OnEnable();
+        Layout::Invalidate(*this);
+    }
+    void OnDisable() override {
+        Graphic::OnDisable();
+        Layout::Invalidate(*this);
+    }
     void FillMesh(Mesh& mesh) override;
 
     template <class T>
@@ -118,6 +125,8 @@ private:
     GlyphScale _glyphScale;
     float _drawnPixelsPerUnit = 0.0f;
     std::optional<int> _lastDrawnFrame;
+    /// When its text last changed, on the real clock.
+    double _lastWording = -1.0e9;
 };
 
 } // namespace Quill::Engine

@@ -1,5 +1,4 @@
 #include "Engine/IO/Settings.h"
-#include "Engine/Input/InputFeed.h"
 #include "FW2/Core/AppServices/Screens/ScreenLoaders.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
@@ -92,10 +91,10 @@ TEST_F(RatingPromptTest, ANewPlayerIsAskedOnTheFirstOnlineReturnAfterTenLevelsAn
 TEST_F(RatingPromptTest, TheBackKeyAnswersTheQuestionNoAndThenPutsTheFeedbackOff) {
     CompleteLevels(10);
     ASSERT_TRUE(ReturnAndAsk());
-    InputFeed::PressKey(Key::Back);
+    Hand(*this).PressKey(Key::Back);
     Step(2);
     ASSERT_TRUE(Handler()->Instance()) << "No leads to the feedback's question";
-    InputFeed::PressKey(Key::Back);
+    Hand(*this).PressKey(Key::Back);
     Step(2);
     EXPECT_FALSE(Handler()->Instance()) << "its Later closes the window";
     EXPECT_EQ(Preferences()->LevelsToNextRatingPrompt(), 10) << "as a tap on No and then Later leaves it";

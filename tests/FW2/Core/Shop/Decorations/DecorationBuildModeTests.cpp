@@ -312,6 +312,8 @@ TEST_F(OwnedBuildModeTest, MoreLooksThanCardsAreRefusedWithNeitherLayoutShown) {
 }
 
 TEST_F(BuildModeTest, LeavingDecorationModeSavesTheDecorationsSeenOnceAndPutsOutTheDecorateDot) {
+    // The player looks at the venue for a moment, while the hub makes the saves that it asked for as it opened.
+    StepSeconds(1.0f);
     int saves = 0;
     PlayerDataEventBroadcaster::Subscribe<OnPlayerDataSavingEvent>(this, [&](const auto&) { ++saves; });
     EXPECT_EQ(ChapterSave()->SeenDecorations(), ChapterSave()->AvailableDecorations()) << "decoration mode saw them";

@@ -443,8 +443,8 @@ TEST_F(MarketSceneTest, CoinsCostGemsOnlyOnceTheBoxIsShownAndConfirmed) {
     const int coins = Coins();
     Testing::Hand(*this).Tap("Coin.Purse_Listing_500/Buy");
     Step(2);
-    // Pressed while the box is still showing, confirm only takes the click.
-    Testing::Hand(*this).Tap("InfoBox/Panel/Confirm");
+    // A finger hurried on from the Buy lands on Confirm while the box is still coming.
+    Testing::Hand(*this).TapAtOnce("InfoBox/Panel/Confirm");
     StepSeconds(1.0f);
     EXPECT_EQ(Gems(), gems);
     EXPECT_EQ(Find<Text>("InfoBox/Panel/Confirm/Row/Label")->GetText(), "10");
