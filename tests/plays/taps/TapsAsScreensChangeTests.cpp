@@ -197,6 +197,7 @@ const TapCase ControlThatComesCases[] = {
     {"calendar-claim-twice", Save::Plain, {"DailyLoginPopup(Clone)/Close"}, {}},
     {"chest-collect-soon", Save::ChestReady, {"RewardPopup/Content/Collect"}, {}},
     {"level-up-continue-twice", Save::Plain, {"Hub/View/Picker/Done"}, {"Hub/View/BuildMode/Panel"}},
+    {"keep-soon", Save::Plain, {"Hub/View/Confirm/Panel/Keep"}, {}},
     // Those that trade gems for coins hold as long as any other.
     {"market-box-soon", Save::Plain, {"InfoBox/Panel/Confirm", "Market/Top/Gems/Amount \"25\""}, {}},
     {"lantern-short-soon", Save::Plain, {"NotEnoughCoins(Clone)/Coins/Exchange"}, {}},
