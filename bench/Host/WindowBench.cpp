@@ -16,10 +16,12 @@
 // most 1.5 times that without a window, and the peak memory through the first level under 150 MB. The splash before
 // the title plays for 1 s of its own, which the wall time to the title includes; `wallPastSplash_s` leaves it out.
 //
-// `FrameTimes` plays the first level in a window with the engine's drawing and then opens the profile, the roster and
-// the market from the hub, with the program writing what each of its frames cost (`--frame-times`), and gives the
-// longest frame, CPU and wall time, of opening each screen and of the first level's load under its loading screen:
-// none is to pass 16 ms, and none under the loading screen 50 ms. A program without the option has no such figures.
+// `FrameTimes` plays the first level in a window of 540x960 with the engine's drawing and then opens the profile, the
+// roster and the market from the hub, with the program writing what each of its frames cost (`--frame-times`), and
+// gives the longest frame, CPU and wall time, of opening each screen, of the opening story's first tap, of the worker's
+// window over the first win's results, and of the first level's load under its loading screen: none is to pass 16 ms,
+// and none under the loading screen 25 ms. The programs take turns, five runs each. A program without the option has
+// no such figures.
 
 #include "Support/SourceTree.h"
 #include "Support/TemporaryFolder.h"
@@ -40,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -180,7 +183,7 @@ bool anyRunFailed = false;
 /// Plays `play` in `program` on a fresh user folder, with a cache folder of its own unless one is given, and the frame
 /// times written to `frameTimesPath` if one is given.
 Run RunGame(const Program& program, Display display, const std::string& play, std::string cacheFolder = {},
-            const std::string& frameTimesPath = {}) {
+            const std::string& frameTimesPath = {}, const std::string& windowSize = {}) {
     const Testing::TemporaryFolder folder("fizzwick-bench");
     if (cacheFolder.empty()) {
         cacheFolder = folder.Path() + "/cache";
@@ -192,6 +195,8 @@ Run RunGame(const Program& program, Display display, const std::string& play, st
         "--play",     playPath};
     if (display == Display::Windowless) {
         arguments.insert(arguments.end(), {"--headless", "--size", "540x960"});
+    } else if (!windowSize.empty()) {
+        arguments.insert(arguments.end(), {"--size", windowSize});
     }
     if (!frameTimesPath.empty()) {
         arguments.insert(arguments.end(), {"--frame-times", frameTimesPath});
@@ -340,8 +345,10 @@ void FirstLevel(benchmark::State& state, const Program& program, Display display
 }
 
 /// The play of the first level, then the profile, the roster and the market opened from the hub in turn, and the lines
-/// of the play whose frames each measurement takes: from the tap that opens a screen through a second after it shows,
-/// and from the tap that ends the opening story until the level's first lesson line shows.
+/// of the play whose frames each measurement takes: from the tap that opens a screen through a second after it shows;
+/// from the opening story's first tap through the wait after it, as its next scene comes; from the tap that ends the
+/// opening story until the level's first lesson line shows; and from the wait for the worker's window over the first
+/// win's results through the wait after it, as her figure comes.
 struct ScreensPlay {
     std::string play;
     std::vector<std::tuple<std::string, int, int>> measured;
@@ -356,18 +363,36 @@ ScreensPlay OpenScreensPlay(const Program& program) {
     int previous = 0;
     // The line that ends the opening story, before the level's sign is waited for.
     int storyEnd = 0;
+    // A measurement begun at its line, which takes the frames until the next command's too.
+    std::optional<std::pair<std::string, int>> open;
+    const auto isMeasured = [&](std::string_view name) {
+        return std::ranges::any_of(result.measured, [name](const auto& entry) { return std::get<0>(entry) == name; });
+    };
     for (std::string text; std::getline(lines, text);) {
         ++line;
         result.play += text + "\n";
+        const bool isCommand = !text.starts_with("#") && !text.empty();
+        if (open && isCommand && line != open->second) {
+            result.measured.emplace_back(open->first, open->second, line);
+            open.reset();
+        }
+        if (text.starts_with("tap Frame") && !isMeasured("story") && !open) {
+            open.emplace("story", line);
+        }
         if (text.starts_with("wait-for HUD/Sign/Board") && storyEnd == 0) {
             storyEnd = previous;
         }
         // The level's first lesson line comes once the loading screen has gone: beneath it the level draws its first
-        // picture, and reads its patrons' figures, after its sign is made.
-        if (text.starts_with("wait-for Screen/Box/Panel/Line") && storyEnd != 0 && result.measured.empty()) {
+        // picture, and reads its patrons' figures, after its sign is made. The lesson's first step points its hand
+        // at the herb basket as its line shows, so a play waits for either.
+        if ((text.starts_with("wait-for Lesson/Box/Panel/Line") || text.starts_with("wait-for TutorialHands/Tap")) &&
+            storyEnd != 0 && !isMeasured("loading")) {
             result.measured.emplace_back("loading", storyEnd, line);
         }
-        if (!text.starts_with("#") && !text.empty()) {
+        if (text.starts_with("wait-for Screen/Worker/Panel/Continue") && !isMeasured("worker") && !open) {
+            open.emplace("worker", line);
+        }
+        if (isCommand) {
             previous = line;
         }
     }
@@ -378,8 +403,8 @@ ScreensPlay OpenScreensPlay(const Program& program) {
     add("tap List/Frame/Panel/Back");
     add("wait-for Hub/View/Buttons/Profile 10");
     add("wait 1.5");
-    const auto open = [&](const std::string& name, const std::string& button, const std::string& shown,
-                          const std::string& close) {
+    const auto openScreen = [&](const std::string& name, const std::string& button, const std::string& shown,
+                                const std::string& close) {
         const int first = add("tap " + button);
         add("wait-for " + shown + " 10");
         const int last = add("wait 1");
@@ -387,9 +412,9 @@ ScreensPlay OpenScreensPlay(const Program& program) {
         add("tap " + close);
         add("wait 1.5");
     };
-    open("profile", "Hub/View/Buttons/Profile", "Screen/Frame/Panel/ProfileTab/Header/Avatar/Icon",
-         "Screen/Frame/Panel/Close");
-    open("roster", "Hub/View/Buttons/Roster", "Roster/Frame/Panel/Tabs/Patrons/Label", "Roster/Frame/Panel/Back");
+    openScreen("profile", "Hub/View/Buttons/Profile", "Screen/Frame/Panel/ProfileTab/Header/Avatar/Icon",
+               "Screen/Frame/Panel/Close");
+    openScreen("roster", "Hub/View/Buttons/Roster", "Roster/Frame/Panel/Tabs/Patrons/Label", "Roster/Frame/Panel/Back");
     const int first = add("tap Hub/View/Buttons/Market");
     add("wait-for Gem.Pouch_Listing_50/Buy 10");
     result.measured.emplace_back("market", first, add("wait 1"));
@@ -397,25 +422,55 @@ ScreensPlay OpenScreensPlay(const Program& program) {
     return result;
 }
 
-/// The longest frames of opening each screen and of the first level's load, in a window with the engine's drawing.
-void FrameTimes(benchmark::State& state, const Program& program) {
-    const ScreensPlay play = OpenScreensPlay(program);
-    std::vector<Run> runs;
-    for (auto _ : state) {
-        const Testing::TemporaryFolder folder("fizzwick-bench");
-        const std::string frameTimes = folder.Path() + "/frames";
-        runs.push_back(RunGame(program, Display::EngineDrawing, play.play, {}, frameTimes));
-        if (runs.back().exitCode != 0) {
-            continue;
-        }
-        const std::vector<FrameCost> frames = ReadFrameTimes(frameTimes);
-        for (const auto& [name, first, last] : play.measured) {
-            const auto [cpu, wall] = LongestFrameOf(frames, first, last);
-            state.counters[name + "_longestFrame_ms"] = cpu;
-            state.counters[name + "_longestFrameWall_ms"] = wall;
-        }
+/// The window's size in the frame runs, a phone's upright, and how many runs each program makes.
+constexpr const char* FrameRunSize = "540x960";
+constexpr int FrameRuns = 5;
+
+/// The longest frames of each moment of `OpenScreensPlay`, in a window of a phone's size with the engine's drawing: the
+/// programs take turns, the first of each round alternating, so that each meets the same load. Each run's figures are
+/// printed as they come; the counters give the least and the most of each program's runs.
+void FrameTimes(benchmark::State& state, const Programs& programs) {
+    std::vector<ScreensPlay> plays;
+    for (const Program& program : programs) {
+        plays.push_back(OpenScreensPlay(program));
     }
-    Report(state, runs, Display::EngineDrawing);
+    std::vector<std::vector<Run>> runs(programs.size());
+    // For each program, each moment's longest frames of its runs, CPU and wall.
+    std::vector<std::map<std::string, std::vector<std::pair<double, double>>>> longest(programs.size());
+    int round = 0;
+    for (auto _ : state) {
+        for (size_t turn = 0; turn < programs.size(); ++turn) {
+            const size_t index = round % 2 == 0 ? turn : programs.size() - 1 - turn;
+            const Testing::TemporaryFolder folder("fizzwick-bench");
+            const std::string frameTimes = folder.Path() + "/frames";
+            runs[index].push_back(
+                RunGame(programs[index], Display::EngineDrawing, plays[index].play, {}, frameTimes, FrameRunSize));
+            if (runs[index].back().exitCode != 0) {
+                continue;
+            }
+            const std::vector<FrameCost> frames = ReadFrameTimes(frameTimes);
+            std::cerr << programs[index].name << " at a load of " << LoadAverage() << ":";
+            for (const auto& [name, first, last] : plays[index].measured) {
+                const auto [cpu, wall] = LongestFrameOf(frames, first, last);
+                longest[index][name].emplace_back(cpu, wall);
+                std::cerr << " " << name << " " << cpu << " (" << wall << ")";
+            }
+            std::cerr << " ms\n";
+        }
+        ++round;
+    }
+    for (size_t index = 0; index < programs.size(); ++index) {
+        const std::string prefix = programs.size() > 1 ? programs[index].name + "." : std::string();
+        for (const auto& [name, figures] : longest[index]) {
+            const auto [least, most] = std::ranges::minmax(figures, {}, &std::pair<double, double>::first);
+            const auto [leastWall, mostWall] = std::ranges::minmax(figures, {}, &std::pair<double, double>::second);
+            state.counters[prefix + name + "_longestFrameLeast_ms"] = least.first;
+            state.counters[prefix + name + "_longestFrameMost_ms"] = most.first;
+            state.counters[prefix + name + "_longestFrameWallLeast_ms"] = leastWall.second;
+            state.counters[prefix + name + "_longestFrameWallMost_ms"] = mostWall.second;
+        }
+        Report(state, runs[index], Display::EngineDrawing, prefix);
+    }
 }
 
 /// What a window alone holds, shown through its own surface or through SDL's accelerated renderer: a run of this
@@ -486,14 +541,18 @@ void RegisterAll(const Programs& programs) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    Programs writing;
     for (const Program& program : programs) {
-        if (!WritesFrameTimes(program)) {
+        if (WritesFrameTimes(program)) {
+            writing.push_back(program);
+        } else {
             std::cerr << program.name << ": " << program.path
                       << " cannot write its frame times (it has no --frame-times), so it gives no frame figures.\n";
-            continue;
         }
-        benchmark::RegisterBenchmark(("FrameTimes/EngineDrawing/" + program.name).c_str(), FrameTimes, program)
-            ->Iterations(1)
+    }
+    if (!writing.empty()) {
+        benchmark::RegisterBenchmark("FrameTimes/EngineDrawing", FrameTimes, writing)
+            ->Iterations(FrameRuns)
             ->Unit(benchmark::kMillisecond);
     }
     for (const char* kind : {"surface", "renderer"}) {

@@ -424,7 +424,11 @@ void Window::Expose() {
 }
 
 bool Window::Show() {
-    Rendering::DrawFrame();
+    // A frame that misses a drawing whose raster is still being made is not shown, and the window goes on showing
+    // the last one; the frame after it is taken as shown, so that the frames keep the window's rate meanwhile.
+    if (!Rendering::DrawFrame() && (_accelerated || _software->TryDiscardFrame())) {
+        return true;
+    }
     if (_accelerated) {
         _accelerated->Present();
         return true;

@@ -76,8 +76,9 @@ public:
     /// To the whole display and back, to the size that the window had.
     void SwitchFullscreen();
 
-    /// Draws the frame and shows it. Gives whether that changed what the window shows, which it may have when drawn by
-    /// SDL's renderer, since that shows each frame whole.
+    /// Draws the frame and shows it, unless a drawing is missing from it until its raster is ready. Gives whether that
+    /// changed what the window shows, or is to once the raster is ready, which it may have when drawn by SDL's
+    /// renderer, since that shows each frame whole.
     bool Show();
 
     /// Says that the display has lost what the window showed, which the next `Show` shows again whole.

@@ -44,8 +44,10 @@ void DrawEverything(const Ref<RenderTexture>& target) {
 
 } // namespace
 
-void DrawFrame() {
+bool DrawFrame() {
+    const VectorTexture::FrameThatGoesOn goingOn;
     DrawEverything(nullptr);
+    return !goingOn.HasMissingDrawings();
 }
 
 Bitmap CaptureFrame() {

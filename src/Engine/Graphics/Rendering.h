@@ -9,10 +9,12 @@ class Camera;
 /// Draws what the cameras see. Nothing is drawn unless the host, a test or a screenshot asks for it.
 namespace Rendering {
 
-/// Draws every camera, and then the overlay pass, to the screen.
-void DrawFrame();
+/// Draws every camera, and then the overlay pass, to the screen. A large drawing whose raster is not ready yet is
+/// drawn from a later frame, as `VectorTexture` tells. False when a drawing is missing from the frame for that, which
+/// is then better not shown: a screen whose backdrop has not come yet would show what lies beneath it.
+bool DrawFrame();
 
-/// The same picture, drawn off screen.
+/// The same picture, drawn off screen, each drawing whole.
 Bitmap CaptureFrame();
 
 /// What one camera and its stack see, at the camera's size in pixels.

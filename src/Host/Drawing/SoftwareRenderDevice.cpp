@@ -54,6 +54,14 @@ std::vector<PixelBox> SoftwareRenderDevice::FinishFrame() {
     return changed;
 }
 
+bool SoftwareRenderDevice::TryDiscardFrame() {
+    if (!_isHoldingBack) {
+        return false;
+    }
+    _frame = ScreenFrame();
+    return true;
+}
+
 Ref<DeviceTexture> SoftwareRenderDevice::CreateTexture(const Bitmap& pixels) {
     return CreateTextureFrom(Bitmap(pixels));
 }

@@ -26,6 +26,9 @@ public:
     /// Draws to the screen what the frame held back, and gives boxes that do not overlap, outside which no pixel has
     /// changed since the last call.
     std::vector<Engine::PixelBox> FinishFrame();
+    /// Forgets what the frame held back, so that the screen keeps the last frame. False when the frame has drawn to the
+    /// screen already, as one that draws an off-screen target there does, and must be finished.
+    bool TryDiscardFrame();
 
     Engine::Ref<Engine::DeviceTexture> CreateTexture(const Engine::Bitmap& pixels) override;
     Engine::Ref<Engine::DeviceTexture> CreateTextureFrom(Engine::Bitmap&& pixels) override;

@@ -1,15 +1,47 @@
 #include "Engine/Animation/Skeleton/WorldSkeleton.h"
 #include "Engine/Assets/AssetStore.h"
+#include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Graphics/ImageCodec.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/UI/Canvas/Canvas.h"
 #include "Engine/UI/Canvas/CanvasGroup.h"
 #include "Engine/UI/Canvas/GraphicRaycaster.h"
+#include "Host/Drawing/SdlImageCodec.h"
 #include "Host/Support/DrawingTest.h"
+
+#include <future>
+#include <mutex>
+#include <string>
 
 namespace Quill::Testing {
 namespace {
 
 using SkeletonDrawingTest = DrawingTest;
+
+/// Decodes as the real codec does, and notes on which thread: "m" for the main thread, "w" for the worker.
+class ThreadNotingCodec final : public IImageCodec {
+public:
+    Bitmap Decode(ByteView bytes) override {
+        {
+            const std::lock_guard lock(_mutex);
+            _threads += IsOnWorkerThread() ? "w" : "m";
+        }
+        return _codec.Decode(bytes);
+    }
+    Bytes EncodePng(const Bitmap&) override { return {}; }
+    Bytes EncodeJpeg(const Bitmap&, int) override { return {}; }
+
+    std::string Threads() {
+        const std::lock_guard lock(_mutex);
+        return _threads;
+    }
+
+private:
+    std::mutex _mutex;
+    std::string _threads;
+    Host::SdlImageCodec _codec;
+};
 
 TEST_F(SkeletonDrawingTest, PartsAreTrimmedAndStayWhereTheyWereDrawn) {
     Screen::SetSize(200, 200);
@@ -30,6 +62,38 @@ TEST_F(SkeletonDrawingTest, PartsAreTrimmedAndStayWhereTheyWereDrawn) {
     flag->SetAnimationName("raise");
     Step();
     EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#ff0000")), (Rect{{100, 80}, {20, 40}}));
+}
+
+TEST_F(SkeletonDrawingTest, EachPartIsMeasuredOnceByTheMainThreadAsItIsCutOrElseByTheWorker) {
+    Screen::SetSize(200, 200);
+    const Ref<ThreadNotingCodec> codec = New<ThreadNotingCodec>();
+    ProvidePort<IImageCodec>(codec);
+    AddFile("flag.svg", R"(<svg width="100" height="100" viewBox="0 0 50 50">
+        <rect id="pole" x="20" y="10" width="5" height="40" fill="#0000ff"/>
+        <rect id="cloth" x="25" y="10" width="20" height="10" fill="#ff0000"/>
+        <rect id="spare" width="50" height="50" fill="#00ff00"/></svg>)");
+    AddFile("flag.skeleton.json", R"({"drawing": "@flag.svg", "slots": {"pole": "root", "cloth": "root"}})");
+    // The worker is held at a job of its own until the figure has been read, so that the main thread comes first to
+    // the parts that the figure shows.
+    std::promise<void> release;
+    static_cast<void>(RunOnWorkerThreadFor<bool>([held = release.get_future().share()] {
+        held.wait();
+        return true;
+    }));
+    LoadScene(R"({"/Camera": {"Camera": {"size": 1, "background": "#000000"}},
+                  "/Flag": {"position": [0, -1], "WorldSkeleton": {"data": "@flag.skeleton"}}})");
+    EXPECT_EQ(codec->Threads(), "mm") << "the pole and the cloth, as they were cut";
+    release.set_value();
+    WaitForWorkerThread();
+    EXPECT_EQ(codec->Threads(), "mmw") << "the spare part by the worker, and none twice";
+
+    // A window's frame leaves the whole figure to the worker, and is not to be shown until it can be drawn whole.
+    EXPECT_FALSE(Rendering::DrawFrame());
+    WaitForWorkerThread();
+    EXPECT_EQ(codec->Threads(), "mmwww");
+    EXPECT_TRUE(Rendering::DrawFrame());
+    EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#0000ff")), (Rect{{90, 0}, {10, 80}}));
+    EXPECT_EQ(codec->Threads(), "mmwww") << "the screenshot draws the rasters made";
 }
 
 TEST_F(SkeletonDrawingTest, OnACanvasAFigureIsDrawnAmongTheGraphicsAndClippedFadedAndPassedThroughLikeThem) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Quill::Testing {
@@ -60,6 +61,17 @@ public:
         EXPECT_TRUE(std::ranges::equal(_changesOnly.ScreenSurface().pixels, _everything.ScreenSurface().pixels))
             << "after the square at " << scene.squareLeft;
         return changed;
+    }
+
+    /// Draws a frame on the device that draws only changes, and then forgets it rather than show it.
+    bool TryDiscard(const Scene& scene) {
+        Draw(_changesOnly, *_changesOnlyPicture, scene);
+        return _changesOnly.TryDiscardFrame();
+    }
+
+    std::vector<Host::PackedPixel> Shown() {
+        const std::span<const Host::PackedPixel> pixels = _changesOnly.ScreenSurface().pixels;
+        return {pixels.begin(), pixels.end()};
     }
 
     /// Paints a corner of the picture anew, in place, on both devices.
@@ -147,6 +159,18 @@ TEST_F(SoftwareRenderDeviceTest, WhatMayLeaveEarlierPixelsShowingIsDrawnWhole) {
     Show({});
     Engine::Screen::SetSize(40, 30);
     EXPECT_EQ(Show({}), (Boxes{{0, 0, 40, 30}})) << "a window of another size";
+}
+
+TEST_F(SoftwareRenderDeviceTest, AFrameForgottenLeavesTheLastOneOnTheScreenForTheNextToBeComparedWith) {
+    Show({});
+    const std::vector<Host::PackedPixel> last = Shown();
+    EXPECT_TRUE(TryDiscard({.squareLeft = 30}));
+    EXPECT_EQ(Shown(), last) << "the last frame still shows";
+    EXPECT_EQ(Show({.squareLeft = 30}), (Boxes{{10, 20, 22, 33}, {30, 20, 42, 33}}))
+        << "the next against the last shown";
+
+    EXPECT_FALSE(TryDiscard({.showsOffScreenTarget = true})) << "a frame that has drawn to the screen already";
+    EXPECT_EQ(Show({}), Boxes{WholeScreen}) << "it is finished";
 }
 
 TEST_F(SoftwareRenderDeviceTest, OnlyAnOpaqueRectangleOfOneColourHidesWhatWasDrawnBeneathIt) {

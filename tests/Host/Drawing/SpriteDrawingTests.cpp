@@ -1,7 +1,9 @@
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/Graphics/ImageCodec.h"
+#include "Engine/Graphics/Rendering.h"
 #include "Engine/Graphics/Sprites/SpriteRenderer.h"
 #include "Engine/Graphics/Vector/RasterCache.h"
+#include "Engine/Graphics/Vector/VectorTexture.h"
 #include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Host/Drawing/DrawingPorts.h"
@@ -11,25 +13,41 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
 namespace Quill::Testing {
 namespace {
 
-/// Decodes as the real codec does, and counts how often.
+/// Decodes as the real codec does, or fails where told to, and counts how often, on which thread: "m" for the main
+/// thread, "w" for the worker.
 class CountingCodec final : public IImageCodec {
 public:
+    explicit CountingCodec(bool fails = false) : _fails(fails) {}
+
     Bitmap Decode(ByteView bytes) override {
+        {
+            const std::lock_guard lock(_mutex);
+            _threads += IsOnWorkerThread() ? "w" : "m";
+        }
         ++decodeCount;
-        return _codec.Decode(bytes);
+        return _fails ? Bitmap() : _codec.Decode(bytes);
     }
     Bytes EncodePng(const Bitmap&) override { return {}; }
     Bytes EncodeJpeg(const Bitmap&, int) override { return {}; }
 
-    int decodeCount = 0;
+    std::string Threads() {
+        const std::lock_guard lock(_mutex);
+        return _threads;
+    }
+
+    std::atomic<int> decodeCount = 0;
 
 private:
+    const bool _fails;
+    std::mutex _mutex;
+    std::string _threads;
     Host::SdlImageCodec _codec;
 };
 
@@ -79,6 +97,20 @@ public:
     }
 
     static Rect RedArea() { return Frame::Draw().BoundsOf(Hex("#ff0000")); }
+
+    /// A frame drawn as a window draws its frames, which go on while large rasters are made; and whether a drawing of
+    /// it waited for its raster.
+    static std::pair<Frame, bool> FrameThatGoesOn() {
+        const VectorTexture::FrameThatGoesOn goingOn;
+        Frame frame = Frame::Draw();
+        return {std::move(frame), goingOn.HasWaitingDrawings()};
+    }
+
+    /// A red wall of 300 by 300 pixels, a larger raster than a frame makes, its middle at the middle of the screen.
+    void AddWall() {
+        AddFile("wall.svg",
+                R"(<svg width="300" height="300" data-ppu="1"><rect width="300" height="300" fill="#f00"/></svg>)");
+    }
 };
 
 /// Each run starts the application afresh, keeping rasters in the same folder, and shows the flag.
@@ -167,6 +199,24 @@ TEST_F(RasterCacheTest, TheFrameThatRasterisesADrawingLeavesTheWaitForTheDiskToT
     EXPECT_EQ(later->decodeCount, 0) << "an entry written on the worker is read back by the next run";
 }
 
+TEST_F(RasterCacheTest, ALargeRasterOfAFrameThatGoesOnIsKeptAndReadBackOnTheWorker) {
+    AddWall();
+    WriterWatch watch(Folder());
+    const Ref<CountingCodec> first = StartRun();
+    LoadScene(R"({"/Wall": {"SpriteRenderer": "@wall.svg"}})");
+    static_cast<void>(FrameThatGoesOn());
+    WaitForFileJobs();
+    EXPECT_EQ(first->Threads(), "mw") << "the flag in the frame, the wall on the worker";
+    EXPECT_EQ(watch.Finishers(), "ww");
+
+    const Ref<CountingCodec> later = StartRun();
+    LoadScene(R"({"/Wall": {"SpriteRenderer": "@wall.svg"}})");
+    EXPECT_TRUE(FrameThatGoesOn().second) << "the wall's entry is read on the worker";
+    WaitForFileJobs();
+    EXPECT_THAT(FrameThatGoesOn().first.At(20, 20), IsColor("#ff0000"));
+    EXPECT_EQ(later->decodeCount, 0) << "both are read back";
+}
+
 TEST_F(RasterCacheTest, AChangedDrawingOrANewSizeIsRasterisedAfresh) {
     StartRun();
     const Rect redArea = RedArea();
@@ -183,6 +233,62 @@ TEST_F(RasterCacheTest, AChangedDrawingOrANewSizeIsRasterisedAfresh) {
     EXPECT_EQ(Frame::Draw().BoundsOf(Hex("#00ff00")), (Rect{{0, 28}, {12, 12}}));
     EXPECT_EQ(changed->decodeCount, 2);
     EXPECT_EQ(Files::List(Folder()).size(), 3u);
+}
+
+TEST_F(SpriteDrawingTest, AFrameThatGoesOnDrawsALargeDrawingWholeOnceTheWorkerHasRasterisedIt) {
+    AddWall();
+    const Ref<CountingCodec> codec = New<CountingCodec>();
+    ProvidePort<IImageCodec>(codec);
+    LoadScene(R"({"/Flag": {"SpriteRenderer": "@flag.svg"}, "/Wall": {"SpriteRenderer": "@wall.svg"}})");
+    Find("Wall")->SetActive(false);
+    auto [frame, waits] = FrameThatGoesOn();
+    EXPECT_EQ(frame.BoundsOf(Hex("#ff0000")), (Rect{{15, 22}, {3, 3}})) << "a small drawing is drawn in its frame";
+    EXPECT_FALSE(waits);
+
+    Find("Wall")->SetActive(true);
+    EXPECT_FALSE(Rendering::DrawFrame()) << "a window's frame that is better not shown";
+    std::tie(frame, waits) = FrameThatGoesOn();
+    EXPECT_TRUE(waits);
+    EXPECT_THAT(frame.At(5, 5), IsColor("#000000")) << "nothing of the wall while its raster is made";
+    EXPECT_THAT(frame.At(20, 20), IsColor("#0000ff")) << "and the flag as it was";
+    WaitForWorkerThread();
+    std::tie(frame, waits) = FrameThatGoesOn();
+    EXPECT_FALSE(waits);
+    EXPECT_EQ(frame.BoundsOf(Hex("#ff0000")), (Rect{{0, 0}, {40, 40}})) << "the whole wall, from the next frame";
+    EXPECT_TRUE(Rendering::DrawFrame());
+    EXPECT_EQ(codec->Threads(), "mw");
+
+    // A raster of a new size: the one it has stands in meanwhile.
+    Find<Transform>("Wall")->SetLocalScale(Vec3(1.5f));
+    EXPECT_TRUE(Rendering::DrawFrame()) << "nothing is missing from a window's frame";
+    std::tie(frame, waits) = FrameThatGoesOn();
+    EXPECT_TRUE(waits);
+    EXPECT_EQ(frame.BoundsOf(Hex("#ff0000")), (Rect{{0, 0}, {40, 40}}));
+    WaitForWorkerThread();
+    EXPECT_FALSE(FrameThatGoesOn().second);
+
+    // Any other frame, as a screenshot's, waits for a raster under way, and the raster is made once.
+    Find<Transform>("Wall")->SetLocalScale(Vec3(3.0f));
+    EXPECT_TRUE(FrameThatGoesOn().second);
+    EXPECT_EQ(RedArea(), (Rect{{0, 0}, {40, 40}}));
+    WaitForWorkerThread();
+    EXPECT_FALSE(FrameThatGoesOn().second);
+    EXPECT_EQ(codec->Threads(), "mwww");
+}
+
+TEST_F(SpriteDrawingTest, ALargeDrawingThatCannotBeRasterisedIsToldOnceItsRasterHasFailed) {
+    AddWall();
+    ProvidePort<IImageCodec>(New<CountingCodec>(true));
+    LoadScene(R"({"/Wall": {"SpriteRenderer": "@wall.svg"}})");
+    EXPECT_TRUE(FrameThatGoesOn().second);
+    EXPECT_TRUE(TakeErrors().empty()) << "nothing is known to have failed yet";
+    WaitForWorkerThread();
+    const auto [frame, waits] = FrameThatGoesOn();
+    EXPECT_FALSE(waits);
+    EXPECT_EQ(TakeErrors(), std::vector<std::string>{"wall.svg: the drawing cannot be rasterised."});
+    EXPECT_GT(frame.BoundsOf(Hex("#ff00ff")).Width(), 20) << "the placeholder, as for any drawing";
+    static_cast<void>(FrameThatGoesOn());
+    EXPECT_TRUE(TakeErrors().empty()) << "told once";
 }
 
 TEST_F(SpriteDrawingTest, AGradientMayBeGivenInFractionsPercentagesOrUserSpace) {

@@ -26,6 +26,8 @@ constexpr std::string_view Signature = "QRASTER1";
 constexpr std::string_view Extension = ".raster";
 /// Each size of a window gives every full-screen drawing a raster of its own, so old ones must go.
 constexpr size_t MostEntries = 256;
+/// A raster of at most this many pixels is copied for the worker to write, which costs next to nothing.
+constexpr int64_t MostCopiedPixels = 256 * 256;
 /// Beyond any raster that a drawing is given, so that a damaged size cannot ask for a picture of absurd size.
 constexpr uint32_t LongestSide = 16384;
 
@@ -112,7 +114,51 @@ bool FinishEntry(const std::string& folder, Files::PendingFile& entry) {
     }
 }
 
+/// The entry's pixels when it holds the drawing, or else empty, for the disk's failure too, which only means that
+/// the drawing is rasterised again.
+Bitmap ReadKeptEntry(const std::string& path, std::string_view svg) {
+    try {
+        if (Files::Exists(path)) {
+            return ReadEntry(path, svg);
+        }
+    } catch (const IOError& error) {
+        Log::Info(error.what());
+    }
+    return {};
+}
+
+/// On the worker thread: the entry, or the drawing rasterised and its entry written. No `path` keeps nothing.
+Bitmap RasterizeKept(IImageCodec& codec, const std::string& folder, const std::string& path, std::string_view svg) {
+    if (!path.empty()) {
+        if (Bitmap kept = ReadKeptEntry(path, svg); !kept.IsEmpty()) {
+            return kept;
+        }
+    }
+    Bitmap pixels = codec.Decode(AsBytes(svg));
+    if (!pixels.IsEmpty() && !path.empty()) {
+        try {
+            Files::PendingFile entry(path);
+            WriteEntry(entry, svg, pixels);
+            FinishEntry(folder, entry);
+        } catch (const IOError& error) {
+            Log::Info(error.what());
+        }
+    }
+    return pixels;
+}
+
 } // namespace
+
+bool RasterCache::Pending::IsReady() const {
+    const std::lock_guard lock(_result->mutex);
+    return _result->isReady;
+}
+
+Bitmap RasterCache::Pending::Take() {
+    std::unique_lock lock(_result->mutex);
+    _result->ready.wait(lock, [this] { return _result->isReady; });
+    return std::move(_result->pixels);
+}
 
 void RasterCache::SetFolder(std::string folder) {
     _folder = std::move(folder);
@@ -145,14 +191,55 @@ Bitmap RasterCache::Rasterize(std::string_view svg) {
     return pixels;
 }
 
+RasterCache::Pending RasterCache::RasterizeOnTheWorker(std::string svg) {
+    Pending pending;
+    std::string path = _folder.empty() ? std::string() : PathOf(svg);
+    std::vector<std::string> paths;
+    if (!path.empty()) {
+        paths.push_back(path);
+    }
+    // The port outlives every job, which the application finishes before it lets its ports go; a counted reference
+    // would be counted on two threads.
+    IImageCodec* codec = &GetPort<IImageCodec>();
+    static_cast<void>(RunFileJob<bool>(std::move(paths), [result = pending._result, codec, folder = _folder,
+                                                          path = std::move(path), svg = std::move(svg)] {
+        Bitmap pixels = RasterizeKept(*codec, folder, path, svg);
+        {
+            const std::lock_guard lock(result->mutex);
+            result->pixels = std::move(pixels);
+            result->isReady = true;
+        }
+        result->ready.notify_all();
+        return true;
+    }));
+    return pending;
+}
+
 std::string RasterCache::PathOf(std::string_view svg) const {
     return Paths::Join(_folder, fmt::format("{:016x}{}", HashOf(svg), Extension));
 }
 
 void RasterCache::Keep(const std::string& path, std::string_view svg, const Bitmap& pixels) const {
-    // The bytes go to the system at once, from the pixels themselves: a copy of a full-screen raster to hand to the
-    // worker took longer than writing it. The wait for the disk, and the look over the folder for old entries, go to
-    // the worker thread, since they took as long as rasterising a small drawing did, in the frame that first shows it.
+    // Opening the entry took a third of a millisecond, as long as rasterising a small drawing, and a figure opens one
+    // for each of its parts in the frame that first shows it: a small raster is copied and written on the worker.
+    if (static_cast<int64_t>(pixels.Width()) * pixels.Height() <= MostCopiedPixels) {
+        static_cast<void>(
+            RunFileJob<bool>({path}, [folder = _folder, path, svg = std::string(svg), pixels = Bitmap(pixels)] {
+                try {
+                    Files::PendingFile entry(path);
+                    WriteEntry(entry, svg, pixels);
+                    return FinishEntry(folder, entry);
+                } catch (const IOError& error) {
+                    Log::Info(error.what());
+                    return false;
+                }
+            }));
+        return;
+    }
+    // The bytes of a large one go to the system at once, from the pixels themselves: a copy of a full-screen raster to
+    // hand to the worker took longer than writing it. The wait for the disk, and the look over the folder for old
+    // entries, go to the worker thread, since they took as long as rasterising a small drawing did, in the frame that
+    // first shows it.
     std::unique_ptr<Files::PendingFile> entry;
     try {
         entry = std::make_unique<Files::PendingFile>(path);
