@@ -7,7 +7,7 @@ set(QUILL_PLAY_FILES_PER_SHARD 1)
 # gap between two taps, one such test as long as a file of the plays, with the number of shards that each runs in:
 # enough that under the sanitizers no shard comes near its time-out.
 set(QUILL_SWEEP_TEST_SHARDS Trellis.GameSkeleton.Serialization.Tests:10 FW2.Purchasing.Tests:10
-    FW2.Core.AppServices.Tests:10 FW2.Google.Tests:10 plays.taps.Tests:4)
+    FW2.Core.AppServices.Tests:10 FW2.Google.Tests:12 plays.taps.Tests:4)
 # Tests that take minutes each under the sanitizers, each run in a shard of its own so that no two of them meet in one
 # near the time-out, the other shards of their program leaving them out: the plays at a reading pace in a window, whose
 # minutes at the lesson's lines pass on the real clock, and those that kill the game at each of its file changes or

@@ -593,6 +593,51 @@ TEST_F(ProgramCloudTest, APouchOnItsWayFollowsTheCloudsCopyThatThePlayerTakesAnd
     }
 }
 
+// The first device buys a pouch online that waits for the store's approval, and its game goes up with the purchase on
+// its way; the second takes that game, where the purchase waits for a payment that only the first device's store can
+// settle, and buys a pouch of its own. Back on the first, signed out, the store settles as it starts and the hub grants
+// the pouch; signed in again, the player takes the second's copy, which still holds the purchase on its way.
+// The pouch's grant is carried onto the copy, and the purchase waits there no longer: both pouches once on both
+// devices, and nothing left on its way.
+TEST_F(ProgramCloudTest, APouchOnItsWayCarriedOntoADeviceWhoseStoreLacksItIsGrantedOnceWhereItWasBought) {
+    constexpr const char* ThirdDay = "2030-03-06T10:00:00Z";
+    constexpr const char* ThirdDayNoon = "2030-03-06T12:00:00Z";
+    constexpr const char* ThirdDayAfternoon = "2030-03-06T14:00:00Z";
+    constexpr const char* ThirdDayEvening = "2030-03-06T18:00:00Z";
+    ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
+    Files::WriteText(Device("a") + "/Store/outcome.txt", "DeferredThenPaid");
+    ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day-and-buy-a-pouch.play", SecondDay));
+    Files::Delete(Device("a") + "/Store/outcome.txt");
+    ASSERT_EQ(CloudCopy()->PlayerSaveData()->Ledger()->UnclaimedTransactions().size(), 1u)
+        << "the game went up with the pouch on its way";
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day-and-buy-a-pouch.play", ThirdDay));
+    ASSERT_EQ(LocalSave("b")->Ledger()->UnclaimedTransactions().size(), 1u) << "the first device's pouch waits there";
+    ASSERT_EQ(ClaimedPouches(LocalSave("b")), "LOCAL.1") << "and the second device's own pouch did not pay for it";
+
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", ThirdDayNoon, false, false));
+    ASSERT_EQ(ClaimedPouches(LocalSave("a")), "LOCAL.1") << "the store settled and the hub granted the pouch";
+    ChildProcess game(CommandLine("a", "program/cloud-conflict-load-cloud-over-a-purchase.play", ThirdDayAfternoon),
+                      UserFolder() + "/output-taken-over-its-way");
+    ASSERT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Choose/Cloud/Purchases \"Bought: Pouch of Gems \u00b7 "
+                                                    "On its way: Pouch of Gems\""))
+        << "the second device's card: its own pouch, and the first's on its way";
+
+    ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", ThirdDayEvening));
+    ASSERT_NO_FATAL_FAILURE(Play("a", "back_to_the_hub.play", ThirdDayEvening));
+    const std::string gems = Gems(CloudCopy()->PlayerSaveData());
+    for (const char* device : {"a", "b"}) {
+        SCOPED_TRACE(device);
+        const Ref<PlayerSaveData> save = LocalSave(device);
+        EXPECT_EQ(ClaimedPouches(save), "LOCAL.1 LOCAL.1");
+        EXPECT_TRUE(save->Ledger()->UnclaimedTransactions().empty()) << "nothing is left on its way";
+        EXPECT_EQ(Gems(save), gems);
+    }
+    EXPECT_TRUE(CloudCopy()->PlayerSaveData()->Ledger()->UnclaimedTransactions().empty());
+    EXPECT_EQ(ClaimedPouches(CloudCopy()->PlayerSaveData()), "LOCAL.1 LOCAL.1");
+}
+
 // The first device, signed in as another account, buys a pouch in the game that it took along, which goes up to that
 // account's cloud; signed in as the first account again, the player takes that account's copy by "Load Cloud". The
 // pouch stays in the other account's game and is not granted in the first account's copy as well.

@@ -9,7 +9,8 @@
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Purchasing/StoreListingPurchaseDistributor.h"
 
-#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace Quill::FW2 {
 
@@ -36,21 +37,35 @@ std::vector<Ref<IPlayerTransactionData>> CarriedPurchases::OnItsWayMissingFrom(c
         return missing;
     }
     for (const Ref<IPlayerTransactionData>& record : replaced.Ledger()->UnclaimedTransactions()) {
-        if (!copy.Ledger()->HasPreparedTransaction(*record)) {
+        if (!copy.Ledger()->FindSamePurchase(record)) {
             missing.push_back(record);
         }
     }
     return missing;
 }
 
-int CarriedPurchases::AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases) {
+int CarriedPurchases::AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases,
+                                  const IPlayerLedgerData& replaced) {
     const Ref<IPlayerSaveData> playerData = GameSessionUtility::GetPlayerSaveData();
     if (!playerData || !playerData->Ledger()) {
         return 0;
     }
-    return static_cast<int>(std::ranges::count_if(purchases, [&](const Ref<IPlayerTransactionData>& record) {
-        return playerData->Ledger()->TryAdoptUnclaimedTransaction(record);
-    }));
+    const Ref<IPlayerLedgerData>& ledger = playerData->Ledger();
+    int awaited = 0;
+    for (const Ref<IPlayerTransactionData>& record : purchases) {
+        if (!ledger->TryAdoptUnclaimedTransaction(record)) {
+            continue;
+        }
+        ++awaited;
+        // A grant of its payment under way in the replaced game goes on in this one: no other road grants that payment
+        // meanwhile here either.
+        if (const std::optional<std::string> payment = replaced.HeldFor(record)) {
+            const Ref<IPlayerTransactionData> adopted = ledger->FindSamePurchase(record);
+            ledger->TryHoldTransaction(adopted);
+            ledger->TryNameHeldTransaction(adopted, *payment);
+        }
+    }
+    return awaited;
 }
 
 int CarriedPurchases::GrantInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases) {

@@ -22,9 +22,10 @@ public:
     /// them.
     static std::vector<Ref<IPlayerTransactionData>> OnItsWayMissingFrom(const IPlayerSaveData& copy,
                                                                         const IPlayerSaveData& replaced);
-    /// Records each in the ledger of the game in play, unclaimed, to be granted there once its payment settles. Answers
-    /// how many were recorded.
-    static int AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases);
+    /// Records each in the ledger of the game in play, unclaimed, to be granted there once its payment settles, and
+    /// held there for the grant that the ledger of the `replaced` game holds it for. Answers how many were recorded.
+    static int AwaitInPlay(const std::vector<Ref<IPlayerTransactionData>>& purchases,
+                           const IPlayerLedgerData& replaced);
     /// Grants each purchase's goods to the game in play and records it in that game's ledger, with a warning for one
     /// whose listing is gone or grants nothing, which stays unrecorded. Nothing is saved: the caller saves. Answers
     /// how many were granted.

@@ -674,7 +674,8 @@ Task<> GooglePlayGamesCloudDataService::OverwriteLocalIn(SlotBook book, Ref<Play
         // purchases are granted, or wait for their payment, and is written only then. A game that ends at any instant
         // leaves in the slot the game it replaced, which holds the purchases itself, or the copy with them.
         _playerDataController->TakeInPlay(copy);
-        isCarried = CarriedPurchases::GrantInPlay(paid) + CarriedPurchases::AwaitInPlay(onItsWay) > 0;
+        isCarried =
+            CarriedPurchases::GrantInPlay(paid) + CarriedPurchases::AwaitInPlay(onItsWay, *inPlay->Ledger()) > 0;
     }
     const bool isWritten = co_await _playerDataController->SaveToDiskAsync(
         slotNumber, cloudSaveData->PlayerSaveData(), OverwriteLocalWithCloudSyncSaveContext::PersistentContext());

@@ -46,7 +46,11 @@ struct DefaultEvaluatorSlot {
     Ref<RequirementEvaluator> evaluator = New<StoreListingPurchaseController::AnyRequirementEvaluator>();
 };
 
+/// None once the player-data service is gone, as the game ends.
 Ref<IPlayerLedgerData> LedgerOf(const Ref<PlayerDataController>& playerData) {
+    if (!playerData || !playerData->GetGameService()) {
+        return nullptr;
+    }
     const Ref<IPlayerSaveData> save = playerData->PlayerSaveData();
     return save ? save->Ledger() : nullptr;
 }
@@ -78,39 +82,65 @@ Task<bool> SaveGrant(Ref<PlayerDataController> playerData) {
     co_return saved;
 }
 
+/// A purchase's entry as the game in play holds it: a cloud copy may have taken the place of the game that the purchase
+/// began in while it ran, and the copy holds an entry of its own for it. The goods go to the game in play, and so must
+/// the claim.
+struct EntryInPlay {
+    Ref<IPlayerLedgerData> ledger;
+    Ref<IPlayerTransactionData> entry;
+};
+
+EntryInPlay FindEntryInPlay(const Ref<PlayerDataController>& playerData, const Ref<IPlayerTransactionData>& entry) {
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    return {.ledger = ledger, .entry = ledger ? ledger->FindSamePurchase(entry) : nullptr};
+}
+
 /// Keeps a ledger entry for the one grant of its payment that is under way, until the entry is claimed or the grant
-/// lets go of it. A confirmation that is dropped unused lets go with it, so that a later processing of pending
-/// purchases grants that payment.
+/// lets go of it, in the game in play, whichever game that is by then. A confirmation that is dropped unused lets go
+/// with it, so that a later processing of pending purchases grants that payment.
 class EntryHold final : public Object {
 public:
-    EntryHold(Ref<IPlayerLedgerData> ledger, Ref<IPlayerTransactionData> entry)
-        : _ledger(std::move(ledger)), _entry(std::move(entry)) {}
-    ~EntryHold() override { _ledger->TryReleaseTransaction(_entry); }
+    EntryHold(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger, Ref<IPlayerTransactionData> entry)
+        : _playerData(std::move(playerData)), _ledger(std::move(ledger)), _entry(std::move(entry)) {}
+    ~EntryHold() override {
+        _ledger->TryReleaseTransaction(_entry);
+        const auto [ledger, entry] = FindEntryInPlay(_playerData, _entry);
+        if (ledger && ledger != _ledger && entry) {
+            ledger->TryReleaseTransaction(entry);
+        }
+    }
 
     /// None when another grant holds the entry.
-    static Ref<EntryHold> TryTake(const Ref<IPlayerLedgerData>& ledger, const Ref<IPlayerTransactionData>& entry) {
-        return ledger->TryHoldTransaction(entry) ? New<EntryHold>(ledger, entry) : nullptr;
+    static Ref<EntryHold> TryTake(const Ref<PlayerDataController>& playerData,
+                                  const Ref<IPlayerTransactionData>& entry) {
+        const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+        return ledger && ledger->TryHoldTransaction(entry) ? New<EntryHold>(playerData, ledger, entry) : nullptr;
     }
 
     /// The payment that the entry waits for, as soon as the store names it.
     void Name(const Ref<IBillingTransaction>& transaction) {
-        if (transaction) {
-            _ledger->TryNameHeldTransaction(_entry, transaction->Id());
+        const auto [ledger, entry] = FindEntryInPlay(_playerData, _entry);
+        if (transaction && ledger && entry) {
+            ledger->TryNameHeldTransaction(entry, transaction->Id());
         }
     }
 
 private:
+    Ref<PlayerDataController> _playerData;
     Ref<IPlayerLedgerData> _ledger;
     Ref<IPlayerTransactionData> _entry;
 };
 
-/// Claims the purchase's entry, and finishes the store's transaction once the claim is on disk. An entry that cannot be
-/// claimed for this payment finishes nothing: the payment stays at the store until a grant of it is saved.
-Task<> ConfirmPurchase(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger,
-                       Ref<IPurchaseProductBillingResult> purchase, Ref<IPlayerTransactionData> transactionData) {
+/// Claims the purchase's entry in the game in play, and finishes the store's transaction once the claim is on disk. An
+/// entry that cannot be claimed for this payment finishes nothing: the payment stays at the store until a grant of it
+/// is saved.
+Task<> ConfirmPurchase(Ref<PlayerDataController> playerData, Ref<IPurchaseProductBillingResult> purchase,
+                       Ref<IPlayerTransactionData> transactionData) {
+    const auto [ledger, entry] = FindEntryInPlay(playerData, transactionData);
     Ref<IPlayerTransactionData> claimed;
-    if (!ledger->TryClaimTransaction(purchase->Transaction(), transactionData) &&
-        !(ledger->TryGetClaimedTransaction(purchase->Transaction(), claimed) && claimed == transactionData)) {
+    if (!ledger || !entry ||
+        (!ledger->TryClaimTransaction(purchase->Transaction(), entry) &&
+         !(ledger->TryGetClaimedTransaction(purchase->Transaction(), claimed) && claimed == entry))) {
         Log::Warning("The purchase " + purchase->Transaction()->Id() +
                      " could not be claimed in the ledger; the store keeps it.");
         co_return;
@@ -141,10 +171,16 @@ std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
         if (ledger->IsHeld(transaction) || ledger->TryGetClaimedTransaction(transaction, claimed)) {
             continue;
         }
-        const auto entry = std::ranges::find_if(open, [&](const Ref<IPlayerTransactionData>& candidate) {
-            return candidate->Quantity() == transaction->RequestedQuantity() &&
-                   candidate->BillingProductId() == transaction->Product()->InternalId();
+        // The entry named for this payment first; one named for another payment, such as a purchase made on another
+        // device whose game this is now, waits for that payment alone.
+        auto entry = std::ranges::find_if(open, [&](const Ref<IPlayerTransactionData>& candidate) {
+            return PlayerLedgerData::IsNamedFor(*candidate, transaction->Id());
         });
+        if (entry == open.end()) {
+            entry = std::ranges::find_if(open, [&](const Ref<IPlayerTransactionData>& candidate) {
+                return PlayerLedgerData::CanPay(*candidate, *transaction);
+            });
+        }
         if (entry != open.end()) {
             claims.push_back({transaction, *entry});
             open.erase(entry);
@@ -154,10 +190,10 @@ std::vector<Claim> MatchUnclaimed(const Ref<IPlayerLedgerData>& ledger,
 }
 
 /// Holds the entries of `claims` for their grant, each named with its payment.
-std::vector<Ref<EntryHold>> HoldAll(const Ref<IPlayerLedgerData>& ledger, const std::vector<Claim>& claims) {
+std::vector<Ref<EntryHold>> HoldAll(const Ref<PlayerDataController>& playerData, const std::vector<Claim>& claims) {
     std::vector<Ref<EntryHold>> holds;
     for (const Claim& claim : claims) {
-        if (const Ref<EntryHold> hold = EntryHold::TryTake(ledger, claim.entry)) {
+        if (const Ref<EntryHold> hold = EntryHold::TryTake(playerData, claim.entry)) {
             hold->Name(claim.transaction);
             holds.push_back(hold);
         }
@@ -165,21 +201,24 @@ std::vector<Ref<EntryHold>> HoldAll(const Ref<IPlayerLedgerData>& ledger, const 
     return holds;
 }
 
-/// Claims the entries of `claims` whose goods were `granted`, saves, and then finishes those of `transactions` whose
-/// entries are claimed, now or by an earlier grant, and those of `withdrawn`, whose entries the save no longer holds.
-/// A transaction that no entry of this save claims is left to the store: it may be another slot's, or its goods were
-/// not granted, and finishing it would lose them.
+/// Claims the entries of `claims` whose goods were `granted`, in the game in play, saves, and then finishes those of
+/// `transactions` whose entries are claimed, now or by an earlier grant, and those of `withdrawn`, whose entries the
+/// save no longer holds. A transaction that no entry of this save claims is left to the store: it may be another
+/// slot's, or its goods were not granted, and finishing it would lose them.
 Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingController> purchasing,
-                           Ref<IPlayerLedgerData> ledger, std::vector<Claim> claims, std::vector<bool> granted,
+                           std::vector<Claim> claims, std::vector<bool> granted,
                            std::vector<Ref<IBillingTransaction>> transactions,
                            std::vector<Ref<IBillingTransaction>> withdrawn = {}) {
     // Nothing to claim and nothing to finish, as at most starts: a save would write the slot for nothing.
-    if (claims.empty() && transactions.empty()) {
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    if (!ledger || (claims.empty() && transactions.empty())) {
         co_return;
     }
     for (size_t index = 0; index < claims.size(); ++index) {
         if (index < granted.size() && granted[index]) {
-            ledger->TryClaimTransaction(claims[index].transaction, claims[index].entry);
+            if (const Ref<IPlayerTransactionData> entry = ledger->FindSamePurchase(claims[index].entry)) {
+                ledger->TryClaimTransaction(claims[index].transaction, entry);
+            }
         }
     }
     if (!co_await SaveGrant(playerData)) {
@@ -196,10 +235,10 @@ Task<> ConfirmTransactions(Ref<PlayerDataController> playerData, Ref<PurchasingC
     co_await purchasing->FinishTransactionsAsync(finished);
 }
 
-/// Takes back the entry of a purchase that the store did not charge.
-Task<> CancelEntry(Ref<PlayerDataController> playerData, Ref<IPlayerLedgerData> ledger,
-                   Ref<IPlayerTransactionData> transactionData) {
-    if (ledger->TryCancelTransaction(transactionData)) {
+/// Takes back the entry of a purchase that the store did not charge, in the game in play.
+Task<> CancelEntry(Ref<PlayerDataController> playerData, Ref<IPlayerTransactionData> transactionData) {
+    const auto [ledger, entry] = FindEntryInPlay(playerData, transactionData);
+    if (ledger && entry && ledger->TryCancelTransaction(entry)) {
         co_await playerData->SaveToDiskAsync();
     }
 }
@@ -312,7 +351,7 @@ StoreListingPurchaseController::PurchaseStoreListingProductAsync(Ref<IStoreListi
         co_return;
     }
     // The purchase grants its payment itself, however long it waits for it: meanwhile no other road does.
-    const Ref<EntryHold> hold = EntryHold::TryTake(LedgerOf(playerData), transactionData);
+    const Ref<EntryHold> hold = EntryHold::TryTake(playerData, transactionData);
     if (!co_await SaveLedgerEntryAsync(listing, playerData, transactionData)) {
         co_return;
     }
@@ -361,7 +400,7 @@ Task<bool> StoreListingPurchaseController::SaveLedgerEntryAsync(Ref<IStoreListin
     if (co_await playerData->SaveToDiskAsync()) {
         co_return IsAlive();
     }
-    co_await CancelEntry(playerData, LedgerOf(playerData), transactionData);
+    co_await CancelEntry(playerData, transactionData);
     if (IsAlive()) {
         RaiseFailed(listing, BillingErrorCode::SystemError);
     }
@@ -375,6 +414,12 @@ PurchaseProgressReporter StoreListingPurchaseController::DeferredReporter(const 
             entryHold->Name(report->Transaction());
         }
         if (report->Transaction()->TransactionState() == BillingTransactionState::Deferred) {
+            // Waiting for approval, the entry may travel with its game to another device before its payment comes:
+            // saved with the payment's name, it waits there for that payment alone.
+            Ref<PlayerDataController> playerData;
+            if (PlayerDataController::TryGetInstance(playerData)) {
+                playerData->SaveToDiskAsync();
+            }
             _onPurchaseDeferred.Raise(New<OnStoreListingPurchaseDeferredEventData>(listing));
         }
     });
@@ -385,7 +430,6 @@ Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDe
                                                              Ref<IPlayerTransactionData> transactionData,
                                                              Ref<IPurchaseProductBillingResult> purchase,
                                                              Ref<Object> hold) {
-    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
     const bool isPaid = !purchase->Error() && purchase->Transaction() &&
                         purchase->Transaction()->TransactionState() == BillingTransactionState::Purchased;
     if (isPaid) {
@@ -393,15 +437,15 @@ Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDe
             entryHold->Name(purchase->Transaction());
         }
         // The confirmation keeps the hold: until it is used or dropped, no other road grants this payment.
-        const auto confirm = [playerData, ledger, purchase, transactionData, hold] {
-            return ConfirmPurchase(playerData, ledger, purchase, transactionData);
+        const auto confirm = [playerData, purchase, transactionData, hold] {
+            return ConfirmPurchase(playerData, purchase, transactionData);
         };
         if (IsAlive()) {
             _onPurchased.Raise(New<OnStoreListingPurchasedEventData>(listing, confirm));
         }
         co_return;
     }
-    co_await CancelEntry(playerData, ledger, transactionData);
+    co_await CancelEntry(playerData, transactionData);
     if (!purchase->Error()) {
         // Taken back by the store as it ended: nothing is granted, and the store may forget it.
         purchase->FinishTransaction();
@@ -412,13 +456,15 @@ Task<> StoreListingPurchaseController::ConcludePurchaseAsync(Ref<IStoreListingDe
 }
 
 Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(CancellationToken token) {
-    const auto [purchasing, playerData, ledger] = RunningPurchaseServices();
-    if (!ledger) {
+    const auto [purchasing, playerData, ledgerAtStart] = RunningPurchaseServices();
+    if (!ledgerAtStart) {
         co_return;
     }
     const Ref<IProcessPendingTransactionsBillingResult> pending =
         co_await purchasing->ProcessPendingTransactionsAsync(token);
-    if (!IsAlive()) {
+    // The store's answer is matched with the game in play now: a cloud copy may have taken its place meanwhile.
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    if (!IsAlive() || !ledger) {
         co_return;
     }
     if (pending->Error()) {
@@ -431,9 +477,9 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
     // Unclaimed entries that no pending transaction names are kept: they may be of a purchase that runs, or that
     // waits for approval, whose payment is still to come. The withdrawn entries are saved with the claims, and their
     // transactions then finished.
-    const auto confirm = [playerData, purchasing, ledger, claimable, transactions = pending->Transactions(), withdrawn,
-                          holds = HoldAll(ledger, claimable)](const std::vector<bool>& granted) {
-        ConfirmTransactions(playerData, purchasing, ledger, claimable, granted, transactions, withdrawn);
+    const auto confirm = [playerData, purchasing, claimable, transactions = pending->Transactions(), withdrawn,
+                          holds = HoldAll(playerData, claimable)](const std::vector<bool>& granted) {
+        ConfirmTransactions(playerData, purchasing, claimable, granted, transactions, withdrawn);
     };
     // A purchase that the store refused after the game had stopped listening is told of as any other failure. The
     // store says why only to the purchase that ran, so the player reads the plain failure.
@@ -444,12 +490,13 @@ Task<> StoreListingPurchaseController::ProcessPendingTransactionsIfAnyAsync(Canc
 }
 
 Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, CancellationToken token) {
-    const auto [purchasing, playerData, ledger] = RunningPurchaseServices();
-    if (!ledger) {
+    const auto [purchasing, playerData, ledgerAtStart] = RunningPurchaseServices();
+    if (!ledgerAtStart) {
         co_return;
     }
     const Ref<IRestorePurchasesBillingResult> restored = co_await purchasing->RestorePurchasesAsync(force, token);
-    if (!IsAlive()) {
+    const Ref<IPlayerLedgerData> ledger = LedgerOf(playerData);
+    if (!IsAlive() || !ledger) {
         co_return;
     }
     if (restored->Error()) {
@@ -468,9 +515,9 @@ Task<> StoreListingPurchaseController::RestorePurchasesIfAnyAsync(bool force, Ca
         }
     }
     // Claimed on confirmation, so that a further restore does not grant them again.
-    const auto confirm = [playerData, purchasing, ledger, claimable, restoredTransactions,
-                          holds = HoldAll(ledger, claimable)](const std::vector<bool>& granted) {
-        ConfirmTransactions(playerData, purchasing, ledger, claimable, granted, restoredTransactions);
+    const auto confirm = [playerData, purchasing, claimable, restoredTransactions,
+                          holds = HoldAll(playerData, claimable)](const std::vector<bool>& granted) {
+        ConfirmTransactions(playerData, purchasing, claimable, granted, restoredTransactions);
     };
     _onRestoredPurchases.Raise(New<OnStoreListingsPurchasedEventData>(listings, confirm));
 }

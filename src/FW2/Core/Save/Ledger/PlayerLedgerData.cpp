@@ -39,10 +39,24 @@ bool PlayerLedgerData::TryPrepareTransaction(std::string productRef, const Ref<I
 bool PlayerLedgerData::TryGetUnclaimedTransaction(const Ref<IBillingTransaction>& transaction,
                                                   Ref<IPlayerTransactionData>& record) const {
     record = FirstOrDefault(_unclaimedTransactions, [&](const Ref<IPlayerTransactionData>& candidate) {
-        return candidate->Quantity() == transaction->RequestedQuantity() &&
-               candidate->BillingProductId() == transaction->Product()->InternalId();
+        return IsNamedFor(*candidate, transaction->Id());
     });
+    if (!record) {
+        record = FirstOrDefault(_unclaimedTransactions, [&](const Ref<IPlayerTransactionData>& candidate) {
+            return CanPay(*candidate, *transaction);
+        });
+    }
     return static_cast<bool>(record);
+}
+
+bool PlayerLedgerData::IsNamedFor(const IPlayerTransactionData& record, std::string_view transactionId) {
+    return !IsBlank(transactionId) && record.TransactionId() == transactionId;
+}
+
+bool PlayerLedgerData::CanPay(const IPlayerTransactionData& record, const IBillingTransaction& transaction) {
+    return record.Quantity() == transaction.RequestedQuantity() &&
+           record.BillingProductId() == transaction.Product()->InternalId() &&
+           (IsBlank(record.TransactionId()) || IsNamedFor(record, transaction.Id()));
 }
 
 bool PlayerLedgerData::TryGetClaimedTransaction(const Ref<IBillingTransaction>& transaction,
@@ -71,14 +85,30 @@ bool PlayerLedgerData::TryAdoptClaimedTransaction(const Ref<IPlayerTransactionDa
         HasClaimedTransaction(record->TransactionId(), record->TransactionTag())) {
         return false;
     }
+    // This game's own record of the purchase, copied here before the payment settled, waits for a payment that the
+    // other game has granted: it gives way to the claimed one, which is the same purchase.
+    if (const Ref<IPlayerTransactionData> waiting =
+            FirstOrDefault(_unclaimedTransactions, [&](const Ref<IPlayerTransactionData>& held) {
+                return IsNamedFor(*held, record->TransactionId());
+            })) {
+        TryCancelTransaction(waiting);
+    }
     AddRecord(_transactions, CopyOf(record));
     return true;
 }
 
-bool PlayerLedgerData::HasPreparedTransaction(const IPlayerTransactionData& record) const {
-    return std::ranges::any_of(_transactions, [&](const Ref<IPlayerTransactionData>& held) {
-        return held->ProductRef() == record.ProductRef() && held->BillingProductId() == record.BillingProductId() &&
-               held->PurchasedUTC() == record.PurchasedUTC();
+bool PlayerLedgerData::IsSamePreparation(const IPlayerTransactionData& one, const IPlayerTransactionData& other) {
+    return one.ProductRef() == other.ProductRef() && one.BillingProductId() == other.BillingProductId() &&
+           one.PurchasedUTC() == other.PurchasedUTC();
+}
+
+Ref<IPlayerTransactionData> PlayerLedgerData::FindSamePurchase(const Ref<IPlayerTransactionData>& record) const {
+    if (!record || Contains(_transactions, record)) {
+        return record;
+    }
+    return FirstOrDefault(_transactions, [&](const Ref<IPlayerTransactionData>& held) {
+        return IsSamePreparation(*held, *record) ||
+               NamesTransaction(*held, record->TransactionId(), record->TransactionTag());
     });
 }
 
@@ -91,7 +121,7 @@ Ref<IPlayerTransactionData> PlayerLedgerData::CopyOf(const Ref<IPlayerTransactio
 }
 
 bool PlayerLedgerData::TryAdoptUnclaimedTransaction(const Ref<IPlayerTransactionData>& record) {
-    if (!record || record->IsClaimed() || record->IsRevoked() || HasPreparedTransaction(*record)) {
+    if (!record || record->IsClaimed() || record->IsRevoked() || FindSamePurchase(record)) {
         return false;
     }
     const Ref<IPlayerTransactionData> adopted = CopyOf(record);
@@ -172,7 +202,15 @@ bool PlayerLedgerData::TryNameHeldTransaction(const Ref<IPlayerTransactionData>&
         return false;
     }
     hold->transactionId = transactionId;
+    if (IsBlank(record->TransactionId())) {
+        record->SetTransactionId(transactionId);
+    }
     return true;
+}
+
+std::optional<std::string> PlayerLedgerData::HeldFor(const Ref<IPlayerTransactionData>& record) const {
+    const auto hold = std::ranges::find(_holds, record, &Hold::record);
+    return hold == _holds.end() ? std::nullopt : std::optional<std::string>(hold->transactionId);
 }
 
 bool PlayerLedgerData::TryReleaseTransaction(const Ref<IPlayerTransactionData>& record) {
