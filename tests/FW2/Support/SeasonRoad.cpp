@@ -168,8 +168,8 @@ bool SeasonRoad::TapThroughTheStory() {
 }
 
 /// A new player's first session, as the hub sends them down it: the opening story, the first level played with
-/// its lessons and won, the story after it, and the hub's first lesson, which ends in the level list over its
-/// workers; then back to the hub.
+/// its lessons and won, the story after it, and the hub's first lesson, which ends as a worker is chosen from the
+/// level list; then back to the hub.
 void SeasonRoad::GoThroughTheFirstSession() {
     ASSERT_TRUE(TapThroughTheStory()) << "the opening story\n" << Screen();
     PlayedLevel played;
@@ -181,9 +181,12 @@ void SeasonRoad::GoThroughTheFirstSession() {
     ASSERT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << "the hub's lesson\n" << Screen();
     ASSERT_TRUE(TapWhenShown("Layer/Play(Clone)")) << Screen();
     ASSERT_TRUE(TapWhenShown("Layer/VenueLevelCell(Clone)")) << Screen();
-    // Its last line, over the list's workers, goes on by a tap anywhere.
-    ASSERT_TRUE(WaitFor("Layer/Workers")) << Screen();
-    ASSERT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << Screen();
+    // Its last line, over the list's workers: the tap on them opens their choice, where the lesson stands until a
+    // worker's card is tapped.
+    ASSERT_TRUE(TapWhenShown("Layer/Workers")) << Screen();
+    ASSERT_TRUE(TapWhenShown("Section/WorkerSelectionCell(Clone)")) << Screen();
+    ClearHub();
+    ASSERT_TRUE(TapWhenShown("Screen/Panel/Back")) << Screen();
     ClearHub();
     ASSERT_TRUE(TapWhenShown("List/Frame/Panel/Back")) << Screen();
     ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
@@ -201,9 +204,10 @@ bool SeasonRoad::OpenReadyChest(const std::string& chapter) {
         }
         const std::string level = KeyOf(cell);
         const int opened = ChapterSave(chapter)->HighestUnlockedLevelLockNumber();
-        // The venue's first chest with all its keys brings Veska's word of it, which ends on the tap on the chest.
+        // The venue's first chest with all its keys brings Veska's word of it, with the hand on the chest, which takes
+        // the tap and ends the lesson.
         if (WaitFor("Screen/Box/Panel/Line", 3.0f)) {
-            EXPECT_TRUE(TapWhenShown("Screen/Box/Panel/Line")) << Screen();
+            StepSeconds(1.0f);
             _road.push_back(chapter + " chest's lesson heard");
         }
         Hand::Mouse(*this).Tap(Hand::Target(cell->Container().As<VenueLevelContainer>()));

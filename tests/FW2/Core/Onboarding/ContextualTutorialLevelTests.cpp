@@ -245,6 +245,26 @@ TEST_F(ContextualTutorialLevelTest, TheFirstPatronOfALevelThatCountsGoldenHearts
     EXPECT_EQ(LessonsHeard(20.0f), std::vector<std::string>{}) << "said once, not again for the next patrons";
 }
 
+// A player who gave a biscuit as the hearts ran low knows the button: the lesson says what a biscuit does, and asks
+// for none, which given at once to the patron just fed would be wasted.
+TEST_F(ContextualTutorialLevelTest, TheAppetizersLessonAsksForNoBiscuitAfterOneWasGiven) {
+    PassLessonsBut("first_appetizer");
+    Begin("l02", "v1");
+    const Handle<Text> biscuits = Find<Text>("Appetizer/Button/Count/Label");
+    ASSERT_TRUE(StepUntil([&] { return FewestHearts() && *FewestHearts() <= 2.5f; }, 3000)) << "nobody runs low";
+    Testing::Hand hand(*this);
+    hand.Tap("Appetizer/Button");
+    Step(2);
+    ASSERT_EQ(biscuits->GetText(), "2") << "a biscuit is given as her hearts run low";
+    ASSERT_TRUE(StepUntil([&] { return runner->IsRunning(); }, 3000)) << "nobody has run low on hearts";
+    ExpectLine("A patron is running low on hearts! A honey biscuit wins back some of her patience.");
+    hand.Tap("Lesson/Box");
+    EXPECT_TRUE(StepUntil([&] { return !runner->IsRunning(); }, 120))
+        << "no line asks for the biscuit given: " << Find<Text>("Lesson/Box/Panel/Line")->GetText();
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_appetizer"));
+    EXPECT_EQ(biscuits->GetText(), "2") << "no second biscuit went";
+}
+
 TEST_F(ContextualTutorialLevelTest, APatronWhoRunsLowOnHeartsBringsTheWordOfTheAppetizersOnce) {
     PassLessonsBut("first_appetizer");
     // The second level's patrons, left waiting.

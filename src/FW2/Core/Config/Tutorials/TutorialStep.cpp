@@ -84,6 +84,7 @@ void TutorialStep::Describe(TypeBuilder<TutorialStep>& type) {
         .Field<&TutorialStep::_dialogueAnimation>("dialogueAnimation")
         .Field<&TutorialStep::_trigger>("trigger")
         .Field<&TutorialStep::_triggerKey>("triggerKey")
+        .Field<&TutorialStep::_askedAct>("askedAct")
         .Field<&TutorialStep::_setVariants>("setVariants")
         .Field<&TutorialStep::_stepVariants>("stepVariants");
 }

@@ -135,6 +135,9 @@ public:
     bool SetTrigger() const { return _trigger.has_value(); }
     TutorialTrigger Trigger() const { return _trigger.value_or(TutorialTrigger::ItemStoredEvent); }
     std::string TriggerKey() const { return _trigger ? _triggerKey : std::string(); }
+    /// What the step's line asks the player to do, of the acts that carry no key, or nothing: once the player has done
+    /// it in the attempt, before the step comes, the step has nothing left to ask and goes on at once.
+    std::optional<TutorialTrigger> AskedAct() const { return _askedAct; }
 
     std::string ListElementLabel() const override { return {}; }
 
@@ -163,6 +166,7 @@ private:
     std::string _dialogueAnimation;
     std::optional<TutorialTrigger> _trigger;
     std::string _triggerKey;
+    std::optional<TutorialTrigger> _askedAct;
     /// Not consulted: the variants are evaluated whenever there are any.
     bool _setVariants = false;
     std::vector<StepVariant> _stepVariants;

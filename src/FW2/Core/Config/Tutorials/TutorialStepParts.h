@@ -68,6 +68,12 @@ public:
     std::string FullKey() const { return _isLayoutItem ? _objectKey + _identifier : _objectKey; }
     TutorialItemAction Action() const { return _action; }
     Vec3 HandPointerPositionOffset() const { return _handPointerPositionOffset; }
+    /// Whether the step's hand taps or points at it. What a hand shows is what the player taps: it takes the tap and
+    /// the tap ends its step, whatever else the step waits for.
+    bool ShowsTheHand() const { return IsHandAction(_action); }
+    static bool IsHandAction(TutorialItemAction action) {
+        return action == TutorialItemAction::HandTap || action == TutorialItemAction::HandPoint;
+    }
 
     /// For a step's preview: "[Tap play]".
     std::string Summary() const;

@@ -30,6 +30,7 @@
 #include "Vellum/Core/Items/ItemSignals.h"
 #include "Vellum/Core/Touch/TriggerSwitch.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Quill::FW2 {
@@ -154,6 +155,7 @@ void TutorialGameplayUIController::Dispose() {
 }
 
 void TutorialGameplayUIController::OnGameRestart() {
+    _actsDone.clear();
     // The new attempt's script hands its lesson over again from the start.
     ReleaseUnfinishedTutorial();
     Observe();
@@ -197,6 +199,11 @@ void TutorialGameplayUIController::OnInitialized(const Handle<GameSceneControlle
     if (!timeline || timeline->Children().empty()) {
         return;
     }
+    // What the player does that a line may ask for, from each attempt's start.
+    _gameDisposables += GameSessionEventBroadcaster::Subscribe<OnAppetizerGiven>(
+        this, [this] { _actsDone.push_back(TutorialTrigger::AppetizerGivenEvent); });
+    _gameDisposables += GameSessionEventBroadcaster::Subscribe<OnPestEliminatedEventData>(
+        this, [this] { _actsDone.push_back(TutorialTrigger::PestEliminatedEvent); });
     _gameDisposables += _gameplayController->OnStartedAsObservable().Subscribe(this, [this] { OnGameStart(); });
     _gameDisposables += _gameplayController->OnRestartAsObservable().Subscribe(this, [this] { OnGameRestart(); });
     // An attempt that ends, or is left, in the middle of its lesson leaves nothing waiting on it.
@@ -217,6 +224,7 @@ void TutorialGameplayUIController::OnInitialized(const Handle<GameSceneControlle
 }
 
 void TutorialGameplayUIController::OnGameStart() {
+    _actsDone.clear();
     const Handle<LevelSession> session = LevelDirector() ? LevelDirector()->RootSession() : nullptr;
     const Handle<LevelTimeline> timeline = session ? session->Timeline() : nullptr;
     if (!timeline) {
@@ -365,6 +373,11 @@ void TutorialGameplayUIController::CompleteTutorial() {
 
 void TutorialGameplayUIController::StartStep() {
     EndStep();
+    // A step that asks for what the player has done already would have them do it again, as a second biscuit given
+    // to a patron whom the first has just fed.
+    while (!_currentEvent->steps.empty() && IsAskedActDone(*_currentEvent->steps.front())) {
+        _currentEvent->steps.pop_front();
+    }
     if (_currentEvent->steps.empty()) {
         EndQueue();
         return;
@@ -387,6 +400,11 @@ void TutorialGameplayUIController::StartStep() {
     }
     SetContent();
     SetAction();
+}
+
+bool TutorialGameplayUIController::IsAskedActDone(const TutorialStep& step) const {
+    const std::optional<TutorialTrigger> asked = step.AskedAct();
+    return asked && std::ranges::find(_actsDone, *asked) != _actsDone.end();
 }
 
 void TutorialGameplayUIController::EndStep() {

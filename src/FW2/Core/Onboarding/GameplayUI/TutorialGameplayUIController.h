@@ -87,6 +87,8 @@ private:
     void ReleaseUnfinishedTutorial();
 
     void StartStep();
+    /// Whether the player has done in this attempt what the step's line asks for.
+    bool IsAskedActDone(const TutorialStep& step) const;
     void EndStep();
     void SetTrigger();
     void SetContent();
@@ -152,6 +154,8 @@ private:
     Subscriptions _gameDisposables;
     std::deque<Ref<ITutorialQueueEventData>> _eventQueue;
     Ref<ITutorialQueueEventData> _currentEvent;
+    /// The acts of the attempt that a line can ask for, as they were done.
+    std::vector<TutorialTrigger> _actsDone;
     int _patronCount = 0;
     bool _waitingForPest = false;
     Handle<VenueGameplayController> _gameplayController;

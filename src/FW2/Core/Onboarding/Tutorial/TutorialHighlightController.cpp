@@ -20,8 +20,9 @@ bool NamesVisitor(const std::string& key) {
     return key.find("Visitor") != std::string::npos;
 }
 
+/// Whether a lifted control takes the tap: one lit as such, or one that the hand shows the player.
 bool IsInteractableAction(TutorialItemAction action) {
-    return action == TutorialItemAction::HandTap || action == TutorialItemAction::HighlightInteractable;
+    return TutorialItem::IsHandAction(action) || action == TutorialItemAction::HighlightInteractable;
 }
 
 } // namespace
@@ -65,14 +66,16 @@ void TutorialHandPointer::PlayAt(const Handle<Transform>& objectTransform, Vec3 
 }
 
 void TutorialHandPointer::StopAnimation() {
-    if (_handPointerTransform) {
-        _handPointerTransform->SetPosition(_initialHandPointerPosition);
-    }
     for (const Handle<FeedbackPlayer>& animation : {_pointerTap, _pointerPoint}) {
         if (animation) {
             animation->Stop();
             animation->RestoreInitialValues();
         }
+    }
+    // After the animations: a nod restores the place it began at, which is over the last target, and the hand would
+    // stay there pointing at nothing through a step without one.
+    if (_handPointerTransform) {
+        _handPointerTransform->SetPosition(_initialHandPointerPosition);
     }
 }
 
@@ -219,14 +222,12 @@ void TutorialHighlightController::HighlightObject(const Handle<IUITutorialObject
     } else {
         transform->GetObject()->SetParent(_tutorialUIObjectLayer->GetObject(), Keep::WorldPlacement);
     }
-    bool interactable = action == TutorialItemAction::HighlightInteractable;
     if (action == TutorialItemAction::HandPoint) {
         _tutorialHandPointer->DoPointAnimation(transform, handPointerOffset);
     } else if (action == TutorialItemAction::HandTap) {
         _tutorialHandPointer->DoTapAnimation(transform, handPointerOffset);
-        interactable = true;
     }
-    tutorialObject->OnHighlightApplied(interactable);
+    tutorialObject->OnHighlightApplied(IsInteractableAction(action));
 }
 
 void TutorialHighlightController::HighlightObject(const Handle<IGameplayTutorialObject>& tutorialObject,

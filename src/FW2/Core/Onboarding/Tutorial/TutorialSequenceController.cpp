@@ -21,6 +21,8 @@
 #include "Trellis/GameSkeleton/UI/Buttons/UIButtonEvent.h"
 #include "Trellis/GameSkeleton/UI/Views/UIView.h"
 
+#include <algorithm>
+
 namespace Quill::FW2 {
 
 namespace {
@@ -231,6 +233,7 @@ void TutorialSequenceController::DoNextTutorialStep(bool keepStepCount, bool byp
     }
     if (!keepStepCount) {
         ++_stepCount;
+        PassStepsAlreadyDone();
     }
     const Ref<Tutorial::TutorialStep> step = CurrentStep();
     std::vector<std::string> kept;
@@ -264,6 +267,22 @@ void TutorialSequenceController::FinishSequence() {
     _sequenceLocked = false;
     _tutorialHighlightController->HideOverlays();
     _onTutorialSequenceFinished.Raise(New<TutorialEndedEventData>());
+}
+
+void TutorialSequenceController::PassStepsAlreadyDone() {
+    // Only the tap that ended the step before: one made sooner, before a step asked for it, is not kept for it.
+    const std::optional<std::pair<TutorialInputType, std::string>> done = std::exchange(_actDone, std::nullopt);
+    for (Ref<Tutorial::TutorialStep> step = CurrentStep(); step && done; step = CurrentStep()) {
+        const TutorialTriggerAction& trigger = step->ProgressTrigger();
+        if (trigger.TriggerIsCounterEvent() || !trigger.KeyedProgress() ||
+            std::pair(trigger.Type(), trigger.ObjectKey()) != *done) {
+            return;
+        }
+        // Its changes are the player's all the same, as if the step had been shown and ended at once.
+        step->ApplyMods(_timerMap);
+        step->ClearMods();
+        ++_stepCount;
+    }
 }
 
 void TutorialSequenceController::ShowStep(const Ref<Tutorial::TutorialStep>& step) {
@@ -550,8 +569,20 @@ bool TutorialSequenceController::MatchesTrigger(const Tutorial::TutorialStep& st
                counter->TutorialCounterEvent() == trigger.CounterEventType();
     }
     const Ref<TutorialInputEventData> input = record.As<TutorialInputEventData>();
-    return input && (!trigger.KeyedProgress() || input->Key() == trigger.ObjectKey()) &&
+    if (!input) {
+        return false;
+    }
+    if (input->TutorialInput() == TutorialInputType::ButtonTapped && IsHandTarget(step, input->Key())) {
+        return true;
+    }
+    return (!trigger.KeyedProgress() || input->Key() == trigger.ObjectKey()) &&
            input->TutorialInput() == trigger.Type();
+}
+
+bool TutorialSequenceController::IsHandTarget(const Tutorial::TutorialStep& step, const std::string& key) {
+    return !step.HideOverlay() && std::ranges::any_of(step.Actions(), [&key](const TutorialItem& item) {
+        return item.ShowsTheHand() && item.FullKey() == key;
+    });
 }
 
 Task<> TutorialSequenceController::OnTriggerSignal(Ref<ITutorialEventData> record) {
@@ -559,14 +590,17 @@ Task<> TutorialSequenceController::OnTriggerSignal(Ref<ITutorialEventData> recor
     if (!MatchesTrigger(*step, record)) {
         co_return;
     }
-    const TutorialTriggerAction& trigger = step->ProgressTrigger();
-    if (trigger.TriggerIsCounterEvent()) {
+    const Ref<TutorialInputEventData> input = record.As<TutorialInputEventData>();
+    if (step->ProgressTrigger().TriggerIsCounterEvent()) {
         co_await Delay(CounterTriggerDelayMilliseconds);
-    } else if (trigger.Type() == TutorialInputType::ButtonTapped) {
+    } else if (input && input->TutorialInput() == TutorialInputType::ButtonTapped) {
         co_await Delay(ButtonTriggerDelayMilliseconds);
     }
     if (!IsAlive() || CurrentStep() != step) {
         co_return;
+    }
+    if (input && input->TutorialInput() != TutorialInputType::ScreenTapped) {
+        _actDone = std::pair(input->TutorialInput(), input->Key());
     }
     if (_sequenceLocked) {
         // The player was quicker than the step's set-up: the step ends as soon as it is live.

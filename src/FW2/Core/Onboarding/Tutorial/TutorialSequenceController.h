@@ -11,7 +11,9 @@
 #include "Trellis/GameSkeleton/UI/Buttons/IUIResolvable.h"
 #include "Trellis/GameSkeleton/UI/Fwd.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Quill::Engine {
 class Camera;
@@ -113,7 +115,12 @@ private:
     void EndLessonWithoutItsTarget();
     /// Dismisses and unloads the tutorial's screen.
     void CloseScreen();
+    /// Whether the signal ends the step: its own trigger, or a tap on a control that its hand shows.
     bool MatchesTrigger(const Tutorial::TutorialStep& step, const Ref<ITutorialEventData>& record) const;
+    static bool IsHandTarget(const Tutorial::TutorialStep& step, const std::string& key);
+    /// Passes the next steps that ask for the tap that ended the step before, such as the tap on the chest that the
+    /// step pointing at it took: a step never asks for what is done.
+    void PassStepsAlreadyDone();
     void LeaveStep(const Ref<Tutorial::TutorialStep>& step);
     void PlayResourceAnimations(const Tutorial::TutorialStep& step) const;
     void SetUICameraActive(bool isActive) const;
@@ -166,6 +173,8 @@ private:
     int _waitedPatrons = 0;
     Handle<TutorialSceneController> _sceneController;
     Action<> _nextStepCallback;
+    /// The tap, by input and key, that ended the step before, until the next step is shown.
+    std::optional<std::pair<TutorialInputType, std::string>> _actDone;
     /// The step whose trigger came before the step was live, or `NoStep`.
     int _earlyTriggerStepCount = NoStep;
     int _stepCount = 0;

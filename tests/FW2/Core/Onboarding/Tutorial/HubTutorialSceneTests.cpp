@@ -6,6 +6,7 @@
 #include "Engine/UI/Text/Text.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/Chapters/ChapterConfig.h"
+#include "FW2/Core/Config/Dialogue/StorySceneConfig.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Config/GameContentConfig.h"
 #include "FW2/Core/Config/Levels/LevelConfig.h"
@@ -27,6 +28,7 @@
 #include "Support/Hand.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneManager.h"
 #include "Trellis/GameSkeleton/Scenes/GameSceneUtility.h"
+#include "Trellis/GameSkeleton/UI/Buttons/UIButton.h"
 
 #include <map>
 #include <optional>
@@ -66,6 +68,23 @@ protected:
 
     int StepCount() const { return Find<TutorialSequenceController>("Logic")->StepCount(); }
 
+    /// Taps the workers that the lesson's hand shows, which open their choice while the lesson stands.
+    void OpenTheWorkersThroughTheLesson(const Handle<SceneObject>& workers) {
+        ASSERT_TRUE(workers) << "the list's workers are lifted over the dimming";
+        Hand(*this).Tap(workers);
+        ASSERT_TRUE(StepUntil([] {
+            const Handle<GameSceneInstance> choice = GameSceneUtility::GetGameSceneInstance(GameScene::SummonWorkers);
+            return choice && choice->IsInitialized();
+        })) << "The workers that the hand shows take the tap, and open their choice.";
+        StepSeconds(2.0f);
+        EXPECT_EQ(StepCount(), 4) << "The lesson goes on from the tap.";
+        EXPECT_EQ(workers->Parent()->Name(), "Panel") << "The workers went back into their list.";
+        EXPECT_TRUE(TutorialActiveState::IsTutorialActive()) << "The lesson stands while the player chooses.";
+        EXPECT_LT(Hand::Target(Find("Screen/Hand/Pointer")).ScreenPoint().y, 0.0f)
+            << "The hand has gone to rest below the screen, pointing at nothing of the choice.";
+        EXPECT_FALSE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+    }
+
     int Coins() const {
         return Save()->Inventory()->GetCoinsForSeason(
             Config()->Content()->Seasons()->GetDefinition(Testing::SampleSeasonKey));
@@ -104,8 +123,8 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     const Handle<SceneObject> cell = Find("Layer/VenueLevelCell(Clone)");
     EXPECT_EQ(cell->GetComponent<UICellTutorialObject>()->InputKey(), "level1") << "the second, once the first is won";
 
-    // The worker who joined with the first win, and those who come with the shop, help only once chosen: the last
-    // step shows where they are chosen, and a tap anywhere ends the lesson in the list.
+    // The worker who joined with the first win, and those who come with the shop, help only once chosen: the lesson
+    // shows where they are chosen, and the tap on them opens the choice.
     Hand(*this).Tap(cell);
     ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; }));
     StepSeconds(1.0f);
@@ -120,12 +139,16 @@ TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnOnlyByItsOwnTaps) {
     EXPECT_FALSE(GameSceneUtility::GetGameSceneInstance(GameScene::SummonWorkers)) << "nothing opened by itself";
 
     Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    EXPECT_EQ(StepCount(), 3) << "A tap beside the workers does not go on.";
+    OpenTheWorkersThroughTheLesson(workers);
+    // A card tapped there ends the lesson, which the road's own test follows through.
+    Find<UIButton>("Section/WorkerSelectionCell(Clone)")->Click();
     ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
         << "The screen closes once the lesson is done.";
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus());
-    EXPECT_EQ(workers->Parent()->Name(), "Panel") << "The workers went back into their list.";
 }
 
 TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice) {
@@ -152,9 +175,7 @@ TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice)
     Hand(*this).Tap(cell);
     ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; })) << "A tap on the lit cell goes on to the workers.";
     StepSeconds(1.0f);
-    Hand(*this).Tap(Vec2(100, 1200));
-    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }));
-    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+    OpenTheWorkersThroughTheLesson(Find("Layer/Workers"));
 }
 
 /// The hub of a player past the first session, where nothing else comes, and its loader of lessons.
@@ -343,6 +364,58 @@ TEST_P(HubLessonLeftForALevelTest, ALevelStartedFromAListOpenedAsTheLessonComesI
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HubLessonLeftForALevelTest, testing::Range(0, 2));
+
+/// The hub of a new player back from the first won level and its stories, whose day of the login calendar waits:
+/// the road opens the hub's first lesson.
+class HubLessonOnTheRoadTest : public HubTutorialSceneTest {
+protected:
+    void SetUp() override {
+        BootGame();
+        Save()->Onboarding()->TryCompleteTutorial("first_shift");
+        Ref<IChapterStandardLevelData> level;
+        ChapterSave()->InitializeLevel(Chapter()->Config()->GetLevel("l01"), level);
+        level->SetTotalStars(1);
+        for (const Ref<StorySceneDefinition>& story : Chapter()->Config()->Episodes()->StoryScenes()) {
+            Ref<IChapterStoryData> seen;
+            ChapterSave()->InitializeStoryScene(story, seen);
+        }
+        const Handle<GameSceneInstance> hub =
+            GameSceneManager::Instance()->LoadGameScene(GameScene::VenueHub, GameSceneLoadMode::Additive, {})->Owner();
+        ASSERT_TRUE(StepUntil([&] { return hub->IsInitialized(); }));
+        ASSERT_TRUE(StepUntil([this] { return !Line().empty(); }, 600)) << "the road opens the hub's lesson";
+        StepSeconds(1.0f);
+    }
+
+    static bool IsTheCalendarShown() {
+        const Handle<SceneObject> calendar = Global<SceneManager>().FindObject("DailyLoginPopup(Clone)");
+        return calendar && calendar->IsActiveInHierarchy();
+    }
+};
+
+// The lesson's last word is over the list's workers, and the calendar waits for the lesson: it stands until a worker is
+// chosen, and the calendar comes only then, never over the lesson nor in place of the choice.
+TEST_F(HubLessonOnTheRoadTest, TheLessonStandsUntilAWorkerIsChosenAndTheCalendarComesAfterIt) {
+    EXPECT_FALSE(IsTheCalendarShown());
+    Hand(*this).Tap(Vec2(100, 1200));
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 1; }));
+    StepSeconds(1.0f);
+    Hand(*this).Tap("Layer/Play(Clone)");
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 2; }, 600));
+    StepSeconds(1.5f);
+    Hand(*this).Tap("Layer/VenueLevelCell(Clone)");
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; }, 600));
+    StepSeconds(1.5f);
+    OpenTheWorkersThroughTheLesson(Find("Layer/Workers"));
+    StepSeconds(5.0f);
+    EXPECT_FALSE(IsTheCalendarShown()) << "nothing comes over the choice while the lesson stands";
+
+    Hand(*this).Tap("Section/WorkerSelectionCell(Clone)");
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
+        << "the tap on a worker's card ends the lesson";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_TRUE(StepUntil([] { return IsTheCalendarShown(); }, 600)) << "the day is offered once the lesson is over";
+}
 
 } // namespace
 

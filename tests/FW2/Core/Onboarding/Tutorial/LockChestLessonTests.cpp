@@ -106,6 +106,21 @@ TEST_F(LockChestLessonTest, TheFirstChestWithAllItsKeysBringsVeskasLessonOnceAnd
     EXPECT_EQ(Find<Text>("List/Frame/Panel/Stars/Name")->GetText(), "3-1") << "the chest opened the next level";
 }
 
+// The hand on the chest shows the player what to tap from the lesson's first line on: the chest takes the tap and
+// opens, and the line that would ask for that tap goes on at once.
+TEST_F(LockChestLessonTest, TheChestThatTheHandShowsTakesTheTapAndTheLessonGoesOnFromIt) {
+    WinTheSecondLevel();
+    OpenTheList();
+    ExpectLine(WhatTheKeysDo);
+    Hand(*this).Tap(Find("Screen/Layer/VenueLevelCell(Clone)"));
+    ASSERT_TRUE(StepUntil([] { return !Screen(GameScene::Tutorial); }, 300))
+        << "the lesson asks no more for a tap that is done: " << Line();
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("first_chest"));
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_TRUE(StepUntil([&] { return Find("List/RewardPopup/Content/Chest/Button")->IsActiveInHierarchy(); }, 300))
+        << "the tap opened the chest";
+}
+
 TEST_F(LockChestLessonTest, TheLessonIsHadOnce) {
     WinTheSecondLevel();
     Save()->Onboarding()->TryCompleteTutorial("first_chest");
