@@ -1,7 +1,9 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
+#include "FW2/Support/LevelPlayer.h"
 #include "FW2/Support/OneSittingTest.h"
 #include "Support/Hand.h"
 #include "Support/HangingFileSystem.h"
@@ -75,6 +77,40 @@ TEST_F(HangingDiskTest, TheSaveSlotsOpenWhileTheirSummaryHangsAndShowItOnceItIsR
         },
         5.0f);
     EXPECT_TRUE(WaitFor("Slots/Panel/List/Slot0/Filled")) << "the summary read at last\n" << Screen();
+}
+
+TEST_F(HangingDiskTest, TheSaveSlotsOpenWhileAKeyOfTheirSummaryHangsAndShowItOnceItIsRead) {
+    ASSERT_TRUE(WaitFor("Title/Saves")) << Screen();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    for (const char* key : {"/master.key", "Keys/aes_vrdpweq_gjhleiqip_cwg.key"}) {
+        SCOPED_TRACE(key);
+        HoldWhile(
+            DiskCall::Open, key,
+            [&] {
+                Hand::Mouse(*this).Tap("Title/Saves");
+                ASSERT_TRUE(WaitFor("Slots/Panel/List/Slot1")) << Screen();
+            },
+            5.0f);
+        EXPECT_TRUE(WaitFor("Slots/Panel/List/Slot0/Filled")) << "the summary read at last\n" << Screen();
+        ASSERT_TRUE(TapWhenShown("Slots/Panel/Back")) << Screen();
+    }
+}
+
+TEST_F(HangingDiskTest, TheHubOpensWhileTheKeyOfItsSaveHangsAndTheSaveLandsOnceItIsRead) {
+    ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01"}));
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    Task<bool> saved;
+    HoldWhile(
+        DiskCall::Open, "Keys/hmac_emyofnh_topknovdd_nuce.key",
+        [&] {
+            saved = GameSessionUtility::SaveToDiskAsync();
+            Hand::Mouse(*this).Tap("Title/Play");
+        },
+        5.0f);
+    EXPECT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    EXPECT_TRUE(Await(saved)) << "the save landed once the key was read";
 }
 
 TEST_F(HangingDiskTest, TheStartGoesOnWhileItsLookAtTheSlotsSummaryHangsAndLoadsTheGameOnceItIsAnswered) {

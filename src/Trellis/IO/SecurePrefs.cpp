@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <exception>
 #include <utility>
@@ -72,6 +73,27 @@ const SecurePrefs::HeldKeyWrites::Write* Settle(const std::string& path) {
     return held.open ? held.open->Find(path) : nullptr;
 }
 
+/// Every write, deletion or setting aside of a key file, on any thread, so that a read ahead of it knows that it no
+/// longer serves. A write counts before it is made: one that fails may have changed the file all the same.
+std::atomic<unsigned> KeyFileWrites = 0;
+
+void CountKeyFileWrite() {
+    ++KeyFileWrites;
+}
+
+/// The read ahead that the main thread's reads take now, if any.
+const SecurePrefs::KeysReadAhead*& OpenReadAhead() {
+    static const SecurePrefs::KeysReadAhead* open = nullptr;
+    return open;
+}
+
+const SecurePrefs::KeysReadAhead::Read* ReadAheadOf(const std::string& path) {
+    if (IsOnWorkerThread() || !OpenReadAhead()) {
+        return nullptr;
+    }
+    return OpenReadAhead()->Find(path);
+}
+
 SecurePrefs::HeldKeyWrites* OpenHeld() {
     return IsOnWorkerThread() ? nullptr : Held().open;
 }
@@ -112,6 +134,21 @@ struct KeyFile {
     bool IsLost() const { return kind == Kind::Missing || kind == Kind::Damaged; }
 };
 
+} // namespace
+
+struct SecurePrefs::KeysReadAhead::Read {
+    std::string path;
+    /// What a look whether the file is there answered: there, or not, or that the system would not say now
+    /// (`unseen`), or another failure.
+    bool exists = false;
+    std::exception_ptr unseen;
+    std::exception_ptr lookFailure;
+    /// The file as a read of its value finds it.
+    KeyFile file;
+};
+
+namespace {
+
 /// The key file as it stands. Whatever is there and is no regular file holding a value that the key store opens is
 /// damage of that one file: a folder, a link wherever it leads, a pipe, a device or a socket.
 KeyFile ReadKeyFile(const std::string& path) {
@@ -139,9 +176,13 @@ KeyFile ReadKeyFile(const std::string& path) {
     return file;
 }
 
+/// The key file as the open read ahead read it, or else as it stands now.
+KeyFile ReadKeyFileNow(const std::string& path);
+
 /// Keeps aside, with a warning, whatever stands at the path, unless nothing does.
 void SetAsideWhatStands(const std::string& path, std::string_view whatGoesThere) {
     if (Files::EntryAt(path)) {
+        CountKeyFileWrite();
         const std::string kept = Files::SetAside(path);
         Log::Warning("\"" + path + "\" stood where " + std::string(whatGoesThere) + " goes, and is kept as \"" +
                      Paths::FileName(kept) + "\".");
@@ -154,6 +195,7 @@ bool Rebuild(const std::string& path, const KeyFile& from, const std::string& fr
              std::string_view whatWasWrong = "was missing or damaged") {
     try {
         SetAsideWhatStands(path, "a key file");
+        CountKeyFileWrite();
         Files::WriteBytes(path, from.stored);
     } catch (const IOError& error) {
         Log::Error("The key file \"" + path + "\" " + std::string(whatWasWrong) +
@@ -290,6 +332,7 @@ void EncryptAndStoreBytes(const std::string& key, ByteView bytes) {
         held->Hold(KeyCopyPath(key), std::move(protectedBytes));
         return;
     }
+    CountKeyFileWrite();
     Files::WriteBytes(KeyFilePath(key), protectedBytes);
     Files::WriteBytes(KeyCopyPath(key), protectedBytes);
 }
@@ -304,15 +347,15 @@ Bytes DecryptAndFetchBytes(const std::string& key) {
         return GetPort<IKeyStore>().DecryptBytesWithAES(*held->content);
     }
     if (IsReadFromTheCopy(key)) {
-        if (KeyFile copy = ReadKeyFile(KeyCopyPath(key)); copy.IsWhole()) {
+        if (KeyFile copy = ReadKeyFileNow(KeyCopyPath(key)); copy.IsWhole()) {
             return std::move(copy.value);
         }
     }
-    KeyFile file = ReadKeyFile(path);
+    KeyFile file = ReadKeyFileNow(path);
     if (file.IsWhole()) {
         return std::move(file.value);
     }
-    KeyFile copy = ReadKeyFile(KeyCopyPath(key));
+    KeyFile copy = ReadKeyFileNow(KeyCopyPath(key));
     if (copy.IsWhole()) {
         return std::move(copy.value);
     }
@@ -378,6 +421,16 @@ bool SecurePrefs::HasKey(const std::string& key) {
     // A key whose file is gone, or cannot be looked at now, is still there in its copy.
     std::exception_ptr unseen;
     for (const std::string& each : {path, KeyCopyPath(key)}) {
+        if (const KeysReadAhead::Read* ahead = ReadAheadOf(each)) {
+            if (ahead->lookFailure) {
+                std::rethrow_exception(ahead->lookFailure);
+            }
+            if (ahead->exists) {
+                return true;
+            }
+            unseen = ahead->unseen ? ahead->unseen : unseen;
+            continue;
+        }
         try {
             if (Files::Exists(each)) {
                 return true;
@@ -402,6 +455,7 @@ void SecurePrefs::DeleteKey(const std::string& key) {
         held->Hold(KeyCopyPath(key), std::nullopt);
         return;
     }
+    CountKeyFileWrite();
     Files::Delete(KeyFilePath(key));
     Files::Delete(KeyCopyPath(key));
 }
@@ -413,6 +467,7 @@ void SecurePrefs::SetKeyAside(const std::string& key) {
     }
     for (const std::string& path : {KeyFilePath(key), KeyCopyPath(key)}) {
         if (Files::EntryAt(path)) {
+            CountKeyFileWrite();
             Files::SetAside(path);
         }
     }
@@ -464,6 +519,7 @@ void SecurePrefs::DeleteAll() {
         Files::CreateFolder(folder);
         for (const std::string& path : Files::List(folder)) {
             if (path.ends_with(KEYS_FILEXT)) {
+                CountKeyFileWrite();
                 Files::Delete(path);
             }
         }
@@ -514,12 +570,71 @@ std::vector<std::string> SecurePrefs::HeldKeyWrites::Writes::Paths() const {
 
 void SecurePrefs::HeldKeyWrites::Writes::Apply() const {
     for (const Write& write : _writes) {
+        CountKeyFileWrite();
         if (write.content) {
             Files::WriteBytes(write.path, *write.content);
         } else {
             Files::Delete(write.path);
         }
     }
+}
+
+namespace {
+
+KeyFile ReadKeyFileNow(const std::string& path) {
+    if (const SecurePrefs::KeysReadAhead::Read* ahead = ReadAheadOf(path)) {
+        return ahead->file;
+    }
+    return ReadKeyFile(path);
+}
+
+} // namespace
+
+SecurePrefs::KeysReadAhead::KeysReadAhead(const std::vector<std::string>& keys) : _writesBefore(KeyFileWrites) {
+    for (const std::string& key : keys) {
+        for (std::string path : {KeyFilePath(key), KeyCopyPath(key)}) {
+            if (std::ranges::find(_paths, path) == _paths.end()) {
+                _paths.push_back(std::move(path));
+            }
+        }
+    }
+}
+
+SecurePrefs::KeysReadAhead::~KeysReadAhead() = default;
+
+std::vector<std::string> SecurePrefs::KeysReadAhead::Paths() const {
+    return _paths;
+}
+
+void SecurePrefs::KeysReadAhead::ReadFiles() {
+    _reads.clear();
+    for (const std::string& path : _paths) {
+        Read read{.path = path};
+        try {
+            read.exists = Files::Exists(path);
+        } catch (const FileUnavailableError&) {
+            read.unseen = std::current_exception();
+        } catch (...) {
+            read.lookFailure = std::current_exception();
+        }
+        read.file = ReadKeyFile(path);
+        _reads.push_back(std::move(read));
+    }
+}
+
+const SecurePrefs::KeysReadAhead::Read* SecurePrefs::KeysReadAhead::Find(const std::string& path) const {
+    if (_writesBefore != KeyFileWrites) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(_reads, path, &Read::path);
+    return found == _reads.end() ? nullptr : &*found;
+}
+
+SecurePrefs::KeysReadAhead::OpenScope::OpenScope(const KeysReadAhead& ahead)
+    : _previous(std::exchange(OpenReadAhead(), &ahead)) {}
+
+SecurePrefs::KeysReadAhead::OpenScope::~OpenScope() {
+    OpenReadAhead() = _previous;
 }
 
 void SecurePrefs::OnRuntimeMethodLoad() {

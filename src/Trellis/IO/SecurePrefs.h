@@ -17,8 +17,8 @@ namespace Quill::Trellis {
 /// under "Keys.copy"; a "/" in a key leads into a subfolder. Once a start, before the first value is used, a file or a
 /// copy that is missing or damaged, whatever stands in its place, is made again from the other, with a warning that
 /// names it; a repair that cannot be written is said and tried again at the next start. A read never repairs: a value
-/// whose file fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` holds for a moment,
-/// and every other failure is thrown.
+/// whose file fails is read from its copy. Nothing is kept in memory, save what a `HeldKeyWrites` or a `KeysReadAhead`
+/// holds for a moment, and every other failure is thrown.
 namespace SecurePrefs {
 
 /// The key files that a save's stages store or delete, held back so that the save's own file job writes them, ahead of
@@ -80,6 +80,51 @@ public:
 
 private:
     std::vector<Write> _writes;
+};
+
+/// The key files that the stages of one load or save will read, read ahead in a file job so that the frame that runs
+/// the stages reads none of them: the store's file, its copy, and the master key that opens them.
+///
+/// It is read on the worker thread as a read of the main thread would read them, and each read of the main thread
+/// while it is open (`Open`) takes what it read in place of the disk: the side of a key whose two files differ, a held
+/// write and every rule of the two files stay as they are. It serves only as long as no key file has been written,
+/// deleted or set aside since it was made: after that, the store reads the disk again. What it read is kept only as
+/// long as it lives, and it is opened only around the call that reads the keys, never across a wait.
+class KeysReadAhead final {
+public:
+    /// What stood at one key file's place.
+    struct Read;
+
+    class OpenScope final {
+    public:
+        explicit OpenScope(const KeysReadAhead& ahead);
+        OpenScope(const OpenScope&) = delete;
+        OpenScope& operator=(const OpenScope&) = delete;
+        ~OpenScope();
+
+    private:
+        const KeysReadAhead* _previous;
+    };
+
+    /// On the main thread, before the job is given: the keys by their names in the store.
+    explicit KeysReadAhead(const std::vector<std::string>& keys);
+    KeysReadAhead(const KeysReadAhead&) = delete;
+    KeysReadAhead& operator=(const KeysReadAhead&) = delete;
+    ~KeysReadAhead();
+
+    /// The key files and their copies, for the job's claim.
+    std::vector<std::string> Paths() const;
+    /// In the job, on the worker thread; a failure is kept and met again by the read that takes it.
+    void ReadFiles();
+    [[nodiscard]] OpenScope Open() const { return OpenScope(*this); }
+    /// What was read of the path, or none where it does not serve for it.
+    const Read* Find(const std::string& path) const;
+
+private:
+    std::vector<std::string> _paths;
+    std::vector<Read> _reads;
+    /// The store's count of key writes when it was made.
+    unsigned _writesBefore = 0;
 };
 
 void SetString(const std::string& key, std::string_view value);

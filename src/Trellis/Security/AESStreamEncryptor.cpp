@@ -26,6 +26,13 @@ Ref<Stream> AESStreamEncryptor::Decrypt(Ref<Stream> stream, const std::string& i
     return New<TransformStream>(stream, TransformStream::Direction::Read, Cryptography::CreateAesDecryption(key, iv));
 }
 
+std::vector<std::string> AESStreamEncryptor::StoredKeyNames(const std::string& id) {
+    if (_keyStrategy == AESKeyStrategy::Delegate && KeyDelegate) {
+        return {};
+    }
+    return {KeyName(_keyStrategy == AESKeyStrategy::EncryptorId ? _id : id)};
+}
+
 Bytes AESStreamEncryptor::GetAndUpdateEncryptionKey(Stream& stream, const std::string& streamId) {
     if (_keyStrategy == AESKeyStrategy::Delegate && KeyDelegate) {
         return KeyDelegate->GetKey(*this, stream, streamId);

@@ -4,6 +4,7 @@
 #include "Trellis/Security/StreamEncryptor.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -38,6 +39,7 @@ public:
 
     Ref<Stream> Encrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) override;
     Ref<Stream> Decrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) override;
+    std::vector<std::string> StoredKeyNames(const std::string& id) override;
 
     Ref<IAESStreamEncryptorKeyDelegate> KeyDelegate;
 

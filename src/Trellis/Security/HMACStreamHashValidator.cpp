@@ -73,6 +73,14 @@ Ref<SubStream> HMACStreamHashValidator::ExtractHash(Ref<Stream> stream, ByteSpan
     return New<SubStream>(stream, 0, std::ssize(hash));
 }
 
+std::vector<std::string> HMACStreamHashValidator::StoredKeyNames(const std::string& id) {
+    std::string name = StoredKeyName(id);
+    if (name.empty()) {
+        return {};
+    }
+    return {std::move(name)};
+}
+
 void HMACStreamHashValidator::ClearSecretKey(const std::string& streamId) {
     SecurePrefs::DeleteKey(KeyName(streamId));
 }

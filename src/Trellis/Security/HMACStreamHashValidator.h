@@ -4,6 +4,7 @@
 #include "Trellis/Security/StreamHashValidator.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -41,6 +42,7 @@ public:
     Ref<SubStream> EmbedHash(Ref<Stream> stream, const std::string& id = DefaultStreamId) override;
     bool ValidateHash(Stream& stream, ByteView hash, const std::string& id = DefaultStreamId) override;
     Ref<SubStream> ExtractHash(Ref<Stream> stream, ByteSpan hash) override;
+    std::vector<std::string> StoredKeyNames(const std::string& id) override;
 
     Ref<IHMACStreamEncryptorKeyDelegate> KeyDelegate;
 

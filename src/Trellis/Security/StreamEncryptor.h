@@ -5,6 +5,7 @@
 #include "Trellis/Fwd.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -18,6 +19,12 @@ public:
     /// May write a header to the stream at once.
     virtual Ref<Stream> Encrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) = 0;
     virtual Ref<Stream> Decrypt(Ref<Stream> stream, const std::string& id = DefaultStreamId) = 0;
+    /// The names in `SecurePrefs` of the keys that encrypting or decrypting the stream reads, so that a file job can
+    /// read them ahead; none where the key lies elsewhere.
+    virtual std::vector<std::string> StoredKeyNames(const std::string& id) {
+        static_cast<void>(id);
+        return {};
+    }
 
     Task<Ref<Stream>> EncryptAsync(Ref<Stream> stream, std::string id = DefaultStreamId, CancellationToken token = {});
     Task<Ref<Stream>> DecryptAsync(Ref<Stream> stream, std::string id = DefaultStreamId, CancellationToken token = {});

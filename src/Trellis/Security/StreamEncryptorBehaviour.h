@@ -5,6 +5,7 @@
 #include "Trellis/Security/AESStreamEncryptor.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -23,6 +24,7 @@ public:
     Ref<Stream> Decrypt(Ref<Stream> stream, const std::string& id = T::DefaultStreamId) override {
         return Encryptor()->Decrypt(stream, id);
     }
+    std::vector<std::string> StoredKeyNames(const std::string& id) override { return Encryptor()->StoredKeyNames(id); }
 };
 
 /// Base of a component that supplies the key of an `AESStreamEncryptorBehaviour`.

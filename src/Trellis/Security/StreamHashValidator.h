@@ -5,6 +5,7 @@
 #include "Trellis/IO/SubStream.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -27,6 +28,12 @@ public:
     /// Appends the hash, and returns a window over all that lies before it.
     virtual Ref<SubStream> EmbedHash(Ref<Stream> stream, const std::string& id = DefaultStreamId) = 0;
     virtual bool ValidateHash(Stream& stream, ByteView hash, const std::string& id = DefaultStreamId) = 0;
+    /// The names in `SecurePrefs` of the keys that hashing the stream reads, so that a file job can read them ahead;
+    /// none where the key lies elsewhere.
+    virtual std::vector<std::string> StoredKeyNames(const std::string& id) {
+        static_cast<void>(id);
+        return {};
+    }
     /// Fills `hash` from the end of the stream, and returns a window over all that lies before it.
     virtual Ref<SubStream> ExtractHash(Ref<Stream> stream, ByteSpan hash) = 0;
 

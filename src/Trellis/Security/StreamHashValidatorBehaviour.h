@@ -5,6 +5,7 @@
 #include "Trellis/Security/HMACStreamHashValidator.h"
 
 #include <string>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -29,6 +30,8 @@ public:
     bool ValidateHash(Stream& stream, ByteView hash, const std::string& id = T::DefaultStreamId) override {
         return Validator()->ValidateHash(stream, hash, id);
     }
+
+    std::vector<std::string> StoredKeyNames(const std::string& id) override { return Validator()->StoredKeyNames(id); }
 
     Ref<SubStream> ExtractHash(Ref<Stream> stream, ByteSpan hash) override {
         return Validator()->ExtractHash(stream, hash);

@@ -255,6 +255,40 @@ TEST_F(SecurePrefsTest, HeldWritesReachTheDiskWhenAppliedOrWhenAnybodyElseAsks) 
     EXPECT_EQ(SecurePrefs::GetString("kept"), "asked") << "a held write that is never taken is dropped";
 }
 
+// The read is made on the worker thread in the game; here the test's thread makes it, and the disk then goes.
+TEST_F(SecurePrefsTest, AReadAheadServesTheReadsOfItsKeysOnlyWhileItIsOpenAndUntilAKeyFileIsWritten) {
+    const std::string keys = UserFolder() + "/Keys/";
+    const std::string copies = UserFolder() + "/Keys.copy/";
+    SecurePrefs::SetString("aes_x", "newer");
+    const Bytes newer = Files::ReadBytes(copies + "aes_x.key");
+    SecurePrefs::SetString("aes_x", "older");
+    Files::WriteBytes(copies + "aes_x.key", newer);
+    SecurePrefs::SetString("hmac_x", "kept");
+    Restart();
+    ASSERT_TRUE(SecurePrefs::HasDifferingCopies());
+
+    SecurePrefs::KeysReadAhead ahead({"aes_x", "hmac_x", "none"});
+    EXPECT_EQ(ahead.Paths(), (std::vector<std::string>{keys + "aes_x.key", copies + "aes_x.key", keys + "hmac_x.key",
+                                                       copies + "hmac_x.key", keys + "none.key", copies + "none.key"}));
+    ahead.ReadFiles();
+    std::filesystem::remove_all(UserFolder() + "/Keys");
+    {
+        const auto read = ahead.Open();
+        EXPECT_EQ(SecurePrefs::GetString("aes_x"), "older") << "what was read, with the disk gone";
+        {
+            const SecurePrefs::ReadingDifferingFrom copy(KeyFileSide::Copy);
+            EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "the side that the read names";
+        }
+        EXPECT_EQ(SecurePrefs::GetString("hmac_x"), "kept");
+        EXPECT_FALSE(SecurePrefs::HasKey("none"));
+    }
+    EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "closed, the disk is read: the file is gone";
+
+    SecurePrefs::SetString("other", "written");
+    const auto read = ahead.Open();
+    EXPECT_EQ(SecurePrefs::GetString("aes_x"), "newer") << "once any key file is written, the disk is read again";
+}
+
 TEST_F(SecurePrefsTest, AKeyNamedAfterAPathStaysInTheKeysFolder) {
     const std::string bystander = UserFolder() + "/Keys/readme.txt";
     Files::WriteText(bystander, "");

@@ -126,10 +126,13 @@ TEST_F(FilePipelineTest, NoFailureOfTheDiskPassesForSuccess) {
     }
 }
 
-TEST_F(FilePipelineTest, AnAwaitableSaveIsOnDiskAtOnceAndReportsInTheNextFrame) {
+// The keys that its stages read are read in a file job of their own first, so that no frame reads them: the save's own
+// job is given as that one is handed back, and a blocking read of the file from then on waits for it.
+TEST_F(FilePipelineTest, AnAwaitableSaveIsOnDiskOnceItsKeysAreReadAndReportsAfterwards) {
     int reports = 0;
     const auto task = Save::SaveBytesToFileAsync(_file, _bytes, AllSaveStages(), {},
                                                  [&](const SaveFileResult& result) { reports += result.Success(); });
+    Step();
     EXPECT_TRUE(Load::LoadBytesFromFile(_file, AllSaveStages()).Success());
     EXPECT_EQ(reports, 0);
     Await(task);

@@ -11,12 +11,16 @@
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
 #include "Trellis/Serialization/SerializationError.h"
 
+#include <memory>
+
 namespace Quill::Trellis {
 
 namespace {
 
+/// `keys` are those that the stages read, where a file job has read them ahead.
 Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUtility::AsyncStep deserialize,
-                                 FileStages stages, CancellationToken token) {
+                                 FileStages stages, std::shared_ptr<const SecurePrefs::KeysReadAhead> keys,
+                                 CancellationToken token) {
     StreamLayers layers(file);
     IStreamHashValidator::HashedContent hashed;
     if (stages.validator) {
@@ -28,6 +32,7 @@ Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUti
         Task<Ref<Stream>> decrypted;
         {
             const SecurePrefs::ReadingDifferingFrom side(stages.keySide);
+            const auto ahead = keys->Open();
             decrypted = stages.encryptor->DecryptAsync(layers.Top(), path, token);
         }
         layers.Push(co_await decrypted);
@@ -41,6 +46,7 @@ Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUti
     }
     if (stages.validator) {
         const SecurePrefs::ReadingDifferingFrom side(stages.keySide);
+        const auto ahead = keys->Open();
         if (!stages.validator->ValidateHash(*hashed.content, hashed.hash, path)) {
             throw CryptographicError("Validation failed.");
         }
@@ -49,13 +55,19 @@ Task<AnyValue> ReadThroughStages(Ref<Stream> file, std::string path, FileLoadUti
     co_return data;
 }
 
-/// The file's bytes, or none where no file stands; a failure of the disk is thrown, as the stream throws it.
-Task<std::optional<Bytes>> ReadOffThread(std::string path, std::int64_t bound) {
-    return RunFileJob<std::optional<Bytes>>({path}, [path, bound]() -> std::optional<Bytes> {
+/// The file's bytes, or none where no file stands; a failure of the disk is thrown, as the stream throws it. The keys
+/// that its stages read are read in the same job, where the file is there.
+Task<std::optional<Bytes>> ReadOffThread(std::string path, std::int64_t bound,
+                                         std::shared_ptr<SecurePrefs::KeysReadAhead> keys) {
+    std::vector<std::string> paths = keys->Paths();
+    paths.push_back(path);
+    return RunFileJob<std::optional<Bytes>>(std::move(paths), [path, bound, keys]() -> std::optional<Bytes> {
         if (!Files::Exists(path)) {
             return std::nullopt;
         }
-        return Files::ReadBytes(path, bound);
+        Bytes bytes = Files::ReadBytes(path, bound);
+        keys->ReadFiles();
+        return bytes;
     });
 }
 
@@ -116,8 +128,10 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
     // this far lasts, and the file may yet be whole, as it may when another file that the read needs (a key) failed.
     try {
         Ref<Stream> stream;
+        auto keys = std::make_shared<SecurePrefs::KeysReadAhead>(
+            reading == Reading::OffThread ? StoredKeyNames(stages, file.Path()) : std::vector<std::string>());
         if (reading == Reading::OffThread) {
-            std::optional<Bytes> bytes = co_await ReadOffThread(file.Path(), stages.bound);
+            std::optional<Bytes> bytes = co_await ReadOffThread(file.Path(), stages.bound, keys);
             stream = bytes ? New<MemoryStream>(std::move(*bytes)) : nullptr;
         } else if (DiskUtility::FileExists(file)) {
             stream = DiskUtility::CreateReadStream(file.Path(), stages.bound);
@@ -126,7 +140,7 @@ Task<LoadFileResult> FileLoadUtility::Load(FileLocation file, RecordType type, A
             result.SetFileNotFoundError(type, result.FilePath);
             co_return result;
         }
-        result.SetData(co_await ReadThroughStages(stream, file.Path(), deserialize, stages, token));
+        result.SetData(co_await ReadThroughStages(stream, file.Path(), deserialize, stages, keys, token));
     } catch (...) {
         result.UnavailableFile = ReadFailure::Of(std::current_exception(), result.FilePath).UnavailablePath();
         Settings().HandleException(result, type);

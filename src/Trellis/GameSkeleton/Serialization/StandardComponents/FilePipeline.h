@@ -11,6 +11,7 @@
 #include "Trellis/Security/StreamHashValidator.h"
 #include "Trellis/Serialization/RecordType.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -27,6 +28,22 @@ struct FileStages {
     /// The value that a load's stages read of a key whose two files differ; a save reads the file's.
     KeyFileSide keySide = KeyFileSide::File;
 };
+
+/// The names in `SecurePrefs` of the keys that the stages read for the file at the path, each once.
+inline std::vector<std::string> StoredKeyNames(const FileStages& stages, const std::string& path) {
+    std::vector<std::string> names;
+    if (stages.encryptor) {
+        names = stages.encryptor->StoredKeyNames(path);
+    }
+    if (stages.validator) {
+        for (std::string& name : stages.validator->StoredKeyNames(path)) {
+            if (std::ranges::find(names, name) == names.end()) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    return names;
+}
 
 /// The streams of one save or load, stacked on its file. Whatever happens, none of them outlives this open.
 class StreamLayers final {

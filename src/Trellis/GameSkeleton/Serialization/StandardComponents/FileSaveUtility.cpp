@@ -9,6 +9,8 @@
 #include "Trellis/Serialization/Json/MiniJsonSerializer.h"
 #include "Trellis/Serialization/SerializationError.h"
 
+#include <memory>
+
 namespace Quill::Trellis {
 
 namespace {
@@ -60,9 +62,10 @@ struct PreparedFile {
 /// Runs the stages over memory, on the main thread, since they may use the key store and the serializer reads the
 /// game's objects. The keys that they store are held for the file's job: the key steps run inside the stages' calls,
 /// so the writes are held open only there, never across a wait. They are handed over at the end, and the caller goes
-/// on within the same call to give the job, which claims their paths.
+/// on within the same call to give the job, which claims their paths. The keys that the stages read come from `ahead`,
+/// which a file job has read, where it still serves.
 Task<PreparedFile> Prepare(FileLocation location, FileSaveUtility::AsyncStep serialize, FileStages stages,
-                           CancellationToken token) {
+                           std::shared_ptr<const SecurePrefs::KeysReadAhead> ahead, CancellationToken token) {
     const std::string path = location.Path();
     SecurePrefs::HeldKeyWrites keys;
     const Ref<MemoryStream> memory = New<MemoryStream>();
@@ -71,6 +74,7 @@ Task<PreparedFile> Prepare(FileLocation location, FileSaveUtility::AsyncStep ser
         Task<Ref<Stream>> encrypted;
         {
             const auto holding = keys.Open();
+            const auto read = ahead->Open();
             encrypted = stages.encryptor->EncryptAsync(layers.Top(), path, token);
         }
         layers.Push(co_await encrypted);
@@ -88,6 +92,7 @@ Task<PreparedFile> Prepare(FileLocation location, FileSaveUtility::AsyncStep ser
         Task<Ref<SubStream>> embedded;
         {
             const auto holding = keys.Open();
+            const auto read = ahead->Open();
             embedded = stages.validator->EmbedHashAsync(sealed, path, token);
         }
         co_await embedded;
@@ -190,7 +195,15 @@ Task<SaveFileResult> FileSaveUtility::SaveOffThread(FileLocation file, RecordTyp
     result.SetData(std::move(data));
     result.FilePath = path;
     try {
-        const PreparedFile prepared = co_await Prepare(file, serialize, stages, token);
+        // The stages' keys are read first in a job of their own, so that the frame that runs the stages reads none.
+        auto keys = std::make_shared<SecurePrefs::KeysReadAhead>(StoredKeyNames(stages, path));
+        if (!keys->Paths().empty()) {
+            co_await RunFileJob<bool>(keys->Paths(), [keys] {
+                keys->ReadFiles();
+                return true;
+            });
+        }
+        const PreparedFile prepared = co_await Prepare(file, serialize, stages, keys, token);
         co_await RunFileJob<bool>(prepared.Paths(), [prepared] {
             prepared.Write();
             return true;
