@@ -5,6 +5,7 @@
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Json.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/ImageCodec.h"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <chrono>
 #include <sstream>
 
@@ -44,6 +46,34 @@ Routine PassSeconds(float seconds) {
     while (Time::PreciseUnscaled() < end) {
         co_await NextFrame();
     }
+}
+
+/// The clock of the play's pace and of its reading: the game's own, which a stalled frame moves by a third of a second
+/// at most, as it moves the shop's. A play on a loaded machine keeps the shop's time, where the real clock ran past it.
+double PaceClock() {
+    return Time::PreciseNow();
+}
+
+/// A glance at the line's box, then its words at three a second, its markup left out.
+double ReadingSecondsOf(const std::string& line) {
+    constexpr double GlanceSeconds = 0.5;
+    constexpr double WordsPerSecond = 3.0;
+    int words = 0;
+    bool inMarkup = false;
+    bool inWord = false;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (inMarkup || c == '<') {
+            inMarkup = c != '>';
+        } else if (std::isspace(byte) != 0) {
+            inWord = false;
+        } else if (!inWord && (std::isalnum(byte) != 0 || byte >= 0x80)) {
+            // A mark that stands alone, as French sets its "!" apart, is no word to read; a letter beyond ASCII is.
+            ++words;
+            inWord = true;
+        }
+    }
+    return GlanceSeconds + words / WordsPerSecond;
 }
 
 Routine PressAt(Vec2 place) {
@@ -249,7 +279,19 @@ int PlayDriver::CurrentLine() const {
 }
 
 bool PlayDriver::TakeStep() {
-    for (; _current < _commands.size(); ++_current) {
+    while (_current < _commands.size()) {
+        if (_reading || (CanBreakOff() && HasLineToRead())) {
+            // A wait that a line broke off begins again once the line is read.
+            if (!_reading) {
+                _performance = {};
+                _reading = ReadLine();
+            }
+            if (_reading.Advance()) {
+                return true;
+            }
+            _reading = {};
+            continue;
+        }
         if (!_performance) {
             _performance = Perform(_commands[_current]);
         }
@@ -257,8 +299,57 @@ bool PlayDriver::TakeStep() {
             return true;
         }
         _performance = {};
+        ++_current;
     }
     return false;
+}
+
+bool PlayDriver::CanBreakOff() const {
+    const PlayVerb verb = _commands[_current].verb;
+    return !_performance || verb == PlayVerb::Wait || verb == PlayVerb::WaitFor || verb == PlayVerb::Pace;
+}
+
+bool PlayDriver::HasLineToRead() {
+    if (!_lines) {
+        return false;
+    }
+    if (!PlayTargets::Exists(_lines->line)) {
+        _lineRead.clear();
+        return false;
+    }
+    const std::string words = PlayTargets::TextOf(_lines->line);
+    return !words.empty() && words != _lineRead;
+}
+
+Routine PlayDriver::PassPace(float seconds) {
+    while (PaceClock() < _lastActionAt + seconds) {
+        co_await NextFrame();
+    }
+}
+
+Routine PlayDriver::ReadLine() {
+    const LinesToRead lines = *_lines;
+    const std::string words = PlayTargets::TextOf(lines.line);
+    _lineRead = words;
+    _output << "read " << Json(words).Dump() << '\n';
+    const double end = PaceClock() + ReadingSecondsOf(words);
+    while (PaceClock() < end) {
+        co_await NextFrame();
+    }
+    co_await PassPace(lines.pace);
+    // A line that went or gave way to the next meanwhile takes no tap: the next is read in its turn.
+    if (!PlayTargets::Exists(lines.line) || PlayTargets::TextOf(lines.line) != words) {
+        co_return;
+    }
+    // A line that asks for an act takes the tap on its box for nothing, and the play goes on to the act.
+    co_await WaitUntilStood(lines.box);
+    BeginAction();
+    co_await TapAt(PlayTargets::PlaceOf(lines.box));
+    co_await PassPace(lines.pace);
+}
+
+void PlayDriver::BeginAction() {
+    _lastActionAt = PaceClock();
 }
 
 // A play may well end by tapping the game's own way out, but one that is cut short of its checks has not passed them.
@@ -280,22 +371,32 @@ Routine PlayDriver::Perform(PlayCommand command) {
     case PlayVerb::WaitFor:
         co_await WaitForTarget(words[0], command.amount);
         break;
+    case PlayVerb::Pace:
+        co_await PassPace(command.amount);
+        break;
+    case PlayVerb::ReadLines:
+        _lines = LinesToRead{words[0], words[1], command.amount};
+        break;
     case PlayVerb::Tap:
         co_await WaitUntilStood(words[0]);
+        BeginAction();
         co_await TapAt(PlayTargets::PlaceOf(words[0]));
         break;
     case PlayVerb::Hold:
         co_await WaitUntilStood(words[0]);
+        BeginAction();
         co_await PressAt(PlayTargets::PlaceOf(words[0]));
         co_await PassSeconds(command.amount);
         co_await LetGo();
         break;
     case PlayVerb::Drag:
         co_await WaitUntilStood(words[0]);
+        BeginAction();
         co_await DragBetween(PlayTargets::PlaceOf(words[0]), PlayTargets::PlaceOf(words[1]));
         break;
     case PlayVerb::Type:
         // Keys go to whatever has the focus, as a tap on a text field gives it.
+        BeginAction();
         InputFeed::TypeText(words[0]);
         co_await NextFrame();
         break;
@@ -318,10 +419,12 @@ Routine PlayDriver::Perform(PlayCommand command) {
         SetApplicationFocus(words[0] == "gained");
         break;
     case PlayVerb::Key:
+        BeginAction();
         PressKeyOfKeyboard(words[0]);
         co_await NextFrame();
         break;
     case PlayVerb::Wheel:
+        BeginAction();
         co_await TurnWheelAt(PlayTargets::PlaceOf(words[0]), words[1]);
         break;
     case PlayVerb::StandIn:

@@ -6,6 +6,8 @@
 #include "Host/Play/PlayScript.h"
 
 #include <iosfwd>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,27 @@ public:
     int CurrentLine() const;
 
 private:
+    /// The lines that the play reads wherever they come, as `read-lines` names them.
+    struct LinesToRead {
+        std::string line;
+        std::string box;
+        float pace = 0.0f;
+    };
+
     /// False once there is nothing more to play.
     bool TakeStep();
     void FailIfChecksRemain();
+    /// Whether the command in progress may give way to a line: one that has not begun, or a wait.
+    bool CanBreakOff() const;
+    /// Whether a line of those that the play reads is up with words that it has not read.
+    bool HasLineToRead();
 
     Engine::Routine Perform(PlayCommand command);
+    /// Until `seconds` after the last action began.
+    Engine::Routine PassPace(float seconds);
+    /// Reads the line up, then taps its box at the pace and keeps the pace after it.
+    Engine::Routine ReadLine();
+    void BeginAction();
     Engine::Routine TapAtRandom(int count);
     Engine::Vec2 PickRandomPlace(const std::vector<Engine::Vec2>& livePlaces);
 
@@ -38,6 +56,12 @@ private:
     std::vector<PlayCommand> _commands;
     std::size_t _current = 0;
     Engine::Routine _performance;
+    Engine::Routine _reading;
+    std::optional<LinesToRead> _lines;
+    /// The words of the line read last, until its line goes.
+    std::string _lineRead;
+    /// When the last tap, drag, hold, key or typing began, by the game's clock.
+    double _lastActionAt = std::numeric_limits<double>::lowest();
     Engine::Random _random;
 };
 

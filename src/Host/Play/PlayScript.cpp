@@ -32,6 +32,8 @@ struct VerbForm {
 constexpr std::array VerbForms{
     VerbForm{"wait", " SECONDS", PlayVerb::Wait, 0, Amount::Seconds},
     VerbForm{"wait-for", " TARGET [SECONDS]", PlayVerb::WaitFor, 1, Amount::OptionalSeconds},
+    VerbForm{"pace", " SECONDS", PlayVerb::Pace, 0, Amount::Seconds},
+    VerbForm{"read-lines", " TARGET TARGET SECONDS", PlayVerb::ReadLines, 2, Amount::Seconds},
     VerbForm{"tap", " TARGET", PlayVerb::Tap, 1, Amount::None},
     VerbForm{"hold", " TARGET SECONDS", PlayVerb::Hold, 1, Amount::Seconds},
     VerbForm{"drag", " TARGET TARGET", PlayVerb::Drag, 2, Amount::None},

@@ -10,6 +10,8 @@ namespace Quill::Host {
 enum class PlayVerb {
     Wait,
     WaitFor,
+    Pace,
+    ReadLines,
     Tap,
     Hold,
     Drag,

@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <iostream>
 
 namespace Quill::Testing {
 
@@ -90,6 +91,14 @@ void PersonsPaceWindowTest::PlayTheLevel() {
     EXPECT_THAT(game.Output(), Not(HasSubstr("rror")));
     EXPECT_THAT(game.Output(), Not(HasSubstr("overflows"))) << "every line fits";
     EXPECT_THAT(game.Output(), HasSubstr("Root/Panels/WinPanel(Clone)\n"));
+    // The lines that the play read, and the results' figures, which docs/level.md gives for each window play.
+    for (const std::string& line : SplitLines(game.Output())) {
+        const bool isFigure =
+            line.starts_with("Root/Panels/WinPanel(Clone)/Figures/") && line.find("/Count [") != std::string::npos;
+        if (line.starts_with("read ") || isFigure) {
+            std::cout << testing::PrintToString(window) << ": " << line << "\n";
+        }
+    }
 
     const Ref<IChapterStandardLevelData> level = LevelOnDisk(window.chapter, window.level);
     ASSERT_TRUE(level) << game.Output();
