@@ -118,6 +118,12 @@ bool ChapterLevelListDataProvider::EvaluateLevelLockChestProgress() {
     if (!_levelLockChestEvaluator) {
         return false;
     }
+    // The price is read from the content whenever the chest is asked: the chest lesson's trigger asks as the list
+    // comes, which may be before the list has been collected, and a price not yet read would open the chest for
+    // nothing.
+    if (resolved.chapter && resolved.chapter->Config()->LevelLocks()) {
+        UpdateChestRewardKeyPrice(resolved.chapter, resolved.chapterData);
+    }
     _levelLockChestEvaluator->AssignChapter(resolved.chapter, resolved.chapterData);
     return _levelLockChestEvaluator->Evaluate(TryAcquireChapterKeyQuantity(resolved.chapterData), _chestRewardKeyPrice);
 }

@@ -158,6 +158,18 @@ TEST_F(ChapterLevelListDataProviderTest, TheChestStandsAtTheNextLocksLevelAndOpe
     EXPECT_EQ(_provider->ChestRewardKeyPrice(), 2);
 }
 
+// The chest lesson's trigger asks whether the chest can be opened as the list comes, which may be before the list has
+// been collected: the price is the lock's then too, where a price of 0 kept from before opened the chest for 1 key
+// of 2.
+TEST_F(ChapterLevelListDataProviderTest, AChestAskedBeforeTheListIsCollectedCostsItsLocksKeys) {
+    GiveStars("l01", 1);
+    SetKeys(1);
+    EXPECT_FALSE(_provider->EvaluateLevelLockChestProgress());
+    EXPECT_EQ(_provider->ChestRewardKeyPrice(), 2);
+    SetKeys(2);
+    EXPECT_TRUE(_provider->EvaluateLevelLockChestProgress());
+}
+
 TEST_F(ChapterLevelListDataProviderTest, AStarUpCreditsTheKeysOfTheVariantItWasWonIn) {
     GiveStars("l02", 1);
     SetKeys(0);
