@@ -64,13 +64,16 @@
 #include "Vellum/Core/Scenario/ScenarioTimeline.h"
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -78,7 +81,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <thread>
 
 namespace Quill::FW2 {
@@ -130,6 +137,241 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
+/// With `LEVEL_BENCH_TRACE` set in the environment (to the number of stacks to tell, 40 if it is no number), the call
+/// stacks of the allocations made in the quiet frames of the
+/// busiest level's plays, kept on every thread while such a frame steps, and told on the standard error after the
+/// figures: for each stack, in how many frames it allocated and how often. The memory for them is taken before the
+/// first frame, so that keeping one takes none.
+class QuietAllocationTrace {
+public:
+    static bool IsWanted() { return std::getenv("LEVEL_BENCH_TRACE") != nullptr; }
+    /// As many stacks as the variable says, or 40.
+    static size_t StacksWanted() {
+        const char* wanted = std::getenv("LEVEL_BENCH_TRACE");
+        const long count = wanted ? std::strtol(wanted, nullptr, 10) : 0;
+        return count > 0 ? static_cast<size_t>(count) : 40;
+    }
+
+    QuietAllocationTrace() {
+        _allocations.resize(MostAllocations);
+        // The first unwinding loads what it unwinds with, which allocates.
+        void* warm[Depth];
+        backtrace(warm, Depth);
+        Current() = this;
+        Testing::WatchAllocations(&Watch);
+    }
+
+    QuietAllocationTrace(const QuietAllocationTrace&) = delete;
+
+    ~QuietAllocationTrace() {
+        Testing::WatchAllocations(nullptr);
+        Current() = nullptr;
+    }
+
+    /// Keeps what the frame that steps next allocates, until `EndFrame`.
+    void BeginFrame() {
+        const std::lock_guard lock(_mutex);
+        ++_frame;
+        _isKeeping = true;
+    }
+
+    void EndFrame() {
+        const std::lock_guard lock(_mutex);
+        _isKeeping = false;
+    }
+
+    /// The stacks, those that allocated in the most frames first, as far as `most` of them. Nothing is kept after.
+    void Tell(std::ostream& out, size_t most = 40) const;
+
+private:
+    static constexpr int Depth = 40;
+    // This watcher, the count and the allocator's entry.
+    static constexpr int Skipped = 3;
+    static constexpr size_t MostAllocations = 1 << 17;
+
+    struct Allocation {
+        size_t frame = 0;
+        int depth = 0;
+        std::array<void*, Depth> stack{};
+    };
+
+    static QuietAllocationTrace*& Current() {
+        static QuietAllocationTrace* current = nullptr;
+        return current;
+    }
+
+    static void Watch() {
+        if (QuietAllocationTrace* trace = Current()) {
+            trace->Keep();
+        }
+    }
+
+    void Keep() {
+        const std::lock_guard lock(_mutex);
+        if (!_isKeeping) {
+            return;
+        }
+        if (_kept == _allocations.size()) {
+            ++_dropped;
+            return;
+        }
+        Allocation& allocation = _allocations[_kept++];
+        allocation.frame = _frame;
+        allocation.depth = backtrace(allocation.stack.data(), Depth);
+    }
+
+    std::vector<Allocation> _allocations;
+    size_t _kept = 0;
+    size_t _dropped = 0;
+    size_t _frame = 0;
+    bool _isKeeping = false;
+    mutable std::mutex _mutex;
+};
+
+/// The functions, innermost first, at each of `addresses` of this program and the libraries it loaded, as the
+/// symbolizer of the tool chain names them from the symbols and the line tables that the build has.
+std::map<void*, std::vector<std::string>> FunctionsAt(const std::set<void*>& addresses) {
+    struct Module {
+        std::string path;
+        uintptr_t base = 0;
+        uintptr_t start = 0;
+        uintptr_t end = 0;
+    };
+    std::vector<Module> modules;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t /*size*/, void* data) {
+            auto& found = *static_cast<std::vector<Module>*>(data);
+            for (int index = 0; index < info->dlpi_phnum; ++index) {
+                const ElfW(Phdr)& header = info->dlpi_phdr[index];
+                if (header.p_type == PT_LOAD) {
+                    const uintptr_t start = info->dlpi_addr + header.p_vaddr;
+                    // The program itself has no name here; the symbolizer's own link would name the symbolizer.
+                    const std::string path = info->dlpi_name && *info->dlpi_name
+                                                 ? std::string(info->dlpi_name)
+                                                 : std::filesystem::read_symlink("/proc/self/exe").string();
+                    found.push_back({path, info->dlpi_addr, start, start + header.p_memsz});
+                }
+            }
+            return 0;
+        },
+        &modules);
+    const Testing::TemporaryFolder folder("fizzwick-trace");
+    const std::string input = folder.Path() + "/addresses";
+    const std::string output = folder.Path() + "/functions";
+    std::vector<void*> asked;
+    {
+        std::ofstream lines(input);
+        for (void* address : addresses) {
+            const auto at = reinterpret_cast<uintptr_t>(address);
+            const auto module =
+                std::ranges::find_if(modules, [&](const Module& m) { return at >= m.start && at < m.end; });
+            if (module == modules.end()) {
+                continue;
+            }
+            // A return address: the call is the byte before it.
+            lines << '"' << module->path << "\" 0x" << std::hex << (at - module->base - 1) << std::dec << '\n';
+            asked.push_back(address);
+        }
+    }
+    const std::string command = "llvm-symbolizer --demangle < '" + input + "' > '" + output + "'";
+    std::map<void*, std::vector<std::string>> functions;
+    if (std::system(command.c_str()) != 0) {
+        std::cerr << "The trace's addresses could not be named (" << command << ").\n";
+        return functions;
+    }
+    // Each address gives a pair of lines for each function inlined there, then an empty line.
+    std::ifstream named(output);
+    size_t index = 0;
+    std::string function;
+    std::string place;
+    while (index < asked.size() && std::getline(named, function)) {
+        if (function.empty()) {
+            ++index;
+            continue;
+        }
+        std::getline(named, place);
+        // The library's own workings and the allocator's say nothing of who asked for the memory.
+        if (function.starts_with("std::") || function.starts_with("__gnu_cxx::") ||
+            function.starts_with("operator new") || function == "allocate" || function == "malloc") {
+            functions[asked[index]];
+            continue;
+        }
+        // Without its parameters: a name is enough to find it, with its file and line.
+        for (size_t at = function.find("(anonymous namespace)"); at != std::string::npos;
+             at = function.find("(anonymous namespace)")) {
+            function.replace(at, std::strlen("(anonymous namespace)"), "{anonymous}");
+        }
+        function = function.substr(0, function.find('('));
+        functions[asked[index]].push_back(function + "  " + place.substr(place.find_last_of('/') + 1));
+    }
+    return functions;
+}
+
+void QuietAllocationTrace::Tell(std::ostream& out, size_t most) const {
+    // Keeping an allocation takes the lock, which telling holds while it allocates.
+    Testing::WatchAllocations(nullptr);
+    const std::lock_guard lock(_mutex);
+    std::set<void*> addresses;
+    for (size_t index = 0; index < _kept; ++index) {
+        const Allocation& allocation = _allocations[index];
+        addresses.insert(allocation.stack.begin() + Skipped, allocation.stack.begin() + allocation.depth);
+    }
+    const std::map<void*, std::vector<std::string>> functions = FunctionsAt(addresses);
+    struct Site {
+        std::set<size_t> frames;
+        size_t allocations = 0;
+    };
+    std::map<std::string, Site> sites;
+    std::map<std::string, Site> firsts;
+    std::set<size_t> frames;
+    for (size_t index = 0; index < _kept; ++index) {
+        const Allocation& allocation = _allocations[index];
+        std::ostringstream stack;
+        for (int depth = Skipped; depth < allocation.depth; ++depth) {
+            const auto found = functions.find(allocation.stack[static_cast<size_t>(depth)]);
+            if (found == functions.end()) {
+                stack << "    ?\n";
+                continue;
+            }
+            for (const std::string& function : found->second) {
+                stack << "    " << function << '\n';
+            }
+        }
+        Site& site = sites[stack.str()];
+        site.frames.insert(allocation.frame);
+        ++site.allocations;
+        // Each frame counts once more under the first of its allocations: a frame that allocates goes quiet only
+        // once each of its stacks does, and the first is where to begin.
+        if (frames.insert(allocation.frame).second) {
+            firsts[stack.str()].frames.insert(allocation.frame);
+        }
+    }
+    const auto tell = [&](const std::map<std::string, Site>& stacks) {
+        std::vector<std::pair<const std::string*, const Site*>> ranked;
+        for (const auto& [stack, site] : stacks) {
+            ranked.emplace_back(&stack, &site);
+        }
+        std::ranges::sort(ranked, [](const auto& a, const auto& b) {
+            return std::pair(a.second->frames.size(), a.second->allocations) >
+                   std::pair(b.second->frames.size(), b.second->allocations);
+        });
+        for (size_t index = 0; index < std::min(most, ranked.size()); ++index) {
+            out << "\n"
+                << ranked[index].second->frames.size() << " frames, " << ranked[index].second->allocations
+                << " allocations:\n"
+                << *ranked[index].first;
+        }
+    };
+    out << "Quiet frames that allocated: " << frames.size() << ", of " << _frame << "; allocations " << _kept;
+    if (_dropped > 0) {
+        out << " and " << _dropped << " more past the trace's room";
+    }
+    out << "; " << sites.size() << " stacks\n\nThe frames by the stack of their first allocation:\n";
+    tell(firsts);
+    out << "\nThe stacks by the frames in which they allocated:\n";
+    tell(sites);
+}
+
 /// The game's services on the sample content in a throwaway user folder, with the clock and the random numbers fixed.
 /// It steps in frames of its own length, a 60th of a second, whatever a player asks for.
 class Game : public Testing::FrameStepper {
@@ -169,12 +411,19 @@ public:
     /// Steps one frame, and notes its time and, if nobody touched the screen, its allocations in the log if there is
     /// one.
     void Step(StepInput input = StepInput::None) {
+        QuietAllocationTrace* const trace = _log && input == StepInput::None ? _trace : nullptr;
+        if (trace) {
+            trace->BeginFrame();
+        }
         const size_t allocationsBefore = Testing::AllocationCount();
         const Clock::time_point start = Clock::now();
         _application.Step(FrameSeconds);
         const Clock::time_point end = Clock::now();
         // Taken before the log grows, which allocates too.
         const size_t allocations = Testing::AllocationCount() - allocationsBefore;
+        if (trace) {
+            trace->EndFrame();
+        }
         if (_device) {
             Rendering::DrawFrame();
             _device->FinishFrame();
@@ -212,6 +461,8 @@ public:
     }
 
     void SetLog(FrameLog* log) { _log = log; }
+    /// Keeps the stacks of what the quiet frames of the log allocate in `trace`, or nowhere.
+    void SetTrace(QuietAllocationTrace* trace) { _trace = trace; }
     int ErrorCount() const { return _errorCount; }
 
 private:
@@ -220,6 +471,7 @@ private:
     Application _application;
     Log::Sink _previousSink;
     FrameLog* _log = nullptr;
+    QuietAllocationTrace* _trace = nullptr;
     int _errorCount = 0;
     Ref<Host::SoftwareRenderDevice> _device;
 };
@@ -330,9 +582,18 @@ void PlayTheBusiestLevel(benchmark::State& state, const std::optional<Testing::L
     Game game;
     const LevelChoice choice = BusiestLevel();
     FrameLog log;
+    std::optional<QuietAllocationTrace> trace;
+    if (QuietAllocationTrace::IsWanted()) {
+        game.SetTrace(&trace.emplace());
+    }
     int won = 0;
     for (auto _ : state) {
         won += PlayLevel(game, choice, log, pace) ? 1 : 0;
+    }
+    game.SetTrace(nullptr);
+    if (trace) {
+        std::cerr << (pace ? "At a person's pace. " : "At the bench's own pace. ");
+        trace->Tell(std::cerr, QuietAllocationTrace::StacksWanted());
     }
     double wallSeconds = 0.0;
     for (const double seconds : log.seconds) {

@@ -9,16 +9,29 @@
 namespace {
 
 std::atomic<std::size_t> allocationCounter{0};
+std::atomic<Quill::Testing::AllocationWatcher> allocationWatcher{nullptr};
+// Set while the thread runs the watcher, whose own allocations it would otherwise watch without end.
+thread_local bool isWatching = false;
 
 // Where a sanitizer owns the allocator, nothing counts, and the counter stays at 0.
 [[maybe_unused]] void Count() {
     allocationCounter.fetch_add(1, std::memory_order_relaxed);
+    const Quill::Testing::AllocationWatcher watcher = allocationWatcher.load(std::memory_order_acquire);
+    if (watcher && !isWatching) {
+        isWatching = true;
+        watcher();
+        isWatching = false;
+    }
 }
 
 } // namespace
 
 std::size_t Quill::Testing::AllocationCount() {
     return allocationCounter.load(std::memory_order_relaxed);
+}
+
+void Quill::Testing::WatchAllocations(AllocationWatcher watcher) {
+    allocationWatcher.store(watcher, std::memory_order_release);
 }
 
 #if defined(__has_feature)

@@ -9,4 +9,12 @@ namespace Quill::Testing {
 /// its own allocator from within are not seen. Under the address sanitizer, which owns the allocator, it stays 0.
 std::size_t AllocationCount();
 
+/// Called at each allocation that `AllocationCount` counts, on the thread that makes it, before the memory is handed
+/// over. It must not free what it did not allocate; what it allocates itself is counted but not watched.
+using AllocationWatcher = void (*)();
+
+/// Calls `watcher` at every allocation from now on, in place of the one before; nullptr calls none. Under the address
+/// sanitizer none is ever called.
+void WatchAllocations(AllocationWatcher watcher);
+
 } // namespace Quill::Testing

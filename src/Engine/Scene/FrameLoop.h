@@ -35,6 +35,8 @@ public:
 
     /// Emits once a frame. A subscriber that throws is logged, and the others still run.
     Observable<> On(FramePhase phase) const;
+    /// Whether the phase's subscribers are being called now. One that subscribes then is first called the next frame.
+    bool IsRunning(FramePhase phase) const { return _runningPhase == static_cast<int>(phase); }
 
     /// Emits when the application begins to shut down, however it ends, before any component hears of the quit: the
     /// moment to save what has changed, while every scene and service is still whole.
@@ -77,11 +79,16 @@ private:
         void Run();
     };
 
-    void RunPhase(FramePhase phase) const { _phases[static_cast<size_t>(phase)].Raise(); }
+    void RunPhase(FramePhase phase) const {
+        _runningPhase = static_cast<int>(phase);
+        _phases[static_cast<size_t>(phase)].Raise();
+        _runningPhase = -1;
+    }
     void RunFirstFrameHooks();
     void DestroyDoomed();
 
     std::array<Event<>, static_cast<size_t>(FramePhase::Draw) + 1> _phases;
+    mutable int _runningPhase = -1;
     Event<> _shuttingDown;
     Event<> _quitting;
     std::vector<Handle<Component>> _starting;

@@ -98,12 +98,13 @@ void SceneObject::Place(const Placement& placement) {
 
 namespace {
 
-/// Lists of components for the walks that run hooks, which must walk a copy: the components whose activity changed,
-/// or those of an object being destroyed. They are kept with their room for the next walk. A hook may start another
-/// such walk in turn, so each walk in progress takes a list of its own.
-class ComponentLists {
+/// Lists of components, or of children, for the walks that run hooks, which must walk a copy: the components whose
+/// activity changed, those of an object being destroyed, or its children. They are kept with their room for the next
+/// walk. A hook may start another such walk in turn, so each walk in progress takes a list of its own.
+template <class Element>
+class WalkLists {
 public:
-    using List = std::vector<Ref<Component>>;
+    using List = std::vector<Element>;
 
     /// A list of its own for one walk, empty, that is emptied when the walk is done. Walks nest, so the lists are a
     /// stack; a deque, so that a walk's list stays where it is while a walk inside it adds one.
@@ -141,6 +142,10 @@ private:
         return *stack;
     }
 };
+
+using ComponentLists = WalkLists<Ref<Component>>;
+/// A patron or an item that goes took a new list of its children, in a frame that took no memory else.
+using ChildLists = WalkLists<Handle<SceneObject>>;
 
 } // namespace
 
@@ -222,7 +227,12 @@ void SceneObject::RunDestroyHooks() {
         }
     }
     LogFailureOf(this, [this] { _destroyed.Raise(); });
-    for (const Handle<SceneObject>& child : Children()) {
+    ChildLists::Lease lease;
+    std::vector<Handle<SceneObject>>& children = *lease;
+    for (SceneObject* child = _firstChild; child; child = child->_nextSibling) {
+        children.emplace_back(child);
+    }
+    for (const Handle<SceneObject>& child : children) {
         // A hook may have moved a child to safety.
         if (child && child->_parent == this) {
             child->RunDestroyHooks();

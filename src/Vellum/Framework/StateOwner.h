@@ -15,6 +15,13 @@ namespace Quill::Vellum {
 template <class TOwner, class TState>
 class StateOwner : public virtual TOwner {
 public:
+    // Room for its states and the answers of the kinds that an owner's users ask for, taken as it is made: an owner
+    // made in a level took it at its first change of state, in a frame that took no memory else.
+    StateOwner() {
+        ReserveStates();
+        _answers.reserve(8);
+    }
+
     static void Describe(TypeBuilder<StateOwner>& type) {
         type.template Field<&StateOwner::_states>("states")
             .template Field<&StateOwner::_onStateAdded>("onStateAdded")
@@ -85,6 +92,10 @@ protected:
 
     /// In the order they were added.
     const std::vector<Ref<TState>>& OwnStates() const { return _states; }
+
+    /// Room for the states that an owner has at once, for an owner whose states were copied in from its content, which
+    /// leaves them none.
+    void ReserveStates() { _states.reserve(4); }
 
 private:
     /// A remembered look-up. The pointers stay good while `_states` holds what they point into.

@@ -39,11 +39,19 @@ void FeedbackPlayer::PlayFlipped() {
 
 void FeedbackPlayer::Stop() {
     ++_playNumber;
-    _ticking.Dispose();
-    for (const Cue& cue : std::exchange(_cues, {})) {
+    _isPlaying = false;
+    // Walked as a list of its own, since an interruption may play again; unless it did, the list goes back empty with
+    // its room, for the next play's cues.
+    std::vector<Cue> stopped;
+    stopped.swap(_cues);
+    for (const Cue& cue : stopped) {
         if (cue.hasBegun && !cue.hasEnded) {
             Call(*cue.effect, &FeedbackEffect::Interrupt);
         }
+    }
+    if (_cues.empty()) {
+        stopped.clear();
+        _cues.swap(stopped);
     }
 }
 
@@ -69,13 +77,14 @@ void FeedbackPlayer::Reset() {
 void FeedbackPlayer::ShowStart() {
     Stop();
     _direction = PlayDirection::Forward;
-    _steps = SplitIntoSteps();
+    SplitIntoSteps(_steps);
     CaptureTargets();
     ShowFirstStep();
 }
 
 float FeedbackPlayer::TotalDuration() const {
-    const std::vector<Step> steps = SplitIntoSteps();
+    std::vector<Step> steps;
+    SplitIntoSteps(steps);
     std::vector<float> starts;
     float total = 0.0f;
     for (int index = 0; index < Count(steps); ++index) {
@@ -99,7 +108,7 @@ void FeedbackPlayer::PlayTowards(PlayDirection direction) {
     _direction = direction;
     _isResumed = false;
     _delayLeft = _initialDelay;
-    _steps = SplitIntoSteps();
+    SplitIntoSteps(_steps);
     if (direction == PlayDirection::Backward) {
         std::ranges::reverse(_steps);
     }
@@ -109,7 +118,12 @@ void FeedbackPlayer::PlayTowards(PlayDirection direction) {
             Call(*effect, &FeedbackEffect::Rewind);
         }
     }
-    _ticking = Global<FrameLoop>().On(FramePhase::Animation).Subscribe(this, &FeedbackPlayer::Tick);
+    FrameLoop& frames = Global<FrameLoop>();
+    if (!_ticking.IsActive()) {
+        _ticking = frames.On(FramePhase::Animation).Subscribe(this, &FeedbackPlayer::Tick);
+    }
+    _isPlaying = true;
+    _playFrame = frames.IsRunning(FramePhase::Animation) ? Time::FrameCount() : -1;
     EnterStep(0);
     ShowFirstStep();
     LogFailureOf(this, [this] { _onPlay.Raise(); });
@@ -130,7 +144,11 @@ void FeedbackPlayer::CaptureTargets() {
 
 void FeedbackPlayer::ShowFirstStep() {
     const auto isVisible = [](const Step& step) { return !step.front()->StandsAlone(); };
-    Step first = FirstOrDefault(_steps, isVisible);
+    Step& first = _firstStep;
+    first.clear();
+    if (const auto found = std::ranges::find_if(_steps, isVisible); found != _steps.end()) {
+        first.assign(found->begin(), found->end());
+    }
     // Where two effects share a target, the one that begins first must have the last word.
     SortByDescending(first, [this](const Ref<FeedbackEffect>& effect) {
         return _direction == PlayDirection::Forward ? effect->Delay() : -(effect->Delay() + effect->Duration());
@@ -138,24 +156,29 @@ void FeedbackPlayer::ShowFirstStep() {
     for (const Ref<FeedbackEffect>& effect : first) {
         Call(*effect, &FeedbackEffect::ShowStart);
     }
+    first.clear();
 }
 
 void FeedbackPlayer::Call(FeedbackEffect& effect, void (FeedbackEffect::*hook)()) {
     LogFailureOf(this, [&] { (effect.*hook)(); });
 }
 
-std::vector<FeedbackPlayer::Step> FeedbackPlayer::SplitIntoSteps() const {
-    std::vector<Step> steps;
+void FeedbackPlayer::SplitIntoSteps(std::vector<Step>& steps) const {
+    // Into the lists that are there, with their room: a player plays the same effects each time.
+    size_t count = 0;
     for (const Ref<FeedbackEffect>& effect : _effects) {
         if (!effect) {
             continue;
         }
-        if (steps.empty() || effect->StandsAlone() || steps.back().front()->StandsAlone()) {
-            steps.emplace_back();
+        if (count == 0 || effect->StandsAlone() || steps[count - 1].front()->StandsAlone()) {
+            if (count == steps.size()) {
+                steps.emplace_back();
+            }
+            steps[count++].clear();
         }
-        steps.back().push_back(effect);
+        steps[count - 1].push_back(effect);
     }
-    return steps;
+    steps.resize(count);
 }
 
 float FeedbackPlayer::LengthOf(const Step& step) {
@@ -174,6 +197,9 @@ int FeedbackPlayer::LoopStartBefore(const std::vector<Step>& steps, int index) {
 }
 
 void FeedbackPlayer::Tick() {
+    if (!_isPlaying || _playFrame == Time::FrameCount()) {
+        return;
+    }
     const int playNumber = _playNumber;
     Advance(Time::UnscaledDelta());
     if (playNumber == _playNumber && _delayLeft <= 0.0f && IsPastLastStep()) {

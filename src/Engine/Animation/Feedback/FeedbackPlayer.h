@@ -37,7 +37,7 @@ public:
     void ShowStart();
 
     /// True during the initial delay and at a hold too.
-    bool IsPlaying() const { return _ticking.IsActive(); }
+    bool IsPlaying() const { return _isPlaying; }
     PlayDirection Direction() const { return _direction; }
 
     float InitialDelay() const { return _initialDelay; }
@@ -82,7 +82,8 @@ private:
     void ShowFirstStep();
     void Call(FeedbackEffect& effect, void (FeedbackEffect::*hook)());
 
-    std::vector<Step> SplitIntoSteps() const;
+    /// Fills `steps` with the effects in the order they stand, in the lists that it holds already.
+    void SplitIntoSteps(std::vector<Step>& steps) const;
     static float LengthOf(const Step& step);
     static int LoopStartBefore(const std::vector<Step>& steps, int index);
 
@@ -100,11 +101,19 @@ private:
     Event<> _onPlay;
     Event<> _onCompleted;
 
+    /// To the frames, from the first play on: a player that plays plays again, and a subscription at each play took
+    /// memory in frames that took none else.
     Subscription _ticking;
+    bool _isPlaying = false;
+    /// A play begun while the frames' animations run takes its first step in the next frame, as a new subscription
+    /// would.
+    int _playFrame = -1;
     PlayDirection _direction = PlayDirection::Forward;
     /// In the order of this play.
     std::vector<Step> _steps;
     std::vector<Cue> _cues;
+    /// The first step that shows, sorted as it is shown: kept with its room for the next play.
+    Step _firstStep;
     int _stepIndex = 0;
     float _stepTime = 0.0f;
     float _stepLength = 0.0f;

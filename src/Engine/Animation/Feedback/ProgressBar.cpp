@@ -40,7 +40,7 @@ void ProgressBar::Describe(TypeBuilder<ProgressBar>& type) {
 }
 
 void ProgressBar::SetProgress(float fraction) {
-    _ticking.Dispose();
+    _isMoving = false;
     _progress = ToBarFraction(fraction);
     Show();
 }
@@ -59,9 +59,12 @@ void ProgressBar::MoveTo(float fraction) {
     _moveStart = _progress;
     _moveEnd = end;
     _moveTime = 0.0f;
-    if (!IsMoving()) {
-        _ticking = Global<FrameLoop>().On(FramePhase::Animation).Subscribe(this, &ProgressBar::Tick);
+    FrameLoop& frames = Global<FrameLoop>();
+    if (!_ticking.IsActive()) {
+        _ticking = frames.On(FramePhase::Animation).Subscribe(this, &ProgressBar::Tick);
     }
+    _isMoving = true;
+    _moveFrame = frames.IsRunning(FramePhase::Animation) ? Time::FrameCount() : -1;
     if (_isIncreasing && !wasIncreasing) {
         _onIncreaseStarted.Raise();
     }
@@ -78,6 +81,9 @@ void ProgressBar::SetForeground(const Handle<SceneObject>& foreground) {
 }
 
 void ProgressBar::Tick() {
+    if (!_isMoving || _moveFrame == Time::FrameCount()) {
+        return;
+    }
     _moveTime += Time::UnscaledDelta();
     const float duration = _isIncreasing ? _increaseDuration : _decreaseDuration;
     if (_moveTime < duration) {

@@ -25,7 +25,7 @@ public:
     float Progress() const { return _progress; }
     /// Where it is heading.
     float TargetProgress() const { return IsMoving() ? _moveEnd : _progress; }
-    bool IsMoving() const { return _ticking.IsActive(); }
+    bool IsMoving() const { return _isMoving; }
 
     /// Shows the fraction at once. It ends a move, and raises nothing.
     void SetProgress(float fraction);
@@ -66,7 +66,13 @@ private:
     Event<> _onFull;
 
     AnimatedProperty _fill;
+    /// To the frames, from the first move on: a bar that moves moves again, and a subscription at each move took
+    /// memory in frames that took none else.
     Subscription _ticking;
+    bool _isMoving = false;
+    /// A move begun while the frames' animations run takes its first step in the next frame, as a new subscription
+    /// would.
+    int _moveFrame = -1;
     float _moveStart = 0.0f;
     float _moveEnd = 0.0f;
     float _moveTime = 0.0f;

@@ -191,6 +191,17 @@ int RemoveIf(std::vector<T>& list, Test test) {
 /// Items of which neither `isLess` than the other keep their order.
 template <class T, class Less>
 void StableSort(std::vector<T>& list, Less isLess) {
+    // Most lists sorted at every play or every step are a handful long, and sorting them took memory each time: those
+    // are sorted in place by insertion, which stops at the front of the list whatever the comparison says.
+    constexpr size_t MostSortedInPlace = 16;
+    if (list.size() <= MostSortedInPlace) {
+        for (size_t next = 1; next < list.size(); ++next) {
+            for (size_t at = next; at > 0 && isLess(list[at], list[at - 1]); --at) {
+                std::swap(list[at], list[at - 1]);
+            }
+        }
+        return;
+    }
     const auto compare = [&](int left, int right) -> bool { return isLess(At(list, left), At(list, right)); };
     const auto callCompare = [](const void* context, int left, int right) {
         return (*static_cast<decltype(&compare)>(context))(left, right);

@@ -273,6 +273,24 @@ TEST_F(FeedbackPlayerTest, SoundsAndParticlesStartOnceAtTheirDelay) {
     EXPECT_EQ(Find<ParticleEmitter>("Star")->ParticleCount(), 4);
 }
 
+TEST_F(FeedbackPlayerTest, APlayerThatPlaysAgainTakesNoMemory) {
+    // As the goal's figure plays at each order served: two steps, the second of two effects out of order.
+    Load("[" + Slide(0, 8) + ", " + Slide(8, 16, R"(, "delay": 0.5)") + ", " + Slide(16, 0) + "]");
+    player->Play();
+    Pass(3.0f);
+    const size_t before = AllocationCount();
+    for (int play = 0; play < 3; ++play) {
+        player->Play();
+        Pass(1.0f);
+        // One that is cut short, as a new order comes before the last one's figure has ended.
+        player->Play();
+        Pass(3.0f);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0U);
+    EXPECT_EQ(completions, 4);
+    EXPECT_EQ(X(), 16.0f);
+}
+
 } // namespace
 
 } // namespace Quill::Testing

@@ -1,6 +1,7 @@
 #include "Engine/Animation/Feedback/ProgressBar.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/UI/Image.h"
+#include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 
 #include <limits>
@@ -66,6 +67,21 @@ TEST_F(ProgressBarTest, FillsAnImageOrScalesAWorldObject) {
                   "/Plank": {"scale": 2, "ProgressBar": {"foreground": ".", "progress": 0.5}}})");
     EXPECT_EQ(Find<Image>("Ring")->FillAmount(), 0.5f);
     EXPECT_EQ(Find<Transform>("Plank")->LocalScale(), Vec3(0.5f, 2.0f, 1.0f));
+}
+
+TEST_F(ProgressBarTest, ABarThatMovesAgainAndAgainTakesNoMemory) {
+    bar->MoveTo(0.5f);
+    StepSeconds(1.0f);
+    events.reserve(32);
+    const size_t before = AllocationCount();
+    for (int move = 0; move < 4; ++move) {
+        bar->MoveTo(move % 2 == 0 ? 0.75f : 0.25f);
+        StepSeconds(1.0f);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0U) << "as the goal's bar moves at each order served";
+    EXPECT_EQ(bar->Progress(), 0.25f);
+    EXPECT_THAT(events, ElementsAre("started", "increased", "started", "increased", "decreased", "started", "increased",
+                                    "decreased"));
 }
 
 } // namespace

@@ -35,12 +35,15 @@ TEST(Collections, SortsKeepTheOrderOfEqualItems) {
 }
 
 TEST(Collections, AContradictoryComparisonLosesNoItem) {
-    std::vector<int> original(100);
-    std::iota(original.begin(), original.end(), 0);
-    std::vector<int> list = original;
-    int calls = 0;
-    StableSort(list, [&](int, int) { return ++calls % 3 != 0; });
-    EXPECT_THAT(list, testing::UnorderedElementsAreArray(original));
+    // A long list, and a short one, which is sorted in place.
+    for (const int count : {100, 12}) {
+        std::vector<int> original(static_cast<size_t>(count));
+        std::iota(original.begin(), original.end(), 0);
+        std::vector<int> list = original;
+        int calls = 0;
+        StableSort(list, [&](int, int) { return ++calls % 3 != 0; });
+        EXPECT_THAT(list, testing::UnorderedElementsAreArray(original)) << count;
+    }
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughOverwritesAndRemovals) {

@@ -12,6 +12,8 @@
 #include "SpineExtensions/RenderTexture/SkeletonRenderTextureFader.h"
 #include "Vellum/Core/Items/OrderBehaviour.h"
 
+#include <array>
+
 namespace Quill::FW2 {
 
 QUILL_REGISTER(PatronAnimator, BaseBehaviour);
@@ -24,6 +26,37 @@ namespace {
 std::string MoodName(PatronMood mood) {
     return Constants::ToAnimationName(mood);
 }
+
+/// The names of the commands that follow a mood, made once: a name made at each walk, each settling and each change of
+/// mood took memory in frames that took none else.
+struct MoodCommandNames {
+    static constexpr size_t MoodCount = 3;
+
+    std::array<std::string, MoodCount> walk;
+    std::array<std::string, MoodCount> leave;
+    std::array<std::string, MoodCount> settle;
+    std::array<std::array<std::string, MoodCount>, MoodCount> change;
+
+    static const MoodCommandNames& Get() {
+        static const MoodCommandNames names;
+        return names;
+    }
+
+    static size_t IndexOf(PatronMood mood) { return static_cast<size_t>(mood); }
+
+private:
+    MoodCommandNames() {
+        for (size_t from = 0; from < MoodCount; ++from) {
+            const std::string mood = MoodName(static_cast<PatronMood>(from));
+            walk[from] = "start_walk_" + mood;
+            leave[from] = "leave_" + mood;
+            settle[from] = "settle_" + mood;
+            for (size_t to = 0; to < MoodCount; ++to) {
+                change[from][to] = "change_" + mood + "_to_" + MoodName(static_cast<PatronMood>(to));
+            }
+        }
+    }
+};
 
 /// The first command of that key in the group of that key; empty when either is missing.
 bool TryFindCommand(const Handle<SpineExtensions::SpineSkeletonAnimator>& animator, const std::string& groupKey,
@@ -136,8 +169,9 @@ bool PatronAnimator::OnExitRequested(const Handle<PatronBehaviour>& patron, cons
     Ref<SpineExtensions::SpineAnimationCommand> command;
     if (!served || patron->Mood() != PatronMood::Happy) {
         Walk(patron);
-        const std::string mood = MoodName(patron->Mood());
-        if (!TryFindCommand(_animator, "start_walk_" + mood, "leave_" + mood, group, command)) {
+        const MoodCommandNames& names = MoodCommandNames::Get();
+        const size_t mood = MoodCommandNames::IndexOf(patron->Mood());
+        if (!TryFindCommand(_animator, names.walk[mood], names.leave[mood], group, command)) {
             return false;
         }
         if (!command) {
@@ -204,7 +238,8 @@ void PatronAnimator::OnMoodChanged(const Handle<PatronView>& view) {
 }
 
 void PatronAnimator::OnMoodChanged(PatronMood previousMood, PatronMood newMood) {
-    PerformAnimation("change_" + MoodName(previousMood) + "_to_" + MoodName(newMood));
+    PerformAnimation(
+        MoodCommandNames::Get().change[MoodCommandNames::IndexOf(previousMood)][MoodCommandNames::IndexOf(newMood)]);
 }
 
 void PatronAnimator::OnFulfilled(const Handle<PatronView>& view) {
@@ -242,11 +277,11 @@ void PatronAnimator::SettleAt(const Handle<IVisitorSlot>& slot, PatronMood mood)
 }
 
 void PatronAnimator::OnWalk(PatronMood mood) {
-    PerformAnimation("start_walk_" + MoodName(mood));
+    PerformAnimation(MoodCommandNames::Get().walk[MoodCommandNames::IndexOf(mood)]);
 }
 
 void PatronAnimator::OnSettle(PatronMood mood) {
-    PerformAnimation("settle_" + MoodName(mood));
+    PerformAnimation(MoodCommandNames::Get().settle[MoodCommandNames::IndexOf(mood)]);
 }
 
 void PatronAnimator::OnFootstepEvent(

@@ -10,7 +10,11 @@ Ref<ITick> InternalTick::EngineTick() {
 }
 
 Ref<ITick> InternalTick::StartTick() {
-    return New<InternalTick>(TickReading{.time = Time::Now(), .frameCount = Time::FrameCount()});
+    return New<InternalTick>(StartReading());
+}
+
+TickReading InternalTick::StartReading() {
+    return {.time = Time::Now(), .frameCount = Time::FrameCount()};
 }
 
 Ref<ITick> InternalTick::FromTimer(const ITimer& timer) {

@@ -23,6 +23,8 @@ public:
 
     static Ref<ITick> EngineTick();
     static Ref<ITick> StartTick();
+    /// What `StartTick` reads: the engine's time and frame, and nothing of a timer yet.
+    static TickReading StartReading();
     static Ref<ITick> FromTimer(const ITimer& timer);
     static TickReading EngineReading();
     static TickReading ReadingOf(const ITimer& timer);

@@ -84,7 +84,7 @@ bool Timer::PauseAutoTick() {
     if (IsPaused() || IsStopped()) {
         return false;
     }
-    AddState(New<TimerPauseState>());
+    AddState(SpareOrNew(_sparePause));
     Dispose();
     _onPause.Raise(this);
     return true;
@@ -94,7 +94,7 @@ bool Timer::StopAutoTick() {
     if (IsStopped()) {
         return false;
     }
-    AddState(New<TimerStopState>());
+    AddState(SpareOrNew(_spareStop));
     Dispose();
     WindBack();
     _onStop.Raise(this);
@@ -172,7 +172,15 @@ void Timer::RemoveStateOfType(const std::type_info& type) {
         if ((*state)->GetType().IsA(type)) {
             const Ref<ITimerState> removed = *state;
             std::erase_if(_statesMap, [&removed](const auto& entry) { return entry.second == removed; });
-            break;
+            StateOwner::RemoveStateOfType(type);
+            if (const Ref<TimerPlayState> play = removed.As<TimerPlayState>()) {
+                _sparePlay = play;
+            } else if (const Ref<TimerPauseState> pause = removed.As<TimerPauseState>()) {
+                _sparePause = pause;
+            } else if (const Ref<TimerStopState> stop = removed.As<TimerStopState>()) {
+                _spareStop = stop;
+            }
+            return;
         }
     }
     StateOwner::RemoveStateOfType(type);
@@ -210,7 +218,10 @@ void Timer::OnTick() {
 
 void Timer::EnterPlayFromStart(const Handle<ITickProvider>& tickProvider) {
     _tickProvider = tickProvider;
-    _tick = InternalTick::StartTick();
+    if (!_tick) {
+        _tick = std::move(_spareTick);
+    }
+    InternalTick::Renew(_tick, InternalTick::StartReading());
     RestartUnscaledTime();
     EnterPlay();
 }
@@ -218,7 +229,7 @@ void Timer::EnterPlayFromStart(const Handle<ITickProvider>& tickProvider) {
 void Timer::EnterPlay() {
     // What the provider did while this timer stood still is not made up.
     InternalTick::Renew(_lastProcessedTick, TickProvider()->Tick()->Reading());
-    AddState(New<TimerPlayState>());
+    AddState(SpareOrNew(_sparePlay));
 }
 
 void Timer::WindBack() {
@@ -235,6 +246,27 @@ void Timer::RequireRoutineRunner() const {
     if (!_routineRunner) {
         throw InvalidOperationError("A timer needs a routine runner to tick on.");
     }
+}
+
+void Timer::ReserveLookUps() {
+    // Taken as the timer is made, which takes memory anyway, rather than in the frames of its first start, pause or
+    // stop, which took none else: room for every kind of state that its users ask for, its run states, and a tick.
+    _statesMap.reserve(8);
+    _sparePlay = New<TimerPlayState>();
+    _sparePause = New<TimerPauseState>();
+    _spareStop = New<TimerStopState>();
+    _spareTick = New<InternalTick>(TickReading{});
+}
+
+template <class TState>
+Ref<TState> Timer::SpareOrNew(Ref<TState>& spare) {
+    if (!spare.IsSole()) {
+        spare = nullptr;
+        return New<TState>();
+    }
+    // As if new: its time is set as it is added, and a halt state keeps no play time from its last stretch.
+    spare->MoveTo(0.0f);
+    return std::move(spare);
 }
 
 void Timer::StartTickRoutine() {

@@ -25,12 +25,16 @@ public:
 
     static Ref<ITickProvider> DefaultTickProvider();
 
-    Timer() = default;
-    explicit Timer(const Handle<Component>& routineRunner) : _routineRunner(routineRunner) {}
+    Timer() { ReserveLookUps(); }
+    explicit Timer(const Handle<Component>& routineRunner) : _routineRunner(routineRunner) { ReserveLookUps(); }
 
     /// The component on which it ticks. It needs one before `StartAutoTick`.
     Handle<Component> RoutineRunner() const { return _routineRunner; }
-    void SetRoutineRunner(const Handle<Component>& runner) { _routineRunner = runner; }
+    /// A timer of a component's content gets its runner as the component wakes, once its states have been copied in.
+    void SetRoutineRunner(const Handle<Component>& runner) {
+        _routineRunner = runner;
+        ReserveStates();
+    }
 
     Ref<ITickProvider> TickProvider() const { return _tickProvider ? _tickProvider : DefaultTickProvider(); }
     /// Set it before the start: a ticking timer would jump by the difference between the two clocks.
@@ -100,8 +104,13 @@ protected:
     static void AddToMaximum(ModdableFloat& number, float amount);
 
     virtual void OnTick();
-    /// The next follower to ask takes a new snapshot, in the old one if nobody holds that any more.
-    void InvalidateTick() { _spareTick = std::move(_tick); }
+    /// The next follower to ask takes a new snapshot, in the old one if nobody holds that any more. A tick that nobody
+    /// asked for since the last leaves the old one where it is, where it went with it and was made again.
+    void InvalidateTick() {
+        if (_tick) {
+            _spareTick = std::move(_tick);
+        }
+    }
 
     ModdableFloat _elapsedTime = ModdableFloat::Default();
     float _deltaTime = 0.0f;
@@ -113,6 +122,10 @@ private:
     void RestartUnscaledTime();
     void RequireRoutineRunner() const;
     void StartTickRoutine();
+    void ReserveLookUps();
+    /// The run state of that kind that this timer last gave up, to take up again if nobody else holds it; or a new one.
+    template <class TState>
+    Ref<TState> SpareOrNew(Ref<TState>& spare);
     Routine TickEveryFrame();
     Task<> TickEveryFrameAsync(CancellationToken token);
 
@@ -137,6 +150,11 @@ private:
     CancellationSource _disposeCancellationTokenSource;
     /// The states found so far, by the kind they were asked for. A removed state leaves it under every kind.
     mutable std::vector<std::pair<const std::type_info*, Ref<ITimerState>>> _statesMap;
+    // A timer goes from play to pause or stop and back many times in a level, a patron's patience with each order: a
+    // new state at each change took memory in frames that took none else.
+    Ref<TimerPlayState> _sparePlay;
+    Ref<TimerPauseState> _sparePause;
+    Ref<TimerStopState> _spareStop;
 };
 
 } // namespace Quill::FW2

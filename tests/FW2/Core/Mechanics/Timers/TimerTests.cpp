@@ -1,4 +1,5 @@
 #include "FW2/Core/Mechanics/Timers/ProgressTimerBehaviour.h"
+#include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 
 namespace Quill::FW2 {
@@ -294,6 +295,30 @@ TEST_F(TimerTest, EachInstanceOfAComponentHasItsOwnTimerUntilItIsDestroyed) {
 
     LoadScene(R"({"/Empty": {"TimerBehaviour": {"timer": null}}})");
     EXPECT_TRUE(TookError("TimerBehaviour<Timer> requires a Timer of type Timer to be assigned."));
+}
+
+TEST_F(TimerTest, ATimerThatRunsItsRoundAgainTakesNoMemory) {
+    // As a patron's patience does with each order: it starts, is paused and resumed, and runs out or is stopped.
+    const Ref<ProgressTimer> timer = Make<ProgressTimer>();
+    timer->SetDuration(1.0f);
+    const auto round = [&](bool runsOut) {
+        timer->StartAutoTick(nullptr);
+        Run(0.5f);
+        timer->PauseAutoTick();
+        Run(0.25f);
+        timer->ResumeAutoTick();
+        Run(runsOut ? 1.0f : 0.25f);
+        timer->StopAutoTick();
+        Run(0.25f);
+    };
+    round(true);
+    const size_t before = Testing::AllocationCount();
+    for (int again = 0; again < 3; ++again) {
+        round(again % 2 == 0);
+    }
+    EXPECT_EQ(Testing::AllocationCount() - before, 0U);
+    EXPECT_TRUE(timer->IsStopped());
+    EXPECT_EQ(timer->ElapsedTime(), 0.0f);
 }
 
 } // namespace
