@@ -335,12 +335,21 @@ Routine TutorialSequenceController::WatchStepTargets(int currentStepCount) {
     for (const TutorialItem& item : step->Actions()) {
         keys.push_back(item.FullKey());
     }
-    // A target that comes late, or is laid out again, is given a moment.
+    // A target that comes late, or is laid out again, is given a moment, and on a slow machine a moment of frames
+    // too: a screen that lays itself out over a few frames may take longer than the moment while each frame is slow.
+    // Once the step's trigger came, its target has done its part and may go, as the copy of a tapped element does,
+    // while the step is left through its delay and the window's hiding.
     float missingSeconds = 0.0f;
-    while (!_isFinished && _stepCount == currentStepCount) {
-        missingSeconds =
-            _tutorialHighlightController->HasLostAnyOf(keys) ? missingSeconds + Time::UnscaledDelta() : 0.0f;
-        if (missingSeconds >= TargetGraceSeconds) {
+    int missingFrames = 0;
+    while (!_isFinished && _stepCount == currentStepCount && _triggeredStepCount != currentStepCount) {
+        if (_tutorialHighlightController->HasLostAnyOf(keys)) {
+            missingSeconds += Time::UnscaledDelta();
+            ++missingFrames;
+        } else {
+            missingSeconds = 0.0f;
+            missingFrames = 0;
+        }
+        if (missingSeconds >= TargetGraceSeconds && missingFrames >= TargetGraceFrames) {
             EndLessonWithoutItsTarget();
             co_return;
         }
@@ -590,6 +599,7 @@ Task<> TutorialSequenceController::OnTriggerSignal(Ref<ITutorialEventData> recor
     if (!MatchesTrigger(*step, record)) {
         co_return;
     }
+    _triggeredStepCount = _stepCount;
     const Ref<TutorialInputEventData> input = record.As<TutorialInputEventData>();
     if (step->ProgressTrigger().TriggerIsCounterEvent()) {
         co_await Delay(CounterTriggerDelayMilliseconds);

@@ -37,6 +37,8 @@ public:
     static constexpr int FallbackFrames = 15;
     /// How long a step of a lesson of the screens stands without a target of its own before the lesson ends.
     static constexpr float TargetGraceSeconds = 1.0f;
+    /// The least number of frames that the same moment spans, however slow each frame is.
+    static constexpr int TargetGraceFrames = 15;
     static constexpr int SceneLoadWaitFrames = 300;
     static constexpr int NoStep = -1;
 
@@ -177,6 +179,8 @@ private:
     std::optional<std::pair<TutorialInputType, std::string>> _actDone;
     /// The step whose trigger came before the step was live, or `NoStep`.
     int _earlyTriggerStepCount = NoStep;
+    /// The last step whose trigger came, so that it is no longer held to its targets as it is left; or `NoStep`.
+    int _triggeredStepCount = NoStep;
     int _stepCount = 0;
     /// The step whose set-up has run, so that a late announcement after the fallback does not run it again.
     int _continuedStepCount = -1;

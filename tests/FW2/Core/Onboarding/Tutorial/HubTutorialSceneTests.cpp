@@ -178,6 +178,40 @@ TEST_F(HubTutorialSceneTest, TheNextLevelIsLitAsTheOpenListShowsItOnASlowDevice)
     OpenTheWorkersThroughTheLesson(Find("Layer/Workers"));
 }
 
+// On a slow machine the list that Play opens takes long frames to load, while the lesson leaves the tapped step
+// through its delay and the window's hiding: the copy of Play, gone once tapped, does not end the lesson.
+TEST_F(HubTutorialSceneTest, TheHubsLessonGoesOnThroughTheSlowFramesAsItsPlayOpensTheList) {
+    OpenLesson();
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    ASSERT_EQ(StepCount(), 1);
+    const Handle<SceneObject> copy = Find("Layer/Play(Clone)");
+    Hand(*this).Tap(copy);
+    ASSERT_TRUE(StepUntil([&] { return !copy; })) << "The tapped copy goes.";
+    Step(2, 1.2f);
+    ASSERT_TRUE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial)) << "The lesson goes on.";
+    ASSERT_TRUE(StepUntil([this] { return StepCount() == 2; }));
+    StepSeconds(1.0f);
+    Hand(*this).Tap(Find("Layer/VenueLevelCell(Clone)"));
+    EXPECT_TRUE(StepUntil([this] { return StepCount() == 3; })) << "The level's cell comes lifted and takes the tap.";
+}
+
+// A target laid out again over a few slow frames is still there for its step when they are over.
+TEST_F(HubTutorialSceneTest, AStepsTargetGoneForAFewSlowFramesKeepsTheLesson) {
+    OpenLesson();
+    Hand(*this).Tap(Vec2(100, 1200));
+    StepSeconds(1.0f);
+    ASSERT_EQ(StepCount(), 1);
+    const Handle<SceneObject> copy = Find("Layer/Play(Clone)");
+    copy->SetActive(false);
+    Step(5, 0.3f);
+    ASSERT_TRUE(GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial)) << "The lesson goes on.";
+    copy->SetActive(true);
+    StepSeconds(1.0f);
+    Hand(*this).Tap(copy);
+    EXPECT_TRUE(StepUntil([this] { return StepCount() == 2; })) << "Play, back on its screen, takes the tap.";
+}
+
 /// The hub of a player past the first session, where nothing else comes, and its loader of lessons.
 class HubLessonOverAScreenTest : public HubTutorialSceneTest {
 protected:
