@@ -62,17 +62,23 @@ Hand& Hand::Press(const Target& target) {
     while (Time::PreciseUnscaled() - last.time < PauseBetweenScreens && ScreenAt(target.ScreenPoint()) != last.screen) {
         Step();
     }
-    // A person taps a screen that has just come once they have seen it.
-    for (Handle<Canvas> screen = ScreenAt(target.ScreenPoint());
-         screen && PressHold::IsScreenComing(screen->GetObject()); screen = ScreenAt(target.ScreenPoint())) {
-        Step();
-    }
-    // And a control that has just come, moved or changed, once they have read it.
-    for (std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(target.ScreenPoint());
-         !hits.empty() && !HasControlStood(hits.front().object, Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
-         hits = GraphicRaycaster::RaycastAll(target.ScreenPoint())) {
-        Step();
-    }
+    // A person taps a screen that has just come once they have seen it, and a control that has just come, moved or
+    // changed once they have read it.
+    const Vec2 point = target.ScreenPoint();
+    LookUntil(
+        [point] {
+            const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
+            if (hits.empty()) {
+                return true;
+            }
+            const Handle<Canvas> screen = Canvas::ScreenOf(hits.front().object);
+            return !(screen && PressHold::IsScreenComing(screen->GetObject())) &&
+                   HasControlStood(hits.front().object, Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
+        },
+        [point] {
+            const std::vector<RaycastResult> hits = GraphicRaycaster::RaycastAll(point);
+            return hits.empty() ? std::string("nothing") : hits.front().object->Path();
+        });
     _position = target.ScreenPoint();
     if (IsMouse()) {
         InputFeed::MoveMouse(_position);
@@ -95,15 +101,20 @@ Hand& Hand::TapAtOnce(const Target& target) {
 }
 
 Hand& Hand::PressKey(Key key) {
-    const auto isSeen = [](const Handle<PressedByKey>& control) {
-        const Handle<Canvas> screen = Canvas::ScreenOf(control->GetObject());
-        return !(screen && PressHold::IsScreenComing(screen->GetObject())) &&
-               HasControlStood(control->GetObject(), Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
-    };
-    for (Handle<PressedByKey> control = PressedByKey::Find(key); control && !isSeen(control);
-         control = PressedByKey::Find(key)) {
-        Step();
-    }
+    LookUntil(
+        [key] {
+            const Handle<PressedByKey> control = PressedByKey::Find(key);
+            if (!control) {
+                return true;
+            }
+            const Handle<Canvas> screen = Canvas::ScreenOf(control->GetObject());
+            return !(screen && PressHold::IsScreenComing(screen->GetObject())) &&
+                   HasControlStood(control->GetObject(), Time::PreciseUnscaled() + FrameStepper::FrameSeconds);
+        },
+        [key] {
+            const Handle<PressedByKey> control = PressedByKey::Find(key);
+            return control ? control->GetObject()->Path() : std::string("nothing");
+        });
     InputFeed::PressKey(key);
     return Step();
 }
@@ -144,6 +155,21 @@ Hand& Hand::SlideTo(const Target& target, int frames) {
         MoveTo(glm::mix(start, target.ScreenPoint(), static_cast<float>(frame) / static_cast<float>(frames)));
     }
     return *this;
+}
+
+void Hand::LookUntil(const std::function<bool()>& isSeen, const std::function<std::string()>& what) {
+    // Far longer than any screen takes to come to rest: a control that moves or changes its words on and on never
+    // stands, and no person would press it.
+    constexpr double LongestLookSeconds = 5.0;
+    const double since = Time::PreciseUnscaled();
+    while (!isSeen()) {
+        if (Time::PreciseUnscaled() - since > LongestLookSeconds) {
+            throw InvalidOperationError(what() +
+                                        " did not stand still for as long as a person takes to see it within " +
+                                        std::to_string(static_cast<int>(LongestLookSeconds)) + " s");
+        }
+        Step();
+    }
 }
 
 Hand& Hand::Step() {

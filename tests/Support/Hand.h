@@ -6,6 +6,7 @@
 #include "Engine/Input/Touch.h"
 #include "Support/FrameStepper.h"
 
+#include <functional>
 #include <string>
 
 namespace Quill::Testing {
@@ -59,6 +60,9 @@ public:
 private:
     bool IsMouse() const { return _fingerId == MouseFingerId; }
     Hand& Step();
+    /// Steps until the person has seen what they aim at: `what` says what that is, as the failure names it when it
+    /// never stands.
+    void LookUntil(const std::function<bool()>& isSeen, const std::function<std::string()>& what);
 
     FrameStepper& _frames;
     int _fingerId;

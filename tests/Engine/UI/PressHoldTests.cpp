@@ -5,7 +5,10 @@
 #include "Engine/UI/PressHold.h"
 #include "Engine/UI/Text/Text.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -151,6 +154,33 @@ TEST_F(PressHoldTest, AControlTakesAPressOnlyOnceThePlayerCanHaveSeenItWhateverC
         << "but a press already begun";
 }
 
+// A time left that steps each second on a control says nothing new of what the control does: once it has begun, the
+// control takes the player's taps between its steps.
+TEST_F(PressHoldTest, AFigureThatStepsAtAClocksPaceHoldsItsControlOnlyAsItBegins) {
+    StepSeconds(3.0f);
+    EXPECT_EQ(Tap(), "Play ");
+    StepSeconds(0.5f);
+    const Handle<Text> left = Find<Text>("Price");
+    std::vector<std::string> clicked;
+    for (int seconds = 10; seconds > 4; --seconds) {
+        left->SetText("0:" + std::string(seconds < 10 ? "0" : "") + std::to_string(seconds));
+        const double stepped = Time::PreciseUnscaled();
+        StepSeconds(0.1f);
+        clicked.push_back(Tap());
+        while (Time::PreciseUnscaled() + FrameSeconds / 2 < stepped + 1.0) {
+            Step();
+        }
+    }
+    EXPECT_THAT(clicked, testing::ElementsAre("", "", "Play ", "Play ", "Play ", "Play "))
+        << "a count that has stepped twice at one pace runs";
+
+    StepSeconds(1.0f);
+    EXPECT_EQ(Tap(), "Play ");
+    StepSeconds(0.5f);
+    left->SetText("0:03");
+    EXPECT_EQ(Tap(), "") << "a figure that steps out of its pace changed the control";
+}
+
 TEST_F(PressHoldTest, UnderAHoldNoTapClicksAndNoKeyPressesNorDoesAPressThatItCameAfter) {
     StepSeconds(0.4f);
     Ref<PressHold> hold = PressHold::Take({.longestSeconds = 10.0});
@@ -193,9 +223,21 @@ TEST_F(PressHoldTest, AWindowThatComesAsThePlayerTapsTakesNoTapUntilThePlayerCan
     Find("Window")->SetActive(true);
     EXPECT_EQ(Tap(1, [] {}, "Close"), "") << "it came as the player was tapping the screen under it";
     EXPECT_EQ(Tap(), "Play ") << "the screen under it answers as before";
-    StepSeconds(0.5f);
-    StepSeconds(PressHold::SeeingSeconds);
-    EXPECT_EQ(Tap(1, [] {}, "Close"), "Close ");
+
+    // A person's double tap and a person's reading of a window tell the moment: 0.4 s, to within a frame.
+    for (const auto& [seconds, clicked] : {std::pair(0.38, ""), std::pair(0.42, "Close ")}) {
+        Find("Window")->SetActive(false);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Tap(), "Play ");
+        // Past a double tap's second tap, which the window's own screen would not take either.
+        StepSeconds(0.5f);
+        Find("Window")->SetActive(true);
+        const double came = Time::PreciseUnscaled();
+        while (Time::PreciseUnscaled() + FrameSeconds < came + seconds) {
+            Step();
+        }
+        EXPECT_EQ(Tap(1, [] {}, "Close"), clicked) << seconds << " s after it came";
+    }
 }
 
 TEST_F(PressHoldTest, AHoldEndsAsItIsLetGoDestroyedTimedOutOrAWindowComesOnIfItWaitedForOne) {

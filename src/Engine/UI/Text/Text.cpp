@@ -7,6 +7,8 @@
 #include "Engine/UI/PressHold.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace Quill::Engine {
@@ -96,14 +98,41 @@ void Text::FillMesh(Mesh& mesh) {
     GlyphPainter{Color(), _outlineColor, _outlineWidth, _glyphScale}.Paint(Glyphs(), mesh);
 }
 
+namespace {
+
+/// The text with each run of figures in it as one mark: "4:59" and "4:58" have the same shape.
+std::string ShapeOf(std::string_view text) {
+    constexpr char Figures = '\x01';
+    std::string shape;
+    for (const char letter : text) {
+        const bool isFigure = letter >= '0' && letter <= '9';
+        if (!isFigure) {
+            shape += letter;
+        } else if (shape.empty() || shape.back() != Figures) {
+            shape += Figures;
+        }
+    }
+    return shape;
+}
+
+} // namespace
+
 void Text::SetText(const std::string& text) {
+    const bool isFiguresOnly = ShapeOf(_text) == ShapeOf(text);
     if (!ChangeLook(_text, text)) {
         return;
     }
     ForgetMeasures();
-    // A text that changes on and on, a line that types itself or a count that runs, is read once it has begun.
     const double now = Time::PreciseUnscaled();
-    if (GetObject() && now - std::exchange(_lastWording, now) >= PressHold::SeeingSeconds) {
+    const double sinceLast = now - std::exchange(_lastWording, now);
+    const double sinceTheOneBefore = std::exchange(_lastWordingGap, sinceLast);
+    // A text that changes on and on, a line that types itself or a count that runs, is read once it has begun; and so
+    // is a figure that steps at a clock's pace, as a time left does each second, once it has stepped twice.
+    constexpr double LongestStepSeconds = 1.5;
+    constexpr double PaceSeconds = 0.25;
+    const bool isTicking =
+        isFiguresOnly && sinceLast <= LongestStepSeconds && std::abs(sinceLast - sinceTheOneBefore) <= PaceSeconds;
+    if (GetObject() && sinceLast >= PressHold::SeeingSeconds && !isTicking) {
         PressHold::NoteWordingChange(*GetObject());
     }
 }

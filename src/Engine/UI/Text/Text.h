@@ -125,8 +125,9 @@ private:
     GlyphScale _glyphScale;
     float _drawnPixelsPerUnit = 0.0f;
     std::optional<int> _lastDrawnFrame;
-    /// When its text last changed, on the real clock.
+    /// When its text last changed, on the real clock, and how long after the change before that.
     double _lastWording = -1.0e9;
+    double _lastWordingGap = 1.0e9;
 };
 
 } // namespace Quill::Engine
