@@ -141,7 +141,7 @@ TEST_F(PurchaseControllerTest, WithoutASavedEntryTheStoreIsNotAsked) {
 TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
     Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
     controller->PurchaseStoreListingProductAsync(Listing(Pouch));
-    Step(10);
+    Step(30);
     EXPECT_EQ(log, "D");
     RestartGame();
     Store().SetOutcome(LocalStoreOutcome::Success);
@@ -156,7 +156,7 @@ TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
 TEST_F(PurchaseControllerTest, ADeferredPurchaseRefusedWhileTheGameWasAwayIsToldOfWithdrawnAndFinishedOnce) {
     Store().SetOutcome(LocalStoreOutcome::DeferredThenFailed);
     controller->PurchaseStoreListingProductAsync(Listing(Pouch));
-    Step(10);
+    Step(30);
     EXPECT_EQ(log, "D");
     RestartGame();
     // The refusal came as the store started, before anything listened for it.

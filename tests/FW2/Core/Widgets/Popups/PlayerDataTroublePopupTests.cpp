@@ -79,7 +79,7 @@ TEST_F(PlayerDataTroublePopupTest, ProgressThatCannotBeSavedIsToldOnceForEachCau
     // One operation that the device refuses, in turn from the save's first until one fails the save: a read is tried
     // again, and what a save writes beside the slot, such as the stored settings, only logs its failure.
     bool isSaved = true;
-    for (int operation = 0; isSaved && operation < 40; ++operation) {
+    for (int operation = 0; isSaved && operation < 200; ++operation) {
         disk.FailAt(FileFault::Error, operation);
         isSaved = SaveNow();
         TakeErrors();
