@@ -5,6 +5,7 @@
 #include "Engine/Core/Strings/Format.h"
 #include "Engine/Core/Time/Time.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Scene/SceneManager.h"
 #include "FW2/Core/AppServices/GameSessionUtility.h"
 #include "FW2/Core/Config/GameConfig.h"
 #include "FW2/Core/Events/TutorialActiveState.h"
@@ -14,6 +15,7 @@
 #include "FW2/Core/Mechanics/Timers/ITimer.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialHighlightController.h"
 #include "FW2/Core/Onboarding/Tutorial/TutorialSceneController.h"
+#include "FW2/Core/Onboarding/Tutorial/UITutorialObjectBase.h"
 #include "FW2/Core/Save/Player/PlayerOnboardingData.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
@@ -357,6 +359,39 @@ Routine TutorialSequenceController::WatchStepTargets(int currentStepCount) {
     }
 }
 
+Routine TutorialSequenceController::WatchFreeStep(int currentStepCount) {
+    // The lesson has had its last word, and saving waits for it: a player who leaves the screen without doing what the
+    // step waits for would otherwise take the lesson along to a level and back, saving nothing, and meet a hub whose
+    // controls, made again under a lesson that never lets go, take no tap. Leaving it ends the step as doing it would.
+    const std::string key = CurrentStep()->ProgressTrigger().ObjectKey();
+    const auto isShown = [&key] {
+        return std::ranges::any_of(Global<SceneManager>().FindComponents<UITutorialObjectBase>(),
+                                   [&key](const Handle<UITutorialObjectBase>& target) {
+                                       return target->InputKey() == key && target->GetObject()->IsActiveInHierarchy();
+                                   });
+    };
+    bool came = false;
+    float missingSeconds = 0.0f;
+    int missingFrames = 0;
+    while (!_isFinished && _stepCount == currentStepCount && _triggeredStepCount != currentStepCount) {
+        if (isShown()) {
+            came = true;
+            missingSeconds = 0.0f;
+            missingFrames = 0;
+        } else {
+            missingSeconds += Time::UnscaledDelta();
+            ++missingFrames;
+        }
+        const bool left = came ? missingSeconds >= TargetGraceSeconds && missingFrames >= TargetGraceFrames
+                               : missingSeconds >= FreeTargetComingSeconds && missingFrames >= FreeTargetComingFrames;
+        if (left) {
+            LeaveStep(CurrentStep());
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
 bool TutorialSequenceController::NeedsItsTargets(const Tutorial::TutorialStep& step) const {
     const TutorialTriggerAction& trigger = step.ProgressTrigger();
     return !_isGameplay && !step.FreeControlUntilTrigger() && !step.HideOverlay() && !step.Actions().empty() &&
@@ -429,6 +464,8 @@ Task<> TutorialSequenceController::ContinueNextTutorialStep() {
     }
     if (NeedsItsTargets(*step)) {
         StartRoutine(WatchStepTargets(_stepCount));
+    } else if (step->FreeControlUntilTrigger() && step->ProgressTrigger().KeyedProgress()) {
+        StartRoutine(WatchFreeStep(_stepCount));
     }
 }
 

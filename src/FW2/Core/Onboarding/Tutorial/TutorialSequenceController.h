@@ -39,6 +39,9 @@ public:
     static constexpr float TargetGraceSeconds = 1.0f;
     /// The least number of frames that the same moment spans, however slow each frame is.
     static constexpr int TargetGraceFrames = 15;
+    /// How long a step of free play waits for the screen of what it asks to come, in seconds and in frames.
+    static constexpr float FreeTargetComingSeconds = 10.0f;
+    static constexpr int FreeTargetComingFrames = 600;
     static constexpr int SceneLoadWaitFrames = 300;
     static constexpr int NoStep = -1;
 
@@ -87,6 +90,8 @@ private:
     Routine ContinueTutorialFallback(int currentStepCount);
     /// Ends a lesson of the screens whose live step has been without a target of its own for a moment.
     Routine WatchStepTargets(int currentStepCount);
+    /// Ends a step of free play, as done, once the player has left the screen of what it waits for without doing it.
+    Routine WatchFreeStep(int currentStepCount);
     Routine WaitForSceneLoad(float duration);
 
     const std::vector<Ref<Tutorial::TutorialStep>>& Steps() const;

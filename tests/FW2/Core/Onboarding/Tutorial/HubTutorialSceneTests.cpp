@@ -420,6 +420,20 @@ protected:
         StepSeconds(1.0f);
     }
 
+    /// Follows the lesson's hand from Veska's greeting to the choice of workers that it leaves to the player.
+    void FollowTheLessonToTheChoice() {
+        Hand(*this).Tap(Vec2(100, 1200));
+        ASSERT_TRUE(StepUntil([this] { return StepCount() == 1; }));
+        StepSeconds(1.0f);
+        Hand(*this).Tap("Layer/Play(Clone)");
+        ASSERT_TRUE(StepUntil([this] { return StepCount() == 2; }, 600));
+        StepSeconds(1.5f);
+        Hand(*this).Tap("Layer/VenueLevelCell(Clone)");
+        ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; }, 600));
+        StepSeconds(1.5f);
+        OpenTheWorkersThroughTheLesson(Find("Layer/Workers"));
+    }
+
     static bool IsTheCalendarShown() {
         const Handle<SceneObject> calendar = Global<SceneManager>().FindObject("DailyLoginPopup(Clone)");
         return calendar && calendar->IsActiveInHierarchy();
@@ -430,16 +444,7 @@ protected:
 // chosen, and the calendar comes only then, never over the lesson nor in place of the choice.
 TEST_F(HubLessonOnTheRoadTest, TheLessonStandsUntilAWorkerIsChosenAndTheCalendarComesAfterIt) {
     EXPECT_FALSE(IsTheCalendarShown());
-    Hand(*this).Tap(Vec2(100, 1200));
-    ASSERT_TRUE(StepUntil([this] { return StepCount() == 1; }));
-    StepSeconds(1.0f);
-    Hand(*this).Tap("Layer/Play(Clone)");
-    ASSERT_TRUE(StepUntil([this] { return StepCount() == 2; }, 600));
-    StepSeconds(1.5f);
-    Hand(*this).Tap("Layer/VenueLevelCell(Clone)");
-    ASSERT_TRUE(StepUntil([this] { return StepCount() == 3; }, 600));
-    StepSeconds(1.5f);
-    OpenTheWorkersThroughTheLesson(Find("Layer/Workers"));
+    FollowTheLessonToTheChoice();
     StepSeconds(5.0f);
     EXPECT_FALSE(IsTheCalendarShown()) << "nothing comes over the choice while the lesson stands";
 
@@ -449,6 +454,20 @@ TEST_F(HubLessonOnTheRoadTest, TheLessonStandsUntilAWorkerIsChosenAndTheCalendar
     EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome"));
     EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
     EXPECT_TRUE(StepUntil([] { return IsTheCalendarShown(); }, 600)) << "the day is offered once the lesson is over";
+}
+
+// A player may leave the choice without choosing. The lesson has said all it had to, and ends there: standing on, it
+// would keep every save from the disk through the next level, and the hub, made again under it, would take no tap.
+TEST_F(HubLessonOnTheRoadTest, TheChoiceLeftWithoutAWorkerEndsTheLessonAsDone) {
+    FollowTheLessonToTheChoice();
+    StepSeconds(1.0f);
+    Hand(*this).Tap("Screen/Panel/Back");
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::SummonWorkers); }));
+    ASSERT_TRUE(StepUntil([] { return !GameSceneUtility::GetGameSceneInstance(GameScene::Tutorial); }))
+        << "the lesson ends as its choice goes";
+    EXPECT_TRUE(Save()->Onboarding()->IsTutorialCompleted("hub_welcome")) << "and is not offered again";
+    EXPECT_FALSE(TutorialActiveState::IsTutorialActive());
+    EXPECT_FALSE(GameSessionUtility::GetSavingSuspendedStatus()) << "the game saves again";
 }
 
 } // namespace
