@@ -141,7 +141,8 @@ TEST_F(PurchaseControllerTest, WithoutASavedEntryTheStoreIsNotAsked) {
 TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
     Store().SetOutcome(LocalStoreOutcome::DeferredThenPaid);
     controller->PurchaseStoreListingProductAsync(Listing(Pouch));
-    Step(30);
+    // The deferral is told once the entry of the purchase is saved, whose keys the save reads in a file job.
+    EXPECT_TRUE(StepUntil([this] { return !log.empty(); }));
     EXPECT_EQ(log, "D");
     RestartGame();
     Store().SetOutcome(LocalStoreOutcome::Success);
@@ -156,7 +157,8 @@ TEST_F(PurchaseControllerTest, ADeferredPurchaseKeepsItsEntryUntilItIsPaid) {
 TEST_F(PurchaseControllerTest, ADeferredPurchaseRefusedWhileTheGameWasAwayIsToldOfWithdrawnAndFinishedOnce) {
     Store().SetOutcome(LocalStoreOutcome::DeferredThenFailed);
     controller->PurchaseStoreListingProductAsync(Listing(Pouch));
-    Step(30);
+    // The deferral is told once the entry of the purchase is saved, whose keys the save reads in a file job.
+    EXPECT_TRUE(StepUntil([this] { return !log.empty(); }));
     EXPECT_EQ(log, "D");
     RestartGame();
     // The refusal came as the store started, before anything listened for it.
