@@ -36,6 +36,8 @@
 #include <filesystem>
 #include <limits>
 #include <regex>
+#include <string>
+#include <tuple>
 
 namespace Quill::Testing {
 
@@ -78,7 +80,7 @@ protected:
                                            now,
                                            "--headless",
                                            "--play",
-                                           SourcePath("tests/plays/" + play)};
+                                           play.starts_with('/') ? play : SourcePath("tests/plays/" + play)};
         if (signedIn) {
             arguments.insert(arguments.end(), {"--account", account});
         }
@@ -671,26 +673,72 @@ TEST_F(ProgramCloudTest, APouchBoughtUnderAnotherAccountStaysInThatAccountsGameW
     EXPECT_EQ(ClaimedPouches(CloudCopy("other")->PlayerSaveData()), "LOCAL.1") << "where the pouch stays";
 }
 
-// "Keep This Device" tapped twice: the confirmation that comes under the finger takes no tap before the player can
-// have read its warning, and the cloud keeps the other device's game.
-TEST_F(ProgramCloudTest, KeepThisDeviceTappedTwiceReplacesNothingUnconfirmed) {
+/// One of the question's two choices, tapped, and the player's next tap where it was: a second tap that far behind
+/// the first, or a press begun with it and held, as its confirmation comes under the finger.
+struct TappedChoice {
+    const char* choice;
+    const char* place;
+};
+
+struct NextTapOnAChoice {
+    double gap = 0.0;
+    bool isHeld = false;
+};
+
+class ProgramCloudChoiceTest : public ProgramCloudTest,
+                               public testing::WithParamInterface<std::tuple<TappedChoice, NextTapOnAChoice>> {};
+
+// The confirmation that comes under the finger takes no tap before the player can have read its warning: "Keep This
+// Device" tapped on replaces nothing in the cloud, "Load Cloud" tapped on nothing on the device, as one tap of either
+// does, and the warning stays to be read.
+TEST_P(ProgramCloudChoiceTest, TappedOnReplacesNothingUnconfirmed) {
+    const auto& [tapped, next] = GetParam();
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", FirstDayLater));
     ASSERT_NO_FATAL_FAILURE(Play("a", "program/cloud-claim-the-day.play", SecondDay, true));
     ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-claim-the-day.play", SecondDayLater, true));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", SecondDayEvening));
+    const std::string firstDevice = Stamp(LocalSave("a"));
     const std::string secondDevice = Stamp(LocalSave("b"));
     ASSERT_EQ(Stamp(CloudCopy()->PlayerSaveData()), secondDevice);
     ASSERT_NO_FATAL_FAILURE(NameCloudCopy("Rowan"));
 
-    ChildProcess game(CommandLine("a", "program/cloud-conflict-keep-local-twice.play", SecondDayNight),
-                      UserFolder() + "/output-twice");
+    constexpr double HeldSeconds = 0.8;
+    std::string play = Files::ReadText(SourcePath("tests/plays/program/cloud-conflict-asks.play"));
+    play += Format("tap Conflict/Choose/{0}\n", tapped.choice);
+    if (next.gap > 0.0) {
+        play += Format("wait {0}\n", next.gap);
+    }
+    play += next.isHeld ? Format("hold {0} {1}\n", tapped.place, HeldSeconds) : Format("tap {0}\n", tapped.place);
+    play += "wait 2\ntree\nquit\n";
+    Files::WriteText(UserFolder() + "/choice.play", play);
+    ChildProcess game(CommandLine("a", UserFolder() + "/choice.play", SecondDayNight), UserFolder() + "/output-choice");
     ASSERT_EQ(game.Wait(), 0) << game.Output();
     EXPECT_THAT(game.Output(), ::testing::HasSubstr("Conflict/Confirm/Yes")) << "the warning still asks";
+    EXPECT_EQ(Stamp(LocalSave("a")), firstDevice) << "this device keeps its own game";
     const Ref<PlayerSaveDataVersion> cloud = CloudCopy();
     ASSERT_TRUE(cloud);
     EXPECT_EQ(Stamp(cloud->PlayerSaveData()), secondDevice) << "the other device's game stays in the cloud";
 }
+
+const TappedChoice TappedChoices[] = {{"KeepLocal", "152,725"}, {"LoadCloud", "388,725"}};
+const NextTapOnAChoice NextTapsOnAChoice[] = {{0.0}, {0.05}, {0.1}, {0.15}, {0.2}, {0.3}, {.isHeld = true}};
+
+/// The choice and the next tap, as "KeepLocal_At0_15s" or "KeepLocal_Held".
+std::string NameOf(const testing::TestParamInfo<std::tuple<TappedChoice, NextTapOnAChoice>>& info) {
+    const TappedChoice& tapped = std::get<0>(info.param);
+    const NextTapOnAChoice& next = std::get<1>(info.param);
+    if (next.isHeld) {
+        return Format("{0}_Held", tapped.choice);
+    }
+    std::string gap = Format("{0}", next.gap);
+    std::ranges::replace(gap, '.', '_');
+    return Format("{0}_At{1}s", tapped.choice, gap);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, ProgramCloudChoiceTest,
+                         testing::Combine(testing::ValuesIn(TappedChoices), testing::ValuesIn(NextTapsOnAChoice)),
+                         NameOf);
 
 TEST_F(ProgramCloudTest, TheCloudsCopyTakenAfterASittingWithTheClockAheadOutranksTheCopiesOfTheGameItReplaced) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
