@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -80,12 +81,16 @@ FailingOpenings::FailingOpenings(const std::string& userFolder, int error, int o
     hasStruck = false;
     isLasting = false;
     struckPath.clear();
+    // Its refusals pass with the next try alone: a sweep of a road's openings would wait a moment of the real clock at
+    // each try again, most of its time with a name that fails from then on.
+    Files::SetPauseBetweenReads(std::chrono::milliseconds(0));
 }
 
 FailingOpenings::~FailingOpenings() {
     // The worker thread's file jobs must not outlive the door that they were given.
     WaitForFileJobs();
     Heal();
+    Files::SetPauseBetweenReads(std::nullopt);
 }
 
 bool FailingOpenings::HasStruck() const {

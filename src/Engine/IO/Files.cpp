@@ -7,6 +7,8 @@
 #include "Engine/IO/Paths.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -19,7 +21,9 @@ namespace {
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 constexpr const char* UnfinishedSuffix = ".partial";
 /// Long enough for a full table of open files to have room again, short enough that nobody waits for it.
-constexpr std::chrono::milliseconds PauseBetweenReads{20};
+constexpr std::chrono::milliseconds UsualPauseBetweenReads{20};
+/// Read on the worker thread too.
+std::atomic<std::chrono::milliseconds::rep> pauseBetweenReads = UsualPauseBetweenReads.count();
 
 std::string ContainingFolder(const std::string& path) {
     const std::string folder = Paths::Folder(path);
@@ -91,7 +95,11 @@ std::optional<FileStatus> LookPatiently(const std::string& path) {
 } // namespace
 
 void PauseBeforeReadingAgain() {
-    std::this_thread::sleep_for(PauseBetweenReads);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pauseBetweenReads.load()));
+}
+
+void SetPauseBetweenReads(std::optional<std::chrono::milliseconds> pause) {
+    pauseBetweenReads = pause.value_or(UsualPauseBetweenReads).count();
 }
 
 bool Exists(const std::string& path) {

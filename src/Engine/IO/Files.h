@@ -32,6 +32,9 @@ inline constexpr int ReadAttempts = 3;
 
 /// Waits the moment between two tries of a read.
 void PauseBeforeReadingAgain();
+/// Sets that moment, or gives it back its usual 20 ms: a door whose refusals are made on purpose, and pass with the
+/// next try alone, waits none, since no disk and no table of open files is waited for there.
+void SetPauseBetweenReads(std::optional<std::chrono::milliseconds> pause);
 
 /// Runs the read again while the system says that the file is unavailable, up to `ReadAttempts` times in all, and
 /// throws the last refusal. Each look, opening and read of the port goes through it once, here and in `FileStream`, so

@@ -12,6 +12,8 @@
 #include "FW2/Support/FolderRoads.h"
 #include "Support/FailingOpenings.h"
 
+#include <tuple>
+
 namespace Quill::Testing {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 /// saves the game and uploads it, while one opening of the user folder, where the local cloud keeps its copies too,
 /// fails with an error of the system that passes, once or from then on. The next start, which syncs again, has the game
 /// as the device had it, and the gems on the device and in the cloud or in neither.
-class CloudRoadTest : public CloudTest, public testing::WithParamInterface<int> {
+class CloudRoadTest : public CloudTest, public testing::WithParamInterface<std::tuple<int, Sweeps>> {
 protected:
     void StartAndSync() {
         BootCloud("hazel");
@@ -71,13 +73,20 @@ TEST_P(CloudRoadTest, AStartsSyncAndAnUploadKeepTheGameOnBothSidesOrNeither) {
                               },
                           .figures = [this] { return Figures(); },
                           .alsoLasting = true};
-    ExpectEachFailingOpeningToKeepAllOrNothing(*this, road, GetParam());
+    const auto [error, sweeps] = GetParam();
+    ExpectEachFailingOpeningToKeepAllOrNothing(*this, road, error, sweeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachError, CloudRoadTest, testing::ValuesIn(PassingOpeningErrors),
-                         [](const testing::TestParamInfo<int>& error) {
-                             return std::string(strerrorname_np(error.param));
-                         });
+std::string NameOfRow(const testing::TestParamInfo<std::tuple<int, Sweeps>>& row) {
+    const auto [error, sweeps] = row.param;
+    return std::string(strerrorname_np(error)) + (sweeps == Sweeps::LastingOnly ? "FromThenOn" : "Once");
+}
+
+// Each error's two sweeps are tests apart, so that the program's shards share them out.
+INSTANTIATE_TEST_SUITE_P(EachError, CloudRoadTest,
+                         testing::Combine(testing::ValuesIn(PassingOpeningErrors),
+                                          testing::Values(Sweeps::OnceOnly, Sweeps::LastingOnly)),
+                         NameOfRow);
 
 } // namespace
 } // namespace Quill::Testing

@@ -126,7 +126,7 @@ std::string GameFigures() {
                   save->Onboarding()->CompletedTutorialCount(), DeviceLanguage());
 }
 
-void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad& road, int error) {
+void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad& road, int error, Sweeps sweeps) {
     test.Restart();
     const Disk before = ReadDisk(test.UserFolder());
     // What a start leaves as the game ends, a save of what it changed itself, is part of either.
@@ -147,6 +147,9 @@ void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad
     for (const bool isLasting : {false, true}) {
         if (isLasting && !road.alsoLasting) {
             break;
+        }
+        if (sweeps == (isLasting ? Sweeps::OnceOnly : Sweeps::LastingOnly)) {
+            continue;
         }
         SweepOpenings(test, road, error, isLasting, before, kept, walked);
     }

@@ -28,11 +28,15 @@ struct FolderRoad {
 /// lessons, and the device's language in its two stores.
 std::string GameFigures();
 
+/// Which of a road's sweeps a test makes: both, or one of them for a road whose two take too long in one test.
+enum class Sweeps { Both, OnceOnly, LastingOnly };
+
 /// For the road on the user folder as it stands: the road's openings failing one at a time, from the first, with the
 /// system's `error`, until one that the road no longer reaches, and with `alsoLasting` each name from its failing
 /// opening on. After each, a start on a sound disk shows what the road
 /// kept: either all that it changes, as when nothing failed, or none of it, as before the road, and nothing is set
 /// aside as damaged. The folder is left as it was.
-void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad& road, int error);
+void ExpectEachFailingOpeningToKeepAllOrNothing(GameTest& test, const FolderRoad& road, int error,
+                                                Sweeps sweeps = Sweeps::Both);
 
 } // namespace Quill::Testing
