@@ -372,7 +372,9 @@ TEST_F(ProgramCloudTest, ASlotServedFromItsBackupTakesTheCloudsLaterCopyWithTheP
 TEST_F(ProgramCloudTest, ACloudCopyCutShortIsMendedPastTheVersionsThatTheDeviceKnowsAndTheDeviceAheadKeepsItsWonLevel) {
     ASSERT_NO_FATAL_FAILURE(Play("a", "first_level.play", FirstDay));
     ASSERT_NO_FATAL_FAILURE(Play("b", "back_to_the_hub.play", "2030-03-04T10:00:00Z"));
-    ASSERT_NO_FATAL_FAILURE(Play("b", "second_level_reading.play", FirstDayLater));
+    // The results stay up until the level's last save has gone up: a game that quits at once leaves that upload to its
+    // next start, and its books say so.
+    ASSERT_NO_FATAL_FAILURE(Play("b", "program/cloud-second-level-then-results-a-while.play", FirstDayLater));
     const std::string ahead = Summary(LocalSave("b"));
     const Ref<PlayerSaveDataVersion> won = CloudCopy();
     ASSERT_TRUE(won);

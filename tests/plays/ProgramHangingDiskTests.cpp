@@ -1,6 +1,7 @@
 #include "Engine/Core/Time/Time.h"
 #include "Engine/IO/Files.h"
 #include "Engine/UI/Text/Text.h"
+#include "FW2/Core/AppServices/PlayerData/PlayerDataController.h"
 #include "FW2/Core/Level/Session/LevelSession.h"
 #include "FW2/Core/Save/PlayerSaveData.h"
 #include "FW2/Support/LevelPlayer.h"
@@ -142,6 +143,53 @@ TEST_F(HangingDiskTest, TheSettingsSaveWhileTheStatesWriteHangsAndTheTitleGoesOn
         5.0f);
     EXPECT_TRUE(TapWhenShown("Title/Play")) << Screen();
     EXPECT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+}
+
+/// The calls of the game's thread that reached the user folder while watched.
+std::vector<std::string> UserFolderCalls(const HangingFileSystem& disk, const std::string& userFolder) {
+    std::vector<std::string> calls = disk.GameThreadCalls();
+    std::erase_if(calls, [&](const std::string& call) { return call.find(" " + userFolder) == std::string::npos; });
+    return calls;
+}
+
+// A game that is not the slot's own, as a new one or a cloud copy, looks at the slot's copies for their stamps first.
+TEST_F(HangingDiskTest, AnotherGameWrittenToASlotLooksAtTheSlotsCopiesFromNoFrame) {
+    ASSERT_TRUE(WaitFor("Title/Play")) << Screen();
+    PassFirstSession();
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    const Ref<PlayerDataController> slots = PlayerDataController::GetInstance();
+    const Ref<IPlayerSaveData> other = Await(slots->CreateNewPlayerSaveData());
+    _disk.Watch(true);
+    EXPECT_TRUE(Await(slots->SaveToDiskAsync(1, other)));
+    _disk.Watch(false);
+    EXPECT_THAT(UserFolderCalls(_disk, UserFolder()), testing::IsEmpty()) << "the game's thread went to the disk";
+}
+
+// The save slots, the hub, a level and its results, with the reads and the saves that each makes: the game's content
+// is read from its own folder as the screens open, and nothing of the user folder by any frame.
+TEST_F(HangingDiskTest, FromTheTitleToALevelsResultsNoFrameReachesTheUserFolder) {
+    ASSERT_NO_FATAL_FAILURE(AsAPlayerWhoHasWon({"l01"}));
+    ASSERT_TRUE(Await(GameSessionUtility::SaveToDiskAsync()));
+    StepSeconds(0.5f);
+    _disk.Watch(true);
+    ASSERT_TRUE(TapWhenShown("Title/Saves")) << Screen();
+    ASSERT_TRUE(WaitFor("Slots/Panel/List/Slot0/Filled")) << Screen();
+    ASSERT_TRUE(TapWhenShown("Slots/Panel/Back")) << Screen();
+    ASSERT_TRUE(TapWhenShown("Title/Play")) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    ClearHub();
+    ASSERT_NO_FATAL_FAILURE(OpenTheList());
+    ASSERT_NO_FATAL_FAILURE(SelectLevel("l01"));
+    const Handle<LevelSession> session = PlayTheOfferedLevel();
+    ASSERT_TRUE(session) << Screen();
+    LevelPlayer player(*this);
+    ASSERT_TRUE(player.PlayToEnd()) << player.Log();
+    ASSERT_TRUE(WaitFor("Buttons/Continue", 40.0f)) << Screen();
+    ASSERT_TRUE(TapWhenShown("Buttons/Continue")) << Screen();
+    ASSERT_TRUE(WaitFor("Hub/View/Buttons/Play")) << Screen();
+    _disk.Watch(false);
+    EXPECT_THAT(UserFolderCalls(_disk, UserFolder()), testing::IsEmpty()) << "the game's thread went to the disk";
 }
 
 } // namespace

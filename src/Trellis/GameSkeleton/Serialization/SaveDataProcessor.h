@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/Task.h"
 #include "Trellis/GameSkeleton/Serialization/FileLoader.h"
 #include "Trellis/GameSkeleton/Serialization/FileSaver.h"
 #include "Trellis/GameSkeleton/Serialization/SaveFileDescriptors.h"
@@ -26,6 +27,13 @@ public:
     /// "" when the file is missing.
     virtual std::string GetDataFileOnDisk(const Ref<ISaveFileDescriptor>& descriptor) const = 0;
     virtual std::string GetMetaFileOnDisk(const Ref<ISaveFileDescriptor>& descriptor) const = 0;
+    /// The same, for a processor that can look in a file job while the frames go on; this one looks inside the call.
+    virtual Task<std::string> GetDataFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const {
+        co_return GetDataFileOnDisk(descriptor);
+    }
+    virtual Task<std::string> GetMetaFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const {
+        co_return GetMetaFileOnDisk(descriptor);
+    }
     /// Whether the file exists or not.
     virtual std::string GetDataPath(const Ref<ISaveFileDescriptor>& descriptor) const = 0;
     virtual std::string GetMetaPath(const Ref<ISaveFileDescriptor>& descriptor) const = 0;

@@ -354,8 +354,27 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     const PlayerDataEventData save{{.slotNumber = slot}, saveData};
 
     _onPlayerDataSaving.Raise({save, contexts});
-    StampAfterTheSlotsCopies(slot, saveData);
-    const auto result = co_await _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
+    // A game other than the slot's own looks at the slot's copies first, in file jobs. The write is under way from
+    // here: a deletion of the slot asked for meanwhile waits until it is given to the disk, which then takes the two in
+    // the order in which they were asked for.
+    const auto held = _slotGames.find(slot);
+    const bool looks = held == _slotGames.end() || held->second != saveData;
+    AsyncGate& look = _slotLooks[slot];
+    if (looks) {
+        co_await look.Enter();
+        try {
+            StampAfter(saveData, co_await LatestWriteOfTheSlotsCopies(slot));
+        } catch (...) {
+            look.Release();
+            throw;
+        }
+    }
+    const Task<SaveFileResultOf<IPlayerSaveData>> saving =
+        _saveDataController->SaveDataFileToDiskAsync(saveData, GetSaveFileDescriptor(slot));
+    if (looks) {
+        look.Release();
+    }
+    const auto result = co_await saving;
     if (!result.Success()) {
         const std::string cause = result.Cause.empty() ? "" : ": " + result.Cause;
         Log::Warning(Format("PlayerDataService couldn't save slot {0}. {1}{2}.", slot, result.ResultCode, cause));
@@ -377,15 +396,15 @@ Task<bool> PlayerDataService::WriteToDisk(int slot, Ref<IPlayerSaveData> saveDat
     co_return true;
 }
 
-void PlayerDataService::StampAfterTheSlotsCopies(int slot, const Ref<IPlayerSaveData>& saveData) const {
-    const auto held = _slotGames.find(slot);
-    if (held != _slotGames.end() && held->second == saveData) {
-        return;
-    }
+Task<std::optional<DateTime>> PlayerDataService::LatestWriteOfTheSlotsCopies(int slot) const {
     // A copy of the game that it replaces may have been stamped by a clock that was ahead, and would outrank every
     // write of this one until the clock caught up: the copy of the latest write must be the one that serves.
+    const SlotFiles files = co_await SlotFiles::LookAsync(*_saveDataController, GetSaveFileDescriptor(slot));
+    co_return co_await files.LatestWriteAsync();
+}
+
+void PlayerDataService::StampAfter(const Ref<IPlayerSaveData>& saveData, const std::optional<DateTime>& latest) {
     const Ref<TimestampedRecord> stamped = saveData.As<TimestampedRecord>();
-    const std::optional<DateTime> latest = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).LatestWrite();
     if (stamped && latest && (!stamped->LastSerializedUTC() || *stamped->LastSerializedUTC() < *latest)) {
         stamped->SetLastSerializedUTC(latest);
     }
@@ -510,6 +529,10 @@ Task<> PlayerDataService::DeleteSlotAsync(int slot) {
         dropped.written.TrySetResult(false);
     }
 
+    if (AsyncGate& look = _slotLooks[slot]; look.IsHeld()) {
+        co_await look.Enter();
+        look.Release();
+    }
     const auto result =
         co_await _saveDataController->DeleteDataFileOnDiskAsync<IPlayerSaveData>(GetSaveFileDescriptor(slot));
     if (result.Success() || result.ResultCode == DeleteFileResultCode::FileNotFound) {
@@ -564,11 +587,22 @@ Task<std::vector<Ref<PlayerSaveMeta>>> PlayerDataService::LoadMetaFilesAsync() {
     const auto results = co_await _saveDataController->LoadMetaFilesFromDiskAsync<PlayerSaveMeta>(files);
     _playerSaveMetas = Select(results, [](const auto& result) { return result.Data(); });
     _unreadSummaries.clear();
+    // A save whose summary is lost is still a game: the slots without one are looked at, all in the same frames.
+    std::vector<std::pair<int, Task<SlotFiles>>> looks;
     for (int slot = 0; slot < std::ssize(results); ++slot) {
         if (results[slot].IsUnavailable()) {
             _unreadSummaries.insert(slot);
+        } else if (!results[slot].Data()) {
+            looks.emplace_back(slot, SlotFiles::LookAsync(*_saveDataController, files[slot]));
         }
     }
+    std::set<int> savesWithoutSummary;
+    for (const auto& [slot, look] : looks) {
+        if ((co_await look).HasSave()) {
+            savesWithoutSummary.insert(slot);
+        }
+    }
+    _savesWithoutSummary = std::move(savesWithoutSummary);
     co_return _playerSaveMetas;
 }
 
@@ -658,13 +692,14 @@ Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveLoadError(
     // The new game will be saved over them, though they may yet be read: when a lost key is found again, say.
     PlayerDataTrouble trouble = PlayerDataTrouble::UnreadableSave;
     if (_loadErrorResolution == LoadErrorResolution::CreateNew && IsUnreadable(failure.ResultCode)) {
-        const std::vector<std::string> kept = SlotFiles(*_saveDataController, GetSaveFileDescriptor(slot)).SetAside();
+        const SlotFiles files = co_await SlotFiles::LookAsync(*_saveDataController, GetSaveFileDescriptor(slot));
+        const std::vector<std::string> kept = co_await files.SetAsideAsync();
         if (!kept.empty()) {
             reason += Format("; the files of the slot are kept as {0}", Join(", ", kept));
             trouble = PlayerDataTrouble::UnreadableSaveKeptAside;
         }
     }
-    return ResolveLoadError(slot, reason + ".", trouble);
+    co_return co_await ResolveLoadError(slot, reason + ".", trouble);
 }
 
 Task<PlayerDataService::LoadOrCreateResult> PlayerDataService::ResolveFolderInPlaceOfSave(int slot,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Async/AsyncGate.h"
 #include "Engine/Async/CompletionSource.h"
 #include "FW2/Core/AppServices/PlayerData/PlayerDataTrouble.h"
 #include "FW2/Core/Events/ServiceSignals.h"
@@ -96,6 +97,8 @@ public:
     const std::vector<Ref<PlayerSaveMeta>>& PlayerSaveMetas() const { return _playerSaveMetas; }
     /// Whether the slot has a save on the device, or a backup of one, readable or not.
     bool HasDataFileOnDisk(int slot) const;
+    /// The same of a slot whose summary the last read of them did not give, as that read looked in a file job.
+    bool HasSaveWithoutSummary(int slot) const { return _savesWithoutSummary.contains(slot); }
     /// False for a slot whose save or summary the system would not read when it was last asked for, for a reason that
     /// may pass: it is left as it is, and may well be whole.
     bool IsSlotReadableNow(int slot) const { return !_unreadSlots.contains(slot) && !_unreadSummaries.contains(slot); }
@@ -153,7 +156,10 @@ private:
     Task<bool> WriteToDisk(int slot, Ref<IPlayerSaveData> saveData, std::vector<Ref<IPlayerDataSaveContext>> contexts,
                            bool wasActive);
     /// Where the save is to take another game's place in the slot, its write is stamped after every copy there.
-    void StampAfterTheSlotsCopies(int slot, const Ref<IPlayerSaveData>& saveData) const;
+    /// The stamp that a write of a game other than the slot's own must carry at least, of the slot's copies that read,
+    /// looked at and read in file jobs; none where none of them reads.
+    Task<std::optional<DateTime>> LatestWriteOfTheSlotsCopies(int slot) const;
+    static void StampAfter(const Ref<IPlayerSaveData>& saveData, const std::optional<DateTime>& latest);
     void StartNextWrite(int slot);
     Task<> WriteFoldedSave(int slot, FoldedSave save);
     Task<bool> LoadOrCreateAndActivate(int slot);
@@ -202,6 +208,9 @@ private:
     std::set<int> _unreadSlots;
     /// The same, for the summaries of the last `LoadMetaFilesAsync`.
     std::set<int> _unreadSummaries;
+    std::set<int> _savesWithoutSummary;
+    /// Held by a write of a slot while it looks at the slot's copies, before it is given to the disk.
+    std::map<int, AsyncGate> _slotLooks;
     /// The game that each slot's files were last read into or written from. A write of any other takes the place of
     /// a game whose copies stay beside it, so it is stamped after them.
     std::map<int, Handle<IPlayerSaveData>> _slotGames;

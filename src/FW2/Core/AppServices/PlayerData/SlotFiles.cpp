@@ -80,6 +80,37 @@ Task<std::vector<std::string>> PresentCopiesAsync(Handle<IFileLoader> loader, st
     co_return present;
 }
 
+/// The later of the stamp and that of the record that the read gave, where it gave one.
+std::optional<DateTime> LaterOf(const std::optional<DateTime>& latest, const LoadFileResult& read) {
+    Ref<ISerializationTimestampedUTC> written;
+    if (!read.Success() || !read.Data().TryGet(written) || !written->LastSerializedUTC()) {
+        return latest;
+    }
+    return !latest || *written->LastSerializedUTC() > *latest ? written->LastSerializedUTC() : latest;
+}
+
+Task<std::optional<DateTime>> LatestWriteOf(Handle<UniversalFileLoader> loader, RecordType type,
+                                            std::vector<std::string> saves) {
+    std::optional<DateTime> latest;
+    if (!loader) {
+        co_return latest;
+    }
+    for (const std::string& path : saves) {
+        latest = LaterOf(latest, co_await loader->ReadByItselfAsync(type, path));
+    }
+    co_return latest;
+}
+
+Task<std::vector<std::string>> SetAsideAll(std::vector<std::string> files) {
+    std::vector<std::string> kept;
+    for (const std::optional<std::string>& keptPath : co_await DamagedFiles::SetAsideAsync(files)) {
+        if (keptPath) {
+            kept.push_back(Paths::FileName(*keptPath));
+        }
+    }
+    co_return kept;
+}
+
 } // namespace
 
 SlotFiles::SlotFiles(const SaveDataController& saves, const Ref<ISaveFileDescriptor>& slot) {
@@ -105,8 +136,13 @@ Task<SlotFiles> SlotFiles::LookAsync(const SaveDataController& saves, Ref<ISaveF
     files._type = processor->GetDataType();
     files._savePath = processor->GetDataPath(slot);
     files._folder = Paths::Folder(files._savePath);
-    files._saves = co_await PresentCopiesAsync(processor->GetDataLoader(), files._savePath, processor->GetDataType());
-    files._summaries = co_await PresentCopiesAsync(processor->GetMetaLoader(), processor->GetMetaPath(slot));
+    // Both looks are given at once, so that they are handed back in the same frame.
+    const Task<std::vector<std::string>> slotSaves =
+        PresentCopiesAsync(processor->GetDataLoader(), files._savePath, processor->GetDataType());
+    const Task<std::vector<std::string>> summaries =
+        PresentCopiesAsync(processor->GetMetaLoader(), processor->GetMetaPath(slot));
+    files._saves = co_await slotSaves;
+    files._summaries = co_await summaries;
     co_return files;
 }
 
@@ -120,34 +156,14 @@ bool SlotFiles::HasSave() const {
     return !_saves.empty();
 }
 
-std::vector<std::string> SlotFiles::SetAside() const {
-    std::vector<std::string> kept;
-    for (const std::vector<std::string>* files : {&_saves, &_summaries}) {
-        for (const std::string& path : *files) {
-            if (const std::optional<std::string> keptPath = DamagedFiles::SetAside(path)) {
-                kept.push_back(Paths::FileName(*keptPath));
-            }
-        }
-    }
-    return kept;
+Task<std::optional<DateTime>> SlotFiles::LatestWriteAsync() const {
+    return LatestWriteOf(_loader, _type, _saves);
 }
 
-std::optional<DateTime> SlotFiles::LatestWrite() const {
-    std::optional<DateTime> latest;
-    if (!_loader) {
-        return latest;
-    }
-    for (const std::string& path : _saves) {
-        const LoadFileResult read = _loader->ReadByItself(_type, path);
-        Ref<ISerializationTimestampedUTC> written;
-        if (!read.Success() || !read.Data().TryGet(written) || !written->LastSerializedUTC()) {
-            continue;
-        }
-        if (!latest || *written->LastSerializedUTC() > *latest) {
-            latest = written->LastSerializedUTC();
-        }
-    }
-    return latest;
+Task<std::vector<std::string>> SlotFiles::SetAsideAsync() const {
+    std::vector<std::string> files = _saves;
+    files.insert(files.end(), _summaries.begin(), _summaries.end());
+    return SetAsideAll(std::move(files));
 }
 
 } // namespace Quill::FW2

@@ -31,11 +31,13 @@ public:
     /// not load is none: it is left by a first save that was cut short. A file that the system would not let be looked
     /// at just now counts as there, since it may be.
     bool HasSave() const;
-    /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as.
-    std::vector<std::string> SetAside() const;
+    /// Keeps every one of them aside, where the next save cannot write over it, and gives the names they are kept as:
+    /// in file jobs, while the frames go on.
+    Task<std::vector<std::string>> SetAsideAsync() const;
     /// The stamp of the latest write among the save and its copies, of those that read; none when none does. A game
-    /// written in another's place is stamped after it, or a copy of the game that it replaced would outrank it.
-    std::optional<DateTime> LatestWrite() const;
+    /// written in another's place is stamped after it, or a copy of the game that it replaced would outrank it. Each
+    /// copy is read as an awaitable load reads it.
+    Task<std::optional<DateTime>> LatestWriteAsync() const;
     /// Where the slot's save lies, and its copies with it.
     const std::string& Folder() const { return _folder; }
     /// The slot's save itself.

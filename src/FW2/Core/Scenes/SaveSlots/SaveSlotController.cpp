@@ -82,7 +82,8 @@ void SaveSlotController::Assign(int slotIndex, const Ref<PlayerSaveMeta>& meta) 
     }
     if (!meta) {
         // A save whose summary is lost is still a game: an empty face would offer New, which throws it away.
-        SetState(_playerDataController->HasDataFileOnDisk(slotIndex) ? SaveSlotState::Corrupted : SaveSlotState::Empty);
+        SetState(_playerDataController->HasSaveWithoutSummary(slotIndex) ? SaveSlotState::Corrupted
+                                                                         : SaveSlotState::Empty);
         return;
     }
     SetState(SaveSlotState::Filled);

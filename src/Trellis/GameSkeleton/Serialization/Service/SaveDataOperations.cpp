@@ -109,8 +109,21 @@ std::vector<Task<LoadFileResult>> SaveDataOperations::LoadAll(FileFamily family,
         return {CompletedTask(ResultWithCode<LoadFileResult>(LoadFileResultCode::UnsupportedType))};
     }
     family.type = SaveDataProcessorRegistry::TypeOf(family.kind, *processor);
+    if (form.isQueued && !files.filter && !files.descriptors.empty()) {
+        // Each file named by its descriptor is looked for in a file job, as its read is made, while the frames go on.
+        return StartEach(files.descriptors, form, [&](const Ref<ISaveFileDescriptor>& file) {
+            return LoadWhereFound(family, processor, file, form);
+        });
+    }
     return Service().LoadPaths(family, LoaderOfKind(family.kind, *processor),
                                ListSelectedFiles(family.kind, *processor, files), form);
+}
+
+Task<LoadFileResult> SaveDataOperations::LoadWhereFound(FileFamily family, Handle<SaveDataProcessor> processor,
+                                                        Ref<ISaveFileDescriptor> file, CallForm form) {
+    const std::string path = family.kind == SaveFileKind::Data ? co_await processor->GetDataFileOnDiskAsync(file)
+                                                               : co_await processor->GetMetaFileOnDiskAsync(file);
+    co_return co_await Service().LoadPath(family, LoaderOfKind(family.kind, *processor), path, form);
 }
 
 Task<SaveFileResult> SaveDataOperations::Save(ObjectDescriptor file, CallForm form) {

@@ -339,6 +339,9 @@ private:
     Handle<SaveDataProcessor> ProcessorOf(FileFamily family) const;
 
     std::vector<Task<LoadFileResult>> LoadAll(FileFamily family, const SaveFileSelection& files, const CallForm& form);
+    /// The file of the descriptor, where the processor finds it on the disk, or the result of a missing one.
+    Task<LoadFileResult> LoadWhereFound(FileFamily family, Handle<SaveDataProcessor> processor,
+                                        Ref<ISaveFileDescriptor> file, CallForm form);
     Task<SaveFileResult> Save(ObjectDescriptor file, CallForm form);
     std::vector<Task<SaveFileResult>> SaveAll(const std::vector<ObjectDescriptor>& files, const CallForm& form);
     Task<DeleteFileResult> Delete(FileFamily family, SaveFileSelector file, CallForm form);

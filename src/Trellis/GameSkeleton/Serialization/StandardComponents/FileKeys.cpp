@@ -16,6 +16,10 @@ void CopyKey(const std::string& fromName, const std::string& toName) {
 
 } // namespace
 
+std::vector<std::string> KeyNamesAfter(const std::string& path) {
+    return {AESStreamEncryptor::KeyName(path), HMACStreamHashValidator::KeyName(path)};
+}
+
 bool HasKeyNamedAfter(const std::string& path) {
     return SecurePrefs::HasKey(AESStreamEncryptor::KeyName(path)) ||
            SecurePrefs::HasKey(HMACStreamHashValidator::KeyName(path));

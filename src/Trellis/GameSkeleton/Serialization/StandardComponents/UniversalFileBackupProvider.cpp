@@ -3,10 +3,15 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Strings/Format.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/UnavailableFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/DamagedFiles.h"
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileKeys.h"
 #include "Trellis/IO/DiskUtility.h"
+#include "Trellis/IO/SecurePrefs.h"
+
+#include <memory>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -21,6 +26,10 @@ auto AwaitableWhileAlive(UniversalFileBackupProvider* provider,
     };
 }
 
+void SayNoCopyIsKept(const std::string& filePath, const IOError& error) {
+    Log::Warning(Format("No copy of \"{0}\" is kept this time: {1}", filePath, error.what()));
+}
+
 /// A backup is kept where it can be: where the disk fails a step of it, the older backup stays with its keys, the save
 /// or load that it follows goes on, and the next one tries again.
 template <class Step>
@@ -28,7 +37,7 @@ bool TryBackupStep(const std::string& filePath, Step step) {
     try {
         return step();
     } catch (const IOError& error) {
-        Log::Warning(Format("No copy of \"{0}\" is kept this time: {1}", filePath, error.what()));
+        SayNoCopyIsKept(filePath, error);
         return false;
     }
 }
@@ -154,17 +163,28 @@ Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::strin
     if (!IsActiveAndEnabled()) {
         co_return;
     }
+    // The looks in the copy's way and at the keys named after the file are made in a file job, while the frames go on.
+    const bool copiesKeys = BackupDecryptionKey || BackupValidationKey;
+    const auto keys = std::make_shared<SecurePrefs::KeysReadAhead>(copiesKeys ? FileKeys::KeyNamesAfter(filePath)
+                                                                              : std::vector<std::string>());
     bool hasKeysToCopy = false;
-    const bool isReady = TryBackupStep(filePath, [&] {
+    try {
         // Whatever stands in the copy's way and is no file would fail every copy, and leave the backup as it was long
         // ago.
-        if (includeFile && !DamagedFiles::ClearTheWay(backupPath)) {
-            return false;
+        if (includeFile) {
+            if (!co_await DamagedFiles::ClearTheWayAsync(backupPath, [keys] { keys->ReadFiles(); }, keys->Paths())) {
+                co_return;
+            }
+        } else if (copiesKeys) {
+            co_await RunFileJob<bool>(keys->Paths(), [keys] {
+                keys->ReadFiles();
+                return true;
+            });
         }
-        hasKeysToCopy = (BackupDecryptionKey || BackupValidationKey) && FileKeys::HasKeyNamedAfter(filePath);
-        return true;
-    });
-    if (!isReady) {
+        const auto read = keys->Open();
+        hasKeysToCopy = copiesKeys && FileKeys::HasKeyNamedAfter(filePath);
+    } catch (const IOError& error) {
+        SayNoCopyIsKept(filePath, error);
         co_return;
     }
     if (!hasKeysToCopy) {
@@ -179,6 +199,7 @@ Task<> UniversalFileBackupProvider::BackUpAsync(std::string filePath, std::strin
         co_return;
     }
     // The provider may have been switched off while the copy ran; the copy is made, and its keys belong with it.
+    const auto read = keys->Open();
     CopyKeys(filePath, backupPath);
 }
 

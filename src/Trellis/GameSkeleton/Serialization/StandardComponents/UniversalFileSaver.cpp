@@ -10,9 +10,13 @@
 #include "Trellis/GameSkeleton/Serialization/StandardComponents/FileSaveUtility.h"
 #include "Trellis/IO/Compression/StreamCompressorBehaviour.h"
 #include "Trellis/IO/DiskUtility.h"
+#include "Trellis/IO/SecurePrefs.h"
 #include "Trellis/Security/StreamEncryptorBehaviour.h"
 #include "Trellis/Security/StreamHashValidatorBehaviour.h"
 #include "Trellis/Serialization/StreamSerializerBehaviour.h"
+
+#include <memory>
+#include <vector>
 
 namespace Quill::Trellis {
 
@@ -46,9 +50,8 @@ Task<SaveFileResult> UniversalFileSaver::SaveFileOfTypeAsync(RecordType type, st
                                                              CancellationToken token) {
     const Content content{type, saveData, token};
     try {
-        // Asked before the hook, whose backup copy reads the file on the worker thread: asked after it, the question
-        // would wait for the copy and its syncs, and hold up the frame.
-        if (!IsTheWayClear(filePath)) {
+        // Asked before the hook, whose backup copy reads the file on the worker thread, so that the look comes first.
+        if (!co_await IsTheWayClearAsync(filePath)) {
             co_return FolderInTheWay(filePath, content);
         }
         if (_onSavingAsyncDelegate) {
@@ -168,6 +171,13 @@ bool UniversalFileSaver::IsTheWayClear(const std::string& filePath) {
     return keptPath.has_value();
 }
 
+Task<bool> UniversalFileSaver::IsTheWayClearAsync(std::string filePath) {
+    if (!co_await RunFileJob<bool>({filePath}, [filePath] { return Files::FolderExists(filePath); })) {
+        co_return true;
+    }
+    co_return IsTheWayClear(filePath);
+}
+
 SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, const Content& content) {
     SaveFileResult result = FailedCopy(filePath, content);
     result.Cause = Format("\"{0}\" is a folder, so nothing can be saved there", filePath);
@@ -175,7 +185,25 @@ SaveFileResult UniversalFileSaver::FolderInTheWay(const std::string& filePath, c
 }
 
 // The awaitable forms take the same steps, each file step on the worker thread and awaited before the next, and the
-// keys in between on the main thread, since the key store is the game's.
+// keys in between on the main thread, since the key store is the game's: the looks whether a file is there and at the
+// keys named after it are made in the job before, which reads those keys ahead.
+
+namespace {
+
+/// Whether the file is there, with the keys named after it read ahead where it is, in one file job.
+Task<bool> LookWithKeys(std::string path, std::shared_ptr<SecurePrefs::KeysReadAhead> keys) {
+    std::vector<std::string> paths = keys->Paths();
+    paths.push_back(path);
+    return RunFileJob<bool>(std::move(paths), [path, keys] {
+        const bool isThere = DiskUtility::FileExists(path);
+        if (isThere) {
+            keys->ReadFiles();
+        }
+        return isThere;
+    });
+}
+
+} // namespace
 
 Task<SaveFileResult> UniversalFileSaver::WriteGuardedAsync(std::string filePath, Content content) {
     if (!HasSafetyMechanism()) {
@@ -207,7 +235,16 @@ Task<SaveFileResult> UniversalFileSaver::WriteThroughTempFileAsync(std::string f
 
 Task<std::optional<std::string>> UniversalFileSaver::ReplaceWithTempFileAsync(std::string filePath) {
     const std::string tempPath = GetTempFilePath(filePath);
-    if (!DiskUtility::FileExists(tempPath) || !CopyKeys(tempPath, filePath)) {
+    const auto keys = std::make_shared<SecurePrefs::KeysReadAhead>(FileKeys::KeyNamesAfter(tempPath));
+    if (!co_await LookWithKeys(tempPath, keys)) {
+        co_return std::string();
+    }
+    bool hasKeys = false;
+    {
+        const auto read = keys->Open();
+        hasKeys = CopyKeys(tempPath, filePath);
+    }
+    if (!hasKeys) {
         co_return std::string();
     }
     // One job, a frame sooner: the copy and then the clean-up, which only a good copy allows, since the temporary
@@ -230,7 +267,8 @@ Task<std::optional<std::string>> UniversalFileSaver::ReplaceWithTempFileAsync(st
 
 Task<SaveFileResult> UniversalFileSaver::WriteWithOldFileAsideAsync(std::string filePath, Content content) {
     const std::string tempPath = GetTempFilePath(filePath);
-    const bool hasOldFile = DiskUtility::FileExists(filePath);
+    const bool hasOldFile =
+        co_await RunFileJob<bool>({filePath}, [filePath] { return DiskUtility::FileExists(filePath); });
     if (hasOldFile && !co_await CopyWithKeysAsync(filePath, tempPath)) {
         co_return FailedCopy(filePath, content);
     }
@@ -248,7 +286,16 @@ Task<SaveFileResult> UniversalFileSaver::WriteAsync(FileLocation file, Content c
 }
 
 Task<bool> UniversalFileSaver::CopyWithKeysAsync(std::string fromPath, std::string toPath) {
-    if (!DiskUtility::FileExists(fromPath) || !CopyKeys(fromPath, toPath)) {
+    const auto keys = std::make_shared<SecurePrefs::KeysReadAhead>(FileKeys::KeyNamesAfter(fromPath));
+    if (!co_await LookWithKeys(fromPath, keys)) {
+        co_return false;
+    }
+    bool hasKeys = false;
+    {
+        const auto read = keys->Open();
+        hasKeys = CopyKeys(fromPath, toPath);
+    }
+    if (!hasKeys) {
         co_return false;
     }
     co_return co_await DiskUtility::CopyFileAsync(fromPath, toPath);

@@ -94,6 +94,8 @@ private:
     static std::optional<bool> IsThere(DeleteFileResult& result, RecordType type);
     /// Keeps aside a folder that stands at the file's name; false when one is still there.
     static bool IsTheWayClear(const std::string& filePath);
+    /// The same with the look in a file job; a folder that stands there is kept aside as `IsTheWayClear` keeps it.
+    static Task<bool> IsTheWayClearAsync(std::string filePath);
     static SaveFileResult FolderInTheWay(const std::string& filePath, const Content& content);
     DeleteFileResult Delete(RecordType type, const std::string& filePath) const;
 

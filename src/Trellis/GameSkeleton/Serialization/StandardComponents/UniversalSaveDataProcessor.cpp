@@ -2,11 +2,31 @@
 
 #include "Engine/Core/Collections/Collections.h"
 #include "Engine/Core/Strings/Pattern.h"
+#include "Engine/IO/FileJobs.h"
 #include "Engine/IO/Files.h"
 #include "Engine/IO/Paths.h"
 #include "Trellis/IO/DiskUtility.h"
 
 namespace Quill::Trellis {
+
+namespace {
+
+/// The path where a file stands there, or "".
+std::string FileOnDisk(const std::string& path) {
+    try {
+        return DiskUtility::FileExists(path) ? path : std::string();
+    } catch (const IOError&) {
+        // The system would not let it be looked at just now, so it may be there: its load or deletion says what
+        // became of it.
+        return path;
+    }
+}
+
+Task<std::string> FileOnDiskAsync(std::string path) {
+    return RunFileJob<std::string>({path}, [path] { return FileOnDisk(path); });
+}
+
+} // namespace
 
 QUILL_REGISTER(UniversalSaveDataProcessor, SaveDataProcessor);
 
@@ -62,6 +82,14 @@ std::string UniversalSaveDataProcessor::GetDataFileOnDisk(const Ref<ISaveFileDes
 
 std::string UniversalSaveDataProcessor::GetMetaFileOnDisk(const Ref<ISaveFileDescriptor>& descriptor) const {
     return GetFile(MetaFilePath, descriptor);
+}
+
+Task<std::string> UniversalSaveDataProcessor::GetDataFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const {
+    return FileOnDiskAsync(GetDataPath(descriptor));
+}
+
+Task<std::string> UniversalSaveDataProcessor::GetMetaFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const {
+    return FileOnDiskAsync(GetMetaPath(descriptor));
 }
 
 std::string UniversalSaveDataProcessor::GetDataPath(const Ref<ISaveFileDescriptor>& descriptor) const {
@@ -141,14 +169,7 @@ std::string UniversalSaveDataProcessor::GetPath(std::string basePath,
 
 std::string UniversalSaveDataProcessor::GetFile(const std::string& basePath,
                                                 const Ref<ISaveFileDescriptor>& descriptor) const {
-    const std::string path = GetPath(basePath, descriptor);
-    try {
-        return DiskUtility::FileExists(path) ? path : std::string();
-    } catch (const IOError&) {
-        // The system would not let it be looked at just now, so it may be there: its load or deletion says what
-        // became of it.
-        return path;
-    }
+    return FileOnDisk(GetPath(basePath, descriptor));
 }
 
 std::string UniversalSaveDataProcessor::DataFolder() const {

@@ -26,6 +26,8 @@ public:
 
     std::string GetDataFileOnDisk(const Ref<ISaveFileDescriptor>& descriptor) const override;
     std::string GetMetaFileOnDisk(const Ref<ISaveFileDescriptor>& descriptor) const override;
+    Task<std::string> GetDataFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const override;
+    Task<std::string> GetMetaFileOnDiskAsync(Ref<ISaveFileDescriptor> descriptor) const override;
     std::string GetDataPath(const Ref<ISaveFileDescriptor>& descriptor) const override;
     std::string GetMetaPath(const Ref<ISaveFileDescriptor>& descriptor) const override;
 
