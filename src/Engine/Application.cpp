@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetStore.h"
 #include "Engine/Async/Scheduler.h"
+#include "Engine/Async/Wait.h"
 #include "Engine/Async/WorkerThread.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Global.h"
@@ -17,6 +18,9 @@
 namespace Quill::Engine {
 
 namespace {
+
+/// Of each size: some dozens, as a level's flights of icons run at once, each icon with its phases.
+constexpr size_t MainThreadRoutineFrames = 64;
 
 struct StartupHook {
     StartupTime time;
@@ -85,6 +89,8 @@ Application::Application(const ApplicationOptions& options) {
     // Made before anything that uses them, so that they are the last to go.
     Global<Scheduler>();
     Global<FrameLoop>();
+    // The frames of the routines that the first seconds of play run at once, on the main thread, before play.
+    CoroutineFrames::Reserve(MainThreadRoutineFrames);
     Global<ApplicationPaths>().SetUserFolder(options.userFolder);
     OpenUserFolder();
     Global<StartRequest>() = options.start;

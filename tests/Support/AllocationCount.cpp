@@ -12,10 +12,12 @@ std::atomic<std::size_t> allocationCounter{0};
 std::atomic<Quill::Testing::AllocationWatcher> allocationWatcher{nullptr};
 // Set while the thread runs the watcher, whose own allocations it would otherwise watch without end.
 thread_local bool isWatching = false;
+thread_local std::size_t threadAllocationCounter = 0;
 
 // Where a sanitizer owns the allocator, nothing counts, and the counter stays at 0.
 [[maybe_unused]] void Count() {
     allocationCounter.fetch_add(1, std::memory_order_relaxed);
+    ++threadAllocationCounter;
     const Quill::Testing::AllocationWatcher watcher = allocationWatcher.load(std::memory_order_acquire);
     if (watcher && !isWatching) {
         isWatching = true;
@@ -28,6 +30,10 @@ thread_local bool isWatching = false;
 
 std::size_t Quill::Testing::AllocationCount() {
     return allocationCounter.load(std::memory_order_relaxed);
+}
+
+std::size_t Quill::Testing::ThisThreadsAllocationCount() {
+    return threadAllocationCounter;
 }
 
 void Quill::Testing::WatchAllocations(AllocationWatcher watcher) {

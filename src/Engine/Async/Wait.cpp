@@ -28,6 +28,8 @@ public:
         return std::exchange(list.first, list.first->next);
     }
 
+    size_t CountOf(size_t granules) const { return _lists[granules - 1].count; }
+
     bool Keep(void* frame, size_t granules) {
         List& list = _lists[granules - 1];
         if (list.count == CoroutineFrames::MostKept) {
@@ -67,6 +69,17 @@ void* CoroutineFrames::Allocate(size_t size) {
         return ::operator new(granules * Granule);
     }
     return ::operator new(size);
+}
+
+void CoroutineFrames::Reserve(size_t count) {
+    if (!KeepsEndedFrames) {
+        return;
+    }
+    for (size_t granules = 1; granules <= LargestKept / Granule; ++granules) {
+        while (freeFrames.CountOf(granules) < std::min(count, MostKept)) {
+            freeFrames.Keep(::operator new(granules * Granule), granules);
+        }
+    }
 }
 
 void CoroutineFrames::Release(void* frame, size_t size) noexcept {

@@ -93,7 +93,9 @@ class CoroutineFrames {
 public:
     static constexpr size_t Granule = 64;
     static constexpr size_t LargestKept = 1024;
-    static constexpr size_t MostKept = 32;
+    /// Routines come by the dozen at once, each with the frames of what it awaits, as the icons of a flight do: with
+    /// fewer kept, the frames past them were taken anew each time.
+    static constexpr size_t MostKept = 256;
     /// Off under the address sanitizer, which should see each frame as its own allocation to catch a coroutine used
     /// after it ended.
 #if defined(__SANITIZE_ADDRESS__)
@@ -110,6 +112,10 @@ public:
 
     static void* Allocate(size_t size);
     static void Release(void* frame, size_t size) noexcept;
+    /// Makes frames of every kept size on this thread until it keeps `count` of each, as the application starts: the
+    /// first routines of a kind to run by the dozen, such as the icons of a first flight, took their frames in frames
+    /// of play that took no memory else.
+    static void Reserve(size_t count);
 };
 
 /// Base of the promises: keeps the object of a member coroutine alive for as long as the coroutine exists.

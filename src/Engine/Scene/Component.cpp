@@ -29,8 +29,8 @@ RoutineLists& StartedRoutines() {
 
 /// The lists of components whose routines have all been stopped, kept with their memory for the next components that
 /// start one: the patrons and items of a level come and go by the hundred, and the first routine of each took memory
-/// for its list in a frame that took none else.
-constexpr size_t MostSpareRoutineLists = 64;
+/// for its list in a frame that took none else. As many as a level that ends gives back, for the next level's.
+constexpr size_t MostSpareRoutineLists = 512;
 
 std::vector<RoutineLists::node_type>& SpareRoutineLists() {
     static auto* const spare = [] {
@@ -117,6 +117,11 @@ void Component::StopAllRoutines() {
         routine.Stop();
     }
     KeepForReuse(std::move(stopped));
+}
+
+void Component::ReserveRoutines(size_t count) {
+    RoutinesOf(this).reserve(count);
+    _hasRoutines = true;
 }
 
 std::string Component::ToString() const {

@@ -50,6 +50,8 @@ public:
     /// and ends when the object is deactivated or destroyed. On an inactive object nothing is started.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+    /// Room for `count` routines running at once, taken now rather than in the frames in which they start.
+    void ReserveRoutines(size_t count);
 
     /// "Canvas/Play (Button)".
     std::string ToString() const override;

@@ -32,8 +32,10 @@ void Graphic::OnDisable() {
         return;
     }
     if (const std::optional<Rect> rect = ScreenRectOf(*GetObject())) {
-        PressHold::NoteCoverGone(
-            {.screenRect = *rect, .parent = GetObject()->Parent(), .drawnPlace = DrawnPlaceOf(*GetObject())});
+        // Kept with its room: graphics go in many frames of play.
+        thread_local std::vector<std::int64_t> drawnPlace;
+        DrawnPlaceOf(*GetObject(), drawnPlace);
+        PressHold::NoteCoverGone(*rect, GetObject()->Parent(), drawnPlace);
     }
 }
 

@@ -28,6 +28,8 @@ struct PressHolds {
     /// Those that went since the controls were last watched. A screen that goes takes hundreds at once: past this many,
     /// one that covered the whole screen stands for them all.
     std::vector<PressHold::GoneCover> goneCovers;
+    /// How many of them are gone; those after keep their room for the next.
+    std::size_t goneCount = 0;
     static constexpr std::size_t MostGoneCovers = 64;
     /// Every control that is on, by its object.
     PressHold::ControlStands controls;
@@ -138,25 +140,38 @@ void PressHold::NoteWordingChange(const SceneObject& text) {
     }
 }
 
-void PressHold::NoteCoverGone(GoneCover cover) {
+void PressHold::NoteCoverGone(const Rect& screenRect, const Handle<SceneObject>& parent,
+                              const std::vector<std::int64_t>& drawnPlace) {
     PressHolds& state = Global<PressHolds>();
-    cover.time = Time::PreciseUnscaled();
-    cover.wasThePlayerPressing = IsThePlayerPressing(state);
-    if (state.goneCovers.size() < PressHolds::MostGoneCovers) {
-        state.goneCovers.push_back(std::move(cover));
+    const double time = Time::PreciseUnscaled();
+    const bool wasThePlayerPressing = IsThePlayerPressing(state);
+    if (state.goneCount < PressHolds::MostGoneCovers) {
+        if (state.goneCount == state.goneCovers.size()) {
+            state.goneCovers.emplace_back();
+        }
+        GoneCover& cover = state.goneCovers[state.goneCount++];
+        cover.time = time;
+        cover.wasThePlayerPressing = wasThePlayerPressing;
+        cover.screenRect = screenRect;
+        cover.parent = parent;
+        cover.drawnPlace.assign(drawnPlace.begin(), drawnPlace.end());
         return;
     }
-    GoneCover& last = state.goneCovers.back();
-    last.time = cover.time;
-    last.wasThePlayerPressing = cover.wasThePlayerPressing;
+    GoneCover& last = state.goneCovers[state.goneCount - 1];
+    last.time = time;
+    last.wasThePlayerPressing = wasThePlayerPressing;
     last.screenRect = WholeScreen();
     last.parent = nullptr;
     // Over whatever either of them was drawn over.
-    last.drawnPlace = std::max(last.drawnPlace, cover.drawnPlace);
+    if (last.drawnPlace < drawnPlace) {
+        last.drawnPlace.assign(drawnPlace.begin(), drawnPlace.end());
+    }
 }
 
-std::vector<PressHold::GoneCover> PressHold::TakeGoneCovers() {
-    return std::exchange(Global<PressHolds>().goneCovers, {});
+size_t PressHold::TakeGoneCovers(std::vector<GoneCover>& into) {
+    PressHolds& state = Global<PressHolds>();
+    state.goneCovers.swap(into);
+    return std::exchange(state.goneCount, 0);
 }
 
 PressHold::PressHold(const Options& options)

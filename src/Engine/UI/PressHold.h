@@ -101,11 +101,14 @@ public:
     static bool HasStoodFor(const ControlStand& stand, double pressTime);
     /// Called as a text changes, which may be the price or the name of the control it lies on.
     static void NoteWordingChange(const SceneObject& text);
-    /// Called as a graphic that catches pointers goes from where it lay, uncovering whatever it lay over.
-    static void NoteCoverGone(GoneCover cover);
-    /// Those gone since this was last asked. A screen that goes takes hundreds at once: past some dozens, one that
-    /// covered the whole screen stands for the rest.
-    static std::vector<GoneCover> TakeGoneCovers();
+    /// Called as a graphic that catches pointers goes from where it lay, uncovering whatever it lay over: the fields of
+    /// a `GoneCover`, copied into the room of one kept from before.
+    static void NoteCoverGone(const Rect& screenRect, const Handle<SceneObject>& parent,
+                              const std::vector<std::int64_t>& drawnPlace);
+    /// Those gone since this was last asked, the first so many of `into`, which gives its list in exchange: each list
+    /// keeps its covers and their room for the next, as graphics go in many frames of play. A screen that goes takes
+    /// hundreds at once: past some dozens, one that covered the whole screen stands for the rest.
+    static size_t TakeGoneCovers(std::vector<GoneCover>& into);
 
     /// How long a player takes to see a screen that has come, and to stop a tap meant for what it covers.
     static constexpr double SeeingSeconds = 0.4;

@@ -7,6 +7,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -86,18 +87,25 @@ std::optional<Rect> ScreenRectOf(const SceneObject& object) {
 }
 
 std::vector<std::int64_t> DrawnPlaceOf(const SceneObject& object) {
+    std::vector<std::int64_t> place;
+    DrawnPlaceOf(object, place);
+    return place;
+}
+
+void DrawnPlaceOf(const SceneObject& object, std::vector<std::int64_t>& place) {
+    place.clear();
     const Handle<Canvas> screen = Canvas::ScreenOf(Handle<SceneObject>(const_cast<SceneObject*>(&object)));
     if (!screen) {
-        return {};
+        return;
     }
-    std::vector<std::int64_t> tree;
+    place.insert(place.end(), {screen->IsOverlay() ? 1 : 0, screen->SortingLayer().index, screen->SortingOrder(),
+                               static_cast<std::int64_t>(screen->Serial())});
+    const auto treeStart = static_cast<std::ptrdiff_t>(place.size());
     for (const SceneObject* step = &object; step && step != screen->GetObject().Get(); step = step->Parent().Get()) {
-        tree.push_back(step->SiblingIndex());
+        place.push_back(step->SiblingIndex());
     }
-    std::vector<std::int64_t> place{screen->IsOverlay() ? 1 : 0, screen->SortingLayer().index, screen->SortingOrder(),
-                                    static_cast<std::int64_t>(screen->Serial())};
-    place.insert(place.end(), tree.rbegin(), tree.rend());
-    return place;
+    // Walked from the object up, told from the canvas down.
+    std::reverse(place.begin() + treeStart, place.end());
 }
 
 std::optional<Vec2> ScreenPlaceOf(const SceneObject& object) {

@@ -33,6 +33,8 @@ std::optional<Rect> ScreenRectOf(const SceneObject& object);
 /// other, and an object over its parent. Its canvas's step first (an overlay over what cameras see, then by sorting
 /// layer, order and age), then its place in that canvas's tree. Empty for an object on no canvas.
 std::vector<std::int64_t> DrawnPlaceOf(const SceneObject& object);
+/// The same, written over `place` in the room it has: a place asked for at every frame takes no memory then.
+void DrawnPlaceOf(const SceneObject& object, std::vector<std::int64_t>& place);
 
 /// Where a player would point to mean an object: the middle of its rectangle on a canvas, or else of the first collider
 /// on or below it, or else its position. Nothing when no camera shows it.

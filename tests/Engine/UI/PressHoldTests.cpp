@@ -4,6 +4,7 @@
 #include "Engine/UI/Pointer/PressedByKey.h"
 #include "Engine/UI/PressHold.h"
 #include "Engine/UI/Text/Text.h"
+#include "Support/AllocationCount.h"
 
 #include <gmock/gmock.h>
 
@@ -238,6 +239,29 @@ TEST_F(PressHoldTest, AWindowThatComesAsThePlayerTapsTakesNoTapUntilThePlayerCan
         }
         EXPECT_EQ(Tap(1, [] {}, "Close"), clicked) << seconds << " s after it came";
     }
+}
+
+TEST_F(PressHoldTest, ACoverThatGoesAgainAndAgainTakesNoMemoryOnceOneHasGone) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+#endif
+    // As a bar of the shop's screen goes over its controls and away, many times in a level.
+    const auto showAndHide = [this] {
+        Find("Cover")->SetActive(true);
+        Step(2);
+        Find("Cover")->SetActive(false);
+        Step(2);
+    };
+    showAndHide();
+    const size_t before = ThisThreadsAllocationCount();
+    for (int again = 0; again < 5; ++again) {
+        showAndHide();
+    }
+    EXPECT_EQ(ThisThreadsAllocationCount() - before, 0U) << "where it lay and what it uncovered, in the room kept";
+    StepSeconds(0.5f);
+    EXPECT_EQ(Tap(), "Play ");
 }
 
 TEST_F(PressHoldTest, AHoldEndsAsItIsLetGoDestroyedTimedOutOrAWindowComesOnIfItWaitedForOne) {

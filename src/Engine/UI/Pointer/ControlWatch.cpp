@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -19,10 +20,12 @@ namespace {
 
 /// What went from over the control, as the player sees it; a graphic of its own was part of it, not over it, and one
 /// drawn under it hid nothing of it.
-void Uncover(ControlStand& stand, const std::vector<PressHold::GoneCover>& covers) {
+void Uncover(ControlStand& stand, std::span<const PressHold::GoneCover> covers) {
     SceneObject& control = *stand.object;
     const std::optional<Rect> rect = ScreenRectOf(control);
-    const std::vector<std::int64_t> drawnPlace = DrawnPlaceOf(control);
+    // Kept with its room: every control on screen is asked in each frame in which something went.
+    thread_local std::vector<std::int64_t> drawnPlace;
+    DrawnPlaceOf(control, drawnPlace);
     for (const PressHold::GoneCover& cover : covers) {
         const bool wasItsOwn = cover.parent && cover.parent->IsChildOf(Handle<SceneObject>(&control));
         const bool wasUnder = !cover.drawnPlace.empty() && !drawnPlace.empty() && cover.drawnPlace < drawnPlace;
@@ -60,7 +63,10 @@ void FollowMoves(ControlStand& stand) {
 } // namespace
 
 void WatchControls() {
-    const std::vector<PressHold::GoneCover> gone = PressHold::TakeGoneCovers();
+    // Kept with their room, in exchange for the list of those that go next.
+    thread_local std::vector<PressHold::GoneCover> covers;
+    const size_t goneCount = PressHold::TakeGoneCovers(covers);
+    const std::span<const PressHold::GoneCover> gone(covers.data(), goneCount);
     for (const auto& [object, stand] : PressHold::Controls()) {
         if (!std::exchange(stand->isDrawn, true)) {
             PressHold::NoteControlCame(*stand, Time::PreciseUnscaled(), stand->cameAsThePlayerPressed);

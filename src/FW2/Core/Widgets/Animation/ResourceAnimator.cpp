@@ -12,6 +12,37 @@ namespace Quill::FW2 {
 
 QUILL_REGISTER(ResourceAnimator, BaseBehaviour);
 
+void IdleIconQueue::Reserve(size_t room) {
+    _copies.assign(room, nullptr);
+    _front = 0;
+    _count = 0;
+}
+
+void IdleIconQueue::clear() {
+    std::ranges::fill(_copies, nullptr);
+    _front = 0;
+    _count = 0;
+}
+
+void IdleIconQueue::pop_front() {
+    _copies[_front] = nullptr;
+    _front = (_front + 1) % _copies.size();
+    --_count;
+}
+
+void IdleIconQueue::push_back(const Handle<SceneObject>& copy) {
+    if (_count == _copies.size()) {
+        std::vector<Handle<SceneObject>> larger(std::max<size_t>(2 * _copies.size(), 4));
+        for (size_t index = 0; index < _count; ++index) {
+            larger[index] = _copies[(_front + index) % _copies.size()];
+        }
+        _copies = std::move(larger);
+        _front = 0;
+    }
+    _copies[(_front + _count) % _copies.size()] = copy;
+    ++_count;
+}
+
 namespace {
 
 /// Shared by every animator: where each id's flights end, and who is listening for new targets.
@@ -225,13 +256,25 @@ Task<> ResourceAnimator::LoadTemplateAsync(int configIndex) {
 }
 
 void ResourceAnimator::FillPool(Config& config) {
-    config.availablePool.clear();
+    const size_t poolSize = static_cast<size_t>(std::max(config.poolSize, 0));
+    config.availablePool.Reserve(poolSize);
+    // A flight's own routine, one for each icon and one that waits for the target, taken before the first flight.
+    config.activeRoutines.reserve(poolSize + 2);
+    ReserveRoutines(RoutineRoom());
     for (int index = 0; index < config.poolSize; ++index) {
         const Handle<SceneObject> copy = Instantiate(config.loadedTemplate, {.parent = GetObject()});
         copy->SetActive(false);
         config.objectPool.push_back(copy);
         config.availablePool.push_back(copy);
     }
+}
+
+size_t ResourceAnimator::RoutineRoom() const {
+    size_t room = 0;
+    for (const Config& config : _resourceConfigs) {
+        room += static_cast<size_t>(std::max(config.poolSize, 0)) + 2;
+    }
+    return room;
 }
 
 void ResourceAnimator::StopFlights(Config& config) {

@@ -7,13 +7,33 @@
 #include "FW2/Fwd.h"
 #include "Trellis/Core/BaseBehaviour.h"
 
-#include <deque>
 #include <string>
 #include <vector>
 
 namespace Quill::FW2 {
 
 class IndexBasedIconHandler;
+
+/// The idle copies of an icon, the longest idle first, in room taken as the pool is filled: a double-ended queue took
+/// memory as the copies went round it, in the frames of the flights.
+class IdleIconQueue {
+public:
+    bool empty() const { return _count == 0; }
+    size_t size() const { return _count; }
+    /// Empties it, and makes room for `room` copies.
+    void Reserve(size_t room);
+    void clear();
+    const Handle<SceneObject>& front() const { return _copies[_front]; }
+    void pop_front();
+    /// Makes more room when it is full, which a pool of copies never fills.
+    void push_back(const Handle<SceneObject>& copy);
+
+private:
+    /// A ring: the copies from `_front` on, `_count` of them, wrapping round the end.
+    std::vector<Handle<SceneObject>> _copies;
+    size_t _front = 0;
+    size_t _count = 0;
+};
 
 /// Flies small copies of a resource's icon from where it was earned to its counter, and tells the counter when the
 /// first, each and the last of them land.
@@ -62,7 +82,7 @@ public:
 
         Handle<SceneObject> loadedTemplate;
         std::vector<Handle<SceneObject>> objectPool;
-        std::deque<Handle<SceneObject>> availablePool;
+        IdleIconQueue availablePool;
         Handle<Transform> selectedTarget;
         bool isTemplateLoaded = false;
         int animatingCount = 0;
@@ -144,6 +164,8 @@ private:
     Task<> LoadTemplateAsync(int configIndex);
     void FillPool(Config& config);
     void StopFlights(Config& config);
+    /// Room for the routines of a flight of every config at once.
+    size_t RoutineRoom() const;
     /// Starts a routine of the config's flight, in the room of those that have ended.
     void StartFlight(Config& config, Routine routine);
     void DropPool(Config& config);

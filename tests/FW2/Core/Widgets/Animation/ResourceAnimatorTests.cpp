@@ -1,6 +1,7 @@
 #include "FW2/Core/Widgets/Animation/IndexBasedIconHandler.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimationEventRelay.h"
 #include "FW2/Core/Widgets/Animation/ResourceAnimator.h"
+#include "Support/AllocationCount.h"
 #include "Support/EngineTest.h"
 
 #include <fmt/format.h>
@@ -128,6 +129,43 @@ TEST_F(ResourceAnimatorTest, FlightsSharingAPoolThatRunsDryStillEnd) {
     Run(3.0f);
     EXPECT_GT(_log.size(), before);
     EXPECT_TRUE(_log.ends_with("L"));
+}
+
+TEST_F(ResourceAnimatorTest, FlightsAfterTheFirstTakeNoMemory) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer owns the allocator";
+#endif
+#endif
+    Open();
+    _log.reserve(1024);
+    _durations.reserve(64);
+    // As the coins of every order served fly to the counter, and a level that ends cuts a flight short.
+    const auto fly = [&] {
+        _animator->SpawnResource("coin");
+        Run(1.5f);
+    };
+    const auto cut = [&] {
+        _animator->SpawnResource("coin");
+        Run(0.3f);
+        _animator->SetActive(false);
+        _animator->SetActive(true);
+    };
+    fly();
+    cut();
+    fly();
+    // The game's worker prepares its cryptography meanwhile.
+    const size_t before = Testing::ThisThreadsAllocationCount();
+    for (int flight = 0; flight < 20; ++flight) {
+        if (flight % 5 == 4) {
+            cut();
+        }
+        fly();
+    }
+    EXPECT_EQ(Testing::ThisThreadsAllocationCount() - before, 0U)
+        << "the copies go round the idle queue in the room it has";
+    EXPECT_TRUE(_log.ends_with("sssssFrrrrrL")) << _log;
+    EXPECT_EQ(std::count(_log.begin(), _log.end(), 'L'), 22);
 }
 
 TEST_F(ResourceAnimatorTest, ATargetThatTurnsUpBeforeTheNextFrameStillReceivesTheFlight) {
